@@ -216,6 +216,26 @@ void wireMenu() {
     training->openWebPage = menu.openWebPage;
     training->storedUser = [] { return loadStoredUser(); };
     ZVTrainingService::shared() = training;
+    // The profile header's impersonation buttons: the code alert, and the way back, over one
+    // interactor made when a button is first tapped (the session is there by then).
+    struct HeaderImpersonation {
+        std::shared_ptr<PersonateMenuItemAction> personate;
+        std::shared_ptr<LeaveImpersonationMenuItemAction> leave;
+    };
+    auto header = [] {
+        static const HeaderImpersonation actions = [] {
+            auto interactor = makePersonateInteractor();
+            return HeaderImpersonation{std::make_shared<PersonateMenuItemAction>("impersonate", interactor, nullptr),
+                                       std::make_shared<LeaveImpersonationMenuItemAction>("leaveImpersonation", interactor)};
+        }();
+        return actions;
+    };
+    menu.impersonate = [header](const std::shared_ptr<sdk::NavigationController>& navigation, bool impersonated) {
+        header().personate->impersonate(navigation, impersonated);
+    };
+    menu.leaveImpersonation = [header](const std::shared_ptr<sdk::NavigationController>& navigation) {
+        header().leave->impersonate(navigation, false);
+    };
     menu.secureToken = [](std::string_view key) {
         return sdk::Keychain::shared()->readString({std::string(ZVPersistencyCoordinator::secureStoreService), std::string(key), {}});
     };
@@ -502,6 +522,9 @@ void wireFrameworks() {
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
+        // The side menu's profile header: the signed-in consultant's profile.
+        else if (key == "profile" && sdk::Storyboard::hasScene("ProfileV2", "ZVProfileV2ContainerViewController"))
+            screen = sdk::Storyboard("ProfileV2").instantiateViewController("ZVProfileV2ContainerViewController");
         else if (key == "showcase") screen = ShowcaseMenuItemAction().makeShowcaseScreen();
         else if (key == "prismic" && item) {
             // A content document of the menu opens as its content page.

@@ -4,7 +4,9 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/growth/ZVGrowthPathController.h"
+#include "features/growth/ZVGrowthStyle.h"
 #include "features/growth/ZVMyCycleContainerViewController.h"
+#include "platform/uikit/MenuNavigation.h"
 
 namespace Zadovov {
 
@@ -19,22 +21,30 @@ void registerGrowthScenes() {
     ZVViewController::registerScene<ZVGrowthPathController>();
     ZVViewController::registerScene<ZVMyCycleContainerViewController>();
     ZVViewController::registerScene<ZVMyCycleViewController>();
-    // The menu's cycle option opens the my-cycle container, with the cycle picker on top.
+    // The menu's cycle option opens the my-cycle container, with the cycle picker on top, under
+    // the title of the cycle (its tabs are the pages alone).
     sdk::Storyboard::registerFactory("Menu", "cycle", [] {
         auto screen = ZVViewController::instantiate<ZVMyCycleContainerViewController>();
         if (!screen) return std::shared_ptr<sdk::ViewController>();
-        screen->baseViewModel = std::make_shared<ZVSettableCycleViewModel>();
-        // A page row opens that page's content screen over the container.
-        std::weak_ptr<ZVMyCycleContainerViewController> weak = screen;
-        screen->openPage = [weak](const ZVCyclePage& page) {
-            auto self = weak.lock();
-            auto navigation = self ? self->navigationController() : nullptr;
-            const auto& make = growthPageScreen();
-            if (!navigation || !make || page.id.empty()) return;
-            if (auto content = make(page.id)) navigation->pushViewController(content, true);
-        };
+        auto model = std::make_shared<ZVMyCycleContainerViewModel>();
+        model->tabsContainer = std::make_shared<ZVTabsContainer>(growthText("my_cycle.title"), std::nullopt,
+                                                                 std::vector<std::shared_ptr<ZVTabProtocol>>{});
+        screen->baseViewModel = model;
         return std::static_pointer_cast<sdk::ViewController>(screen);
     });
+    // A menu entry with a "cyclePages" tab opens the container over a view model that carries
+    // the entry's tabs: the pages take that tab's place, and the entry's title is the screen's.
+    ZVMenuNavigation::shared().myCycleContainer = [](std::shared_ptr<ZVTabsContainer> container) -> std::shared_ptr<sdk::ViewController> {
+        auto model = std::make_shared<ZVMyCycleContainerViewModel>();
+        model->tabsContainer = std::move(container);
+        auto screen = sdk::Storyboard(std::string(ZVMyCycleContainerViewController::kStoryboardName))
+                          .instantiateViewController("ZVMyCycleContainerViewController");
+        if (auto base = std::dynamic_pointer_cast<ZVViewController>(screen)) {
+            base->baseViewModel = model;
+            base->completion = nullptr;
+        }
+        return screen;
+    };
 }
 
 }  // namespace Zadovov

@@ -1,5 +1,6 @@
 // ZVGrowthScenes.h — the growth area's scenes: the growth path, the my-cycle container and the
-// my-cycle screen by their class names, and the menu's cycle option.
+// my-cycle screen by their class names, the menu's cycle option and the container a menu entry
+// with a "cyclePages" tab opens.
 #pragma once
 
 #include <functional>

@@ -4,7 +4,9 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
+#include "features/growth/ZVGrowthScenes.h"
 #include "features/growth/ZVGrowthStyle.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -50,7 +52,7 @@ public:
         auto owner = owner_.lock();
         if (!owner) return;
         const auto& pages = owner->viewModel()->pagesDetail;
-        if (static_cast<std::size_t>(path.row) < pages.size() && owner->openPage) owner->openPage(pages[static_cast<std::size_t>(path.row)]);
+        if (static_cast<std::size_t>(path.row) < pages.size()) owner->openCyclePage(pages[static_cast<std::size_t>(path.row)]);
     }
 
 private:
@@ -72,7 +74,6 @@ void ZVMyCycleContainerViewController::viewDidLoad() {
     auto v = view();
     v->accessibilityIdentifier = std::string(screenIdentifier);
     v->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
-    setTitle(growthText("my_cycle.title"));
     myCycle = std::make_shared<ZVMyCycleViewController>();
     auto settable = ZVViewController::viewModel<ZVSettableCycleViewModel>();
     myCycle->baseViewModel = settable ? settable : std::make_shared<ZVSettableCycleViewModel>();
@@ -97,7 +98,7 @@ void ZVMyCycleContainerViewController::viewDidLoad() {
 
 void ZVMyCycleContainerViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVMyCycleContainerViewController::viewDidLayoutSubviews() {
@@ -133,6 +134,9 @@ void ZVMyCycleContainerViewController::bindViewModel() {
     vm->onPagesLoaded = [weak] {
         auto self = weak.lock();
         if (!self) return;
+        // The title is the menu entry's, as its tabs container holds it; none without one.
+        const auto& container = self->viewModel()->tabsContainer;
+        self->setTitle(container ? container->title : std::string());
         self->stopLoading();
         self->view()->setNeedsDisplay();
         self->tableView->reloadData();
@@ -142,6 +146,15 @@ void ZVMyCycleContainerViewController::bindViewModel() {
     vm->onPagesError = [weak] { if (auto self = weak.lock()) self->showPlaceholder(false); };
     vm->onPagesEmpty = [weak] { if (auto self = weak.lock()) self->showPlaceholder(true); };
     vm->loadCurrentSubcycle();
+}
+
+void ZVMyCycleContainerViewController::openCyclePage(const ZVCyclePage& page) {
+    if (openPage) return openPage(page);
+    // The content area's page screen of the document, pushed over the container.
+    auto navigation = navigationController();
+    const auto& make = growthPageScreen();
+    if (!navigation || !make || page.id.empty()) return;
+    if (auto content = make(page.id)) navigation->pushViewController(content, true);
 }
 
 void ZVMyCycleContainerViewController::showPlaceholder(bool empty) {

@@ -41,8 +41,11 @@ public:
     std::shared_ptr<sdk::View> tableContainer, tableSubContainer;
     std::shared_ptr<sdk::TableView> tableView;
     int indexForNotifications = 0;
-    // Opens a page (the content page screen, while its area has not registered it: nothing).
+    // Opens a page in the place of the content area's page screen (tests replace it).
     std::function<void(const ZVCyclePage&)> openPage;
+    // A row's page: the content area's page screen of its document, pushed, animated; nothing
+    // without a navigation controller.
+    void openCyclePage(const ZVCyclePage& page);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -1,6 +1,7 @@
 // ZVMyCycleContainerViewModel.cpp — gathering the filter values and loading the cycle's pages.
 #include "features/growth/ZVMyCycleContainerViewModel.h"
 
+#include <algorithm>
 #include <map>
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
@@ -14,6 +15,7 @@
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov {
@@ -36,6 +38,16 @@ std::vector<ZVCyclePage> cyclePages(const ZVParameters& answer) {
         pages.push_back(std::move(page));
     }
     return pages;
+}
+
+void mergeCyclePages(ZVTabsContainer& container, const std::vector<ZVCyclePage>& pages) {
+    auto& tabs = container.tabs;
+    const auto first = std::find_if(tabs.begin(), tabs.end(), [](const auto& tab) { return tab && isCyclePagesTab(*tab); });
+    const auto at = first == tabs.end() ? 0 : first - tabs.begin();
+    std::vector<std::shared_ptr<ZVTabProtocol>> pageTabs;
+    for (const auto& page : pages) pageTabs.push_back(std::make_shared<ZVCyclePageTab>(page));
+    tabs.insert(tabs.begin() + at, pageTabs.begin(), pageTabs.end());
+    tabs.erase(std::remove_if(tabs.begin(), tabs.end(), [](const auto& tab) { return tab && isCyclePagesTab(*tab); }), tabs.end());
 }
 
 std::optional<std::string> situationTitle(const ZVDolmModelSellerBusinessRole& role) {
@@ -207,6 +219,7 @@ void ZVMyCycleContainerViewModel::loadPages() {
 }
 
 void ZVMyCycleContainerViewModel::applyPages() {
+    if (tabsContainer) mergeCyclePages(*tabsContainer, pagesDetail);
     if (onPagesLoaded) onPagesLoaded();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphql/clients/GraphQLGrowthClients.h"
@@ -16,6 +17,7 @@
 #include "platform/rest/models/ZVBusinessModels.h"
 #include "platform/rest/models/ZVSellerModels.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/uikit/Tabs.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
@@ -28,6 +30,25 @@ struct ZVCyclePage {
 };
 // The pages of a search answer ("results", each "id" and the text of "data"."title").
 std::vector<ZVCyclePage> cyclePages(const ZVParameters& answer);
+
+// The tab of one loaded page: its title (empty without one) and the option "prismicPage"
+// carrying the page.
+class ZVCyclePageTab final : public ZVTabProtocol {
+public:
+    static constexpr std::string_view pageOption = "prismicPage";
+    explicit ZVCyclePageTab(ZVCyclePage page) : page_(std::move(page)) {}
+    std::string title() const override { return page_.title.value_or(""); }
+    std::string option() const override { return std::string(pageOption); }
+    std::shared_ptr<ZVTabMenuItem> menuItem() const override { return nullptr; }
+    const ZVCyclePage& page() const { return page_; }
+
+private:
+    ZVCyclePage page_;
+};
+
+// The container's tabs with the pages in the place of its first "cyclePages" tab (at the front
+// without one), and no "cyclePages" tab left.
+void mergeCyclePages(ZVTabsContainer& container, const std::vector<ZVCyclePage>& pages);
 // The situation title of an active business role of the listed codes; nothing otherwise.
 std::optional<std::string> situationTitle(const ZVDolmModelSellerBusinessRole& role);
 // The search's role for a stored profile: "LIDER", "GDN", "ZK" or empty.
@@ -60,6 +81,8 @@ public:
     std::int64_t subCycle = 0;
     bool isLoading = true;
     std::string tagType = "cycle";
+    // The menu entry's tabs, when the screen was opened from an entry with a "cyclePages" tab.
+    std::shared_ptr<ZVTabsContainer> tabsContainer;
     std::shared_ptr<ZVCycle> currentCycle;
     std::vector<ZVCyclePage> pagesDetail;
     std::function<void()> onCalendarLoaded;

@@ -5,6 +5,7 @@
 #include <sdk/ui/Toolbar.h>
 
 #include "features/growth/ZVGrowthStyle.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/Borders.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -91,7 +92,7 @@ void ZVMyCycleViewController::viewDidLoad() {
 
 void ZVMyCycleViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVMyCycleViewController::viewDidLayoutSubviews() {

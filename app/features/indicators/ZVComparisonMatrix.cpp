@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "features/indicators/ZVIndicatorCardRules.h"
-#include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov {
 namespace {
@@ -25,6 +24,12 @@ bool ZVComparisonSlots::store(std::uint64_t load, std::size_t slot, std::vector<
     sortByOrder(indicators);
     lists_[slot] = std::move(indicators);
     return true;
+}
+
+std::string comparisonCycleTitle(std::int64_t cycle) {
+    const std::string text = std::to_string(cycle);
+    if (text.size() != 6) return {};
+    return text.substr(4, 2) + "/" + text.substr(0, 4);
 }
 
 std::vector<std::vector<std::string>> buildComparisonMatrix(const ZVComparisonSlotLists& slots) {
@@ -63,7 +68,7 @@ std::vector<std::vector<std::string>> buildComparisonMatrix(const ZVComparisonSl
     rows.reserve(ids.size() + 1);
     std::vector<std::string> header{""};
     for (const auto& slot : slots) {
-        header.push_back(slot.empty() ? std::string() : cycleDisplayText(std::to_string(slot.front().cycle)));
+        header.push_back(comparisonCycleTitle(slot.empty() ? 0 : slot.front().cycle));
     }
     rows.push_back(std::move(header));
     for (std::size_t r = 0; r < ids.size(); ++r) {

@@ -31,7 +31,11 @@ private:
     ZVComparisonSlotLists lists_;
 };
 
-// Row 0: an empty corner and each slot's cycle ("05/2023", empty for an empty slot). Then one
+// A cycle header: a cycle number of exactly six digits (four of the year, then two of the
+// cycle) as "05/2023"; any other number as an empty text.
+std::string comparisonCycleTitle(std::int64_t cycle);
+
+// Row 0: an empty corner and each slot's cycle header (that of cycle 0 for an empty slot). Then one
 // row per distinct non-empty indicator id, in the order of its first appearance once all slots
 // are sorted by order (ties keep slot order): the first name given for it, then its value text
 // in each slot, "-" where the slot lacks it.

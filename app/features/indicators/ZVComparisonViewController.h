@@ -45,6 +45,8 @@ public:
     void loadComparison(const std::optional<Structure>& structure);
     void buildMatrix();
     const ZVComparisonSlots& slots() const { return slots_; }
+    // The header text of a cycle number (see comparisonCycleTitle).
+    static std::string cycleTitle(std::int64_t cycle) { return comparisonCycleTitle(cycle); }
 
 private:
     ZVComparisonSlots slots_;

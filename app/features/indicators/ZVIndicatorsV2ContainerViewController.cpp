@@ -143,18 +143,18 @@ void ZVIndicatorsV2ContainerViewController::viewDidLoad() {
     root->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
     std::weak_ptr<ZVIndicatorsV2ContainerViewController> weak =
         std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this());
-    auto arrow = [&](std::string_view id, const char* title, void (ZVIndicatorsV2ContainerViewController::*action)()) {
+    auto arrow = [&](std::string_view id, std::string_view image, void (ZVIndicatorsV2ContainerViewController::*action)()) {
         auto button = sdk::Button::make();
         button->accessibilityIdentifier = std::string(id);
-        button->setTitle(title);
-        button->titleLabel()->font = sdk::Font::boldSystemFont(22);
+        button->setImage(arrowImage(image));
+        button->setTintColor(VizDS::VizColors::primary());
         button->addAction([weak, action](sdk::Control&) { if (auto self = weak.lock()) ((*self).*action)(); },
                           sdk::ControlEvent::touchUpInside);
         root->addSubview(button);
         return button;
     };
-    previousCycleButton = arrow(previousIdentifier, "<", &ZVIndicatorsV2ContainerViewController::previousCycleButtonPressed);
-    nextCycleButton = arrow(nextIdentifier, ">", &ZVIndicatorsV2ContainerViewController::nextCycleButtonPressed);
+    previousCycleButton = arrow(previousIdentifier, previousArrowImageName, &ZVIndicatorsV2ContainerViewController::previousCycleButtonPressed);
+    nextCycleButton = arrow(nextIdentifier, nextArrowImageName, &ZVIndicatorsV2ContainerViewController::nextCycleButtonPressed);
     cycleLabel = std::make_shared<sdk::Label>();
     cycleLabel->accessibilityIdentifier = std::string(cycleIdentifier);
     cycleLabel->font = sdk::Font::boldSystemFont(18);
@@ -224,10 +224,16 @@ void ZVIndicatorsV2ContainerViewController::setupView() {
     cycleLabel->setText(cycleText(m->currentCycle));
 }
 
-void ZVIndicatorsV2ContainerViewController::setArrow(const std::shared_ptr<sdk::Button>& button, bool enabled) {
+sdk::Image ZVIndicatorsV2ContainerViewController::arrowImage(std::string_view name) {
+    return sdk::Image::named(std::string(name)).withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate);
+}
+
+void ZVIndicatorsV2ContainerViewController::setArrow(const std::shared_ptr<sdk::Button>& button, std::string_view image,
+                                                     bool enabled) {
     button->isUserInteractionEnabled = enabled;
     button->setEnabled(enabled);
-    button->setTitleColor(enabled ? VizDS::VizColors::primary() : sdk::Color::systemGray());
+    button->setImage(arrowImage(image));
+    button->setTintColor(enabled ? VizDS::VizColors::primary() : sdk::Color::systemGray());
 }
 
 void ZVIndicatorsV2ContainerViewController::bindViewModel() {
@@ -238,8 +244,8 @@ void ZVIndicatorsV2ContainerViewController::bindViewModel() {
     m->onCurrentIndexChanged = [weak](int index, int count) {
         auto self = weak.lock();
         if (!self) return;
-        self->setArrow(self->nextCycleButton, index < count - 1);
-        self->setArrow(self->previousCycleButton, index > 0);
+        self->setArrow(self->nextCycleButton, nextArrowImageName, index != count - 1);
+        self->setArrow(self->previousCycleButton, previousArrowImageName, index != 0);
     };
     m->onCurrentCycleChanged = [weak](const std::shared_ptr<ZVCycle>& cycle) {
         auto self = weak.lock();

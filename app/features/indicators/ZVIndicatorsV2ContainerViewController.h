@@ -63,6 +63,10 @@ public:
     static constexpr std::string_view cycleIdentifier = "indicators.cycle";
     static constexpr std::string_view previousIdentifier = "indicators.previousCycle";
     static constexpr std::string_view nextIdentifier = "indicators.nextCycle";
+    // The arrows' images, drawn as templates in the arrows' tints.
+    static constexpr std::string_view previousArrowImageName = "orangeLeftArrow";
+    static constexpr std::string_view nextArrowImageName = "orangeRightArrow";
+    static sdk::Image arrowImage(std::string_view name);
     static constexpr std::string_view filterIdentifier = "indicators.filter";
     static constexpr std::string_view cyclesErrorIdentifier = "indicators.cyclesError";
 
@@ -102,7 +106,7 @@ private:
     void setupView();
     void bindViewModel();
     void embedIndicators(std::shared_ptr<ZVIndicatorsViewModel> viewModel, const std::shared_ptr<ZVCycle>& cycle);
-    void setArrow(const std::shared_ptr<sdk::Button>& button, bool enabled);
+    void setArrow(const std::shared_ptr<sdk::Button>& button, std::string_view image, bool enabled);
     std::string cycleText(const std::shared_ptr<ZVCycle>& cycle) const;
     bool isOwnCycle(const std::shared_ptr<ZVCycle>& cycle) const;
     std::shared_ptr<ZVErrorView> errorView_;

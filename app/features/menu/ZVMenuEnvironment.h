@@ -46,6 +46,12 @@ struct ZVMenuEnvironment {
     std::function<std::shared_ptr<sdk::ViewController>(std::string_view key, const std::shared_ptr<ZVMenuItem>& item)>
         screenFor;
 
+    // The profile header's impersonation buttons, the authentication area's actions on the menu's
+    // navigation controller: act as a consultant (or change her), asking for her code, with
+    // whether she acts as one now; and go back to the leader's own profile.
+    std::function<void(const std::shared_ptr<sdk::NavigationController>& navigation, bool isImpersonated)> impersonate;
+    std::function<void(const std::shared_ptr<sdk::NavigationController>& navigation)> leaveImpersonation;
+
     // Opens a web page that needs the portal's own sign-on first (identifier, title, address)
     // on the navigation controller; false when the page does not need it and opens as any other.
     std::function<bool(const std::string& id, const std::string& title, const std::string& address,

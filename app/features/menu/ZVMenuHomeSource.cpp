@@ -2,6 +2,7 @@
 #include "features/menu/ZVMenuHomeSource.h"
 
 #include "features/menu/ZVMenuEnvironment.h"
+#include "features/menu/ZVMenuTabItem.h"
 
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/ui/Application.h>
@@ -16,6 +17,7 @@
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVProfileType.h"
 #include "platform/shell/ZVRouter.h"
+#include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -100,6 +102,8 @@ void ZVMenuItemOpener::open(const std::shared_ptr<ZVMenuItem>& item, std::weak_p
     auto screen = presenter.lock();
     auto navigation = screen ? screen->navigationController() : nullptr;
     if (!navigation) return;
+    // An entry whose tabs hold the cycle's pages opens the my-cycle container over its tabs.
+    if (openMyCycleContainer(*screen, ZVTabsContainer::make(std::make_shared<ZVMenuTabItem>(item)), true)) return;
     const std::string identifier = screenIdentifier(*item);
     std::shared_ptr<sdk::ViewController> target;
     const std::string key = storedOption::text(item->optionType);

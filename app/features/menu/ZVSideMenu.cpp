@@ -284,15 +284,13 @@ std::shared_ptr<VizMenuPresenter> VizMenuPresenter::make(OpenMenuAction openMenu
     presenter->openMenuAction = std::move(openMenuAction);
     presenter->getProfileUseCase = std::move(getProfileUseCase);
     presenter->getProfileDataUseCase = std::move(getProfileDataUseCase);
-    presenter->personateMenuItemAction = [](const std::shared_ptr<sdk::NavigationController>& navigation, bool) {
-        VizMenu::VizMenuInfo info;
-        info.id = "impersonate";
-        openAsMenuItem(navigation, info, "personate");
+    // The header's buttons ask for the consultant's code, or go back, where the menu stands.
+    presenter->personateMenuItemAction = [](const std::shared_ptr<sdk::NavigationController>& navigation, bool impersonated) {
+        if (const auto& impersonate = ZVMenuEnvironment::shared().impersonate; impersonate && navigation)
+            impersonate(navigation, impersonated);
     };
     presenter->leaveImpersonationMenuItemAction = [](const std::shared_ptr<sdk::NavigationController>& navigation, bool) {
-        VizMenu::VizMenuInfo info;
-        info.id = "leaveImpersonation";
-        openAsMenuItem(navigation, info, "leaveImpersonation");
+        if (const auto& leave = ZVMenuEnvironment::shared().leaveImpersonation; leave && navigation) leave(navigation);
     };
     presenter->currentProfile = presenter->getProfileUseCase->execute();
     if (!presenter->currentProfile->isImpersonated) {

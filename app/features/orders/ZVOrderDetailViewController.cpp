@@ -14,6 +14,7 @@
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -130,9 +131,10 @@ void ZVOrderDetailViewController::viewDidLoad() {
     bindViewModel();
     setupTableView();
     if (auto m = model(); m && m->orderInitMode == ZVOrderInitMode::fromPush) {
-        auto close = sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::close, [weak] {
+        auto close = sdk::BarButtonItem::withImage(sdk::Image::named(std::string(kCloseImageName)), [weak] {
             if (auto self = weak.lock()) self->barButtonClosePressed();
         });
+        close->style = sdk::BarButtonItem::Style::plain;
         close->accessibilityIdentifier = std::string(OrderDetailIdentifiers::close);
         navigationItem().setLeftBarButtonItem(close);
     }
@@ -159,7 +161,7 @@ void ZVOrderDetailViewController::viewDidLayoutSubviews() {
 void ZVOrderDetailViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     setTitle(localized("order_detail.title"));
-    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVOrderDetailViewController::bindViewModel() {
@@ -168,7 +170,7 @@ void ZVOrderDetailViewController::bindViewModel() {
     std::weak_ptr<ZVOrderDetailViewController> weak = std::static_pointer_cast<ZVOrderDetailViewController>(shared_from_this());
     m->onOrderDidLoad = [weak] { if (auto self = weak.lock()) self->orderDidLoad(); };
     m->didTouchSeeItems = [weak] { if (auto self = weak.lock()) self->openItems(); };
-    m->onHelpArticleDidLoad = [weak](const ZVOrderHelpArticle& article) {
+    m->onHelpArticleDidLoad = [weak](const ZVHelpArticle& article) {
         if (auto self = weak.lock()) self->openHelpArticle(article);
     };
     m->onHelpArticleFailed = [weak] {
@@ -255,21 +257,10 @@ void ZVOrderDetailViewController::openTracing(const std::optional<Order>& order)
     if (order) openOrderTracing(*this, *order);
 }
 
-void ZVOrderDetailViewController::openHelpArticle(const ZVOrderHelpArticle& article) {
+void ZVOrderDetailViewController::openHelpArticle(const ZVHelpArticle& article) {
     stopLoading();
-    auto navigation = navigationController();
-    if (!navigation) return;
-    if (sdk::Storyboard::hasScene("Help", "ZVHelpDetailViewController")) {
-        if (auto screen = sdk::Storyboard("Help").instantiateViewController("ZVHelpDetailViewController")) {
-            screen->setTitle(article.title);
-            navigation->pushViewController(screen, true);
-        }
-        return;
-    }
-    // Until the help area registers its article screen, the article shows in an alert.
-    auto alert = sdk::AlertController::make(article.title, article.body);
-    alert->addAction(sdk::AlertAction::make(localized("accept")));
-    present(alert, true);
+    // The help area's article screen, pushed over the article; nothing without a navigation controller.
+    Zadovov::openHelpArticle(article, *this);
 }
 
 std::shared_ptr<ZVOrderDetailViewController> makeOrderDetail(const std::string& orderId, ZVOrderInitMode mode,

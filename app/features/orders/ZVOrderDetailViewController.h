@@ -28,6 +28,8 @@ class ZVOrderDetailViewController final : public ZVViewController, public Loadin
 public:
     static constexpr std::string_view kStoryboardName = "OrderDetail";
     static constexpr double kPayAreaHeight = 116;
+    // The close button's image when the detail was opened from a push.
+    static constexpr std::string_view kCloseImageName = "ic-close";
 
     ZVOrderDetailViewController();
 
@@ -59,7 +61,7 @@ private:
     void showFailure();
     void openItems();
     void openTracing(const std::optional<Order>& order);
-    void openHelpArticle(const ZVOrderHelpArticle& article);
+    void openHelpArticle(const ZVHelpArticle& article);
 
     std::shared_ptr<SmallLoadingView> loadingView_ = SmallLoadingView::make();
     std::shared_ptr<ZVErrorView> errorView_;

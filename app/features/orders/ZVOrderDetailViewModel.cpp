@@ -18,60 +18,6 @@ namespace Zadovov {
 
 std::string billPaymentBaseAddress() { return infoString("BILL_PAYMENT_URL").value_or(""); }
 
-namespace {
-
-// The texts of a rich-text field (a list of blocks with "text"), one paragraph a block.
-std::string richText(const nlohmann::json& field) {
-    std::string out;
-    if (!field.is_array()) return out;
-    for (const auto& block : field) {
-        if (!block.is_object() || !block.contains("text") || !block["text"].is_string()) continue;
-        if (!out.empty()) out += "\n";
-        out += block["text"].get<std::string>();
-    }
-    return out;
-}
-
-std::string contentLanguage() {
-    const auto country = countryType::current();
-    if (country == ZVCountryType::brazil) return "pt-br";
-    const std::string code(countryType::code(country));
-    if (code.empty()) return "es-ar";
-    std::string lower;
-    for (char c : code) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return "es-" + lower;
-}
-
-}  // namespace
-
-std::optional<ZVOrderHelpArticle> helpArticleFromSearch(std::string_view body) {
-    const auto json = nlohmann::json::parse(body, nullptr, false);
-    if (!json.is_object() || !json.contains("results") || !json["results"].is_array() || json["results"].empty())
-        return std::nullopt;
-    const auto& first = json["results"][0];
-    if (!first.is_object() || !first.contains("data") || !first["data"].is_object()) return std::nullopt;
-    const auto& data = first["data"];
-    ZVOrderHelpArticle article;
-    article.title = data.contains("title") ? richText(data["title"]) : std::string();
-    article.body = data.contains("body") ? richText(data["body"]) : std::string();
-    if (article.title.empty() && article.body.empty()) return std::nullopt;
-    return article;
-}
-
-ZVOrderDetailViewModel::HelpArticleLoader paymentMethodsArticleLoader() {
-    return [](std::function<void(std::optional<ZVOrderHelpArticle>)> done) {
-        auto client = ZVServiceClient::make({});
-        // The search asks for the master reference itself when the filter has none.
-        const ZVContentFilter filter = {{"lang", contentLanguage()}};
-        client->searchContent(ZVEndpoint::paymentMethodsSearch, filter, [client, done](const ZVResponse& response) {
-            std::optional<ZVOrderHelpArticle> article;
-            if (!response.error && response.statusCode >= 200 && response.statusCode < 300 && response.data)
-                article = helpArticleFromSearch(std::string(response.data->begin(), response.data->end()));
-            sdk::DispatchQueue::main().async([done, article] { done(article); });
-        });
-    };
-}
-
 std::shared_ptr<ZVOrderDetailViewModel> ZVOrderDetailViewModel::make(std::string orderId,
                                                                      std::shared_ptr<GraphQLOrderClientProtocol> graphQLClient,
                                                                      ZVOrderInitMode initMode, Dependencies dependencies) {
@@ -153,7 +99,7 @@ bool ZVOrderDetailViewModel::shouldShowPayButton() const {
 
 void ZVOrderDetailViewModel::loadHelpArticle() {
     std::weak_ptr<ZVOrderDetailViewModel> weak = weak_from_this();
-    auto done = [weak](std::optional<ZVOrderHelpArticle> article) {
+    auto done = [weak](std::optional<ZVHelpArticle> article, bool) {
         auto self = weak.lock();
         if (!self) return;
         if (article) {
@@ -163,7 +109,7 @@ void ZVOrderDetailViewModel::loadHelpArticle() {
         }
     };
     if (!deps_.helpArticles) {
-        done(std::nullopt);
+        done(std::nullopt, false);
         return;
     }
     deps_.helpArticles(std::move(done));

@@ -10,6 +10,7 @@
 
 #include "platform/graphql/clients/GraphQLOrderClient.h"
 #include "platform/graphql/clients/GraphQLPaymentClients.h"
+#include "platform/help/ZVHelpArticle.h"
 #include "platform/rest/clients/ZVRequestFilter.h"
 #include "platform/uikit/ZVViewModel.h"
 
@@ -20,20 +21,11 @@ enum class ZVOrderInitMode { fromApp, fromPush };
 
 enum class ZVOrderDetailSections : int { tracking = 0, info = 1, values = 2, deliveryAddress = 3 };
 
-// The payment-methods help article the pay-form button opens.
-struct ZVOrderHelpArticle {
-    std::string title, body;
-    bool operator==(const ZVOrderHelpArticle&) const = default;
-};
-
 class ZVOrderDetailViewModel final : public ZVViewModel, public std::enable_shared_from_this<ZVOrderDetailViewModel> {
 public:
-    // Looks up the payment-methods article: nothing when there is none or the lookup failed.
-    using HelpArticleLoader = std::function<void(std::function<void(std::optional<ZVOrderHelpArticle>)>)>;
-
     struct Dependencies {
         std::shared_ptr<GraphQLInstallmentsClientProtocol> installments;  // empty: over the shared client
-        HelpArticleLoader helpArticles;                                    // empty: none to show
+        ZVHelpArticleLoader helpArticles;                                  // empty: the content service's
     };
 
     static std::shared_ptr<ZVOrderDetailViewModel> make(std::string orderId, std::shared_ptr<GraphQLOrderClientProtocol> graphQLClient,
@@ -47,7 +39,7 @@ public:
 
     std::function<void()> onOrderDidLoad;
     std::function<void()> didTouchSeeItems;
-    std::function<void(const ZVOrderHelpArticle&)> onHelpArticleDidLoad;
+    std::function<void(const ZVHelpArticle&)> onHelpArticleDidLoad;
     // The article could not be loaded (or there is none): the screen ends its loading.
     std::function<void()> onHelpArticleFailed;
     std::function<void()> onDataSourceFailed;
@@ -69,12 +61,6 @@ private:
     void finishLoading(Order loaded);
     Dependencies deps_;
 };
-
-// The payment-methods article of the content service: the master reference, then the article
-// search; nothing when either fails or no article exists. Answers on the main queue.
-ZVOrderDetailViewModel::HelpArticleLoader paymentMethodsArticleLoader();
-// The first article of a content search answer: its title and its text; nothing otherwise.
-std::optional<ZVOrderHelpArticle> helpArticleFromSearch(std::string_view body);
 
 // The configured base address of the bill-payment site (the bundle's "BILL_PAYMENT_URL").
 std::string billPaymentBaseAddress();

@@ -56,9 +56,8 @@ std::string ZVOrderItemsProductTableCellViewModel::productTypeText() const {
 
 ZVOrderItemsViewModelBase::ZVOrderItemsViewModelBase(Order o) : order(std::move(o)) {
     if (!order.orderStatus.code) return;
-    const auto status = businessStatus::fromCode(*order.orderStatus.code, countryType::current());
-    if (status == ZVBusinessStatusType::undefined) return;
-    const auto colors = businessStatus::colors(status);
+    // Every code has a business status (`undefined` outside the tables), and with it its colours.
+    const auto colors = businessStatus::colors(businessStatus::fromCode(*order.orderStatus.code, countryType::current()));
     statusColor = colorFromHex(colors.text);
     statusColorView = colorFromHex(colors.box);
 }

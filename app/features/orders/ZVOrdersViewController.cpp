@@ -208,12 +208,14 @@ void ZVOrderTableViewCell::configure() {
     }
     actions.statusText = labelStatus->text();
     actions.seeMoreTitle = localized(viewModel->isSeeMoreExpandex ? "order.seeLess" : "order.seeAll");
+    actions.seeMoreArrowUp = viewModel->isSeeMoreExpandex;
     apply();
 }
 
 void ZVOrderTableViewCell::apply() {
     build();
     buttonSeeStack->setTitle(actions.seeMoreTitle.empty() ? localized("order.seeAll") : actions.seeMoreTitle);
+    buttonSeeStack->setImage(actions.seeMoreImage());
     const bool expanded = actions.viewModel && actions.viewModel->isSeeMoreExpandex;
     accountButton->setHidden(!expanded || actions.accountHidden);
     double y = kFirstButtonTop + (expanded && !actions.accountHidden ? kActionStep : 0);

@@ -44,12 +44,10 @@ ZVOrdersViewModel::Dependencies withDefaults(ZVOrdersViewModel::Dependencies d) 
 
 }  // namespace
 
-// The order's identity and business model are kept whatever its texts say: the action rules
-// look the card up by them.
-ZVOrderCellViewModel::ZVOrderCellViewModel(Order o)
-    : order(o), id(o.user.id), businessModelCode(o.businessModelCode) {
-    configure(order);
-}
+// Every field starts empty; configuring fills them from the order. A card whose order date does
+// not read keeps them so, its id and business model included: the status rows then match no
+// card of it, so it offers no edit or cancel, while its other actions go by the order it holds.
+ZVOrderCellViewModel::ZVOrderCellViewModel(Order o) : order(std::move(o)) { configure(order); }
 
 void ZVOrderCellViewModel::configure(const std::optional<Order>& o) {
     constexpr std::string_view noDate = "--/--/----";
@@ -79,14 +77,13 @@ void ZVOrderCellViewModel::configure(const std::optional<Order>& o) {
     strStatus = o->orderStatus.name ? capitalizedWords(*o->orderStatus.name) : localized("none-symbol");
     isOrderStatusCanceled = o->orderStatus.code && *o->orderStatus.code == 2;
     if (o->orderStatus.code) {
-        const auto status = businessStatus::fromCode(*o->orderStatus.code, country);
-        if (status != ZVBusinessStatusType::undefined) {
-            const auto colors = businessStatus::colors(status);
-            shouldShowStatusInformation = true;
-            statusColor = colorFromHex(colors.text);
-            statusColorView = colorFromHex(colors.box);
-            statusGradientColors = {colorFromHex(colors.gradientStart), colorFromHex(colors.gradientEnd)};
-        }
+        // Every code has a business status (`undefined` outside the tables), and with it the
+        // colours of the table.
+        const auto colors = businessStatus::colors(businessStatus::fromCode(*o->orderStatus.code, country));
+        shouldShowStatusInformation = true;
+        statusColor = colorFromHex(colors.text);
+        statusColorView = colorFromHex(colors.box);
+        statusGradientColors = {colorFromHex(colors.gradientStart), colorFromHex(colors.gradientEnd)};
     }
     businessModelCode = o->businessModelCode;
 }
@@ -124,6 +121,11 @@ std::optional<TypeOfCell> ZVOrderTableStructure::typeOf(int section) const {
     const auto& data = sections[static_cast<std::size_t>(section)].data;
     if (data.empty()) return std::nullopt;
     return data.front().typeCell;
+}
+
+sdk::Image ZVOrderCardActions::seeMoreImage() const {
+    auto image = sdk::Image::named(std::string(seeMoreImageName));
+    return seeMoreArrowUp ? image.withOrientation(sdk::Image::Orientation::downMirrored) : image;
 }
 
 std::size_t ZVOrderCardActions::visibleCount() const {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sdk/foundation/Image.h>
+
 #include "features/orders/ZVOrdersRequestStrategy.h"
 #include "platform/graphql/clients/GraphQLOrderClient.h"
 #include "platform/graphql/clients/GraphQLPaymentClients.h"
@@ -56,6 +58,10 @@ struct ZVOrderCardActions {
     // The see-more button: its title and whether its arrow points up.
     std::string seeMoreTitle;
     bool seeMoreArrowUp = false;
+    // The see-more button's image: "down_arrow", turned upwards (mirrored top to bottom) while
+    // the card is expanded.
+    static constexpr std::string_view seeMoreImageName = "down_arrow";
+    sdk::Image seeMoreImage() const;
     std::string statusText;
     std::shared_ptr<ZVOrderCellViewModel> viewModel;
     std::size_t visibleCount() const;

@@ -6,6 +6,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/Composer.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -176,7 +177,7 @@ void ZVStockViewController::viewDidLoad() {
 
 void ZVStockViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVStockViewController::viewDidLayoutSubviews() {

@@ -1,6 +1,6 @@
 // ZVPaymentsEnvironment.h — what the payment screens open of other areas (the order detail and
-// its items), the help article they show, and the settings of their web pages, as the
-// application wires them.
+// its items), where their payment-methods article comes from, and the settings of their web
+// pages, as the application wires them.
 #pragma once
 
 #include <functional>
@@ -11,15 +11,9 @@
 #include <sdk/ui/ViewController.h>
 
 #include "platform/graphql/clients/GraphQLOrderClient.h"
+#include "platform/help/ZVHelpArticle.h"
 
 namespace Zadovov::payments {
-
-// The payment-methods help article of the content service.
-struct ZVHelpArticle {
-    std::string title, text;
-    std::optional<std::string> imageURL, category;
-    bool operator==(const ZVHelpArticle&) const = default;
-};
 
 struct ZVPaymentsEnvironment {
     static ZVPaymentsEnvironment& shared();
@@ -30,7 +24,7 @@ struct ZVPaymentsEnvironment {
     std::function<void(sdk::ViewController& from, const Order& order, std::optional<double> balance)> openOrderItems;
     // Looks up the payment-methods article: (article, false); (nothing, false) when the answer
     // holds none; (nothing, true) when a request failed. Empty: the content service is asked.
-    std::function<void(std::function<void(std::optional<ZVHelpArticle>, bool failed)>)> helpArticles;
+    ZVHelpArticleLoader helpArticles;
 };
 
 // The build settings of the payment pages (the bundle's property list, "ZV_INFO_<KEY>" at run time).
@@ -43,7 +37,7 @@ inline constexpr std::string_view checkoutURLProduction = "CHECKOUT_URL_PRD";
 std::optional<std::string> value(std::string_view key);
 }  // namespace paymentSettings
 
-// Looks up the payment-methods article on the content service.
-void loadPaymentMethodsArticle(std::function<void(std::optional<ZVHelpArticle>, bool failed)> done);
+// Looks up the payment-methods article: the environment's loader, else the content service.
+void loadPaymentMethodsArticle(ZVHelpArticleCompletion done);
 
 }  // namespace Zadovov::payments

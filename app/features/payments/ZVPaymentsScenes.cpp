@@ -14,7 +14,13 @@ void registerPaymentsScenes() {
     ZVViewController::registerScene<ZVBillsPaymentViewController>();
     sdk::Storyboard::registerFactory("Menu", "accounts", [] { return ZVViewController::instantiate<ZVBillsPaymentViewController>(); });
     ZVViewController::registerScene<ZVCardPaymentViewController>();
-    ZVViewController::registerScene<ZVOrderBillViewController>();
+    // The order bill as its scene makes it: awoken, it names the tab of a navigation controller
+    // it already stands in.
+    sdk::Storyboard::registerFactory(std::string(ZVOrderBillViewController::kStoryboardName), "ZVOrderBillViewController", [] {
+        auto screen = std::make_shared<ZVOrderBillViewController>();
+        screen->awakeFromNib();
+        return screen;
+    });
     ZVViewController::registerScene<ZVPayReferenceViewController>();
     sdk::Storyboard::registerFactory("Menu", "payReference",
                                      [] { return ZVViewController::instantiate<ZVPayReferenceViewController>(); });

@@ -6,6 +6,7 @@
 #include <sdk/media/ImageCodec.h>
 #include <sdk/net/URL.h>
 #include <sdk/net/URLSession.h>
+#include <sdk/ui/ImageData.h>
 
 namespace Zadovov {
 namespace {
@@ -60,7 +61,8 @@ void downloadImage(const std::string& from,
     auto task = session->dataTask(*url, [finish](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>,
                                                  std::optional<sdk::Error> error) {
         if (data && !error) {
-            if (auto image = sdk::ImageCodec::image(*data)) {
+            // PNG, JPEG or GIF, decoded into the pixels the image views draw.
+            if (auto image = sdk::image::decode(*data)) {
                 finish(std::move(image), std::nullopt);
                 return;
             }

@@ -1,6 +1,8 @@
 // MenuNavigation.cpp — opening menu entries and naming their performance actions.
 #include "platform/uikit/MenuNavigation.h"
 
+#include <algorithm>
+
 #include <sdk/ui/Navigation.h>
 
 #include "platform/uikit/ZVViewController.h"
@@ -12,20 +14,29 @@ ZVMenuNavigation& ZVMenuNavigation::shared() {
     return navigation;
 }
 
+bool isCyclePagesTab(const ZVTabProtocol& tab) {
+    auto entry = tab.menuItem();
+    return entry && entry->isNativeOption() && tab.option() == kZVCyclePagesOption;
+}
+
+bool openMyCycleContainer(sdk::ViewController& from, const std::shared_ptr<ZVTabsContainer>& container, bool animated) {
+    if (!container) return false;
+    const bool hasCyclePages = std::any_of(container->tabs.begin(), container->tabs.end(),
+                                           [](const auto& tab) { return tab && isCyclePagesTab(*tab); });
+    if (!hasCyclePages) return false;
+    auto& hooks = ZVMenuNavigation::shared();
+    auto screen = hooks.myCycleContainer ? hooks.myCycleContainer(container) : nullptr;
+    if (auto nav = from.navigationController(); screen && nav) nav->pushViewController(screen, animated);
+    return true;
+}
+
 void openMenuItem(sdk::ViewController& from, const std::shared_ptr<ZVTabMenuItem>& item, bool animated) {
     if (!item) return;
     auto& hooks = ZVMenuNavigation::shared();
     if (hooks.optionHandlesItself && hooks.optionHandlesItself(*item, from)) return;
     auto container = ZVTabsContainer::make(item);
     auto nav = from.navigationController();
-    for (const auto& tab : container->tabs) {
-        auto entry = tab->menuItem();
-        if (entry && entry->isNativeOption() && tab->option() == "cyclePages") {
-            auto screen = hooks.myCycleContainer ? hooks.myCycleContainer(container) : nullptr;
-            if (screen && nav) nav->pushViewController(screen, animated);
-            return;
-        }
-    }
+    if (openMyCycleContainer(from, container, animated)) return;
     if (hooks.coResponsibleChosen && hooks.coResponsibleChosen()) {
         std::vector<std::shared_ptr<ZVTabProtocol>> kept;
         for (const auto& tab : container->tabs) {

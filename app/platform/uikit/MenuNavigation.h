@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/uikit/ContainerViewController.h"
@@ -38,8 +39,16 @@ struct ZVMenuNavigation {
     static ZVMenuNavigation& shared();
 };
 
+// The raw text of the native option that stands for the pages of the consultant's cycle.
+inline constexpr std::string_view kZVCyclePagesOption = "cyclePages";
+// Whether the tab is the native option "cyclePages" (the place of the cycle's pages).
+bool isCyclePagesTab(const ZVTabProtocol& tab);
+
 // Opens the entry from `from`; pushes nothing without a navigation controller.
 void openMenuItem(sdk::ViewController& from, const std::shared_ptr<ZVTabMenuItem>& item, bool animated);
+// When a tab of the container is the native option "cyclePages": pushes the my-cycle container
+// made for the container (nothing without a navigation controller or a screen) and answers true.
+bool openMyCycleContainer(sdk::ViewController& from, const std::shared_ptr<ZVTabsContainer>& container, bool animated);
 
 // The co-responsible picker over full screen (cross-dissolve); a chosen person opens the entry,
 // declining only closes the picker. `leaveAction` (the performance action's end) runs once the

@@ -33,6 +33,27 @@ void ZVSlidingTabsPageViewController::viewDidLoad() {
         sdk::ControlEvent::valueChanged);
 }
 
+void ZVSlidingTabsPageViewController::viewDidLayoutSubviews() {
+    sdk::ViewController::viewDidLayoutSubviews();
+    const auto bounds = view()->bounds();
+    double top = 0;
+    if (viewSegmentedControl->superview() == view()) {
+        viewSegmentedControl->setFrame({0, top, bounds.width(), segmentedBarHeight});
+        segmentedControl->setFrame({16, 6, std::max(0.0, bounds.width() - 32), segmentedBarHeight - 12});
+        top += segmentedBarHeight;
+    }
+    if (viewSeparator->superview() == view()) {
+        viewSeparator->setFrame({0, top, bounds.width(), separatorHeight});
+        top += separatorHeight;
+    }
+    containerView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
+    if (auto pager = pageViewController()) {
+        pager->view()->setFrame(containerView->bounds());
+        for (const auto& page : pager->viewControllers())
+            if (auto shown = page->viewIfLoaded()) shown->setFrame(pager->view()->bounds());
+    }
+}
+
 void ZVSlidingTabsPageViewController::hideSegmentedControl() {
     viewSegmentedControl->removeFromSuperview();
     viewSeparator->removeFromSuperview();

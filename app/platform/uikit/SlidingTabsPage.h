@@ -55,6 +55,11 @@ public:
     void segmentedControlChanged();
     void selectTab(int at, Direction direction, bool animated);
     void hideSegmentedControl();
+    // Lays the tabs out as a single page: no segmented bar nor separator, pages that do not bounce.
+    void showPage(int /*at*/) { hideSegmentedControl(); }
+    // The bar (while it is there) and its separator over the pages, which fill the rest.
+    void viewDidLayoutSubviews() override;
+    static constexpr double segmentedBarHeight = 44, separatorHeight = 1;
     // What the owner does once the data source is set: page 0, in the right direction.
     void start();
 

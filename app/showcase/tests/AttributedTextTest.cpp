@@ -43,6 +43,20 @@ TEST(AttributedTextBuilder, LinksAndTheirFallbacks) {
     EXPECT_EQ(builder.wholeAttributedText().attributes(6).link, "https://zadovov.example");
 }
 
+TEST(AttributedTextBuilder, AppendsAnImageAsOneAttachmentCharacter) {
+    sdk::Image tag = sdk::Image::named("outlined-product-perfumery");
+    AttributedTextBuilder builder;
+    auto& same = builder.appendPlain("Nuevo ").appendImage(tag).appendPlain(" hoy");
+    EXPECT_EQ(&same, &builder);
+    const auto& text = builder.wholeAttributedText();
+    EXPECT_EQ(text.string(), "Nuevo \xEF\xBF\xBC hoy");
+    EXPECT_EQ(text.length(), 11u);
+    ASSERT_TRUE(text.attributes(6).attachment.has_value());
+    EXPECT_EQ(text.attributes(6).attachment->image, tag);
+    EXPECT_FALSE(text.attributes(5).attachment.has_value());
+    EXPECT_FALSE(text.attributes(7).attachment.has_value());
+}
+
 TEST(AttributedTextBuilder, MeasuresInWholePoints) {
     AttributedTextBuilder builder;
     builder.styled("Una línea", sdk::Font::systemFont(13), std::nullopt);

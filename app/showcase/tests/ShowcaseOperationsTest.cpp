@@ -166,8 +166,8 @@ TEST(ShowcaseOperations, AnswersAreReadFromTheirOwnKeys) {
             "extensions":{"code":"X","error":{"errorMessage":"e"},"statusCode":409,"vtrErrCode":"V1","errorMessage":"m"}}]})");
     ASSERT_TRUE(sync) << sync.error();
     ASSERT_TRUE(sync.value().errors.has_value());
-    EXPECT_EQ(sync.value().errors->at(0).extensions->statusCode, 409);
-    EXPECT_EQ(sync.value().errors->at(0).extensions->error->errorMessage, "e");
+    EXPECT_EQ(sync.value().errors->at(0).extensions.statusCode, 409);
+    EXPECT_EQ(sync.value().errors->at(0).extensions.error.errorMessage, "e");
 
     auto home = decoded<ShowcaseQueryRequest>(
         R"({"data":{"bannersSection":{"banners":[]},"contextSelectorSection":{"contexts":[],"contextsInfo":[]},

@@ -6,6 +6,7 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ImageDecoder.h>
+#include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
@@ -140,8 +141,66 @@ TEST_F(ShareScreenTest, AGifIsSharedAsItsUnchangedBytes) {
     EXPECT_FALSE(root->editButton->isHidden());
 }
 
+// A picture of the content host's local stand-in on this device's loopback is read over plain
+// http, as the gateway itself is.
+TEST_F(ShareScreenTest, APictureOfTheLoopbackContentHostIsReadOverPlainHTTP) {
+    sdk::test::LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    sdk::Image image;
+    image.pixelWidth = 4;
+    image.pixelHeight = 4;
+    image.rgba.assign(64, 200);
+    const auto png = sdk::ImageCodec::pngData(image).value();
+    sdk::test::CannedResponse picture;
+    picture.body.assign(png.begin(), png.end());
+    picture.contentType = "image/png";
+    server.route("GET", "/cms/media/perfume.png", picture);
+    auto screen = open({std::nullopt, server.url("/cms/media/perfume.png"), std::string("c4"), false, true, false, false,
+                        std::nullopt, nullptr, nullptr});
+    auto root = screen->contentView();
+    ASSERT_TRUE(root->imageToShare);
+    EXPECT_EQ(root->imageToShare->pixelWidth, 4);
+    EXPECT_TRUE(sdk::finder::findByIdentifier(root, "itemImage"));
+    ASSERT_TRUE(root->urlToShare);
+}
+
+// The screen lays itself out as the phone does: the bar under the safe area's top, the picture
+// a square as wide as the screen under it, the share button above the save button, both inset
+// by 16 and kept above the safe area's bottom; without the save button the share button takes
+// its place.
+TEST_F(ShareScreenTest, TheBarThePictureAndTheButtonsStandWhereTheyBelong) {
+    for (const bool canDownload : {true, false}) {
+        SCOPED_TRACE(canDownload ? "with saving" : "without saving");
+        auto screen = open({std::nullopt, writePicture("laid.png"), std::string("c5"), false, canDownload, false, false,
+                            std::nullopt, nullptr, nullptr});
+        auto root = screen->contentView();
+        root->layoutIfNeeded();
+        const auto bounds = root->bounds();
+        const auto safe = root->safeAreaInsets();
+        const auto bar = root->navigationBar->frame();
+        EXPECT_DOUBLE_EQ(bar.minY(), safe.top);
+        EXPECT_DOUBLE_EQ(bar.height(), 56);
+        EXPECT_DOUBLE_EQ(bar.width(), bounds.width());
+        const auto picture = root->itemToShare->frame();
+        EXPECT_DOUBLE_EQ(picture.minY(), bar.maxY());
+        EXPECT_GT(picture.height(), 0);
+        const auto share = root->buttonShare->frame();
+        EXPECT_DOUBLE_EQ(share.height(), 40);
+        EXPECT_DOUBLE_EQ(share.minX(), 16);
+        EXPECT_DOUBLE_EQ(share.width(), bounds.width() - 32);
+        EXPECT_DOUBLE_EQ(share.minY(), picture.maxY() + 40);
+        const double lowest = canDownload ? root->buttonSave->frame().maxY() : share.maxY();
+        EXPECT_DOUBLE_EQ(lowest, bounds.height() - safe.bottom - 40);
+        if (canDownload) {
+            EXPECT_DOUBLE_EQ(root->buttonSave->frame().minY(), share.maxY() + 16);
+        }
+        screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+}
+
 TEST_F(ShareScreenTest, APictureFromAnywhereElseIsNotReadAndSharingThenFails) {
-    const char* paths[] = {"not a url", "file:///etc/hostname", "http://127.0.0.1:9/x.png"};
+    const char* paths[] = {"not a url", "file:///etc/hostname", "http://zadovov.example/x.png", "ftp://127.0.0.1/x.png"};
     for (const auto* path : paths) {
         SCOPED_TRACE(path);
         analytics->events.clear();

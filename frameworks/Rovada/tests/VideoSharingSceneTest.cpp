@@ -18,6 +18,7 @@
 #include "Share/DesignSystem.h"
 #include "ShareTestSupport.h"
 #include "VideoSharing/VideoSharingScene.h"
+#include "ZizoHome/ZizoPalette.h"
 
 namespace video_sharing_scene_test {
 
@@ -102,6 +103,33 @@ TEST_F(VideoSharingScene, OpeningRecordsItsEventsAndShowsTheBannerOnlyInBrazil) 
     auto other = open(item());
     EXPECT_TRUE(other->bannerContainerView->isHidden());
     EXPECT_EQ(other->brandLabel(), "zodod");
+}
+
+// The page is laid out as the phone lays it out: the bar across the top, the still a square as
+// wide as the screen under it, and the share and save buttons inset under the still; a brand
+// paints the share button in its colour.
+TEST_F(VideoSharingScene, TheBarTheSquareStillAndTheButtonsStandWhereTheyBelong) {
+    auto screen = open(item(), RovadaCore::Brand::vivozi);
+    auto root = screen->view();
+    root->layoutIfNeeded();
+    const auto width = root->bounds().width();
+    const auto bar = screen->navigationBar->frame();
+    EXPECT_DOUBLE_EQ(bar.minY(), 0);
+    EXPECT_DOUBLE_EQ(bar.width(), width);
+    EXPECT_GT(bar.height(), 0);
+    const auto still = screen->thumbnailImageView->convert(screen->thumbnailImageView->bounds(), root);
+    EXPECT_GE(still.minY(), bar.maxY());
+    EXPECT_DOUBLE_EQ(still.width(), width);
+    EXPECT_DOUBLE_EQ(still.height(), still.width());
+    const auto share = screen->shareVideoButton->convert(screen->shareVideoButton->bounds(), root);
+    const auto save = screen->saveVideoButton->convert(screen->saveVideoButton->bounds(), root);
+    EXPECT_GT(share.minY(), still.maxY());
+    EXPECT_GT(save.minY(), share.maxY());
+    EXPECT_DOUBLE_EQ(share.minX(), 16);
+    EXPECT_DOUBLE_EQ(share.width(), width - 32);
+    EXPECT_GT(share.height(), 0);
+    ASSERT_TRUE(screen->shareVideoButton->backgroundColor());
+    EXPECT_EQ(*screen->shareVideoButton->backgroundColor(), ZizoColors::purple());
 }
 
 TEST_F(VideoSharingScene, PlayingTwiceAsksForTheLinkOnce) {

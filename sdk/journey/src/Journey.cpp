@@ -2,6 +2,7 @@
 #include <sdk/journey/Journey.h>
 
 #include "FingerReach.h"
+#include "TextInputs.h"
 #include "JourneyHands.h"
 #include "JourneyPictures.h"
 
@@ -27,7 +28,9 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/KeyboardKeys.h>
 #include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Lists.h>
@@ -147,7 +150,22 @@ bool onScreen(const std::shared_ptr<View>& view) {
     return true;
 }
 
+// The segment of a segmented control a text target names: the one of that title, or the first
+// whose title holds the text.
+std::optional<std::size_t> namedSegment(const SegmentedControl& segments, const Target& target) {
+    if (target.kind == Target::Kind::identifier) return std::nullopt;
+    for (std::size_t i = 0; i < segments.numberOfSegments(); ++i) {
+        const auto title = segments.titleForSegment(i);
+        if (target.kind == Target::Kind::text ? title == target.value
+                                              : !title.empty() && title.find(target.value) != std::string::npos)
+            return i;
+    }
+    return std::nullopt;
+}
+
 bool names(const View& v, const Target& target) {
+    // A segmented control also answers to the title of each of its segments.
+    if (const auto* segments = dynamic_cast<const SegmentedControl*>(&v); segments && namedSegment(*segments, target)) return true;
     switch (target.kind) {
         case Target::Kind::identifier: return v.accessibilityIdentifier == target.value;
         case Target::Kind::text: return v.describedText() == target.value;
@@ -157,6 +175,15 @@ bool names(const View& v, const Target& target) {
         }
     }
     return false;
+}
+
+// A finger on what the target names: on a segmented control named by a segment's title, that
+// segment; anything else as the finder taps it.
+bool tapTarget(const std::shared_ptr<View>& v, const Target& target) {
+    if (auto segments = std::dynamic_pointer_cast<SegmentedControl>(v)) {
+        if (auto segment = namedSegment(*segments, target)) return segments->tapSegment(*segment);
+    }
+    return finder::tap(v);
 }
 
 // Every visible view the target names, in the order of the tree.
@@ -172,16 +199,19 @@ std::shared_ptr<View> find(const std::shared_ptr<View>& root, const Target& targ
 }
 
 // The text fields a target names: by identifier or text, else those whose placeholder it is.
-std::vector<std::shared_ptr<View>> findFields(const std::shared_ptr<View>& root, const Target& target) {
-    std::vector<std::shared_ptr<View>> fields;
+// The text inputs a `type` or `clear` step names: the inputs among the views the target finds
+// (by identifier or visible text), else, for a text, the inputs whose placeholder it is.
+std::vector<std::shared_ptr<View>> findInputs(const std::shared_ptr<View>& root, const Target& target) {
+    std::vector<std::shared_ptr<View>> inputs;
     for (const auto& v : findAll(root, target))
-        if (std::dynamic_pointer_cast<TextField>(v)) fields.push_back(v);
-    if (!fields.empty() || target.kind == Target::Kind::identifier || !root) return fields;
+        if (isTextInput(*v)) inputs.push_back(v);
+    if (!inputs.empty() || target.kind == Target::Kind::identifier || !root) return inputs;
     return finder::findAll(root, [&](const View& v) {
-        auto* f = dynamic_cast<const TextField*>(&v);
-        if (!f) return false;
-        return target.kind == Target::Kind::text ? f->placeholder == target.value
-                                                 : f->placeholder.find(target.value) != std::string::npos;
+        if (!isTextInput(v)) return false;
+        const std::string placeholder = placeholderOf(v);
+        if (placeholder.empty()) return false;
+        return target.kind == Target::Kind::text ? placeholder == target.value
+                                                 : placeholder.find(target.value) != std::string::npos;
     });
 }
 
@@ -274,20 +304,6 @@ const PictureLibrary& pictureLibrary() {
         return loaded;
     }();
     return library;
-}
-
-// Selects the whole text and deletes it, as a person empties a field (the delegate is asked).
-bool clearField(TextField& field) {
-    const std::string text = field.text();
-    if (text.empty()) return true;
-    std::size_t units = 0;  // UTF-16 units
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80) continue;
-        units += c >= 0xF0 ? 2 : 1;
-    }
-    field.setSelectedRange(Range{0, units});
-    return field.deleteBackward() && field.text().empty();
 }
 
 std::string safeName(const std::string& name) {
@@ -389,6 +405,10 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
         } else if (verb == "sleep") {
             step.kind = Step::Kind::sleep;
             if (w.size() != 2 || w[1].quoted || !number(w[1].text, step.seconds)) return fail("sleep takes a number of seconds");
+        } else if (verb == "hold") {
+            step.kind = Step::Kind::hold;
+            if (w.size() != 3 || !targetFrom(w[1], step.target) || w[2].quoted || !number(w[2].text, step.seconds) || step.seconds <= 0)
+                return fail("hold takes a \"text\" or #identifier and a number of seconds");
         } else {
             bool known = false;
             std::vector<std::string> texts;
@@ -480,6 +500,20 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
     auto w = window();
     auto root = std::static_pointer_cast<View>(w);
     if (w && step.kind == Step::Kind::describe) layOut(*w);
+    // The target in a finger's reach, or nothing with the failure saying why.
+    auto targetInReach = [&]() -> std::shared_ptr<View> {
+        std::string coveredBy;
+        auto v = reachable(w, findAll(root, step.target), coveredBy);
+        if (!v)
+            failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
+                                        : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
+        return v;
+    };
+    // The step's seconds pass on the sdk clock, the main queue running meanwhile.
+    auto letTimePass = [&] {
+        const double start = Clock::shared().uptime();
+        while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
+    };
     switch (step.kind) {
         case Step::Kind::tap: {
             // A control that shows but does not take taps yet (greyed while its screen loads)
@@ -500,7 +534,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                                                 : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
                     return false;
                 }
-                if (finder::tap(v)) return true;
+                if (tapTarget(v, step.target)) return true;
                 if (Clock::shared().uptime() - start >= options_.defaultWaitSeconds) break;
                 pump(0.01);
                 w = window();
@@ -517,7 +551,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             while (true) {
                 std::string coveredBy;
                 auto v = reachable(w, findAll(root, step.target), coveredBy);
-                if (v && finder::tap(v)) return true;
+                if (v && tapTarget(v, step.target)) return true;
                 if (Clock::shared().uptime() - start >= limit) return true;
                 pump(0.01);
                 w = window();
@@ -527,23 +561,22 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
         case Step::Kind::type:
         case Step::Kind::clear: {
             std::string coveredBy;
-            auto f = std::static_pointer_cast<TextField>(reachable(w, findFields(root, step.target), coveredBy));
-            if (!f) {
-                failure = coveredBy.empty() ? "no text field " + step.target.spelled() + " on the screen"
-                                            : "the field " + step.target.spelled() + " is under " + coveredBy +
+            auto input = reachable(w, findInputs(root, step.target), coveredBy);
+            if (!input) {
+                failure = coveredBy.empty() ? "no text input " + step.target.spelled() + " on the screen"
+                                            : "the input " + step.target.spelled() + " is under " + coveredBy +
                                                   ", out of a finger's reach";
                 return false;
             }
-            f->becomeFirstResponder();
             if (step.kind == Step::Kind::clear) {
-                if (!clearField(*f)) {
-                    failure = "the field " + step.target.spelled() + " refused to be emptied";
+                if (!clearInput(input)) {
+                    failure = "the input " + step.target.spelled() + " refused to be emptied";
                     return false;
                 }
                 return true;
             }
-            if (!finder::type(f, step.text)) {
-                failure = "the field " + step.target.spelled() + " refused some of the text";
+            if (!typeInto(input, step.text)) {
+                failure = "the input " + step.target.spelled() + " refused some of the text";
                 return false;
             }
             return true;
@@ -729,13 +762,8 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
         }
         case Step::Kind::webTap: {
             // A finger on a button of the page a web view shows: the web view must be in reach.
-            std::string coveredBy;
-            auto v = reachable(w, findAll(root, step.target), coveredBy);
-            if (!v) {
-                failure = coveredBy.empty() ? "nothing with " + step.target.spelled() + " on the screen"
-                                            : step.target.spelled() + " is under " + coveredBy + ", out of a finger's reach";
-                return false;
-            }
+            auto v = targetInReach();
+            if (!v) return false;
             std::string why;
             const auto* hands = detail::handsBackend(why);
             if (!hands || !hands->tapWebButton) {
@@ -748,8 +776,26 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             return false;
         }
         case Step::Kind::sleep: {
-            const double start = Clock::shared().uptime();
-            while (Clock::shared().uptime() - start < step.seconds) pump(std::min(0.05, step.seconds));
+            letTimePass();
+            return true;
+        }
+        case Step::Kind::hold: {
+            // A finger held down: the press begins on the long-press recogniser of the view (or
+            // of the nearest ancestor that has one), lasts its time, then ends.
+            auto v = targetInReach();
+            if (!v) return false;
+            std::shared_ptr<GestureRecognizer> press;
+            for (auto at = v; at && !press; at = at->superview()) {
+                if (at->isHidden()) break;
+                for (const auto& g : at->gestureRecognizers())
+                    if (std::dynamic_pointer_cast<LongPressGestureRecognizer>(g) && g->isEnabled) press = g;
+            }
+            if (!press || !press->fire(GestureRecognizer::State::began)) {
+                failure = step.target.spelled() + " is on the screen but does not respond to a held finger";
+                return false;
+            }
+            letTimePass();
+            press->fire(GestureRecognizer::State::ended);
             return true;
         }
         case Step::Kind::camera: {

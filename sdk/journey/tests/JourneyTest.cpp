@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
 
@@ -30,6 +31,7 @@
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/Window.h>
 #include <sdk/web/WebView.h>
 
@@ -333,7 +335,7 @@ TEST(JourneyRunner, StopsAtTheFirstStepThatCannotBeDoneNamingItAndTheScreen) {
         {"tap \"Entrar\"\ntap \"Salir\"\ndescribe\n", 1, "line 2 (tap \"Salir\") failed: nothing with \"Salir\""},
         // The welcome screen comes 1.5 s after the tap: a 1 s limit on the sdk clock is too short.
         {"tap \"Entrar\"\nwait ~\"Hola\" 1\n", 1, "no screen with ~\"Hola\" within 1"},
-        {"type #password \"x\"\n", 0, "no text field #password"},
+        {"type #password \"x\"\n", 0, "no text input #password"},
         {"back\n", 0, "nothing to go back to"},
     };
     for (const auto& c : cases) {
@@ -406,6 +408,54 @@ TEST(JourneyParse, ReadsTheSpinStep) {
         SCOPED_TRACE(wrong);
         EXPECT_FALSE(sdk::journey::parse(wrong));
     }
+}
+
+TEST(JourneyParse, ReadsTheHoldStep) {
+    auto steps = sdk::journey::parse("hold #camera.shutter 3.5\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    EXPECT_EQ(steps.value()[0].kind, Step::Kind::hold);
+    EXPECT_EQ(steps.value()[0].target, (Target{Target::Kind::identifier, "camera.shutter"}));
+    EXPECT_DOUBLE_EQ(steps.value()[0].seconds, 3.5);
+    for (const char* wrong : {"hold #s\n", "hold #s \"3\"\n", "hold #s 0\n", "hold 3\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
+}
+
+// A held finger begins the view's long press, lets its time pass on the sdk clock and ends it;
+// a view without a long press does not take it.
+TEST(JourneyRunner, HoldBeginsALongPressLetsTheTimePassAndEndsIt) {
+    sdk::test::ScopedManualClock clock;
+    auto window = std::make_shared<sdk::Window>();
+    auto root = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto shutter = std::make_shared<sdk::View>(sdk::Rect{100, 100, 72, 72});
+    shutter->accessibilityIdentifier = "shutter";
+    auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 72, 20});
+    label->setText("REC");
+    shutter->addSubview(label);
+    std::vector<std::pair<sdk::GestureRecognizer::State, double>> seen;
+    auto press = std::make_shared<sdk::LongPressGestureRecognizer>([&](sdk::GestureRecognizer& g) {
+        seen.emplace_back(g.state(), sdk::Clock::shared().uptime());
+    });
+    shutter->addGestureRecognizer(press);
+    root->view()->addSubview(shutter);
+    auto plain = std::make_shared<sdk::View>(sdk::Rect{0, 300, 50, 50});
+    plain->accessibilityIdentifier = "plain";
+    root->view()->addSubview(plain);
+    sdk::test::drainMainQueue();
+    auto steps = sdk::journey::parse("hold \"REC\" 3\nhold #plain 1\n");
+    ASSERT_TRUE(steps);
+    sdk::journey::Runner runner({}, [window] { return window; });
+    auto outcome = runner.run(steps.value());
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.stepsDone, 1);
+    EXPECT_NE(outcome.message.find("does not respond to a held finger"), std::string::npos) << outcome.message;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, sdk::GestureRecognizer::State::began);
+    EXPECT_EQ(seen[1].first, sdk::GestureRecognizer::State::ended);
+    EXPECT_NEAR(seen[1].second - seen[0].second, 3, 0.06);
 }
 
 TEST(JourneyParse, ReadsTheBrowserSignInStep) {
@@ -615,6 +665,75 @@ TEST(JourneyRunner, ClearEmptiesAFieldThatTypeAppendsTo) {
     EXPECT_EQ(screen->field->text(), "Eva");
 }
 
+// Every text input a finger can type into takes `type` and `clear`: an editable text view (as a
+// picture's text box) and a search bar as a field does, each hearing its delegate; a text view
+// that only shows its text takes no typing.
+TEST(JourneyRunner, TypesIntoTextViewsAndSearchBarsAsIntoFields) {
+    sdk::test::ScopedManualClock clock;
+    struct BarListener final : sdk::SearchBarDelegate {
+        std::vector<std::string> heard;
+        void textDidChange(sdk::SearchBar&, const std::string& text) override { heard.push_back(text); }
+    };
+    struct TextViewListener final : sdk::TextViewDelegate {
+        int changes = 0;
+        bool shouldChangeTextIn(sdk::TextView&, sdk::Range, const std::string& replacement) override {
+            return replacement != "!";  // the box takes no exclamation marks
+        }
+        void textViewDidChange(sdk::TextView&) override { ++changes; }
+    };
+    SmallApp app;
+    auto screen = app.nav->topViewController();
+    auto box = sdk::View::make<sdk::TextView>();
+    box->setFrame(sdk::Rect{20, 220, 300, 80});
+    box->accessibilityIdentifier = "box";
+    auto boxListener = std::make_shared<TextViewListener>();
+    box->delegate = boxListener;
+    auto note = sdk::View::make<sdk::TextView>();
+    note->setFrame(sdk::Rect{20, 310, 300, 40});
+    note->accessibilityIdentifier = "note";
+    note->isEditable = false;
+    auto bar = sdk::View::make<sdk::SearchBar>();
+    bar->setFrame(sdk::Rect{0, 360, 390, 56});
+    bar->accessibilityIdentifier = "search";
+    bar->placeholder = "Buscar";
+    auto barListener = std::make_shared<BarListener>();
+    bar->delegate = barListener;
+    for (const auto& v : {std::static_pointer_cast<sdk::View>(box), std::static_pointer_cast<sdk::View>(note),
+                          std::static_pointer_cast<sdk::View>(bar)})
+        screen->view()->addSubview(v);
+
+    auto outcome = app.walk(
+        "type #box \"Hola\"\n"
+        "type #box \" Ana\"\n"
+        "expect \"Hola Ana\"\n"
+        "type \"Buscar\" \"lab\"\n"
+        "type #search \"ial\"\n"
+        "clear #search\n"
+        "type #search \"perfume\"\n"
+        "clear #box\n"
+        "type #box \"Nueva\"\n");
+    EXPECT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_EQ(box->text(), "Nueva");
+    EXPECT_EQ(boxListener->changes, 4 + 4 + 1 + 5);
+    EXPECT_EQ(bar->text(), "perfume");
+    ASSERT_EQ(barListener->heard.size(), 3u + 3u + 1u + 7u);
+    EXPECT_EQ(barListener->heard[5], "labial");
+    EXPECT_EQ(barListener->heard[6], "");
+
+    struct Case { const char* journey; const char* says; };
+    const Case refused[] = {
+        {"type #note \"x\"\n", "no text input #note"},
+        {"type #box \"¡Hola!\"\n", "the input #box refused some of the text"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.journey);
+        auto failed = app.walk(c.journey);
+        EXPECT_FALSE(failed.succeeded);
+        EXPECT_NE(failed.message.find(c.says), std::string::npos) << failed.message;
+    }
+    EXPECT_EQ(box->text(), "Nueva¡Hola");
+}
+
 // The return key drawn under a field being edited is in a finger's reach: tapping it by the text
 // it reads presses the field's return; with no field edited there is no such key to tap.
 TEST(JourneyRunner, TappingTheReturnKeyOfTheKeysPressesTheFieldsReturn) {
@@ -655,7 +774,7 @@ TEST(JourneyRunner, TapsOnlyWhatAFingerCouldReach) {
         {"under an alert", "OK", false, "tap \"Entrar\"\n", "is under the alert \"Aviso\"", 0, false},
         {"under an alert, by identifier", "OK", false, "tap #enter\n", "under the alert", 0, false},
         {"the alert's own button of that text", "Entrar", false, "tap \"Entrar\"\n", nullptr, 0, true},
-        {"a field under an alert", "OK", false, "type #email \"x\"\n", "the field #email is under the alert", 0, false},
+        {"a field under an alert", "OK", false, "type #email \"x\"\n", "the input #email is under the alert", 0, false},
         {"under a drawn view", nullptr, true, "tap \"Entrar\"\n", "is under #curtain", 0, false},
         {"nothing over it", nullptr, false, "tap \"Entrar\"\n", nullptr, 1, false},
     };
@@ -947,6 +1066,39 @@ TEST(JourneyRunner, SpinChoosesThePickersRowByItsTitle) {
         if (!c.chosen.empty()) {
             EXPECT_EQ(picker->selectedRow(0), c.chosen.back());
         }
+    }
+}
+
+// A finger on a segment's title chooses that segment of its control, as a person's tap: the
+// control's action hears the change once; a segment already chosen sends nothing again.
+TEST(JourneyRunner, TapChoosesTheSegmentOfItsTitle) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* name;
+        const char* journey;
+        std::vector<int> heard;
+    };
+    const Case cases[] = {
+        {"by its title", "tap \"Parcial\"\n", {1}},
+        {"by part of its title", "tap ~\"arci\"\n", {1}},
+        {"back and forth", "tap \"Parcial\"\ntap \"Total\"\n", {1, 0}},
+        {"the chosen one", "tap \"Total\"\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        auto segments = std::make_shared<sdk::SegmentedControl>(std::vector<std::string>{"Total", "Parcial"});
+        segments->setFrame(sdk::Rect{16, 300, 358, 32});
+        segments->setSelectedSegmentIndex(0);
+        std::vector<int> heard;
+        segments->addAction([&heard](sdk::Control& control) {
+            heard.push_back(static_cast<sdk::SegmentedControl&>(control).selectedSegmentIndex());
+        }, sdk::ControlEvent::valueChanged);
+        screen->view()->addSubview(segments);
+        auto outcome = app.walk(c.journey);
+        EXPECT_TRUE(outcome.succeeded) << outcome.message;
+        EXPECT_EQ(heard, c.heard);
     }
 }
 

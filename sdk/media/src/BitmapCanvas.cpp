@@ -139,4 +139,18 @@ Image BitmapCanvas::image() && {
     return picture;
 }
 
+Image mirrored(const Image& image) {
+    const auto needed = static_cast<std::size_t>(std::max(0, image.pixelWidth)) * static_cast<std::size_t>(std::max(0, image.pixelHeight)) * 4;
+    if (image.pixelWidth <= 0 || image.pixelHeight <= 0 || image.rgba.size() < needed) return image;
+    Image out = image;
+    std::uint8_t* to = out.rgba.data();
+    const std::uint8_t* from = image.rgba.data();
+    for (int y = 0; y < image.pixelHeight; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * image.pixelWidth;
+        for (int x = 0; x < image.pixelWidth; ++x)
+            std::copy_n(from + (row + x) * 4, 4, to + (row + (image.pixelWidth - 1 - x)) * 4);
+    }
+    return out;
+}
+
 }  // namespace sdk

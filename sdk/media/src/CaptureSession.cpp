@@ -11,6 +11,7 @@
 
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/media/BitmapCanvas.h>
 #include <sdk/media/VideoComposer.h>
 
 namespace sdk {
@@ -29,8 +30,27 @@ Permissions& permissions() {
 struct Devices {
     std::mutex mutex;
     std::map<AVMediaType, bool> available;  // every device is there unless a test says otherwise
+    std::optional<std::vector<AVCaptureDevicePosition>> cameras;  // a front and a back one unless told
     std::optional<Error> nextInputFailure;
 };
+
+// The cameras a discovery lists, in their order (locked by the caller).
+std::vector<std::shared_ptr<AVCaptureDevice>> listedCameras(const Devices& d) {
+    std::vector<std::shared_ptr<AVCaptureDevice>> found;
+    auto it = d.available.find(AVMediaType::video);
+    if (it != d.available.end() && !it->second) return found;
+    const auto positions = d.cameras.value_or(std::vector<AVCaptureDevicePosition>{AVCaptureDevicePosition::front,
+                                                                                   AVCaptureDevicePosition::back});
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        auto camera = std::make_shared<AVCaptureDevice>();
+        camera->mediaType = AVMediaType::video;
+        camera->position = positions[i];
+        camera->uniqueID = std::string(positions[i] == AVCaptureDevicePosition::front ? "camera.front." : "camera.back.") +
+                           std::to_string(i);
+        found.push_back(std::move(camera));
+    }
+    return found;
+}
 Devices& devices() {
     static Devices d;
     return d;
@@ -129,10 +149,17 @@ std::string_view rawValue(AVMetadataObjectType type) {
 std::shared_ptr<AVCaptureDevice> AVCaptureDevice::defaultDevice(AVMediaType type) {
     auto& d = devices();
     std::lock_guard lock(d.mutex);
+    if (type == AVMediaType::video) {
+        const auto cameras = listedCameras(d);
+        for (const auto& camera : cameras)
+            if (camera->position == AVCaptureDevicePosition::back) return camera;
+        return cameras.empty() ? nullptr : cameras.front();
+    }
     auto it = d.available.find(type);
     if (it != d.available.end() && !it->second) return nullptr;
     auto device = std::make_shared<AVCaptureDevice>();
     device->mediaType = type;
+    device->uniqueID = "microphone";
     return device;
 }
 
@@ -140,6 +167,27 @@ void AVCaptureDevice::setDeviceAvailable(AVMediaType type, bool available) {
     auto& d = devices();
     std::lock_guard lock(d.mutex);
     d.available[type] = available;
+}
+
+void AVCaptureDevice::setCameraPositions(std::vector<AVCaptureDevicePosition> positions) {
+    auto& d = devices();
+    std::lock_guard lock(d.mutex);
+    d.cameras = std::move(positions);
+}
+
+AVCaptureDeviceDiscoverySession::AVCaptureDeviceDiscoverySession(std::vector<DeviceType> deviceTypes, AVMediaType mediaType,
+                                                                 AVCaptureDevicePosition position) {
+    const bool cameras = std::find(deviceTypes.begin(), deviceTypes.end(), DeviceType::builtInWideAngleCamera) != deviceTypes.end();
+    if (mediaType == AVMediaType::video && cameras) {
+        auto& d = sdk::devices();
+        std::lock_guard lock(d.mutex);
+        for (auto& camera : listedCameras(d))
+            if (position == AVCaptureDevicePosition::unspecified || camera->position == position) devices_.push_back(std::move(camera));
+        return;
+    }
+    const bool microphones = std::find(deviceTypes.begin(), deviceTypes.end(), DeviceType::builtInMicrophone) != deviceTypes.end();
+    if (mediaType == AVMediaType::audio && microphones && position == AVCaptureDevicePosition::unspecified)
+        if (auto microphone = AVCaptureDevice::defaultDevice(AVMediaType::audio)) devices_.push_back(std::move(microphone));
 }
 
 Result<std::shared_ptr<AVCaptureDeviceInput>, Error> AVCaptureDeviceInput::make(std::shared_ptr<AVCaptureDevice> device) {
@@ -277,6 +325,16 @@ void AVCaptureSession::addInput(std::shared_ptr<AVCaptureDeviceInput> input) {
     if (canAddInput(input)) inputs_.push_back(std::move(input));
 }
 
+void AVCaptureSession::removeInput(const std::shared_ptr<AVCaptureDeviceInput>& input) {
+    inputs_.erase(std::remove(inputs_.begin(), inputs_.end(), input), inputs_.end());
+}
+
+std::shared_ptr<AVCaptureDevice> AVCaptureSession::camera() const {
+    for (const auto& input : inputs_)
+        if (input->device && input->device->mediaType == AVMediaType::video) return input->device;
+    return nullptr;
+}
+
 bool AVCaptureSession::canAddOutput(const std::shared_ptr<AVCaptureMetadataOutput>& output) const {
     return output && !metadataOutput_;
 }
@@ -346,15 +404,19 @@ void AVCaptureDevice::reset() {
     auto& d = devices();
     std::lock_guard deviceLock(d.mutex);
     d.available.clear();
+    d.cameras.reset();
     d.nextInputFailure.reset();
 }
 
 void AVCaptureSession::deliverFrame(Image frame, std::vector<Rect> faces) {
     frame_ = std::move(frame);
     if (!running_) return;
+    // The front camera's live picture is shown mirrored, as a mirror shows the one who faces it.
+    const auto shown = camera();
+    const bool mirror = shown && shown->position == AVCaptureDevicePosition::front;
     for (const auto& weak : previews_)
         if (auto preview = weak.lock()) {
-            preview->contents = *frame_;
+            preview->contents = mirror ? mirrored(*frame_) : *frame_;
             preview->contentsGravity = preview->videoGravity;
         }
     // The output's delivery holds the output, which the session keeps while it lives.
@@ -393,8 +455,10 @@ void AVCaptureSession::stopRecording(std::function<void(Result<std::string, Erro
     const int frames = std::max(1, static_cast<int>(std::lround(seconds * 30)));
     std::optional<Error> failure = std::move(nextFailure_);
     nextFailure_.reset();
-    const int width = frame_ ? frame_->pixelWidth : 16;
-    const int height = frame_ ? frame_->pixelHeight : 16;
+    // The sensor lies a quarter turn from the picture the camera shows: the movie is coded at the
+    // frame's size turned, and its rotation stands it upright as the frame was seen.
+    const int width = frame_ ? frame_->pixelHeight : 16;
+    const int height = frame_ ? frame_->pixelWidth : 16;
     DispatchQueue::global().async([completion = std::move(completion), failure, path, frames, width, height] {
         if (failure) {
             completion(sdk::failure(*failure));

@@ -110,6 +110,57 @@ TEST(AttributedTextPicture, EachRangeOfALabelIsDrawnInItsOwnColour) {
     EXPECT_EQ(greyed.firstBlue, -1);
 }
 
+// A text attachment is drawn as its image, in the room it takes after the text before it, and
+// the replacement character it stands for is not drawn as a glyph.
+TEST(AttributedTextPicture, AnAttachmentIsDrawnAsItsImageAfterTheTextBeforeIt) {
+    ShapedMeasurement shaped;
+    ASSERT_TRUE(shaped.installed);
+    sdk::Image green;
+    green.pixelWidth = 12;
+    green.pixelHeight = 12;
+    green.rgba.resize(12 * 12 * 4);
+    for (std::size_t i = 0; i < green.rgba.size(); i += 4) {
+        green.rgba[i] = 0;
+        green.rgba[i + 1] = 200;
+        green.rgba[i + 2] = 0;
+        green.rgba[i + 3] = 255;
+    }
+    sdk::AttributedString text("Nuevo ");
+    sdk::TextAttributes withImage;
+    withImage.attachment = sdk::TextAttachment{green, {}};
+    text.append(sdk::AttributedString(std::string(sdk::TextAttachment::character), withImage));
+    auto root = whiteRoot(200, 40);
+    auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 200, 40});
+    label->font = sdk::Font::systemFont(17);
+    label->setAttributedText(text);
+    root->addSubview(label);
+    const auto picture = sdk::ScreenRenderer::render(*root);
+    int firstGreen = -1, lastGreen = -1, lastDarkBeforeGreen = -1, greenRows = 0;
+    for (int y = 0; y < 40; ++y) {
+        bool rowHasGreen = false;
+        for (int x = 0; x < 200; ++x) {
+            const Pixel p = at(picture, x, y);
+            if (p.g > 150 && p.r < 80 && p.b < 80) {
+                if (firstGreen < 0 || x < firstGreen) firstGreen = x;
+                lastGreen = std::max(lastGreen, x);
+                rowHasGreen = true;
+            }
+        }
+        if (rowHasGreen) ++greenRows;
+    }
+    ASSERT_GE(firstGreen, 0) << "the image is drawn";
+    EXPECT_EQ(lastGreen - firstGreen + 1, 12) << "at its own width";
+    EXPECT_EQ(greenRows, 12) << "and its own height";
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 40; ++y)
+            if (const Pixel p = at(picture, x, y); p.r + p.g + p.b < 200 && x < firstGreen) lastDarkBeforeGreen = std::max(lastDarkBeforeGreen, x);
+    EXPECT_GE(lastDarkBeforeGreen, 0) << "the word before it is drawn";
+    EXPECT_LT(lastDarkBeforeGreen, firstGreen) << "the image follows the word";
+    // Nothing dark after the image: no box glyph of the replacement character.
+    for (int x = lastGreen + 1; x < 200; ++x)
+        for (int y = 0; y < 40; ++y) EXPECT_GT(at(picture, x, y).r + at(picture, x, y).g + at(picture, x, y).b, 600) << x << "," << y;
+}
+
 // A range without a colour of its own takes the label's; a partly clear view draws its ranges
 // as clear as the rest.
 TEST(AttributedTextPicture, ARangeWithoutAColourTakesTheLabelsAndTheViewsAlphaAppliesToAll) {

@@ -4,6 +4,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -849,6 +850,67 @@ TEST(ScreenRenderer, ScalesPicturesIntoTheirViewByContentModeAndClipsThemToIt) {
             EXPECT_TRUE(near(px, p.r, p.g, p.b, 24)) << "at " << p.x << "," << p.y << ": " << px.r << " " << px.g << " " << px.b;
         }
     }
+}
+
+// The same four quadrants turned or mirrored by the image's orientation, and a template image
+// drawn as its shape in the view's tint.
+TEST(ScreenRenderer, DrawsAnImageInItsOrientationAndATemplateInTheTint) {
+    sdk::Image quads;
+    quads.pixelWidth = 2;
+    quads.pixelHeight = 2;
+    quads.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 0};
+    struct Case {
+        const char* name;
+        sdk::Image::Orientation orientation;
+        std::array<std::array<int, 3>, 3> topLeftTopRightBottomLeft;
+    };
+    const Case cases[] = {
+        {"up", sdk::Image::Orientation::up, {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}}},
+        {"down", sdk::Image::Orientation::down, {{{255, 255, 255}, {0, 0, 255}, {0, 255, 0}}}},
+        {"up mirrored", sdk::Image::Orientation::upMirrored, {{{0, 255, 0}, {255, 0, 0}, {255, 255, 255}}}},
+        {"down mirrored", sdk::Image::Orientation::downMirrored, {{{0, 0, 255}, {255, 255, 255}, {255, 0, 0}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto view = std::make_shared<sdk::ImageView>(quads.withOrientation(c.orientation));
+        view->setFrame(sdk::Rect{0, 0, 40, 40});
+        view->contentMode = sdk::ContentMode::scaleToFill;
+        root->addSubview(view);
+        auto image = sdk::ScreenRenderer::render(*root);
+        const auto& e = c.topLeftTopRightBottomLeft;
+        EXPECT_TRUE(near(at(image, 10, 10), e[0][0], e[0][1], e[0][2], 24));
+        EXPECT_TRUE(near(at(image, 30, 10), e[1][0], e[1][1], e[1][2], 24));
+        EXPECT_TRUE(near(at(image, 10, 30), e[2][0], e[2][1], e[2][2], 24));
+    }
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto view = std::make_shared<sdk::ImageView>(quads.withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate));
+    view->setFrame(sdk::Rect{0, 0, 40, 40});
+    view->contentMode = sdk::ContentMode::scaleToFill;
+    view->setTintColor(sdk::Color::hex("#808080"));
+    root->addSubview(view);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 10, 10), 128, 128, 128, 24)) << "the red quadrant takes the tint";
+    EXPECT_TRUE(near(at(image, 30, 10), 128, 128, 128, 24)) << "and so does the green one";
+    EXPECT_TRUE(near(at(image, 30, 30), 255, 255, 255, 24)) << "the clear quadrant stays clear";
+
+    // A disabled button keeps the image of its normal state, drawn as a template in its tint.
+    auto arrow = sdk::Button::make(sdk::Button::Type::custom);
+    arrow->setFrame(sdk::Rect{0, 0, 40, 40});
+    sdk::Image dot;
+    dot.pixelWidth = dot.pixelHeight = 1;
+    dot.rgba = {255, 0, 0, 255};
+    dot.scale = 1.0 / 20;  // 20 by 20 points
+    arrow->setImage(dot.withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate));
+    arrow->setTintColor(sdk::Color::hex("#808080"));
+    arrow->setEnabled(false);
+    auto host = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+    host->setBackgroundColor(sdk::Color::white(1));
+    host->addSubview(arrow);
+    auto drawn = sdk::ScreenRenderer::render(*host);
+    EXPECT_TRUE(near(at(drawn, 20, 20), 128, 128, 128, 24));
 }
 
 TEST(ScreenRenderer, DrawsAPictureDecodedFromBytes) {

@@ -54,6 +54,37 @@ TEST(VideoComposer, ATestMovieReadsBackItsSizeTurnDurationAndFrames) {
     EXPECT_FALSE(sdk::video::probe(dir + "/text.mov"));
 }
 
+// A camera's portrait recording, 540 pixels wide: rows whose bytes are no multiple of the
+// picture converter's vectors are written, read and composed whole (they once ran past their
+// buffers and stopped the movie service).
+TEST(VideoComposer, APortraitRecordingOfUnalignedWidthExportsWithItsFrame) {
+    const auto dir = sdk::test::makeTempDir("movies");
+    ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/camera.mov", 540, 960, 4, 30, 90));
+    sdk::Image frame;
+    frame.pixelWidth = 540;
+    frame.pixelHeight = 960;
+    frame.rgba.assign(static_cast<std::size_t>(540) * 960 * 4, 128);
+    sdk::video::ExportRequest request;
+    request.sourcePath = dir + "/camera.mov";
+    request.outputPath = dir + "/framed.mov";
+    request.renderWidth = 960;
+    request.renderHeight = 540;
+    request.framesPerSecond = 30;
+    request.transform = sdk::AffineTransform::scale(1, 1).translatedBy(540, 0).rotatedBy(M_PI / 2);
+    request.overlays = {{sdk::Rect(0, 0, 960, 540), frame}};
+    auto exported = sdk::video::exportMovie(request);
+    ASSERT_TRUE(exported) << exported.error().localizedDescription;
+    auto info = sdk::video::probe(request.outputPath);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info.value().width, 960);
+    EXPECT_EQ(info.value().height, 540);
+    EXPECT_EQ(info.value().frameCount, 4);
+    auto read = sdk::video::readFrame(dir + "/camera.mov", 2);
+    ASSERT_TRUE(read) << read.error().localizedDescription;
+    EXPECT_EQ(read.value().pixelWidth, 540);
+    EXPECT_EQ(read.value().rgba.size(), static_cast<std::size_t>(540) * 960 * 4);
+}
+
 TEST(VideoComposer, ExportTurnsThePictureUprightAndDrawsTheOverlayOnTop) {
     const auto dir = sdk::test::makeTempDir("movies");
     ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/portrait.mov", 32, 16, 4, 10, 90));

@@ -314,6 +314,26 @@ bool SegmentedControl::tapSegment(std::size_t index) {
     return true;
 }
 
+void SegmentedControl::setTitleTextAttributes(TitleTextAttributes attributes, unsigned state) {
+    titleAttributes_[state] = std::move(attributes);
+}
+
+SegmentedControl::TitleTextAttributes SegmentedControl::titleTextAttributes(unsigned state) const {
+    TitleTextAttributes out;
+    if (auto it = titleAttributes_.find(state); it != titleAttributes_.end()) out = it->second;
+    if (auto base = titleAttributes_.find(normal); base != titleAttributes_.end()) {
+        if (!out.font) out.font = base->second.font;
+        if (!out.foregroundColor) out.foregroundColor = base->second.foregroundColor;
+    }
+    return out;
+}
+
+std::optional<std::size_t> SegmentedControl::segmentTitled(const std::string& title) const {
+    for (std::size_t i = 0; i < titles_.size(); ++i)
+        if (titles_[i] == title) return i;
+    return std::nullopt;
+}
+
 std::string SegmentedControl::describedText() const {
     std::string out;
     for (std::size_t i = 0; i < titles_.size(); ++i) {

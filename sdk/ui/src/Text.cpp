@@ -104,7 +104,13 @@ TextAttributes TextAttributes::merged(const TextAttributes& o) const {
     if (o.alignment) r.alignment = o.alignment;
     if (o.link) r.link = o.link;
     if (o.baselineOffset) r.baselineOffset = o.baselineOffset;
+    if (o.attachment) r.attachment = o.attachment;
     return r;
+}
+
+Size TextAttachment::size() const {
+    if (bounds.width() > 0 && bounds.height() > 0) return {bounds.width(), bounds.height()};
+    return image.size();
 }
 
 AttributedString::AttributedString(std::string string, TextAttributes attributes)

@@ -4,6 +4,10 @@
 //   magazinesByBrand(...)  → duridi/home_branded.json
 //   magazines(...)         → duridi/home_standard.json
 //   content(...)           → rovada/home_content.json (the selling framework's home)
+//   contentByCategory(categoryId:<id>, offset:<page>, ...)
+//                          → one page of ten of the items of that section of the selling home
+//                            (its "id"), as the home answer holds them; an empty page past the
+//                            last and for a section the home has not
 //   shop(...)              → duridi/settings.json
 //   shareableLink(...)     → duridi/shareable_link.json
 //   specialMagazine(...)   → duridi/special_magazine.json
@@ -16,8 +20,13 @@
 // answers can be queued, under /consultants-conversion-backend/test/ (see RecordingRoute.h).
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "ConsultantLanguage.h"
 #include "RecordingRoute.h"
@@ -53,12 +62,57 @@ std::vector<std::string> fixturesFor(const LocalBackendConfig& config, const std
     return fixturesInLanguage(fixture, kFixtureLanguage, consultantLanguageOfRequest(config, req));
 }
 
+// The text after `name` and up to the next "," or ")" of the query, blanks trimmed.
+std::string argument(const std::string& query, std::string_view name) {
+    const auto at = query.find(name);
+    if (at == std::string::npos) return {};
+    auto begin = at + name.size();
+    auto end = query.find_first_of(",)", begin);
+    if (end == std::string::npos) return {};
+    while (begin < end && query[begin] == ' ') ++begin;
+    while (end > begin && query[end - 1] == ' ') --end;
+    return query.substr(begin, end - begin);
+}
+
+// The "see all" of a section of the selling home: its items by pages of ten.
+constexpr std::size_t kSectionPageSize = 10;
+
+std::optional<RecordedAnswer> sectionPage(const LocalBackendConfig& config, const std::string& query, const httplib::Request& req) {
+    if (query.find("contentByCategory(") == std::string::npos) return std::nullopt;
+    const std::string category = argument(query, "categoryId:");
+    const std::string offset = argument(query, "offset:");
+    const bool number = !offset.empty() && offset.size() < 6 &&
+                        std::all_of(offset.begin(), offset.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (category.empty() || !number)
+        return RecordedAnswer{400, R"({"errors":[{"message":"contentByCategory needs a categoryId and a page offset."}]})"};
+    auto items = nlohmann::json::array();
+    for (const auto& fixture : fixturesInLanguage("rovada/home_content.json", kFixtureLanguage,
+                                                  consultantLanguageOfRequest(config, req))) {
+        const auto text = readFixture(config, fixture);
+        if (!text) continue;
+        const auto home = nlohmann::json::parse(*text, nullptr, false);
+        const auto* sections = home.is_object() && home.contains("data") && home["data"].is_object() &&
+                                       home["data"].contains("content") && home["data"]["content"].is_array()
+                                   ? &home["data"]["content"]
+                                   : nullptr;
+        if (sections) {
+            for (const auto& section : *sections) {
+                if (!section.is_object() || section.value("id", std::string()) != category) continue;
+                const auto all = section.value("items", nlohmann::json::array());
+                const std::size_t first = std::stoul(offset) * kSectionPageSize;
+                for (std::size_t i = first; i < all.size() && i < first + kSectionPageSize; ++i) items.push_back(all[i]);
+            }
+        }
+        break;
+    }
+    return RecordedAnswer{200, nlohmann::json{{"data", {{"contentByCategory", items}}}}.dump()};
+}
+
 const RouteRegistration registration("conversion-gateway", [](httplib::Server& server, const LocalBackendConfig& config) {
-    installRecordingGraphQLRoute(server, config, "/consultants-conversion-backend/graphql",
-                                 "/consultants-conversion-backend",
-                                 [config](const std::string& query, const httplib::Request& req) {
-                                     return fixturesFor(config, query, req);
-                                 });
+    installRecordingGraphQLRoute(
+        server, config, "/consultants-conversion-backend/graphql", "/consultants-conversion-backend",
+        [config](const std::string& query, const httplib::Request& req) { return fixturesFor(config, query, req); },
+        [config](const std::string& query, const httplib::Request& req) { return sectionPage(config, query, req); });
 });
 
 }  // namespace

@@ -2,9 +2,10 @@
 //   GET /duridi/magazines/<name>.pdf   the fixture duridi/<name>.pdf as "application/pdf" (404 when
 //                                      there is none); <name> is letters, digits and "_"
 //   GET /duridi/magazines/not_a_pdf.pdf a 200 whose body is HTML, not a PDF
-//   GET /duridi/pages/<name>           the page of duridi/pages/<name>.json (the shortcuts' pages,
-//                                      see FixturePages.h), else a small HTML page titled <name>
-//                                      (the magazine and special-magazine pages)
+//   GET /duridi/pages/<name>           the page of duridi/pages/<name>.json (see FixturePages.h):
+//                                      the shortcuts' pages and each magazine's, in the language
+//                                      its name ends with ("u_1_es", its shop's "u_1_shop_es");
+//                                      any other name is not found (404)
 //   GET /duridi/covers/<name>.png      the cover picture duridi/covers/<name>.png as "image/png"
 //                                      (404 when there is none), as the homes' answers name them
 // Every GET is counted: GET /duridi/test/requests → {"paths": [...]}.
@@ -63,13 +64,13 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
     });
     server.Get(R"(/duridi/pages/([A-Za-z0-9_]+))", [config, remember](const httplib::Request& req, httplib::Response& res) {
         remember(req.path);
-        res.status = 200;
         if (auto page = fixturePage(config, "duridi/pages", req.matches[1])) {
+            res.status = 200;
             res.set_content(*page, "text/html; charset=utf-8");
             return;
         }
-        res.set_content("<html><head><title>" + std::string(req.matches[1]) + "</title></head><body></body></html>",
-                        "text/html");
+        res.status = 404;
+        res.set_content(simpleWebPage("Página no encontrada", "<h1>Página no encontrada</h1>"), "text/html; charset=utf-8");
     });
     server.Get("/duridi/test/requests", [state](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(state->mutex);

@@ -1,9 +1,20 @@
 // MenuServiceRoute.cpp — the menu service: "/menu-service/menus" (flat menu),
 // "/menu-service/groups" (grouped menu) and "/menu-service/profile" (level colour and
 // impersonation buttons), from the fixtures under menu/, "{{base}}" standing for this server's
-// address (the pages it serves, such as the order front end's). The gateway key is not checked:
-// a local run may send an empty one.
+// address (the pages its entries open, such as the order front end's). The gateway key is not
+// checked: a local run may send an empty one. The profile's buttons are those the request's
+// flags allow: acting as a consultant for a user who may ("canImpersonate"), changing the
+// consultant and going back to her own profile while she acts as one ("isImpersonated"), none for
+// anyone else, in the language of the request's "country" (English in MY, Portuguese in BR,
+// Spanish elsewhere). The menus are the role's: those of menu/profiles/<profile>/ for the
+// request's "profile" when it has its own (a leader's group orders), else everyone's.
 #include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "LocalBackend.h"
 
@@ -20,11 +31,35 @@ constexpr MenuResource kResources[] = {
     {"/menu-service/profile", "menu/profile.json"},
 };
 
+constexpr std::string_view kProfilePath = "/menu-service/profile";
+
+// The profile answer for the request: the fixture's level and the buttons its flags allow.
+std::optional<std::string> profileAnswer(const std::string& fixture, const httplib::Request& req) {
+    const auto document = nlohmann::json::parse(fixture, nullptr, false);
+    if (!document.is_object() || !document.contains("buttons") || !document["buttons"].is_object()) return fixture;
+    const std::string country = req.get_param_value("country");
+    const char* language = country == "MY" ? "en" : country == "BR" ? "pt" : "es";
+    const auto& labels = document["buttons"].value(language, nlohmann::json::object());
+    std::vector<const char*> shown;
+    if (req.get_param_value("isImpersonated") == "true") shown = {"changeImpersonation", "leaveImpersonation"};
+    else if (req.get_param_value("canImpersonate") == "true") shown = {"impersonate"};
+    auto menus = nlohmann::json::array();
+    for (const char* id : shown)
+        menus.push_back({{"id", id}, {"label", labels.is_object() ? labels.value(id, std::string()) : std::string()}});
+    return nlohmann::json{{"level", document.value("level", nlohmann::json::object())}, {"menus", menus}}.dump();
+}
+
 const RouteRegistration registration("menu-service", [](httplib::Server& server, const LocalBackendConfig& config) {
     for (const auto& resource : kResources) {
         const std::string fixture(resource.fixture);
-        server.Get(std::string(resource.path), [config, fixture](const httplib::Request& req, httplib::Response& res) {
-            auto document = readFixture(config, fixture);
+        const bool profile = resource.path == kProfilePath;
+        server.Get(std::string(resource.path), [config, fixture, profile](const httplib::Request& req, httplib::Response& res) {
+            // A role's own menu first (menu/profiles/<ROLE>/), then everyone's.
+            std::optional<std::string> document;
+            if (const auto role = req.get_param_value("profile"); !profile && isSafeFixtureName(role))
+                document = readFixture(config, "menu/profiles/" + role + fixture.substr(fixture.rfind('/')));
+            if (!document) document = readFixture(config, fixture);
+            if (document && profile) document = profileAnswer(*document, req);
             if (!document) {
                 res.status = 404;
                 res.set_content(R"({"message":"No menu fixture."})", "application/json");

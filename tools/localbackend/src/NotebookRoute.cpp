@@ -2,7 +2,7 @@
 // sell-out cart, the consultant's open carts and the checkout, answered from the fixtures of
 // notebook/. notebook/scenarios.json picks the status and fixture by the cart uuid (association)
 // or the consultant code (open carts, checkout), so that refusals, server errors and time-outs
-// can be asked for; "{{base}}" in an answer is this server's own address; a request without "Consultant-Token" is refused with 401.
+// can be asked for; a cart uuid it does not list is a cart the service does not have (404); "{{base}}" in an answer is this server's own address; a request without "Consultant-Token" is refused with 401.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -49,7 +49,7 @@ bool authorised(const httplib::Request& req, httplib::Response& res) {
 }
 
 const RouteRegistration registration("notebook", [](httplib::Server& server, const LocalBackendConfig& config) {
-    server.Patch(R"(/notebook-bff/sell-out-carts/([0-9A-Fa-f-]{1,64}))",
+    server.Patch(R"(/notebook-bff/sell-out-carts/([0-9A-Za-z_-]{1,64}))",
                  [config](const httplib::Request& req, httplib::Response& res) {
                      if (!authorised(req, res)) return;
                      auto body = nlohmann::json::parse(req.body, nullptr, false);

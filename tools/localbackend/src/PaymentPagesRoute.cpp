@@ -25,6 +25,7 @@
 #include <string>
 
 #include "LocalBackend.h"
+#include "PageTexts.h"
 #include "Personas.h"
 #include "Runtime.h"
 
@@ -38,24 +39,6 @@ constexpr std::string_view kBillPath = "/pagos/mp/index.php/pagar";
 constexpr std::string_view kCardPath = "/pagos/tarjeta/";
 constexpr std::string_view kInstallmentsCollection = "installments";
 constexpr std::string_view kBar = "Pagos Zodod";
-
-// An amount as the consultant's currency writes it: "$ 12.000,50" (ARS), "$ 12.000" (CLP),
-// "$12,000.50" (MXN), "S/ 12,000.50" (PEN), "RM 12,000.50" (MYR).
-std::string amountText(double amount, const std::string& currency) {
-    const bool whole = currency == "CLP";
-    const bool dotDecimals = currency == "MXN" || currency == "PEN" || currency == "MYR";
-    const auto cents = static_cast<std::int64_t>(std::llround(std::fabs(amount) * 100));
-    std::string units = std::to_string(whole ? (cents + 50) / 100 : cents / 100);
-    for (int at = static_cast<int>(units.size()) - 3; at > 0; at -= 3)
-        units.insert(static_cast<std::size_t>(at), 1, dotDecimals ? ',' : '.');
-    std::string text = units;
-    if (!whole) {
-        const auto fraction = cents % 100;
-        text += std::string(dotDecimals ? "." : ",") + (fraction < 10 ? "0" : "") + std::to_string(fraction);
-    }
-    const std::string symbol = currency == "PEN" ? "S/ " : currency == "MYR" ? "RM " : currency == "MXN" ? "$" : "$ ";
-    return std::string(amount < 0 ? "-" : "") + symbol + text;
-}
 
 void answer(httplib::Response& res, int status, const std::string& title, const std::string& body) {
     res.status = status;

@@ -85,15 +85,23 @@ void installRecordingGraphQLRoute(httplib::Server& server, const LocalBackendCon
 
 void installRecordingGraphQLRoute(
     httplib::Server& server, const LocalBackendConfig& config, const std::string& path, const std::string& controlsPrefix,
-    std::function<std::vector<std::string>(const std::string& query, const httplib::Request& req)> fixturesFor) {
+    std::function<std::vector<std::string>(const std::string& query, const httplib::Request& req)> fixturesFor,
+    ComputedGraphQLAnswer computed) {
     auto recorder = std::make_shared<RequestRecorder>();
-    server.Post(path, [recorder, config, fixturesFor](const httplib::Request& req, httplib::Response& res) {
+    server.Post(path, [recorder, config, fixturesFor, computed](const httplib::Request& req, httplib::Response& res) {
         const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
             const auto parsed = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
             std::vector<std::string> fixtures;
             if (!parsed.is_discarded() && parsed.is_object()) {
-                if (auto it = parsed.find("query"); it != parsed.end() && it->is_string())
+                if (auto it = parsed.find("query"); it != parsed.end() && it->is_string()) {
+                    if (computed) {
+                        if (auto own = computed(it->get<std::string>(), req)) {
+                            own->body = withOwnAddress(std::move(own->body), req.get_header_value("Host"));
+                            return *own;
+                        }
+                    }
                     fixtures = fixturesFor(it->get<std::string>(), req);
+                }
             }
             // "{{base}}" in a fixture stands for this server's own address (files it serves itself).
             for (const auto& fixture : fixtures) {

@@ -58,8 +58,12 @@ void installRecordingGraphQLRoute(httplib::Server& server, const LocalBackendCon
                                   std::function<std::string(const std::string& query)> fixtureFor);
 // The same where the fixture depends on the request too (a header naming the consultant's
 // country, say): `fixturesFor` names candidates in order, and the first one there answers.
+// `computed`, when given, answers first a query it knows how to (one made from a fixture's
+// parts, such as one page of a list): nothing leaves the query to the fixtures.
+using ComputedGraphQLAnswer = std::function<std::optional<RecordedAnswer>(const std::string& query, const httplib::Request& req)>;
 void installRecordingGraphQLRoute(
     httplib::Server& server, const LocalBackendConfig& config, const std::string& path, const std::string& controlsPrefix,
-    std::function<std::vector<std::string>(const std::string& query, const httplib::Request& req)> fixturesFor);
+    std::function<std::vector<std::string>(const std::string& query, const httplib::Request& req)> fixturesFor,
+    ComputedGraphQLAnswer computed = nullptr);
 
 }  // namespace LocalBackend

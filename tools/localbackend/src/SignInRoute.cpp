@@ -210,7 +210,8 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
                                [](const Json& item) { return item.is_object() && item.value("id", "") == "logout"; });
         items.insert(at, Json{{"__typename", "Menu"}, {"id", "group-orders"}, {"title", "Pedidos de mi grupo"},
                               {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
-        answer(res, 200, menu.dump());
+        // Its entries' pages are this server's, as every GraphQL answer's "{{base}}" is.
+        answer(res, 200, withOwnAddress(menu.dump(), req.get_header_value("Host")));
         return true;
     }
     if (name == "AppStartup" || name == "GetUserLogin" || name == "AccessKey" || name == "Password") {

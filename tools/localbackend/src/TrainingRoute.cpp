@@ -3,7 +3,9 @@
 //   GET  /training/users/<id>/events   (also under /training-sso/, header "country")  → events.json
 //   POST /training-sso/api/services/integrationLogin/sso  (JSON with hashData, userIdentifier)
 //        → the training site's address on this server, for that user
-//   GET  /training-site/?user=<id>   the training site's welcome page
+//   GET  /training-site/?user=<id>&country=<code>   the training site's welcome page: her courses
+//        and the calendar's trainings with links to their pages, in the country's language
+//        (English without a country, as the sign-on of Malaysia leads there)
 //   GET  /training-site/events/<event>?user=<id>&country=<code>
 //        the page of one event of events.json (its "id"): its title, day and hour (UTC, as the
 //        events are written), place, length and what it is about, the enrolment button and the
@@ -16,6 +18,7 @@
 //        the page that says she is enrolled (titled so); without a user: 400; an unknown event: 404.
 #include "RestDemoSession.h"
 
+#include <array>
 #include <cctype>
 
 namespace LocalBackend {
@@ -53,10 +56,39 @@ constexpr EventTexts kPortuguese{"pt", "Treinamento", "Data", "Local", "Duraçã
                                  "Abra o evento pela Agenda do aplicativo para se inscrever.", "Não encontramos este evento.",
                                  "Mais treinamentos do ciclo"};
 
+// The site's welcome page, in the language of the events' texts.
+struct WelcomeTexts {
+    const char* title;
+    const char* heading;
+    const char* consultant;  // followed by her code
+    const char* courses;
+    std::array<const char*, 3> course;  // each with its lessons and length
+};
+constexpr WelcomeTexts kSpanishWelcome{"Capacitaciones", "Te damos la bienvenida a tus capacitaciones", "Consultora ",
+                                       "Tus cursos",
+                                       {"Cuidado de la piel · 4 lecciones · 35 minutos",
+                                        "Maquillaje para cada ocasión · 6 lecciones · 50 minutos",
+                                        "Haz crecer tu negocio · 3 lecciones · 25 minutos"}};
+constexpr WelcomeTexts kEnglishWelcome{"Training", "Welcome to your training", "Consultant ", "Your courses",
+                                       {"Skin care · 4 lessons · 35 minutes",
+                                        "Make-up for every occasion · 6 lessons · 50 minutes",
+                                        "Growing your business · 3 lessons · 25 minutes"}};
+constexpr WelcomeTexts kPortugueseWelcome{"Treinamentos", "Boas-vindas aos seus treinamentos", "Consultora ",
+                                          "Seus cursos",
+                                          {"Cuidados com a pele · 4 lições · 35 minutos",
+                                           "Maquiagem para cada ocasião · 6 lições · 50 minutos",
+                                           "Faça seu negócio crescer · 3 lições · 25 minutos"}};
+
 const EventTexts& eventTexts(const std::string& country) {
     if (country == "my" || country == "MY") return kEnglish;
     if (country == "br" || country == "BR") return kPortuguese;
     return kSpanish;
+}
+
+const WelcomeTexts& welcomeTexts(const EventTexts& texts) {
+    if (&texts == &kEnglish) return kEnglishWelcome;
+    if (&texts == &kPortuguese) return kPortugueseWelcome;
+    return kSpanishWelcome;
 }
 
 // The event of events.json with that id.
@@ -189,15 +221,22 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
                                       body.value("userIdentifier", "")},
                           {"Message", "OK"}});
     });
-    server.Get("/training-site/", [](const httplib::Request& req, httplib::Response& res) {
+    server.Get("/training-site/", [config](const httplib::Request& req, httplib::Response& res) {
         const auto user = req.get_param_value("user");
-        std::string body = "<h1>Welcome to your training</h1>";
-        if (!user.empty()) body += "<p class=\"note\">Consultant " + htmlEscaped(user) + "</p>";
-        body += "<h2>Your courses</h2>"
-                "<div class=\"card\"><p>Skin care</p><p class=\"row\">4 lessons · 35 minutes</p></div>"
-                "<div class=\"card\"><p>Make-up for every occasion</p><p class=\"row\">6 lessons · 50 minutes</p></div>"
-                "<div class=\"card\"><p>Growing your business</p><p class=\"row\">3 lessons · 25 minutes</p></div>";
-        res.set_content(simpleWebPage("Training", body, "Zodod Training"), "text/html; charset=utf-8");
+        const auto country = req.get_param_value("country");
+        // The training sign-on of Malaysia names no country: its site is in English.
+        const auto& texts = country.empty() ? kEnglish : eventTexts(country);
+        const auto& welcome = welcomeTexts(texts);
+        std::string body = "<h1>" + std::string(welcome.heading) + "</h1>";
+        if (!user.empty()) body += "<p class=\"note\">" + std::string(welcome.consultant) + htmlEscaped(user) + "</p>";
+        body += "<h2>" + std::string(welcome.courses) + "</h2>";
+        for (const auto* course : welcome.course)
+            body += "<div class=\"card\"><p>" + std::string(course) + "</p></div>";
+        std::string query;
+        if (!user.empty() || !country.empty())
+            query = "?user=" + percentEncoded(user) + "&country=" + percentEncoded(country);
+        body += otherEvents(config, std::string(), texts, query);
+        res.set_content(simpleWebPage(welcome.title, body, "Zodod Training"), "text/html; charset=utf-8");
     });
 });
 

@@ -49,6 +49,23 @@ TEST_F(NotebookRouteTest, AssociationAnswersTheCartAndItsScenarios) {
     }
 }
 
+// The service associates only a cart it has: a made-up uuid, hexadecimal or not, is answered
+// as the client error of a cart not found, never as a registered cart.
+TEST_F(NotebookRouteTest, AssociationRefusesACartTheServiceDoesNotHave) {
+    for (const char* uuid : {"00000000-0000-4000-8000-00000000dead", "carrito-inventado", "1"}) {
+        SCOPED_TRACE(uuid);
+        auto res = client->Patch((std::string("/notebook-bff/sell-out-carts/") + uuid).c_str(), token(),
+                                 R"({"consultant":{"id":123}})", "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 404);
+        auto doc = json::parse(res->body, nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << res->body;
+        EXPECT_EQ(doc["statusCode"], 404);
+        EXPECT_EQ(doc["error"], "Not Found");
+        EXPECT_FALSE(doc.contains("cart"));
+    }
+}
+
 TEST_F(NotebookRouteTest, RefusesRequestsWithoutTokenOrConsultant) {
     auto noToken = client->Patch("/notebook-bff/sell-out-carts/3f2504e0-4f89-41d3-9a0c-0305e82c3301",
                                  R"({"consultant":{"id":1}})", "application/json");

@@ -199,6 +199,26 @@ TEST_F(PersonaGatewayTest, EveryPersonasMenuNamesEachEntryOnce) {
     }
 }
 
+// Every web page a persona's menu opens is one this server serves (its own address), never a
+// host a walk cannot reach; the leader's menu, which the sign-in side answers, too.
+TEST_F(PersonaGatewayTest, EveryPersonasMenuOpensPagesOfThisServer) {
+    std::vector<std::string> tokens = {"", "access-1001-1", "access-3003-1", "access-5005-1", "access-6006-1",
+                                       "access-8008-1", "access-9009-1", signIn("lider", "Lider2024!")};
+    for (const auto& token : tokens) {
+        SCOPED_TRACE(token);
+        Json menu = data("GetMenu", {{"profile", "CB"}, {"platform", "App"}}, token)["menu"];
+        ASSERT_TRUE(menu.is_array());
+        std::vector<Json> entries(menu.begin(), menu.end());
+        for (const auto& entry : menu)
+            for (const auto& tab : entry.value("subMenu", Json::array())) entries.push_back(tab);
+        for (const auto& entry : entries) {
+            const auto url = entry.value("url", Json());
+            if (!url.is_string() || url.get<std::string>().empty()) continue;
+            EXPECT_EQ(url.get<std::string>().rfind(server_->baseURL() + "/", 0), 0u) << entry.dump();
+        }
+    }
+}
+
 // The sign-out closes every persona's menu: it is never found between two other entries.
 TEST_F(PersonaGatewayTest, EveryPersonasMenuEndsWithTheSignOut) {
     const std::string tokens[] = {"", "access-1001-1", "access-2002-1", "access-3003-1", "access-5005-1",
@@ -464,11 +484,13 @@ TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     EXPECT_EQ(data("GetInstallments", {{"page", 2}, {"pageSize", 10}}, ana)["installments"].size(), 8u);
     EXPECT_EQ(data("GetInstallments", {{"userId", "1001"}}, ana)["installments"].size(), 18u);
     EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 15}, {"filter", "paid"}}, ana)["installments"].size(), 3u);
-    // Invoice and report addresses name the order.
+    // Invoice and report addresses name the order, and are pages this server serves for her; an
+    // order whose invoice was not issued has none.
     EXPECT_EQ(data("GetOrderInvoice", {{"orderId", "100104"}}, ana)["order"]["invoiceUrl"],
-              "https://static.zadovov.test/invoices/1000104.pdf");
+              server_->baseURL() + "/invoices/1000104?consultant=1001");
     EXPECT_EQ(data("orderReport", {{"orderId", "100104"}}, ana)["orderReport"]["url"],
-              "https://static.zadovov.test/reports/1000104.pdf");
+              server_->baseURL() + "/order-reports/1000104?consultant=1001");
+    EXPECT_TRUE(data("GetOrderInvoice", {{"orderId", "100103"}}, ana)["order"]["invoiceUrl"].is_null());
     // One edit is refused; a cancelled order has the cancelled code.
     EXPECT_EQ(data("EditOrder", {{"orderId", "100106"}}, ana)["editOrder"], false);
     EXPECT_EQ(data("GetOrder", {{"orderId", "100106"}}, ana)["order"]["status"]["id"], 8);
@@ -597,14 +619,30 @@ TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain
     EXPECT_EQ(profile["mainTelephone"], "+5491122223333");  // what was not sent stays
     // Attendance, registered once however often it is sent.
     EXPECT_EQ(data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"].size(), 1u);
-    // A new attendant, then the same one again (already registered), then one the gateway refuses.
+    // A new attendant, then the same one again (already registered), then codes that are no
+    // one's, which the gateway refuses: a scanned word, an unknown number, nothing.
     EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "1"}}, ana)["event"]["successful"], false);
     EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1001"}, {"source", "8"}}, ana)["event"]["successful"], true);
     EXPECT_EQ(data("LoadAttendant", {{"id", "1001"}, {"userId", "2002"}, {"source", "1"}}, ana)["event"]["successful"], true);
-    EXPECT_EQ(errorCode(graphql("LoadAttendant", {{"id", "1001"}, {"userId", "9999"}, {"source", "1"}}, ana)), "FORBIDDEN");
+    for (const Json& stranger : {Json("hola"), Json("9999"), Json(""), Json("../1001"), Json()}) {
+        SCOPED_TRACE(stranger.dump());
+        EXPECT_EQ(errorCode(graphql("LoadAttendant", {{"id", "1002"}, {"userId", stranger}, {"source", "1"}}, ana)), "NOT_FOUND");
+    }
+    // A member of a leader's group who is no consultant of her own is known too, by her name there;
+    // another consultant is named as herself, not as the host.
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "1108"}, {"source", "8"}}, ana)["event"]["successful"], false);
+    EXPECT_EQ(data("LoadAttendant", {{"id", "1002"}, {"userId", "5005"}, {"source", "1"}}, ana)["event"]["successful"], false);
     auto attendants = data("GetEvent", {{"id", "1002"}}, ana)["event"]["attendants"];
-    EXPECT_EQ(std::count_if(attendants.begin(), attendants.end(),
-                            [](const Json& a) { return a["id"] == "1001" && a["name"] == "Ana Pérez"; }), 1);
+    auto named = [&](const char* id) {
+        for (const auto& a : attendants)
+            if (a["id"] == id) return a["name"].get<std::string>();
+        return std::string();
+    };
+    EXPECT_EQ(std::count_if(attendants.begin(), attendants.end(), [](const Json& a) { return a["id"] == "1001"; }), 1);
+    EXPECT_EQ(named("1001"), "Ana Pérez");
+    EXPECT_EQ(named("1108"), "Daniela Ríos");
+    EXPECT_EQ(named("5005"), "Nurul Aisyah");
+    EXPECT_EQ(attendants.size(), 4u);  // Lucía Rojas and the three registered; no stranger
 
     // Another consultant's answers did not change.
     EXPECT_EQ(data("GetNotifications", {{"page", 1}}, "access-3003-1")["notifications"]["unreadNotificationsNum"], "3");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -86,6 +87,35 @@ TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheSellingHomeWithPictures
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->status, 200);
     EXPECT_FALSE(json::parse(shop->body, nullptr, false)["data"].contains("content"));
+}
+
+// A section's "see all" asks for its items page by page: the first page holds the items the home
+// shows for it, in the consultant's language, at this server's address; a later page, and a
+// section the home has not, are empty; a query without its section or page is refused.
+TEST_F(RecordingRouteTest, TheConversionGatewayPagesASectionOfTheSellingHome) {
+    auto page = [&](const std::string& arguments, const char* country) {
+        auto res = client->Post("/consultants-conversion-backend/graphql", {{"country", country}},
+                                json{{"query", "query { contentByCategory(categoryId:" + arguments +
+                                                   ", brand: ZODOD, userId: 1001) { id name type imageThumb } }"}}
+                                    .dump(),
+                                "application/json");
+        return res ? std::pair{res->status, json::parse(res->body, nullptr, false)} : std::pair{-1, json()};
+    };
+    auto [status, first] = page("sec-novedades, offset: 0", "AR");
+    ASSERT_EQ(status, 200);
+    const auto& items = first["data"]["contentByCategory"];
+    ASSERT_EQ(items.size(), 3u) << first.dump();
+    EXPECT_EQ(items[0]["name"], "Perfume Brisa");
+    EXPECT_EQ(items[0]["imageThumb"].get<std::string>().rfind("http://127.0.0.1:" + std::to_string(server->port()), 0), 0u);
+    EXPECT_EQ(page("sec-novedades, offset: 0", "BR").second["data"]["contentByCategory"][0]["name"], "Perfume Brisa");
+    for (const char* later : {"sec-novedades, offset: 1", "sec-nada, offset: 0"}) {
+        SCOPED_TRACE(later);
+        auto [code, answer] = page(later, "AR");
+        EXPECT_EQ(code, 200);
+        EXPECT_EQ(answer["data"]["contentByCategory"], json::array());
+    }
+    EXPECT_EQ(page(" , offset: 0", "AR").first, 400);
+    EXPECT_EQ(page("sec-novedades, offset: uno", "AR").first, 400);
 }
 
 namespace {
@@ -184,6 +214,7 @@ TEST_F(RecordingRouteTest, TheShortcutPagesTellTheDaysOfTodaysCycle) {
     const Case cases[] = {
         {"/duridi/pages/shop_es", "del " + from + " al " + to},
         {"/duridi/pages/shop_pt", "de " + from + " a " + to},
+        {"/duridi/pages/shop_en", "from " + from.substr(3) + "/" + from.substr(0, 2) + " to " + to.substr(3) + "/" + to.substr(0, 2)},
         {"/rovada/pages/novedades", "del " + from + " al " + to},
         {"/rovada/pages/novidades", "de " + from + " a " + to},
     };
@@ -195,6 +226,43 @@ TEST_F(RecordingRouteTest, TheShortcutPagesTellTheDaysOfTodaysCycle) {
         EXPECT_NE(page->body.find(c.expected), std::string::npos) << page->body;
         EXPECT_EQ(page->body.find("{{"), std::string::npos);
     }
+}
+
+// Each magazine the homes answer opens its own page, which names today's cycle in the magazine's
+// language; a page no magazine names is not found.
+TEST_F(RecordingRouteTest, EveryMagazineOfTheHomesOpensItsPageOfTodaysCycle) {
+    const std::string cycle = LocalBackend::servedDay("{{cycle|%m}}");
+    for (const char* home : {"duridi/es/home_standard.json", "duridi/en/home_standard.json", "duridi/home_standard.json",
+                             "duridi/es/home_branded.json", "duridi/en/home_branded.json", "duridi/home_branded.json"}) {
+        SCOPED_TRACE(home);
+        auto text = LocalBackend::readSharedFixture(LocalBackend::LocalBackendConfig::defaults(), home);
+        ASSERT_TRUE(text);
+        std::vector<std::string> pages;
+        std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& value) {
+            if (value.is_object()) {
+                for (const char* key : {"viewUrl", "viewShopUrl"})
+                    if (value.contains(key) && value[key].is_string()) pages.push_back(value[key].get<std::string>());
+                for (const auto& member : value) collect(member);
+            } else if (value.is_array()) {
+                for (const auto& member : value) collect(member);
+            }
+        };
+        collect(nlohmann::json::parse(*text));
+        EXPECT_GE(pages.size(), 2u);
+        for (const auto& address : pages) {
+            SCOPED_TRACE(address);
+            const std::string base = "{{base}}";
+            ASSERT_EQ(address.rfind(base, 0), 0u);
+            auto page = client->Get(address.substr(base.size()).c_str());
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->status, 200);
+            EXPECT_NE(page->body.find(cycle), std::string::npos) << page->body;
+            EXPECT_EQ(page->body.find("{{"), std::string::npos);
+        }
+    }
+    auto unknown = client->Get("/duridi/pages/u_9_es");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
 }
 
 TEST_F(RecordingRouteTest, GivesQueuedAnswersInOrderThenTheFixtureAgain) {

@@ -6,15 +6,27 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include <string>
 
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 
 #include "LocalBackend.h"
 
 namespace LocalBackendTest {
+
+// The text of a fixture of the source tree (its path under tools/localbackend/fixtures/), for a
+// test's own folder to answer as the tree does.
+inline std::string treeFixture(const std::string& relative) {
+    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/" + relative));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct StartedBackend {
     // `seed` writes the fixtures the test needs into the folder before the server starts.

@@ -18,12 +18,7 @@
 namespace ticket_page_route_test {
 namespace {
 
-std::string treeFixture(const std::string& relative) {
-    std::ifstream in(sdk::test::sourcePath("tools/localbackend/fixtures/" + relative));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using LocalBackendTest::treeFixture;
 
 struct Backend : LocalBackendTest::StartedBackend {
     Backend()

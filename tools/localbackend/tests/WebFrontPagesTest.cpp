@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <sdk/testing/Testing.h>
 
+#include "FixtureDays.h"
 #include "StartedBackend.h"
 
 namespace web_front_pages_test {
@@ -43,8 +47,16 @@ TEST(WebFrontPages, TheForgotPasswordPageAsksForTheCodeAndSaysTheMailIsOnItsWay)
 TEST(WebFrontPages, TheMenusCyclePagesAreServedAndOthersAreNotFound) {
     Backend backend;
     auto client = backend.client();
-    const std::pair<const char*, const char*> pages[] = {{"/cycle-pages/1", "Ciclo actual"}, {"/cycle-pages/2", "Próximo ciclo"}};
-    for (const auto& [path, title] : pages) {
+    // Each names its own cycle and that cycle's first and last days, as every other answer dates them.
+    struct Page { const char* path; const char* title; std::string says; };
+    const Page pages[] = {
+        {"/cycle-pages/1", "Ciclo actual",
+         "Ciclo " + LocalBackend::servedDay("{{cycle|%m}}") + " · del " + LocalBackend::servedDay("{{today-15|%d/%m}}") +
+             " al " + LocalBackend::servedDay("{{today+5|%d/%m}}")},
+        {"/cycle-pages/2", "Próximo ciclo",
+         "Ciclo " + LocalBackend::servedDay("{{cycle+1|%m}}") + " · del " + LocalBackend::servedDay("{{today+6|%d/%m}}") +
+             " al " + LocalBackend::servedDay("{{today+26|%d/%m}}")}};
+    for (const auto& [path, title, says] : pages) {
         SCOPED_TRACE(path);
         auto page = client.Get(path);
         ASSERT_TRUE(page);
@@ -52,6 +64,7 @@ TEST(WebFrontPages, TheMenusCyclePagesAreServedAndOthersAreNotFound) {
         EXPECT_NE(page->get_header_value("Content-Type").find("text/html"), std::string::npos);
         EXPECT_NE(page->body.find(std::string("<title>") + title + "</title>"), std::string::npos);
         EXPECT_NE(page->body.find("<style>"), std::string::npos);
+        EXPECT_NE(page->body.find(says), std::string::npos) << page->body;
     }
     auto missing = client.Get("/cycle-pages/3");
     ASSERT_TRUE(missing);
@@ -74,6 +87,31 @@ TEST(WebFrontPages, TheTrainingSignOnLeadsToTheSiteOnThisServer) {
     EXPECT_EQ(site->status, 200);
     EXPECT_NE(site->body.find("<title>Training</title>"), std::string::npos);
     EXPECT_NE(site->body.find("Consultant 5005"), std::string::npos);
+}
+
+// The menu's trainings entry opens the site for her code and country: in her language, with the
+// calendar's trainings linking to their pages for her.
+TEST(WebFrontPages, TheTrainingSiteWelcomesEachCountryInItsLanguage) {
+    LocalBackendTest::StartedBackend backend("fixtures", [](const std::filesystem::path& root) {
+        std::filesystem::create_directories(root / "rest/training");
+        std::ofstream(root / "rest/training/events.json")
+            << R"({"data": [{"id": "7", "title": {"es": "Taller", "en": "Workshop", "pt": "Oficina"}, "date": "{{today+1T09:30}}"}]})";
+    });
+    auto client = backend.client();
+    struct Case { const char* country; const char* title; const char* consultant; };
+    const Case cases[] = {{"ar", "Capacitaciones", "Consultora 1001"},
+                          {"my", "Training", "Consultant 1001"},
+                          {"br", "Treinamentos", "Consultora 1001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        auto site = client.Get((std::string("/training-site/?user=1001&country=") + c.country).c_str());
+        ASSERT_TRUE(site);
+        EXPECT_EQ(site->status, 200);
+        EXPECT_NE(site->body.find(std::string("<title>") + c.title + "</title>"), std::string::npos) << site->body;
+        EXPECT_NE(site->body.find(c.consultant), std::string::npos);
+        EXPECT_NE(site->body.find(std::string("/training-site/events/7?user=1001&country=") + c.country), std::string::npos)
+            << site->body;
+    }
 }
 
 }  // namespace

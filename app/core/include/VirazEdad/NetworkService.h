@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -41,12 +42,20 @@ struct NetworkCall {
     std::function<void(NetworkError)> fail;
 };
 
-// Encodes a value as JSON text; the failure's description when it cannot be encoded.
+// Encodes a value as JSON text; the failure's description when it cannot be encoded. A value
+// that writes itself into an insertion-ordered object goes out with its keys in the order it
+// wrote them (the order an operation's variables fix); any other is written as a plain object,
+// whose keys come out sorted.
 template <class T>
 sdk::Result<std::string, std::string> encodeJSON(const T& value) {
     try {
-        nlohmann::json j = value;
-        return j.dump();  // strict: text that is not UTF-8 throws
+        if constexpr (std::is_constructible_v<nlohmann::ordered_json, const T&>) {
+            nlohmann::ordered_json j = value;
+            return j.dump();  // strict: text that is not UTF-8 throws
+        } else {
+            nlohmann::json j = value;
+            return j.dump();
+        }
     } catch (const std::exception& e) {
         return sdk::failure(std::string(e.what()));
     }

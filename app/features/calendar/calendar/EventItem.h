@@ -12,7 +12,7 @@
 
 #include <sdk/foundation/Date.h>
 
-#include "features/calendar/calendar/ZVEventsResponse.h"
+#include "platform/rest/models/ZVEventsResponse.h"
 #include "platform/rest/models/ZVCommercialStructureModels.h"
 #include "platform/rest/models/ZVTrainingModels.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 
-#include "features/calendar/calendar/ZVEventsResponse.h"
+#include "platform/rest/models/ZVEventsResponse.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {

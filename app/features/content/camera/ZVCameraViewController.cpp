@@ -51,7 +51,13 @@ void ZVCameraViewController::viewDidLoad() {
     topBar->hasCameraButtons = true;
     std::weak_ptr<ZVCameraViewController> weak = std::static_pointer_cast<ZVCameraViewController>(shared_from_this());
     topBar->pressedBackButton = [weak] { if (auto s = weak.lock()) s->dismiss(true); };
-    topBar->pressedChangeCameraButton = [weak] { if (auto s = weak.lock()) s->switchCamera(); };
+    topBar->pressedChangeCameraButton = [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->captureSession->beginConfiguration();
+        s->switchCamera();
+        s->captureSession->commitConfiguration();
+    };
     addChild(topBar);
     root->addSubview(topBar->view());
     topBar->view()->setFrame({0, root->safeAreaInsets().top, width, 54});
@@ -133,18 +139,24 @@ void ZVCameraViewController::checkPermissions() {
 
 bool ZVCameraViewController::setupSession() {
     captureSession->sessionPreset = std::string(sessionPreset);
-    auto camera = sdk::AVCaptureDevice::defaultDevice(sdk::AVMediaType::video);
-    auto microphone = sdk::AVCaptureDevice::defaultDevice(sdk::AVMediaType::audio);
-    if (!camera || !microphone) return false;
-    // The camera always starts on the front (selfie) camera.
-    currentCamera = sdk::AVCaptureDevicePosition::front;
-    captureSession->activeCamera = currentCamera;
-    auto input = sdk::AVCaptureDeviceInput::make(camera);
+    // The built-in cameras at any position; the last one listed at a position wins.
+    const sdk::AVCaptureDeviceDiscoverySession discovery({sdk::AVCaptureDeviceDiscoverySession::DeviceType::builtInWideAngleCamera},
+                                                        sdk::AVMediaType::video, sdk::AVCaptureDevicePosition::unspecified);
+    for (const auto& camera : discovery.devices()) {
+        if (camera->position == sdk::AVCaptureDevicePosition::front) frontCamera = camera;
+        else if (camera->position == sdk::AVCaptureDevicePosition::back) backCamera = camera;
+    }
+    // The camera always starts on the front (selfie) camera; without one there is no camera.
+    currentCamera = frontCamera;
+    if (!currentCamera) return false;
+    auto input = sdk::AVCaptureDeviceInput::make(currentCamera);
     if (!input) return false;
     if (captureSession->canAddInput(input.value())) {
         captureSession->addInput(input.value());
         activeInput = input.value();
     }
+    auto microphone = sdk::AVCaptureDevice::defaultDevice(sdk::AVMediaType::audio);
+    if (!microphone) return false;
     auto audio = sdk::AVCaptureDeviceInput::make(microphone);
     if (!audio) return false;
     if (captureSession->canAddInput(audio.value())) captureSession->addInput(audio.value());
@@ -186,7 +198,8 @@ sdk::Image ZVCameraViewController::blend(sdk::Image photo, sdk::Image overlay, d
 }
 
 void ZVCameraViewController::capturePhoto() {
-    if (!activeInput) return;
+    // Without a camera in the session (its set-up or a switch failed) the shutter takes nothing.
+    if (!activeInput || !captureSession->camera()) return;
     startLoading();
     std::weak_ptr<ZVCameraViewController> weak = std::static_pointer_cast<ZVCameraViewController>(shared_from_this());
     captureSession->capturePhoto([weak](sdk::Result<sdk::Image, sdk::Error> result) {
@@ -198,9 +211,13 @@ void ZVCameraViewController::capturePhoto() {
                 self->stopLoading();
                 return;
             }
+            // A front-camera photo is shown as its preview showed it, mirrored; a back-camera one
+            // as it was taken.
+            const bool front = self->currentCamera && self->currentCamera == self->frontCamera;
             // Framing the photo draws it whole: that runs on a background queue (the loading
             // stays shown), and the preview opens on the main queue when it is done.
-            sdk::DispatchQueue::global().async([weak, photo = std::move(result).value(), overlay = self->overlayImage]() mutable {
+            sdk::DispatchQueue::global().async([weak, front, photo = std::move(result).value(), overlay = self->overlayImage]() mutable {
+                if (front) photo = sdk::mirrored(photo);
                 if (overlay) photo = blend(std::move(photo), std::move(*overlay), 1);
                 sdk::DispatchQueue::main().async([weak, photo = std::move(photo)]() mutable {
                     auto self = weak.lock();
@@ -222,7 +239,7 @@ void ZVCameraViewController::setBarsHidden(bool hidden) {
 }
 
 void ZVCameraViewController::startRecording() {
-    if (!activeInput || captureSession->isRecording()) return;
+    if (!activeInput || !captureSession->camera() || captureSession->isRecording()) return;
     const auto path = temporaryMovieURL();
     if (path.empty()) return;
     outputURL = path;
@@ -280,10 +297,18 @@ void ZVCameraViewController::showVideoPreview(const std::string& path) {
 }
 
 void ZVCameraViewController::switchCamera() {
-    if (!activeInput || !currentCamera) return;
-    currentCamera = *currentCamera == sdk::AVCaptureDevicePosition::front ? sdk::AVCaptureDevicePosition::back
-                                                                            : sdk::AVCaptureDevicePosition::front;
-    captureSession->activeCamera = currentCamera;
+    std::shared_ptr<sdk::AVCaptureDevice> other;
+    if (currentCamera && currentCamera == frontCamera) other = backCamera;
+    else if (currentCamera && currentCamera == backCamera) other = frontCamera;
+    // A device without a back camera keeps the front one.
+    if (!activeInput || !other) return;
+    captureSession->removeInput(activeInput);
+    auto input = sdk::AVCaptureDeviceInput::make(other);
+    // An input that cannot be made leaves the session without a camera input.
+    if (!input || !captureSession->canAddInput(input.value())) return;
+    captureSession->addInput(input.value());
+    activeInput = input.value();
+    currentCamera = other;
 }
 
 void ZVCameraViewController::embedThemes() {

@@ -42,7 +42,8 @@ public:
     std::shared_ptr<sdk::AVCaptureVideoPreviewLayer> videoPreviewLayer;
     std::shared_ptr<sdk::AVCaptureDeviceInput> activeInput;
     std::optional<std::string> outputURL;
-    std::optional<sdk::AVCaptureDevicePosition> currentCamera;
+    // The two cameras found and the one in use (the front one when the session is set up).
+    std::shared_ptr<sdk::AVCaptureDevice> backCamera, frontCamera, currentCamera;
     std::shared_ptr<ZVThemeViewController> themesScreen;
 
     ~ZVCameraViewController() override;
@@ -56,6 +57,8 @@ public:
     void capturePhoto();
     void startRecording();
     void stopRecording();
+    // Between a begin and a commit of the session's configuration: the other camera's input in
+    // place of the active one; nothing without an active input or without the other camera.
     void switchCamera();
     // Embeds the frames strip, whose choice lays its overlay over the picture.
     void embedThemes();

@@ -2,43 +2,33 @@
 // answers them, and the application's theme records built from that reply.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/rest/models/ZVPrismicModels.h"
+
 namespace Zadovov {
 
-struct ZVPrismicImageDimensions {
-    std::optional<double> width;
-    std::optional<double> height;
-    bool operator==(const ZVPrismicImageDimensions&) const = default;
+struct ZVThemeData : ZVModelBase {
+    std::shared_ptr<ZVPrismicImage> thumb;
+    std::shared_ptr<ZVPrismicImage> overlay;
+    static const ZVFieldTable<ZVThemeData>& fieldTable();
 };
 
-// An image of a content document: its address and pixel size.
-struct ZVPrismicImage {
-    std::optional<std::string> url;
-    std::optional<ZVPrismicImageDimensions> dimensions;
-    bool operator==(const ZVPrismicImage&) const = default;
-};
-
-struct ZVThemeData {
-    std::optional<ZVPrismicImage> thumb;
-    std::optional<ZVPrismicImage> overlay;
-    bool operator==(const ZVThemeData&) const = default;
-};
-
-struct ZVThemeResult {
+struct ZVThemeResult : ZVModelBase {
     std::optional<std::string> id;
     std::optional<std::string> lang;
-    std::optional<ZVThemeData> data;
-    bool operator==(const ZVThemeResult&) const = default;
+    std::shared_ptr<ZVThemeData> data;
+    static const ZVFieldTable<ZVThemeResult>& fieldTable();
 };
 
-struct ZVThemeResponse {
+struct ZVThemeResponse : ZVModelBase {
     std::vector<ZVThemeResult> results;
-    bool operator==(const ZVThemeResponse&) const = default;
+    static const ZVFieldTable<ZVThemeResponse>& fieldTable();
     // Fills what the reply holds; a missing or mistyped key leaves its field empty.
     static ZVThemeResponse fromJSON(const nlohmann::json& reply);
 };

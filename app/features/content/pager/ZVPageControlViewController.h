@@ -12,6 +12,7 @@
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/ViewController.h>
 
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/Tabs.h"
 
 namespace Zadovov {
@@ -26,7 +27,7 @@ public:
                              int currentIndex, double offset) = 0;
 };
 
-class ZVPageControlViewController final : public sdk::ViewController, public sdk::ScrollViewDelegate {
+class ZVPageControlViewController final : public sdk::ViewController, public sdk::ScrollViewDelegate, public ZVPagedContainer {
 public:
     // The screen of a tab that is no content page (the application's option screens); a plain
     // screen when none is given or it makes none.
@@ -42,6 +43,7 @@ public:
     double initialOffset = 0;
     int initialindex = 0;
     std::shared_ptr<sdk::ScrollView> pageView();
+    std::size_t pageCount() const override { return viewControllers.size(); }
 
     void viewDidLoad() override;
     void layoutPages();

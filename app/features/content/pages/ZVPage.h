@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <sdk/foundation/Date.h>
+
+#include "platform/rest/models/ZVEventsResponse.h"
 
 namespace Zadovov {
 
@@ -45,12 +46,11 @@ public:
 
 class ZVPageBuilder {
 public:
-    // One page per result of the reply, in reply order; nothing for an absent reply or one
-    // that is no object.
-    std::vector<std::shared_ptr<ZVPage>> build(const std::optional<nlohmann::json>& response) const;
+    // One page per result of the reply, in reply order; nothing for an absent reply.
+    std::vector<std::shared_ptr<ZVPage>> build(const std::optional<ZVEventsResponse>& response) const;
     // One result's page: always a title block, then the location, the main image, one block a
     // slice and the closing link.
-    std::shared_ptr<ZVPage> page(const nlohmann::json& result) const;
+    std::shared_ptr<ZVPage> page(const ZVEventsResults& result) const;
 };
 
 }  // namespace Zadovov

@@ -60,7 +60,7 @@ void ZVPageViewModel::loadPage() {
                             auto self = weak.lock();
                             if (!self) return;
                             if (error || !reply) return fail();
-                            const auto pages = ZVPageBuilder().build(reply);
+                            const auto pages = ZVPageBuilder().build(reply->get<ZVEventsResponse>());
                             if (pages.empty()) return fail();
                             self->page = pages.front();
                             if (self->pageLoaded) self->pageLoaded();

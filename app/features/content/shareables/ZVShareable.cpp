@@ -3,39 +3,116 @@
 
 #include <algorithm>
 
-#include "platform/uikit/DateHelper.h"
-
 namespace Zadovov {
 
-namespace zv_shareable {
-namespace {
+#define ZV_FIELD(R, name) field<R>(#name, &R::name)
 
-using nlohmann::json;
-
-const json* member(const json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+const ZVFieldTable<ZVShareableItems>& ZVShareableItems::fieldTable() {
+    using R = ZVShareableItems;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, text), ZV_FIELD(R, font), ZV_FIELD(R, horizontalAlignment),
+                                       ZV_FIELD(R, verticalAlignment), ZV_FIELD(R, color)};
+    return table;
 }
 
-std::optional<std::string> text(const json& object, const char* key) {
-    const auto* value = member(object, key);
-    if (!value || !value->is_string()) return std::nullopt;
-    return value->get<std::string>();
+const ZVFieldTable<ZVShareablePrimary>& ZVShareablePrimary::fieldTable() {
+    using R = ZVShareablePrimary;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, image), ZV_FIELD(R, video), ZV_FIELD(R, url)};
+    return table;
 }
 
-// A title kept as text, or as the first span of a list of spans.
-std::string plainText(const json& object, const char* key) {
-    const auto* value = member(object, key);
-    if (!value) return {};
-    if (value->is_string()) return value->get<std::string>();
-    if (value->is_array() && !value->empty()) return text(value->front(), "text").value_or("");
-    return {};
+const ZVFieldTable<ZVShareableyBody>& ZVShareableyBody::fieldTable() {
+    using R = ZVShareableyBody;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, primary), ZV_FIELD(R, items)};
+    return table;
 }
 
-}  // namespace
-}  // namespace zv_shareable
+const ZVFieldTable<ZVShareableData>& ZVShareableData::fieldTable() {
+    using R = ZVShareableData;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, cycle), ZV_FIELD(R, title), ZV_FIELD(R, subtitle),
+                                       ZV_FIELD(R, category), ZV_FIELD(R, thumb), ZV_FIELD(R, body)};
+    return table;
+}
+
+const ZVFieldTable<ZVShareableResult>& ZVShareableResult::fieldTable() {
+    using R = ZVShareableResult;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, id), ZV_FIELD(R, lang), ZV_FIELD(R, first_publication_date), ZV_FIELD(R, data)};
+    return table;
+}
+
+const ZVFieldTable<ZVShareableResponse>& ZVShareableResponse::fieldTable() {
+    using R = ZVShareableResponse;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, page), ZV_FIELD(R, total_results_size), ZV_FIELD(R, results)};
+    return table;
+}
+
+ZVShareableResponse ZVShareableResponse::fromJSON(const nlohmann::json& reply) { return ZVModelMapper::fromJson<ZVShareableResponse>(reply); }
+
+const ZVFieldTable<ZVCardPrimary>& ZVCardPrimary::fieldTable() {
+    using R = ZVCardPrimary;
+    static const ZVFieldTable<R> table = [] {
+        auto embed = hookedField<R>(
+            "embed_url",
+            [](R& r, const ZVJson& v) {
+                if (!v.is_object()) return;
+                ZVEventEmbed value;
+                from_json(v, value);
+                r.embed_url = value;
+            },
+            [](const R& r) -> std::optional<ZVJson> {
+                if (!r.embed_url) return std::nullopt;
+                ZVJson j = ZVJson::object();
+                if (r.embed_url->width) j["width"] = *r.embed_url->width;
+                if (r.embed_url->height) j["height"] = *r.embed_url->height;
+                if (r.embed_url->html) j["html"] = *r.embed_url->html;
+                return j;
+            });
+        embed.key = std::string(keyMapping[1].second);
+        return ZVFieldTable<R>{field<R>(std::string(keyMapping[0].first), &R::image, std::string(keyMapping[0].second)), embed};
+    }();
+    return table;
+}
+
+const ZVFieldTable<ZVCardBody>& ZVCardBody::fieldTable() {
+    using R = ZVCardBody;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, primary)};
+    return table;
+}
+
+const ZVFieldTable<ZVCardData>& ZVCardData::fieldTable() {
+    using R = ZVCardData;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, title), ZV_FIELD(R, text), ZV_FIELD(R, body), ZV_FIELD(R, link)};
+    return table;
+}
+
+const ZVFieldTable<ZVCardResult>& ZVCardResult::fieldTable() {
+    using R = ZVCardResult;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, id), ZV_FIELD(R, first_publication_date), ZV_FIELD(R, data)};
+    return table;
+}
+
+const ZVFieldTable<ZVCardResponse>& ZVCardResponse::fieldTable() {
+    using R = ZVCardResponse;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, page), ZV_FIELD(R, results)};
+    return table;
+}
+
+const ZVFieldTable<ZVYoutubeVideoSnippet>& ZVYoutubeVideoSnippet::fieldTable() {
+    using R = ZVYoutubeVideoSnippet;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, title), ZV_FIELD(R, channelId), ZV_FIELD(R, liveBroadcastContent)};
+    return table;
+}
+
+const ZVFieldTable<ZVYoutubeVideoItem>& ZVYoutubeVideoItem::fieldTable() {
+    using R = ZVYoutubeVideoItem;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, snippet)};
+    return table;
+}
+
+const ZVFieldTable<ZVYoutubeVideoResponse>& ZVYoutubeVideoResponse::fieldTable() {
+    using R = ZVYoutubeVideoResponse;
+    static const ZVFieldTable<R> table{ZV_FIELD(R, items)};
+    return table;
+}
 
 std::string_view shareableButtonType::rawValue(ZVShareableButtonType type) {
     switch (type) {
@@ -73,57 +150,44 @@ bool ZVShareable::isVideo() const {
                        [](const auto& detail) { return detail->mediaType == ZVShareableMediaType::video; });
 }
 
-std::shared_ptr<ZVShareable> ZVShareableBuilder::shareable(const nlohmann::json& result, const nlohmann::json& response) {
-    using namespace zv_shareable;
+std::shared_ptr<ZVShareable> ZVShareableBuilder::shareable(const ZVShareableResult& result, const ZVShareableResponse& response) {
     auto s = std::make_shared<ZVShareable>();
-    s->id = text(result, "id");
-    if (const auto* total = member(response, "total_results_size"); total && total->is_number_integer())
-        s->totalShareables = total->get<int>();
-    const auto* data = member(result, "data");
-    if (!data || !data->is_object()) return s;
-    s->title = plainText(*data, "title");
-    s->subtitle = plainText(*data, "subtitle");
-    s->category = text(*data, "category");
-    const auto* thumb = member(*data, "thumb");
-    const auto documentThumb = thumb ? text(*thumb, "url") : std::nullopt;
+    s->id = result.id;
+    if (response.total_results_size) s->totalShareables = static_cast<int>(response.total_results_size->int64Value());
+    if (!result.data) return s;
+    const auto& data = *result.data;
+    s->title = data.title;
+    s->subtitle = data.subtitle;
+    s->category = data.category;
+    const auto documentThumb = zvImageURL(data.thumb);
     s->thumbImageUrl = documentThumb;
-    if (const auto published = text(result, "first_publication_date")) s->date = toDate(*published);
-    if (const auto* body = member(*data, "body"); body && body->is_array()) {
-        for (const auto& slice : *body) {
-            auto detail = std::make_shared<ZVShareableDetail>();
-            if (const auto* items = member(slice, "items"); items && items->is_array()) {
-                for (const auto& item : *items) {
-                    detail->atributedText.push_back({text(item, "text"), text(item, "font"), text(item, "horizontalAlignment"),
-                                                     text(item, "verticalAlignment"), text(item, "color")});
-                }
-            }
-            const auto* primary = member(slice, "primary");
-            const auto* image = primary ? member(*primary, "image") : nullptr;
-            if (image && image->is_object()) {
-                detail->mediaType = ZVShareableMediaType::image;
-                detail->imageUrl = text(*image, "url");
-                if (const auto* imageThumb = member(*image, "thumb"))
-                    if (const auto url = text(*imageThumb, "url")) s->thumbImageUrl = url;
-            } else {
-                detail->mediaType = ZVShareableMediaType::video;
-                const auto* video = primary ? member(*primary, "video") : nullptr;
-                const auto* link = primary ? member(*primary, "url") : nullptr;
-                if (video && video->is_object()) detail->videoUrl = text(*video, "url");
-                else if (link && link->is_object()) detail->embedUrl = text(*link, "url");
-                s->thumbImageUrl = documentThumb;
-            }
-            s->shareableDetails.push_back(detail);
+    s->date = result.first_publication_date;
+    for (const auto& slice : data.body) {
+        auto detail = std::make_shared<ZVShareableDetail>();
+        if (slice.items)
+            for (const auto& item : *slice.items)
+                detail->atributedText.emplace_back(item.text, item.font, item.horizontalAlignment, item.verticalAlignment, item.color);
+        const auto& primary = slice.primary;
+        if (primary && primary->image) {
+            detail->mediaType = ZVShareableMediaType::image;
+            detail->imageUrl = primary->image->url;
+            if (const auto thumb = zvImageURL(primary->image->thumb)) s->thumbImageUrl = thumb;
+        } else {
+            detail->mediaType = ZVShareableMediaType::video;
+            if (primary && primary->video) detail->videoUrl = primary->video->url;
+            else if (primary && primary->url) detail->embedUrl = primary->url->url;
+            s->thumbImageUrl = documentThumb;
         }
+        s->shareableDetails.push_back(detail);
     }
     return s;
 }
 
-std::vector<std::shared_ptr<ZVShareableCategory>> ZVShareableBuilder::build(const std::optional<nlohmann::json>& response) {
+std::vector<std::shared_ptr<ZVShareableCategory>> ZVShareableBuilder::build(const std::optional<ZVShareableResponse>& response) {
     shareables.clear();
     std::vector<std::shared_ptr<ZVShareableCategory>> categories;
-    if (!response || !response->is_object()) return categories;
-    if (const auto* results = zv_shareable::member(*response, "results"); results && results->is_array())
-        for (const auto& result : *results) shareables.push_back(shareable(result, *response));
+    if (!response) return categories;
+    for (const auto& result : response->results) shareables.push_back(shareable(result, *response));
     std::vector<std::string> names;
     for (const auto& s : shareables) {
         if (!s->category || *s->category == editablesCategory) continue;

@@ -84,7 +84,7 @@ void ZVShareableDetailViewModel::loadStory(std::function<void(bool)> completion)
                             auto self = weak.lock();
                             if (!self || error || !reply) return completion(false);
                             ZVShareableBuilder builder;
-                            builder.build(reply);
+                            builder.build(ZVShareableResponse::fromJSON(*reply));
                             for (std::size_t i = 0; i < builder.shareables.size(); ++i) {
                                 if (builder.shareables[i]->id != lookup.id) continue;
                                 self->shareable = builder.shareables[i];

@@ -87,7 +87,7 @@ void ZVShareableViewModel::search(std::function<void()> completion) {
                             }
                             self->paginatedTableHandler.shouldFetchNextPage = true;
                             ZVShareableBuilder builder;
-                            self->categoryShareables = builder.build(reply);
+                            self->categoryShareables = builder.build(ZVShareableResponse::fromJSON(*reply));
                             if (self->onShareablesDidLoad) self->onShareablesDidLoad(true);
                         });
         if (completion) completion();

@@ -1,7 +1,8 @@
 // ZVCameraTest.cpp — the video overlay processor (render size, orientation, layer transform,
 // the exported movie), the shutter button's ring and states, and the camera screen over the
-// sdk capture session: its permission roads, device and preset, a photo with its frame, a
-// recording that stops by itself, and the theme chosen only with its picture.
+// sdk capture session: its permission roads, cameras by position and their switch, a photo with
+// its frame (mirrored from the front camera), a held shutter's recording and one that stops by
+// itself, and the theme chosen only with its picture.
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/DispatchQueue.h>
@@ -11,12 +12,14 @@
 #include <iterator>
 
 #include <sdk/foundation/FileManager.h>
+#include <sdk/media/BitmapCanvas.h>
 #include <sdk/media/VideoComposer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/Window.h>
 
@@ -141,8 +144,9 @@ struct Camera {
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
     std::shared_ptr<sdk::ViewController> host = std::make_shared<sdk::ViewController>();
     content_test::PictureServer pictures;
-    explicit Camera(bool allowed = true) {
+    explicit Camera(bool allowed = true, std::optional<std::vector<sdk::AVCaptureDevicePosition>> cameras = std::nullopt) {
         sdk::AVCaptureDevice::reset();
+        if (cameras) sdk::AVCaptureDevice::setCameraPositions(*cameras);
         const auto status = allowed ? sdk::AVAuthorizationStatus::authorized : sdk::AVAuthorizationStatus::notDetermined;
         sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, status);
         sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, status);
@@ -184,7 +188,10 @@ TEST(ZVCameraViewController, StartsOnTheFrontCameraAndTakesAPhotoWithItsFrame) {
     Camera c;
     sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
     EXPECT_EQ(c.screen->captureSession->sessionPreset, "AVCaptureSessionPresetiFrame960x540");
-    EXPECT_EQ(c.screen->currentCamera, sdk::AVCaptureDevicePosition::front);
+    ASSERT_NE(c.screen->currentCamera, nullptr);
+    EXPECT_EQ(c.screen->currentCamera, c.screen->frontCamera);
+    EXPECT_EQ(c.screen->currentCamera->position, sdk::AVCaptureDevicePosition::front);
+    EXPECT_EQ(c.screen->captureSession->camera(), c.screen->frontCamera);
     EXPECT_EQ(c.screen->idOverlay, "t1");
     ASSERT_TRUE(c.screen->overlayImage);
     c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
@@ -209,6 +216,126 @@ TEST(ZVCameraViewController, StartsOnTheFrontCameraAndTakesAPhotoWithItsFrame) {
     EXPECT_EQ(events, (std::vector<std::string>{"Shareable|share-photo|t1"}));
 }
 
+// The camera in use, by the session's own video input.
+std::optional<sdk::AVCaptureDevicePosition> sessionCamera(const Camera& c) {
+    auto camera = c.screen->captureSession->camera();
+    return camera ? std::optional(camera->position) : std::nullopt;
+}
+
+std::size_t videoInputs(const Camera& c) {
+    std::size_t count = 0;
+    for (const auto& input : c.screen->captureSession->inputs())
+        if (input->device->mediaType == sdk::AVMediaType::video) ++count;
+    return count;
+}
+
+// The switch button swaps the session's camera input, between a begin and a commit of its
+// configuration: to the back camera and back again, the microphone kept.
+TEST(ZVCameraViewController, SwitchingTwiceGoesToTheBackCameraAndBackToTheFront) {
+    Camera c;
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning(); });
+    ASSERT_NE(c.screen->backCamera, nullptr);
+    ASSERT_NE(c.screen->frontCamera, nullptr);
+    EXPECT_EQ(c.screen->backCamera->position, sdk::AVCaptureDevicePosition::back);
+    ASSERT_TRUE(c.screen->topBar->pressedChangeCameraButton);
+    const sdk::AVCaptureDevicePosition expected[] = {sdk::AVCaptureDevicePosition::back, sdk::AVCaptureDevicePosition::front};
+    for (const auto position : expected) {
+        c.screen->topBar->pressedChangeCameraButton();
+        EXPECT_FALSE(c.screen->captureSession->isConfiguring());
+        EXPECT_EQ(sessionCamera(c), position);
+        EXPECT_EQ(c.screen->currentCamera->position, position);
+        EXPECT_EQ(c.screen->activeInput->device, c.screen->currentCamera);
+        EXPECT_EQ(videoInputs(c), 1u);
+        EXPECT_EQ(c.screen->captureSession->inputs().size(), 2u);
+    }
+    EXPECT_EQ(c.screen->currentCamera, c.screen->frontCamera);
+}
+
+TEST(ZVCameraViewController, WhatADeviceLacksDecidesTheCamera) {
+    {
+        SCOPED_TRACE("no back camera: the switch keeps the front one");
+        Camera c(true, std::vector<sdk::AVCaptureDevicePosition>{sdk::AVCaptureDevicePosition::front});
+        sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning(); });
+        EXPECT_EQ(c.screen->backCamera, nullptr);
+        const auto input = c.screen->activeInput;
+        c.screen->topBar->pressedChangeCameraButton();
+        EXPECT_EQ(c.screen->activeInput, input);
+        EXPECT_EQ(sessionCamera(c), sdk::AVCaptureDevicePosition::front);
+    }
+    {
+        SCOPED_TRACE("no front camera: no session, no photo");
+        Camera c(true, std::vector<sdk::AVCaptureDevicePosition>{sdk::AVCaptureDevicePosition::back});
+        sdk::test::drainMainQueue();
+        EXPECT_FALSE(c.screen->captureSession->isRunning());
+        EXPECT_EQ(c.screen->activeInput, nullptr);
+        c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
+        c.screen->capturePhoto();
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(c.screen->presentedViewController(), nullptr);
+    }
+    {
+        SCOPED_TRACE("the other camera's input cannot be made: no camera input, the shutter takes nothing");
+        Camera c;
+        sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning(); });
+        sdk::AVCaptureDeviceInput::failNextInput(sdk::Error{"test", 1, "busy", {}});
+        c.screen->topBar->pressedChangeCameraButton();
+        EXPECT_EQ(sessionCamera(c), std::nullopt);
+        EXPECT_EQ(c.screen->currentCamera, c.screen->frontCamera);
+        c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
+        c.screen->capturePhoto();
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(c.screen->presentedViewController(), nullptr);
+        // A second press tries again and finds the back camera.
+        c.screen->topBar->pressedChangeCameraButton();
+        EXPECT_EQ(sessionCamera(c), sdk::AVCaptureDevicePosition::back);
+    }
+}
+
+// A front-camera photo is shown as the preview showed it, mirrored; a back-camera one is not.
+TEST(ZVCameraViewController, AFrontPhotoIsMirroredABackPhotoIsNot) {
+    Camera c;
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
+    // Red on the left half, blue on the right.
+    auto frame = solid(54, 96, 0, 0, 255);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 27; ++x) {
+            auto* p = &frame.rgba[(static_cast<std::size_t>(y) * 54 + x) * 4];
+            p[0] = 255;
+            p[2] = 0;
+        }
+    auto shoot = [&](const char* name) -> sdk::Image {
+        SCOPED_TRACE(name);
+        c.screen->captureSession->deliverFrame(frame);
+        c.screen->capturePhoto();
+        sdk::test::runMainQueueUntil([&] { return c.screen->presentedViewController() != nullptr; });
+        auto preview = std::dynamic_pointer_cast<ZVPhotoPreviewViewController>(c.screen->presentedViewController());
+        EXPECT_NE(preview, nullptr);
+        sdk::Image photo = preview && preview->photoView()->image() ? *preview->photoView()->image() : sdk::Image{};
+        c.screen->dismiss(false);
+        sdk::test::drainMainQueue();
+        return photo;
+    };
+    // The left and right quarters of a row a third down, clear of the frame's border.
+    auto sides = [](const sdk::Image& photo) {
+        const auto at = [&](int x) { return &photo.rgba[(static_cast<std::size_t>(photo.pixelHeight / 3) * photo.pixelWidth + x) * 4]; };
+        return std::pair{at(photo.pixelWidth / 4), at(photo.pixelWidth * 3 / 4)};
+    };
+    const auto front = shoot("front");
+    ASSERT_GT(front.pixelWidth, 0);
+    auto [frontLeft, frontRight] = sides(front);
+    EXPECT_GT(frontLeft[2], 200) << "the blue side on the left";
+    EXPECT_LT(frontLeft[0], 60);
+    EXPECT_GT(frontRight[0], 200) << "the red side on the right";
+    c.screen->topBar->pressedChangeCameraButton();
+    ASSERT_EQ(c.screen->currentCamera, c.screen->backCamera);
+    const auto back = shoot("back");
+    ASSERT_GT(back.pixelWidth, 0);
+    auto [backLeft, backRight] = sides(back);
+    EXPECT_GT(backLeft[0], 200) << "the red side where it was";
+    EXPECT_GT(backRight[2], 200);
+    EXPECT_EQ(sdk::mirrored(sdk::mirrored(frame)), frame);
+}
+
 TEST(ZVCameraViewController, ARecordingStopsByItselfAndThePreviewShowsTheFramedMovie) {
     sdk::test::ScopedManualClock clock;
     Camera c;
@@ -229,6 +356,38 @@ TEST(ZVCameraViewController, ARecordingStopsByItselfAndThePreviewShowsTheFramedM
     ASSERT_TRUE(info);
     EXPECT_NEAR(info.value().durationSeconds, 15.2, 0.2);
     EXPECT_FALSE(c.screen->collectionContainerView->isHidden());
+}
+
+// The shutter held down records (the button grows, the bars go) until it is let go; the movie
+// opens in its preview, the bars back; after a switch the back camera records the same way.
+TEST(ZVCameraViewController, AHeldShutterRecordsUntilItIsLetGo) {
+    sdk::test::ScopedManualClock clock;
+    Camera c;
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
+    c.screen->topBar->pressedChangeCameraButton();
+    ASSERT_EQ(c.screen->currentCamera, c.screen->backCamera);
+    c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
+    std::shared_ptr<sdk::GestureRecognizer> press;
+    for (const auto& g : c.screen->cameraButton->gestureRecognizers())
+        if (std::dynamic_pointer_cast<sdk::LongPressGestureRecognizer>(g)) press = g;
+    ASSERT_NE(press, nullptr);
+    ASSERT_TRUE(press->fire(sdk::GestureRecognizer::State::began));
+    EXPECT_TRUE(c.screen->captureSession->isRecording());
+    EXPECT_EQ(c.screen->cameraButton->buttonState(), RecordButtonState::recording);
+    EXPECT_TRUE(c.screen->collectionContainerView->isHidden());
+    clock.advance(2);
+    ASSERT_TRUE(press->fire(sdk::GestureRecognizer::State::ended));
+    EXPECT_FALSE(c.screen->captureSession->isRecording());
+    EXPECT_FALSE(c.screen->collectionContainerView->isHidden());
+    sdk::test::runMainQueueUntil([&] { return c.screen->presentedViewController() != nullptr; }, 60);
+    auto preview = std::dynamic_pointer_cast<ZVVideoPreviewViewController>(c.screen->presentedViewController());
+    ASSERT_NE(preview, nullptr);
+    auto info = sdk::video::probe(preview->videoURL.value_or(""));
+    ASSERT_TRUE(info);
+    EXPECT_NEAR(info.value().durationSeconds, 2, 0.2);
+    // Upright, as the portrait frame was seen.
+    EXPECT_EQ(info.value().width, 54);
+    EXPECT_EQ(info.value().height, 96);
 }
 
 TEST(ZVCameraViewController, EmbedsTheFramesStripOverItsBandAndTakesTheTappedFrame) {

@@ -129,7 +129,7 @@ TEST(ZVPageBuilder, BuildsEveryBlockKindInOrder) {
           {"primary": {}}
         ],
         "link": {"url": "https://zadovov.test/cierre"}}}]})");
-    const auto pages = ZVPageBuilder().build(reply);
+    const auto pages = ZVPageBuilder().build(reply.get<ZVEventsResponse>());
     ASSERT_EQ(pages.size(), 1u);
     const auto& page = *pages[0];
     EXPECT_EQ(page.title, "Lanzamiento");
@@ -170,13 +170,13 @@ TEST(ZVPageBuilder, EdgeCasesOfDataDatesAndImages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto page = ZVPageBuilder().page(json::parse(c.result));
+        const auto page = ZVPageBuilder().page(json::parse(c.result).get<ZVEventsResults>());
         EXPECT_EQ(kinds(*page), c.expected);
         EXPECT_EQ(page->title, "");
     }
     EXPECT_TRUE(ZVPageBuilder().build(std::nullopt).empty());
     const auto three = ZVPageBuilder().build(json::parse(
-        R"({"results": [{"data": {"title": [{"text": "1"}]}}, {"data": {"title": [{"text": "2"}]}}, {}]})"));
+        R"({"results": [{"data": {"title": [{"text": "1"}]}}, {"data": {"title": [{"text": "2"}]}}, {}]})").get<ZVEventsResponse>());
     ASSERT_EQ(three.size(), 3u);
     EXPECT_EQ(three[0]->title, "1");
     EXPECT_EQ(three[1]->title, "2");
@@ -193,7 +193,7 @@ TEST(ZVShareableBuilder, GroupsByCategoryInOrderOfFirstAppearanceSkippingEditabl
         {"id": "6", "data": {"title": "Seis", "category": "editables", "body": []}},
         {"id": "7"}]})");
     ZVShareableBuilder builder;
-    const auto categories = builder.build(reply);
+    const auto categories = builder.build(ZVShareableResponse::fromJSON(reply));
     ASSERT_EQ(builder.shareables.size(), 7u);
     ASSERT_EQ(categories.size(), 3u);
     EXPECT_EQ(categories[0]->category, "A");
@@ -215,7 +215,9 @@ TEST(ZVShareableBuilder, TheLastSliceDecidesTheTileImageAndTheMarks) {
           {"primary": {"video": {"url": "https://video.test/1.mp4"}, "url": {"url": "https://video.test/embed"}}},
           {}
         ]}}]})");
-    const auto s = ZVShareableBuilder::shareable(reply["results"][0], reply);
+    const auto response = ZVShareableResponse::fromJSON(reply);
+    ASSERT_EQ(response.results.size(), 1u);
+    const auto s = ZVShareableBuilder::shareable(response.results[0], response);
     ASSERT_EQ(s->shareableDetails.size(), 3u);
     EXPECT_EQ(s->shareableDetails[0]->mediaType, ZVShareableMediaType::image);
     EXPECT_EQ(s->shareableDetails[1]->videoUrl, "https://video.test/1.mp4");
@@ -226,6 +228,106 @@ TEST(ZVShareableBuilder, TheLastSliceDecidesTheTileImageAndTheMarks) {
     EXPECT_EQ(s->totalShareables, 0);
     EXPECT_TRUE(s->isEditable());
     EXPECT_TRUE(s->isVideo());
+}
+
+// The value records take each field from the JSON key of its name ("link_type" keeps its
+// underscore); a missing or mistyped key leaves the field empty; a link's texts are never absent.
+TEST(ZVPrismicRecords, EachFieldComesFromTheKeyOfItsName) {
+    const auto image = ZVModelMapper::fromJson<ZVPrismicImage>(json::parse(
+        R"({"url": "https://img.test/a.png", "dimensions": {"width": 540, "height": 960},
+            "thumb": {"url": "https://img.test/t.png", "dimensions": {"width": "wide"}}})"));
+    EXPECT_EQ(image.url, "https://img.test/a.png");
+    ASSERT_TRUE(image.dimensions);
+    EXPECT_EQ(image.dimensions->width, ZVNumber(540));
+    EXPECT_EQ(image.dimensions->height, ZVNumber(960));
+    ASSERT_TRUE(image.thumb);
+    EXPECT_EQ(zvImageURL(image.thumb), "https://img.test/t.png");
+    ASSERT_TRUE(image.thumb->dimensions);
+    EXPECT_FALSE(image.thumb->dimensions->width);
+    EXPECT_FALSE(image.thumb->thumb);
+    const auto link = ZVModelMapper::fromJson<ZVPrismicLink>(json::parse(R"({"link_type": "Web", "linkType": "x", "url": "https://z.test"})"));
+    EXPECT_EQ(link.link_type, "Web");
+    EXPECT_EQ(link.url, "https://z.test");
+    EXPECT_EQ(ZVModelMapper::fromJson<ZVPrismicVideo>(json::parse(R"({"url": "https://v.test/1.mp4"})")).url, "https://v.test/1.mp4");
+    EXPECT_EQ(ZVModelMapper::fromJson<ZVPrismicUrl>(json::parse(R"({"url": 3})")).url, std::nullopt);
+    const auto spans = ZVModelMapper::listFromJson<ZVPrismicText>(json::parse(R"([{"text": "Uno"}, {"text": "Dos"}])"));
+    EXPECT_EQ(zvFirstSpanText(spans), "Uno");
+    EXPECT_EQ(zvFirstSpanText({}), std::nullopt);
+    EXPECT_EQ(ZVModelMapper::fromJson<ZVAtributedText>(json::parse(R"({"text": "Hola", "font": "Sans", "color": "#FFF"})")),
+              (ZVAtributedText{"Hola", "Sans", std::nullopt, std::nullopt, "#FFF"}));
+    const auto bare = ZVModelMapper::fromJson<ZVLink>(json::object());
+    EXPECT_EQ(bare.url, "");
+    EXPECT_EQ(bare.text, "");
+    const auto master = ZVModelMapper::fromJson<ZVPrismicMaster>(json::parse(R"({"refs": [{"id": "a", "ref": "R1"}, {"id": "master", "ref": "R2"}]})"));
+    ASSERT_TRUE(master.refs);
+    EXPECT_EQ(zvFirstRef(master), "R1");
+}
+
+// The shareables reply's records: its numbers, its publication date read by the model base, the
+// title and subtitle never absent.
+TEST(ZVShareableRecords, TheReplyIsReadIntoItsRecords) {
+    const auto reply = ZVShareableResponse::fromJSON(json::parse(R"({"page": 1, "total_results_size": 2, "results": [
+        {"id": "s1", "lang": "es-ar", "first_publication_date": "2024-06-01T10:00:00+00:00",
+         "data": {"cycle": 7, "category": "A", "thumb": {"url": "https://img.test/doc.png"},
+                  "body": [{"primary": {"url": {"url": "https://video.test/embed"}}, "items": [{"text": "T", "verticalAlignment": "Top"}]}]}},
+        {"id": "s2"}]})"));
+    EXPECT_EQ(reply.page, ZVNumber(1));
+    EXPECT_EQ(reply.total_results_size, ZVNumber(2));
+    ASSERT_EQ(reply.results.size(), 2u);
+    const auto& first = reply.results[0];
+    EXPECT_EQ(first.lang, "es-ar");
+    ASSERT_TRUE(first.first_publication_date);
+    EXPECT_EQ(*first.first_publication_date, zvDateFromText("2024-06-01T10:00:00Z"));
+    ASSERT_TRUE(first.data);
+    EXPECT_EQ(first.data->cycle, ZVNumber(7));
+    EXPECT_EQ(first.data->title, "");
+    EXPECT_EQ(first.data->subtitle, "");
+    ASSERT_EQ(first.data->body.size(), 1u);
+    ASSERT_TRUE(first.data->body[0].items);
+    EXPECT_EQ(first.data->body[0].items->at(0).verticalAlignment, "Top");
+    EXPECT_FALSE(reply.results[1].data);
+    const auto s = ZVShareableBuilder::shareable(first, reply);
+    EXPECT_EQ(s->totalShareables, 2);
+    EXPECT_EQ(s->date, first.first_publication_date);
+    EXPECT_EQ(s->title, "");
+    ASSERT_EQ(s->shareableDetails.size(), 1u);
+    EXPECT_EQ(s->shareableDetails[0]->embedUrl, "https://video.test/embed");
+    EXPECT_EQ(s->shareableDetails[0]->atributedText, (std::vector<ZVAtributedText>{{"T", std::nullopt, std::nullopt, "Top", std::nullopt}}));
+}
+
+// Card documents map the embed of a slice from the key "embed-url"; the video metadata keep the
+// snippet's three texts.
+TEST(ZVShareableRecords, CardDocumentsAndVideoMetadata) {
+    const auto cards = ZVModelMapper::fromJson<ZVCardResponse>(json::parse(R"({"page": 1, "results": [{"id": "c1",
+        "first_publication_date": "2024-06-01T10:00:00+0000",
+        "data": {"title": [{"text": "Tarjeta"}], "text": [{"text": "Uno"}, {"text": "Dos"}],
+                 "link": {"link_type": "Web", "url": "https://z.test/c"},
+                 "body": [{"primary": {"image": {"url": "https://img.test/c.png"},
+                                       "embed-url": {"width": 480, "height": 270, "html": "<iframe></iframe>"},
+                                       "embed_url": {"html": "not this one"}}}]}}]})"));
+    ASSERT_EQ(cards.results.size(), 1u);
+    const auto& card = cards.results[0];
+    EXPECT_EQ(card.first_publication_date, "2024-06-01T10:00:00+0000");
+    ASSERT_TRUE(card.data);
+    EXPECT_EQ(zvFirstSpanText(card.data->title), "Tarjeta");
+    EXPECT_EQ(card.data->text.size(), 2u);
+    ASSERT_TRUE(card.data->link);
+    EXPECT_EQ(card.data->link->link_type, "Web");
+    ASSERT_EQ(card.data->body.size(), 1u);
+    const auto& primary = card.data->body[0].primary;
+    ASSERT_TRUE(primary);
+    EXPECT_EQ(zvImageURL(primary->image), "https://img.test/c.png");
+    ASSERT_TRUE(primary->embed_url);
+    EXPECT_EQ(primary->embed_url->html, "<iframe></iframe>");
+    EXPECT_EQ(primary->embed_url->width, 480);
+    EXPECT_EQ(std::string(ZVCardPrimary::keyMapping[1].second), "embed-url");
+    const auto videos = ZVModelMapper::fromJson<ZVYoutubeVideoResponse>(json::parse(
+        R"({"kind": "list", "items": [{"id": "v", "snippet": {"title": "Lanzamiento", "channelId": "UC1", "liveBroadcastContent": "none", "tags": []}}]})"));
+    ASSERT_EQ(videos.items.size(), 1u);
+    ASSERT_TRUE(videos.items[0].snippet);
+    EXPECT_EQ(videos.items[0].snippet->title, "Lanzamiento");
+    EXPECT_EQ(videos.items[0].snippet->channelId, "UC1");
+    EXPECT_EQ(videos.items[0].snippet->liveBroadcastContent, "none");
 }
 
 TEST(ShareableIndexPath, FollowsThePositionRules) {

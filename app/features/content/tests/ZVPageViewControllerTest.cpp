@@ -106,7 +106,7 @@ TEST(ZVPageViewModel, EveryFailureEndsInTheFailedState) {
 
 TEST(ZVPageViewModel, RowsCellsHeightsAndButtonActions) {
     Fixture f;
-    auto page = ZVPageBuilder().build(pageReply()).front();
+    auto page = ZVPageBuilder().build(pageReply().get<ZVEventsResponse>()).front();
     auto model = ZVPageViewModel::make(page, f.service);
     std::vector<std::string> calls;
     model->seeMoreAction = [&](const std::string& a) { calls.push_back("web " + a); };
@@ -162,7 +162,7 @@ TEST(ZVPageViewController, AFailedLoadShowsTheErrorAndTheRetryLoadsThePage) {
 
 TEST(ZVPageViewController, ADocumentButtonPushesItsPageAndAButtonWithoutAddressAlerts) {
     Fixture f;
-    auto page = ZVPageBuilder().build(pageReply()).front();
+    auto page = ZVPageBuilder().build(pageReply().get<ZVEventsResponse>()).front();
     auto screen = ZVPageViewController::make(ZVPageViewModel::make(page, f.service));
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     auto window = show(navigation);

@@ -390,7 +390,8 @@ TEST(ZVShareableDetailViewController, ATallImageBesideAWideOneStandsWholeInsideT
     f.pictures.serve("wide.png", picture());
     json body = json::array();
     for (const char* name : {"tall.png", "wide.png"}) body.push_back({{"primary", {{"image", {{"url", f.pictures.url(name)}}}}}});
-    auto shareable = ZVShareableBuilder::shareable(json{{"id", "s2"}, {"data", {{"title", "Brisa"}, {"body", body}}}}, json::object());
+    auto shareable = ZVShareableBuilder::shareable(
+        ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s2"}, {"data", {{"title", "Brisa"}, {"body", body}}}}), ZVShareableResponse{});
     auto model = std::make_shared<ZVShareableDetailViewModel>(shareable);
     auto screen = ZVShareableDetailViewController::make(model);
     auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
@@ -441,7 +442,8 @@ std::shared_ptr<ZVShareable> imageAndVideo(const std::string& imageURL) {
     json body = json::array();
     body.push_back({{"primary", {{"image", {{"url", imageURL}}}}}});
     body.push_back({{"primary", {{"video", {{"url", "https://v.test/1.mp4"}}}}}});
-    auto s = ZVShareableBuilder::shareable(json{{"id", "s1"}, {"data", {{"title", "Promo"}, {"body", body}}}}, json::object());
+    auto s = ZVShareableBuilder::shareable(
+        ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s1"}, {"data", {{"title", "Promo"}, {"body", body}}}}), ZVShareableResponse{});
     return s;
 }
 

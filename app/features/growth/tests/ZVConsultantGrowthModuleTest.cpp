@@ -145,6 +145,15 @@ TEST(ZVConsultantGrowthModule, TheDetailedLayoutEmbedsTheScoreBar) {
     }
     EXPECT_LE(bar->detailConsultant->frame().maxY(), bar->bounds().height());
     EXPECT_GE(bar->detailConsultant->frame().minY(), bar->emptyProgressBar->frame().maxY());
+    // The bar's own texts stand one under the other: the points left, the count, the track, its
+    // marks and the sales rows, none over another.
+    ASSERT_FALSE(bar->pointsPopUpContainer->isHidden());
+    EXPECT_LE(bar->pointsPopUpContainer->frame().maxY(), bar->currentProgressLabel->frame().minY());
+    EXPECT_LE(bar->currentProgressLabel->frame().maxY(), bar->emptyProgressBar->frame().minY());
+    EXPECT_GE(bar->zeroPointsGradientLabel->frame().minY(), bar->emptyProgressBar->frame().maxY());
+    EXPECT_GE(bar->nextLevelPointsGradientLabel->frame().minY(), bar->emptyProgressBar->frame().maxY());
+    EXPECT_GE(bar->detailConsultant->frame().minY(), bar->nextLevelPointsGradientLabel->frame().maxY());
+    EXPECT_LE(bar->zeroPointsGradientLabel->frame().maxX(), bar->nextLevelPointsGradientLabel->frame().minX());
     h.picture("consultant-growth-module-detailed");
 }
 

@@ -9,7 +9,9 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 
+#include "features/growth/ZVGrowthScenes.h"
 #include "features/growth/ZVMyCycleContainerViewController.h"
+#include "platform/uikit/MenuNavigation.h"
 
 namespace Zadovov::zv_my_cycle_container_view_model_test {
 namespace {
@@ -205,6 +207,127 @@ TEST(ZVMyCycleContainerViewController, ShowsTheSummaryAndOneRowAPageAndRetriesAf
     screen->view()->layoutIfNeeded();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 2);
     EXPECT_TRUE(findByIdentifier(screen->view(), "myCycle.page.1"));
+}
+
+// A menu entry of the tabs it was given: native options by their raw texts.
+class Entry final : public ZVTabMenuItem {
+public:
+    Entry(std::string id, std::string option) : id_(std::move(id)), option_(std::move(option)) {}
+    std::string id() const override { return id_; }
+    std::string title() const override { return id_; }
+    std::optional<std::string> startingMenuId() const override { return std::nullopt; }
+    std::string optionRawText() const override { return option_; }
+    bool isNativeOption() const override { return true; }
+    std::vector<std::shared_ptr<ZVTabMenuItem>> screens() const override { return {}; }
+
+private:
+    std::string id_, option_;
+};
+
+std::shared_ptr<ZVTabProtocol> tab(const std::string& name, const std::string& option) {
+    return std::make_shared<ZVTab>(name, option, std::make_shared<Entry>(name, option));
+}
+
+std::vector<std::string> titles(const ZVTabsContainer& container) {
+    std::vector<std::string> out;
+    for (const auto& t : container.tabs) out.push_back(t->title() + (t->option() == "prismicPage" ? "*" : ""));
+    return out;
+}
+
+// The loaded pages become tabs of the entry's container in the place of its first "cyclePages"
+// tab (at the front without one), and no "cyclePages" tab stays; the pages are the page option.
+TEST(ZVMyCycleContainerViewModel, ThePagesTakeThePlaceOfTheCyclePagesTab) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> tabs;
+        bool pages;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"between two tabs", {{"A", "orders"}, {"Ciclo", "cyclePages"}, {"B", "metrics"}}, true, {"A", "Uno*", "*", "B"}},
+        {"without the tab", {{"A", "orders"}, {"B", "metrics"}}, true, {"Uno*", "*", "A", "B"}},
+        {"no page", {{"A", "orders"}, {"Ciclo", "cyclePages"}, {"B", "metrics"}}, false, {"A", "B"}},
+        {"twice", {{"Ciclo", "cyclePages"}, {"A", "orders"}, {"Otra", "cyclePages"}}, true, {"Uno*", "*", "A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load l;
+        l.searchAnswer = c.pages ? twoPages() : ZVParameters::parse(R"({"results":[]})");
+        l.model = std::make_shared<ZVMyCycleContainerViewModel>(l.user, l.sources());
+        std::vector<std::shared_ptr<ZVTabProtocol>> tabs;
+        for (const auto& [name, option] : c.tabs) tabs.push_back(tab(name, option));
+        l.model->tabsContainer = std::make_shared<ZVTabsContainer>("Mi ciclo", std::nullopt, tabs);
+        int loaded = 0;
+        l.model->onPagesLoaded = [&] { ++loaded; };
+        l.model->onCalendarLoaded = [&] { l.model->loadContent(); };
+        l.model->loadCurrentSubcycle();
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(loaded, 1);
+        EXPECT_EQ(titles(*l.model->tabsContainer), c.expected);
+        if (c.pages) {
+            auto first = std::dynamic_pointer_cast<ZVCyclePageTab>(l.model->tabsContainer->tabs[c.expected[0] == "A" ? 1 : 0]);
+            ASSERT_TRUE(first);
+            EXPECT_EQ(first->page(), (ZVCyclePage{"p1", std::string("Uno")}));
+            EXPECT_FALSE(first->menuItem());
+        }
+    }
+    // Without a container the pages only load.
+    Load alone;
+    alone.searchAnswer = twoPages();
+    alone.run();
+    EXPECT_EQ(alone.events.back(), "pages 2");
+    EXPECT_FALSE(alone.model->tabsContainer);
+}
+
+// Opened from a menu entry whose tabs hold "cyclePages", the container is the my-cycle screen
+// over a view model that carries the entry's tabs; its title is the entry's once the pages load.
+TEST(ZVMyCycleContainerViewController, TheMenusRoadOpensItUnderTheEntrysTitle) {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
+    registerGrowthScenes();
+    ASSERT_TRUE(ZVMenuNavigation::shared().myCycleContainer);
+    auto container = std::make_shared<ZVTabsContainer>(
+        "Mi negocio", std::nullopt, std::vector<std::shared_ptr<ZVTabProtocol>>{tab("A", "orders"), tab("Ciclo", "cyclePages")});
+    auto home = std::make_shared<ZVViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(home);
+    ASSERT_EQ(navigation->viewControllers().size(), 1u);  // the home stands in it
+    ASSERT_TRUE(openMyCycleContainer(*home, container, false));
+    sdk::test::drainMainQueue();
+    auto screen = std::dynamic_pointer_cast<ZVMyCycleContainerViewController>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->completion);
+    auto model = std::dynamic_pointer_cast<ZVMyCycleContainerViewModel>(screen->baseViewModel);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->tabsContainer, container);
+    // Its pages once loaded: the title is the entry's.
+    Load l;
+    l.searchAnswer = twoPages();
+    auto loaded = std::make_shared<ZVMyCycleContainerViewModel>(l.user, l.sources());
+    loaded->tabsContainer = container;
+    auto shown = std::make_shared<ZVMyCycleContainerViewController>();
+    shown->baseViewModel = loaded;
+    auto second = std::make_shared<sdk::NavigationController>(shown);
+    shown->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(shown->title(), "Mi negocio");
+    EXPECT_EQ(titles(*container), (std::vector<std::string>{"A", "Uno*", "*"}));
+    // A container without a "cyclePages" tab is not the my-cycle container's.
+    auto plain = std::make_shared<ZVTabsContainer>("Otro", std::nullopt, std::vector<std::shared_ptr<ZVTabProtocol>>{tab("A", "orders")});
+    EXPECT_FALSE(openMyCycleContainer(*home, plain, false));
+    ZVMenuNavigation::shared().myCycleContainer = nullptr;
+}
+
+// Without a container (the paged content's "cycle" page) the screen has no title.
+TEST(ZVMyCycleContainerViewController, WithoutAContainerTheScreenHasNoTitle) {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
+    Load l;
+    l.searchAnswer = twoPages();
+    auto screen = std::make_shared<ZVMyCycleContainerViewController>();
+    screen->baseViewModel = std::make_shared<ZVMyCycleContainerViewModel>(l.user, l.sources());
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    screen->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen->title(), "");
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "features/indicators/ZVComparisonMatrix.h"
+#include "features/indicators/ZVComparisonViewController.h"
 
 namespace Zadovov::zv_comparison_matrix_test {
 namespace {
@@ -47,6 +48,23 @@ TEST(ZVComparisonMatrix, EmptyIdsAreLeftOutAndTheFirstNameGivenNamesTheRow) {
     slots[3] = {kpi("9", "Puntos", 202304, 3, 2)};
     EXPECT_EQ(buildComparisonMatrix(slots), (Rows{{"", "01/2023", "", "", "04/2023", "", ""},
                                                   {"Puntos", "2", "-", "-", "3", "-", "-"}}));
+}
+
+// Only a six-character cycle text has a header; any other length shows nothing.
+TEST(ZVComparisonMatrix, TheCycleHeaderNeedsExactlySixCharacters) {
+    struct Case {
+        std::int64_t cycle;
+        const char* header;
+    };
+    const Case cases[] = {{202305, "05/2023"}, {202312, "12/2023"}, {20235, ""}, {2023051, ""}, {0, ""}, {100000, "00/1000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cycle);
+        EXPECT_EQ(comparisonCycleTitle(c.cycle), c.header);
+        EXPECT_EQ(ZVComparisonCollectionViewModel::cycleTitle(c.cycle), c.header);
+    }
+    ZVComparisonSlotLists slots;
+    slots[0] = {kpi("1", "A", 20235, 1, 1)};
+    EXPECT_EQ(buildComparisonMatrix(slots)[0][1], "") << "not 5/2023";
 }
 
 TEST(ZVComparisonSlots, ANewLoadClearsTheSlotsAndDropsTheAnswersOfEarlierLoads) {

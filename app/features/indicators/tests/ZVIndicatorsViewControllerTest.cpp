@@ -3,6 +3,8 @@
 // multiplier row opening the map, the empty state and the error view whose retry loads again.
 #include <gtest/gtest.h>
 
+#include <VizDS/VizDS.h>
+
 #include <deque>
 #include <iostream>
 
@@ -138,9 +140,19 @@ TEST(ZVIndicatorsViewController, TheArrowsMoveAlongTheAnsweredCyclesAndStopAtThe
     ASSERT_TRUE(next && previous);
     EXPECT_TRUE(next->isEnabled());
     EXPECT_TRUE(previous->isEnabled());
+    // The arrows are their images, drawn as templates: the primary colour while usable.
+    const auto template_ = sdk::Image::RenderingMode::alwaysTemplate;
+    EXPECT_EQ(next->image(), sdk::Image::named("orangeRightArrow").withRenderingMode(template_));
+    EXPECT_EQ(previous->image(), sdk::Image::named("orangeLeftArrow").withRenderingMode(template_));
+    EXPECT_EQ(next->currentTitle(), "");
+    EXPECT_EQ(next->tintColor(), VizDS::VizColors::primary());
     s.container->nextCycleButtonPressed();
     EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 06/2024");
     EXPECT_FALSE(next->isEnabled());
+    EXPECT_FALSE(next->isUserInteractionEnabled);
+    EXPECT_EQ(next->tintColor(), sdk::Color::systemGray());
+    EXPECT_EQ(next->image(), sdk::Image::named("orangeRightArrow").withRenderingMode(template_));
+    EXPECT_EQ(previous->tintColor(), VizDS::VizColors::primary());
     s.container->nextCycleButtonPressed();  // past the end: nothing
     s.container->previousCycleButtonPressed();
     s.container->previousCycleButtonPressed();

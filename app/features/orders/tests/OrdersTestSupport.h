@@ -107,6 +107,8 @@ inline Order listedOrder(std::string id, int64_t statusCode = 4, int64_t busines
     order.user = {id, "1001"};
     order.orderStatus = {"Pendiente", statusCode};
     order.businessModelCode = businessModel;
+    // A date the cards read: a card of an unreadable date keeps every field, its id included, empty.
+    order.orderingDate = "2024-05-20T10:00:00";
     return order;
 }
 

@@ -8,6 +8,7 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
 #include "OrdersTestSupport.h"
@@ -382,6 +383,9 @@ TEST(ZVOrderDetailViewController, OpenedFromAPushItClosesByDismissal) {
     auto close = push.screen->navigationItem().leftBarButtonItem();
     ASSERT_TRUE(close);
     EXPECT_EQ(close->accessibilityIdentifier, "orderDetail.close");
+    ASSERT_TRUE(close->image);
+    EXPECT_EQ(close->image->assetName, "ic-close");
+    EXPECT_EQ(close->style, sdk::BarButtonItem::Style::plain);
 
     // Presented over the app as a push opens it, the close button takes it away.
     registerOrderDetailScenes();
@@ -407,14 +411,8 @@ TEST(ZVOrderDetailViewController, OpenedFromAPushItClosesByDismissal) {
 namespace ZadovovTest::zv_order_detail_test {
 namespace {
 
-TEST(ZVOrderDetailViewModel, ReadsThePaymentMethodsArticleOfAContentSearch) {
-    EXPECT_EQ(helpArticleFromSearch(R"({"results":[{"data":{"title":[{"type":"heading1","text":"Formas de pago"}],
-        "body":[{"text":"Tarjeta"},{"text":"Efectivo"}]}}]})"),
-              (ZVOrderHelpArticle{"Formas de pago", "Tarjeta\nEfectivo"}));
-    EXPECT_FALSE(helpArticleFromSearch(R"({"results":[]})"));
-    EXPECT_FALSE(helpArticleFromSearch("not json"));
-    EXPECT_FALSE(helpArticleFromSearch(R"({"results":[{"data":{}}]})"));
-}
+// The help area's article screen, as the scene registry gives it in these tests.
+class ArticleScreen final : public ZVViewController {};
 
 TEST(ZVOrderDetailViewController, ThePayFormButtonShowsTheArticleOrEndsItsLoadingWithTheError) {
     for (bool found : {true, false}) {
@@ -425,9 +423,12 @@ TEST(ZVOrderDetailViewController, ThePayFormButtonShowsTheArticleOrEndsItsLoadin
         auto installments = std::make_shared<FakeInstallmentsClient>();
         ZVOrderDetailViewModel::Dependencies deps;
         deps.installments = installments;
-        deps.helpArticles = [found](auto done) {
-            done(found ? std::optional<ZVOrderHelpArticle>(ZVOrderHelpArticle{"Formas de pago", "Tarjeta"}) : std::nullopt);
+        const ZVHelpArticle article{"Formas de pago", {"Tarjeta", "Efectivo"}, "", ZVHelpArticleCategory::payments};
+        deps.helpArticles = [found, article](ZVHelpArticleCompletion done) {
+            done(found ? std::optional<ZVHelpArticle>(article) : std::nullopt, false);
         };
+        sdk::Storyboard::registerFactory(std::string(kZVHelpStoryboardName), std::string(kZVHelpDetailSceneIdentifier),
+                                         [] { return std::make_shared<ArticleScreen>(); });
         auto screen = std::make_shared<ZVOrderDetailViewController>();
         screen->baseViewModel = ZVOrderDetailViewModel::make("100101", orders, ZVOrderInitMode::fromApp, deps);
         auto navigation = std::make_shared<sdk::NavigationController>(screen);
@@ -435,16 +436,20 @@ TEST(ZVOrderDetailViewController, ThePayFormButtonShowsTheArticleOrEndsItsLoadin
         screen->payFormButtonPressed();
         sdk::test::drainMainQueue();
         EXPECT_FALSE(screen->loadingView()->superview());
+        EXPECT_FALSE(screen->presentedViewController()) << "no alert stands in for the article";
         if (found) {
-            auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
-            ASSERT_TRUE(alert);
-            EXPECT_EQ(alert->title(), "Formas de pago");
+            auto shown = std::dynamic_pointer_cast<ArticleScreen>(navigation->topViewController());
+            ASSERT_TRUE(shown) << "the help area's article screen is pushed";
+            auto model = std::dynamic_pointer_cast<ZVHelpDetailViewModel>(shown->baseViewModel);
+            ASSERT_TRUE(model);
+            EXPECT_EQ(model->helpArticle, article);
         } else {
             ASSERT_TRUE(screen->errorView());
             EXPECT_EQ(screen->errorView()->errorLabel->text(), localized("error_load_generic"));
         }
         orders->clear();
         installments->clear();
+        sdk::Storyboard::unregisterStoryboard(std::string(kZVHelpStoryboardName));
     }
 }
 

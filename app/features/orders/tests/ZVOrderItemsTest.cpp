@@ -85,6 +85,11 @@ TEST(ZVOrderItemsViewModel, ADeliveredStatusColoursTheHeaderAndNoStatusStaysClea
     Order none = itemsOrder();
     none.orderStatus = {};
     EXPECT_EQ(ZVOrderItemsLegacyViewModel(none).statusColor, sdk::Color::clear());
+    // A code of no business status is `undefined`, with the table's colours.
+    Order unknown = itemsOrder();
+    unknown.orderStatus = {std::string("Otro"), 9};
+    EXPECT_EQ(ZVOrderItemsLegacyViewModel(unknown).statusColor, colorFromHex("#fcc433"));
+    EXPECT_EQ(ZVOrderItemsLegacyViewModel(unknown).statusColorView, colorFromHex("fff3cd"));
 }
 
 TEST(ZVOrderItemsProductTableViewCell, TruncatesUnitPointsAndMultipliesByTheQuantity) {

@@ -2,6 +2,8 @@
 // actions, paging, searching and the list's failure text.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
@@ -209,16 +211,68 @@ TEST(ZVOrderCellViewModel, ComputesTheCardsTextsOnceFromTheOrder) {
     ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
     DateHelper::resetForTesting();
 
-    // An unreadable date leaves every other text empty, but the card still knows its order.
-    order.orderingDate = "ayer";
-    order.orderStatus = {std::string("Anulado"), 2};
-    ZVOrderCellViewModel odd(order);
-    EXPECT_EQ(odd.strDate, "--/--/----");
-    EXPECT_EQ(odd.title, "");
-    EXPECT_FALSE(odd.shouldShowStatusInformation);
-    EXPECT_EQ(odd.id, "7");
+    // An unreadable or missing date leaves every other field at its start value, the id
+    // included; the card still holds its order.
+    for (const char* unreadable : {"ayer", ""}) {
+        SCOPED_TRACE(unreadable);
+        order.orderingDate = unreadable;
+        order.orderStatus = {std::string("Anulado"), 2};
+        ZVOrderCellViewModel odd(order);
+        EXPECT_EQ(odd.strDate, "--/--/----");
+        EXPECT_EQ(odd.title, "");
+        EXPECT_EQ(odd.id, "");
+        EXPECT_EQ(odd.userName, "");
+        EXPECT_EQ(odd.strCycle, "");
+        EXPECT_EQ(odd.strValue, "");
+        EXPECT_EQ(odd.strScore, "");
+        EXPECT_EQ(odd.strBillNumber, "");
+        EXPECT_EQ(odd.strStatus, "");
+        EXPECT_EQ(odd.businessModelCode, 0);
+        EXPECT_FALSE(odd.isOrderStatusCanceled);
+        EXPECT_FALSE(odd.shouldShowStatusInformation);
+        EXPECT_EQ(odd.statusColor, sdk::Color::clear());
+        ASSERT_TRUE(odd.order);
+        EXPECT_EQ(odd.order->id, "7");
+    }
     order.orderingDate = "2024-05-20T10:00:00";
     EXPECT_TRUE(ZVOrderCellViewModel(order).isOrderStatusCanceled);
+}
+
+// A status code of no business status is `undefined`, which still has the table's colours and
+// strip; only an order whose status has no code shows none.
+TEST(ZVOrderCellViewModel, EveryStatusCodeHasItsBusinessStatussColours) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+    Order order = listedOrder("7", 6);
+    order.orderingDate = "2024-05-20T10:00:00";
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> code;
+        bool shown;
+        const char* text;
+        const char* box;
+        std::array<const char*, 2> strip;
+    };
+    const Case cases[] = {
+        {"delivered", 6, true, "8cc760", "ecffc6", {"#8EBE2F", "#86DDD4"}},
+        {"canceled", 2, true, "#e74627", "#ffbfb3", {"#f04f23", "#f58230"}},
+        {"code 9: undefined", 9, true, "#fcc433", "fff3cd", {"#F3971F", "#fcc433"}},
+        {"code 0: undefined", 0, true, "#fcc433", "fff3cd", {"#F3971F", "#fcc433"}},
+        {"code 13: undefined", 13, true, "#fcc433", "fff3cd", {"#F3971F", "#fcc433"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        order.orderStatus = {std::string("Estado"), c.code};
+        ZVOrderCellViewModel card(order);
+        EXPECT_EQ(card.shouldShowStatusInformation, c.shown);
+        EXPECT_EQ(card.statusColor, colorFromHex(c.text));
+        EXPECT_EQ(card.statusColorView, colorFromHex(c.box));
+        EXPECT_EQ(card.statusGradientColors, (std::vector<sdk::Color>{colorFromHex(c.strip[0]), colorFromHex(c.strip[1])}));
+    }
+    order.orderStatus = {std::string("Sin código"), std::nullopt};
+    ZVOrderCellViewModel uncoded(order);
+    EXPECT_FALSE(uncoded.shouldShowStatusInformation);
+    EXPECT_EQ(uncoded.strStatus, "Sin Código");
+    EXPECT_TRUE(uncoded.statusGradientColors.empty());
 }
 
 TEST(ZVOrderTableViewCell, ShowsTheCycleWithoutItsYearAndTheStatusInCapitals) {

@@ -349,11 +349,13 @@ TEST(ZVOrdersViewModel, ActionButtonsByCountry) {
         EXPECT_EQ(card.accountHidden, c.accountHidden);
         EXPECT_TRUE(card.seeMoreArrowUp);
         EXPECT_EQ(card.seeMoreTitle, localized("order.seeLess"));
+        EXPECT_EQ(card.seeMoreImage(), sdk::Image::named("down_arrow").withOrientation(sdk::Image::Orientation::downMirrored));
         EXPECT_EQ(vm->buttonCount, card.visibleCount());
         card.viewModel->isSeeMoreExpandex = false;
         vm->toggleSeeMore(card);
         EXPECT_EQ(card.hidden, (std::array<bool, 7>{T, T, T, T, T, T, T}));
         EXPECT_EQ(card.seeMoreTitle, localized("order.seeAll"));
+        EXPECT_EQ(card.seeMoreImage(), sdk::Image::named("down_arrow"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "features/payments/cardpayment/ZVCardPaymentTableViewCell.h"
 #include "features/payments/payreference/ZVPayReferenceTableViewCell.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -170,7 +171,7 @@ void ZVBillsPaymentViewController::viewDidLayoutSubviews() {
 
 void ZVBillsPaymentViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    setNavigationBarShadowUnlessPaged(*this);
     viewModel()->loadBills(true);
 }
 
@@ -301,6 +302,9 @@ void ZVBillsPaymentViewController::bindViewModel() {
         self->stopLoading();
         self->openHelpArticle(article);
     };
+    m.onHelpArticleMissing = [weak] {
+        if (auto self = weak.lock()) self->stopLoading();
+    };
     m.onDataNotFound = [weak](std::optional<std::string> text) {
         sdk::DispatchQueue::main().async([weak, text] {
             auto self = weak.lock();
@@ -388,14 +392,8 @@ void ZVBillsPaymentViewController::showAddressError() {
 }
 
 void ZVBillsPaymentViewController::openHelpArticle(const ZVHelpArticle& article) {
-    if (sdk::Storyboard::hasScene("Help", "ZVHelpDetailViewController")) {
-        auto screen = sdk::Storyboard("Help").instantiateViewController("ZVHelpDetailViewController");
-        if (screen) screen->setTitle(article.title);
-        push(screen);
-        return;
-    }
-    // Until the help area registers its article screen, the article shows in an alert.
-    presentPaymentAlert(*this, article.title, article.text, localized("accept"), false);
+    // The help area's article screen, pushed over the article.
+    Zadovov::openHelpArticle(article, *this);
 }
 
 void ZVBillsPaymentViewController::barButtonFilterPressed() {

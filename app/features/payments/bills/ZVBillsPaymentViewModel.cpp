@@ -216,11 +216,11 @@ void ZVBillsPaymentViewModel::loadHelpArticle() {
         if (!self) return;
         if (article) {
             if (self->onHelpArticleDidLoad) self->onHelpArticleDidLoad(*article);
-            return;
+        } else if (failed) {
+            if (self->onLoadFailed) self->onLoadFailed(self->ticketPaymentCell);
+        } else if (self->onHelpArticleMissing) {
+            self->onHelpArticleMissing();
         }
-        // No article at all is a failure the screen shows too, so its loader never stays.
-        (void)failed;
-        if (self->onLoadFailed) self->onLoadFailed(self->ticketPaymentCell);
     });
 }
 

@@ -74,6 +74,9 @@ public:
     std::function<void()> onBillPaymentsDidLoad;
     std::function<void(std::string, std::shared_ptr<ZVTicketPaymentTableViewCell>)> onOrderDetailDidLoad;
     std::function<void(ZVHelpArticle)> onHelpArticleDidLoad;
+    // The article's answer held no article (no usable master reference, or none tagged): nothing
+    // to report, only the loader to take away.
+    std::function<void()> onHelpArticleMissing;
     std::function<void()> onBillPaymentsLoadFailed;
     std::function<void()> onBillPaymentsIsEmpty;
     std::function<void(bool)> onHasDebitUpdate;

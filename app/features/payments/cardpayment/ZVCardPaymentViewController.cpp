@@ -1,6 +1,7 @@
 // ZVCardPaymentViewController.cpp — the card payment screen.
 #include "features/payments/cardpayment/ZVCardPaymentViewController.h"
 
+#include <VizDS/VizDS.h>
 #include <sdk/foundation/StringFormat.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Toolbar.h>
@@ -43,23 +44,7 @@ void ZVCardPaymentViewController::viewDidLoad() {
     descriptionLabel->setText(localized("bills-payment.description-label"));
 
     std::weak_ptr<ZVCardPaymentViewController> weak = std::static_pointer_cast<ZVCardPaymentViewController>(shared_from_this());
-    auto option = [&](std::string_view id, const std::string& title, int index) {
-        auto button = sdk::Button::make();
-        button->accessibilityIdentifier = std::string(id);
-        button->setTitle(title);
-        Zadovov::setCornerRadius(*button, 6);
-        button->addAction(
-            [weak, index](sdk::Control&) {
-                if (auto self = weak.lock()) self->optionChanged(index);
-            },
-            sdk::ControlEvent::touchUpInside);
-        view()->addSubview(button);
-        return button;
-    };
-    totalOptionButton = option(CardPaymentIdentifiers::totalOption, localized("bills-payment.total-option"), 0);
-    partialOptionButton = option(CardPaymentIdentifiers::partialOption, localized("bills-payment.partial-option"), 1);
-    // The total is the option in effect until another is chosen, and it shows as chosen.
-    showSelectedOption();
+    setupOptions();
 
     partialAmountTextField = std::make_shared<sdk::TextField>();
     partialAmountTextField->accessibilityIdentifier = std::string(CardPaymentIdentifiers::partialAmount);
@@ -121,8 +106,7 @@ void ZVCardPaymentViewController::viewDidLayoutSubviews() {
         y += 32;
     }
     descriptionLabel->setFrame(sdk::Rect(16, y + 4, width, 40));
-    totalOptionButton->setFrame(sdk::Rect(16, y + 56, width / 2 - 4, 34));
-    partialOptionButton->setFrame(sdk::Rect(16 + width / 2 + 4, y + 56, width / 2 - 4, 34));
+    segmentedControlTab->setFrame(sdk::Rect(16, y + 56, width, 34));
     partialAmountTextField->setFrame(sdk::Rect(16, y + 104, width, 44));
     paymentButton->setFrame(sdk::Rect(16, y + 168, width, 48));
 }
@@ -170,21 +154,35 @@ void ZVCardPaymentViewController::showLoadError() {
 void ZVCardPaymentViewController::setPayEnabled(bool enabled) {
     paymentButton->setEnabled(enabled);
     paymentButton->isUserInteractionEnabled = enabled;
-    paymentButton->setAlpha(enabled ? 1.0 : 0.5);
+    std::weak_ptr<sdk::Button> button = paymentButton;
+    sdk::View::animate(0.4, [button, enabled] {
+        if (auto b = button.lock()) b->setAlpha(enabled ? 1.0 : 0.5);
+    });
 }
 
-void ZVCardPaymentViewController::showSelectedOption() {
-    for (const auto& [button, chosen] :
-         {std::pair{totalOptionButton, selectedOption_ == 0}, std::pair{partialOptionButton, selectedOption_ != 0}}) {
-        button->setBackgroundColor(chosen ? sdk::Color::hex("#0A6FD6") : sdk::Color::hex("#E8E8E8"));
-        button->setTitleColor(chosen ? sdk::Color::whiteColor() : sdk::Color::black());
-        button->setSelected(chosen);
-    }
+void ZVCardPaymentViewController::setupOptions() {
+    segmentedControlTab = std::make_shared<sdk::SegmentedControl>(
+        std::vector<std::string>{localized("bills-payment.total-option"), localized("bills-payment.partial-option")});
+    segmentedControlTab->accessibilityIdentifier = std::string(CardPaymentIdentifiers::options);
+    segmentedControlTab->selectedSegmentTintColor = VizDS::VizColors::primary();
+    segmentedControlTab->setTitleTextAttributes({sdk::Font::systemFont(14, sdk::Font::Weight::semibold), sdk::Color::whiteColor()},
+                                                sdk::ControlState::selected);
+    segmentedControlTab->setTitleTextAttributes({sdk::Font::systemFont(14, sdk::Font::Weight::regular), std::nullopt},
+                                                sdk::ControlState::normal);
+    // The total is the option in effect until another is chosen, and it shows as chosen.
+    segmentedControlTab->setSelectedSegmentIndex(0);
+    std::weak_ptr<ZVCardPaymentViewController> weak = std::static_pointer_cast<ZVCardPaymentViewController>(shared_from_this());
+    segmentedControlTab->addAction(
+        [weak](sdk::Control& control) {
+            if (auto self = weak.lock()) self->optionChanged(static_cast<sdk::SegmentedControl&>(control).selectedSegmentIndex());
+        },
+        sdk::ControlEvent::valueChanged);
+    view()->addSubview(segmentedControlTab);
 }
 
 void ZVCardPaymentViewController::optionChanged(int index) {
     selectedOption_ = index;
-    showSelectedOption();
+    if (segmentedControlTab && segmentedControlTab->selectedSegmentIndex() != index) segmentedControlTab->setSelectedSegmentIndex(index);
     partialAmountTextField->setHidden(index == 0);
     partialAmountTextField->setText("");
     setPayEnabled(index == 0);

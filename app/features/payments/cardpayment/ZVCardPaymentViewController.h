@@ -19,8 +19,7 @@ namespace Zadovov::payments {
 
 namespace CardPaymentIdentifiers {
 inline constexpr std::string_view screen = "cardPaymentScreen";
-inline constexpr std::string_view totalOption = "cardPayment.total";
-inline constexpr std::string_view partialOption = "cardPayment.partial";
+inline constexpr std::string_view options = "cardPayment.options";
 inline constexpr std::string_view partialAmount = "cardPayment.partialAmount";
 inline constexpr std::string_view payButton = "cardPayment.pay";
 inline constexpr std::string_view debt = "cardPayment.debt";
@@ -52,8 +51,8 @@ public:
     std::shared_ptr<sdk::Label> nameLabel, rppLabel, emailLabel, debtLabel, descriptionLabel;
     std::shared_ptr<sdk::TextField> partialAmountTextField;
     std::shared_ptr<sdk::Button> paymentButton;
-    // The two options side by side, the chosen one filled.
-    std::shared_ptr<sdk::Button> totalOptionButton, partialOptionButton;
+    // Total or partial: two segments, the chosen one in the design system's primary colour.
+    std::shared_ptr<sdk::SegmentedControl> segmentedControlTab;
     int selectedOption() const { return selectedOption_; }
 
 private:
@@ -62,7 +61,7 @@ private:
     void showPayReferenceInfo();
     void showLoadError();
     void setPayEnabled(bool enabled);
-    void showSelectedOption();
+    void setupOptions();
 
     std::shared_ptr<ZVCardPaymentViewModel> viewModel_;
     std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();

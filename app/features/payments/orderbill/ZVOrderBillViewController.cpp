@@ -59,6 +59,10 @@ std::shared_ptr<ZVOrderBillViewModel> ZVOrderBillViewController::viewModel() {
     return viewModel_;
 }
 
+void ZVOrderBillViewController::awakeFromNib() {
+    if (auto navigation = navigationController()) navigation->tabBarItem().title = localized("order_bill.title");
+}
+
 void ZVOrderBillViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     viewModel();
@@ -85,7 +89,11 @@ void ZVOrderBillViewController::viewDidLayoutSubviews() {
     }
     tableView->setClipsToBounds(true);
     tableView->setFrame(sdk::Rect(0, insets.top, bounds.width(), std::max(0.0, bottom - insets.top)));
-    if (snackbar) snackbar->setFrame(sdk::Rect(16, bottom - 72, bounds.width() - 32, 56));
+    // A snackbar stands above the tab bar.
+    if (snackbar && snackbar->superview() == view()) {
+        snackbar->bottomEdge = bottom;
+        snackbar->setNeedsLayout();
+    }
 }
 
 void ZVOrderBillViewController::setupTableView() {
@@ -142,20 +150,16 @@ void ZVOrderBillViewController::showInvalidURLError() {
 }
 
 void ZVOrderBillViewController::showSnackbar(const std::string& message) {
-    if (!snackbar) {
-        snackbar = std::make_shared<sdk::Label>();
-        snackbar->accessibilityIdentifier = std::string(OrderBillIdentifiers::snackbar);
-        snackbar->numberOfLines = 2;
-        snackbar->textAlignment = sdk::TextAlignment::center;
-        snackbar->textColor = sdk::Color::whiteColor();
-        snackbar->setBackgroundColor(sdk::Color::hex("#E74627"));
-        Zadovov::setCornerRadius(*snackbar, 8);
-        view()->addSubview(snackbar);
-    }
-    snackbar->setText(message);
-    snackbar->setHidden(false);
-    const auto bounds = view()->bounds();
-    snackbar->setFrame(sdk::Rect(16, bounds.height() - 140, bounds.width() - 32, 56));
+    namespace snack = VizDS::ui::VizSnackbar;
+    if (snackbar) snackbar->dismiss();
+    snackbar = VizDS::ui::VizSnackbarView::make(message, snack::SnackbarColor::fromRawValue(kSnackbarColor).value_or(snack::SnackbarColor::alert()),
+                                                snack::durationFromRawValue(kSnackbarDuration).value_or(snack::SnackbarDuration::longDuration),
+                                                snack::positionFromRawValue(kSnackbarPosition).value_or(snack::SnackbarPosition::bottom));
+    snackbar->accessibilityIdentifier = std::string(OrderBillIdentifiers::snackbar);
+    // Over the screen, above its tab bar.
+    snackbar->show(view());
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
 }
 
 void ZVOrderBillViewController::bindViewModel() {
@@ -172,13 +176,12 @@ void ZVOrderBillViewController::bindViewModel() {
         auto self = weak.lock();
         if (!self) return;
         self->stopSpinner();
-        if (sdk::Storyboard::hasScene("Help", "ZVHelpDetailViewController")) {
-            auto screen = sdk::Storyboard("Help").instantiateViewController("ZVHelpDetailViewController");
-            if (screen) screen->setTitle(article.title);
-            self->push(screen);
-            return;
-        }
-        presentPaymentAlert(*self, article.title, article.text, localized("accept"), false);
+        // The help area's article screen, pushed over the article.
+        Zadovov::openHelpArticle(article, *self);
+    };
+    // No article, or its requests failed: nothing to show, the spinner stops.
+    m.onHelpArticleMissing = [weak] {
+        if (auto self = weak.lock()) self->stopSpinner();
     };
     m.goToOrderItems = [weak](std::string orderId, std::optional<double> balance) {
         auto self = weak.lock();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include <VizDS/Feedback.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -26,8 +27,14 @@ inline constexpr std::string_view message = "orderBill.message";
 class ZVOrderBillViewController final : public ZVViewController, public ZVCanShowGeneralError {
 public:
     static constexpr std::string_view kStoryboardName = "OrderBill";
+    // The design system's snackbar of a checkout that could not start: colour 2, duration 1,
+    // position 1 by its numbers.
+    static constexpr int kSnackbarColor = 2, kSnackbarDuration = 1, kSnackbarPosition = 1;
 
     ZVOrderBillViewController() = default;
+    // Made from its scene: a screen already inside a navigation controller names that
+    // controller's tab after itself.
+    void awakeFromNib();
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
@@ -41,7 +48,8 @@ public:
 
     std::shared_ptr<sdk::TableView> tableView;
     std::shared_ptr<sdk::ActivityIndicatorView> spinner = std::make_shared<sdk::ActivityIndicatorView>();
-    std::shared_ptr<sdk::Label> snackbar;
+    // The last checkout error's snackbar, while it is shown.
+    std::shared_ptr<VizDS::ui::VizSnackbarView> snackbar;
 
 private:
     class Table;

@@ -55,8 +55,8 @@ void ZVOrderBillViewModel::fetchHelpArticle() {
         if (!self) return;
         if (article) {
             if (self->onHelpArticleDidLoad) self->onHelpArticleDidLoad(*article);
-        } else if (self->onLoadFailed) {
-            self->onLoadFailed();
+        } else if (self->onHelpArticleMissing) {
+            self->onHelpArticleMissing();
         }
     });
 }

@@ -57,6 +57,8 @@ public:
     ZVTicketPaymentAction didTouchNumberOrder;
     std::function<void()> loadHelpArticle;
     std::function<void(ZVHelpArticle)> onHelpArticleDidLoad;
+    // The article's requests failed or found none: nothing further to report.
+    std::function<void()> onHelpArticleMissing;
     std::function<void(std::string, std::optional<double>)> goToOrderItems;
     std::function<void(std::string, std::shared_ptr<ZVTicketPaymentTableViewCell>)> onOrderDetailDidLoad;
     std::function<void()> onLoadFailed;

@@ -19,19 +19,12 @@
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVProfileType.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov::profile {
 namespace zv_help {
 namespace {
-
-constexpr std::array<std::pair<ZVHelpArticleCategory, std::string_view>, 5> kCategories{{
-    {ZVHelpArticleCategory::general, "General"},
-    {ZVHelpArticleCategory::newOrder, "Nuevo Pedido"},
-    {ZVHelpArticleCategory::orders, "Pedidos"},
-    {ZVHelpArticleCategory::login, "Login"},
-    {ZVHelpArticleCategory::payments, "Pagos"},
-}};
 
 std::optional<std::string> text(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) return std::nullopt;
@@ -91,41 +84,6 @@ std::shared_ptr<sdk::View> makeList(const std::shared_ptr<sdk::View>& root) {
 
 }  // namespace
 }  // namespace zv_help
-
-std::string_view helpArticleCategory::rawValue(ZVHelpArticleCategory category) {
-    for (const auto& [c, raw] : zv_help::kCategories)
-        if (c == category) return raw;
-    return "General";
-}
-
-std::optional<ZVHelpArticleCategory> helpArticleCategory::fromRawValue(std::string_view raw) {
-    for (const auto& [c, text] : zv_help::kCategories)
-        if (text == raw) return c;
-    return std::nullopt;
-}
-
-std::vector<ZVHelpArticle> ZVHelpArticleBuilder::build(const std::optional<nlohmann::json>& reply) {
-    using namespace zv_help;
-    std::vector<ZVHelpArticle> out;
-    if (!reply) return out;
-    const auto* results = member(*reply, "results");
-    if (!results || !results->is_array()) return out;
-    for (const auto& result : *results) {
-        ZVHelpArticle article;
-        article.category = ZVHelpArticleCategory::general;
-        if (const auto* data = member(result, "data"); data && data->is_object()) {
-            if (const auto* title = member(*data, "title"); title && title->is_array() && !title->empty())
-                article.title = text(title->front(), "text");
-            if (const auto* body = member(*data, "body"); body && body->is_array())
-                for (const auto& block : *body) article.text.push_back(text(block, "text").value_or(""));
-            if (const auto* image = member(*data, "image")) article.imageURL = text(*image, "url").value_or("");
-            if (auto category = text(*data, "category"))
-                article.category = helpArticleCategory::fromRawValue(*category).value_or(ZVHelpArticleCategory::general);
-        }
-        out.push_back(std::move(article));
-    }
-    return out;
-}
 
 std::string helpRoleTitle(const std::optional<std::string>& storedProfile) {
     const auto profile = storedProfile ? profileType::fromRawValue(sdk::ascii::uppercased(*storedProfile)) : std::nullopt;
@@ -232,6 +190,7 @@ void ZVHelpDetailViewController::viewDidLoad() {
         column.add(articleTextView, 12, 16, 420.0);
     }
     column.finish();
+    setNavigationBarShadowUnlessPaged(*this);
     if (!model) return;
     setTitle(model->helpArticle.title.value_or(""));
     // Grey system text at 14 points with 6 points between lines, over the whole article.
@@ -243,14 +202,7 @@ void ZVHelpDetailViewController::viewDidLoad() {
     });
 }
 
-void ZVHelpDetailViewController::open(const ZVHelpArticle& article, sdk::ViewController& from) {
-    auto navigation = from.navigationController();
-    if (!navigation) return;
-    auto screen = std::make_shared<ZVHelpDetailViewController>();
-    screen->baseViewModel = std::make_shared<ZVHelpDetailViewModel>(article);
-    screen->completion = nullptr;
-    navigation->pushViewController(screen, true);
-}
+void ZVHelpDetailViewController::open(const ZVHelpArticle& article, sdk::ViewController& from) { openHelpArticle(article, from); }
 
 void ZVHelpViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
@@ -513,9 +465,11 @@ void ZVContactViewController::showPhoneOptions(const std::vector<std::string>& p
 }
 
 void registerHelpScenes() {
-    // The article screen is opened with its article by the help centre itself: the other areas'
-    // openers of the "Help" article scene pass no article yet, and keep their own fallback.
     sdk::Storyboard::registerFactory("Help", "ZVHelpViewController", [] { return std::make_shared<ZVHelpViewController>(); });
+    // The article screen, for the help centre and for the order and bill screens that open the
+    // payment-methods article: each hands it the article in a help detail view model.
+    sdk::Storyboard::registerFactory(std::string(kZVHelpStoryboardName), std::string(kZVHelpDetailSceneIdentifier),
+                                     [] { return std::make_shared<ZVHelpDetailViewController>(); });
     // The contact scene carries its title, as the menu's row names it.
     const auto contactScene = [] {
         auto screen = std::make_shared<ZVContactViewController>();

@@ -1,6 +1,6 @@
-// ZVHelp.h — the help articles of the content documents and the screens that show them: the
-// article record and its builder, the categories and their sections, the help centre listing
-// the articles by category, and the article screen.
+// ZVHelp.h — the screens of the help articles: the sections of the categories, the help centre
+// listing the articles by category, and the article screen (registered under "Help" for every
+// area that opens an article).
 #pragma once
 
 #include <functional>
@@ -17,31 +17,13 @@
 #include <sdk/ui/TextInput.h>
 
 #include "features/profile/terms/ZVContentDocuments.h"
+#include "platform/help/ZVHelpArticle.h"
 #include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov::profile {
-
-enum class ZVHelpArticleCategory { general, newOrder, orders, login, payments };
-namespace helpArticleCategory {
-std::string_view rawValue(ZVHelpArticleCategory category);
-std::optional<ZVHelpArticleCategory> fromRawValue(std::string_view raw);
-}  // namespace helpArticleCategory
-
-struct ZVHelpArticle {
-    std::optional<std::string> title;
-    std::vector<std::string> text;
-    std::string imageURL;
-    std::optional<ZVHelpArticleCategory> category;
-    bool operator==(const ZVHelpArticle&) const = default;
-};
-
-struct ZVHelpArticleBuilder {
-    // One article a result, in order; never fails.
-    static std::vector<ZVHelpArticle> build(const std::optional<nlohmann::json>& reply);
-};
 
 // One section of the help centre: the articles of one category.
 class ZVHelpArticleViewModelItem : public ZVViewModel {
@@ -83,12 +65,6 @@ private:
     std::shared_ptr<ZVContentDocumentsProtocol> documents_;
 };
 
-class ZVHelpDetailViewModel : public ZVViewModel {
-public:
-    explicit ZVHelpDetailViewModel(ZVHelpArticle article) : helpArticle(std::move(article)) {}
-    ZVHelpArticle helpArticle;
-};
-
 class ZVHelpDetailViewController : public ZVViewController {
 public:
     static constexpr std::string_view kStoryboardName = "Help";
@@ -100,7 +76,7 @@ public:
     void viewDidLoad() override;
     // The paragraphs joined by a blank line.
     static std::string articleText(const ZVHelpArticle& article);
-    // Opens the article on the caller's navigation controller.
+    // Opens the article on the caller's navigation controller, through the scene registry.
     static void open(const ZVHelpArticle& article, sdk::ViewController& from);
 };
 
@@ -186,7 +162,8 @@ private:
     std::shared_ptr<ZVErrorView> errorView_;
 };
 
-// Registers "Help" and "Contact" and the menu's "helpCenter", "faqs" and "contactUs" options.
+// Registers "Help" (the help centre and the article screen) and "Contact", and the menu's
+// "helpCenter", "faqs" and "contactUs" options.
 void registerHelpScenes();
 
 }  // namespace Zadovov::profile

@@ -23,6 +23,7 @@
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVContactInformationUpdate.h"
 #include "features/profile/profile/ZVProfileV2ViewModel.h"
+#include "features/profile/profile/ZVProfileV2ViewController.h"
 #include "features/profile/help/ZVHelp.h"
 #include "platform/uikit/Composer.h"
 #include "features/profile/settings/ZVConfiguration.h"
@@ -88,8 +89,12 @@ ZVProfileV2ContainerViewModel::ZVProfileV2ContainerViewModel(std::optional<ZVUse
       user(std::move(person)), type(std::move(how)), signedInUser([] { return loadStoredUser(); }),
       country([] { return zv_profile_v2_container::storedCountry(); }),
       vaskGrowthPathEnabled([] { return ZVConfig::shared().configWrapper().isOn(std::string_view("app_enable_vask_growth_path"), false); }) {
-    invitationBannerVisible = [this] { return user && ZVProfileV2ViewModel(*user).isMGMBannerVisible(); };
     tagType = user ? "Perfil " + std::to_string(user->code) : "Mi Perfil";
+}
+
+std::shared_ptr<ZVProfileV2DataSource> ZVProfileV2ContainerViewModel::dataSource() {
+    if (!dataSource_ && user) dataSource_ = std::make_shared<ZVProfileV2DataSource>(*user, weak_from_this());
+    return dataSource_;
 }
 
 void ZVProfileV2ContainerViewModel::loadUser() {
@@ -129,6 +134,7 @@ void ZVProfileV2ContainerViewModel::loadUserForProfile(bool isCurrentUser) {
 
 void ZVProfileV2ContainerViewModel::setUser(const ZVUser& person) {
     user = person;
+    dataSource_ = std::make_shared<ZVProfileV2DataSource>(person, weak_from_this());
     if (onUserDataSourceLoaded) onUserDataSourceLoaded();
 }
 
@@ -221,44 +227,6 @@ std::string ZVProfileV2ContainerViewModel::displayDate(sdk::Date date) {
     return formatter.string(date);
 }
 
-std::shared_ptr<ZVProfileOptionRow> ZVProfileOptionRow::make(const std::string& title, const std::string& iconAsset) {
-    auto row = sdk::View::make<ZVProfileOptionRow>();
-    row->setBackgroundColor(sdk::Color::whiteColor());
-    row->iconImageView = sdk::View::make<sdk::ImageView>();
-    row->iconImageView->contentMode = sdk::ContentMode::scaleAspectFit;
-    row->iconImageView->isUserInteractionEnabled = false;
-    row->iconImageView->translatesAutoresizingMaskIntoConstraints = false;
-    // A missing asset leaves the icon empty; the title still shows.
-    if (!iconAsset.empty()) row->iconImageView->setImageNamed(iconAsset);
-    row->labelTitle = sdk::View::make<sdk::Label>();
-    row->labelTitle->font = sdk::Font::systemFont(16);
-    row->labelTitle->textColor = sdk::Color::hex("#333333");
-    row->labelTitle->setText(title);
-    row->labelTitle->isUserInteractionEnabled = false;
-    row->labelTitle->translatesAutoresizingMaskIntoConstraints = false;
-    auto separator = sdk::View::make<sdk::View>();
-    separator->setBackgroundColor(sdk::Color::hex("#E5E5E5"));
-    separator->isUserInteractionEnabled = false;
-    separator->translatesAutoresizingMaskIntoConstraints = false;
-    row->addSubview(row->iconImageView);
-    row->addSubview(row->labelTitle);
-    row->addSubview(separator);
-    sdk::Constraint::activate({
-        row->iconImageView->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-        row->iconImageView->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
-        row->iconImageView->widthAnchor().constraintEqualToConstant(24),
-        row->iconImageView->heightAnchor().constraintEqualToConstant(24),
-        row->labelTitle->leadingAnchor().constraintEqualTo(row->iconImageView->trailingAnchor(), 16),
-        row->labelTitle->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
-        row->labelTitle->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
-        separator->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-        separator->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
-        separator->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
-        separator->heightAnchor().constraintEqualToConstant(0.5),
-    });
-    return row;
-}
-
 std::shared_ptr<ZVProfileCommonButtonWithIconView> ZVProfileCommonButtonWithIconView::make(const std::string& title, int icon,
                                                                                            std::function<void()> action) {
     auto view = sdk::View::make<ZVProfileCommonButtonWithIconView>();
@@ -321,8 +289,14 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
     build();
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    // Her record arrived (or is at hand): the header and the tabs over it, on the main queue.
     viewModel->onUserDataSourceLoaded = [weak] {
-        if (auto self = weak.lock()) self->refreshHeader();
+        sdk::DispatchQueue::main().async([weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->refreshHeader();
+            self->setUpTabs();
+        });
     };
     viewModel->onUserForProfileLoaded = [weak](bool hasSubcycle) {
         auto self = weak.lock();
@@ -342,8 +316,58 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
         self->showSubcycleModule(false);
         self->hideInformationModule();
     };
+    setUpTabs();
     refreshHeader();
     loadProfileData();
+}
+
+std::shared_ptr<ZVSlidingTabsPageViewController> ZVProfileV2ContainerViewController::slidingTabsViewController() const {
+    for (const auto& child : children())
+        if (auto tabs = std::dynamic_pointer_cast<ZVSlidingTabsPageViewController>(child)) return tabs;
+    return nullptr;
+}
+
+std::shared_ptr<ZVProfileV2ViewController> ZVProfileV2ContainerViewController::profilePage() const {
+    auto tabs = slidingTabsViewController();
+    auto source = tabs ? tabs->dataSource.lock() : nullptr;
+    auto page = source ? std::dynamic_pointer_cast<ZVProfileV2DataSource>(source) : nullptr;
+    return page ? page->page() : nullptr;
+}
+
+void ZVProfileV2ContainerViewController::setUpTabs() {
+    auto tabs = slidingTabsViewController();
+    const bool malaysia = viewModel->country && viewModel->country() == ZVCountryType::malaysia;
+    auto source = malaysia ? nullptr : viewModel->dataSource();
+    if (!source) {
+        // Malaysia, or nobody to show: no page, and the area keeps only its margin.
+        if (tabs) {
+            tabs->dataSource.reset();
+            tabs->hideSegmentedControl();
+        }
+        bottomMenuHeight->constant = collapsedTabsHeight;
+        view()->setNeedsLayout();
+        return;
+    }
+    if (!tabs) return;
+    tabs->dataSource = source;
+    tabs->showPage(0);
+    // The page lies inside the profile's own scroll, at its whole height: its rows do not scroll
+    // apart from the rest.
+    if (auto page = source->page()) {
+        page->loadViewIfNeeded();
+        if (page->tableView) page->tableView->isScrollEnabled = false;
+        std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+            std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+        page->onContentHeightChanged = [weak](double height) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->bottomMenuHeight->constant = std::max(collapsedTabsHeight, height);
+            self->view()->setNeedsLayout();
+        };
+    }
+    // A new source (another person) is shown from its first page again.
+    tabs->activeTab = -1;
+    tabs->start();
 }
 
 void ZVProfileV2ContainerViewController::loadProfileData() {
@@ -529,97 +553,19 @@ void ZVProfileV2ContainerViewController::build() {
             above = contactsView;
         }
     }
-    // The profile page's rows for the viewed consultant, each opening her own screen.
-    std::vector<std::tuple<std::string, ZVProfileOption, std::function<std::shared_ptr<sdk::ViewController>()>>> rows;
-    if (viewModel->user) {
-        ZVProfileV2ViewModel options(*viewModel->user);
-        options.loadOptions();
-        const ZVUser viewed = *viewModel->user;
-        const bool isCurrent = options.currentUser && options.currentUser->code == viewed.code;
-        for (const auto option : options.items) {
-            std::string id;
-            std::function<std::shared_ptr<sdk::ViewController>()> make;
-            switch (option) {
-                case ZVProfileOption::personalInformation:
-                    id = std::string(personalDataIdentifier);
-                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makePersonalData ? k.makePersonalData() : nullptr; };
-                    break;
-                case ZVProfileOption::changePassword:
-                    id = std::string(changePasswordIdentifier);
-                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makeChangePassword ? k.makeChangePassword() : nullptr; };
-                    break;
-                case ZVProfileOption::orders:
-                    id = "profile.orders";
-                    make = [viewed] { auto& k = ZVProfileHooks::shared(); return k.makeOrders ? k.makeOrders(viewed) : nullptr; };
-                    break;
-                case ZVProfileOption::indicators:
-                    id = "profile.indicators";
-                    make = [viewed, isCurrent] {
-                        auto& k = ZVProfileHooks::shared();
-                        return k.makeIndicators ? k.makeIndicators(viewed, isCurrent) : nullptr;
-                    };
-                    break;
-                case ZVProfileOption::bills:
-                    id = "profile.bills";
-                    make = [viewed] { auto& k = ZVProfileHooks::shared(); return k.makeBills ? k.makeBills(viewed) : nullptr; };
-                    break;
-                case ZVProfileOption::QRGenerator:
-                    id = "profile.qr";
-                    make = [] { auto& k = ZVProfileHooks::shared(); return k.makeMyQR ? k.makeMyQR() : nullptr; };
-                    break;
-            }
-            rows.emplace_back(id, option, make);
-        }
-    }
-    // The invitation banner, centred over the actions, when the page shows it for her.
-    {
-        auto& hooks = ZVProfileHooks::shared();
-        const bool visible = viewModel->invitationBannerVisible && viewModel->invitationBannerVisible();
-        if (visible && hooks.makeInvitationBanner) invitationBanner = hooks.makeInvitationBanner();
-    }
-    if (invitationBanner) {
-        invitationBanner->accessibilityIdentifier = std::string(bannerIdentifier);
-        invitationBanner->translatesAutoresizingMaskIntoConstraints = false;
-        page->addSubview(invitationBanner);
-        constraints.push_back(invitationBanner->topAnchor().constraintEqualTo(above->bottomAnchor(), 8));
-        constraints.push_back(invitationBanner->centerXAnchor().constraintEqualTo(page->centerXAnchor()));
-        constraints.push_back(invitationBanner->widthAnchor().constraintEqualToConstant(335));
-        constraints.push_back(invitationBanner->heightAnchor().constraintEqualToConstant(84));
-        above = invitationBanner;
-    }
-    // The list's one section: its title, then a row an option.
-    if (!rows.empty()) {
-        auto header = label(optionsTitleIdentifier, sdk::Font::systemFont(12, sdk::Font::Weight::medium), sdk::Color::hex("#333333"));
-        header->setText(profileText("profile.more_information"));
-        page->addSubview(header);
-        constraints.push_back(header->topAnchor().constraintEqualTo(above->bottomAnchor(), 16));
-        constraints.push_back(header->leadingAnchor().constraintEqualTo(page->leadingAnchor(), 16));
-        constraints.push_back(header->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -16));
-        above = header;
-    }
-    optionIdentifiers.clear();
-    for (const auto& [id, option, make] : rows) {
-        auto row = ZVProfileOptionRow::make(profileOption::title(option), profileOption::icon(option));
-        row->accessibilityIdentifier = id;
-        row->translatesAutoresizingMaskIntoConstraints = false;
-        page->addSubview(row);
-        constraints.push_back(row->topAnchor().constraintEqualTo(above->bottomAnchor(), above->accessibilityIdentifier == optionsTitleIdentifier ? 8 : 0));
-        constraints.push_back(row->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
-        constraints.push_back(row->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
-        constraints.push_back(row->heightAnchor().constraintEqualToConstant(56));
-        auto factory = make;
-        row->addAction(
-            [weak, factory](sdk::Control&) {
-                auto self = weak.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                if (!navigation) return;
-                auto screen = factory ? factory() : nullptr;
-                if (screen) navigation->pushViewController(screen, true);
-            },
-            sdk::ControlEvent::touchUpInside);
-        optionIdentifiers.push_back(id);
-        above = row;
-    }
+    // The tab area: the sliding tabs whose page lists her actions.
+    tabsView = sdk::View::make<sdk::View>();
+    tabsView->accessibilityIdentifier = std::string(tabsIdentifier);
+    tabsView->translatesAutoresizingMaskIntoConstraints = false;
+    page->addSubview(tabsView);
+    constraints.push_back(tabsView->topAnchor().constraintEqualTo(above->bottomAnchor(), 8));
+    constraints.push_back(tabsView->leadingAnchor().constraintEqualTo(page->leadingAnchor()));
+    constraints.push_back(tabsView->trailingAnchor().constraintEqualTo(page->trailingAnchor()));
+    bottomMenuHeight = tabsView->heightAnchor().constraintEqualToConstant(collapsedTabsHeight);
+    constraints.push_back(bottomMenuHeight);
+    auto tabs = std::make_shared<ZVSlidingTabsPageViewController>();
+    embed(tabs, tabsView);
+    above = tabsView;
     constraints.push_back(page->bottomAnchor().constraintEqualTo(above->bottomAnchor(), 20));
     sdk::Constraint::activate(constraints);
 }
@@ -960,6 +906,7 @@ void ZVProfileV2ContainerViewController::openContactUpdate() {
 
 void registerProfileScenes() {
     ZVViewController::registerScene<ZVProfileV2ContainerViewController>();
+    registerProfilePageScenes();
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return ZVViewController::instantiate<ZVProfileV2ContainerViewController>(); });
     ZVViewController::registerScene<ZVConfigurationViewController>();
     sdk::Storyboard::registerFactory("Menu", "config", [] { return ZVViewController::instantiate<ZVConfigurationViewController>(); });

@@ -22,6 +22,7 @@
 #include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/SlidingTabsPage.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/ZVViewModel.h"
@@ -30,7 +31,12 @@ namespace Zadovov::profile {
 
 enum class ZVGrowthModuleType { points, revenue };
 
-class ZVProfileV2ContainerViewModel : public ZVViewModel, public std::enable_shared_from_this<ZVProfileV2ContainerViewModel> {
+class ZVProfileV2DataSource;
+class ZVProfileV2ViewController;
+
+class ZVProfileV2ContainerViewModel : public ZVViewModel,
+                                      public ZVSlidingTabsContainerProtocol,
+                                      public std::enable_shared_from_this<ZVProfileV2ContainerViewModel> {
 public:
     // The signed-in consultant.
     ZVProfileV2ContainerViewModel();
@@ -54,12 +60,14 @@ public:
     std::function<ZVCountryType()> country;
     // The remote flag "app_enable_vask_growth_path" (replaceable in tests).
     std::function<bool()> vaskGrowthPathEnabled;
-    // Whether the profile's page shows the invitation banner (replaceable in tests).
-    std::function<bool()> invitationBannerVisible;
 
     void loadUser();
     void loadUserForProfile(bool isCurrentUser);
+    // Sets the person, with a new profile page source for her, and tells the screen.
     void setUser(const ZVUser& user);
+    // The profile page source of the tab area: made for the person on first use (none without
+    // a person); the sliding tabs hold it weakly, this view model keeps it.
+    std::shared_ptr<ZVProfileV2DataSource> dataSource();
 
     std::string nameText() const;
     std::string cycleNumberText() const;
@@ -79,6 +87,7 @@ private:
     std::string cycleDate(bool start) const;
     bool isGroupLevel() const;
     std::optional<bool> salesAmount_;
+    std::shared_ptr<ZVProfileV2DataSource> dataSource_;
 };
 
 // What a hosted growth module tells the container (each may be left empty).
@@ -123,14 +132,6 @@ struct ZVProfileHooks {
     static ZVProfileHooks& shared();
 };
 
-// One option row of the profile's list: the option's icon and title over the whole width.
-class ZVProfileOptionRow final : public sdk::Button {
-public:
-    static std::shared_ptr<ZVProfileOptionRow> make(const std::string& title, const std::string& iconAsset);
-    std::shared_ptr<sdk::ImageView> iconImageView;
-    std::shared_ptr<sdk::Label> labelTitle;
-};
-
 // A card-like row with a design-system icon, a title and an arrow, opening a detail screen.
 class ZVProfileCommonButtonWithIconView final : public sdk::View {
 public:
@@ -149,21 +150,20 @@ public:
     static constexpr std::string_view cycleIdentifier = "profile.cycle";
     static constexpr std::string_view datesIdentifier = "profile.cycleDates";
     static constexpr std::string_view daysIdentifier = "profile.daysRemaining";
-    static constexpr std::string_view personalDataIdentifier = "profile.personalData";
-    static constexpr std::string_view changePasswordIdentifier = "profile.changePassword";
     static constexpr std::string_view growthIdentifier = "profile.growth";
-    static constexpr std::string_view bannerIdentifier = "profile.banner";
+    static constexpr std::string_view tabsIdentifier = "profile.tabs";
     static constexpr std::string_view scrollIdentifier = "profile.scroll";
     static constexpr std::string_view informationIdentifier = "profile.information";
     static constexpr std::string_view contactIdentifier = "profile.contact";
     static constexpr std::string_view callIdentifier = "profile.contact.call";
     static constexpr std::string_view messageIdentifier = "profile.contact.sms";
     static constexpr std::string_view mailIdentifier = "profile.contact.mail";
-    static constexpr std::string_view optionsTitleIdentifier = "profile.options.title";
     static constexpr std::string_view previousCyclesIdentifier = "profile.previousCycles";
     static constexpr std::string_view salesAmountIdentifier = "profile.salesAmount";
     static constexpr double consultantGrowthHeight = 270, detailedGrowthHeight = 340, currentCycleHeight = 258,
-                            leaderGrowthHeight = 200, detailEntryHeight = 70, subcycleHeight = 70, creditDataHeight = 108;
+                            leaderGrowthHeight = 200, detailEntryHeight = 70, subcycleHeight = 70, creditDataHeight = 108,
+                            // The tab area without its page (Malaysia, or no person).
+                            collapsedTabsHeight = 20;
 
     ZVProfileV2ContainerViewController();
     explicit ZVProfileV2ContainerViewController(std::shared_ptr<ZVProfileV2ContainerViewModel> viewModel);
@@ -175,7 +175,14 @@ public:
     std::shared_ptr<sdk::ViewController> consultantGrowthModule, currentCycleModule, leaderGrowthModule, subcycleModule,
         creditDataModule;
     std::shared_ptr<sdk::Constraint> subcycleHeightConstraint, creditDataHeightConstraint;
-    std::shared_ptr<sdk::View> invitationBanner;
+    // The tab area at the foot of the profile: the sliding tabs whose one page is the profile
+    // page (its option rows), laid at the page's height.
+    std::shared_ptr<sdk::View> tabsView;
+    std::shared_ptr<sdk::Constraint> bottomMenuHeight;
+    // The first child that is the sliding tabs (none without one).
+    std::shared_ptr<ZVSlidingTabsPageViewController> slidingTabsViewController() const;
+    // The profile page the tabs show (none in Malaysia or without a person).
+    std::shared_ptr<ZVProfileV2ViewController> profilePage() const;
     // What scrolls: the whole profile, top to bottom.
     std::shared_ptr<sdk::ScrollView> scrollView;
     std::shared_ptr<sdk::View> contentView;
@@ -185,8 +192,6 @@ public:
     // The call, SMS and mail buttons of another person's profile (empty on her own profile).
     std::shared_ptr<sdk::View> contactsView;
     std::shared_ptr<sdk::Button> callButton, messageButton, mailButton;
-    // The identifiers of the option rows, in their order.
-    std::vector<std::string> optionIdentifiers;
 
     void viewDidLoad() override;
     // The page's end scrolls clear of the tab bar.
@@ -195,6 +200,9 @@ public:
     void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
     void refreshHeader();
+    // The tab area: outside Malaysia, with a page source, the tabs show the profile page as a
+    // single page; otherwise they show nothing and the area shrinks.
+    void setUpTabs();
     // The person's user (unless she is the signed-in consultant) and her profile data.
     void loadProfileData();
     // The user load failed: a consultant found by a typed code is not found (no button);

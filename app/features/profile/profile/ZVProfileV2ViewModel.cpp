@@ -42,8 +42,23 @@ std::string profileOption::icon(ZVProfileOption option) {
     return {};
 }
 
+std::string profileOption::identifier(ZVProfileOption option) {
+    switch (option) {
+        case ZVProfileOption::orders: return "profile.orders";
+        case ZVProfileOption::indicators: return "profile.indicators";
+        case ZVProfileOption::changePassword: return "profile.changePassword";
+        case ZVProfileOption::bills: return "profile.bills";
+        case ZVProfileOption::QRGenerator: return "profile.qr";
+        case ZVProfileOption::personalInformation: return "profile.personalData";
+    }
+    return {};
+}
+
 ZVProfileV2ViewModel::ZVProfileV2ViewModel(ZVUser viewed)
-    : user(std::move(viewed)), currentUser(loadStoredUser()), country([] { return countryType::current(); }),
+    : user(std::move(viewed)),
+      dataSourceBindable(std::make_shared<ZVDataSourceBindable>(std::vector<ZVDataSourceBindable::Item>{},
+                                                                [](const ZVDataSourceBindable::Item&) { return std::string(); })),
+      currentUser(loadStoredUser()), country([] { return countryType::current(); }),
       showPersonalData([] { return ZVConfig::shared().configWrapper().decodableValue<bool>("show_zorudede_profile_ios", false); }),
       maySeeMetrics([](const ZVUser& u) { return ZVService::shared()->hasPermission(ZVPermissionType::userIndicators, u); }),
       mgmBannerSettings([] { return ZVConfig::shared().mgmBannerSettings(); }) {}
@@ -68,15 +83,52 @@ void ZVProfileV2ViewModel::loadOptions() {
     list.push_back(ZVProfileOption::orders);
     list.push_back(ZVProfileOption::changePassword);
     if (maySeeMetrics && maySeeMetrics(user)) list.push_back(ZVProfileOption::indicators);
+    // Without a signed-in consultant nothing is published: the table keeps its rows.
     if (!currentUser) return;
     if (user.code == currentUser->code) list.push_back(ZVProfileOption::QRGenerator);
     const auto signedIn = roleOf(currentUser->userProfileString);
-    bool bills = signedIn == ZVProfileType::GR || signedIn == ZVProfileType::SV || signedIn == ZVProfileType::GV ||
-                 signedIn == ZVProfileType::ZK;
-    if (!bills && (signedIn == ZVProfileType::LIDER || signedIn == ZVProfileType::LNN)) bills = where == ZVCountryType::mexico;
-    else if (!bills) bills = user.userProfileString == std::optional<std::string>("GDN");
+    const bool bills = signedIn == ZVProfileType::GR || signedIn == ZVProfileType::SV || signedIn == ZVProfileType::GV ||
+                       signedIn == ZVProfileType::ZK ||
+                       ((signedIn == ZVProfileType::LIDER || signedIn == ZVProfileType::LNN) && where == ZVCountryType::mexico) ||
+                       user.userProfileString == std::optional<std::string>("GDN");
     if (bills && where != ZVCountryType::ecuador) list.push_back(ZVProfileOption::bills);
-    items = std::move(list);
+    // The page's rows never show the "new" badge.
+    items.clear();
+    for (const auto option : list) items.push_back(std::make_shared<ZVProfileOptionCellViewModel>(option, true));
+    dataSourceBindable->items.assign(items.begin(), items.end());
+    const auto section = profileText("profile.more_information");
+    dataSourceBindable->sectionForCell = [section](const ZVDataSourceBindable::Item&) { return section; };
+    if (onDataSourceChanged) onDataSourceChanged();
+}
+
+void ZVProfileV2ViewModel::didSelectOption(const sdk::IndexPath& indexPath) {
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= items.size()) return;
+    switch (items[static_cast<std::size_t>(indexPath.row)]->option) {
+        case ZVProfileOption::orders:
+            if (onOrdersPressed) onOrdersPressed(user);
+            break;
+        case ZVProfileOption::indicators:
+            if (onIndicatorsPressed) onIndicatorsPressed(user, currentUser && currentUser->code == user.code);
+            break;
+        case ZVProfileOption::changePassword:
+            if (onChangePasswordPressed) onChangePasswordPressed();
+            break;
+        case ZVProfileOption::bills:
+            if (onBillsPressed) onBillsPressed(user);
+            break;
+        case ZVProfileOption::QRGenerator:
+            if (onMyQrPressed) onMyQrPressed();
+            break;
+        case ZVProfileOption::personalInformation:
+            if (onPersonalInformationPressed) onPersonalInformationPressed(user);
+            break;
+    }
+}
+
+std::vector<ZVProfileOption> ZVProfileV2ViewModel::options() const {
+    std::vector<ZVProfileOption> out;
+    for (const auto& item : items) out.push_back(item->option);
+    return out;
 }
 
 }  // namespace Zadovov::profile

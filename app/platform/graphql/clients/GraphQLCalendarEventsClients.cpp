@@ -10,10 +10,10 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/Locale.h>
 #include <sdk/foundation/TimeZone.h>
-#include <sdk/media/ImageCodec.h>
 #include <sdk/net/URL.h>
 #include <sdk/net/URLRequest.h>
 #include <sdk/net/URLResponse.h>
+#include <sdk/ui/ImageData.h>
 
 #include "platform/graphql/catalogue/AccessKeyCycleCalendarOperations.h"
 #include "platform/graphql/catalogue/EventOperations.h"
@@ -118,7 +118,7 @@ void loadPictures(std::vector<ZVEvent> events, const std::vector<std::optional<s
             std::optional<sdk::Image> image;
             const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());
             const bool ok = !error && data && (!http || (http->statusCode() >= 200 && http->statusCode() < 300));
-            if (ok && data->size() <= limit) image = sdk::ImageCodec::image(*data);
+            if (ok && data->size() <= limit) image = sdk::image::decode(*data);  // PNG, JPEG or GIF, into its pixels
             sdk::DispatchQueue::main().async([batch, i, image = std::move(image)]() mutable {
                 batch->events[i].image = std::move(image);
                 if (--batch->pending == 0) batch->done(std::move(batch->events));
@@ -130,10 +130,10 @@ void loadPictures(std::vector<ZVEvent> events, const std::vector<std::optional<s
 
 }  // namespace
 
-std::string eventDateText(const std::optional<std::string>& text) {
-    if (!text) return "";
+std::optional<std::string> eventDateText(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
     const auto date = readDate(*text);
-    if (!date) return "";
+    if (!date) return std::nullopt;
     sdk::DateFormatter f;
     f.setCalendar(utcCalendar());
     f.setTimeZone(utc());
@@ -222,8 +222,9 @@ void GraphQLEventsClient::loadAttendant(const std::string& id, const std::string
                           std::move(completion),
                           {std::string(attendantTag), {{"id", id}, {"userId", userId}, {"source", source}}, ""},
                           [](const Json& data) -> std::optional<ZVLoadAttendants> {
+                              // An answer without its event object is still an answer: both unset.
                               const auto* event = object(data, "event");
-                              if (!event) return std::nullopt;
+                              if (!event) return ZVLoadAttendants{};
                               return ZVLoadAttendants{text(*event, "message"), flag(*event, "successful")};
                           }));
 }

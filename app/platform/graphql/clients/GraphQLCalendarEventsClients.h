@@ -94,7 +94,8 @@ private:
 };
 
 // The display text of an event's date: the instant in UTC as "EEEE MM/dd h:mma" ("am", "pm")
-// in the device's language, its first letter capitalised; empty when the text reads as no date.
-std::string eventDateText(const std::optional<std::string>& text);
+// in the device's language, its first letter capitalised; nothing for no text or one that reads
+// as no date.
+std::optional<std::string> eventDateText(const std::optional<std::string>& text);
 
 }  // namespace Zadovov

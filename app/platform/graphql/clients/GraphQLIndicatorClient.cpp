@@ -1,12 +1,25 @@
 // GraphQLIndicatorClient.cpp — "GetKpis", "coresponsible" and "kpiComposition".
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
 
+#include <sdk/foundation/JSON.h>
+
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "platform/graphql/catalogue/IndicatorOperations.h"
 #include "platform/graphql/catalogue/TeamOperations.h"
 
 namespace Zadovov {
+
+void from_json(const nlohmann::json& json, ZVUserKpiComposition& person) {
+    sdk::json::require(json, "id", person.id);
+    sdk::json::require(json, "name", person.name);
+}
+
+void from_json(const nlohmann::json& json, ZVKpiComposition& composition) {
+    sdk::json::require(json, "id", composition.id);
+    sdk::json::require(json, "name", composition.name);
+    sdk::json::require(json, "users", composition.users);
+}
 
 using Json = nlohmann::json;
 using namespace answer;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/graphql/catalogue/GraphQLInputObjects.h"
 #include "platform/graphql/clients/GraphQLProtocol.h"
 
@@ -53,6 +55,30 @@ struct ZVKpiComposition {
     std::vector<ZVUserKpiComposition> users;
     bool operator==(const ZVKpiComposition&) const = default;
 };
+
+// Both records as keyed JSON objects, their keys "id", "name" (and "users") in field order.
+// Decoding (through sdk::json::decode) needs every key, a person's "id" a whole number and a
+// composition's "id" a text; a key of another name is ignored.
+template <class BasicJson>
+void to_json(BasicJson& json, const ZVUserKpiComposition& person) {
+    json = BasicJson::object();
+    json["id"] = person.id;
+    json["name"] = person.name;
+}
+template <class BasicJson>
+void to_json(BasicJson& json, const ZVKpiComposition& composition) {
+    json = BasicJson::object();
+    json["id"] = composition.id;
+    json["name"] = composition.name;
+    json["users"] = BasicJson::array();
+    for (const auto& person : composition.users) {
+        BasicJson entry;
+        to_json(entry, person);
+        json["users"].push_back(std::move(entry));
+    }
+}
+void from_json(const nlohmann::json& json, ZVUserKpiComposition& person);
+void from_json(const nlohmann::json& json, ZVKpiComposition& composition);
 
 class GraphQLIndicatorClientProtocol : public virtual GraphQLProtocol {
 public:

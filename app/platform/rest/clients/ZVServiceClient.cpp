@@ -14,28 +14,6 @@ namespace Zadovov {
 
 namespace K = ZVSessionKey;
 
-#define ZV_FIELD(R, name) field<R>(#name, &R::name)
-
-const ZVFieldTable<ZVPrismicMasterRef>& ZVPrismicMasterRef::fieldTable() {
-    using R = ZVPrismicMasterRef;
-    static const ZVFieldTable<R> table{ZV_FIELD(R, id), ZV_FIELD(R, ref)};
-    return table;
-}
-
-const ZVFieldTable<ZVPrismicMaster>& ZVPrismicMaster::fieldTable() {
-    using R = ZVPrismicMaster;
-    static const ZVFieldTable<R> table{ZV_FIELD(R, refs)};
-    return table;
-}
-
-std::optional<std::string> ZVPrismicMaster::masterReference() const {
-    if (!refs || refs->empty()) return std::nullopt;
-    for (const auto& r : *refs) {
-        if (r.id == "master" && r.ref) return r.ref;
-    }
-    return refs->front().ref;
-}
-
 std::string zvFormBody(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::string out;
     for (const auto& [name, value] : pairs) {

@@ -22,6 +22,7 @@
 #include "platform/rest/models/ZVBusinessModels.h"
 #include "platform/rest/models/ZVCommercialStructureModels.h"
 #include "platform/rest/models/ZVIndicatorModels.h"
+#include "platform/rest/models/ZVPrismicModels.h"
 #include "platform/rest/models/ZVSellerModels.h"
 #include "platform/rest/models/ZVSubcycleModels.h"
 #include "platform/rest/models/ZVTrainingModels.h"
@@ -33,18 +34,6 @@ namespace Zadovov {
 inline constexpr std::string_view kZVFailedRefreshTokenNotification = "failedRefreshTokenNotification";
 // Seconds the commercial authorisation lasts once stored.
 inline constexpr std::int64_t kZVCommercialAuthorizationLifetime = 21600;
-
-// The content service's master record (its refs; the one with id "master" is the master).
-struct ZVPrismicMasterRef : ZVModelBase {
-    std::optional<std::string> id, ref;
-    static const ZVFieldTable<ZVPrismicMasterRef>& fieldTable();
-};
-struct ZVPrismicMaster : ZVModelBase {
-    std::optional<std::vector<ZVPrismicMasterRef>> refs;
-    // The master reference: the ref with id "master", else the first one.
-    std::optional<std::string> masterReference() const;
-    static const ZVFieldTable<ZVPrismicMaster>& fieldTable();
-};
 
 // The placeholder values of a content search (the content filter's parameters).
 using ZVContentFilter = ZVParameters;

@@ -8,6 +8,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/CodeGenerator.h>
 #include <sdk/media/ImageCodec.h>
+#include <sdk/media/ImageEncoder.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
@@ -90,6 +91,35 @@ TEST(DownloadImage, AnImageArrivesOnTheMainQueueAndAnythingElseGivesNoImage) {
     EXPECT_TRUE(failed.error.has_value());
     sdk::test::drainMainQueue();
     EXPECT_EQ(ok.calls + page.calls + failed.calls, 3);
+}
+
+// A downloaded JPEG is decoded into its pixels, as a PNG is: the picture is there to draw.
+TEST(DownloadImage, AJpegArrivesAsItsPixels) {
+    sdk::test::LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    sdk::Image red;
+    red.pixelWidth = 8;
+    red.pixelHeight = 4;
+    for (int i = 0; i < 32; ++i) red.rgba.insert(red.rgba.end(), {220, 20, 20, 255});
+    auto jpeg = sdk::ImageEncoder::jpegData(red, 0.9);
+    ASSERT_TRUE(jpeg.has_value());
+    sdk::test::CannedResponse picture;
+    picture.body.assign(jpeg->begin(), jpeg->end());
+    picture.contentType = "image/jpeg";
+    server.route("GET", "/photo.jpg", picture);
+    Downloaded photo;
+    downloadImage(server.url("/photo.jpg"), [&photo](std::optional<sdk::Image> i, std::optional<sdk::Error> e) {
+        ++photo.calls;
+        photo.image = std::move(i);
+        photo.error = std::move(e);
+    });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return photo.calls > 0; }));
+    ASSERT_TRUE(photo.image.has_value());
+    EXPECT_EQ(photo.image->pixelWidth, 8);
+    EXPECT_EQ(photo.image->pixelHeight, 4);
+    ASSERT_EQ(photo.image->rgba.size(), 8u * 4u * 4u) << "its pixels, not only its size";
+    EXPECT_GT(photo.image->rgba[0], 180);
+    EXPECT_LT(photo.image->rgba[1], 70);
 }
 
 }  // namespace

@@ -79,6 +79,13 @@ AttributedTextBuilder& AttributedTextBuilder::appendPlain(const std::string& tex
     return *this;
 }
 
+AttributedTextBuilder& AttributedTextBuilder::appendImage(const sdk::Image& image) {
+    sdk::TextAttributes attributes;
+    attributes.attachment = sdk::TextAttachment{image, {}};
+    text_.append(sdk::AttributedString(std::string(sdk::TextAttachment::character), attributes));
+    return *this;
+}
+
 bool AttributedTextBuilder::addLink(const std::string& text, const std::string& url) {
     auto range = text.empty() ? std::nullopt : utf16Range(text, text_.string());
     if (!range) return false;

@@ -32,6 +32,8 @@ public:
     AttributedTextBuilder& baselineOffset(const std::string& text, const sdk::Font& font, std::optional<sdk::Color> color, double offset,
                                           bool existing = false);
     AttributedTextBuilder& appendPlain(const std::string& text);
+    // Appends a text attachment that shows the image (one character, as big as the image).
+    AttributedTextBuilder& appendImage(const sdk::Image& image);
     // Links the first occurrence of `text`; false (and nothing changed) when there is none.
     bool addLink(const std::string& text, const std::string& url);
 

@@ -1,15 +1,26 @@
 // BasketModels.cpp — coding of the basket records.
 #include "Models/BasketModels.h"
+#include "Network/OrderedVariables.h"
 
 #include <sdk/foundation/JSON.h>
 
 namespace VizShowcase {
 
-void to_json(nlohmann::json& j, const AddProductInput& value) { j = {{"code", value.code}, {"quantity", value.quantity}}; }
-
-void to_json(nlohmann::json& j, const UpdateProductInput& value) {
-    j = {{"itemId", value.itemId}, {"quantity", value.quantity}};
+template <class Json>
+void to_json(Json& j, const AddProductInput& value) {
+    j = Json::object();
+    j["code"] = value.code;
+    j["quantity"] = value.quantity;
 }
+ZV_SHOWCASE_VARIABLES_WRITER(AddProductInput);
+
+template <class Json>
+void to_json(Json& j, const UpdateProductInput& value) {
+    j = Json::object();
+    j["itemId"] = value.itemId;
+    j["quantity"] = value.quantity;
+}
+ZV_SHOWCASE_VARIABLES_WRITER(UpdateProductInput);
 
 void from_json(const nlohmann::json& j, BasketSection& value) {
     sdk::json::detail::checkObject(j);

@@ -54,8 +54,10 @@ struct SendBasketOrder {
     bool operator==(const SendBasketOrder&) const = default;
 };
 
-void to_json(nlohmann::json& j, const AddProductInput& value);
-void to_json(nlohmann::json& j, const UpdateProductInput& value);
+template <class Json>
+void to_json(Json& j, const AddProductInput& value);
+template <class Json>
+void to_json(Json& j, const UpdateProductInput& value);
 void from_json(const nlohmann::json& j, BasketSection& value);
 void from_json(const nlohmann::json& j, TotalBasketProducts& value);
 void from_json(const nlohmann::json& j, SendBasketOrder& value);

@@ -1,5 +1,6 @@
 // Card.cpp — decoding and encoding of the cards, their products and pages.
 #include "Models/Card.h"
+#include "Network/OrderedVariables.h"
 
 #include <sdk/foundation/JSON.h>
 
@@ -7,10 +8,7 @@ namespace VizShowcase {
 namespace zv_card {
 namespace {
 
-template <class T>
-void put(nlohmann::json& j, const char* key, const std::optional<T>& value) {
-    if (value) j[key] = *value;
-}
+using ordered_variables::put;
 
 // The UX type is read apart from the strict readers: missing or null leaves it absent, any
 // other value is read leniently.
@@ -165,18 +163,21 @@ void to_json(nlohmann::json& j, const CardsData& value) {
 
 namespace OfferCardsModels {
 
-void to_json(nlohmann::json& j, const Request& value) {
-    j = nlohmann::json::object();
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    using ordered_variables::put;
+    j = Json::object();
     j["context"] = value.context;
     j["category"] = value.category;
     j["cycle"] = value.cycle;
-    zv_card::put(j, "code", value.code);
+    put(j, "code", value.code);
     j["page"] = value.page;
     j["size"] = value.size;
-    zv_card::put(j, "sortBy", value.sortBy);
-    zv_card::put(j, "filterOptions", value.filterOptions);
-    zv_card::put(j, "lastProduct", value.lastProduct);
+    put(j, "sortBy", value.sortBy);
+    put(j, "filterOptions", value.filterOptions);
+    put(j, "lastProduct", value.lastProduct);
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 
 }  // namespace OfferCardsModels
 

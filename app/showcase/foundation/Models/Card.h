@@ -108,7 +108,8 @@ struct Request {
     std::optional<std::int64_t> lastProduct;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 
 }  // namespace OfferCardsModels
 

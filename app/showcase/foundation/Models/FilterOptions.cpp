@@ -1,5 +1,6 @@
 // FilterOptions.cpp — coding of the filter and sort records.
 #include "Models/FilterOptions.h"
+#include "Network/OrderedVariables.h"
 
 #include <sdk/foundation/JSON.h>
 
@@ -10,7 +11,13 @@ void from_json(const nlohmann::json& j, PointsData& value) {
     sdk::json::require(j, "max", value.max);
 }
 
-void to_json(nlohmann::json& j, const PointsData& value) { j = {{"min", value.min}, {"max", value.max}}; }
+template <class Json>
+void to_json(Json& j, const PointsData& value) {
+    j = Json::object();
+    j["min"] = value.min;
+    j["max"] = value.max;
+}
+ZV_SHOWCASE_VARIABLES_WRITER(PointsData);
 
 void from_json(const nlohmann::json& j, FilterOptions& value) {
     sdk::json::optional(j, "productCategories", value.productCategories);
@@ -18,12 +25,15 @@ void from_json(const nlohmann::json& j, FilterOptions& value) {
     sdk::json::optional(j, "points", value.points);
 }
 
-void to_json(nlohmann::json& j, const FilterOptions& value) {
-    j = nlohmann::json::object();
-    if (value.productCategories) j["productCategories"] = *value.productCategories;
-    if (value.productLines) j["productLines"] = *value.productLines;
-    if (value.points) j["points"] = *value.points;
+template <class Json>
+void to_json(Json& j, const FilterOptions& value) {
+    using ordered_variables::put;
+    j = Json::object();
+    put(j, "productCategories", value.productCategories);
+    put(j, "productLines", value.productLines);
+    put(j, "points", value.points);
 }
+ZV_SHOWCASE_VARIABLES_WRITER(FilterOptions);
 
 void from_json(const nlohmann::json& j, FilterDataItem& value) {
     sdk::json::optional(j, "id", value.id);

@@ -57,9 +57,11 @@ struct SearchHistory {
 };
 
 void from_json(const nlohmann::json& j, PointsData& value);
-void to_json(nlohmann::json& j, const PointsData& value);
+template <class Json>
+void to_json(Json& j, const PointsData& value);
 void from_json(const nlohmann::json& j, FilterOptions& value);
-void to_json(nlohmann::json& j, const FilterOptions& value);
+template <class Json>
+void to_json(Json& j, const FilterOptions& value);
 void from_json(const nlohmann::json& j, FilterDataItem& value);
 void to_json(nlohmann::json& j, const FilterDataItem& value);
 void from_json(const nlohmann::json& j, FilterData& value);

@@ -26,7 +26,8 @@ struct Request {
     std::optional<std::string> version;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 }  // namespace AddToBasketModels
 struct AddToBasketData {
     std::optional<TotalBasketProducts> basketProducts;  // "addProductsToCart"
@@ -78,7 +79,8 @@ struct Request {
     std::optional<std::string> version;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 struct Response {
     BasketSection deleteBasketProducts;  // "deleteCartProduct"
 };
@@ -98,7 +100,8 @@ struct Request {
     std::optional<std::string> version;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 }  // namespace SendBasketOrderModels
 struct SendBasketOrderData {
     std::optional<SendBasketOrder> sendBasketOrder;
@@ -126,7 +129,8 @@ struct Request {
     std::optional<std::string> version;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 struct Response {
     BasketSection updateBasketProducts;  // "updateCartProductsAndReturn"
 };

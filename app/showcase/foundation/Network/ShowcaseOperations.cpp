@@ -1,47 +1,55 @@
 // ShowcaseOperations.cpp — coding of the twelve operations' variables and answers.
 #include <sdk/foundation/JSON.h>
 
+#include "Network/OrderedVariables.h"
 #include "Network/ShowcaseMutations.h"
 #include "Network/ShowcaseQueries.h"
 
 namespace VizShowcase {
-namespace zv_showcase_operations {
-namespace {
 
-template <class T>
-void put(nlohmann::json& j, const char* key, const std::optional<T>& value) {
-    if (value) j[key] = *value;
-}
-
-}  // namespace
-}  // namespace zv_showcase_operations
+using ordered_variables::put;
 
 namespace AutocompleteModels {
-void to_json(nlohmann::json& j, const Request& value) {
-    j = {{"cycle", value.cycle}, {"term", value.term}, {"size", value.size}};
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["cycle"] = value.cycle;
+    j["term"] = value.term;
+    j["size"] = value.size;
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace AutocompleteModels
 void from_json(const nlohmann::json& j, AutocompleteData& value) {
     sdk::json::require(j, "autocompleteSearch", value.autocompleteSearch);
 }
 
 namespace BasketModels {
-void to_json(nlohmann::json& j, const Request& value) {
-    j = {{"cycle", value.cycle}};
-    zv_showcase_operations::put(j, "sync", value.sync);
-    zv_showcase_operations::put(j, "version", value.version);
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["cycle"] = value.cycle;
+    put(j, "sync", value.sync);
+    put(j, "version", value.version);
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace BasketModels
 void from_json(const nlohmann::json& j, BasketData& value) { sdk::json::require(j, "getCart", value.basketSection); }
 
 namespace CardSearchModels {
-void to_json(nlohmann::json& j, const Request& value) {
-    j = {{"cycle", value.cycle}, {"term", value.term}, {"page", value.page}, {"size", value.size}, {"category", value.category}};
-    zv_showcase_operations::put(j, "sortBy", value.sortBy);
-    zv_showcase_operations::put(j, "filterOptions", value.filterOptions);
-    zv_showcase_operations::put(j, "calcFilterData", value.calcFilterData);
-    zv_showcase_operations::put(j, "lastProduct", value.lastProduct);
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["cycle"] = value.cycle;
+    j["term"] = value.term;
+    j["page"] = value.page;
+    j["size"] = value.size;
+    put(j, "sortBy", value.sortBy);
+    j["category"] = value.category;
+    put(j, "filterOptions", value.filterOptions);
+    put(j, "calcFilterData", value.calcFilterData);
+    put(j, "lastProduct", value.lastProduct);
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace CardSearchModels
 void from_json(const nlohmann::json& j, CardSearchData& value) {
     sdk::json::require(j, "cardsSearch", value.cardsSearch);
@@ -49,13 +57,25 @@ void from_json(const nlohmann::json& j, CardSearchData& value) {
 }
 
 namespace OffersListModels {
-void to_json(nlohmann::json& j, const Request& value) {
-    j = {{"context", value.context}, {"category", value.category}, {"code", value.code}, {"cycle", value.cycle}};
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["context"] = value.context;
+    j["category"] = value.category;
+    j["code"] = value.code;
+    j["cycle"] = value.cycle;
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace OffersListModels
 
 namespace ShowcaseModels {
-void to_json(nlohmann::json& j, const Request& value) { j = {{"context", value.context}, {"cycle", value.cycle}}; }
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["context"] = std::string(rawValue(value.context));
+    j["cycle"] = value.cycle;
+}
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace ShowcaseModels
 void from_json(const nlohmann::json& j, ShowcaseData& value) {
     sdk::json::require(j, "bannersSection", value.bannersSection);
@@ -73,24 +93,29 @@ void to_json(nlohmann::json& j, const ShowcaseData& value) {
 }
 
 namespace SyncBasketModels {
-void to_json(nlohmann::json& j, const Request& value) { j = {{"cycle", value.cycle}}; }
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["cycle"] = value.cycle;
+}
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace SyncBasketModels
 void from_json(const nlohmann::json& j, SyncBasketData& value) { sdk::json::optional(j, "syncBasket", value.syncBasket); }
 
 void from_json(const nlohmann::json& j, SyncBasketDataError::Inner& value) {
-    sdk::json::optional(j, "errorMessage", value.errorMessage);
+    sdk::json::require(j, "errorMessage", value.errorMessage);
 }
 void from_json(const nlohmann::json& j, SyncBasketDataError::Extensions& value) {
-    sdk::json::optional(j, "code", value.code);
-    sdk::json::optional(j, "error", value.error);
-    sdk::json::optional(j, "statusCode", value.statusCode);
-    sdk::json::optional(j, "vtrErrCode", value.vtrErrCode);
-    sdk::json::optional(j, "errorMessage", value.errorMessage);
+    sdk::json::require(j, "code", value.code);
+    sdk::json::require(j, "error", value.error);
+    sdk::json::require(j, "statusCode", value.statusCode);
+    sdk::json::require(j, "vtrErrCode", value.vtrErrCode);
+    sdk::json::require(j, "errorMessage", value.errorMessage);
 }
 void from_json(const nlohmann::json& j, SyncBasketDataError& value) {
     sdk::json::require(j, "path", value.path);
     sdk::json::require(j, "message", value.message);
-    sdk::json::optional(j, "extensions", value.extensions);
+    sdk::json::require(j, "extensions", value.extensions);
 }
 void from_json(const nlohmann::json& j, SyncBasketResponse& value) {
     sdk::json::require(j, "data", value.data);
@@ -98,11 +123,17 @@ void from_json(const nlohmann::json& j, SyncBasketResponse& value) {
 }
 
 namespace AddToBasketModels {
-void to_json(nlohmann::json& j, const Request& value) {
-    j = {{"cartId", value.cartId}, {"products", value.input}, {"cycle", value.cycle}};
-    zv_showcase_operations::put(j, "context", value.context);
-    zv_showcase_operations::put(j, "version", value.version);
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["cartId"] = value.cartId;
+    j["products"] = Json::array();
+    for (const auto& product : value.input) j["products"].push_back(product);
+    put(j, "context", value.context);
+    j["cycle"] = value.cycle;
+    put(j, "version", value.version);
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace AddToBasketModels
 void from_json(const nlohmann::json& j, AddToBasketData& value) { sdk::json::optional(j, "addProductsToCart", value.basketProducts); }
 void from_json(const nlohmann::json& j, AddToBasketError& value) { sdk::json::require(j, "message", value.message); }
@@ -123,26 +154,44 @@ void from_json(const nlohmann::json& j, CleanSearchHistoryData& value) {
 }
 
 namespace RemoveFromBasketModels {
-void to_json(nlohmann::json& j, const Request& value) {
-    j = {{"cartId", value.cartId}, {"itemId", value.itemId}, {"quantity", value.quantity}, {"context", value.context}, {"cycle", value.cycle}};
-    zv_showcase_operations::put(j, "version", value.version);
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["cartId"] = value.cartId;
+    j["itemId"] = value.itemId;
+    j["quantity"] = value.quantity;
+    j["context"] = value.context;
+    j["cycle"] = value.cycle;
+    put(j, "version", value.version);
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 void from_json(const nlohmann::json& j, Response& value) { sdk::json::require(j, "deleteCartProduct", value.deleteBasketProducts); }
 }  // namespace RemoveFromBasketModels
 
 namespace SendBasketOrderModels {
-void to_json(nlohmann::json& j, const Request& value) {
-    j = {{"context", value.context}, {"cycle", value.cycle}};
-    zv_showcase_operations::put(j, "version", value.version);
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["context"] = value.context;
+    j["cycle"] = value.cycle;
+    put(j, "version", value.version);
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace SendBasketOrderModels
 void from_json(const nlohmann::json& j, SendBasketOrderData& value) { sdk::json::optional(j, "sendBasketOrder", value.sendBasketOrder); }
 
 namespace UpdateBasketProductsModels {
-void to_json(nlohmann::json& j, const Request& value) {
-    j = {{"cartId", value.cartId}, {"products", value.products}, {"context", value.context}, {"cycle", value.cycle}};
-    zv_showcase_operations::put(j, "version", value.version);
+template <class Json>
+void to_json(Json& j, const Request& value) {
+    j = Json::object();
+    j["cartId"] = value.cartId;
+    j["products"] = Json::array();
+    for (const auto& product : value.products) j["products"].push_back(product);
+    j["context"] = value.context;
+    j["cycle"] = value.cycle;
+    put(j, "version", value.version);
 }
+ZV_SHOWCASE_VARIABLES_WRITER(Request);
 void from_json(const nlohmann::json& j, Response& value) {
     sdk::json::require(j, "updateCartProductsAndReturn", value.updateBasketProducts);
 }

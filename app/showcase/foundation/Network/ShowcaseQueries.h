@@ -29,7 +29,8 @@ struct Request {
     std::int64_t size = 0;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 }  // namespace AutocompleteModels
 struct AutocompleteData {
     AutocompleteSearch autocompleteSearch;
@@ -43,7 +44,8 @@ struct Request {
     std::optional<std::string> version;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 }  // namespace BasketModels
 struct BasketData {
     BasketSection basketSection;  // "getCart"
@@ -63,7 +65,8 @@ struct Request {
     std::optional<std::int64_t> lastProduct;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 }  // namespace CardSearchModels
 struct CardSearchData {
     CardsSection cardsSearch;
@@ -79,7 +82,8 @@ struct Request {
     std::int64_t cycle = 0;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 }  // namespace OffersListModels
 
 namespace ShowcaseModels {
@@ -88,7 +92,8 @@ struct Request {
     std::int64_t cycle = 0;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 }  // namespace ShowcaseModels
 // The showcase document of a brand: a decoding failure in any section fails the whole answer.
 struct ShowcaseData {
@@ -107,7 +112,8 @@ struct Request {
     std::int64_t cycle = 0;
     bool operator==(const Request&) const = default;
 };
-void to_json(nlohmann::json& j, const Request& value);
+template <class Json>
+void to_json(Json& j, const Request& value);
 }  // namespace SyncBasketModels
 struct SyncBasketData {
     std::optional<nlohmann::json> syncBasket;
@@ -154,21 +160,23 @@ public:
     using ShowcaseRequest::ShowcaseRequest;
 };
 
-// One entry of the synchronisation answer's "errors".
+// One entry of the synchronisation answer's "errors". Every member is required: an error object
+// that lacks one (its "extensions" or any of their five members) makes the whole answer
+// undecodable, even beside a good "data".
 struct SyncBasketDataError {
     struct Inner {
-        std::optional<std::string> errorMessage;
+        std::string errorMessage;
     };
     struct Extensions {
-        std::optional<std::string> code;
-        std::optional<Inner> error;
-        std::optional<std::int64_t> statusCode;
-        std::optional<std::string> vtrErrCode;
-        std::optional<std::string> errorMessage;
+        std::string code;
+        Inner error;
+        std::int64_t statusCode = 0;
+        std::string vtrErrCode;
+        std::string errorMessage;
     };
     std::vector<std::string> path;
     std::string message;
-    std::optional<Extensions> extensions;
+    Extensions extensions;
 };
 void from_json(const nlohmann::json& j, SyncBasketDataError::Inner& value);
 void from_json(const nlohmann::json& j, SyncBasketDataError::Extensions& value);

@@ -2,9 +2,6 @@
 // operations.
 #include "Network/ShowcaseRequest.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <VirazEdad/TypeName.h>
 #include <VirazEdad/VizSessionManager.h>
 
@@ -32,10 +29,7 @@ std::string showcaseOperationName(const std::type_info& type) {
 
 std::string showcaseOperationText(const std::type_info& type, VirazEdad::QueryType kind) {
     auto text = ShowcaseBundle::operationDocument(showcaseOperationName(type), VirazEdad::rawValue(kind));
-    if (!text) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(invalidBundleMessage.size()), invalidBundleMessage.data());
-        std::abort();
-    }
+    if (!text) showcaseFatalError(invalidBundleMessage);
     return *text;
 }
 

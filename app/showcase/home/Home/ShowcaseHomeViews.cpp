@@ -77,28 +77,19 @@ std::shared_ptr<ShowcaseCycleView> ShowcaseCycleView::make() {
     view->contentView = std::make_shared<sdk::StackView>();
     view->contentView->axis = sdk::StackView::Axis::vertical;
     view->contentView->alignment = sdk::StackView::Alignment::leading;
+    view->contentView->distribution = sdk::StackView::Distribution::fill;
     view->contentView->spacing = stackSpacing;
     view->contentView->translatesAutoresizingMaskIntoConstraints = false;
     view->contentView->accessibilityIdentifier = std::string(AccessibilityIdentifiers::cycleView);
     Shimmer::setShimmerPlaceholder(*view->contentView, true);
-    // The read-only select: its label above a bordered field.
-    view->select = std::make_shared<sdk::View>();
-    view->select->isUserInteractionEnabled = false;
-    view->select->translatesAutoresizingMaskIntoConstraints = false;
-    view->select->setBorder(1, VizDS::VizColors::grayBorderColor());
-    view->select->setCornerRadius(4);
-    view->select->accessibilityIdentifier = "cycleSelect";
-    view->selectLabel = std::make_shared<sdk::Label>();
-    view->selectLabel->font = sdk::Font::systemFont(12);
-    view->selectLabel->textColor = VizDS::VizColors::mediumEmphasis();
-    view->selectLabel->accessibilityIdentifier = "cycleSelectLabel";
-    view->textField = std::make_shared<sdk::Label>();
-    view->textField->font = sdk::Font::systemFont(16);
-    view->textField->textColor = VizDS::VizColors::highEmphasis();
-    view->textField->translatesAutoresizingMaskIntoConstraints = false;
+    view->textField = std::make_shared<VizDS::ui::VizTextField>(theme);
     view->textField->accessibilityIdentifier = "cycleTextField";
-    view->select->addSubview(view->textField);
-    view->contentView->addArrangedSubview(view->selectLabel);
+    view->select = VizDS::ui::VizSelect::make(view->textField, theme);
+    view->select->accessibilityIdentifier = "cycleSelect";
+    view->select->translatesAutoresizingMaskIntoConstraints = false;
+    Shimmer::setShimmerPlaceholder(*view->select, true);
+    // Read-only: the cycle is shown, not chosen.
+    view->select->isUserInteractionEnabled = false;
     view->contentView->addArrangedSubview(view->select);
     view->addSubview(view->contentView);
     sdk::Constraint::activate({
@@ -106,12 +97,9 @@ std::shared_ptr<ShowcaseCycleView> ShowcaseCycleView::make() {
         view->contentView->leadingAnchor().constraintEqualTo(view->leadingAnchor(), hMargin),
         view->contentView->trailingAnchor().constraintEqualTo(view->trailingAnchor(), -hMargin),
         view->contentView->bottomAnchor().constraintEqualTo(view->bottomAnchor(), -vMargin),
+        view->contentView->heightAnchor().constraintGreaterThanOrEqualToConstant(0),
         view->select->leftAnchor().constraintEqualTo(view->contentView->leftAnchor()),
         view->select->rightAnchor().constraintEqualTo(view->contentView->rightAnchor()),
-        view->select->heightAnchor().constraintEqualToConstant(40),
-        view->textField->leftAnchor().constraintEqualTo(view->select->leftAnchor(), 12),
-        view->textField->rightAnchor().constraintEqualTo(view->select->rightAnchor(), -12),
-        view->textField->centerYAnchor().constraintEqualTo(view->select->centerYAnchor()),
     });
     return view;
 }
@@ -119,12 +107,10 @@ std::shared_ptr<ShowcaseCycleView> ShowcaseCycleView::make() {
 void ShowcaseCycleView::configure(const std::optional<Cycle>& cycle) {
     if (!cycle) return;
     const auto text = cycle->displayText();
-    const auto format = localizedShowcase("cycleLabel");
-    // The select's label is the key's text without its argument.
-    auto label = sdk::formatString(format, {std::string()});
-    while (!label.empty() && label.back() == ' ') label.pop_back();
-    selectLabel->setText(label);
-    textField->setText(sdk::formatString(format, {text}));
+    const auto label = localizedShowcase("cycleLabel");
+    select->configureLabel(label);
+    select->configureOptions({text});
+    textField->setText(sdk::formatString(label, {text}));
 }
 
 std::shared_ptr<ShowcaseSearchField> ShowcaseSearchField::make() {

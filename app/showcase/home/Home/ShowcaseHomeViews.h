@@ -38,16 +38,17 @@ public:
     void didSelectItem(Carousel&, std::size_t index) override;
 };
 
-// The cycle as a read-only select: "<number> | dd/MM a dd/MM".
+// The cycle as the design system's read-only select: "<number> | dd/MM a dd/MM".
 class ShowcaseCycleView final : public sdk::View {
 public:
     static constexpr double vMargin = 8, hMargin = 8, stackSpacing = 8;
+    static constexpr VizDS::AvailableTheme theme = VizDS::AvailableTheme::onPrimary;  // ordinal 16
     static std::shared_ptr<ShowcaseCycleView> make();
     std::shared_ptr<sdk::StackView> contentView;
-    std::shared_ptr<sdk::Label> selectLabel;
-    std::shared_ptr<sdk::View> select;
-    std::shared_ptr<sdk::Label> textField;
-    // Nothing changes without a cycle.
+    std::shared_ptr<VizDS::ui::VizSelect> select;
+    std::shared_ptr<VizDS::ui::VizTextField> textField;
+    // Nothing changes without a cycle. Otherwise the select gets its label ("cycleLabel"), then
+    // its one option (the cycle's text), then the field its text ("cycleLabel" filled with it).
     void configure(const std::optional<Cycle>& cycle);
 };
 

@@ -94,8 +94,7 @@ void ShowcaseInteractor::handleSync(const SyncBasketWorker::Result& result, bool
         return;
     }
     std::string code;
-    if (answer.errors && !answer.errors->empty() && answer.errors->front().extensions && answer.errors->front().extensions->code)
-        code = contextUppercased(*answer.errors->front().extensions->code);
+    if (answer.errors && !answer.errors->empty()) code = contextUppercased(answer.errors->front().extensions.code);
     if (code == forbiddenAccess) {
         if (presenter) presenter->presentForbiddenAccess();
         return;

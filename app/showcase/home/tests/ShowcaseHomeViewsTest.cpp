@@ -20,7 +20,10 @@
 #include "Offers/OffersView.h"
 #include "ShowcaseTestSupport.h"
 #include "Filter/UserSession.h"
+#include "Foundation/Localization.h"
+#include "Foundation/Shimmer.h"
 #include "Foundation/ShowcaseImages.h"
+#include "Home/ShowcaseHomeViews.h"
 #include "State/ShowcaseTheme.h"
 
 namespace VizShowcase::showcase_home_views_test {
@@ -64,6 +67,43 @@ protected:
     std::shared_ptr<sdk::Window> window_;
     std::shared_ptr<Pictures> pictures_ = std::make_shared<Pictures>();
 };
+
+// The cycle row is the design system's read-only select: told its label, then its one option,
+// then its field's text; an absent cycle keeps what it shows, a start that does not read leaves
+// nothing between " | " and " a ".
+TEST_F(ShowcaseHomeViewsTest, TheCycleRowIsAReadOnlySelectOfTheCyclesText) {
+    auto row = ShowcaseCycleView::make();
+    EXPECT_EQ(row->select->textField(), row->textField);
+    EXPECT_FALSE(row->select->isUserInteractionEnabled);
+    EXPECT_EQ(row->select->theme(), VizDS::AvailableTheme::onPrimary);
+    EXPECT_EQ(row->textField->theme(), VizDS::AvailableTheme::onPrimary);
+    EXPECT_EQ(row->contentView->accessibilityIdentifier, "cycleView");
+    EXPECT_TRUE(Shimmer::isShimmerPlaceholder(*row->contentView));
+    EXPECT_TRUE(Shimmer::isShimmerPlaceholder(*row->select));
+    const auto label = localizedShowcase("cycleLabel");
+    EXPECT_EQ(label, "Ciclo %@");
+    struct Case {
+        const char* name;
+        Cycle cycle;
+        std::string option;
+    };
+    const Case cases[] = {
+        {"both dates", {12, "12", "2024-06-01T03:00:00.000Z", "2024-06-21T03:00:00.000Z"}, "12 | 01/06 a 21/06"},
+        {"a start that does not read", {12, "12", "primero de junio", "2024-06-21T03:00:00.000Z"}, "12 |  a 21/06"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = ShowcaseCycleView::make();
+        view->configure(c.cycle);
+        EXPECT_EQ(view->select->settings(),
+                  (std::vector<std::string>{"theme 16", "label " + label, "options [" + c.option + "]"}));
+        EXPECT_EQ(view->select->options(), std::vector<std::string>{c.option});
+        EXPECT_EQ(view->textField->text(), "Ciclo " + c.option);
+        view->configure(std::nullopt);
+        EXPECT_EQ(view->textField->text(), "Ciclo " + c.option);
+        EXPECT_EQ(view->select->settings().size(), 3u);
+    }
+}
 
 TEST_F(ShowcaseHomeViewsTest, TheStripRepeatsItsBannersThreeTimesAndStartsOnTheMiddleCopy) {
     sdk::test::ScopedManualClock clock;

@@ -190,9 +190,9 @@ TEST_F(ShowcaseInteractorTest, TheSyncAnswerDecidesWhetherTheShowcaseLoads) {
     };
     const std::vector<Case> cases = {
         {"forbidden in any letter case",
-         R"({"data":{"syncBasket":null},"errors":[{"path":[],"message":"x","extensions":{"code":"forbidden_Access"}}]})", true, false, "forbidden"},
+         R"({"data":{"syncBasket":null},"errors":[{"path":[],"message":"x","extensions":{"code":"forbidden_Access","error":{"errorMessage":"e"},"statusCode":403,"vtrErrCode":"V","errorMessage":"m"}}]})", true, false, "forbidden"},
         {"no data, no errors", R"({"data":{}})", false, true, "showcase"},
-        {"no data, another code", R"({"data":{},"errors":[{"path":[],"message":"x","extensions":{"code":"OTHER"}}]})", false, true, "showcase"},
+        {"no data, another code", R"({"data":{},"errors":[{"path":[],"message":"x","extensions":{"code":"OTHER","error":{"errorMessage":"e"},"statusCode":403,"vtrErrCode":"V","errorMessage":"m"}}]})", false, true, "showcase"},
         {"failure with a load", VirazEdad::NetworkError::invalidResponse, true, true, "showcase"},
         {"no total", R"({"data":{"syncBasket":{}}})", false, true, "basketTotal 0 failed"},
     };

@@ -126,6 +126,25 @@ void CardSearchViewController::viewWillDisappear(bool animated) {
     AnalyticsSingleton::shared().term.reset();
 }
 
+void CardSearchViewController::viewDidDisappear(bool animated) {
+    sdk::ViewController::viewDidDisappear(animated);
+    // The search is the root of the navigation controller it was presented in: when that is
+    // dismissed the screen is gone as surely as when it leaves a parent.
+    auto navigation = navigationController();
+    if (isMovingFromParent() || isBeingDismissed() || (navigation && navigation->isBeingDismissed()))
+        UserSession::shared().cardSearchFilterViewModel.reset();
+}
+
+void CardSearchViewController::willMoveToParent(const std::shared_ptr<sdk::ViewController>& parent) {
+    sdk::ViewController::willMoveToParent(parent);
+    if (!parent) AnalyticsSingleton::shared().term.reset();
+}
+
+void CardSearchViewController::didMoveToParent(const std::shared_ptr<sdk::ViewController>& parent) {
+    sdk::ViewController::didMoveToParent(parent);
+    if (!parent) UserSession::shared().cardSearchFilterViewModel.reset();
+}
+
 void CardSearchViewController::search(const std::string& term) {
     if (zv_card_search_view_controller::trimmed(term).empty()) return;
     searchedTerm = term;
@@ -178,7 +197,6 @@ void CardSearchViewController::didPressBack() {
     logEvent("clicked_return", {{"content_type", std::string("showcase - autosuggest - return")},
                                 {"category", std::string("autosuggest")},
                                 {"action", std::string("clicked return")}});
-    UserSession::shared().cardSearchFilterViewModel.reset();
     if (auto navigation = navigationController()) navigation->dismiss(false);
     else dismiss(false);
 }

@@ -48,6 +48,12 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // Leaving for good, by whatever way (its back button, the basket asking the home to open a
+    // category, a container that drops it): the search term of the analytics and the search's
+    // filter view model go with it.
+    void viewDidDisappear(bool animated) override;
+    void willMoveToParent(const std::shared_ptr<sdk::ViewController>& parent) override;
+    void didMoveToParent(const std::shared_ptr<sdk::ViewController>& parent) override;
 
     // Searches a submitted term: nothing for blanks only; the term is sent as typed.
     void search(const std::string& term);

@@ -1,5 +1,6 @@
 // ItemPicture.h — reading the bytes of a content picture off the main thread, from an https
-// address or from a file inside the application's temporary folder, and nothing else.
+// address (plain http only to this device's loopback) or from a file inside the application's
+// temporary folder, and nothing else.
 #pragma once
 
 #include <functional>
@@ -12,7 +13,8 @@
 
 namespace Rovada::itemPicture {
 
-// An https address, or a file address whose real path lies inside the temporary folder.
+// An https address, a plain http one to this device's loopback, or a file address whose real
+// path lies inside the temporary folder.
 bool isReadable(const sdk::URL& url);
 // The real path of a file address inside the temporary folder; nothing otherwise.
 std::optional<std::string> temporaryFilePath(const sdk::URL& url);

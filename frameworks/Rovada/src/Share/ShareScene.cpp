@@ -11,8 +11,10 @@
 
 #include <Rovada/RovadaServices.h>
 #include <Rovada/RovadaTaskPerformance.h>
+#include <Rovada/ViewExtensions.h>
 
 #include "Share/DesignSystem.h"
+#include "ZizoHome/ZizoPalette.h"
 #include "Share/ItemPicture.h"
 #include "Share/ShareViewAnalytics.h"
 
@@ -166,7 +168,9 @@ void ShareViewInteractor::trackGenericError() {
 
 // ---- View ----
 
-ShareView::ShareView() = default;
+ShareView::ShareView()
+    : buttonShare(ds::makeButton(ds::VizButton::contained, std::string())),
+      buttonSave(ds::makeButton(ds::VizButton::Style::outlined, std::string())) {}
 
 ShareView::~ShareView() { removeCopy(); }
 
@@ -248,7 +252,13 @@ void ShareView::adaptPath() {
             for (const auto& subview : self->itemToShare->subviews()) subview->removeFromSuperview();
             auto imageView = std::make_shared<sdk::ImageView>(*shown);
             imageView->accessibilityIdentifier = "itemImage";
+            imageView->contentMode = sdk::ContentMode::scaleAspectFit;
+            imageView->translatesAutoresizingMaskIntoConstraints = false;
             self->itemToShare->addSubview(imageView);
+            sdk::Constraint::activate({imageView->topAnchor().constraintEqualTo(self->itemToShare->topAnchor()),
+                                       imageView->leadingAnchor().constraintEqualTo(self->itemToShare->leadingAnchor()),
+                                       imageView->trailingAnchor().constraintEqualTo(self->itemToShare->trailingAnchor()),
+                                       imageView->bottomAnchor().constraintEqualTo(self->itemToShare->bottomAnchor())});
             if (written) {
                 self->copyPath_ = written;
                 self->urlToShare = sdk::URL::fileURLWithPath(*written).absoluteString();
@@ -272,13 +282,87 @@ void ShareView::buildViewHierarchy() {
     if (isEdited) addSubview(textEditSuccessContent);
 }
 
+void ShareView::setupConstraints() {
+    sdk::Constraint::deactivate(constraints_);
+    for (const auto& placed : std::initializer_list<std::shared_ptr<sdk::View>>{
+             navigationBar, backButton, textNavigationTitle, editButton, itemToShare, textEditSuccessContent, buttonShare,
+             buttonSave}) {
+        placed->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    auto safe = safeAreaLayoutGuide();
+    const double bottomGap = isEdited ? 16 : 40;
+    // The picture is a square as wide as the screen, and gives way to the buttons under it
+    // where the screen is too short for both.
+    auto square = itemToShare->heightAnchor().constraintEqualTo(widthAnchor());
+    square->priority = sdk::LayoutPriority::defaultHigh;
+    constraints_ = {
+        navigationBar->topAnchor().constraintEqualTo(safe->topAnchor()),
+        navigationBar->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        navigationBar->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        navigationBar->heightAnchor().constraintEqualToConstant(56),
+        backButton->centerYAnchor().constraintEqualTo(navigationBar->centerYAnchor()),
+        backButton->leadingAnchor().constraintEqualTo(navigationBar->leadingAnchor(), 16),
+        backButton->trailingAnchor().constraintEqualTo(textNavigationTitle->leadingAnchor(), -12),
+        backButton->widthAnchor().constraintEqualToConstant(16),
+        backButton->heightAnchor().constraintEqualToConstant(16),
+        textNavigationTitle->centerYAnchor().constraintEqualTo(navigationBar->centerYAnchor()),
+        textNavigationTitle->trailingAnchor().constraintEqualTo(editButton->leadingAnchor(), -16),
+        editButton->centerYAnchor().constraintEqualTo(navigationBar->centerYAnchor()),
+        editButton->trailingAnchor().constraintEqualTo(navigationBar->trailingAnchor(), -24),
+        itemToShare->topAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
+        itemToShare->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        itemToShare->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        square,
+        buttonShare->heightAnchor().constraintEqualToConstant(40),
+        buttonShare->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        buttonShare->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        buttonSave->heightAnchor().constraintEqualToConstant(40),
+        buttonSave->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        buttonSave->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        buttonSave->bottomAnchor().constraintEqualTo(safe->bottomAnchor(), -bottomGap),
+    };
+    if (isEdited) {
+        constraints_.push_back(itemToShare->bottomAnchor().constraintEqualTo(textEditSuccessContent->topAnchor(), -16));
+        constraints_.push_back(textEditSuccessContent->centerXAnchor().constraintEqualTo(centerXAnchor()));
+        constraints_.push_back(textEditSuccessContent->heightAnchor().constraintEqualToConstant(24));
+        constraints_.push_back(textEditSuccessContent->bottomAnchor().constraintLessThanOrEqualTo(buttonShare->topAnchor(), -16));
+    } else {
+        constraints_.push_back(itemToShare->bottomAnchor().constraintEqualTo(buttonShare->topAnchor(), -40));
+    }
+    constraints_.push_back(canDownload ? buttonShare->bottomAnchor().constraintEqualTo(buttonSave->topAnchor(), -16)
+                                       : buttonShare->bottomAnchor().constraintEqualTo(safe->bottomAnchor(), -bottomGap));
+    sdk::Constraint::activate(constraints_);
+}
+
 void ShareView::setupAdditionalConfiguration() {
+    setBackgroundColor(ds::VizColors::background());
+    navigationBar->setBackgroundColor(ds::VizColors::background());
+    backButton->setBackgroundImage(image::resource("ArrowBack", "png"));
+    textNavigationTitle->textColor = ds::VizColors::highEmphasis();
+    textNavigationTitle->font = ds::font(8, 1);
+    textEditSuccess->textColor = ds::VizColors::onWarning();
+    textEditSuccess->font = ds::font(11, 0);
     backButton->accessibilityLabel = say("Voltar", "Back", "Vuelve");
     backButton->accessibilityIdentifier = "backButton";
     textNavigationTitle->setText(say("Visualização", "Preview", "Visualización"));
     editButton->setTitle(say("Editar", "Edit", "Editar"));
     editButton->accessibilityIdentifier = "editButton";
-    if (textEditSuccessContent->subviews().empty()) textEditSuccessContent->addSubview(textEditSuccess);
+    if (textEditSuccessContent->subviews().empty()) {
+        // The check before the line, both centred on the container's height.
+        textEditSuccessIcon = std::make_shared<ds::IconView>(16, ds::icon(126));
+        textEditSuccessIcon->setTintColor(ds::VizColors::onWarning());
+        textEditSuccessContent->addSubview(textEditSuccessIcon);
+        textEditSuccessContent->addSubview(textEditSuccess);
+        textEditSuccessIcon->translatesAutoresizingMaskIntoConstraints = false;
+        textEditSuccess->translatesAutoresizingMaskIntoConstraints = false;
+        sdk::Constraint::activate({
+            textEditSuccessIcon->leadingAnchor().constraintEqualTo(textEditSuccessContent->leadingAnchor()),
+            textEditSuccessIcon->centerYAnchor().constraintEqualTo(textEditSuccessContent->centerYAnchor()),
+            textEditSuccess->leadingAnchor().constraintEqualTo(textEditSuccessIcon->trailingAnchor(), 8),
+            textEditSuccess->centerYAnchor().constraintEqualTo(textEditSuccessIcon->centerYAnchor()),
+            textEditSuccess->trailingAnchor().constraintEqualTo(textEditSuccessContent->trailingAnchor()),
+        });
+    }
     textEditSuccess->setText(say("Imagem editada com sucesso!", "Image edited successfully!", "¡Imagen editada con exito!"));
     std::string shareTitle = say("Compartilhar imagem", "Share image", "Compartir imagen");
     if (brand) {
@@ -288,6 +372,11 @@ void ShareView::setupAdditionalConfiguration() {
     }
     buttonShare->setTitle(shareTitle);
     buttonShare->accessibilityIdentifier = "shareButton";
+    if (brand) {
+        buttonShare->setBackgroundColor(ZizoColors::brandColor(brand));
+        buttonShare->setTitleColor(ZizoColors::white());
+        buttonSave->layer()->borderColor = ZizoColors::brandColor(brand);
+    }
     buttonSave->setTitle(say("Salvar imagem no meu celular", "Save picture on my phone", "Guardar imagen en mi teléfono"));
     buttonSave->accessibilityIdentifier = "saveButton";
     if (targetsAdded_) return;

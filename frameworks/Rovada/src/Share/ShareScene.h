@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sdk/foundation/Image.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
@@ -131,7 +133,9 @@ public:
     void showWaringView(const ShareViewModel& viewModel);
 
     void buildViewHierarchy() override;
-    void setupConstraints() override {}
+    // The bar under the safe area's top, the picture a square under it, the buttons over the
+    // safe area's bottom; made anew for each load, in place of the last load's.
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override;
 
     void wantsToShareItem();
@@ -148,8 +152,11 @@ public:
     std::shared_ptr<sdk::View> itemToShare = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::View> textEditSuccessContent = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::Label> textEditSuccess = std::make_shared<sdk::Label>();
-    std::shared_ptr<sdk::Button> buttonShare = std::make_shared<sdk::Button>();
-    std::shared_ptr<sdk::Button> buttonSave = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::View> textEditSuccessIcon;
+    // The design system's buttons: the share button contained (in the brand's colour under a
+    // brand), the save button outlined.
+    std::shared_ptr<sdk::Button> buttonShare;
+    std::shared_ptr<sdk::Button> buttonSave;
 
     std::optional<RovadaCore::Brand> brand;
     bool isEdited = false, canEdit = false, canDownload = false;
@@ -163,6 +170,7 @@ public:
 private:
     void adaptPath();
     void removeCopy();
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints_;
     bool targetsAdded_ = false;
     bool loading_ = false;
     std::string loadedPath_;

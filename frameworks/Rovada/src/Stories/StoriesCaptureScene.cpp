@@ -7,6 +7,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/media/BitmapCanvas.h>
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/ui/Application.h>
 
@@ -165,16 +166,7 @@ void StoriesCaptureViewController::didSelectAnImage(const std::string& imageURL,
     });
 }
 
-sdk::Image StoriesCaptureViewController::mirrored(const sdk::Image& image) {
-    sdk::Image out = image;
-    for (int y = 0; y < image.pixelHeight; ++y) {
-        for (int x = 0; x < image.pixelWidth; ++x) {
-            std::copy_n(&image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + x) * 4], 4,
-                        &out.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + (image.pixelWidth - 1 - x)) * 4]);
-        }
-    }
-    return out;
-}
+sdk::Image StoriesCaptureViewController::mirrored(const sdk::Image& image) { return sdk::mirrored(image); }
 
 sdk::Image StoriesCaptureViewController::processImage(const sdk::Image& photo, const sdk::Image& overlay) {
     sdk::Image out = photo;

@@ -15,10 +15,15 @@
 #include <Rovada/VideoSharingAnalytics.h>
 #include <Rovada/VideoTransactionalEvent.h>
 
+#include <Rovada/BottomSheet.h>
 #include <Rovada/MediaProcessing.h>
+#include <Rovada/ViewExtensions.h>
 
+#include "Browse/ContentImageDownloader.h"
+#include "Browse/ContentItemGrid.h"
 #include "Share/DesignSystem.h"
 #include "VideoSharing/RovadaVideoViewController.h"
+#include "ZizoHome/ZizoPalette.h"
 
 namespace Rovada {
 
@@ -347,24 +352,105 @@ std::string VideoSharingViewController::brandLabel() const {
     return "zodod";
 }
 
+VideoSharingViewController::VideoSharingViewController()
+    : shareVideoButton(ds::makeButton(ds::VizButton::contained, std::string())),
+      saveVideoButton(ds::makeButton(ds::VizButton::Style::outlined, std::string())) {}
+
 void VideoSharingViewController::loadView() {
     auto root = std::make_shared<sdk::View>();
+    root->setBackgroundColor(sdk::Color::whiteColor());
+    // The hierarchy: the bar and the scrolling column under it.
+    root->addSubview(navigationBar);
+    root->addSubview(scrollView);
+    navigationBar->addSubview(navigationBarStackView);
+    for (const auto& part : std::initializer_list<std::shared_ptr<sdk::View>>{backButton, textNavigationTitle, activityIndicatorView})
+        navigationBarStackView->addArrangedSubview(part);
+    bannerView = std::make_shared<BannerView>(BannerContent::digitalSpace());
+    bannerContainerView->addSubview(bannerView);
+    scrollView->addSubview(contentStackView);
+    contentStackView->addArrangedSubview(headerStackView);
+    contentStackView->addArrangedSubview(footerStackView);
+    headerStackView->addArrangedSubview(bannerContainerView);
+    headerStackView->addArrangedSubview(thumbnailImageView);
+    footerStackView->addArrangedSubview(shareVideoButton);
+    footerStackView->addArrangedSubview(saveVideoButton);
+
+    // The looks.
+    navigationBar->setBackgroundColor(ds::VizColors::background());
+    backButton->setBackgroundImage(image::resource("ArrowBack", "png"));
     backButton->accessibilityIdentifier = "backButton";
     backButton->accessibilityLabel = say("Voltar", "Back", "Volver");
+    textNavigationTitle->textColor = ds::VizColors::highEmphasis();
+    textNavigationTitle->font = ds::font(8, 1);
     textNavigationTitle->setText(say("Visualização", "Preview", "Visualización"));
+    activityIndicatorView->hidesWhenStopped = true;
+    navigationBarStackView->axis = sdk::StackView::Axis::horizontal;
+    navigationBarStackView->spacing = ds::VizSpacing::small;
+    navigationBarStackView->directionalLayoutMargins =
+        sdk::EdgeInsets{ds::VizSpacing::tiny, ds::VizSpacing::small, ds::VizSpacing::tiny, ds::VizSpacing::small};
+    navigationBarStackView->layoutMargins = navigationBarStackView->directionalLayoutMargins;
+    navigationBarStackView->isLayoutMarginsRelativeArrangement = true;
+    navigationBarStackView->alignment = sdk::StackView::Alignment::center;
+    bannerContainerView->setBackgroundColor(ds::VizColors::background());
+    bannerContainerView->layoutMargins =
+        sdk::EdgeInsets{ds::VizSpacing::small, ds::VizSpacing::small, ds::VizSpacing::small, ds::VizSpacing::small};
+    bannerContainerView->setHidden(true);
     thumbnailImageView->accessibilityIdentifier = "playVideo";
     thumbnailImageView->isUserInteractionEnabled = true;
-    bannerContainerView->setHidden(true);
+    thumbnailImageView->contentMode = sdk::ContentMode::scaleAspectFill;
+    thumbnailImageView->setClipsToBounds(true);
+    headerStackView->axis = sdk::StackView::Axis::vertical;
+    footerStackView->axis = sdk::StackView::Axis::vertical;
+    footerStackView->spacing = ds::VizSpacing::small;
+    footerStackView->directionalLayoutMargins = sdk::EdgeInsets{0, ds::VizSpacing::small, 0, ds::VizSpacing::small};
+    footerStackView->layoutMargins = footerStackView->directionalLayoutMargins;
+    footerStackView->isLayoutMarginsRelativeArrangement = true;
+    contentStackView->axis = sdk::StackView::Axis::vertical;
+    contentStackView->spacing = ds::VizSpacing::semi;
+    contentStackView->distribution = sdk::StackView::Distribution::equalSpacing;
+    contentStackView->directionalLayoutMargins = sdk::EdgeInsets{0, 0, ds::VizSpacing::standard, 0};
+    contentStackView->layoutMargins = contentStackView->directionalLayoutMargins;
+    contentStackView->isLayoutMarginsRelativeArrangement = true;
     std::string share = say("COMPARTILHAR VÍDEO", "SHARE VIDEO", "COMPARTIR VIDEO");
     shareVideoButton->setTitle(share);
     shareVideoButton->accessibilityIdentifier = "shareButton";
     saveVideoButton->setTitle(say("SALVAR VÍDEO NO MEU CELULAR", "SAVE VIDEO TO MY GALLERY", "GUARDAR VIDEO EN MI TELÉFONO"));
     saveVideoButton->accessibilityIdentifier = "saveButton";
-    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{backButton, textNavigationTitle, activityIndicatorView,
-                                                                 bannerContainerView, thumbnailImageView, shareVideoButton,
-                                                                 saveVideoButton}) {
-        root->addSubview(v);
+    paintBrand();
+
+    // The constraints, all at once.
+    for (const auto& placed : std::initializer_list<std::shared_ptr<sdk::View>>{
+             navigationBar, navigationBarStackView, backButton, bannerView, scrollView, contentStackView, thumbnailImageView}) {
+        placed->translatesAutoresizingMaskIntoConstraints = false;
     }
+    auto safe = root->safeAreaLayoutGuide();
+    auto margins = bannerContainerView->layoutMarginsGuide();
+    // The bar is as high as its row of the arrow and the title, within its margins.
+    auto barHeight = navigationBar->heightAnchor().constraintEqualToConstant(
+        2 * ds::VizSpacing::tiny + std::max(ds::VizSizes::standard, textNavigationTitle->font.pointSize * 1.2));
+    barHeight->priority = sdk::LayoutPriority::defaultHigh;
+    // The bar as the content grids have it: across the top of the view, its row inside it.
+    auto constraints = contentItemGrid::navigationBarConstraints(root, navigationBar, navigationBarStackView, backButton);
+    constraints.insert(constraints.end(), {
+        barHeight,
+        bannerView->topAnchor().constraintEqualTo(margins->topAnchor()),
+        bannerView->leadingAnchor().constraintEqualTo(margins->leadingAnchor()),
+        bannerView->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+        bannerView->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        scrollView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scrollView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scrollView->topAnchor().constraintEqualTo(navigationBar->bottomAnchor()),
+        scrollView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        contentStackView->leadingAnchor().constraintEqualTo(scrollView->leadingAnchor()),
+        contentStackView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
+        contentStackView->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor()),
+        contentStackView->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
+        contentStackView->widthAnchor().constraintEqualTo(safe->widthAnchor()),
+        contentStackView->heightAnchor().constraintGreaterThanOrEqualTo(scrollView->layoutMarginsGuide()->heightAnchor()),
+        thumbnailImageView->widthAnchor().constraintEqualTo(thumbnailImageView->heightAnchor()),
+    });
+    sdk::Constraint::activate(constraints);
+
     std::weak_ptr<VideoSharingViewController> weak = std::static_pointer_cast<VideoSharingViewController>(shared_from_this());
     auto on = [weak](void (VideoSharingInteractor::*action)()) {
         return [weak, action](sdk::Control&) {
@@ -375,11 +461,25 @@ void VideoSharingViewController::loadView() {
     backButton->addAction(on(&VideoSharingInteractor::dismissScreen), sdk::ControlEvent::touchUpInside);
     shareVideoButton->addAction(on(&VideoSharingInteractor::shareVideo), sdk::ControlEvent::touchUpInside);
     saveVideoButton->addAction(on(&VideoSharingInteractor::saveVideo), sdk::ControlEvent::touchUpInside);
+    // A tap anywhere on the still plays the video.
     auto play = std::make_shared<sdk::Button>();
     play->accessibilityIdentifier = "playVideoButton";
     play->addAction(on(&VideoSharingInteractor::showVideo), sdk::ControlEvent::touchUpInside);
+    play->translatesAutoresizingMaskIntoConstraints = false;
     thumbnailImageView->addSubview(play);
+    sdk::Constraint::activate({play->topAnchor().constraintEqualTo(thumbnailImageView->topAnchor()),
+                               play->leadingAnchor().constraintEqualTo(thumbnailImageView->leadingAnchor()),
+                               play->trailingAnchor().constraintEqualTo(thumbnailImageView->trailingAnchor()),
+                               play->bottomAnchor().constraintEqualTo(thumbnailImageView->bottomAnchor())});
     setView(root);
+}
+
+// The share button in the brand's colour with its white title, the save button's border too.
+void VideoSharingViewController::paintBrand() {
+    if (!brand) return;
+    shareVideoButton->setBackgroundColor(ZizoColors::brandColor(brand));
+    shareVideoButton->setTitleColor(ZizoColors::white());
+    saveVideoButton->layer()->borderColor = ZizoColors::brandColor(brand);
 }
 
 void VideoSharingViewController::viewDidLoad() {
@@ -390,6 +490,8 @@ void VideoSharingViewController::viewDidLoad() {
 void VideoSharingViewController::displayThumbnail(const std::string& address, bool shouldDisplayDigitalSpaceBanner) {
     bannerContainerView->setHidden(!shouldDisplayDigitalSpaceBanner);
     thumbnailAddress = isValidURL(address) ? std::optional<std::string>(address) : std::nullopt;
+    ContentImageDownloader::shared().setImage(thumbnailImageView,
+                                              thumbnailAddress ? sdk::URL::fromString(*thumbnailAddress) : std::nullopt);
 }
 
 void VideoSharingViewController::displayShareSheet(const VideoSharingViewModel& viewModel) {
@@ -437,6 +539,7 @@ void VideoSharingViewController::stopLoadingVideo() {
     shareVideoButton->setEnabled(true);
     saveVideoButton->setEnabled(true);
     thumbnailImageView->isUserInteractionEnabled = true;
+    paintBrand();
 }
 
 std::shared_ptr<VideoSharingViewController> VideoSharingFactory::make(VideoContentItem item, std::string sectionTitle,

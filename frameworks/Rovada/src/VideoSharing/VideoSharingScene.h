@@ -12,6 +12,7 @@
 #include <sdk/foundation/Error.h>
 #include <sdk/foundation/Result.h>
 #include <sdk/net/URL.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
@@ -163,15 +164,26 @@ class VideoSharingViewController final : public sdk::ViewController,
                                          public VideoSharingViewing,
                                          public ShareViewSourceProvider {
 public:
+    VideoSharingViewController();
+
     std::optional<RovadaCore::Brand> brand;
 
+    // The bar (back arrow, title, spinner) over a scrolling column of the digital-space banner,
+    // the video's square still and the share and save buttons of the design system.
+    std::shared_ptr<sdk::View> navigationBar = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::StackView> navigationBarStackView = std::make_shared<sdk::StackView>();
     std::shared_ptr<sdk::Button> backButton = std::make_shared<sdk::Button>();
     std::shared_ptr<sdk::Label> textNavigationTitle = std::make_shared<sdk::Label>();
     std::shared_ptr<sdk::ActivityIndicatorView> activityIndicatorView = std::make_shared<sdk::ActivityIndicatorView>();
     std::shared_ptr<sdk::View> bannerContainerView = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::View> bannerView;
     std::shared_ptr<sdk::ImageView> thumbnailImageView = std::make_shared<sdk::ImageView>();
-    std::shared_ptr<sdk::Button> shareVideoButton = std::make_shared<sdk::Button>();
-    std::shared_ptr<sdk::Button> saveVideoButton = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::StackView> headerStackView = std::make_shared<sdk::StackView>();
+    std::shared_ptr<sdk::Button> shareVideoButton;
+    std::shared_ptr<sdk::Button> saveVideoButton;
+    std::shared_ptr<sdk::StackView> footerStackView = std::make_shared<sdk::StackView>();
+    std::shared_ptr<sdk::StackView> contentStackView = std::make_shared<sdk::StackView>();
+    std::shared_ptr<sdk::ScrollView> scrollView = std::make_shared<sdk::ScrollView>();
     std::optional<std::string> thumbnailAddress;
 
     void loadView() override;
@@ -189,6 +201,7 @@ public:
     std::string brandLabel() const;
 
 private:
+    void paintBrand();
     friend struct VideoSharingFactory;
     std::shared_ptr<VideoSharingInteractor> interactor_;
     VideoSharingDependencies dependencies_;

@@ -12,11 +12,14 @@
 #include <sdk/net/URLRequest.h>
 #include <sdk/net/URLResponse.h>
 #include <sdk/net/URLSession.h>
+#include <sdk/media/VideoPlayerView.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Window.h>
 
 namespace sdk::cards {
 
@@ -199,10 +202,103 @@ void JXTableViewController::draw() {
                         break;
                     }
                 }
+                // A video card plays its movie in the kit's own player.
+                self->playVideo(card);
             },
             ControlEvent::touchUpInside);
         list->addArrangedSubview(cell);
     }
+}
+
+std::optional<std::string> videoOf(const Card& card) {
+    for (const auto& content : card.contents)
+        if (content.type == "VIDEO" && content.url && !content.url->empty()) return content.url;
+    return std::nullopt;
+}
+
+bool JXTableViewController::playVideo(const Card& card) {
+    if (!videoOf(card)) return false;
+    auto shownIn = window();
+    auto top = shownIn ? shownIn->rootViewController() : nullptr;
+    if (!top) return false;
+    while (auto presented = top->presentedViewController()) top = presented;
+    auto player = std::make_shared<CardVideoViewController>(card);
+    player->modalPresentationStyle = ModalPresentationStyle::fullScreen;
+    top->present(player, true);
+    return true;
+}
+
+CardVideoViewController::CardVideoViewController(Card card) : card_(std::move(card)), videoURL_(videoOf(card_).value_or("")) {}
+
+void CardVideoViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    auto root = view();
+    root->accessibilityIdentifier = std::string(identifier);
+    root->setBackgroundColor(Color::black());
+    auto poster = std::make_shared<ImageView>();
+    poster->contentMode = ContentMode::scaleAspectFit;
+    poster->accessibilityIdentifier = "cardVideo.poster";
+    for (const auto& content : card_.contents) {
+        if (content.type != "IMAGE" || !content.url || content.url->empty()) continue;
+        std::weak_ptr<ImageView> target = poster;
+        ImageLoader::shared().load(*content.url, [target](const Result<Image, Error>& result) {
+            if (auto view = target.lock(); view && result.isSuccess()) view->setImage(result.value());
+        });
+        break;
+    }
+    auto movie = VideoPlayerView::make();
+    movie->configuration.hidesControlsWhilePlaying = false;
+    movie->setBackgroundColor(Color::clear());
+    movie->setURLs({videoURL_});
+    movie->accessibilityIdentifier = "cardVideo.player";
+    player_ = movie;
+    auto title = std::make_shared<Label>();
+    title->setText(card_.name.value_or(""));
+    title->textColor = Color::whiteColor();
+    title->font = Font::systemFont(17, Font::Weight::semibold);
+    title->numberOfLines = 2;
+    auto close = Button::make(Button::Type::custom);
+    close->setTitle("\u2715");
+    close->setTitleColor(Color::whiteColor());
+    close->titleLabel()->font = Font::systemFont(20, Font::Weight::semibold);
+    close->accessibilityIdentifier = std::string(closeIdentifier);
+    close->accessibilityLabel = "Close";
+    std::weak_ptr<CardVideoViewController> weak = std::static_pointer_cast<CardVideoViewController>(shared_from_this());
+    close->addAction([weak](Control&) {
+        if (auto self = weak.lock()) self->dismiss(true);
+    }, ControlEvent::touchUpInside);
+    for (const auto& part : std::initializer_list<std::shared_ptr<View>>{poster, movie, title, close}) {
+        part->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(part);
+    }
+    auto safe = root->safeAreaLayoutGuide();
+    Constraint::activate({
+        close->topAnchor().constraintEqualTo(safe->topAnchor(), 8),
+        close->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -8),
+        close->widthAnchor().constraintEqualToConstant(44),
+        close->heightAnchor().constraintEqualToConstant(44),
+        title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        title->trailingAnchor().constraintEqualTo(close->leadingAnchor(), -8),
+        title->centerYAnchor().constraintEqualTo(close->centerYAnchor()),
+        movie->topAnchor().constraintEqualTo(close->bottomAnchor(), 8),
+        movie->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        movie->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        movie->bottomAnchor().constraintEqualTo(safe->bottomAnchor()),
+        poster->topAnchor().constraintEqualTo(movie->topAnchor()),
+        poster->leadingAnchor().constraintEqualTo(movie->leadingAnchor()),
+        poster->trailingAnchor().constraintEqualTo(movie->trailingAnchor()),
+        poster->bottomAnchor().constraintEqualTo(movie->bottomAnchor()),
+    });
+}
+
+void CardVideoViewController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    if (auto movie = std::dynamic_pointer_cast<VideoPlayerView>(player_)) movie->play();
+}
+
+void CardVideoViewController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    if (auto movie = std::dynamic_pointer_cast<VideoPlayerView>(player_)) movie->stop();
 }
 
 }  // namespace sdk::cards

@@ -11,6 +11,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/Window.h>
 
 namespace card_kit_test {
 
@@ -95,6 +96,38 @@ TEST_F(CardKit, TheTableSendsTheCountryItIsSetUpWith) {
     EXPECT_FALSE(requests[0].hasHeader("country"));
     EXPECT_EQ(requests[1].header("country"), "MY");
     EXPECT_FALSE(requests[2].hasHeader("country"));
+}
+
+// A video card plays its movie in the kit's own player over the window's topmost screen, from
+// which its button closes it; a card without a movie opens no player.
+TEST_F(CardKit, AVideoCardsTapPlaysItsMovieOverTheTopmostScreen) {
+    server.route("GET", "/cards", sdk::test::CannedResponse::json(R"({"cards":[
+      {"name":"Tu meta de la semana","itemId":"v1","contents":[{"type":"TEXT"},{"type":"VIDEO","url":"https://i/meta.mp4"},
+                                                               {"type":"IMAGE","url":"https://i/meta.png"}]},
+      {"name":"Nuevo ciclo","itemId":"c1","contents":[{"type":"TEXT"},{"type":"IMAGE","url":"https://i/1.png"}]}]})"));
+    auto window = std::make_shared<sdk::Window>();
+    auto root = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    root->view()->addSubview(table);
+    load("1234");
+
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(table, "card.c1")));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(root->presentedViewController());
+
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(table, "card.v1")));
+    sdk::test::drainMainQueue();
+    auto player = std::dynamic_pointer_cast<CardVideoViewController>(root->presentedViewController());
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->videoURL(), "https://i/meta.mp4");
+    EXPECT_EQ(player->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    EXPECT_TRUE(sdk::finder::findByText(player->view(), "Tu meta de la semana"));
+    ASSERT_EQ(delegate->clicks.size(), 2u);
+    EXPECT_EQ((*delegate->clicks[1]).itemId, "v1");
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(player->view(), std::string(CardVideoViewController::closeIdentifier))));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(root->presentedViewController());
 }
 
 TEST_F(CardKit, WithoutATokenAServiceOrAReadableAnswerTheDelegateHearsNoResponse) {

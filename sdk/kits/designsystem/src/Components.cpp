@@ -124,6 +124,48 @@ void VizTextField::configureTrailingButton(std::shared_ptr<sdk::Button> button) 
     record("trailingButton");
 }
 
+VizSelect::VizSelect(std::shared_ptr<VizTextField> textField, AvailableTheme theme)
+    : theme_(theme), textField_(textField ? std::move(textField) : std::make_shared<VizTextField>(theme)),
+      arrow_(std::make_shared<IconView>(20, std::string(arrowIcon))) {
+    const auto appearance = textFieldAppearance();
+    textField_->font = appearance.font;
+    textField_->textColor = appearance.text;
+    // The field shows the choice; the select, not the field, is what opens the options.
+    textField_->isUserInteractionEnabled = false;
+    arrow_->setTintColor(VizColors::highEmphasis());
+    arrow_->isUserInteractionEnabled = false;
+    record("theme " + std::to_string(rawValue(theme)));
+}
+
+std::shared_ptr<VizSelect> VizSelect::make(std::shared_ptr<VizTextField> textField, AvailableTheme theme) {
+    auto select = std::make_shared<VizSelect>(std::move(textField), theme);
+    select->addSubview(select->textField_);
+    select->addSubview(select->arrow_);
+    return select;
+}
+
+void VizSelect::configureLabel(const std::string& label) {
+    label_ = label;
+    textField_->placeholder = label;
+    record("label " + label);
+}
+
+void VizSelect::configureOptions(std::vector<std::string> options) {
+    options_ = std::move(options);
+    std::string all;
+    for (const auto& option : options_) all += (all.empty() ? "" : ", ") + option;
+    record("options [" + all + "]");
+}
+
+sdk::Size VizSelect::intrinsicContentSize() const { return {sdk::View::noIntrinsicMetric, textFieldAppearance().height}; }
+
+void VizSelect::layoutSubviews() {
+    const auto b = bounds();
+    textField_->setFrame({0, 0, b.width(), b.height()});
+    const double side = arrow_->fontSize();
+    arrow_->setFrame({std::max(0.0, b.width() - arrowInset - side), (b.height() - side) / 2, side, side});
+}
+
 VizTag::VizTag(AvailableTheme /*theme*/) : label_(std::make_shared<sdk::Label>()) {
     // A small pill in the theme's primary colour with its text in white.
     setBackgroundColor(VizColors::primary());

@@ -1,9 +1,12 @@
-// Feedback.cpp — badge, counter, image, circular indicator and card.
+// Feedback.cpp — snackbar, badge, counter, image, circular indicator and card.
 #include <VizDS/Feedback.h>
 
 #include <algorithm>
 
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Window.h>
 
 namespace VizDS::ui {
 namespace zv_feedback {
@@ -17,6 +20,138 @@ void showValue(sdk::View& counter, std::int64_t value) {
 
 }  // namespace
 }  // namespace zv_feedback
+
+std::optional<VizSnackbar::SnackbarColor> VizSnackbar::SnackbarColor::fromRawValue(int raw) {
+    switch (raw) {
+        case 0: return standard();
+        case 1: return success();
+        case 2: return alert();
+        case 3: return warning();
+        case 4: return link();
+        default: return std::nullopt;
+    }
+}
+
+int VizSnackbar::SnackbarColor::rawValue() const { return kind == Kind::custom ? -1 : static_cast<int>(kind); }
+
+Color VizSnackbar::SnackbarColor::backgroundColor() const {
+    switch (kind) {
+        case Kind::standard: return VizColors::highEmphasis();
+        case Kind::success: return VizColors::success();
+        case Kind::alert: return VizColors::alert();
+        case Kind::warning: return VizColors::warning();
+        case Kind::link: return VizColors::link();
+        case Kind::custom: return background;
+    }
+    return VizColors::highEmphasis();
+}
+
+Color VizSnackbar::SnackbarColor::textColor() const {
+    switch (kind) {
+        case Kind::standard: return VizColors::surface();
+        case Kind::success: return VizColors::onSuccess();
+        case Kind::alert: return VizColors::onAlert();
+        case Kind::warning: return VizColors::onWarning();
+        case Kind::link: return VizColors::onLink();
+        case Kind::custom: return text;
+    }
+    return VizColors::surface();
+}
+
+std::optional<VizSnackbar::SnackbarDuration> VizSnackbar::durationFromRawValue(int raw) {
+    if (raw < 0 || raw > 2) return std::nullopt;
+    return static_cast<SnackbarDuration>(raw);
+}
+
+std::optional<double> VizSnackbar::seconds(SnackbarDuration duration) {
+    switch (duration) {
+        case SnackbarDuration::shortDuration: return 4.0;
+        case SnackbarDuration::longDuration: return 8.0;
+        case SnackbarDuration::indefinite: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<VizSnackbar::SnackbarPosition> VizSnackbar::positionFromRawValue(int raw) {
+    if (raw < 0 || raw > 1) return std::nullopt;
+    return static_cast<SnackbarPosition>(raw);
+}
+
+std::shared_ptr<VizSnackbarView> VizSnackbarView::make(std::string message, VizSnackbar::SnackbarColor color,
+                                                       VizSnackbar::SnackbarDuration duration,
+                                                       VizSnackbar::SnackbarPosition position) {
+    auto snackbar = std::make_shared<VizSnackbarView>();
+    snackbar->record("configure(message:" + message + ",color:" + std::to_string(color.rawValue()) +
+                     ",duration:" + std::to_string(static_cast<int>(duration)) +
+                     ",position:" + std::to_string(static_cast<int>(position)) + ")");
+    snackbar->message_ = std::move(message);
+    snackbar->color_ = color;
+    snackbar->duration_ = duration;
+    snackbar->position_ = position;
+    snackbar->setBackgroundColor(color.backgroundColor());
+    snackbar->layer()->cornerRadius = VizBorderRadius::small;
+    snackbar->setClipsToBounds(true);
+    snackbar->messageLabel = std::make_shared<sdk::Label>();
+    snackbar->messageLabel->font = VizFonts::font(VizFonts::Size::s);
+    snackbar->messageLabel->textColor = color.textColor();
+    snackbar->messageLabel->numberOfLines = 0;
+    snackbar->messageLabel->setText(snackbar->message_);
+    snackbar->addSubview(snackbar->messageLabel);
+    // A tap on the card takes it away before its time.
+    std::weak_ptr<VizSnackbarView> weak = snackbar;
+    snackbar->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->dismiss();
+    }));
+    return snackbar;
+}
+
+void VizSnackbarView::show(std::shared_ptr<sdk::View> host) {
+    if (!host) host = sdk::Window::keyWindow();
+    if (!host) return;
+    for (const auto& sub : host->subviews())
+        if (auto other = std::dynamic_pointer_cast<VizSnackbarView>(sub); other && other.get() != this) other->removeFromSuperview();
+    host->addSubview(shared_from_this());
+    place();
+    setAlpha(0);
+    std::weak_ptr<VizSnackbarView> weak = std::static_pointer_cast<VizSnackbarView>(shared_from_this());
+    sdk::View::animate(fadeDuration, [weak] {
+        if (auto self = weak.lock()) self->setAlpha(1);
+    });
+    if (auto time = VizSnackbar::seconds(duration_)) {
+        sdk::DispatchQueue::main().asyncAfter(*time, [weak] {
+            if (auto self = weak.lock()) self->dismiss();
+        });
+    }
+}
+
+void VizSnackbarView::dismiss() {
+    if (dismissing_ || !superview()) return;
+    dismissing_ = true;
+    auto self = std::static_pointer_cast<VizSnackbarView>(shared_from_this());
+    sdk::View::animate(
+        fadeDuration, [self] { self->setAlpha(0); }, [self](bool) { self->removeFromSuperview(); });
+}
+
+void VizSnackbarView::place() {
+    auto host = superview();
+    if (!host) return;
+    const auto bounds = host->bounds();
+    const auto insets = host->safeAreaInsets();
+    const double width = std::max(0.0, bounds.width() - 2 * sideMargin);
+    const double textWidth = std::max(0.0, width - 2 * VizSpacing::small);
+    const double textHeight = messageLabel->sizeThatFits({textWidth, 10000}).height;
+    const double height = textHeight + 2 * VizSpacing::small;
+    const double bottom = bottomEdge.value_or(bounds.height() - insets.bottom);
+    const double y = position_ == VizSnackbar::SnackbarPosition::top ? insets.top + edgeMargin : bottom - edgeMargin - height;
+    setFrame({sideMargin, y, width, height});
+}
+
+void VizSnackbarView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    if (superview()) place();
+    messageLabel->setFrame({VizSpacing::small, VizSpacing::small, std::max(0.0, bounds().width() - 2 * VizSpacing::small),
+                            std::max(0.0, bounds().height() - 2 * VizSpacing::small)});
+}
 
 VizBadge::VizBadge(Style style, int color, AvailableTheme theme) : style_(style), color_(color), theme_(theme) {
     record("init(style:" + std::to_string(static_cast<int>(style)) + ",color:" + std::to_string(color) +

@@ -29,6 +29,32 @@ std::shared_ptr<VizShortcut> tile(const std::string& title, const std::string& i
     return shortcut;
 }
 
+// A select shows its chosen option in its field, its label in the empty field, and its arrow at
+// the trailing end; it keeps the order of what it was told.
+TEST(VizDSComponents, ASelectShowsItsFieldWithTheArrowAndKeepsWhatItWasTold) {
+    auto field = std::make_shared<VizTextField>(VizDS::AvailableTheme::onPrimary);
+    auto select = VizSelect::make(field, VizDS::AvailableTheme::onPrimary);
+    EXPECT_EQ(select->textField(), field);
+    EXPECT_EQ(field->superview().get(), select.get());
+    EXPECT_EQ(select->arrow()->superview().get(), select.get());
+    EXPECT_EQ(select->arrow()->icon(), std::string(VizSelect::arrowIcon));
+    EXPECT_DOUBLE_EQ(select->intrinsicContentSize().height, VizDS::textFieldAppearance().height);
+    select->configureLabel("Ciclo");
+    select->configureOptions({"12 | 01/06 a 21/06"});
+    field->setText("Ciclo 12 | 01/06 a 21/06");
+    EXPECT_EQ(select->label(), "Ciclo");
+    EXPECT_EQ(field->placeholder, "Ciclo");
+    EXPECT_EQ(select->options(), std::vector<std::string>{"12 | 01/06 a 21/06"});
+    EXPECT_EQ(select->settings(), (std::vector<std::string>{"theme 16", "label Ciclo", "options [12 | 01/06 a 21/06]"}));
+    EXPECT_FALSE(field->isUserInteractionEnabled);
+    select->setFrame({0, 0, 300, 48});
+    select->layoutIfNeeded();
+    EXPECT_EQ(field->frame(), (sdk::Rect{0, 0, 300, 48}));
+    const auto arrow = select->arrow()->frame();
+    EXPECT_DOUBLE_EQ(arrow.maxX(), 300 - VizSelect::arrowInset);
+    EXPECT_DOUBLE_EQ(arrow.midY(), 24);
+}
+
 TEST(VizDSComponents, AShortcutsLongWordShrinksItsTitleWhileShortTitlesKeepTheirSize) {
     const double box = 80 - 2;
     EXPECT_DOUBLE_EQ(tile("Pedidos", "")->titleLabel()->font.pointSize, VizShortcut::titleSize);

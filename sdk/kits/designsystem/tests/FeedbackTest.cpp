@@ -1,9 +1,11 @@
 // FeedbackTest.cpp — the badge, counter, image, circular indicator and card keep what they were
-// told in order, and the dialog builder its steps.
+// told in order, and the dialog builder its steps; the snackbar's numbers, place and time.
 #include <gtest/gtest.h>
 
 #include <VizDS/Components.h>
 #include <VizDS/Feedback.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
 
 namespace VizDS::feedback_test {
@@ -100,3 +102,65 @@ TEST(VizSnackbar, ColoursAreFivePlainKindsAndACustomPair) {
 
 }  // namespace
 }  // namespace VizDS::feedback_test
+
+namespace VizDS::feedback_snackbar_test {
+namespace {
+
+TEST(VizSnackbar, ColoursDurationsAndPositionsGoByTheirNumbers) {
+    struct Case {
+        int raw;
+        std::optional<ui::VizSnackbar::SnackbarColor> color;
+        std::optional<ui::VizSnackbar::SnackbarDuration> duration;
+        std::optional<ui::VizSnackbar::SnackbarPosition> position;
+    };
+    using C = ui::VizSnackbar::SnackbarColor;
+    using D = ui::VizSnackbar::SnackbarDuration;
+    using P = ui::VizSnackbar::SnackbarPosition;
+    const Case cases[] = {
+        {0, C::standard(), D::shortDuration, P::top}, {1, C::success(), D::longDuration, P::bottom},
+        {2, C::alert(), D::indefinite, std::nullopt}, {4, C::link(), std::nullopt, std::nullopt},
+        {5, std::nullopt, std::nullopt, std::nullopt}, {-1, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(C::fromRawValue(c.raw), c.color);
+        EXPECT_EQ(ui::VizSnackbar::durationFromRawValue(c.raw), c.duration);
+        EXPECT_EQ(ui::VizSnackbar::positionFromRawValue(c.raw), c.position);
+    }
+    EXPECT_EQ(C::alert().backgroundColor(), VizColors::alert());
+    EXPECT_EQ(C::alert().textColor(), VizColors::onAlert());
+    EXPECT_EQ(C::custom(sdk::Color::black(), sdk::Color::white(1)).rawValue(), -1);
+    EXPECT_EQ(ui::VizSnackbar::seconds(D::shortDuration), 4.0);
+    EXPECT_EQ(ui::VizSnackbar::seconds(D::longDuration), 8.0);
+    EXPECT_EQ(ui::VizSnackbar::seconds(D::indefinite), std::nullopt);
+}
+
+TEST(VizSnackbarView, StandsAtItsEdgeAndGoesAfterItsTimeOrAtATap) {
+    sdk::test::ScopedManualClock clock;
+    auto host = std::make_shared<sdk::View>(sdk::Rect{0, 0, 390, 844});
+    auto bottom = ui::VizSnackbarView::make("No se pudo pagar", ui::VizSnackbar::SnackbarColor::alert(),
+                                            ui::VizSnackbar::SnackbarDuration::longDuration, ui::VizSnackbar::SnackbarPosition::bottom);
+    bottom->show(host);
+    ASSERT_EQ(bottom->superview(), host);
+    EXPECT_EQ(bottom->backgroundColor(), VizColors::alert());
+    EXPECT_EQ(bottom->messageLabel->text(), "No se pudo pagar");
+    EXPECT_DOUBLE_EQ(bottom->frame().maxY(), 844 - ui::VizSnackbarView::edgeMargin);
+    EXPECT_DOUBLE_EQ(bottom->frame().x(), ui::VizSnackbarView::sideMargin);
+    clock.advance(7);
+    EXPECT_EQ(bottom->superview(), host) << "still within its eight seconds";
+    clock.advance(2);
+    EXPECT_FALSE(bottom->superview()) << "gone after its time and its fade";
+
+    auto top = ui::VizSnackbarView::make("Hola", ui::VizSnackbar::SnackbarColor::standard(),
+                                         ui::VizSnackbar::SnackbarDuration::indefinite, ui::VizSnackbar::SnackbarPosition::top);
+    top->show(host);
+    EXPECT_DOUBLE_EQ(top->frame().y(), ui::VizSnackbarView::edgeMargin);
+    clock.advance(60);
+    EXPECT_EQ(top->superview(), host) << "an indefinite one stays";
+    ASSERT_TRUE(sdk::finder::tap(top));
+    clock.advance(1);
+    EXPECT_FALSE(top->superview());
+}
+
+}  // namespace
+}  // namespace VizDS::feedback_snackbar_test

@@ -186,6 +186,21 @@ void addRunAttributes(PangoAttrList* list, const TextRuns& runs) {
         if (a.baselineOffset && std::isfinite(*a.baselineOffset) && *a.baselineOffset != 0) {
             insert(pango_attr_rise_new(static_cast<int>(std::lround(*a.baselineOffset * PANGO_SCALE))), *start, *end);
         }
+        if (a.attachment) {
+            // The attachment takes its room in the line in place of its character; the drawing
+            // context's shape renderer paints its image there (renderAttachment).
+            const Size size = a.attachment->size();
+            const double w = std::isfinite(size.width) ? std::max(0.0, size.width) * runs.fontScale : 0;
+            const double h = std::isfinite(size.height) ? std::max(0.0, size.height) * runs.fontScale : 0;
+            const double raise = std::isfinite(a.attachment->bounds.y()) ? a.attachment->bounds.y() * runs.fontScale : 0;
+            PangoRectangle box{0, static_cast<int>(std::lround(-(h + raise) * PANGO_SCALE)), static_cast<int>(std::lround(w * PANGO_SCALE)),
+                               static_cast<int>(std::lround(h * PANGO_SCALE))};
+            insert(pango_attr_shape_new_with_data(
+                       &box, &box, new Image(a.attachment->image),
+                       [](gconstpointer data) -> gpointer { return new Image(*static_cast<const Image*>(data)); },
+                       [](gpointer data) { delete static_cast<Image*>(data); }),
+                   *start, *end);
+        }
     }
 }
 
@@ -681,7 +696,11 @@ void drawImage(Canvas& canvas, const Image& image, const Rect& box, ContentMode 
     if (image.rgba.empty() || image.pixelWidth <= 0 || image.pixelHeight <= 0) {
         if (!image.assetName.empty()) {
             if (const Image* bundled = bundledImage(image.assetName)) {
-                drawImage(canvas, *bundled, box, mode, alpha, tint);
+                // The bundle's pixels, standing and rendered as the named image asks.
+                Image placed = *bundled;
+                placed.orientation = image.orientation;
+                placed.renderingMode = image.renderingMode;
+                drawImage(canvas, placed, box, mode, alpha, tint);
                 return;
             }
             if (auto glyph = IconGlyphs::forImageNamed(image.assetName, std::min(box.width(), box.height()))) {
@@ -733,14 +752,40 @@ void drawImage(Canvas& canvas, const Image& image, const Rect& box, ContentMode 
     cairo_clip(cr);
     cairo_translate(cr, ox, oy);
     cairo_scale(cr, sx, sy);
+    // A turned or mirrored image is flipped within its own rectangle.
+    const bool flipsAcross = image.orientation == Image::Orientation::down || image.orientation == Image::Orientation::upMirrored;
+    const bool flipsDown = image.orientation == Image::Orientation::down || image.orientation == Image::Orientation::downMirrored;
+    if (flipsAcross || flipsDown) {
+        cairo_translate(cr, flipsAcross ? iw : 0, flipsDown ? ih : 0);
+        cairo_scale(cr, flipsAcross ? -1 : 1, flipsDown ? -1 : 1);
+    }
     // The picture ends sharply at its edges (no smoothing into what lies around it).
     cairo_rectangle(cr, 0, 0, iw, ih);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_paint_with_alpha(cr, alpha);
+    if (image.renderingMode == Image::RenderingMode::alwaysTemplate) {
+        // A template: the tint colour wherever the picture is opaque.
+        setColor(cr, tint, alpha);
+        cairo_mask_surface(cr, surface, 0, 0);
+    } else {
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_paint_with_alpha(cr, alpha);
+    }
     cairo_restore(cr);
     cairo_surface_destroy(surface);
+}
+
+// Paints a text attachment's image in the room pango laid out for it: the current point stands
+// on the baseline at the room's leading edge. `data` is the drawing's pango context.
+void renderAttachment(cairo_t* cr, PangoAttrShape* attr, gboolean doPath, gpointer data) {
+    if (doPath || !attr || !attr->data) return;
+    double x = 0, y = 0;
+    cairo_get_current_point(cr, &x, &y);
+    const Rect box{x + static_cast<double>(attr->logical_rect.x) / PANGO_SCALE, y + static_cast<double>(attr->logical_rect.y) / PANGO_SCALE,
+                   static_cast<double>(attr->logical_rect.width) / PANGO_SCALE, static_cast<double>(attr->logical_rect.height) / PANGO_SCALE};
+    if (box.width() <= 0 || box.height() <= 0) return;
+    Canvas canvas{cr, static_cast<PangoContext*>(data)};
+    drawImage(canvas, *static_cast<const Image*>(attr->data), box, ContentMode::scaleToFill, 1);
 }
 
 // An action sheet at the bottom of the screen, as the phone draws it: its title and message in
@@ -1089,7 +1134,8 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         auto& b = const_cast<Button&>(*button);
         if (auto bg = b.backgroundImage(b.state())) drawImage(canvas, *bg, local, ContentMode::scaleToFill, alpha);
         std::string title = b.currentTitle();
-        auto image = b.image(b.state());
+        // The image of the state, else of the normal state (a disabled button keeps its image).
+        auto image = b.currentImage();
         Rect textBox = local.inset(b.titleEdgeInsets);
         if (image && !image->isEmpty()) {
             Size is = image->size();
@@ -1196,6 +1242,35 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         }
         return;
     }
+    if (const auto* segments = dynamic_cast<const SegmentedControl*>(&view)) {
+        // A rounded light track split into equal segments, the chosen one raised in its tint.
+        const std::size_t count = segments->numberOfSegments();
+        if (count == 0 || local.width() <= 0 || local.height() <= 0) return;
+        roundedRect(canvas.cr, local, 8);
+        cairo_set_source_rgba(canvas.cr, 0.463, 0.463, 0.502, 0.12 * alpha);
+        cairo_fill(canvas.cr);
+        const double width = local.width() / static_cast<double>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Rect box{local.x() + width * static_cast<double>(i), local.y(), width, local.height()};
+            const bool chosen = static_cast<int>(i) == segments->selectedSegmentIndex();
+            if (chosen) {
+                roundedRect(canvas.cr, box.inset(EdgeInsets{2, 2, 2, 2}), 7);
+                setColor(canvas.cr, segments->selectedSegmentTintColor.value_or(Color::white(1)), alpha);
+                cairo_fill(canvas.cr);
+            } else if (i > 0 && static_cast<int>(i) != segments->selectedSegmentIndex() + 1) {
+                cairo_rectangle(canvas.cr, box.x() - 0.5, box.y() + box.height() * 0.25, 1, box.height() * 0.5);
+                cairo_set_source_rgba(canvas.cr, 0.56, 0.56, 0.58, 0.3 * alpha);
+                cairo_fill(canvas.cr);
+            }
+            const auto attributes = segments->titleTextAttributes(chosen ? ControlState::selected : ControlState::normal);
+            TextStyle style{attributes.font.value_or(Font::systemFont(13, chosen ? Font::Weight::semibold : Font::Weight::regular)),
+                            attributes.foregroundColor.value_or(Color::label()), TextAlignment::center, 1, 0.6};
+            if (!segments->isEnabled() || !segments->isEnabledForSegment(i))
+                style.color = style.color.withAlphaComponent(style.color.alpha * 0.4);
+            drawText(canvas, segments->titleForSegment(i), style, box.inset(EdgeInsets{0, 6, 0, 6}), alpha);
+        }
+        return;
+    }
     if (const auto* sw = dynamic_cast<const Switch*>(&view)) {
         Rect track{local.x(), local.y() + (local.height() - 31) / 2, 51, 31};
         roundedRect(canvas.cr, track, 15.5);
@@ -1246,8 +1321,9 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         const auto& image = imageView->isHighlighted && imageView->highlightedImage ? imageView->highlightedImage
                                                                                      : imageView->image();
         if (image) {
+            const bool asTemplate = image->renderingMode == Image::RenderingMode::alwaysTemplate;
             drawImage(canvas, *image, local, view.contentMode, alpha,
-                      imageView->rendersAsTemplate ? view.tintColor() : Color::label());
+                      imageView->rendersAsTemplate || asTemplate ? view.tintColor() : Color::label());
         }
         return;
     }
@@ -1703,6 +1779,7 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     // One point is one unit before scaling: font sizes are in points, as the views give them.
     pango_cairo_context_set_resolution(pango, 72);
     useUnhintedMetrics(pango);
+    pango_cairo_context_set_shape_renderer(pango, renderAttachment, pango, nullptr);
     Canvas canvas{cr, pango};
     if (!options.clearBackground) {
         cairo_set_source_rgba(cr, 1, 1, 1, 1);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -112,6 +113,19 @@ Result<Codec, Error> openEncoder(int width, int height, int fps, bool globalHead
     return context;
 }
 
+// The picture converter reads and writes whole vectors of pixels: a row whose bytes are no
+// multiple of the vector's width runs past a tight buffer (a 540-pixel-wide picture corrupted the
+// heap). Its RGBA pictures go through rows padded to 64 bytes, with a spare row, copied from and
+// to the tight rows of an Image.
+struct PaddedRows {
+    PaddedRows(int width, int height)
+        : width(width), height(height), stride(FFALIGN(width * 4, 64)),
+          bytes(static_cast<std::size_t>(stride) * (static_cast<std::size_t>(height) + 1), 0) {}
+    int width, height, stride;
+    std::vector<uint8_t> bytes;
+    uint8_t* row(int y) { return bytes.data() + static_cast<std::size_t>(y) * stride; }
+};
+
 // RGBA of `frame` at its own size.
 Image toRGBA(const AVFrame* frame) {
     Image image;
@@ -121,9 +135,13 @@ Image toRGBA(const AVFrame* frame) {
     Scale scale(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
                                frame->height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr));
     if (!scale) return image;
-    uint8_t* planes[1] = {image.rgba.data()};
-    int strides[1] = {frame->width * 4};
+    PaddedRows rows(frame->width, frame->height);
+    uint8_t* planes[1] = {rows.bytes.data()};
+    int strides[1] = {rows.stride};
     sws_scale(scale.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
+    auto* to = image.rgba.data();
+    const std::size_t tight = static_cast<std::size_t>(frame->width) * 4;
+    for (int y = 0; y < frame->height; ++y) std::copy_n(rows.row(y), tight, to + static_cast<std::size_t>(y) * tight);
     return image;
 }
 
@@ -304,6 +322,7 @@ Result<Unit, Error> exportMovie(const ExportRequest& request) {
         Scale toYUV(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr,
                                    nullptr, nullptr));
         if (!toYUV) return failure(makeError(9, "The picture converter could not be made."));
+        PaddedRows composed(width, height);
         int64_t nextPts = 0;
         int status = 0;
 
@@ -315,8 +334,11 @@ Result<Unit, Error> exportMovie(const ExportRequest& request) {
                 compose(toRGBA(decoded.get()), request.transform, overlays, render);
                 av_frame_unref(decoded.get());
                 if ((s = av_frame_make_writable(yuv.get())) < 0) return s;
-                const uint8_t* planes[1] = {render.rgba.data()};
-                const int strides[1] = {width * 4};
+                const std::size_t tight = static_cast<std::size_t>(width) * 4;
+                for (int y = 0; y < height; ++y)
+                    std::copy_n(render.rgba.data() + static_cast<std::size_t>(y) * tight, tight, composed.row(y));
+                const uint8_t* planes[1] = {composed.bytes.data()};
+                const int strides[1] = {composed.stride};
                 sws_scale(toYUV.get(), planes, strides, 0, height, yuv->data, yuv->linesize);
                 yuv->pts = nextPts++;
                 if ((s = encode(encoder.value().get(), yuv.get(), out, videoOut)) < 0) return s;
@@ -378,14 +400,12 @@ Result<Unit, Error> writeTestMovie(const std::string& path, int width, int heigh
     if (av_frame_get_buffer(yuv.get(), 0) < 0) return failure(makeError(9, "No memory for a picture."));
     Scale toYUV(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr,
                                nullptr));
-    Image picture;
-    picture.pixelWidth = width;
-    picture.pixelHeight = height;
-    picture.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+    PaddedRows picture(width, height);
+    std::fill(picture.bytes.begin(), picture.bytes.end(), 255);
     for (int i = 0; i < frames; ++i) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                auto* p = &picture.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                auto* p = picture.row(y) + static_cast<std::size_t>(x) * 4;
                 // Left half red, right half blue, so turns can be told apart; brightness by frame.
                 const uint8_t level = static_cast<uint8_t>(std::min(255, 120 + i * 10));
                 p[0] = x < width / 2 ? level : 0;
@@ -394,8 +414,8 @@ Result<Unit, Error> writeTestMovie(const std::string& path, int width, int heigh
             }
         }
         if (av_frame_make_writable(yuv.get()) < 0) return failure(makeError(9, "No memory for a picture."));
-        const uint8_t* planes[1] = {picture.rgba.data()};
-        const int strides[1] = {width * 4};
+        const uint8_t* planes[1] = {picture.bytes.data()};
+        const int strides[1] = {picture.stride};
         sws_scale(toYUV.get(), planes, strides, 0, height, yuv->data, yuv->linesize);
         yuv->pts = i;
         if (encode(encoder.value().get(), yuv.get(), out, stream) < 0) return failure(makeError(10, "A picture could not be written."));

@@ -240,11 +240,12 @@ namespace {
 TEST(ZVBillsPaymentViewModel, ThePaymentMethodsArticleOrAFailureTheScreenShows) {
     Fixture f;
     std::vector<std::string> seen;
-    f.model->onHelpArticleDidLoad = [&](Zadovov::payments::ZVHelpArticle article) { seen.push_back(article.title); };
+    f.model->onHelpArticleDidLoad = [&](Zadovov::ZVHelpArticle article) { seen.push_back(article.title.value_or("")); };
     f.model->onLoadFailed = [&](auto) { seen.push_back("failed"); };
+    f.model->onHelpArticleMissing = [&] { seen.push_back("none"); };
     auto& environment = Zadovov::payments::ZVPaymentsEnvironment::shared();
-    const std::pair<std::optional<Zadovov::payments::ZVHelpArticle>, bool> answers[] = {
-        {Zadovov::payments::ZVHelpArticle{"Formas de pago", "texto", std::nullopt, std::nullopt}, false},
+    const std::pair<std::optional<Zadovov::ZVHelpArticle>, bool> answers[] = {
+        {Zadovov::ZVHelpArticle{"Formas de pago", {"texto"}, "", std::nullopt}, false},
         {std::nullopt, false},  // an answer without an article
         {std::nullopt, true},   // a failed request
     };
@@ -253,7 +254,8 @@ TEST(ZVBillsPaymentViewModel, ThePaymentMethodsArticleOrAFailureTheScreenShows) 
         f.model->loadHelpArticle();
     }
     environment.helpArticles = nullptr;
-    EXPECT_EQ(seen, (std::vector<std::string>{"Formas de pago", "failed", "failed"}));
+    // An answer without an article reports no failure: only the screen's loader goes.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Formas de pago", "none", "failed"}));
 }
 
 TEST(ZVBillsPaymentViewModel, TheFirstFiltersChosenOptionGoesWithTheRequest) {

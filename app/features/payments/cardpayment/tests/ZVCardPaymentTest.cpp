@@ -2,6 +2,8 @@
 // amounts it accepts and the address of the card payment page.
 #include <gtest/gtest.h>
 
+#include <VizDS/VizDS.h>
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
@@ -190,25 +192,34 @@ TEST(ZVCardPaymentViewController, APartialAmountOpensThePageAndLeavesTheScreen) 
     EXPECT_TRUE(screen->paymentButton->isEnabled());
 }
 
-TEST(ZVCardPaymentViewController, TheTotalShowsAsChosenFromTheStart) {
+TEST(ZVCardPaymentViewController, TheOptionsAreTwoSegmentsWithTheTotalChosenFromTheStart) {
     Fixture f;
     auto screen = std::make_shared<ZVCardPaymentViewController>();
     screen->baseViewModel = f.model;
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     screen->view();
-    const auto filled = sdk::Color::hex("#0A6FD6");
-    const auto plain = sdk::Color::hex("#E8E8E8");
+    f.answerAll({support::bill(1, true, false, 1500, 1500)});
+    const auto& options = screen->segmentedControlTab;
+    ASSERT_TRUE(options);
+    ASSERT_EQ(options->numberOfSegments(), 2u);
+    EXPECT_EQ(options->titleForSegment(0), Zadovov::localized("bills-payment.total-option"));
+    EXPECT_EQ(options->titleForSegment(1), Zadovov::localized("bills-payment.partial-option"));
+    EXPECT_EQ(options->selectedSegmentTintColor, VizDS::VizColors::primary());
+    const auto chosen = options->titleTextAttributes(sdk::ControlState::selected);
+    EXPECT_EQ(chosen.font, sdk::Font::systemFont(14, sdk::Font::Weight::semibold));
+    EXPECT_EQ(chosen.foregroundColor, sdk::Color::whiteColor());
+    EXPECT_EQ(options->titleTextAttributes(sdk::ControlState::normal).font, sdk::Font::systemFont(14, sdk::Font::Weight::regular));
     EXPECT_EQ(screen->selectedOption(), 0);
-    EXPECT_TRUE(screen->totalOptionButton->isSelected());
-    EXPECT_EQ(screen->totalOptionButton->backgroundColor(), filled);
-    EXPECT_FALSE(screen->partialOptionButton->isSelected());
-    EXPECT_EQ(screen->partialOptionButton->backgroundColor(), plain);
+    EXPECT_EQ(options->selectedSegmentIndex(), 0);
     EXPECT_TRUE(screen->partialAmountTextField->isHidden());
-    screen->optionChanged(1);
-    EXPECT_FALSE(screen->totalOptionButton->isSelected());
-    EXPECT_EQ(screen->totalOptionButton->backgroundColor(), plain);
-    EXPECT_TRUE(screen->partialOptionButton->isSelected());
-    EXPECT_EQ(screen->partialOptionButton->backgroundColor(), filled);
+    // A finger on the partial segment: the field shows, empty, and the button waits for an amount.
+    ASSERT_TRUE(options->tapSegment(1));
+    EXPECT_EQ(screen->selectedOption(), 1);
+    EXPECT_FALSE(screen->partialAmountTextField->isHidden());
+    EXPECT_FALSE(screen->paymentButton->isEnabled());
+    ASSERT_TRUE(options->tapSegment(0));
+    EXPECT_TRUE(screen->partialAmountTextField->isHidden());
+    EXPECT_TRUE(screen->paymentButton->isEnabled());
 }
 
 TEST(ZVCardPaymentViewController, AnAmountTypedWhileTheValuesLoadStays) {

@@ -5,6 +5,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "features/payments/ZVPaymentLinks.h"
 #include "features/payments/checkout/ZVHostedCheckoutWebViewViewController.h"
@@ -229,8 +230,70 @@ TEST(ZVOrderBillViewController, AFailedCheckoutShowsTheFixedTextInASnackbar) {
     cell->didTouchPayButton();
     f.orders->checkoutAnswer(Result<CheckoutSession>::error("the gateway's own words"));
     ASSERT_TRUE(screen->snackbar);
-    EXPECT_EQ(screen->snackbar->text(), std::string(ZVOrderBillViewModel::checkoutErrorText));
+    EXPECT_EQ(screen->snackbar->message(), std::string(ZVOrderBillViewModel::checkoutErrorText));
+    EXPECT_EQ(screen->snackbar->color(), VizDS::ui::VizSnackbar::SnackbarColor::alert());
+    EXPECT_EQ(screen->snackbar->duration(), VizDS::ui::VizSnackbar::SnackbarDuration::longDuration);
+    EXPECT_EQ(screen->snackbar->position(), VizDS::ui::VizSnackbar::SnackbarPosition::bottom);
+    EXPECT_TRUE(screen->snackbar->superview());
     EXPECT_FALSE(screen->presentedViewController());
+    // The message goes by itself after the design system's long time.
+    sdk::test::ScopedManualClock clock;
+    cell->didTouchPayButton();
+    f.orders->checkoutAnswer(Result<CheckoutSession>::error("again"));
+    auto second = screen->snackbar;
+    ASSERT_TRUE(second);
+    clock.advance(VizDS::ui::VizSnackbar::seconds(VizDS::ui::VizSnackbar::SnackbarDuration::longDuration).value() + 1);
+    EXPECT_FALSE(second->superview());
+}
+
+// Awoken inside a navigation controller, the order bill names that controller's tab after
+// itself; awoken before it stands in one, as its scene makes it, it changes no tab.
+TEST(ZVOrderBillViewController, AwokenInANavigationControllerItNamesItsTab) {
+    Fixture f;
+    auto screen = std::make_shared<ZVOrderBillViewController>();
+    screen->awakeFromNib();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->view();
+    EXPECT_EQ(navigation->tabBarItem().title, "");
+    screen->awakeFromNib();
+    EXPECT_EQ(navigation->tabBarItem().title, Zadovov::localized("order_bill.title"));
+}
+
+class ArticleScreen final : public Zadovov::ZVViewController {};
+
+// A row's payment-methods action: the spinner turns, the article arrives and the help area's
+// article screen is pushed over it; no article, or a failure, only stops the spinner.
+TEST(ZVOrderBillViewController, ThePaymentMethodsArticleOpensInTheHelpAreasScreen) {
+    for (const bool found : {true, false}) {
+        SCOPED_TRACE(found);
+        Fixture f;
+        const Zadovov::ZVHelpArticle article{"Formas de pago", {"Tarjeta"}, "", Zadovov::ZVHelpArticleCategory::payments};
+        Zadovov::payments::ZVPaymentsEnvironment::shared().helpArticles = [found, article](Zadovov::ZVHelpArticleCompletion done) {
+            done(found ? std::optional<Zadovov::ZVHelpArticle>(article) : std::nullopt, !found);
+        };
+        sdk::Storyboard::registerFactory(std::string(Zadovov::kZVHelpStoryboardName),
+                                         std::string(Zadovov::kZVHelpDetailSceneIdentifier),
+                                         [] { return std::make_shared<ArticleScreen>(); });
+        auto screen = std::make_shared<ZVOrderBillViewController>();
+        screen->baseViewModel = f.model;
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        navigation->view();
+        screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+        screen->view()->layoutIfNeeded();
+        f.model->loadHelpArticle();
+        sdk::test::drainMainQueue();
+        EXPECT_FALSE(screen->spinner->isAnimating());
+        EXPECT_FALSE(screen->presentedViewController()) << "no alert stands in for the article";
+        auto shown = std::dynamic_pointer_cast<ArticleScreen>(navigation->topViewController());
+        EXPECT_EQ(static_cast<bool>(shown), found);
+        if (shown) {
+            auto model = std::dynamic_pointer_cast<Zadovov::ZVHelpDetailViewModel>(shown->baseViewModel);
+            ASSERT_TRUE(model);
+            EXPECT_EQ(model->helpArticle, article);
+        }
+        Zadovov::payments::ZVPaymentsEnvironment::shared().helpArticles = nullptr;
+        sdk::Storyboard::unregisterStoryboard(std::string(Zadovov::kZVHelpStoryboardName));
+    }
 }
 
 TEST(ZVHostedCheckoutWebView, LoadsAndFollowsHttpsOnlyAndOpensNoWindows) {

@@ -14,6 +14,8 @@
 
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVProfileV2Container.h"
+#include "features/profile/profile/ZVProfileV2ViewController.h"
+#include "platform/uikit/Tabs.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 
 namespace Zadovov::profile::zv_profile_v2_container_test {
@@ -149,9 +151,8 @@ protected:
         sdk::UserDefaults::standard().set(sdk::PropertyValue(person(1, "ZK", std::nullopt).storedText()), std::string(kZVUserKey));
     }
     void TearDown() override { ZVProfileHooks::shared() = saved_; }
-    std::shared_ptr<ZVProfileV2ContainerViewController> open(bool bannerVisible) {
-        auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
-        m->invitationBannerVisible = [bannerVisible] { return bannerVisible; };
+    std::shared_ptr<ZVProfileV2ContainerViewController> open(bool = false, ZVCountryType country = ZVCountryType::argentina) {
+        auto m = model(person(1, "ZK", std::nullopt), country);
         auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
         screen->loadViewIfNeeded();
         return screen;
@@ -159,22 +160,58 @@ protected:
     ZVProfileHooks saved_;
 };
 
-TEST_F(HostedModules, TheBannerAppearsOnlyWhenThePageShowsIt) {
-    int made = 0;
-    ZVProfileHooks::shared().makeInvitationBanner = [&] {
-        ++made;
-        return sdk::View::make<sdk::View>();
-    };
-    auto hidden = open(false);
-    EXPECT_EQ(hidden->invitationBanner, nullptr);
-    EXPECT_EQ(made, 0);
-    auto shown = open(true);
-    ASSERT_NE(shown->invitationBanner, nullptr);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(shown->invitationBanner->superview().get(), shown->contentView.get());
-    EXPECT_EQ(shown->invitationBanner->accessibilityIdentifier, ZVProfileV2ContainerViewController::bannerIdentifier);
-    ZVProfileHooks::shared().makeInvitationBanner = nullptr;
-    EXPECT_EQ(open(true)->invitationBanner, nullptr);  // no banner without the campaigns area
+// The tab area holds the sliding tabs, whose one page, shown alone without its bar, is the
+// profile page of the viewed consultant; in Malaysia the area has no page and shrinks.
+TEST_F(HostedModules, TheTabAreaShowsTheProfilePageExceptInMalaysia) {
+    auto screen = open();
+    auto tabs = screen->slidingTabsViewController();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->parent(), screen);
+    EXPECT_EQ(tabs->view()->superview(), screen->tabsView);
+    auto source = tabs->dataSource.lock();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source, screen->viewModel->dataSource());
+    EXPECT_EQ(source->container(), screen->viewModel);
+    ASSERT_EQ(source->tabs().size(), 1u);
+    EXPECT_EQ(tabs->viewSegmentedControl->superview(), nullptr);
+    EXPECT_EQ(tabs->viewSeparator->superview(), nullptr);
+    EXPECT_EQ(tabs->activeTab, 0);
+    auto page = screen->profilePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(tabs->pageViewController()->viewControllers().front(), page);
+    ASSERT_NE(page->viewModel(), nullptr);
+    EXPECT_EQ(page->viewModel()->user.code, 1001);
+    // Shown, the page built its rows: her own profile, orders first.
+    sdk::test::drainMainQueue();
+    ASSERT_FALSE(page->viewModel()->items.empty());
+    EXPECT_EQ(page->viewModel()->options().front(), ZVProfileOption::orders);
+    EXPECT_GT(screen->bottomMenuHeight->constant, ZVProfileV2ContainerViewController::collapsedTabsHeight);
+
+    auto malaysia = open(false, ZVCountryType::malaysia);
+    EXPECT_EQ(malaysia->profilePage(), nullptr);
+    ASSERT_NE(malaysia->slidingTabsViewController(), nullptr);
+    EXPECT_EQ(malaysia->slidingTabsViewController()->dataSource.lock(), nullptr);
+    EXPECT_EQ(malaysia->bottomMenuHeight->constant, ZVProfileV2ContainerViewController::collapsedTabsHeight);
+    EXPECT_EQ(malaysia->creditDataModule, nullptr);
+}
+
+// A person loaded later (a member opened from her group) gets a page source of her own, which
+// the tabs show from its first page.
+TEST_F(HostedModules, ALoadedPersonGetsAPageOfHerOwn) {
+    auto screen = open();
+    const auto first = screen->viewModel->dataSource();
+    auto member = person(1, "ZK", std::nullopt);
+    member.code = 4004;
+    screen->viewModel->setUser(member);
+    sdk::test::drainMainQueue();
+    const auto second = screen->viewModel->dataSource();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(screen->slidingTabsViewController()->dataSource.lock(), second);
+    ASSERT_NE(screen->profilePage(), nullptr);
+    EXPECT_EQ(screen->profilePage()->viewModel()->user.code, 4004);
+    EXPECT_EQ(screen->slidingTabsViewController()->pageViewController()->viewControllers().front(), screen->profilePage());
+    ZVProfileV2ContainerViewModel nobody(std::nullopt, "");
+    EXPECT_EQ(nobody.dataSource(), nullptr);
 }
 
 TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
@@ -269,12 +306,13 @@ TEST_F(HostedModules, ThePageScrollsDownToItsLastRow) {
     hooks.makeConsultantGrowthModule = [](const ZVUser&, ZVGrowthModuleEvents) { return std::make_shared<sdk::ViewController>(); };
     hooks.makeLeaderGrowthModule = [](const ZVUser&, ZVGrowthModuleEvents) { return std::make_shared<sdk::ViewController>(); };
     auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
-    m->invitationBannerVisible = [] { return false; };
     auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     navigation->view()->setFrame(sdk::Rect(0, 0, 390, 844));
     navigation->loadViewIfNeeded();
     screen->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    navigation->view()->layoutIfNeeded();
     navigation->view()->layoutIfNeeded();
     ASSERT_NE(screen->scrollView, nullptr);
     EXPECT_EQ(screen->contentView->superview().get(), screen->scrollView.get());
@@ -282,41 +320,48 @@ TEST_F(HostedModules, ThePageScrollsDownToItsLastRow) {
     // Header, two growth modules, the information card and the rows are taller than the screen.
     EXPECT_GT(screen->scrollView->contentSize().height, screen->scrollView->bounds().height());
     EXPECT_DOUBLE_EQ(screen->scrollView->contentSize().width, screen->scrollView->bounds().width());
-    ASSERT_FALSE(screen->optionIdentifiers.empty());
-    std::shared_ptr<sdk::View> last;
-    for (const auto& v : screen->contentView->subviews())
-        if (v->accessibilityIdentifier == screen->optionIdentifiers.back()) last = v;
+    auto page = screen->profilePage();
+    ASSERT_NE(page, nullptr);
+    // The page's rows lie in the profile's own scroll, at their whole height.
+    EXPECT_FALSE(page->tableView->isScrollEnabled);
+    const auto rows = page->viewModel()->items.size();
+    ASSERT_GT(rows, 0u);
+    auto last = page->tableView->cellForRow(sdk::IndexPath{0, static_cast<int>(rows) - 1});
     ASSERT_NE(last, nullptr);
-    EXPECT_LE(last->frame().maxY(), screen->scrollView->contentSize().height);
-    EXPECT_GT(last->frame().maxY(), screen->scrollView->bounds().height());
+    const auto frame = last->convert(last->bounds(), screen->scrollView);
+    EXPECT_LE(frame.maxY(), screen->scrollView->contentSize().height + 0.5);
+    EXPECT_GT(frame.maxY(), screen->scrollView->bounds().height());
+    EXPECT_GE(screen->tabsView->frame().height(), page->contentHeight() - 0.5);
 }
 
 TEST_F(HostedModules, OptionRowsCarryTheirIconsUnderTheSectionTitle) {
-    auto screen = open(false);
-    ASSERT_FALSE(screen->optionIdentifiers.empty());
-    std::vector<std::string> icons;
-    bool titled = false;
-    for (const auto& v : screen->contentView->subviews()) {
-        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::optionsTitleIdentifier) {
-            auto header = std::dynamic_pointer_cast<sdk::Label>(v);
-            ASSERT_NE(header, nullptr);
-            EXPECT_EQ(header->text(), profileText("profile.more_information"));
-            titled = true;
-        }
-        if (auto row = std::dynamic_pointer_cast<ZVProfileOptionRow>(v)) {
-            ASSERT_TRUE(row->iconImageView->image().has_value());
-            icons.push_back(row->iconImageView->image()->assetName);
-            EXPECT_FALSE(row->labelTitle->text().empty());
-        }
+    auto screen = open();
+    screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    sdk::test::drainMainQueue();
+    screen->view()->layoutIfNeeded();
+    auto page = screen->profilePage();
+    ASSERT_NE(page, nullptr);
+    auto& table = *page->tableView;
+    ASSERT_EQ(table.numberOfSections(), 1);
+    auto header = std::dynamic_pointer_cast<ZVTableViewHeaderFooterView>(table.headerView(0));
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->labelTitle(), nullptr);
+    EXPECT_EQ(header->labelTitle()->text(), profileText("profile.more_information"));
+    std::vector<std::string> icons, identifiers;
+    for (int row = 0; row < table.numberOfRows(0); ++row) {
+        auto cell = std::dynamic_pointer_cast<ZVProfileOptionTableViewCell>(table.cellForRow(sdk::IndexPath{0, row}));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->iconImageView()->image().has_value());
+        icons.push_back(cell->iconImageView()->image()->assetName);
+        identifiers.push_back(cell->accessibilityIdentifier);
+        EXPECT_FALSE(cell->labelTitle()->text().empty());
+        // The page's rows never show the "new" badge.
+        EXPECT_TRUE(cell->contentNewView()->isHidden());
     }
-    EXPECT_TRUE(titled);
-    ASSERT_EQ(icons.size(), screen->optionIdentifiers.size());
+    ASSERT_FALSE(icons.empty());
     // Her own profile: orders first.
-    EXPECT_EQ(screen->optionIdentifiers.front(), "profile.orders");
+    EXPECT_EQ(identifiers.front(), "profile.orders");
     EXPECT_EQ(icons.front(), "VizIcRequest");
-    auto missing = ZVProfileOptionRow::make("Mis pedidos", "");
-    EXPECT_FALSE(missing->iconImageView->image().has_value());  // no asset: an empty icon, the title stays
-    EXPECT_EQ(missing->labelTitle->text(), "Mis pedidos");
 }
 
 TEST_F(HostedModules, TheDetailedLayoutOffersHerPreviousCyclesAndOpensTheirDetails) {
@@ -340,7 +385,6 @@ TEST_F(HostedModules, TheDetailedLayoutOffersHerPreviousCyclesAndOpensTheirDetai
         return details;
     };
     auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
-    m->invitationBannerVisible = [] { return false; };
     auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     navigation->view()->setFrame(sdk::Rect(0, 0, 390, 844));
@@ -387,7 +431,6 @@ TEST_F(HostedModules, TheInformationCardClosesWithoutHerProfileData) {
     auto users = std::make_shared<FakeUsers>();
     users->profile = Result<UserForProfile>::error("down");
     auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
-    m->invitationBannerVisible = [] { return false; };
     auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
     screen->loadViewIfNeeded();
     std::shared_ptr<sdk::View> card;
@@ -407,7 +450,6 @@ TEST_F(HostedModules, TheInformationCardTakesTheHeightOfItsGroup) {
     loaded.mainTelephone = "1155550002";
     users->profile = Result<UserForProfile>::success(loaded);
     auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
-    m->invitationBannerVisible = [] { return false; };
     auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
     screen->loadViewIfNeeded();
     sdk::test::drainMainQueue();
@@ -451,7 +493,6 @@ TEST_F(HostedModules, AFailedUserLoadShowsItsErrorAndTryAgainLoadsAgain) {
     auto users = std::make_shared<FakeUsers>();
     users->user = Result<User>::error("down");
     auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
-    m->invitationBannerVisible = [] { return false; };
     auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
     screen->loadViewIfNeeded();
     sdk::test::drainMainQueue();
@@ -483,7 +524,6 @@ TEST_F(HostedModules, AFailedUserLoadShowsItsErrorAndTryAgainLoadsAgain) {
                                                                  std::string(ZVProfileV2ContainerViewController::userCodeType), byCode);
     typed->country = [] { return ZVCountryType::argentina; };
     typed->signedInUser = [] { return std::optional<ZVUser>(ZVUser(2002)); };
-    typed->invitationBannerVisible = [] { return false; };
     auto seller = std::make_shared<ZVProfileV2ContainerViewController>(typed);
     seller->loadViewIfNeeded();
     sdk::test::drainMainQueue();
@@ -495,7 +535,6 @@ TEST_F(HostedModules, AFailedUserLoadShowsItsErrorAndTryAgainLoadsAgain) {
     ownUsers->user = Result<User>::error("down");
     auto own = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, ownUsers);
     own->signedInUser = [] { return std::optional<ZVUser>(person(1, "ZK", std::nullopt)); };
-    own->invitationBannerVisible = [] { return false; };
     auto mine = std::make_shared<ZVProfileV2ContainerViewController>(own);
     mine->loadViewIfNeeded();
     sdk::test::drainMainQueue();
@@ -508,7 +547,6 @@ TEST_F(HostedModules, AnotherPersonsProfileOffersToCallTextAndMailHer) {
         // Her own profile has no contact buttons.
         auto own = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina);
         own->signedInUser = [] { return std::optional<ZVUser>(person(1, "ZK", std::nullopt)); };
-        own->invitationBannerVisible = [] { return false; };
         auto screen = std::make_shared<ZVProfileV2ContainerViewController>(own);
         screen->loadViewIfNeeded();
         EXPECT_EQ(screen->contactsView, nullptr);
@@ -525,7 +563,6 @@ TEST_F(HostedModules, AnotherPersonsProfileOffersToCallTextAndMailHer) {
     member.telephones = std::vector<ZVDolmModelTelephone>{mobile, home};
     member.mainEmail = "ana@example.com";
     auto m = model(member, ZVCountryType::argentina);
-    m->invitationBannerVisible = [] { return false; };
     auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
     auto window = std::make_shared<sdk::Window>();
     window->setRootViewController(screen);
@@ -608,7 +645,6 @@ TEST_F(HostedModules, CreditDataUnderTheHeaderExceptInMalaysiaAndTheSubcycleOnly
                              Subcycle{"2", "2024-05-08T03:00:00Z", "2024-05-14T03:00:00Z"}};
     users->profile = Result<UserForProfile>::success(loaded);
     auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
-    m->invitationBannerVisible = [] { return false; };
     auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
     screen->loadViewIfNeeded();
     EXPECT_EQ(credit, std::vector<std::int64_t>{1001});
@@ -621,7 +657,6 @@ TEST_F(HostedModules, CreditDataUnderTheHeaderExceptInMalaysiaAndTheSubcycleOnly
     loaded.cycle->subcycle.reset();
     users->profile = Result<UserForProfile>::success(loaded);
     auto my = model(person(1, "ZK", std::nullopt), ZVCountryType::malaysia, users);
-    my->invitationBannerVisible = [] { return false; };
     auto malaysia = std::make_shared<ZVProfileV2ContainerViewController>(my);
     malaysia->loadViewIfNeeded();
     EXPECT_EQ(credit.size(), 1u);  // no credit data in Malaysia
@@ -645,7 +680,6 @@ TEST_F(HostedModules, SalesAmountEntryInMalaysiaWithItsSwitch) {
     };
     auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::malaysia);
     m->vaskGrowthPathEnabled = [] { return true; };
-    m->invitationBannerVisible = [] { return false; };
     auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     navigation->loadViewIfNeeded();

@@ -165,7 +165,7 @@ TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadOnlyOverHttpsWithinTheLi
         EXPECT_FALSE(events[i].image);
         EXPECT_EQ(events[i].title, "Ciclo actual");  // the rest of the event is kept
     }
-    EXPECT_EQ(events[9], (ZVEvent{std::nullopt, std::nullopt, std::nullopt, std::nullopt, "", std::nullopt}));
+    EXPECT_EQ(events[9], (ZVEvent{}));  // a null event object: every field unset
     EXPECT_EQ(plain.requestCount(), 0u);  // a plain-http picture is never asked for
     EXPECT_EQ(gateway.last()->variables, (json{{"userId", "42"}}));
     // Each picture is asked for once, with the loading's time-out and size limit.
@@ -193,11 +193,21 @@ TEST_F(GraphQLCalendarEventsClientsTest, EventFieldsAttendantsAndDates) {
     EXPECT_TRUE(mapped.image);
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "7"}}));
 
-    for (const auto& [date, shown] : std::vector<std::pair<json, std::string>>{{"2024-05-20", ""}, {"ayer", ""}, {nullptr, ""},
-                                                                               {"2024-05-20 15:04:05", "Lunes 05/20 3:04pm"}}) {
+    // A missing or unreadable date leaves the date unset, not an empty text.
+    for (const auto& [date, shown] : std::vector<std::pair<json, std::optional<std::string>>>{
+             {"2024-05-20", std::nullopt}, {"ayer", std::nullopt}, {"", std::nullopt}, {nullptr, std::nullopt},
+             {"2024-05-20 15:04:05", "Lunes 05/20 3:04pm"}}) {
         SCOPED_TRACE(date.dump());
         EXPECT_EQ(eventDateText(date.is_string() ? std::optional<std::string>(date.get<std::string>()) : std::nullopt), shown);
     }
+    e["date"] = "ayer";
+    gateway.answer("GetEvent", typedAnswer({{"event", e}}));
+    const auto undated = valueOf(await<ZVEvent>([&](auto done) { client.fetchEvent("12", done); }));
+    EXPECT_FALSE(undated.date);
+    EXPECT_EQ(undated.title, mapped.title) << "the rest of the event is filled";
+    e["date"] = nullptr;
+    gateway.answer("GetEvent", typedAnswer({{"event", e}}));
+    EXPECT_FALSE(valueOf(await<ZVEvent>([&](auto done) { client.fetchEvent("13", done); })).date);
     e["attendants"] = nullptr;
     e["id"] = "8";
     gateway.answer("GetEvent", typedAnswer({{"event", e}}));
@@ -224,9 +234,10 @@ TEST_F(GraphQLCalendarEventsClientsTest, AttendanceNeedsItsAnswer) {
     EXPECT_EQ(valueOf(await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "1", done); })),
               (ZVLoadAttendants{"OK", true}));
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "E1"}, {"userId", "12345"}, {"source", "1"}}));
+    // An answer whose event object is null is still a success, with both fields unset.
     gateway.answer("LoadAttendant", typedAnswer({{"event", nullptr}}));
-    EXPECT_EQ(outcomeText(await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "6", done); })),
-              "none|error_generic");
+    EXPECT_EQ(valueOf(await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "6", done); })),
+              (ZVLoadAttendants{std::nullopt, std::nullopt}));
     gateway.answer("LoadAttendant", serverErrorAnswer());
     await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E2", "9", "8", done); });
     EXPECT_EQ(reports().back().domain, GraphQLEventsClient::attendantTag);

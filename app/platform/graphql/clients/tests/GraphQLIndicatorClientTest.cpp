@@ -2,6 +2,8 @@
 // co-responsible headers that travel with that request alone.
 #include "GraphQLClientTestSupport.h"
 
+#include <sdk/foundation/JSON.h>
+
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
 
 namespace Zadovov::test::graphql_indicator_client_test {
@@ -95,6 +97,41 @@ TEST_F(GraphQLIndicatorClientTest, CompositionUsersTakeOnlyValuesOfTheirKind) {
     gateway.answer("kpiComposition", errorsOnlyAnswer());
     EXPECT_EQ(*await<ZVKpiComposition>([&](auto done) { client.fetchKpiComposition("3", "1", 1, 1, done); }).errorMessage(),
               "none|error_generic");
+}
+
+// The composition and its people as keyed objects: encoded in field order, and decoded only
+// when every key is there with its kind of value.
+TEST(ZVKpiComposition, EncodesAndDecodesAsKeyedObjects) {
+    const ZVKpiComposition composition{"K1", "Activas", {{5, "Ana"}, {-7, ""}}};
+    nlohmann::json encoded = composition;
+    EXPECT_EQ(sdk::json::dump(encoded), R"({"id":"K1","name":"Activas","users":[{"id":5,"name":"Ana"},{"id":-7,"name":""}]})");
+    nlohmann::ordered_json ordered = composition;
+    EXPECT_EQ(ordered.dump(), R"({"id":"K1","name":"Activas","users":[{"id":5,"name":"Ana"},{"id":-7,"name":""}]})");
+    EXPECT_EQ(sdk::json::decode<ZVKpiComposition>(encoded).value(), composition);
+    EXPECT_EQ(sdk::json::decodeText<ZVKpiComposition>(R"({"users":[],"name":"Vacía","id":"K2","extra":1})").value(),
+              (ZVKpiComposition{"K2", "Vacía", {}}));
+
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* path;
+    };
+    const Case failures[] = {
+        {"a person's id as a text", R"({"id":"K1","name":"A","users":[{"id":"5","name":"Ana"}]})", "users.Index 0.id"},
+        {"no users", R"({"id":"K1","name":"A"})", "users"},
+        {"a composition's id as a number", R"({"id":1,"name":"A","users":[]})", "id"},
+        {"a person without a name", R"({"id":"K1","name":"A","users":[{"id":5}]})", "users.Index 0.name"},
+        {"a fraction as a person's id", R"({"id":"K1","name":"A","users":[{"id":5.5,"name":"Ana"}]})", "users.Index 0.id"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.name);
+        auto decoded = sdk::json::decodeText<ZVKpiComposition>(c.text);
+        ASSERT_FALSE(decoded);
+        EXPECT_EQ(decoded.error().pathText(), c.path);
+    }
+    nlohmann::json person = ZVUserKpiComposition{42, "Luz"};
+    EXPECT_EQ(sdk::json::dump(person), R"({"id":42,"name":"Luz"})");
+    EXPECT_EQ(sdk::json::decode<ZVUserKpiComposition>(person).value(), (ZVUserKpiComposition{42, "Luz"}));
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 //   tap <target>                  taps the control (button, switch, cell, tappable view); one
 //                                 that shows but is disabled is waited for as `wait` does; while
 //                                 a field is edited, its keys' return key by the text it reads
-//                                 ("buscar", "intro") presses the field's return
-//   type <target> "<text>"        types into the text field (found by identifier, text or placeholder)
+//                                 ("buscar", "intro") presses the field's return; a
+//                                 segment's title chooses that segment of its segmented control
+//   type <target> "<text>"        types into the text input (a text field, an editable text view,
+//                                 a search bar; found by identifier, text or placeholder)
 //                                 after what it holds, one character at a time
-//   clear <target>                empties the text field as a person does: selects all, deletes
+//   clear <target>                empties the text input as a person does: selects all, deletes
 //   wait <target> [seconds]       waits until the target is on screen (default 10 s on the sdk clock)
 //   wait-gone <target> [seconds]  waits until nothing with the target is on screen (same default)
 //   expect <target>               the target must be on screen now
@@ -27,6 +29,9 @@
 //                                 measured walk counts the application, not the drawing)
 //   back                          pops the top navigation controller (or dismisses what is presented)
 //   sleep <seconds>               lets time pass on the sdk clock
+//   hold <target> <seconds>       a finger held on the target that long: its long-press
+//                                 recogniser (or the nearest ancestor's) begins, the time passes
+//                                 on the sdk clock, then the press ends (a shutter's recording)
 //   open "<url>" [from "<app>"]   the system hands the application a URL: an http(s) address as
 //                                 a web link (a universal link), any other as an opened URL; with
 //                                 "from", as sent by that application (its bundle identifier)
@@ -74,13 +79,13 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap };
+    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap, hold };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; spin: the row's title; snapshot: the picture's name; open: the URL; browser-sign-in: the login;
                             // web-tap: the text of the page's button
     std::string secret;     // browser-sign-in: the password
-    double seconds = 0;     // wait, wait-gone, tap-if: the limit (0: the runner's default); sleep: how long
+    double seconds = 0;     // wait, wait-gone, tap-if: the limit (0: the runner's default); sleep, hold: how long
     std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words; camera: the code's kind
     int line = 0;           // 1-based line in the journey
     std::string source;     // the line as written

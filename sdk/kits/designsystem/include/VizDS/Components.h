@@ -137,6 +137,35 @@ private:
     std::shared_ptr<sdk::Button> trailing_;
 };
 
+// The design system's select: a text field that shows the chosen option, with the arrow that
+// opens the list of options on its trailing end; its label stands in the field while nothing is
+// chosen. A select that takes no touch (user interaction off) is read-only: it only shows.
+class VizSelect : public sdk::View, public RecordedSettings {
+public:
+    static constexpr std::string_view arrowIcon = "outlined-navigation-arrowctrlcompactbottom";
+    static constexpr double arrowInset = 12;
+    VizSelect(std::shared_ptr<VizTextField> textField, AvailableTheme theme = AvailableTheme::onPrimary);
+    // Views that hold subviews are made through make(), which builds them once the view is owned.
+    static std::shared_ptr<VizSelect> make(std::shared_ptr<VizTextField> textField, AvailableTheme theme = AvailableTheme::onPrimary);
+    void configureLabel(const std::string& label);
+    void configureOptions(std::vector<std::string> options);
+    const std::string& label() const { return label_; }
+    const std::vector<std::string>& options() const { return options_; }
+    const std::shared_ptr<VizTextField>& textField() const { return textField_; }
+    const std::shared_ptr<IconView>& arrow() const { return arrow_; }
+    AvailableTheme theme() const { return theme_; }
+    // As high as its field.
+    sdk::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
+
+private:
+    AvailableTheme theme_;
+    std::shared_ptr<VizTextField> textField_;
+    std::shared_ptr<IconView> arrow_;
+    std::string label_;
+    std::vector<std::string> options_;
+};
+
 // The text part of a radio button or checkbox.
 class VizSelectionControl : public sdk::View {
 public:

@@ -1,5 +1,5 @@
-// Feedback.h — the design system's small feedback and content components: snackbar colours,
-// badge, counter, image, circular indicator and card. Each keeps the settings it was given, in
+// Feedback.h — the design system's small feedback and content components: the snackbar and its
+// colours, badge, counter, image, circular indicator and card. Each keeps the settings it was given, in
 // the order given, so that headless tests can read what a user would see.
 #pragma once
 
@@ -46,9 +46,53 @@ struct SnackbarColor {
     static SnackbarColor warning() { return {Kind::warning, {}, {}}; }
     static SnackbarColor link() { return {Kind::link, {}, {}}; }
     static SnackbarColor custom(Color background, Color text) { return {Kind::custom, background, text}; }
+    // The plain colours by their numbers: standard 0, success 1, alert 2, warning 3, link 4.
+    static std::optional<SnackbarColor> fromRawValue(int raw);
+    // The number of a plain colour; -1 for a custom pair.
+    int rawValue() const;
+    // What the snackbar is painted with: its background, and its text over it.
+    Color backgroundColor() const;
+    Color textColor() const;
     bool operator==(const SnackbarColor&) const = default;
 };
+// How long a snackbar stays: 4 s, 8 s, or until it is tapped away.
+enum class SnackbarDuration { shortDuration = 0, longDuration = 1, indefinite = 2 };
+std::optional<SnackbarDuration> durationFromRawValue(int raw);
+// Seconds on screen; nothing for one that stays.
+std::optional<double> seconds(SnackbarDuration duration);
+// Where it stands: over the top of the screen's safe area, or over its bottom.
+enum class SnackbarPosition { top = 0, bottom = 1 };
+std::optional<SnackbarPosition> positionFromRawValue(int raw);
 }  // namespace VizSnackbar
+
+// A message on a coloured card across the window, near its top or bottom, that goes by itself
+// after its time (fading out) or at a tap on it.
+class VizSnackbarView : public sdk::View, public RecordedSettings {
+public:
+    static constexpr double sideMargin = VizSpacing::small, edgeMargin = VizSpacing::small, fadeDuration = 0.3;
+    static std::shared_ptr<VizSnackbarView> make(std::string message, VizSnackbar::SnackbarColor color,
+                                                 VizSnackbar::SnackbarDuration duration, VizSnackbar::SnackbarPosition position);
+    // Over the key window, or over `host` when given; a snackbar already shown there goes first.
+    void show(std::shared_ptr<sdk::View> host = nullptr);
+    void dismiss();
+    const std::string& message() const { return message_; }
+    VizSnackbar::SnackbarColor color() const { return color_; }
+    VizSnackbar::SnackbarDuration duration() const { return duration_; }
+    VizSnackbar::SnackbarPosition position() const { return position_; }
+    std::shared_ptr<sdk::Label> messageLabel;
+    // Where the host's usable area ends, in its coordinates (a tab bar's top); its safe area's
+    // bottom when not given.
+    std::optional<double> bottomEdge;
+    void layoutSubviews() override;
+
+private:
+    void place();
+    std::string message_;
+    VizSnackbar::SnackbarColor color_;
+    VizSnackbar::SnackbarDuration duration_ = VizSnackbar::SnackbarDuration::shortDuration;
+    VizSnackbar::SnackbarPosition position_ = VizSnackbar::SnackbarPosition::bottom;
+    bool dismissing_ = false;
+};
 
 // A count or a dot over a button.
 class VizBadge : public sdk::View, public RecordedSettings {

@@ -1,4 +1,5 @@
-// BitmapCanvas.h — a bitmap canvas that images are drawn into, smoothly scaled and laid over each other, without the drawing library.
+// BitmapCanvas.h — a bitmap canvas that images are drawn into, smoothly scaled and laid over each other, without the drawing library;
+// and a picture mirrored.
 #pragma once
 
 #include <sdk/foundation/Image.h>
@@ -29,5 +30,9 @@ private:
     double scale_ = 1;
     PixelBuffer premultiplied_;  // RGBA, each colour multiplied by its alpha
 };
+
+// The picture mirrored left to right (a selfie as the camera's preview showed it), at its scale;
+// a named image without pixels comes back as it is.
+Image mirrored(const Image& image);
 
 }  // namespace sdk

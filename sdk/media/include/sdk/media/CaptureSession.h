@@ -23,15 +23,22 @@ namespace sdk {
 
 enum class AVMediaType { video, audio };
 enum class AVAuthorizationStatus { notDetermined = 0, restricted = 1, denied = 2, authorized = 3 };
-enum class AVCaptureDevicePosition { front, back };
+// Where a camera faces; a microphone has no position (unspecified).
+enum class AVCaptureDevicePosition { front, back, unspecified };
 
 class AVCaptureDevice {
 public:
-    // The device's camera for the type, or none (a device without a camera, or audio without a
-    // microphone, as a test says).
+    // The device's camera for the type (the back camera when there is one, else the front one),
+    // or none (a device without a camera, or audio without a microphone, as a test says).
     static std::shared_ptr<AVCaptureDevice> defaultDevice(AVMediaType type);
     static void setDeviceAvailable(AVMediaType type, bool available);
+    // The cameras the device has, in the order a discovery lists them: a front and a back camera
+    // unless a test says otherwise (none when the video device is made unavailable).
+    static void setCameraPositions(std::vector<AVCaptureDevicePosition> positions);
     AVMediaType mediaType = AVMediaType::video;
+    AVCaptureDevicePosition position = AVCaptureDevicePosition::unspecified;
+    // Stable for the same camera, so two lookups of it compare equal by it.
+    std::string uniqueID;
 
     static AVAuthorizationStatus authorizationStatus(AVMediaType type);
     // Answers on a background thread with the scripted answer (granted when none is scripted and
@@ -42,6 +49,18 @@ public:
     static void setAuthorizationStatus(AVMediaType type, AVAuthorizationStatus status);
     static void setAccessAnswer(AVMediaType type, std::optional<bool> granted);
     static void reset();
+};
+
+// Finds the built-in devices of some kinds for a media type at a position (unspecified: any).
+class AVCaptureDeviceDiscoverySession {
+public:
+    enum class DeviceType { builtInWideAngleCamera, builtInMicrophone };
+    AVCaptureDeviceDiscoverySession(std::vector<DeviceType> deviceTypes, AVMediaType mediaType, AVCaptureDevicePosition position);
+    // What was found, in the device's order.
+    const std::vector<std::shared_ptr<AVCaptureDevice>>& devices() const { return devices_; }
+
+private:
+    std::vector<std::shared_ptr<AVCaptureDevice>> devices_;
 };
 
 // The input of a device; making one fails when a test says so.
@@ -129,6 +148,14 @@ public:
     // One input of each media type, one metadata output.
     bool canAddInput(const std::shared_ptr<AVCaptureDeviceInput>& input) const;
     void addInput(std::shared_ptr<AVCaptureDeviceInput> input);
+    void removeInput(const std::shared_ptr<AVCaptureDeviceInput>& input);
+    // Changes of inputs between the two are made at once when the configuration is committed
+    // (here: as they are made); calls nest.
+    void beginConfiguration() { ++configuring_; }
+    void commitConfiguration() { if (configuring_ > 0) --configuring_; }
+    bool isConfiguring() const { return configuring_ > 0; }
+    // The camera whose input the session has (none without a camera input).
+    std::shared_ptr<AVCaptureDevice> camera() const;
     bool canAddOutput(const std::shared_ptr<AVCaptureMetadataOutput>& output) const;
     void addOutput(std::shared_ptr<AVCaptureMetadataOutput> output);
     const std::vector<std::shared_ptr<AVCaptureDeviceInput>>& inputs() const { return inputs_; }
@@ -153,6 +180,7 @@ public:
 
 private:
     bool running_ = false;
+    int configuring_ = 0;
     std::vector<std::shared_ptr<AVCaptureDeviceInput>> inputs_;
     std::shared_ptr<AVCaptureMetadataOutput> metadataOutput_;
     std::vector<std::weak_ptr<AVCaptureVideoPreviewLayer>> previews_;

@@ -201,11 +201,23 @@ public:
     void setEnabledForSegment(bool enabled, std::size_t segment);
     bool isEnabledForSegment(std::size_t segment) const;
     std::optional<Color> selectedSegmentTintColor;
+    // The font and colour of the segments' titles in a state (normal, or selected for the chosen
+    // segment); what a state leaves unset comes from the normal state, then the defaults.
+    struct TitleTextAttributes {
+        std::optional<Font> font;
+        std::optional<Color> foregroundColor;
+        bool operator==(const TitleTextAttributes&) const = default;
+    };
+    void setTitleTextAttributes(TitleTextAttributes attributes, unsigned state = normal);
+    TitleTextAttributes titleTextAttributes(unsigned state = normal) const;
     // A user's tap on a segment: selects it and sends valueChanged.
     bool tapSegment(std::size_t index);
+    // The segment titled `title`, if any.
+    std::optional<std::size_t> segmentTitled(const std::string& title) const;
     std::string describedText() const override;
 
 private:
+    std::map<unsigned, TitleTextAttributes> titleAttributes_;
     std::vector<std::string> titles_;
     std::vector<bool> enabled_;
     int selected_ = noSegment;

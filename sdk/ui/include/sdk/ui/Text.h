@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include <sdk/foundation/Image.h>
 #include <sdk/ui/Color.h>
 #include <sdk/ui/Font.h>
+#include <sdk/ui/Geometry.h>
 
 namespace sdk {
 
@@ -37,6 +39,18 @@ enum class TextAlignment { left, center, right, justified, natural };
 enum class LineBreakMode { byWordWrapping, byCharWrapping, byClipping, byTruncatingHead, byTruncatingTail,
                            byTruncatingMiddle };
 
+// An image that stands in a text in place of one character (the object replacement character,
+// U+FFFC), as big as its bounds (or, with empty bounds, the image's own size) and standing on the
+// line's baseline, raised by the bounds' y.
+struct TextAttachment {
+    static constexpr std::string_view character = "\xEF\xBF\xBC";
+    Image image;
+    Rect bounds;
+    // The room it takes in the line.
+    Size size() const;
+    bool operator==(const TextAttachment&) const = default;
+};
+
 struct TextAttributes {
     std::optional<Font> font;
     std::optional<Color> foregroundColor;
@@ -49,6 +63,7 @@ struct TextAttributes {
     std::optional<TextAlignment> alignment;
     std::optional<std::string> link;
     std::optional<double> baselineOffset;
+    std::optional<TextAttachment> attachment;
     bool operator==(const TextAttributes&) const = default;
     // `other`'s set attributes over these.
     TextAttributes merged(const TextAttributes& other) const;

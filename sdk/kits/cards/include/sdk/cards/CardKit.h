@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <sdk/ui/View.h>
+#include <sdk/ui/ViewController.h>
 
 namespace sdk {
 class ViewController;
@@ -107,11 +108,37 @@ public:
 // The cell the table shows for a card: picture band, play badge of a video card, the card's name.
 std::shared_ptr<sdk::Button> makeCardCell(const Card& card);
 
+// What a tap on a video card opens: the kit's own player over the screen the table stands in,
+// playing the card's "VIDEO" content from its start under the card's name, its first "IMAGE"
+// content as the poster until the movie's picture comes, with a button that closes it.
+class CardVideoViewController : public sdk::ViewController {
+public:
+    static constexpr std::string_view identifier = "cardVideo";
+    static constexpr std::string_view closeIdentifier = "cardVideo.close";
+    explicit CardVideoViewController(Card card);
+    const Card& card() const { return card_; }
+    // The movie's address (the card's "VIDEO" content).
+    const std::string& videoURL() const { return videoURL_; }
+    std::shared_ptr<sdk::View> playerView() const { return player_; }
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    Card card_;
+    std::string videoURL_;
+    std::shared_ptr<sdk::View> player_;
+};
+
+// The card's "VIDEO" content address, or nothing for a card without one.
+std::optional<std::string> videoOf(const Card& card);
+
 class JXTableViewController : public sdk::View {
 public:
     using Transform = std::function<std::string(const std::string&)>;
     // Each drawn card's cell: "card.<item id>" (its position without one), titled with its name.
-    // A tap on it is a click on the card, then, for a card with "LINK" content, a touch of that link.
+    // A tap on it is a click on the card, then, for a card with "LINK" content, a touch of that
+    // link, and for a video card the kit's player over the topmost screen of the table's window.
     static constexpr std::string_view cellIdentifierPrefix = "card.";
 
     void setDelegates(std::weak_ptr<CardTableDelegate> itemsDelegate, std::weak_ptr<CardTableDelegate> actionsDelegate) {
@@ -143,6 +170,9 @@ public:
     void touchLink(const std::string& deeplink, sdk::ViewController* from, const std::optional<Card>& card) {
         if (auto d = actionsDelegate_.lock()) d->onTouchLinkText(deeplink, from, card);
     }
+    // Presents the player of a video card over the topmost screen of the table's window; false
+    // for a card without a movie or a table in no window.
+    bool playVideo(const Card& card);
 
 private:
     void draw();

@@ -1,5 +1,5 @@
 // ZVEventsResponse.cpp — reading event documents, member by member.
-#include "features/calendar/calendar/ZVEventsResponse.h"
+#include "platform/rest/models/ZVEventsResponse.h"
 
 namespace Zadovov {
 
