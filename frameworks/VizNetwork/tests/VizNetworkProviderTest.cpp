@@ -266,28 +266,38 @@ TEST_F(VizNetworkProviderTest, AnAnswerPastAJSONAnswersLimitEndsTheRequest) {
     }
 }
 
-// A connection reset before any answer is no connection, as the framework reads the platform's
-// -1005; a hang is a time-out; a body cut short after its header is an error response carrying
-// the transport's text.
+// A connection reset (or closed) before any answer is no connection, as the framework reads the
+// platform's -1005; a hang is a time-out; a body cut short or reset after its header is an error
+// response keeping the status and carrying the transport's text.
 TEST_F(VizNetworkProviderTest, AResetAHangAndACutBodyAreToldApart) {
     auto slow = CannedResponse::json("{}");
     slow.delaySeconds = 30;  // cut short when the server stops
     server_.route("GET", "/api/hang", slow);
-    sdk::test::RawServer cut("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 200\r\n\r\n{\"firstName\":");
+    const std::string header = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 200\r\n\r\n{\"firstName\":";
+    sdk::test::RawServer cut(header);
+    sdk::test::RawServer cutByReset(header, sdk::test::RawServer::Ending::reset);
+    sdk::test::RawServer reset("", sdk::test::RawServer::Ending::reset);  // reads the request and resets
+    sdk::test::RawServer closed("");  // reads the request and closes the connection
     VizNetworkProvider<TestTarget> impatient(sdk::URLRequestCachePolicy::useProtocolCachePolicy, 0.5, std::nullopt);
-    sdk::test::RawServer reset("");  // reads the request and closes the connection
-    auto dropped = send(impatient, TestTarget(reset.url("http", "/api"), "menu"));
-    ASSERT_TRUE(dropped && dropped->isFailure());
-    EXPECT_EQ(dropped->error().kind(), VizNetworkError::Case::noConnection);
-    EXPECT_EQ(dropped->error().errorDescription(), "Can't connect to Internet.");
+    for (const auto* server : {&reset, &closed}) {
+        auto dropped = send(impatient, TestTarget(server->url("http", "/api"), "menu"));
+        ASSERT_TRUE(dropped && dropped->isFailure());
+        EXPECT_EQ(dropped->error().kind(), VizNetworkError::Case::noConnection);
+        EXPECT_EQ(dropped->error().errorDescription(), "Can't connect to Internet.");
+    }
     auto hang = send(impatient, target("hang"));
     ASSERT_TRUE(hang && hang->isFailure());
+    EXPECT_EQ(hang->error().kind(), VizNetworkError::Case::timeout);
     EXPECT_EQ(hang->error().errorDescription(), "Request timeout");
-    auto truncated = send(impatient, TestTarget(cut.url("http", "/api"), "cut"));
-    ASSERT_TRUE(truncated && truncated->isFailure());
-    EXPECT_EQ(truncated->error().kind(), VizNetworkError::Case::errorResponse);
-    EXPECT_NE(truncated->error().errorDescription().find("network connection was lost"), std::string::npos)
-        << truncated->error().errorDescription();
+    for (const auto* server : {&cut, &cutByReset}) {
+        auto truncated = send(impatient, TestTarget(server->url("http", "/api"), "cut"));
+        ASSERT_TRUE(truncated && truncated->isFailure());
+        EXPECT_EQ(truncated->error().kind(), VizNetworkError::Case::errorResponse);
+        EXPECT_EQ(truncated->error().errorDescription(),
+                  "Response Error: type: Success; statusCode: 200;  message: The network connection was lost.");
+        ASSERT_TRUE(truncated->error().response());
+        EXPECT_EQ(truncated->error().response()->statusCode(), 200);
+    }
 }
 
 TEST_F(VizNetworkProviderTest, WithoutConnectionNothingIsSentAndTheAnswerComesAtOnce) {
