@@ -357,9 +357,9 @@ TEST(HttpAdapter, TransportFailureKeepsTheTransportError) {
 }
 
 // What a person reads of a failed call: a server that never answers (a hang, a connection reset
-// before any answer) is a bad response, as the platform describes it; a transfer broken after the
-// answer began hands the transport's own error on (a body cut short, a body past the limit of a
-// JSON answer when a server answers 100 MB).
+// or closed before any answer) is a bad response, as the platform describes it; a transfer broken
+// after the answer began hands the transport's own error on (a body cut short or reset, a body
+// past the limit of a JSON answer when a server answers 100 MB).
 TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
     LocalServer server;
     auto slow = CannedResponse::json(R"({"name":"x"})");
@@ -370,7 +370,10 @@ TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
     huge.streamedBodyLength = std::size_t{100} << 20;
     huge.announceStreamedLength = true;
     server.route("GET", "/huge", huge);
-    sdk::test::RawServer reset("");  // reads the request and closes the connection
+    sdk::test::RawServer cutByReset("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 200\r\n\r\n{\"name\":",
+                                    sdk::test::RawServer::Ending::reset);
+    sdk::test::RawServer reset("", sdk::test::RawServer::Ending::reset);  // reads the request and resets
+    sdk::test::RawServer closed("");  // reads the request and closes the connection
 
     struct Case {
         const char* name;
@@ -382,7 +385,10 @@ TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
     const Case cases[] = {
         {"hang", server.url("/hang"), sdk::URLError::timedOut, false, "The server returned a bad response."},
         {"reset", reset.url("http", "/reset"), sdk::URLError::networkConnectionLost, false, "The server returned a bad response."},
+        {"closed", closed.url("http", "/closed"), sdk::URLError::networkConnectionLost, false, "The server returned a bad response."},
         {"cut short", cut.url("http", "/cut"), sdk::URLError::networkConnectionLost, true, "The network connection was lost."},
+        {"reset in the body", cutByReset.url("http", "/cut"), sdk::URLError::networkConnectionLost, true,
+         "The network connection was lost."},
         {"100 MB", server.url("/huge"), sdk::URLError::dataLengthExceedsMaximum, true, "resource exceeds maximum size"},
     };
     for (const auto& c : cases) {
