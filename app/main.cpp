@@ -120,8 +120,10 @@
 
 namespace {
 
-// How long the ending process waits for background work to end.
+// How long the ending process waits for background work to end, and then for what stopping the
+// rest set going (the cancelled transfers' completions) to run.
 constexpr double kBackgroundWorkSeconds = 2;
+constexpr double kStoppedWorkSeconds = 2;
 
 // The base screens' analytics tags as the tab bar tells them apart.
 std::optional<Zadovov::ZVTabTag> tabTag(const sdk::ViewController& screen) {
@@ -683,7 +685,9 @@ int main(int argc, char** argv) {
     const int code = sdk::journey::ApplicationMainWithJourney(argc, argv, principal);
     // What the session left running in the background (a post, a replay, a store write) ends
     // before the process's objects are destroyed; a server that does not answer holds the end
-    // back a short while only.
-    sdk::RunLoop::waitForBackgroundWork(kBackgroundWorkSeconds);
+    // back a short while only: its transfer is then cancelled, no new one is sent, and the
+    // completions run before the static objects they write into (an operation's selections)
+    // are destroyed.
+    sdk::RunLoop::endBackgroundWork(kBackgroundWorkSeconds, kStoppedWorkSeconds);
     return code;
 }

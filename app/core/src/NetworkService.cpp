@@ -53,7 +53,9 @@ Prepared prepare(NetworkServiceBase& service, const NetworkCall& call) {
 }  // namespace
 
 NetworkServiceBase::NetworkServiceBase(std::shared_ptr<sdk::URLSession> session)
-    : session_(session ? std::move(session) : sdk::URLSession::limitedPointer(NetworkServiceBase::timeoutInterval)) {}
+    // The services' answers are JSON: a longer body ends the request with the transport's error.
+    : session_(session ? std::move(session)
+                       : sdk::URLSession::limitedPointer(NetworkServiceBase::timeoutInterval, sdk::URLBodyLimit::jsonAnswer)) {}
 
 std::shared_ptr<sdk::analytics::PerformanceTrace> NetworkServiceBase::trace() const {
     std::lock_guard lock(mutex_);

@@ -111,8 +111,8 @@ Run send(NetworkService& service, const R& request, ScopedLogCapture* capture = 
     auto sent = service.execute(request, [=](Outcome outcome) {
         std::lock_guard lock(*mutex);
         run->outcomes.push_back(std::move(outcome));
-        // The service's own session: the limited one of its time-out.
-        auto& session = sdk::URLSession::limited(NetworkServiceBase::timeoutInterval);
+        // The service's own session: the limited one of its time-out and of a JSON answer's length.
+        auto& session = sdk::URLSession::limited(NetworkServiceBase::timeoutInterval, sdk::URLBodyLimit::jsonAnswer);
         run->onSessionQueue = session.delegateQueue() && session.delegateQueue()->isCurrent();
         run->onMainThread = sdk::DispatchQueue::isMainThread();
         run->completedBeforeReturn = !returned->load();

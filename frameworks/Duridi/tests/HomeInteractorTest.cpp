@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
+#include <vector>
 
 #include <RovadaCore/ToggleSettings.h>
 #include <sdk/foundation/Clock.h>
@@ -53,6 +55,32 @@ using DuridiTest::RecordingAnalytics;
 using DuridiTest::RecordingPerformance;
 using DuridiTest::RemoteValues;
 
+// The interactor's settings worker, counting the fetches whose answer has not been handled yet:
+// the home asks for the shop settings without waiting, and saves them on the adapter's thread
+// (the store, the clock) when they come. A test waits for them before it ends, so that no save
+// runs into the next test's clock or environment.
+class AwaitedSettingsWorker final : public SettingsWorking {
+public:
+    explicit AwaitedSettingsWorker(std::shared_ptr<const RovadaCore::HttpAdapterProtocol> adapter)
+        : worker_(std::make_shared<SettingsWorker>(std::move(adapter))) {}
+    void fetchSettings(std::int64_t userID, const std::string& brand,
+                       std::function<void(SettingsFetchResult)> completion) override {
+        pending_->fetch_add(1);
+        worker_->fetchSettings(userID, brand, [pending = pending_, completion = std::move(completion)](SettingsFetchResult result) {
+            if (completion) completion(std::move(result));
+            pending->fetch_sub(1);
+        });
+    }
+    // Drains the main queue until every answer has been handled (and its save has been made).
+    void waitForAnswers() const {
+        sdk::test::runMainQueueUntil([pending = pending_] { return pending->load() == 0; });
+    }
+
+private:
+    std::shared_ptr<SettingsWorker> worker_;
+    std::shared_ptr<std::atomic<int>> pending_ = std::make_shared<std::atomic<int>>(0);
+};
+
 class HomeInteractorTest : public DuridiTest::SettingsTest {
 protected:
     void SetUp() override {
@@ -69,8 +97,9 @@ protected:
         ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "receiver-token", 1);
     }
     void TearDown() override {
-        // The interactor is gone: its exit action (and every other post) finishes before the
-        // back end stops.
+        // The interactor is gone: its settings fetch, its exit action (and every other post)
+        // finish before the back end stops.
+        for (const auto& worker : settingsWorkers) worker->waitForAnswers();
         sdk::test::runMainQueueUntil([&] { return performance->allLeft(); });
         sdk::test::drainMainQueue();
         ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
@@ -79,7 +108,8 @@ protected:
 
     std::shared_ptr<HomeInteractor> makeInteractor() {
         auto adapter = std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault());
-        auto settings = SettingsInteractor::make(std::make_shared<SettingsWorker>(adapter));
+        settingsWorkers.push_back(std::make_shared<AwaitedSettingsWorker>(adapter));
+        auto settings = SettingsInteractor::make(settingsWorkers.back());
         return HomeInteractor::make(presenter, std::make_shared<HomeService>(adapter), settings,
                                     std::make_shared<DependencyContainer>());
     }
@@ -100,6 +130,7 @@ protected:
     }
 
     DuridiTest::Backend backend;
+    std::vector<std::shared_ptr<AwaitedSettingsWorker>> settingsWorkers;
     std::shared_ptr<RemoteValues> remote;
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();

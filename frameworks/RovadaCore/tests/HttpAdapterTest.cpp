@@ -11,6 +11,7 @@
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/testing/RawServer.h>
 #include <sdk/testing/Testing.h>
 
 namespace http_adapter_test {
@@ -353,6 +354,65 @@ TEST(HttpAdapter, TransportFailureKeepsTheTransportError) {
     ASSERT_TRUE(r.error().transportError());
     EXPECT_EQ(r.error().transportError()->domain, sdk::URLError::domain);
     EXPECT_EQ(r.error().transportError()->code, sdk::URLError::cannotConnectToHost);
+}
+
+// What a person reads of a failed call: a server that never answers (a hang, a connection reset
+// or closed before any answer) is a bad response, as the platform describes it; a transfer broken
+// after the answer began hands the transport's own error on (a body cut short or reset, a body
+// past the limit of a JSON answer when a server answers 100 MB).
+TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
+    LocalServer server;
+    auto slow = CannedResponse::json(R"({"name":"x"})");
+    slow.delaySeconds = 30;  // cut short when the server stops
+    server.route("GET", "/hang", slow);
+    sdk::test::RawServer cut("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 200\r\n\r\n{\"name\":");
+    CannedResponse huge;
+    huge.streamedBodyLength = std::size_t{100} << 20;
+    huge.announceStreamedLength = true;
+    server.route("GET", "/huge", huge);
+    sdk::test::RawServer cutByReset("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 200\r\n\r\n{\"name\":",
+                                    sdk::test::RawServer::Ending::reset);
+    sdk::test::RawServer reset("", sdk::test::RawServer::Ending::reset);  // reads the request and resets
+    sdk::test::RawServer closed("");  // reads the request and closes the connection
+
+    struct Case {
+        const char* name;
+        std::string url;
+        long transportCode;
+        bool handedOn;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"hang", server.url("/hang"), sdk::URLError::timedOut, false, "The server returned a bad response."},
+        {"reset", reset.url("http", "/reset"), sdk::URLError::networkConnectionLost, false, "The server returned a bad response."},
+        {"closed", closed.url("http", "/closed"), sdk::URLError::networkConnectionLost, false, "The server returned a bad response."},
+        {"cut short", cut.url("http", "/cut"), sdk::URLError::networkConnectionLost, true, "The network connection was lost."},
+        {"reset in the body", cutByReset.url("http", "/cut"), sdk::URLError::networkConnectionLost, true,
+         "The network connection was lost."},
+        {"100 MB", server.url("/huge"), sdk::URLError::dataLengthExceedsMaximum, true, "resource exceeds maximum size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Waiter<Decoded> decoded;
+        adapter().request<Reply>(ReadyURLRequest(sdk::URLRequest(*sdk::URL::fromString(c.url),
+                                                                 sdk::URLRequestCachePolicy::useProtocolCachePolicy, 0.5)),
+                                 decoded.completion());
+        const auto d = decoded.wait();
+        ASSERT_NE(adapterError(d), nullptr);
+        const HttpAdapterError& error = *adapterError(d);
+        EXPECT_EQ(error.kind(), HttpAdapterError::Case::unableToGetResponse);
+        EXPECT_EQ(error.code(), 1);
+        ASSERT_TRUE(error.transportError());
+        EXPECT_EQ(error.transportError()->code, c.transportCode);
+        EXPECT_EQ(error.handsOnTransportError(), c.handedOn);
+        EXPECT_EQ(error.errorDescription(), c.description);
+        EXPECT_EQ(error.asError().localizedDescription, c.description);
+        EXPECT_EQ(error.asError().domain, c.handedOn ? std::string(sdk::URLError::domain) : std::string(HttpAdapterError::errorDomain));
+    }
+    // A call that wants no reply stops reading at the same limit, and goes by its status alone.
+    Waiter<NoReply> noReply;
+    adapter().request(request(server.url("/huge")), noReply.completion());
+    EXPECT_TRUE(noReply.wait().isSuccess());
 }
 
 TEST(HttpAdapter, SortsSessionOutcomes) {

@@ -74,6 +74,7 @@ std::shared_ptr<sdk::graphql::GraphQLClient> VizGraphQLClient::client() {
     auto store = std::make_shared<sdk::graphql::GraphQLStore>();
     auto configuration = sdk::URLSessionConfiguration::defaultConfiguration();
     configuration.timeoutIntervalForResource = requestLimitSeconds_;
+    configuration.maximumBodyLength = sdk::URLBodyLimit::jsonAnswer;
     // The answers are read (parsed, checked, cached) on a queue of their own; only the result
     // reaches the main queue.
     auto sessionClient = std::make_shared<sdk::graphql::URLSessionClient>(

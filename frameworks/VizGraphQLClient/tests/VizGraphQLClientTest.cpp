@@ -10,6 +10,7 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/Error.h>
 #include <sdk/graphql/GraphQLClientError.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
@@ -382,6 +383,24 @@ TEST_F(VizGraphQLClientTest, AnAnswerThatNeverQuiteEndsIsCutAtTheRequestLimit) {
     auto cut = run(Kind::ignoreCache);
     ASSERT_FALSE(cut.isSuccess());
     EXPECT_EQ(cut.errorValue()->domain, transportErrorDomain);
+}
+
+// A gateway that answers 100 MB: the operation ends as the body passes a JSON answer's limit,
+// with the transport's error, and nothing of it reaches the store.
+TEST_F(VizGraphQLClientTest, AnAnswerPastAJSONAnswersLimitEndsTheOperation) {
+    CannedResponse huge;
+    huge.streamedBodyLength = std::size_t{100} << 20;
+    huge.announceStreamedLength = false;
+    server.route("POST", "/graphql", huge);
+    client->setup(server.url("/graphql"));
+    auto cut = run(Kind::fetch);
+    ASSERT_FALSE(cut.isSuccess());
+    EXPECT_EQ(cut.errorValue()->domain, transportErrorDomain);
+    EXPECT_EQ(cut.errorValue()->code, sdk::URLError::dataLengthExceedsMaximum);
+    // The same gateway answering again is asked again: nothing of the cut answer was cached.
+    server.route("POST", "/graphql", CannedResponse::json(kCycles));
+    EXPECT_TRUE(run(Kind::fetch).isSuccess());
+    EXPECT_EQ(server.requests().size(), 2u);
 }
 
 TEST(VizGraphQLClientMake, BuildsAnUnconfiguredClientWithTheDefaultLimit) {

@@ -4,8 +4,9 @@
 #include <sdk/foundation/UTF8.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
-#include <ctime>
+#include <cstdio>
 #include <vector>
 
 #include <sdk/net/URL.h>
@@ -29,12 +30,18 @@ std::string realText(double value) {
     return text;
 }
 
+// The moment in UTC, counted with the calendar's own arithmetic rather than the C library's time
+// functions, which set up the process's time zone (tzset) as they go.
 std::string dateText(const sdk::Date& date) {
-    const auto seconds = static_cast<std::time_t>(std::floor(date.timeIntervalSince1970));
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    char buffer[40];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S +0000", &tm);
+    namespace chrono = std::chrono;
+    const chrono::sys_seconds moment{chrono::seconds(static_cast<long long>(std::floor(date.timeIntervalSince1970)))};
+    const auto days = chrono::floor<chrono::days>(moment);
+    const chrono::year_month_day day(days);
+    const chrono::hh_mm_ss<chrono::seconds> time(moment - days);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%d-%02u-%02u %02d:%02d:%02d +0000", static_cast<int>(day.year()),
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
     return buffer;
 }
 

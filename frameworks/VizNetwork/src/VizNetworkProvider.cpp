@@ -96,6 +96,8 @@ void VizNetworkProviderBase::sendRequest(const VizNetworkTarget& target, const s
     configuration.requestCachePolicy = sdk::URLRequestCachePolicy::reloadIgnoringLocalCacheData;
     // The provider's time-out bounds the whole request too, not only each silence in it.
     configuration.timeoutIntervalForResource = timeoutInterval_;
+    // The provider's targets answer JSON: a longer body ends the request, nothing kept of it.
+    configuration.maximumBodyLength = sdk::URLBodyLimit::jsonAnswer;
     if (proxy) configuration.connectionProxyDictionary = proxy->connectionProxyDictionary();
     auto session = sdk::URLSession::make(std::move(configuration), sslPinningHandler_, nullptr);
     start(*session, session, std::move(*request), std::move(completion));
@@ -109,6 +111,7 @@ void VizNetworkProviderBase::sendRequestWithCachePolicy(const VizNetworkTarget& 
     // request.
     auto configuration = sdk::URLSessionConfiguration::defaultConfiguration();
     configuration.timeoutIntervalForResource = timeoutInterval_;
+    configuration.maximumBodyLength = sdk::URLBodyLimit::jsonAnswer;
     auto session = sdk::URLSession::make(std::move(configuration), nullptr, nullptr);
     start(*session, session, std::move(*request), std::move(completion));
 }

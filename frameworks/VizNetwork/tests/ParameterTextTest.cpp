@@ -35,6 +35,8 @@ TEST(ParameterText, PlainTextFormsOfValues) {
         {PropertyValue(PropertyValue::Dictionary{{"k", "v"}}), "[\"k\": \"v\"]"},
         {PropertyValue(PropertyValue::Dictionary{}), "[:]"},
         {PropertyValue(sdk::Date::fromTimeIntervalSinceReferenceDate(0)), "2001-01-01 00:00:00 +0000"},
+        {PropertyValue(sdk::Date::fromTimeIntervalSince1970(-0.5)), "1969-12-31 23:59:59 +0000"},
+        {PropertyValue(sdk::Date::fromTimeIntervalSince1970(1709251199.9)), "2024-02-29 23:59:59 +0000"},
     };
     for (const auto& [value, text] : cases) {
         SCOPED_TRACE(text);

@@ -10,6 +10,7 @@
 #include <sdk/net/Reachability.h>
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/testing/RawServer.h>
 #include <sdk/testing/Testing.h>
 
 #include "TestTarget.h"
@@ -236,6 +237,66 @@ TEST_F(VizNetworkProviderTest, AnAnswerThatNeverQuiteEndsTimesOutAtTheProvidersT
         EXPECT_EQ(outcome->error().kind(), VizNetworkError::Case::errorResponse);
         EXPECT_NE(outcome->error().errorDescription().find("timed out"), std::string::npos)
             << outcome->error().errorDescription();
+    }
+}
+
+// A server that answers 100 MB, its length announced or in chunks: the request ends as the body
+// passes a JSON answer's limit, and the error response keeps the status, the transport's text and
+// nothing of the body.
+TEST_F(VizNetworkProviderTest, AnAnswerPastAJSONAnswersLimitEndsTheRequest) {
+    for (const bool announced : {true, false}) {
+        CannedResponse huge;
+        huge.streamedBodyLength = std::size_t{100} << 20;
+        huge.announceStreamedLength = announced;
+        server_.route("GET", "/api/huge", huge);
+        for (bool withCachePolicy : {false, true}) {
+            SCOPED_TRACE(std::string(announced ? "announced, " : "chunked, ") +
+                         (withCachePolicy ? "requestWithCachePolicy" : "request"));
+            auto outcome = withCachePolicy
+                               ? await<Outcome>([&](auto done) { provider_.requestWithCachePolicy(target("huge"), done); })
+                               : send(provider_, target("huge"));
+            ASSERT_TRUE(outcome && outcome->isFailure());
+            EXPECT_EQ(outcome->error().kind(), VizNetworkError::Case::errorResponse);
+            EXPECT_NE(outcome->error().errorDescription().find("resource exceeds maximum size"), std::string::npos)
+                << outcome->error().errorDescription();
+            ASSERT_TRUE(outcome->error().response());
+            EXPECT_EQ(outcome->error().response()->statusCode(), 200);
+            EXPECT_FALSE(outcome->error().response()->data());
+        }
+    }
+}
+
+// A connection reset (or closed) before any answer is no connection, as the framework reads the
+// platform's -1005; a hang is a time-out; a body cut short or reset after its header is an error
+// response keeping the status and carrying the transport's text.
+TEST_F(VizNetworkProviderTest, AResetAHangAndACutBodyAreToldApart) {
+    auto slow = CannedResponse::json("{}");
+    slow.delaySeconds = 30;  // cut short when the server stops
+    server_.route("GET", "/api/hang", slow);
+    const std::string header = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 200\r\n\r\n{\"firstName\":";
+    sdk::test::RawServer cut(header);
+    sdk::test::RawServer cutByReset(header, sdk::test::RawServer::Ending::reset);
+    sdk::test::RawServer reset("", sdk::test::RawServer::Ending::reset);  // reads the request and resets
+    sdk::test::RawServer closed("");  // reads the request and closes the connection
+    VizNetworkProvider<TestTarget> impatient(sdk::URLRequestCachePolicy::useProtocolCachePolicy, 0.5, std::nullopt);
+    for (const auto* server : {&reset, &closed}) {
+        auto dropped = send(impatient, TestTarget(server->url("http", "/api"), "menu"));
+        ASSERT_TRUE(dropped && dropped->isFailure());
+        EXPECT_EQ(dropped->error().kind(), VizNetworkError::Case::noConnection);
+        EXPECT_EQ(dropped->error().errorDescription(), "Can't connect to Internet.");
+    }
+    auto hang = send(impatient, target("hang"));
+    ASSERT_TRUE(hang && hang->isFailure());
+    EXPECT_EQ(hang->error().kind(), VizNetworkError::Case::timeout);
+    EXPECT_EQ(hang->error().errorDescription(), "Request timeout");
+    for (const auto* server : {&cut, &cutByReset}) {
+        auto truncated = send(impatient, TestTarget(server->url("http", "/api"), "cut"));
+        ASSERT_TRUE(truncated && truncated->isFailure());
+        EXPECT_EQ(truncated->error().kind(), VizNetworkError::Case::errorResponse);
+        EXPECT_EQ(truncated->error().errorDescription(),
+                  "Response Error: type: Success; statusCode: 200;  message: The network connection was lost.");
+        ASSERT_TRUE(truncated->error().response());
+        EXPECT_EQ(truncated->error().response()->statusCode(), 200);
     }
 }
 

@@ -195,6 +195,7 @@ struct BackgroundWork {
     std::atomic<std::size_t> count{0};
     std::mutex mutex;
     std::condition_variable settled;
+    std::vector<void (*)()> stoppers;  // under the mutex
 };
 
 BackgroundWork& backgroundWork() {
@@ -401,11 +402,30 @@ bool waitForBackgroundWork(double seconds) {
                                  [&] { return work.count.load() == 0; });
 }
 
+bool endBackgroundWork(double seconds, double afterStopSeconds) {
+    (void)waitForBackgroundWork(seconds);
+    // Stopped even when all has settled: nothing may start while the objects are destroyed.
+    auto& work = backgroundWork();
+    std::vector<void (*)()> stoppers;
+    {
+        std::lock_guard lock(work.mutex);
+        stoppers.swap(work.stoppers);
+    }
+    for (auto stop : stoppers) stop();
+    return waitForBackgroundWork(afterStopSeconds);
+}
+
 }  // namespace RunLoop
 
 namespace detail {
 
 void backgroundWorkBegan() { backgroundWork().count.fetch_add(1); }
+
+void addBackgroundWorkStopper(void (*stop)()) {
+    auto& work = backgroundWork();
+    std::lock_guard lock(work.mutex);
+    if (std::find(work.stoppers.begin(), work.stoppers.end(), stop) == work.stoppers.end()) work.stoppers.push_back(stop);
+}
 
 void backgroundWorkEnded() {
     auto& work = backgroundWork();

@@ -243,18 +243,26 @@ std::vector<std::shared_ptr<AVMetadataObject>> AVCaptureMetadataOutput::objects(
     ZXing::ImageView view(frame.rgba.data(), frame.pixelWidth, frame.pixelHeight, ZXing::ImageFormat::RGBX);
     // Matrix codes are read all at once; bar codes one a frame (this reader's search for several
     // bar codes in one picture is not reliable).
+    // The code library throws on some frames (its Aztec detector, std::out_of_range on some
+    // small grey ones): a frame it cannot read holds no code for that pass, and the process goes on.
     std::vector<ZXing::Result> results;
     const auto matrix = formats & ZXing::BarcodeFormat::MatrixCodes;
     const auto linear = formats & ZXing::BarcodeFormat::LinearCodes;
     if (!matrix.empty()) {
         ZXing::DecodeHints hints;
         hints.setFormats(matrix);
-        for (auto& r : ZXing::ReadBarcodes(view, hints)) results.push_back(std::move(r));
+        try {
+            for (auto& r : ZXing::ReadBarcodes(view, hints)) results.push_back(std::move(r));
+        } catch (...) {
+        }
     }
     if (!linear.empty()) {
         ZXing::DecodeHints hints;
         hints.setFormats(linear);
-        results.push_back(ZXing::ReadBarcode(view, hints));
+        try {
+            results.push_back(ZXing::ReadBarcode(view, hints));
+        } catch (...) {
+        }
     }
     for (const auto& result : results) {
         if (!result.isValid()) continue;

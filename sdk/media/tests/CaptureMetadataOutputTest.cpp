@@ -115,6 +115,37 @@ TEST_F(CaptureMetadataOutputTest, AFrameOfTheWrongSizeIsNoCrash) {
     EXPECT_TRUE(output.objects(broken, {}).empty());
 }
 
+// The code library throws std::out_of_range on this frame (its Aztec detector): a grey 105 × 4
+// frame whose pixels run 91 00 00 e0 over and over. The frame holds no code, in either pass, and
+// a running session reports nothing for it and reads the next frame.
+TEST_F(CaptureMetadataOutputTest, AFrameTheCodeLibraryCannotReadHoldsNoCode) {
+    Image grey;
+    grey.pixelWidth = 105;
+    grey.pixelHeight = 4;
+    constexpr std::uint8_t levels[] = {0x91, 0x00, 0x00, 0xe0};
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 105 * 4; ++i) {
+        const std::uint8_t v = levels[i % 4];
+        pixels.insert(pixels.end(), {v, v, v, 0xff});
+    }
+    grey.rgba = std::move(pixels);
+    for (const auto& types : {AVCaptureMetadataOutput::availableMetadataObjectTypes(),
+                              std::vector<AVMetadataObjectType>{AVMetadataObjectType::aztec}}) {
+        AVCaptureMetadataOutput output;
+        output.metadataObjectTypes = types;
+        EXPECT_TRUE(output.objects(grey, {}).empty());
+    }
+    Session s;
+    s.session->startRunning();
+    s.session->deliverFrame(grey);
+    s.session->deliverFrame(qrFrame("after"));  // the reader goes on with the next frame
+    test::runMainQueueUntil([&] { return !s.recorder->calls.empty(); });
+    ASSERT_EQ(s.recorder->calls.size(), 1u);
+    auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(s.recorder->calls[0][0]);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->stringValue, std::optional<std::string>("after"));
+}
+
 TEST_F(CaptureMetadataOutputTest, TheJourneysCameraReachesOnlyRunningSessions) {
     Session running, stopped;
     running.session->startRunning();

@@ -19,11 +19,11 @@
 #include <string>
 #include <thread>
 
-#include "../tests/RawServer.h"
+#include <sdk/testing/RawServer.h>
 
 namespace {
 
-using nettest::RawServer;
+using sdk::test::RawServer;
 
 struct Outcome {
     std::string body;

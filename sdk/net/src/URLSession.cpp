@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -25,7 +26,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <semaphore>
+#include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sdk/foundation/BackgroundWork.h>
@@ -69,10 +72,19 @@ bool isIPLiteral(const std::string& host) {
 
 // --- process-wide state -----------------------------------------------------------------------
 
+void endTransfersForExit();
+
 void initCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_ALL);
+        detail::addBackgroundWorkStopper(&endTransfersForExit);
+    });
 }
+
+// Set once the process has begun to end (RunLoop::endBackgroundWork): every task ends cancelled,
+// and a task resumed from then on sends nothing.
+std::atomic<bool> processEnding{false};
 
 std::mutex& anchorsMutex() {
     static std::mutex m;
@@ -370,6 +382,9 @@ private:
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     bool timedOut_ = false;
     bool bodyTooLong_ = false;
+    // The most bytes of body accepted: the request's limit, else the session's (set before the
+    // transfer starts).
+    std::size_t bodyLimit_ = URLBodyLimit::document;
     bool challengeCancelled_ = false;
     bool trustRefused_ = false;
     bool usedTLS_ = false;  // a TLS connection was set up for this transfer
@@ -377,6 +392,16 @@ private:
 };
 
 // --- sessions ---------------------------------------------------------------------------------
+
+// The sessions alive, so that an ending process can end their transfers (never destroyed).
+struct LiveSessions {
+    std::mutex mutex;
+    std::set<SessionImpl*> sessions;
+};
+LiveSessions& liveSessions() {
+    static auto* live = new LiveSessions();
+    return *live;
+}
 
 class SessionImpl final : public URLSession {
 public:
@@ -387,11 +412,27 @@ public:
           delegateQueue_(std::move(delegateQueue)),
           isShared_(isShared) {
         initCurlOnce();
+        auto& live = liveSessions();
+        std::lock_guard lock(live.mutex);
+        live.sessions.insert(this);
     }
 
     ~SessionImpl() override {
+        {
+            auto& live = liveSessions();
+            std::lock_guard lock(live.mutex);
+            live.sessions.erase(this);
+        }
         for (CURL* e : idleEasies_) curl_easy_cleanup(e);
         for (CURLM* m : idleMultis_) curl_multi_cleanup(m);
+    }
+
+    // The tasks created and not yet ended, for the process's end.
+    void appendOutstandingTasks(std::vector<std::shared_ptr<DataTaskImpl>>& out) const {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, weak] : tasks_) {
+            if (auto task = weak.lock()) out.push_back(std::move(task));
+        }
     }
 
     std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request, DataTaskCompletion completion) override {
@@ -548,8 +589,9 @@ void DataTaskImpl::resume() {
     State expected = State::suspended;
     if (!state_.compare_exchange_strong(expected, State::running)) return;
     auto session = session_.lock();
-    if (!session || rejected_) {
-        // Created after the session was invalidated (or outlived it): nothing is sent.
+    if (!session || rejected_ || processEnding.load()) {
+        // Created after the session was invalidated (or outlived it), or resumed while the
+        // process ends: nothing is sent.
         finish({std::nullopt, nullptr, makeURLError(URLError::cancelled, request_.url)});
         return;
     }
@@ -739,16 +781,33 @@ CURLcode DataTaskImpl::onSSLContext(CURL*, void* sslctx, void* arg) {
     return CURLE_OK;
 }
 
+// Whether the response announces a body longer than `limit`: a length in its header, for a body
+// sent as it is (a coded one is counted as it is decoded).
+bool announcesMoreThan(const HTTPHeaderFields& headers, std::size_t limit) {
+    if (const auto coding = headers.find("Content-Encoding"); coding != headers.end() && coding->second != "identity") return false;
+    const auto length = headers.find("Content-Length");
+    if (length == headers.end()) return false;
+    std::uint64_t announced = 0;
+    const char* end = length->second.data() + length->second.size();
+    const auto [ptr, ec] = std::from_chars(length->second.data(), end, announced);
+    return ec == std::errc() && ptr == end && announced > limit;
+}
+
 size_t DataTaskImpl::onBody(char* data, size_t size, size_t count, void* arg) {
     auto* self = static_cast<DataTaskImpl*>(arg);
     if (self->cancelled_.load()) return 0;
     self->touch();
-    if (const auto limit = self->request_.maximumBodyLength; limit && self->body_.size() + size * count > *limit) {
+    const size_t length = size * count;
+    // A body past the limit ends the transfer at once (an announced one before its first bytes
+    // are kept), and what had arrived of it goes.
+    if ((self->body_.empty() && announcesMoreThan(self->headers_, self->bodyLimit_)) ||
+        length > self->bodyLimit_ - std::min(self->body_.size(), self->bodyLimit_)) {
         self->bodyTooLong_ = true;
-        return 0;  // ends the transfer
+        Data().swap(self->body_);
+        return 0;
     }
-    self->body_.insert(self->body_.end(), data, data + size * count);
-    return size * count;
+    self->body_.insert(self->body_.end(), data, data + length);
+    return length;
 }
 
 size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) {
@@ -809,6 +868,7 @@ int DataTaskImpl::onProgress(void* arg, curl_off_t dltotal, curl_off_t dlnow, cu
 
 CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     const auto& config = running_->configuration();
+    bodyLimit_ = request_.maximumBodyLength.value_or(config.maximumBodyLength);
     const URL& url = *request_.url;
     curl_easy_setopt(easy, CURLOPT_URL, url.absoluteString().c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -1166,6 +1226,20 @@ DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long s
     return {std::nullopt, code == URLError::cancelled ? nullptr : response, std::move(error)};
 }
 
+// The process ends: what is on its way ends cancelled, and nothing new is sent. The sessions stay
+// as they are (their objects are destroyed with the process's); their tasks' completions run on
+// their queues, which the ending process drains.
+void endTransfersForExit() {
+    processEnding.store(true);
+    std::vector<std::shared_ptr<DataTaskImpl>> outstanding;
+    {
+        auto& live = liveSessions();
+        std::lock_guard lock(live.mutex);
+        for (const SessionImpl* session : live.sessions) session->appendOutstandingTasks(outstanding);
+    }
+    for (const auto& task : outstanding) task->cancel();
+}
+
 }  // namespace
 
 // --- public entry points -------------------------------------------------------------------------
@@ -1206,21 +1280,24 @@ std::shared_ptr<URLSession> URLSession::sharedPointer() {
 
 URLSession& URLSession::shared() { return *sharedPointer(); }
 
-std::shared_ptr<URLSession> URLSession::limitedPointer(double requestLimitSeconds) {
+std::shared_ptr<URLSession> URLSession::limitedPointer(double requestLimitSeconds, std::size_t maximumBodyLength) {
     if (!(requestLimitSeconds > 0)) requestLimitSeconds = defaultRequestLimitSeconds;
     static auto* mutex = new std::mutex;
-    static auto* sessions = new std::map<double, std::shared_ptr<URLSession>>;
+    static auto* sessions = new std::map<std::pair<double, std::size_t>, std::shared_ptr<URLSession>>;
     std::lock_guard lock(*mutex);
-    auto& slot = (*sessions)[requestLimitSeconds];
+    auto& slot = (*sessions)[{requestLimitSeconds, maximumBodyLength}];
     if (!slot) {
         auto configuration = URLSessionConfiguration::defaultConfiguration();
         configuration.timeoutIntervalForResource = requestLimitSeconds;
+        configuration.maximumBodyLength = maximumBodyLength;
         slot = std::make_shared<SessionImpl>(std::move(configuration), nullptr, nullptr, true);
     }
     return slot;
 }
 
-URLSession& URLSession::limited(double requestLimitSeconds) { return *limitedPointer(requestLimitSeconds); }
+URLSession& URLSession::limited(double requestLimitSeconds, std::size_t maximumBodyLength) {
+    return *limitedPointer(requestLimitSeconds, maximumBodyLength);
+}
 
 std::shared_ptr<URLSession> URLSession::make(URLSessionConfiguration configuration,
                                              std::shared_ptr<URLSessionDelegate> delegate,

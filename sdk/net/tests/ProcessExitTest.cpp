@@ -76,6 +76,14 @@ TEST(ProcessExit, ProcessWideStateStillServesAThreadThatRunsWhileTheProcessExits
     }
 }
 
+// A process that ends with an answer on its way from a server that never answers, its completion
+// writing into a static object: the end stops the transfer and runs the completion before any
+// static object is destroyed, and a request made afterwards sends nothing.
+TEST(ProcessExit, TheEndStopsTransfersOnTheirWayAndRunsTheirCompletionsFirst) {
+    const auto run = runProbe("in-flight");
+    EXPECT_EQ(run.status, 0) << run.stderrText;
+}
+
 // What an ending process waits for: a transfer still on its way and the completion it runs on
 // the session's own queue, both over before the wait returns (the main queue is not drained).
 TEST(ProcessExit, WaitingForBackgroundWorkCoversATransferAndItsCompletion) {

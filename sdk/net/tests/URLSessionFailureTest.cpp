@@ -9,14 +9,14 @@
 #include <sdk/net/Reachability.h>
 #include <sdk/testing/LocalServer.h>
 
-#include "RawServer.h"
+#include <sdk/testing/RawServer.h>
 #include "SessionTestSupport.h"
 
 namespace url_session_failure_test {
 
 using nettest::mainSession;
 using nettest::Outcome;
-using nettest::RawServer;
+using sdk::test::RawServer;
 using nettest::request;
 using nettest::send;
 using sdk::test::CannedResponse;
@@ -29,6 +29,8 @@ TEST(URLSessionFailures, EachTransportFailureHasItsErrorAndText) {
     RawServer badStatus("HTTP/1.1 99999 Nonsense\r\nContent-Length: 0\r\n\r\n");
     RawServer silent("");
     RawServer truncated("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a part");
+    RawServer reset("", RawServer::Ending::reset);
+    RawServer resetInBody("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a part", RawServer::Ending::reset);
     LocalServer loop;
     CannedResponse again = CannedResponse::empty(302);
     again.headers = {{"Location", "/loop"}};
@@ -53,6 +55,8 @@ TEST(URLSessionFailures, EachTransportFailureHasItsErrorAndText) {
         {"a status line out of range", badStatus.url("http"), sdk::URLError::badServerResponse, "The server returned a bad response."},
         {"no reply at all", silent.url("http"), sdk::URLError::networkConnectionLost, lostText},
         {"a body cut short", truncated.url("http"), sdk::URLError::networkConnectionLost, lostText},
+        {"a connection reset before any reply", reset.url("http"), sdk::URLError::networkConnectionLost, lostText},
+        {"a connection reset in the body", resetInBody.url("http"), sdk::URLError::networkConnectionLost, lostText},
         {"a redirect loop", loop.url("/loop"), sdk::URLError::httpTooManyRedirects, "too many HTTP redirects"},
         {"a redirect to another scheme", loop.url("/away"), sdk::URLError::unsupportedURL, "unsupported URL"},
     };

@@ -17,7 +17,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "RawServer.h"
+#include <sdk/testing/RawServer.h>
 #include "SessionTestSupport.h"
 
 namespace url_session_test {
@@ -25,6 +25,7 @@ namespace url_session_test {
 using namespace nettest;
 using sdk::test::CannedResponse;
 using sdk::test::LocalServer;
+using sdk::test::RawServer;
 
 TEST(URLSession, GetSendsPathQueryAndHeadersAndReturnsStatusHeadersAndBody) {
     LocalServer server;

@@ -4,6 +4,11 @@
 // when the process ends under it. Exit status 0 when the facility held; under AddressSanitizer
 // a use of freed state ends it with the sanitizer's report on stderr.
 //   sdk_exit_probe keychain|defaults|bundle|locale|session
+// With `in-flight`, the process ends as the application does, with an answer still on its way
+// from a server that never answers, whose completion writes into a static object of the
+// process (as an answer is written into a store against an operation's static selections): the
+// end stops the transfer and runs its completion before any static object is destroyed, and a
+// request made after it sends nothing. Exit status 0 when that held.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -20,8 +25,11 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sdk/data/Keychain.h>
+#include <sdk/foundation/BackgroundWork.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/Locale.h>
 #include <sdk/foundation/TimeZone.h>
@@ -110,13 +118,94 @@ void onExit() {
     }
 }
 
+// --- in-flight ---------------------------------------------------------------------------------
+
+// What a completion writes into: a static object made on first use, as an operation's selections
+// are. Its destructor runs with the process's other static objects.
+std::atomic<bool> storeDestroyed{false};
+std::atomic<int> answersWritten{0};
+struct Store {
+    std::mutex mutex;
+    std::vector<long> answers;
+    ~Store() {
+        storeDestroyed = true;
+        if (answersWritten.load() == 0) {
+            std::fputs("exit probe: the answer on its way had not been written when the store was destroyed\n", stderr);
+            std::_Exit(3);
+        }
+    }
+};
+Store& store() {
+    static Store s;
+    return s;
+}
+
+// A port on 127.0.0.1 that takes connections and never answers them (they wait in its backlog).
+int silentPort(int& fd) {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 8) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        return 0;
+    }
+    return ntohs(addr.sin_port);
+}
+
+int endWithWorkInFlight() {
+    int fd = -1;
+    const int port = silentPort(fd);
+    auto url = sdk::URL::fromString("http://127.0.0.1:" + std::to_string(port) + "/never");
+    if (port <= 0 || !url) return 4;
+    (void)store();
+    // The answers are read on a queue of the session's own, off the main thread.
+    auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::defaultConfiguration(), nullptr,
+                                         sdk::DispatchQueue::make("exit-probe.answers"));
+    session
+        ->dataTask(*url,
+                   [](std::optional<sdk::Data>, std::shared_ptr<const sdk::URLResponse>, std::optional<sdk::Error> error) {
+                       if (storeDestroyed.load()) {
+                           std::fputs("exit probe: an answer was written into a destroyed store\n", stderr);
+                           std::_Exit(5);
+                       }
+                       std::lock_guard lock(store().mutex);
+                       store().answers.push_back(error ? error->code : 0);
+                       answersWritten.fetch_add(1);
+                   })
+        ->resume();
+    sdk::RunLoop::endBackgroundWork(0.2, 10);
+    {
+        std::lock_guard lock(store().mutex);
+        if (store().answers != std::vector<long>{sdk::URLError::cancelled}) {
+            std::fputs("exit probe: the transfer on its way did not end cancelled\n", stderr);
+            return 6;
+        }
+    }
+    // From now on nothing is sent: a request ends cancelled at once.
+    std::promise<long> refused;
+    auto answer = refused.get_future();
+    sdk::URLSession::shared()
+        .dataTask(*url, [&refused](std::optional<sdk::Data>, std::shared_ptr<const sdk::URLResponse>,
+                                   std::optional<sdk::Error> error) { refused.set_value(error ? error->code : 0); })
+        ->resume();
+    if (answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready || answer.get() != sdk::URLError::cancelled) {
+        std::fputs("exit probe: a request made after the end was sent\n", stderr);
+        return 7;
+    }
+    ::close(fd);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "in-flight") return endWithWorkInFlight();
     std::atexit(onExit);
     auto use = facility(argc > 1 ? argv[1] : "");
     if (!use) {
-        std::fputs("usage: sdk_exit_probe keychain|defaults|bundle|locale|session\n", stderr);
+        std::fputs("usage: sdk_exit_probe keychain|defaults|bundle|locale|session|in-flight\n", stderr);
         heldAfterExit = true;
         return 2;
     }

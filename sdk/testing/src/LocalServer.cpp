@@ -178,6 +178,35 @@ struct LocalServer::Impl {
                 });
             return;
         }
+        if (answer.streamedBodyLength > 0) {
+            const std::size_t total = answer.streamedBodyLength;
+            // Of a type the server never compresses, so that the bytes go out as they are made.
+            const std::string type = "application/octet-stream";
+            auto chunk = std::make_shared<const std::string>(64 * 1024, 'x');
+            auto write = [this, total, chunk](std::size_t offset, httplib::DataSink& sink) {
+                {
+                    std::lock_guard lock(mutex);
+                    if (stopping) return false;
+                }
+                return sink.write(chunk->data(), std::min(chunk->size(), total - offset));
+            };
+            if (answer.announceStreamedLength) {
+                res.set_content_provider(total, type.c_str(),
+                                         [write](std::size_t offset, std::size_t, httplib::DataSink& sink) { return write(offset, sink); });
+            } else {
+                auto sent = std::make_shared<std::size_t>(0);
+                res.set_chunked_content_provider(type.c_str(), [write, sent, total](std::size_t, httplib::DataSink& sink) {
+                    if (*sent >= total) {
+                        sink.done();
+                        return true;
+                    }
+                    if (!write(*sent, sink)) return false;
+                    *sent += std::min<std::size_t>(64 * 1024, total - *sent);
+                    return true;
+                });
+            }
+            return;
+        }
         if (!answer.contentType.empty()) {
             res.set_content(answer.body, answer.contentType.c_str());
         } else {

@@ -1,6 +1,7 @@
 // Testing.cpp — test support and the main() of every test executable.
 #include <sdk/testing/Testing.h>
 
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/DispatchQueue.h>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,11 @@ std::string makeTempDir(const std::string& name) {
 
 }  // namespace sdk::test
 
+namespace {
+// How long a test program waits, once its tests have run, for the completions of what it stopped.
+constexpr double kStoppedWorkSeconds = 10;
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // The tests run as the walk does: their local servers listen on 127.0.0.1, where plain http
@@ -102,6 +108,9 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new sdk::test::ShardStaysWithTheRun());
     ::testing::UnitTest::GetInstance()->listeners().Append(new sdk::test::FreshDataRoot());
     int rc = RUN_ALL_TESTS();
+    // What the tests left on its way (a request to a server that is gone, its answer written into
+    // a store) ends before the program's static objects are destroyed, as the application's does.
+    sdk::RunLoop::endBackgroundWork(0, kStoppedWorkSeconds);
     if (!std::getenv("ZV_KEEP_TEST_DATA")) {
         std::error_code ec;
         std::filesystem::remove_all(sdk::test::runRoot(), ec);

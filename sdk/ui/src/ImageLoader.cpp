@@ -152,7 +152,9 @@ void ImageLoader::download(const std::string& url) {
     std::weak_ptr<bool> alive = alive_;
     const std::string disk = disk_;
     const std::string path = disk_.empty() ? std::string{} : diskPath(url);
-    auto task = session->dataTask(*parsed, [this, alive, url, disk, path](std::optional<Data> data,
+    URLRequest request(*parsed);
+    request.maximumBodyLength = URLBodyLimit::picture;  // a longer answer is no picture
+    auto task = session->dataTask(std::move(request), [this, alive, url, disk, path](std::optional<Data> data,
                                                                          std::shared_ptr<const URLResponse> response,
                                                                          std::optional<Error> error) {
         // Decoding and writing the disk cache happen on a background queue, not on the session's

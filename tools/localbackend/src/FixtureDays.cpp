@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace LocalBackend {
 namespace {
@@ -74,11 +75,23 @@ struct Reader {
     }
 };
 
+// The days are counted in UTC with the calendar's own arithmetic, never through the C library's
+// time functions: those set up the process's time zone (tzset) under a lock of their own, which
+// the date formatters of a process that also runs the back end (the tests) take part in as well.
+namespace chrono = std::chrono;
+
+// The UTC day `seconds` since 1970 fall on.
+chrono::year_month_day utcDay(std::time_t seconds) {
+    return chrono::year_month_day(chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(seconds))));
+}
+
 std::optional<std::string> written(const std::tm& day, const std::string& format) {
     // Seconds since 1970 of the moment in UTC, whatever the process's time zone.
     if (format == "%s") {
-        std::tm copy = day;
-        return std::to_string(static_cast<long long>(timegm(&copy)));
+        const chrono::sys_days date = chrono::year(day.tm_year + 1900) / chrono::month(day.tm_mon + 1) / chrono::day(day.tm_mday);
+        const long long seconds = chrono::duration_cast<chrono::seconds>(date.time_since_epoch()).count() +
+                                  day.tm_hour * 3600LL + day.tm_min * 60LL + day.tm_sec;
+        return std::to_string(seconds);
     }
     char out[128];
     const std::size_t length = std::strftime(out, sizeof out, format.c_str(), &day);
@@ -86,19 +99,22 @@ std::optional<std::string> written(const std::tm& day, const std::string& format
     return std::string(out, length);
 }
 
+// The moment as the C library's calendar record of a UTC time, week day and year day included
+// for the formats that write them (the day lies within its month).
 std::tm dayOf(int year, int monthIndex, int dayOfMonth, int hour, int minute) {
+    const chrono::year_month_day date{chrono::year(year), chrono::month(static_cast<unsigned>(monthIndex + 1)),
+                                      chrono::day(static_cast<unsigned>(dayOfMonth))};
+    const chrono::sys_days days(date);
     std::tm day{};
     day.tm_year = year - 1900;
     day.tm_mon = monthIndex;
     day.tm_mday = dayOfMonth;
     day.tm_hour = hour;
     day.tm_min = minute;
-    // Week day and year day for the formats that write them.
-    std::tm copy = day;
-    const std::time_t at = timegm(&copy);
-    std::tm normal{};
-    gmtime_r(&at, &normal);
-    return normal;
+    day.tm_wday = static_cast<int>(chrono::weekday(days).c_encoding());
+    day.tm_yday = static_cast<int>((days - chrono::sys_days(chrono::year(year) / chrono::January / 1)).count());
+    day.tm_zone = "GMT";
+    return day;
 }
 
 int daysInMonth(int year, int monthIndex) {
@@ -129,10 +145,9 @@ std::optional<std::string> filledToday(Reader& r, std::time_t now) {
     const bool timed = r.clock(hour, minute, malformed);
     const auto format = r.format(malformed);
     if (malformed || !r.done()) return std::nullopt;
-    const std::time_t then = now + static_cast<std::time_t>(offset) * kSecondsPerDay;
-    std::tm day{};
-    gmtime_r(&then, &day);
-    return written(dayOf(day.tm_year + 1900, day.tm_mon, day.tm_mday, hour, minute),
+    const auto day = utcDay(now + static_cast<std::time_t>(offset) * kSecondsPerDay);
+    return written(dayOf(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())) - 1,
+                         static_cast<int>(static_cast<unsigned>(day.day())), hour, minute),
                    format.value_or(timed ? "%Y-%m-%dT%H:%M:%SZ" : "%Y-%m-%d"));
 }
 
@@ -145,9 +160,8 @@ std::optional<std::string> filledMonth(Reader& r, std::time_t now) {
     const bool timed = dayOfMonth && r.clock(hour, minute, malformed);
     const auto format = r.format(malformed);
     if (malformed || !timed || !r.done()) return std::nullopt;
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    const int index = utc.tm_year * 12 + utc.tm_mon + *offset;
+    const auto today = utcDay(now);
+    const int index = (static_cast<int>(today.year()) - 1900) * 12 + static_cast<int>(static_cast<unsigned>(today.month())) - 1 + *offset;
     const int year = index / 12 + 1900, monthIndex = index % 12;
     const int day = std::clamp(*dayOfMonth, 1, daysInMonth(year, monthIndex));
     return written(dayOf(year, monthIndex, day, hour, minute), format.value_or("%Y-%m-%dT%H:%M:%SZ"));
@@ -163,9 +177,8 @@ bool isNumber(std::string_view placeholder) {
 }  // namespace
 
 int cycleOfDay(std::time_t now) {
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    return (utc.tm_year + 1900) * 100 + utc.tm_mon + 1;
+    const auto day = utcDay(now);
+    return static_cast<int>(day.year()) * 100 + static_cast<int>(static_cast<unsigned>(day.month()));
 }
 
 int cycleAfter(int cycle, int offset) {

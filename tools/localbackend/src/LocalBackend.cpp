@@ -15,12 +15,15 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace LocalBackend {
@@ -210,6 +213,30 @@ std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, s
 
 // --- server -----------------------------------------------------------------------------------
 
+int refusedBodyStatus(const httplib::Request& req) {
+    const std::size_t lengths = req.get_header_value_count("Content-Length");
+    if (lengths > 0) {
+        std::optional<std::uint64_t> length;
+        for (std::size_t i = 0; i < lengths; ++i) {
+            const std::string value = req.get_header_value("Content-Length", i);
+            std::string_view text = value;
+            while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+            std::uint64_t read = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+            // from_chars takes no sign, so "-1" is refused with the rest.
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return 400;
+            if (length && *length != read) return 400;
+            length = read;
+        }
+        return 0;
+    }
+    if (req.has_header("Transfer-Encoding")) return 411;
+    // Without a length the library reads these methods' bodies up to the end of the connection.
+    if (req.method == "POST" || req.method == "PUT" || req.method == "PATCH") return 411;
+    return 0;
+}
+
 struct Server::Impl {
     LocalBackendConfig config;
     httplib::Server server;
@@ -255,6 +282,8 @@ bool Server::start(std::string& error) {
     if (d.started.load()) return true;
     // One request per connection: stopping never waits out an idle kept-alive client.
     d.server.set_keep_alive_max_count(1);
+    // A body past the limit is read past and answered 413; one of any other length is kept.
+    d.server.set_payload_max_length(kMaxRequestBodyBytes);
     auto config = d.config;
     d.server.set_error_handler([config](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
@@ -263,6 +292,8 @@ bool Server::start(std::string& error) {
         const char* message = res.status == 404   ? "Not Found"
                               : res.status == 405 ? "Method Not Allowed"
                               : res.status == 400 ? "Bad Request"
+                              : res.status == 411 ? "Length Required"
+                              : res.status == 413 ? "Payload Too Large"
                                                   : "Error";
         nlohmann::json body = {{"error", message}, {"path", req.path}};
         // The decoded path may hold bytes that are not UTF-8: they are replaced, not thrown over.
@@ -271,6 +302,12 @@ bool Server::start(std::string& error) {
     // Each request is handled for the persona its token names, and may meet a fault asked for
     // through the control route.
     d.server.set_pre_routing_handler([config](const httplib::Request& req, httplib::Response& res) {
+        // Runs before the body is read: a body it could not bound is never read, and the request is
+        // answered at once (the connection then closes, one request a connection).
+        if (const int refused = refusedBodyStatus(req)) {
+            res.status = refused;
+            return httplib::Server::HandlerResponse::Handled;
+        }
         auto persona = personaOfRequest(config, req);
         CurrentPersona::set(persona ? persona->code : std::string());
         return config.runtime->faults.beforeRoute(req, res) ? httplib::Server::HandlerResponse::Handled

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,6 +111,16 @@ std::string simpleWebPage(const std::string& title, const std::string& body, con
 // target ("/checkout/?session-id=…?metadata=…"): this answers it instead, from the target; false
 // for any other request.
 bool answerRefusedTarget(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res);
+
+// The longest request body the back end reads (the largest the application sends is a picture
+// of an upload): a longer one is read past, never kept, and answered 413.
+inline constexpr std::size_t kMaxRequestBodyBytes = std::size_t{32} << 20;
+
+// What the server answers before reading a request's body, when it will not read it: 400 for a
+// "Content-Length" it cannot read (not a plain decimal number: negative, too large for any
+// length, repeated with another value), 411 for a body sent without one (in chunks, or until the
+// connection ends), which the payload limit could not bound. 0 for a request it reads.
+int refusedBodyStatus(const httplib::Request& req);
 
 // The back end's server: every registered gateway on 127.0.0.1.
 class Server {

@@ -2,6 +2,8 @@
 #include "ShowcaseBasketAnswers.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -329,11 +331,18 @@ void recordOrder(Json* orders, const std::vector<std::pair<Json, const Json*>>& 
     Json order = (*orders)[0];
     const auto id = std::to_string(highest(*orders, "list", "id") + 1);
     const auto number = std::to_string(highest(*orders, "list", "orderNumber") + 1);
+    // The minute of the order in UTC, counted with the calendar's arithmetic: the C library's
+    // time functions set up the process's time zone, against the date formatters of a process
+    // that runs the back end too.
+    namespace chrono = std::chrono;
+    const auto minute = chrono::floor<chrono::minutes>(chrono::system_clock::from_time_t(std::time(nullptr)));
+    const auto day = chrono::floor<chrono::days>(minute);
+    const chrono::year_month_day date(day);
+    const chrono::hh_mm_ss<chrono::minutes> time(minute - day);
     char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:00", &utc);
+    std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02uT%02d:%02d:00", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()));
     const Json status = {{"__typename", "Status"}, {"id", 4}, {"name", "Pendiente"}};
     Json items = Json::array();
     std::int64_t points = 0;

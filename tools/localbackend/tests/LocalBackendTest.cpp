@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +72,39 @@ Answer call(const std::string& url, const std::string& method = "GET", std::opti
     return answer;
 }
 
+// Sends `head` as it is over a connection of its own, then `bodyBytes` bytes of "x" (made as they
+// are sent), and reads the status line of the answer (empty when none comes).
+std::string rawStatusLine(int port, const std::string& head, std::size_t bodyBytes = 0) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return {};
+    }
+    // A bound on a server that never answers, so that the test fails instead of hanging.
+    timeval patience{30, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    bool sent = ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size());
+    const std::string piece(64 * 1024, 'x');
+    for (std::size_t left = bodyBytes; sent && left > 0;) {
+        const std::size_t n = std::min(left, piece.size());
+        sent = ::send(fd, piece.data(), n, MSG_NOSIGNAL) == static_cast<ssize_t>(n);
+        left -= n;
+    }
+    std::string answer;
+    char buffer[4096];
+    while (answer.find("\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
 void writeFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
@@ -111,6 +150,37 @@ TEST_F(LocalBackendTest, AnswersHealthAndRoutesOfEveryRegisteredGateway) {
     EXPECT_EQ(notText.status, 404);
     EXPECT_EQ(notText.json()["error"], "Not Found");
     EXPECT_EQ(call(url("/health")).status, 200);
+}
+
+// A request whose body the back end cannot bound is answered at once and never read: 400 for a
+// length it cannot read, 411 for a body without one; a body past the payload limit is read past,
+// nothing kept of it, and answered 413; the server serves on.
+TEST_F(LocalBackendTest, RequestBodiesItCannotReadOrThatPassTheLimitAreRefused) {
+    const std::string post = "POST /graphql HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    struct Case {
+        const char* name;
+        std::string head;
+        std::size_t bodyBytes;
+        const char* statusLine;
+    };
+    const Case cases[] = {
+        {"negative length", post + "Content-Length: -1\r\n\r\n", 0, "HTTP/1.1 400 Bad Request"},
+        {"overflowing length", post + "Content-Length: 99999999999999999999999\r\n\r\n", 0, "HTTP/1.1 400 Bad Request"},
+        {"length not a number", post + "Content-Length: 12abc\r\n\r\n", 0, "HTTP/1.1 400 Bad Request"},
+        {"two lengths", post + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 0, "HTTP/1.1 400 Bad Request"},
+        {"in chunks", post + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 0, "HTTP/1.1 411 Length Required"},
+        {"no length", post + "\r\n", 0, "HTTP/1.1 411 Length Required"},
+        {"past the limit", post + "Content-Length: " + std::to_string(LocalBackend::kMaxRequestBodyBytes + 1) + "\r\n\r\n",
+         LocalBackend::kMaxRequestBodyBytes + 1, "HTTP/1.1 413 Payload Too Large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rawStatusLine(server_->port(), c.head, c.bodyBytes), c.statusLine);
+        EXPECT_EQ(call(url("/health")).status, 200);
+    }
+    const std::string body = R"({"operationName":"GetOrders","query":"query GetOrders { orders { id } }"})";
+    EXPECT_EQ(rawStatusLine(server_->port(), post + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body),
+              "HTTP/1.1 200 OK");
 }
 
 TEST_F(LocalBackendTest, GraphQLAnswersEachOperationFromItsFixture) {

@@ -13,7 +13,9 @@ std::string LoginWebEndpoint::urlText() const {
 }
 
 HttpClient::HttpClient(std::shared_ptr<sdk::URLSession> session)
-    : session_(session ? std::move(session) : sdk::URLSession::limitedPointer()) {}
+    // The sign-on and contract calls answer JSON.
+    : session_(session ? std::move(session)
+                       : sdk::URLSession::limitedPointer(sdk::URLSession::defaultRequestLimitSeconds, sdk::URLBodyLimit::jsonAnswer)) {}
 
 void HttpClient::request(const LoginWebEndpoint& endpoint, Completion completion) const {
     const auto text = endpoint.urlText();

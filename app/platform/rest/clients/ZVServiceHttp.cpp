@@ -90,7 +90,9 @@ std::string zvRedactedForReport(const std::string& text) {
 ZVServiceHttp::ZVServiceHttp(std::shared_ptr<ZVSessionStorage> storage, std::optional<ZVModelEnvironment> environment,
                              std::shared_ptr<sdk::URLSession> session)
     : ZVServiceConfig(std::move(storage), std::move(environment)),
-      session_(session ? std::move(session) : sdk::URLSession::limitedPointer()) {}
+      // The REST calls answer JSON: a longer body ends the call with the transport's error.
+      session_(session ? std::move(session)
+                       : sdk::URLSession::limitedPointer(sdk::URLSession::defaultRequestLimitSeconds, sdk::URLBodyLimit::jsonAnswer)) {}
 
 std::optional<sdk::URLRequest> ZVServiceHttp::makeRequest(const std::string& url, ZVHTTPMethod method,
                                                           const std::optional<ZVParameters>& parameters,

@@ -105,8 +105,11 @@ void VideoSharingService::downloadVideo(const sdk::URL& videoLink, const std::st
         auto boxed = std::make_shared<VideoDownloadResult>(std::move(result));
         sdk::DispatchQueue::main().async([shared, boxed] { (*shared)(std::move(*boxed)); });
     };
+    // A movie comes whole, past a document's length.
+    sdk::URLRequest request(videoLink);
+    request.maximumBodyLength = sdk::URLBodyLimit::movie;
     auto task = sdk::URLSession::limited().dataTask(
-        videoLink, [finish, destination](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
+        std::move(request), [finish, destination](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
                                          std::optional<sdk::Error> error) {
             if (error) {
                 finish(sdk::failure(VideoSharingError(VideoSharingError::Generic{*error})));

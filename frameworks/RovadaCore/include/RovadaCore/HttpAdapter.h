@@ -53,6 +53,18 @@ private:
 
 using TaskHandle = std::shared_ptr<URLSessionDataTaskProtocol>;
 
+// A call whose answer is JSON: the convertible's request, bounded to a JSON answer's length
+// (sdk::URLBodyLimit::jsonAnswer) unless it names a limit of its own. The session of the adapter
+// also fetches pictures and magazines whole, so its own limit is a document's.
+class JSONAnswerRequest final : public URLRequestConvertible {
+public:
+    explicit JSONAnswerRequest(const URLRequestConvertible& request) : request_(request) {}
+    std::optional<sdk::URLRequest> asURLRequest() const override;
+
+private:
+    const URLRequestConvertible& request_;
+};
+
 class HttpAdapterProtocol {
 public:
     template <class T>
@@ -63,11 +75,12 @@ public:
     virtual ~HttpAdapterProtocol() = default;
 
     // Decodes the accepted reply as `T` with the adapter's decoder. Returns the started task, or
-    // nothing (after completing with invalidURLRequest) when no URL request could be built.
+    // nothing (after completing with invalidURLRequest) when no URL request could be built. The
+    // reply is a JSON answer (JSONAnswerRequest).
     template <class T>
     TaskHandle request(const URLRequestConvertible& urlRequest, DecodingCompletion<T> completion) const {
         auto decoder = jsonDecoder();
-        return requestReply(urlRequest, [decoder, completion = std::move(completion)](
+        return requestReply(JSONAnswerRequest(urlRequest), [decoder, completion = std::move(completion)](
                                             sdk::Result<sdk::Data, HttpAdapterError> reply) {
             if (!reply) {
                 completion(sdk::failure(HttpRequestError(std::move(reply).error())));
@@ -85,7 +98,8 @@ public:
     // The bytes of the accepted reply, before decoding; a reply with neither bytes nor error
     // fails with emptyResponse.
     virtual TaskHandle requestReply(const URLRequestConvertible& urlRequest, DataCompletion completion) const = 0;
-    // No reply wanted: any HTTP status from 200 to 299 succeeds.
+    // No reply wanted: any HTTP status from 200 to 299 succeeds. The reply is bounded as a JSON
+    // answer is.
     virtual TaskHandle request(const URLRequestConvertible& urlRequest, NoReplyCompletion completion) const = 0;
     // A plain GET of the URL with no status check: every HTTP status but 401 gives its bytes.
     virtual TaskHandle dataTask(const sdk::URL& url, DataCompletion completion) const = 0;

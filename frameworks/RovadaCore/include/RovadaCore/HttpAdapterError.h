@@ -29,6 +29,10 @@ public:
     static HttpAdapterError statusError(int statusCode, std::optional<std::string> message);
     // The transport's own error, when there was one, travels along.
     static HttpAdapterError unableToGetResponse(std::optional<sdk::Error> transportError = std::nullopt);
+    // The transport's error after the response had arrived (a body cut short, a silence past the
+    // time-out, a body past its limit): no whole response, so unableToGetResponse, but described
+    // as the transport's own error, which it gives as its platform error too.
+    static HttpAdapterError brokenTransfer(sdk::Error transportError);
     static HttpAdapterError invalidURLRequest() { return HttpAdapterError(Case::invalidURLRequest); }
     static HttpAdapterError noInternet() { return HttpAdapterError(Case::noInternet); }
     static HttpAdapterError cancelled() { return HttpAdapterError(Case::cancelled); }
@@ -40,7 +44,8 @@ public:
     // The status for statusError, the case's position otherwise (unauthorized is 7).
     int code() const;
     // The user-facing text: the platform's description of the matching URL error, the reason
-    // phrase of 401 for unauthorized, the message (possibly none) for statusError.
+    // phrase of 401 for unauthorized, the message (possibly none) for statusError, the
+    // transport error's own for a broken transfer.
     std::optional<std::string> errorDescription() const;
 
     // statusError's payload.
@@ -48,8 +53,11 @@ public:
     const std::optional<std::string>& message() const { return message_; }
     // unableToGetResponse's transport error, when the transport gave one.
     const std::optional<sdk::Error>& transportError() const { return transportError_; }
+    // Whether the transport's error is handed on as it is (brokenTransfer).
+    bool handsOnTransportError() const { return handsOnTransportError_; }
 
-    // The error as the platform's error object (domain errorDomain, the code, the description).
+    // The error as the platform's error object (domain errorDomain, the code, the description);
+    // a broken transfer's is the transport's error itself.
     sdk::Error asError() const;
 
     // Same case and payload; the transport error takes no part.
@@ -64,6 +72,7 @@ private:
     std::optional<int> statusCode_;
     std::optional<std::string> message_;
     std::optional<sdk::Error> transportError_;
+    bool handsOnTransportError_ = false;
 };
 
 std::string_view caseName(HttpAdapterError::Case kind);

@@ -27,6 +27,12 @@ void completeWithBytes(HttpAdapter::Outcome outcome, const HttpAdapterProtocol::
 
 }  // namespace
 
+std::optional<sdk::URLRequest> JSONAnswerRequest::asURLRequest() const {
+    auto request = request_.asURLRequest();
+    if (request && !request->maximumBodyLength) request->maximumBodyLength = sdk::URLBodyLimit::jsonAnswer;
+    return request;
+}
+
 std::string HttpRequestError::description() const {
     if (adapterError_) return adapterError_->errorDescription().value_or(std::string(caseName(adapterError_->kind())));
     return decodingError_ ? decodingError_->description() : std::string();
@@ -71,9 +77,11 @@ HttpAdapter::Outcome HttpAdapter::handleResponse(const std::optional<std::string
     const int status = http->statusCode();
     if (status == 401) return {std::nullopt, nullptr, HttpAdapterError::unauthorized()};
 
-    // A transfer broken after the response arrived counts as no (whole) response.
+    // A transfer broken after the response arrived (a body cut short, a silence past the time-out,
+    // a body past its limit) counts as no whole response, and hands the transport's error on as
+    // it is: its own text tells it from a server that never answered.
     std::optional<HttpAdapterError> handedOn;
-    if (error) handedOn = HttpAdapterError::unableToGetResponse(std::move(error));
+    if (error) handedOn = HttpAdapterError::brokenTransfer(std::move(*error));
     if (!method) return {std::move(data), std::move(response), std::move(handedOn)};
 
     const bool accepted = lowercased(*method) == "post" ? (status >= 200 && status <= 226) : status == 200;
@@ -99,7 +107,7 @@ TaskHandle HttpAdapter::requestReply(const URLRequestConvertible& urlRequest, Da
 }
 
 TaskHandle HttpAdapter::request(const URLRequestConvertible& urlRequest, NoReplyCompletion completion) const {
-    auto request = urlRequest.asURLRequest();
+    auto request = JSONAnswerRequest(urlRequest).asURLRequest();
     if (!request) {
         completion(sdk::failure(HttpAdapterError::invalidURLRequest()));
         return nullptr;

@@ -20,6 +20,13 @@ HttpAdapterError HttpAdapterError::unableToGetResponse(std::optional<sdk::Error>
     return error;
 }
 
+HttpAdapterError HttpAdapterError::brokenTransfer(sdk::Error transportError) {
+    HttpAdapterError error(Case::unableToGetResponse);
+    error.transportError_ = std::move(transportError);
+    error.handsOnTransportError_ = true;
+    return error;
+}
+
 int HttpAdapterError::code() const {
     if (kind_ == Case::statusError) return statusCode_.value_or(0);
     return static_cast<int>(kind_);
@@ -27,6 +34,7 @@ int HttpAdapterError::code() const {
 
 std::optional<std::string> HttpAdapterError::errorDescription() const {
     // The platform's texts for the URL errors each case stands for, in the application's language.
+    if (handsOnTransportError_ && transportError_) return transportError_->localizedDescription;
     switch (kind_) {
         case Case::statusError: return message_;
         case Case::unableToGetResponse: return sdk::ErrorTexts::urlErrorDescription(sdk::URLError::badServerResponse);
@@ -41,6 +49,7 @@ std::optional<std::string> HttpAdapterError::errorDescription() const {
 }
 
 sdk::Error HttpAdapterError::asError() const {
+    if (handsOnTransportError_ && transportError_) return *transportError_;
     sdk::Error error;
     error.domain = std::string(errorDomain);
     error.code = code();

@@ -4,7 +4,10 @@
 namespace RovadaCore {
 
 std::shared_ptr<PlatformURLSession> PlatformURLSession::shared() {
-    static const auto session = std::make_shared<PlatformURLSession>(sdk::URLSession::limitedPointer());
+    // The adapter fetches pictures and magazines whole beside JSON answers (which it bounds
+    // itself, JSONAnswerRequest): the session's limit is a document's.
+    static const auto session = std::make_shared<PlatformURLSession>(
+        sdk::URLSession::limitedPointer(sdk::URLSession::defaultRequestLimitSeconds, sdk::URLBodyLimit::document));
     return session;
 }
 

@@ -140,6 +140,7 @@ void BugReporter::logUserEvent(const std::string& name) {
     {
         std::lock_guard lock(mutex_);
         userEvents_.push_back(name);
+        if (userEvents_.size() > keptUserEvents) userEvents_.pop_front();
     }
     AnalyticsLog::shared().record(kService, "logUserEvent", {{"name", name}});
 }
@@ -151,7 +152,7 @@ std::optional<std::string> BugReporter::identifiedName() const {
 
 std::vector<std::string> BugReporter::userEvents() const {
     std::lock_guard lock(mutex_);
-    return userEvents_;
+    return {userEvents_.begin(), userEvents_.end()};
 }
 
 void BugReporter::reportNonFatal(const std::string& domain, long code, const nlohmann::json& userInfo) {
@@ -159,6 +160,7 @@ void BugReporter::reportNonFatal(const std::string& domain, long code, const nlo
     {
         std::lock_guard lock(mutex_);
         reports_.push_back(report);
+        if (reports_.size() > keptNonFatalReports) reports_.pop_front();
     }
     AnalyticsLog::shared().record(kService, "nonFatalError",
                                   {{"domain", report.domain}, {"code", report.code}, {"userInfo", report.userInfo}});
@@ -166,7 +168,7 @@ void BugReporter::reportNonFatal(const std::string& domain, long code, const nlo
 
 std::vector<BugReport> BugReporter::nonFatalReports() const {
     std::lock_guard lock(mutex_);
-    return reports_;
+    return {reports_.begin(), reports_.end()};
 }
 
 BugReporter::Settings BugReporter::settings() const {

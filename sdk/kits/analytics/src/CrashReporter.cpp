@@ -32,6 +32,7 @@ void CrashReporter::recordError(const Error& error) {
                                    {"customKeys", toJson(report.customKeys)}});
     std::lock_guard lock(mutex_);
     reports_.push_back(std::move(report));
+    if (reports_.size() > keptReports) reports_.pop_front();
 }
 
 void CrashReporter::log(const std::string& line) {
@@ -76,7 +77,7 @@ bool CrashReporter::isCollectionEnabled() const {
 
 std::vector<CrashReport> CrashReporter::reports() const {
     std::lock_guard lock(mutex_);
-    return reports_;
+    return {reports_.begin(), reports_.end()};
 }
 std::vector<std::string> CrashReporter::logs() const {
     std::lock_guard lock(mutex_);

@@ -211,6 +211,31 @@ TEST_F(AnalyticsKit, TheBugReporterKeepsUserAttributesUntilLogOutAndOneExtraFiel
               (std::vector<BugReporter::ExtraReportField>{{"Cuenta", true}, {"Pedido", false}}));
 }
 
+// A process that fails on and on (every failed answer files a report) holds only the latest
+// window of reports and steps, oldest first, the newest always among them.
+TEST_F(AnalyticsKit, TheReportersKeepABoundedWindowOfTheLatestReports) {
+    auto& b = BugReporter::shared();
+    auto& c = CrashReporter::shared();
+    const std::size_t filed = 3 * BugReporter::keptNonFatalReports + 7;
+    for (std::size_t i = 0; i < filed; ++i) {
+        b.reportNonFatal("GraphQL", static_cast<long>(i), {{"operation", "GetOrders"}});
+        b.logUserEvent("screen_" + std::to_string(i));
+        c.recordError(Error{"VirazEdad.NetworkError", static_cast<long>(i), "Unable to complete", {}});
+    }
+    const auto reports = b.nonFatalReports();
+    ASSERT_EQ(reports.size(), BugReporter::keptNonFatalReports);
+    EXPECT_EQ(reports.front().code, static_cast<long>(filed - BugReporter::keptNonFatalReports));
+    EXPECT_EQ(reports.back().code, static_cast<long>(filed - 1));
+    EXPECT_EQ(reports.back().userInfo, (nlohmann::json{{"operation", "GetOrders"}}));
+    const auto steps = b.userEvents();
+    ASSERT_EQ(steps.size(), BugReporter::keptUserEvents);
+    EXPECT_EQ(steps.back(), "screen_" + std::to_string(filed - 1));
+    const auto crashes = c.reports();
+    ASSERT_EQ(crashes.size(), CrashReporter::keptReports);
+    EXPECT_EQ(crashes.front().error.code, static_cast<long>(filed - CrashReporter::keptReports));
+    EXPECT_EQ(crashes.back().error.code, static_cast<long>(filed - 1));
+}
+
 TEST_F(AnalyticsKit, NoSecretIsEverRecorded) {
     const std::string secrets[] = {"bug-token-123", "eyJhbGciOiJIUzI1NiJ9.payload", "hunter2", "s3cr3t", "abc.def.ghi"};
     AnalyticsLog::shared().setFileLoggingEnabled(true);

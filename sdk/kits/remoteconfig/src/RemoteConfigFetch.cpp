@@ -11,6 +11,7 @@ URLSession& session() {
     static std::shared_ptr<URLSession> s = [] {
         auto configuration = URLSessionConfiguration::ephemeral();
         configuration.timeoutIntervalForResource = URLSession::defaultRequestLimitSeconds;
+        configuration.maximumBodyLength = URLBodyLimit::jsonAnswer;
         return URLSession::make(std::move(configuration));
     }();
     return *s;

@@ -2,6 +2,8 @@
 // request building, statuses and bodies, transport failures and the answer handlers.
 #include "RestTestSupport.h"
 
+#include <sdk/foundation/ErrorTexts.h>
+
 namespace Zadovov::zv_service_http_test {
 namespace {
 
@@ -143,6 +145,31 @@ TEST_F(ZVServiceHttpTest, NoConnectionAndTimeOutBecomeTheirErrors) {
     ASSERT_TRUE(got.error);
     EXPECT_EQ(got.error->errorType, ZVServerError::unknown);
     EXPECT_EQ(got.error->message, zvLocalized("error_timeout"));
+}
+
+// A server that answers 100 MB: the call ends as the body passes a JSON answer's limit, with the
+// transport's text, and nothing of the body is handed on.
+TEST_F(ZVServiceHttpTest, AnAnswerPastAJSONAnswersLimitEndsTheCall) {
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "length announced" : "chunked");
+        CannedResponse huge;
+        huge.streamedBodyLength = std::size_t{100} << 20;
+        huge.announceStreamedLength = announced;
+        server.route("GET", "/huge", huge);
+        std::atomic<bool> done{false};
+        ZVResponse got;
+        client->execute(server.url("/huge"), ZVHTTPMethod::get, std::nullopt, URLEncoding(), std::nullopt,
+                        [&](const ZVResponse& r) {
+                            got = r;
+                            done = true;
+                        });
+        ASSERT_TRUE(waitFor([&] { return done.load(); }));
+        ASSERT_TRUE(got.error);
+        EXPECT_EQ(got.error->errorType, ZVServerError::unknown);
+        EXPECT_EQ(got.error->message, sdk::ErrorTexts::urlErrorDescription(sdk::URLError::dataLengthExceedsMaximum));
+        EXPECT_EQ(got.statusCode, 200);
+        EXPECT_FALSE(got.data);
+    }
 }
 
 sdk::Error urlError(long code, const char* text) {

@@ -165,8 +165,8 @@ int KeyboardExtensionMain(const InputViewControllerFactory& makeInputViewControl
     // The host has its result. What the session left running in the background (a short link,
     // a user action being posted or stored) ends before the process does, so that none of it
     // runs while the process's objects are destroyed; a server that does not answer holds the
-    // end back a short while only.
-    RunLoop::waitForBackgroundWork(backgroundWorkSeconds);
+    // end back a short while only, and its transfer then ends cancelled.
+    RunLoop::endBackgroundWork(backgroundWorkSeconds, backgroundWorkSeconds);
     return done && written ? 0 : 1;
 }
 

@@ -45,7 +45,8 @@ struct URLRequest {
     HTTPHeaderFields allHTTPHeaderFields;
     std::optional<Data> httpBody;
     // The most bytes of response body the task accepts: a longer body ends the transfer as
-    // soon as it passes the limit, with URLError::dataLengthExceedsMaximum. No limit when absent.
+    // soon as it passes the limit, with URLError::dataLengthExceedsMaximum. When absent, the
+    // session's limit (URLSessionConfiguration::maximumBodyLength).
     std::optional<std::size_t> maximumBodyLength;
 
     URLRequest() = default;

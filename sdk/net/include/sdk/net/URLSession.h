@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,6 +36,15 @@ inline constexpr std::string_view httpProxy = "HTTPProxy";
 inline constexpr std::string_view httpPort = "HTTPPort";
 }  // namespace URLProxyKey
 
+// The most bytes of response body that fit what a session fetches. A task whose body passes its
+// limit ends as soon as it does, with URLError::dataLengthExceedsMaximum, and keeps nothing of it.
+namespace URLBodyLimit {
+inline constexpr std::size_t jsonAnswer = std::size_t{16} << 20;  // an API's answer (JSON, GraphQL)
+inline constexpr std::size_t picture = std::size_t{32} << 20;     // a picture
+inline constexpr std::size_t document = std::size_t{128} << 20;   // a PDF, a magazine, a web page or its parts
+inline constexpr std::size_t movie = std::size_t{512} << 20;      // a movie fetched whole
+}  // namespace URLBodyLimit
+
 struct URLSessionConfiguration {
     URLRequestCachePolicy requestCachePolicy = URLRequestCachePolicy::useProtocolCachePolicy;
     // Idle time-out of every task, in seconds; a request's own shorter time-out wins.
@@ -52,6 +62,10 @@ struct URLSessionConfiguration {
     std::optional<std::string> additionalTrustAnchorsFile;
     // When false, a session only looks at the anchors configured here and process-wide.
     bool useSystemTrustAnchors = true;
+    // The most bytes of response body a task accepts when its request names no limit of its own
+    // (URLRequest::maximumBodyLength): every session has one, a document's unless the session
+    // says what it fetches (URLBodyLimit).
+    std::size_t maximumBodyLength = URLBodyLimit::document;
 
     static URLSessionConfiguration defaultConfiguration();
     static URLSessionConfiguration ephemeral();
@@ -133,10 +147,13 @@ public:
     static constexpr double defaultRequestLimitSeconds = 180.0;
     // A process-wide session like the shared one whose tasks end, whatever arrives, once
     // `requestLimitSeconds` have passed since they started (a server that trickles its answer
-    // a byte at a time cannot hold a request for ever). One session per distinct limit, kept
-    // for the process; cannot be invalidated.
-    static std::shared_ptr<URLSession> limitedPointer(double requestLimitSeconds = defaultRequestLimitSeconds);
-    static URLSession& limited(double requestLimitSeconds = defaultRequestLimitSeconds);
+    // a byte at a time cannot hold a request for ever), and whose bodies stop at
+    // `maximumBodyLength` (URLBodyLimit). One session per distinct pair of limits, kept for the
+    // process; cannot be invalidated.
+    static std::shared_ptr<URLSession> limitedPointer(double requestLimitSeconds = defaultRequestLimitSeconds,
+                                                      std::size_t maximumBodyLength = URLBodyLimit::document);
+    static URLSession& limited(double requestLimitSeconds = defaultRequestLimitSeconds,
+                               std::size_t maximumBodyLength = URLBodyLimit::document);
 
     // A session with `configuration`, an optional delegate (kept until the session becomes
     // invalid) and the queue its callbacks go to; without one the session makes its own

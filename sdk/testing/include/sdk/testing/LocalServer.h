@@ -43,6 +43,12 @@ struct CannedResponse {
     // When above zero, the body is sent one byte at a time, this many seconds apart (real time;
     // cut short when the server stops or the client goes away): a server that never quite stops.
     double trickleSeconds = 0;
+    // When above zero, the body is this many bytes of "x" made as they are sent, in chunks
+    // (its length announced when `announceStreamedLength`, otherwise none), as
+    // "application/octet-stream", never compressed: far more than a test would hold, for as long
+    // as the client reads.
+    std::size_t streamedBodyLength = 0;
+    bool announceStreamedLength = false;
 
     static CannedResponse json(std::string body, int status = 200) {
         CannedResponse r;

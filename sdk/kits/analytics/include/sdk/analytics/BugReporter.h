@@ -2,6 +2,8 @@
 // its invocation settings; knows the signed-in user until logged out.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -43,6 +45,11 @@ public:
         bool operator==(const Settings&) const = default;
     };
 
+    // The most recent non-fatal reports and user steps kept (older ones go first), so that a
+    // process that fails on and on holds a bounded window, as the analytics log does.
+    static constexpr std::size_t keptNonFatalReports = 200;
+    static constexpr std::size_t keptUserEvents = 200;
+
     static BugReporter& shared();
 
     // The token is kept only to start the service; it is never recorded.
@@ -76,10 +83,11 @@ public:
     void removeExtraReportFields();
     // A step of the user's way through the application, sent with the next report.
     void logUserEvent(const std::string& name);
+    // The latest steps (keptUserEvents at most), oldest first.
     std::vector<std::string> userEvents() const;
     // Files a non-fatal error; recorded with secret-named values redacted.
     void reportNonFatal(const std::string& domain, long code, const nlohmann::json& userInfo);
-    // The non-fatal errors filed so far, oldest first.
+    // The latest non-fatal errors filed (keptNonFatalReports at most), oldest first.
     std::vector<BugReport> nonFatalReports() const;
 
     Settings settings() const;
@@ -109,8 +117,8 @@ private:
     std::map<std::string, std::string> attributes_;
     std::vector<ExtraReportField> extraFields_;
     std::function<void()> dismissHandler_;
-    std::vector<BugReport> reports_;
-    std::vector<std::string> userEvents_;
+    std::deque<BugReport> reports_;
+    std::deque<std::string> userEvents_;
     bool showing_ = false;
     int timesShown_ = 0;
 };

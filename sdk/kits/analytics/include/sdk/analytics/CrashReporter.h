@@ -2,6 +2,8 @@
 // id and custom keys that go with every report.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -23,6 +25,10 @@ struct CrashReport {
 
 class CrashReporter {
 public:
+    // The most recent reports kept (older ones go first): a bounded window, as the analytics
+    // log keeps.
+    static constexpr std::size_t keptReports = 200;
+
     static CrashReporter& shared();
 
     void recordError(const Error& error);
@@ -32,6 +38,7 @@ public:
     void setCollectionEnabled(bool enabled);  // off: nothing is recorded
     bool isCollectionEnabled() const;
 
+    // The latest reports (keptReports at most), oldest first.
     std::vector<CrashReport> reports() const;
     std::vector<std::string> logs() const;
     PropertyDictionary customKeys() const;
@@ -41,7 +48,7 @@ public:
 private:
     mutable std::mutex mutex_;
     bool enabled_ = true;
-    std::vector<CrashReport> reports_;
+    std::deque<CrashReport> reports_;
     std::vector<std::string> logs_;
     PropertyDictionary customKeys_;
     std::optional<std::string> userID_;

@@ -1,6 +1,6 @@
 // RawServer.h — a TCP server on 127.0.0.1 that answers every connection with fixed bytes, for
-// replies no real server would send. Sockets only, so that a test program without the test
-// server library can use it too.
+// replies no real server would send (none at all, a body cut short, bytes that are not HTTP).
+// Sockets only, so that a test program without the test server library can use it too.
 #pragma once
 
 #include <arpa/inet.h>
@@ -12,13 +12,16 @@
 #include <string>
 #include <thread>
 
-namespace nettest {
+namespace sdk::test {
 
 // Answers every connection with the reply (none when empty) after reading what the client sent
-// first, up to a blank line or a TLS hello, and then closes it.
+// first, up to a blank line or a TLS hello, and then closes it, or resets it (RST, as a peer that
+// drops the connection does) when made with Ending::reset.
 class RawServer {
 public:
-    explicit RawServer(std::string reply) : reply_(std::move(reply)) {
+    enum class Ending { close, reset };
+
+    explicit RawServer(std::string reply, Ending ending = Ending::close) : reply_(std::move(reply)), ending_(ending) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int yes = 1;
         ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -57,16 +60,23 @@ private:
                 if (!got.empty() && got[0] == '\x16') break;  // a TLS client hello
             }
             if (!reply_.empty()) (void)::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-            ::shutdown(client, SHUT_RDWR);
+            if (ending_ == Ending::reset) {
+                // A zero linger time makes the close send RST instead of FIN.
+                linger noLinger{1, 0};
+                ::setsockopt(client, SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+            } else {
+                ::shutdown(client, SHUT_RDWR);
+            }
             ::close(client);
         }
     }
 
     std::string reply_;
+    Ending ending_;
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
 
-}  // namespace nettest
+}  // namespace sdk::test
