@@ -91,6 +91,28 @@ TEST(ZVMyGroupContainerViewModel, AnswersReachTheirPageAndAShortOneEndsPaging) {
     EXPECT_FALSE(page->paginatedTableHandler.canFetchNextPage());
 }
 
+// A filter applied while the unfiltered list is still on its way: whichever answer comes last,
+// the page shows the filter's.
+TEST(ZVMyGroupContainerViewModel, AnOlderAnswerNeverReplacesTheLatestSearchsList) {
+    for (const bool olderLast : {true, false}) {
+        SCOPED_TRACE(olderLast ? "the older answer comes last" : "the older answer comes first");
+        Fixture f;
+        f.model->search(std::string(""), false, 0, true, false);
+        f.model->search(std::string("Ana"), false, 0, true, false);
+        ASSERT_EQ(f.client->requests.size(), 2u);
+        if (olderLast) {
+            f.client->answer(team_test::members(3, 7000), 1);
+            f.client->answer(team_test::members(15), 0);
+        } else {
+            f.client->answer(team_test::members(15), 0);
+            f.client->answer(team_test::members(3, 7000), 1);
+        }
+        auto page = f.model->pageModel(0);
+        ASSERT_TRUE(page->noFilteredData);
+        EXPECT_EQ(page->noFilteredData->size(), 3u);
+    }
+}
+
 TEST(ZVMyGroupContainerViewModel, AFailedFurtherPageKeepsTheListAndARetryStartsAgainFromTheFirst) {
     Fixture f;
     f.model->search(std::string(""), false, 0, true, false);
