@@ -18,6 +18,7 @@
 #include "platform/graphql/clients/ZVOrderBillInput.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -428,11 +429,7 @@ void ZVOrdersViewController::viewDidLayoutSubviews() {
     if (footerErrorView_) footerErrorView_->setFrame(footerView_->bounds());
     searchCancelButton_->setFrame(sdk::Rect(bounds.width() - 108, top + 8, 92, 40));
     // The list ends where the tab bar begins, and shows nothing of itself beyond its frame.
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
+    const double bottom = contentBottom(*this);
     tableView_->setClipsToBounds(true);
     tableView_->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
 }
