@@ -93,6 +93,9 @@ TEST_F(EntryPointsTest, TheWebPageShowsItsTitleAndAddressAndClosesFromTheHome) {
         auto close = page->navigationItem().rightBarButtonItem();
         ASSERT_TRUE(close);
         EXPECT_EQ(close->accessibilityLabel, c.close);
+        // Drawn even without the icon font: an item with neither title nor picture is invisible.
+        ASSERT_TRUE(close->image);
+        EXPECT_FALSE(close->image->isEmpty());
         ASSERT_TRUE(close->tap());
         sdk::test::drainMainQueue();
         EXPECT_EQ(home->presentedViewController(), nullptr);

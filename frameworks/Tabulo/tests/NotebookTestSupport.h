@@ -43,9 +43,10 @@ inline std::string fixtureText(const std::string& name) {
 
 // The two digits of the cycle the fixtures carry today, as the screens write it.
 inline std::string servedCycleDigits() { return std::to_string(LocalBackend::servedCycle() % 100 + 100).substr(1); }
-// The fixtures' cycle period, first and last day, as the screens write them ("dd/MM/yyyy").
-inline std::string servedCycleStart() { return LocalBackend::servedDay("{{cycle|%d/%m/%Y}}"); }
-inline std::string servedCycleEnd() { return LocalBackend::servedDay("{{month+0-31T00:00|%d/%m/%Y}}"); }
+// The fixtures' cycle period, first and last day, as the screens write them ("dd/MM/yyyy"): the
+// days the consultant's own cycle opens and closes on, fifteen days before and five after today.
+inline std::string servedCycleStart() { return LocalBackend::servedDay("{{today-15T03:00|%d/%m/%Y}}"); }
+inline std::string servedCycleEnd() { return LocalBackend::servedDay("{{today+5T03:00|%d/%m/%Y}}"); }
 
 inline sdk::Data data(const std::string& text) { return sdk::Data(text.begin(), text.end()); }
 

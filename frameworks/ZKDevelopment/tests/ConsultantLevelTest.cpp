@@ -156,5 +156,20 @@ TEST(ConsultantLevel, EveryLevelsMedalIsAPictureOfTheBundle) {
     }
 }
 
+// The pictures the growth boxes and cards show beside their texts are in the bundle too: a name
+// without its file would draw as an empty grey block.
+TEST(ConsultantLevel, TheGrowthBoxesPicturesAreInTheBundle) {
+    for (const char* name : {"confetti", "sad", "top-of-carrer-illustration", "beyond-max-level", "without-sales-details",
+                             "sales-details-icon"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(sdk::test::sourcePath(std::string("frameworks/ZKDevelopment/resources/Assets/") + name + "@3x.png"),
+                         std::ios::binary);
+        ASSERT_TRUE(in.good());
+        std::string head(8, '\0');
+        in.read(head.data(), 8);
+        EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
+    }
+}
+
 }  // namespace
 }  // namespace ZKDevelopment::consultant_level_test

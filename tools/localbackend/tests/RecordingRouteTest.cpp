@@ -201,10 +201,12 @@ TEST_F(RecordingRouteTest, TheConversionGatewayAnswersTheMagazinesInTheConsultan
     }
 }
 
-// The magazine framework's shop page and the keyboard's news tell the days of this cycle.
+// The magazine framework's shop page and the keyboard's news tell the days of this cycle: the
+// days the consultant's own cycle opens and closes on (five days from today), as her profile,
+// growth path and notebook show them.
 TEST_F(RecordingRouteTest, TheShortcutPagesTellTheDaysOfTodaysCycle) {
-    const std::string from = LocalBackend::servedDay("{{cycle|%d/%m}}");
-    const std::string to = LocalBackend::servedDay("{{month+0-21T09:00|%d/%m}}");
+    const std::string from = LocalBackend::servedDay("{{today-15T03:00|%d/%m}}");
+    const std::string to = LocalBackend::servedDay("{{today+5T03:00|%d/%m}}");
     ASSERT_EQ(from.size(), 5u);
     ASSERT_EQ(to.size(), 5u);
     struct Case {

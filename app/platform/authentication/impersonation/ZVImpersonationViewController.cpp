@@ -9,6 +9,7 @@
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
 
@@ -60,6 +61,9 @@ void ZVImpersonationViewController::viewDidLoad() {
 
 void ZVImpersonationViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
+    // Opened over the home, whose bar is coloured: this screen's bar is the white one of the
+    // screens pushed over it.
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
     update();
 }
 

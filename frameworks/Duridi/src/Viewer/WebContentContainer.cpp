@@ -35,7 +35,11 @@ std::shared_ptr<sdk::BarButtonItem> WebContentContainerViewController::closeButt
         closeButtonItem_ = sdk::BarButtonItem::make("", [weak] {
             if (auto self = weak.lock()) self->closeButtonTapped();
         }, sdk::BarButtonItem::Style::done);
-        if (auto icon = VizDSIcons::icon("outlined-navigation-close")) closeButtonItem_->image = iconImage(*icon, sdk::Size{24, 24});
+        // The icon font's glyph when the face is there; else the design system's stand-in for
+        // the same icon, so the bar never holds an empty, invisible button.
+        constexpr std::string_view closeIcon = "outlined-navigation-close";
+        if (auto icon = VizDSIcons::icon(closeIcon)) closeButtonItem_->image = iconImage(*icon, sdk::Size{24, 24});
+        if (!closeButtonItem_->image) closeButtonItem_->image = sdk::Image::named(std::string(closeIcon));
         closeButtonItem_->accessibilityLabel = Localize::choose("Fechar", "Close", "Cerrar");
         closeButtonItem_->accessibilityIdentifier = "closeButton";
     }
