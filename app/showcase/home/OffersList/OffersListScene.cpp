@@ -441,6 +441,8 @@ void OffersListView::selectProductsTab() {
     helpIndicatorView->setBackgroundColor(sdk::Color::clear());
     scrollView->setHidden(false);
     progressiveDiscountHelpView->setHidden(true);
+    // The stack places its shown views again: the tab's content takes the room below the tabs.
+    setNeedsLayout();
 }
 
 void OffersListView::selectHelpTab() {
@@ -448,6 +450,8 @@ void OffersListView::selectHelpTab() {
     helpIndicatorView->setBackgroundColor(VizDS::VizColors::highEmphasis());
     scrollView->setHidden(true);
     progressiveDiscountHelpView->setHidden(false);
+    // The stack places its shown views again: the tab's content takes the room below the tabs.
+    setNeedsLayout();
 }
 
 void OffersListView::didTapProductsButton() {

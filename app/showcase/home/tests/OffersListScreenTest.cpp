@@ -198,13 +198,7 @@ protected:
         ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done->load(); }));
     }
 
-    void picture(const std::string& name) {
-        sdk::ScreenRenderer::installTextMeasurement();
-        window_->layoutIfNeeded();
-        const auto folder = sdk::test::buildPath("test-pictures/offers-list");
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*window_, folder + "/" + name + ".png"));
-    }
+    void picture(const std::string& name) { showcase_screen_session::picture(*window_, "offers-list", name); }
 
     showcase_screen_session::ScreenSession session_;
     LocalBackend::Server* server_ = nullptr;
@@ -262,6 +256,17 @@ TEST_F(OffersListScreenTest, TheHelpAndProductsTabsSwitchTheContentAndRecordThei
     EXPECT_FALSE(view->progressiveDiscountHelpView->isHidden());
     EXPECT_EQ(view->helpIndicatorView->backgroundColor(), VizDS::VizColors::highEmphasis());
     EXPECT_EQ(view->productsIndicatorView->backgroundColor(), sdk::Color::clear());
+    // The help takes the room below the tabs, its card at the top above its one spacer, however
+    // many pages were shown.
+    window_->layoutIfNeeded();
+    auto help = view->progressiveDiscountHelpView;
+    EXPECT_DOUBLE_EQ(help->frame().minY(), view->progressiveDiscountStackView->frame().maxY());
+    EXPECT_GT(help->frame().height(), help->contentCard()->frame().maxY());
+    EXPECT_EQ(help->rootStackView()->arrangedSubviews().size(), 2u);
+    EXPECT_EQ(help->rootStackView()->arrangedSubviews().front(), help->contentCard());
+    EXPECT_LE(help->contentCard()->frame().minY(), 16);
+    EXPECT_GT(help->contentCard()->frame().height(), 0);
+    EXPECT_FALSE(help->titleLabel()->text().empty());
     picture("offers-list-help-tab");
 
     view->productsButton->sendActions(sdk::ControlEvent::touchUpInside);

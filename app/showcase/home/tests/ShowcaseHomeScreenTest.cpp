@@ -93,13 +93,7 @@ protected:
         const auto& model = home_->showcaseView()->offersView->viewModel;
         return model ? model->cards.size() : 0;
     }
-    void picture(const std::string& name) {
-        sdk::ScreenRenderer::installTextMeasurement();
-        window_->layoutIfNeeded();
-        const auto folder = sdk::test::buildPath("test-pictures/showcase-home");
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*window_, folder + "/" + name + ".png"));
-    }
+    void picture(const std::string& name) { showcase_screen_session::picture(*window_, "showcase-home", name); }
 
     showcase_screen_session::ScreenSession session_;
     LocalBackend::Server* server_ = nullptr;

@@ -1,9 +1,10 @@
 // ShowcaseScreenSession.h — what the tests of the showcase's screens over the local back end
-// share: the module's shared state cleared before and after, and the demo consultant's session of
-// the main brand in cycle 202418 (Spanish of Argentina) against a local back end whose showcase
-// gateway the session names.
+// share: the module's shared state cleared before and after, the window pictured, and the demo
+// consultant's session of the main brand in cycle 202418 (Spanish of Argentina) against a local
+// back end whose showcase gateway the session names.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,9 @@
 
 #include <VirazEdad/VizCycle.h>
 #include <VirazEdad/VizSessionManager.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Window.h>
 
 #include "Filter/UserSession.h"
 #include "LocalBackend.h"
@@ -37,6 +41,15 @@ inline void resetShowcaseState() {
     UserSession::shared().reset();
     resetShowcaseTheme();
     setBasketBadgeCount(0);
+}
+
+// The window pictured as test-pictures/<folder>/<name>.png of the build tree.
+inline void picture(sdk::Window& window, const std::string& folder, const std::string& name) {
+    sdk::ScreenRenderer::installTextMeasurement();
+    window.layoutIfNeeded();
+    const auto path = sdk::test::buildPath("test-pictures/" + folder);
+    std::filesystem::create_directories(path);
+    ASSERT_TRUE(sdk::ScreenRenderer::writePNG(window, path + "/" + name + ".png"));
 }
 
 // The session and its back end, started; the back end stops and the state is cleared at the end.
