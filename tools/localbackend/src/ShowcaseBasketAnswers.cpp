@@ -312,8 +312,10 @@ std::int64_t highest(const Json& orders, const char* part, const char* member) {
     for (const auto& order : orders) {
         const auto value = order.is_object() ? order.value(part, Json::object()).value(member, Json()) : Json();
         if (!value.is_string()) continue;
+        // The text outlives the parse: `end` points into it.
+        const auto text = value.get<std::string>();
         char* end = nullptr;
-        const auto number = std::strtoll(value.get<std::string>().c_str(), &end, 10);
+        const auto number = std::strtoll(text.c_str(), &end, 10);
         if (end && *end == '\0') top = std::max<std::int64_t>(top, number);
     }
     return top;
