@@ -313,6 +313,9 @@ void OffersListNavigation::configure(sdk::ViewController& viewController, std::f
     navigationView->axis = sdk::StackView::Axis::horizontal;
     navigationView->alignment = sdk::StackView::Alignment::center;
     navigationView->spacing = 8;
+    // Measured by its content at every layout of the bar, so a longer title (a progressive
+    // discount's) widens it.
+    navigationView->translatesAutoresizingMaskIntoConstraints = false;
     backButton->configure(std::move(backAction));
     basketButton->configure(std::move(basketAction));
     VizDS::ui::configureAppBarActionRight(viewController, basketButton);

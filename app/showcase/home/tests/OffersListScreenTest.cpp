@@ -233,6 +233,9 @@ TEST_F(OffersListScreenTest, TheHeaderFollowsWhetherTheOfferIsAProgressiveDiscou
         EXPECT_EQ(view->titleLabel->text(), card.name.text.value_or(""));
         EXPECT_EQ(list_->navigationBar.titleLabel->text(),
                   localizedShowcase(c.progressive ? "offersListProgressiveTitle" : "offersListTitle"));
+        // The bar's title is shown whole.
+        window_->layoutIfNeeded();
+        EXPECT_GE(list_->navigationBar.titleLabel->frame().width(), list_->navigationBar.titleLabel->intrinsicContentSize().width);
         EXPECT_EQ(view->progressiveDiscountHelpView->titleLabel()->text(), card.offerHelpTitle.value_or(""));
         EXPECT_EQ(view->progressiveDiscountHelpView->contentLabel()->text(), card.offerHelpMessage.value_or(""));
         EXPECT_FALSE(view->scrollView->isHidden());
