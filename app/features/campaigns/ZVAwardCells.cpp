@@ -44,6 +44,25 @@ const sdk::Font& detailFont() {
 }  // namespace
 }  // namespace zv_award_cells
 
+// MARK: Rows built in code
+
+void ZVAwardCell::build() {
+    if (built_) return;
+    built_ = true;
+    selectionStyle = SelectionStyle::none;
+    setBackgroundColor(sdk::Color::clear());
+    buildViews();
+}
+
+std::shared_ptr<sdk::View> ZVAwardCell::addCard() {
+    auto card = std::make_shared<sdk::View>();
+    card->setBackgroundColor(sdk::Color::whiteColor());
+    Zadovov::setCornerRadius(*card, 4);
+    addShadow(*card, 4);
+    contentView()->addSubview(card);
+    return card;
+}
+
 // MARK: Standard award
 
 ZVStandardAwardCell::ZVStandardAwardCell(Style style, std::string reuseIdentifier)
@@ -96,15 +115,10 @@ double ZVStandardAwardCell::height(sdk::TableView& table, double width) {
 // MARK: Award header
 
 ZVAwardHeaderViewCell::ZVAwardHeaderViewCell(Style style, std::string reuseIdentifier)
-    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    : ZVAwardCell(style, std::move(reuseIdentifier)) {}
 
-// The views join the cell once it is owned (subviews need the cell's own pointer).
-void ZVAwardHeaderViewCell::build() {
-    if (built_) return;
-    built_ = true;
+void ZVAwardHeaderViewCell::buildViews() {
     using namespace zv_award_cells;
-    selectionStyle = SelectionStyle::none;
-    setBackgroundColor(sdk::Color::clear());
     auto content = contentView();
     titleLabel = label(*content, titleFont(), sdk::Color::hex("#333333"), 0);
     descriptionLabel = label(*content, detailFont(), sdk::Color::hex("8a8a8a"), 0);
@@ -173,20 +187,11 @@ void ZVAwardHeaderViewCell::layout(double width) {
 // MARK: Campaign goal
 
 ZVCampaignGoalCell::ZVCampaignGoalCell(Style style, std::string reuseIdentifier)
-    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    : ZVAwardCell(style, std::move(reuseIdentifier)) {}
 
-// The views join the cell once it is owned (subviews need the cell's own pointer).
-void ZVCampaignGoalCell::build() {
-    if (built_) return;
-    built_ = true;
+void ZVCampaignGoalCell::buildViews() {
     using namespace zv_award_cells;
-    selectionStyle = SelectionStyle::none;
-    setBackgroundColor(sdk::Color::clear());
-    containerView = std::make_shared<sdk::View>();
-    containerView->setBackgroundColor(sdk::Color::whiteColor());
-    Zadovov::setCornerRadius(*containerView, 4);
-    addShadow(*containerView, 4);
-    contentView()->addSubview(containerView);
+    containerView = addCard();
     contentImageView = std::make_shared<sdk::ImageView>();
     contentImageView->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
     containerView->addSubview(contentImageView);
@@ -243,20 +248,11 @@ void ZVCampaignGoalCell::layout(double width) {
 // MARK: Recognition goal
 
 ZVRecognitionsTableViewCell::ZVRecognitionsTableViewCell(Style style, std::string reuseIdentifier)
-    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    : ZVAwardCell(style, std::move(reuseIdentifier)) {}
 
-// The views join the cell once it is owned (subviews need the cell's own pointer).
-void ZVRecognitionsTableViewCell::build() {
-    if (built_) return;
-    built_ = true;
+void ZVRecognitionsTableViewCell::buildViews() {
     using namespace zv_award_cells;
-    selectionStyle = SelectionStyle::none;
-    setBackgroundColor(sdk::Color::clear());
-    containerView = std::make_shared<sdk::View>();
-    containerView->setBackgroundColor(sdk::Color::whiteColor());
-    Zadovov::setCornerRadius(*containerView, 4);
-    addShadow(*containerView, 4);
-    contentView()->addSubview(containerView);
+    containerView = addCard();
     circleView = std::make_shared<sdk::View>();
     circleView->setBackgroundColor(VizDS::VizColors::primary());
     containerView->addSubview(circleView);
@@ -297,14 +293,9 @@ void ZVRecognitionsTableViewCell::layout(double width) {
 // MARK: Report row
 
 ZVRecognitionsReportTableViewCell::ZVRecognitionsReportTableViewCell(Style style, std::string reuseIdentifier)
-    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    : ZVAwardCell(style, std::move(reuseIdentifier)) {}
 
-// The views join the cell once it is owned (subviews need the cell's own pointer).
-void ZVRecognitionsReportTableViewCell::build() {
-    if (built_) return;
-    built_ = true;
-    selectionStyle = SelectionStyle::none;
-    setBackgroundColor(sdk::Color::clear());
+void ZVRecognitionsReportTableViewCell::buildViews() {
     reportIcon = sdk::Button::make();
     reportIcon->setTitle("▤");
     reportLabel = sdk::Button::make();
@@ -341,14 +332,9 @@ void ZVRecognitionsReportTableViewCell::layout(double width) {
 // MARK: Separator
 
 ZVRecognitionsFooterTableViewCell::ZVRecognitionsFooterTableViewCell(Style style, std::string reuseIdentifier)
-    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    : ZVAwardCell(style, std::move(reuseIdentifier)) {}
 
-// The views join the cell once it is owned (subviews need the cell's own pointer).
-void ZVRecognitionsFooterTableViewCell::build() {
-    if (built_) return;
-    built_ = true;
-    selectionStyle = SelectionStyle::none;
-    setBackgroundColor(sdk::Color::clear());
+void ZVRecognitionsFooterTableViewCell::buildViews() {
     line = std::make_shared<sdk::View>();
     line->setBackgroundColor(sdk::Color::hex("#DDDDDD"));
     contentView()->addSubview(line);

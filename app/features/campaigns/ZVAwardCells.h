@@ -18,7 +18,24 @@
 
 namespace Zadovov {
 
-class ZVAwardHeaderViewCell final : public sdk::TableViewCell {
+// A row of the awards tabs built in code: a clear row that is never selected, whose views join
+// it the first time they are needed (subviews need the cell's own pointer).
+class ZVAwardCell : public sdk::TableViewCell {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    // Builds the views once; later calls do nothing.
+    void build();
+
+protected:
+    virtual void buildViews() = 0;
+    // A white card with rounded corners and a shadow, added to the content view.
+    std::shared_ptr<sdk::View> addCard();
+
+private:
+    bool built_ = false;
+};
+
+class ZVAwardHeaderViewCell final : public ZVAwardCell {
 public:
     static constexpr const char* kIdentifier = "ZVAwardHeaderViewCell";
     explicit ZVAwardHeaderViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
@@ -30,16 +47,15 @@ public:
     void configure();
     void seeMoreButtonPressedAction();
     void layout(double width);
-    void build();
 
 private:
-    bool built_ = false;
+    void buildViews() override;
 
 public:
     static double height(const ZVAwardHeaderViewModel& model, double width);
 };
 
-class ZVCampaignGoalCell final : public sdk::TableViewCell {
+class ZVCampaignGoalCell final : public ZVAwardCell {
 public:
     static constexpr const char* kIdentifier = "ZVCampaignGoalCell";
     explicit ZVCampaignGoalCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
@@ -52,10 +68,9 @@ public:
     std::shared_ptr<ZVCampaignGoalCellViewModel> viewModel;
     void configure();
     void layout(double width);
-    void build();
 
 private:
-    bool built_ = false;
+    void buildViews() override;
 
 public:
     static constexpr double kHeight = 112;
@@ -80,7 +95,7 @@ private:
     std::shared_ptr<sdk::Constraint> heightConstraint_;
 };
 
-class ZVRecognitionsTableViewCell final : public sdk::TableViewCell {
+class ZVRecognitionsTableViewCell final : public ZVAwardCell {
 public:
     static constexpr const char* kIdentifier = "ZVRecognitionsTableViewCell";
     explicit ZVRecognitionsTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
@@ -89,16 +104,15 @@ public:
     std::shared_ptr<ZVRecognitionsCellViewModel> viewModel;
     void configure();
     void layout(double width);
-    void build();
 
 private:
-    bool built_ = false;
+    void buildViews() override;
 
 public:
     static constexpr double kHeight = 88;
 };
 
-class ZVRecognitionsReportTableViewCell final : public sdk::TableViewCell {
+class ZVRecognitionsReportTableViewCell final : public ZVAwardCell {
 public:
     static constexpr const char* kIdentifier = "ZVRecognitionsReportTableViewCell";
     explicit ZVRecognitionsReportTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
@@ -109,25 +123,23 @@ public:
     void configure();
     void seeReportPressedAction();
     void layout(double width);
-    void build();
 
 private:
-    bool built_ = false;
+    void buildViews() override;
 
 public:
     static constexpr double kHeight = 44;
 };
 
-class ZVRecognitionsFooterTableViewCell final : public sdk::TableViewCell {
+class ZVRecognitionsFooterTableViewCell final : public ZVAwardCell {
 public:
     static constexpr const char* kIdentifier = "ZVRecognitionsFooterTableViewCell";
     explicit ZVRecognitionsFooterTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
     std::shared_ptr<sdk::View> line;
     void layout(double width);
-    void build();
 
 private:
-    bool built_ = false;
+    void buildViews() override;
 
 public:
     static constexpr double kHeight = 25;

@@ -20,6 +20,34 @@ std::shared_ptr<sdk::ViewController> scene(const char* storyboard, const char* i
     return sdk::Storyboard(storyboard).instantiateViewController(identifier);
 }
 
+// A row of the awards tabs for the view model at `index` of `models`, configured and laid out
+// at the table's width; nothing without that view model.
+template <class Cell, class Models>
+std::shared_ptr<Cell> awardRow(sdk::TableView& table, int s, int r, const Models& models, std::size_t index) {
+    auto cell = table.dequeueReusableCell<Cell>(Cell::kIdentifier, {s, r});
+    if (!cell || index >= models.size()) return nullptr;
+    cell->viewModel = models[index];
+    cell->configure();
+    cell->layout(table.bounds().width());
+    return cell;
+}
+
+// The row of the goal above `r` of section `s` (the header takes row 0).
+template <class Cell, class Model>
+std::shared_ptr<Cell> goalRow(sdk::TableView& table, int s, int r, const std::vector<std::vector<std::shared_ptr<Model>>>& goalCells) {
+    static const std::vector<std::shared_ptr<Model>> none;
+    const auto section = static_cast<std::size_t>(s);
+    return awardRow<Cell>(table, s, r, section < goalCells.size() ? goalCells[section] : none, static_cast<std::size_t>(r - 1));
+}
+
+// The separator under a section; an empty row under the last one.
+std::shared_ptr<sdk::TableViewCell> separatorRow(sdk::TableView& table, int s, int r, bool lastSection) {
+    if (lastSection) return std::make_shared<sdk::TableViewCell>();
+    auto cell = table.dequeueReusableCell<ZVRecognitionsFooterTableViewCell>(ZVRecognitionsFooterTableViewCell::kIdentifier, {s, r});
+    if (cell) cell->layout(table.bounds().width());
+    return cell;
+}
+
 }  // namespace
 }  // namespace zv_award_list_view_controller
 
@@ -175,20 +203,12 @@ std::shared_ptr<sdk::TableViewCell> ZVCampaignsViewController::cell(sdk::TableVi
     const double width = table.bounds().width();
     std::weak_ptr<ZVCampaignsViewController> weak = std::static_pointer_cast<ZVCampaignsViewController>(shared_from_this());
     if (r == 0) {
-        auto cell = table.dequeueReusableCell<ZVAwardHeaderViewCell>(ZVAwardHeaderViewCell::kIdentifier, {s, r});
-        if (!cell || section >= viewModel->headerCells.size()) return nullptr;
-        cell->viewModel = viewModel->headerCells[section];
-        cell->configure();
-        cell->layout(width);
+        auto cell = zv_award_list_view_controller::awardRow<ZVAwardHeaderViewCell>(table, s, r, viewModel->headerCells, section);
+        if (!cell) return nullptr;
         cell->seeMorePressed = [weak](const std::string& id) { if (auto self = weak.lock(); self && self->seeMorePressed) self->seeMorePressed(id); };
         return cell;
     }
-    if (r == rows - 1) {
-        if (isLastSection(s)) return std::make_shared<sdk::TableViewCell>();
-        auto cell = table.dequeueReusableCell<ZVRecognitionsFooterTableViewCell>(ZVRecognitionsFooterTableViewCell::kIdentifier, {s, r});
-        if (cell) cell->layout(width);
-        return cell;
-    }
+    if (r == rows - 1) return zv_award_list_view_controller::separatorRow(table, s, r, isLastSection(s));
     if (r == rows - 2) {
         if (auto goals = goalsTable(s)) {
             auto cell = table.dequeueReusableCell<ZVStandardAwardCell>(ZVStandardAwardCell::kIdentifier, {s, r});
@@ -196,13 +216,7 @@ std::shared_ptr<sdk::TableViewCell> ZVCampaignsViewController::cell(sdk::TableVi
             return cell;
         }
     }
-    auto cell = table.dequeueReusableCell<ZVCampaignGoalCell>(ZVCampaignGoalCell::kIdentifier, {s, r});
-    if (!cell || section >= viewModel->goalCells.size() || static_cast<std::size_t>(r - 1) >= viewModel->goalCells[section].size())
-        return nullptr;
-    cell->viewModel = viewModel->goalCells[section][static_cast<std::size_t>(r - 1)];
-    cell->configure();
-    cell->layout(width);
-    return cell;
+    return zv_award_list_view_controller::goalRow<ZVCampaignGoalCell>(table, s, r, viewModel->goalCells);
 }
 
 double ZVCampaignsViewController::rowHeight(sdk::TableView& table, int s, int r, int rows) {
@@ -247,24 +261,17 @@ void ZVRecognitionsViewController::presentReport(const ZVRecognitionsReportViewM
 
 std::shared_ptr<sdk::TableViewCell> ZVRecognitionsViewController::cell(sdk::TableView& table, int s, int r, int rows) {
     const auto section = static_cast<std::size_t>(s);
-    const double width = table.bounds().width();
     std::weak_ptr<ZVRecognitionsViewController> weak = std::static_pointer_cast<ZVRecognitionsViewController>(shared_from_this());
     if (r == 0) {
-        auto cell = table.dequeueReusableCell<ZVAwardHeaderViewCell>(ZVAwardHeaderViewCell::kIdentifier, {s, r});
-        if (!cell || section >= viewModel->headerCells.size()) return nullptr;
-        cell->viewModel = viewModel->headerCells[section];
-        cell->configure();
-        cell->layout(width);
+        auto cell = zv_award_list_view_controller::awardRow<ZVAwardHeaderViewCell>(table, s, r, viewModel->headerCells, section);
+        if (!cell) return nullptr;
         cell->seeMorePressed = [weak](const std::string& id) { if (auto self = weak.lock(); self && self->seeMorePressed) self->seeMorePressed(id); };
         return cell;
     }
     if (r == rows - 2) {
-        auto cell = table.dequeueReusableCell<ZVRecognitionsReportTableViewCell>(ZVRecognitionsReportTableViewCell::kIdentifier, {s, r});
-        if (!cell || section >= viewModel->reportCells.size()) return nullptr;
-        auto report = viewModel->reportCells[section];
-        cell->viewModel = report;
-        cell->configure();
-        cell->layout(width);
+        auto cell = zv_award_list_view_controller::awardRow<ZVRecognitionsReportTableViewCell>(table, s, r, viewModel->reportCells, section);
+        if (!cell) return nullptr;
+        auto report = cell->viewModel;
         cell->reportLabel->accessibilityIdentifier = "awards.report." + std::to_string(s);
         std::weak_ptr<ZVRecognitionsReportViewModel> weakReport = report;
         cell->seeReportPressed = [weak, weakReport] {
@@ -274,19 +281,8 @@ std::shared_ptr<sdk::TableViewCell> ZVRecognitionsViewController::cell(sdk::Tabl
         };
         return cell;
     }
-    if (r == rows - 1) {
-        if (isLastSection(s)) return std::make_shared<sdk::TableViewCell>();
-        auto cell = table.dequeueReusableCell<ZVRecognitionsFooterTableViewCell>(ZVRecognitionsFooterTableViewCell::kIdentifier, {s, r});
-        if (cell) cell->layout(width);
-        return cell;
-    }
-    auto cell = table.dequeueReusableCell<ZVRecognitionsTableViewCell>(ZVRecognitionsTableViewCell::kIdentifier, {s, r});
-    if (!cell || section >= viewModel->goalCells.size() || static_cast<std::size_t>(r - 1) >= viewModel->goalCells[section].size())
-        return nullptr;
-    cell->viewModel = viewModel->goalCells[section][static_cast<std::size_t>(r - 1)];
-    cell->configure();
-    cell->layout(width);
-    return cell;
+    if (r == rows - 1) return zv_award_list_view_controller::separatorRow(table, s, r, isLastSection(s));
+    return zv_award_list_view_controller::goalRow<ZVRecognitionsTableViewCell>(table, s, r, viewModel->goalCells);
 }
 
 double ZVRecognitionsViewController::rowHeight(sdk::TableView& table, int s, int r, int rows) {

@@ -9,6 +9,28 @@
 
 namespace Zadovov {
 
+namespace zv_award_v2_view_model {
+namespace {
+
+// One header row per campaign, then one row per goal of each campaign (made by `cellOf`).
+template <class Cell, class CellOf>
+void appendCampaignCells(const std::vector<ZVCampaign>& campaigns, std::vector<std::shared_ptr<ZVAwardHeaderViewModel>>& headers,
+                         std::vector<std::vector<std::shared_ptr<Cell>>>& goalCells, CellOf cellOf) {
+    for (const auto& c : campaigns) {
+        auto header = std::make_shared<ZVAwardHeaderViewModel>();
+        header->campaign = c;
+        headers.push_back(header);
+    }
+    for (const auto& c : campaigns) {
+        std::vector<std::shared_ptr<Cell>> goals;
+        for (const auto& g : c.goals) goals.push_back(cellOf(c, g));
+        goalCells.push_back(std::move(goals));
+    }
+}
+
+}  // namespace
+}  // namespace zv_award_v2_view_model
+
 std::vector<ZVCampaign> campaignsOfType(const std::vector<ZVCampaign>& campaigns, ZVAwardType type) {
     std::vector<ZVCampaign> kept;
     for (const auto& c : campaigns)
@@ -51,40 +73,22 @@ void ZVAwardV2ViewModel::loadCampaigns(ZVAwardType type) {
 
 void ZVCampaignsViewModel::buildCells() {
     auto kept = campaignsOfType(campaignsArray, awardType);
-    for (const auto& c : kept) {
-        auto header = std::make_shared<ZVAwardHeaderViewModel>();
-        header->campaign = c;
-        headerCells.push_back(header);
-    }
-    for (const auto& c : kept) {
-        std::vector<std::shared_ptr<ZVCampaignGoalCellViewModel>> goals;
-        for (const auto& g : c.goals) {
-            auto cell = std::make_shared<ZVCampaignGoalCellViewModel>();
-            cell->goal = g;
-            goals.push_back(cell);
-        }
-        goalCells.push_back(std::move(goals));
-    }
+    zv_award_v2_view_model::appendCampaignCells(kept, headerCells, goalCells, [](const ZVCampaign&, const auto& goal) {
+        auto cell = std::make_shared<ZVCampaignGoalCellViewModel>();
+        cell->goal = goal;
+        return cell;
+    });
     if (campaignsLoaded) campaignsLoaded();
 }
 
 void ZVRecognitionsViewModel::buildCells() {
     auto kept = campaignsOfType(campaignsArray, awardType);
-    for (const auto& c : kept) {
-        auto header = std::make_shared<ZVAwardHeaderViewModel>();
-        header->campaign = c;
-        headerCells.push_back(header);
-    }
-    for (const auto& c : kept) {
-        std::vector<std::shared_ptr<ZVRecognitionsCellViewModel>> goals;
-        for (const auto& g : c.goals) {
-            auto cell = std::make_shared<ZVRecognitionsCellViewModel>();
-            cell->goal = g;
-            cell->dataType = c.dataType;
-            goals.push_back(cell);
-        }
-        goalCells.push_back(std::move(goals));
-    }
+    zv_award_v2_view_model::appendCampaignCells(kept, headerCells, goalCells, [](const ZVCampaign& campaign, const auto& goal) {
+        auto cell = std::make_shared<ZVRecognitionsCellViewModel>();
+        cell->goal = goal;
+        cell->dataType = campaign.dataType;
+        return cell;
+    });
     for (const auto& c : kept) {
         auto report = std::make_shared<ZVRecognitionsReportViewModel>();
         report->reportId = c.reportId;

@@ -13,6 +13,7 @@
 
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Drawing.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -639,15 +640,8 @@ void ZVCampaignResellerViewController::scrollToDetailsView() {
 
 void ZVCampaignResellerViewController::viewDidLayoutSubviews() {
     ZVViewController::viewDidLayoutSubviews();
-    const auto b = view()->bounds();
-    const auto insets = view()->safeAreaInsets();
-    double bottom = b.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
-    scrollView->setFrame(sdk::Rect(0, insets.top, b.width(), std::max(0.0, bottom - insets.top)));
-    if (!sections_.empty() && b.width() != builtWidth_) {
+    scrollView->setFrame(contentFrame(*this));
+    if (!sections_.empty() && view()->bounds().width() != builtWidth_) {
         // A new width builds the content again at that width.
         const bool opened = !closeIndications;
         setupUI();

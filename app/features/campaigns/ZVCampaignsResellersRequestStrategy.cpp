@@ -3,32 +3,6 @@
 
 namespace Zadovov {
 
-namespace zv_campaigns_resellers_request_strategy {
-namespace {
-
-// The list of texts stored under `key`: one text becomes a list of it; anything else is empty.
-ZVParameters currentList(const ZVParameters& dictionary, const std::string& key) {
-    auto it = dictionary.find(key);
-    if (it == dictionary.end()) return ZVParameters::array();
-    if (it->is_string()) return ZVParameters::array({*it});
-    if (it->is_array()) {
-        bool texts = true;
-        for (const auto& e : *it) texts = texts && e.is_string();
-        if (texts) return *it;
-    }
-    return ZVParameters::array();
-}
-
-bool isActive(const Filter& filter) {
-    if (filter.cellType() == ZVFilterCellType::switchOption) return filter.isSelected();
-    for (const auto& option : filter.options())
-        if (option && option->isSelected()) return true;
-    return false;
-}
-
-}  // namespace
-}  // namespace zv_campaigns_resellers_request_strategy
-
 void ZVCampaignsResellersRequestStrategy::update(const ZVParameters& from) {
     auto textAt = [&](const char* key) -> std::optional<std::string> {
         if (!from.is_object()) return std::nullopt;
@@ -57,17 +31,14 @@ ZVParameters ZVCampaignsResellersRequestStrategy::baseParameters() const {
 }
 
 ZVParameters ZVCampaignsResellersRequestStrategy::parameters(const std::vector<std::shared_ptr<Filter>>& filters) const {
-    using namespace zv_campaigns_resellers_request_strategy;
     ZVParameters out = baseParameters();
     for (const auto& filter : filters) {
-        if (!filter || !isActive(*filter)) continue;
+        if (!filter || !filter->hasSelection()) continue;
         auto* stored = dynamic_cast<const ZVFilter*>(filter.get());
         const std::string key = stored ? stored->backendParameter : std::string();
         if (filter->cellType() == ZVFilterCellType::switchOption) {
             if (!stored || !stored->code) continue;
-            auto list = currentList(out, key);
-            list.push_back(*stored->code);
-            out[key] = list;
+            appendStringValue(out, key, *stored->code);
             continue;
         }
         for (const auto& option : filter->options()) {
@@ -79,11 +50,7 @@ ZVParameters ZVCampaignsResellersRequestStrategy::parameters(const std::vector<s
                 for (const auto& [k, v] : *detail->codes) out[k] = v;
                 continue;
             }
-            if (auto code = detail->code()) {
-                auto list = currentList(out, key);
-                list.push_back(*code);
-                out[key] = list;
-            }
+            if (auto code = detail->code()) appendStringValue(out, key, *code);
         }
     }
     return out;

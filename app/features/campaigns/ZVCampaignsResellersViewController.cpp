@@ -10,6 +10,7 @@
 #include "features/campaigns/ZVCampaignResellerViewController.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Borders.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
@@ -327,14 +328,7 @@ void ZVCampaignsResellersViewController::layoutContent() {
 
 void ZVCampaignsResellersViewController::viewDidLayoutSubviews() {
     ZVViewController::viewDidLayoutSubviews();
-    const auto b = view()->bounds();
-    const auto insets = view()->safeAreaInsets();
-    double bottom = b.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
-    scrollView->setFrame(sdk::Rect(0, insets.top, b.width(), std::max(0.0, bottom - insets.top)));
+    scrollView->setFrame(contentFrame(*this));
     layoutContent();
 }
 

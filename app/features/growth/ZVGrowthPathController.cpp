@@ -15,6 +15,7 @@
 #include "features/growth/ZVGrowthStyle.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/TextFormatting.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -197,13 +198,7 @@ void ZVGrowthPathController::viewDidLayoutSubviews() {
     ZVViewController::viewDidLayoutSubviews();
     if (!scrollView) return;
     const auto bounds = view()->bounds();
-    const auto insets = view()->safeAreaInsets();
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
-    scrollView->setFrame(sdk::Rect(0, insets.top, bounds.width(), std::max(0.0, bottom - insets.top)));
+    scrollView->setFrame(contentFrame(*this));
     const double w = bounds.width() - 28;
     double y = 12;
     auto place = [&](const std::shared_ptr<sdk::View>& shadow, const std::shared_ptr<sdk::View>& content, double height) {

@@ -6,6 +6,7 @@
 
 #include "features/growth/ZVGrowthScenes.h"
 #include "features/growth/ZVGrowthStyle.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -106,11 +107,7 @@ void ZVMyCycleContainerViewController::viewDidLayoutSubviews() {
     if (!tableView) return;
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
+    const double bottom = contentBottom(*this);
     myCycle->view()->setFrame(sdk::Rect(0, 0, bounds.width(), insets.top + ZVMyCycleViewController::preferredHeight));
     const double top = myCycle->view()->frame().maxY() + 12;
     tableContainer->setFrame(sdk::Rect(14, top, bounds.width() - 28, std::max(0.0, bottom - top - 12)));

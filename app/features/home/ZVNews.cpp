@@ -10,6 +10,7 @@
 #include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
+#include "platform/uikit/Localization.h"
 
 namespace Zadovov {
 
@@ -27,15 +28,6 @@ std::optional<int64_t> integer(const Json& object, const char* key) {
     return it->get<int64_t>();
 }
 }  // namespace
-
-std::string contentLanguage(ZVCountryType country) {
-    if (country == ZVCountryType::brazil) return "pt-br";
-    const std::string code(countryType::code(country));
-    if (code.empty()) return "es-ar";
-    return "es-" + sdk::ascii::lowercased(code);
-}
-
-std::string contentLanguage() { return contentLanguage(countryType::current()); }
 
 std::optional<ZVNewsResponse> ZVNewsResponse::fromJSONText(std::string_view body) {
     const Json json = Json::parse(body.begin(), body.end(), nullptr, false);

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/Localization.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
@@ -21,10 +22,6 @@ namespace Zadovov {
 class ZVServiceClient;
 class ZVDocumentStoreClientProtocol;
 
-// The content service's language of a country ("es-mx", "pt-br"; "es-ar" without a country),
-// and of the stored country.
-std::string contentLanguage(ZVCountryType country);
-std::string contentLanguage();
 
 struct ZVNewsBackground {
     std::optional<std::string> url;

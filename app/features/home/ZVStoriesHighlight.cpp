@@ -288,7 +288,8 @@ void ZVServiceStoriesSource::loadStories(std::function<void(std::optional<std::v
     ZVContentCallback<ZVPrismicMaster> callback;
     callback.onFailure = [answer](const std::optional<ZVNetworkError>&) { answer(std::nullopt); };
     callback.onSuccess = [client, cycle, subcycle, answer](const ZVPrismicMaster& master) {
-        const auto ref = master.masterReference();
+        // The strip searches with the first reference the service lists, whatever its id.
+        const auto ref = master.refs && !master.refs->empty() ? master.refs->front().ref : std::nullopt;
         if (!ref) return answer(std::nullopt);
         const ZVContentFilter filter = {{"masterRef", *ref}, {"cycle", std::to_string(cycle)}, {"subCycleCalendar", subcycle},
                                         {"lang", contentLanguage()}, {"page", "1"},

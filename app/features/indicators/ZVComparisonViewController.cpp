@@ -11,6 +11,7 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
@@ -131,11 +132,7 @@ void ZVComparisonViewController::viewDidLayoutSubviews() {
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
     filterButton->setFrame(sdk::Rect(bounds.width() - 136, insets.top + 8, 120, 32));
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
+    const double bottom = contentBottom(*this);
     tableContainer->setFrame(sdk::Rect(12, insets.top + 48, bounds.width() - 24, std::max(0.0, bottom - insets.top - 60)));
     contentTable->setFrame(tableContainer->bounds());
 }

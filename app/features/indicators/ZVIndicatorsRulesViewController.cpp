@@ -9,6 +9,7 @@
 
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ProgressViews.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -335,15 +336,7 @@ void ZVIndicatorsRulesViewController::viewDidLoad() {
 
 void ZVIndicatorsRulesViewController::viewDidLayoutSubviews() {
     ZVViewController::viewDidLayoutSubviews();
-    if (!tableView_) return;
-    const auto bounds = view()->bounds();
-    const auto insets = view()->safeAreaInsets();
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
-    tableView_->setFrame(sdk::Rect(0, insets.top, bounds.width(), std::max(0.0, bottom - insets.top)));
+    if (tableView_) tableView_->setFrame(contentFrame(*this));
 }
 
 }  // namespace Zadovov

@@ -15,6 +15,7 @@
 #include "features/indicators/ZVIndicatorsRequestStrategy.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
 namespace Zadovov {
@@ -197,11 +198,7 @@ void ZVIndicatorsV2ContainerViewController::viewDidLayoutSubviews() {
     nextCycleButton->setFrame(sdk::Rect(bounds.width() - 64, top + 8, 48, 40));
     cycleLabel->setFrame(sdk::Rect(72, top + 8, bounds.width() - 144, 40));
     // The indicators end where the tab bar begins.
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
+    const double bottom = contentBottom(*this);
     container->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
     container->setClipsToBounds(true);
     if (childViewController) childViewController->view()->setFrame(container->bounds());

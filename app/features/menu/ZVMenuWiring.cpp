@@ -8,7 +8,9 @@
 #include <mutex>
 #include <optional>
 
+#include "features/menu/ZVMenuCache.h"
 #include "features/menu/ZVMenuHomeSource.h"
+#include "features/menu/ZVMenuTabItem.h"
 #include "features/menu/ZVMoreMenuNavigationController.h"
 #include "features/menu/ZVMoreViewController.h"
 #include "features/menu/ZVSideMenu.h"
@@ -48,13 +50,31 @@ void prepareMenuStore() { (void)zv_menu_wiring::startOpening(); }
 
 std::shared_ptr<ZVMenuStore> sharedMenuStore() { return zv_menu_wiring::startOpening().get(); }
 
+std::shared_ptr<GraphQLMenuRepository> makeMenuRepository(std::shared_ptr<ZVMenuStore> store) {
+    auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
+    return std::make_shared<GraphQLMenuRepository>(
+        std::make_shared<ZVGraphQLMenuService>(std::make_shared<GraphQLMenuClient>(graphQL)), std::move(store));
+}
+
+std::shared_ptr<ZVTabMenuItem> storedMenuTabItem(const std::string& id) {
+    std::shared_ptr<ZVTabMenuItem> found;
+    DatabaseMenuTreeRepository(sharedMenuStore()).getMenu([&](Result<ZVMenuTree> result) {
+        const auto* tree = result.successValue();
+        if (!tree) return;
+        for (const auto& item : tree->menuItems)
+            if (item && item->id == id) {
+                found = std::make_shared<ZVMenuTabItem>(item);
+                return;
+            }
+    });
+    return found;
+}
+
 std::shared_ptr<sdk::ViewController> makeMoreTab() {
     auto menuStore = [] { return sharedMenuStore(); };
     auto classic = [menuStore] {
         auto store = menuStore();
-        auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
-        auto repository = std::make_shared<GraphQLMenuRepository>(
-            std::make_shared<ZVGraphQLMenuService>(std::make_shared<GraphQLMenuClient>(graphQL)), store);
+        auto repository = makeMenuRepository(store);
         return std::static_pointer_cast<sdk::ViewController>(
             std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, store)));
     };

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <sdk/ui/ViewController.h>
 
 namespace Zadovov {
 
+class GraphQLMenuRepository;
 class ZVMenuStore;
+class ZVTabMenuItem;
 
 // The menu cache file in the documents folder, opened once for the process. Opening it (reading
 // its model, creating or checking its tables) is the background queue's work: the application
@@ -17,6 +20,13 @@ void prepareMenuStore();
 // The open menu cache (nothing when it cannot be opened); waits for the opening when it is
 // still under way.
 std::shared_ptr<ZVMenuStore> sharedMenuStore();
+
+// The signed-in user's menu over the shared GraphQL client, cached in `store`.
+std::shared_ptr<GraphQLMenuRepository> makeMenuRepository(std::shared_ptr<ZVMenuStore> store);
+
+// The stored menu's entry of an id as a tab's menu item; nothing when no menu is stored or it
+// holds no such entry.
+std::shared_ptr<ZVTabMenuItem> storedMenuTabItem(const std::string& id);
 
 // The "More" tab's navigation controller, over the shared GraphQL client and the menu cache file
 // in the documents folder.

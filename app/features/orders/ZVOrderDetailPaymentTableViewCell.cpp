@@ -11,17 +11,6 @@ namespace Zadovov {
 
 namespace billPaymentStatus {
 
-std::string_view titleKey(BillPaymentStatus status) {
-    switch (status) {
-        case BillPaymentStatus::expired: return "bills-payment.expired";
-        case BillPaymentStatus::outstanding: return "bills-payment.outstanding";
-        case BillPaymentStatus::paid: return "bills-payment.paid";
-        case BillPaymentStatus::normal: return "bills-payment.normal";
-        case BillPaymentStatus::canceled: return "bills-payment.canceled";
-    }
-    return "bills-payment.normal";
-}
-
 std::vector<std::string_view> gradientColors(BillPaymentStatus status) {
     switch (status) {
         case BillPaymentStatus::outstanding: return {"#FDE13E", "#f8c700"};
@@ -130,7 +119,7 @@ void ZVOrderDetailPaymentTableViewCell::setupCell() {
     orderNumberLabel->setText(viewModel->orderNumberDescription.value_or(""));
     expirationDateLabel->setText(viewModel->expirationDate.value_or(""));
     priceLabel->setText(viewModel->price.value_or(""));
-    statusTicketLabel->setText(localized(billPaymentStatus::titleKey(viewModel->billPaymentStatus)));
+    statusTicketLabel->setText(billPaymentStatus::titleKey(viewModel->billPaymentStatus));
     expirationDateLabel->textColor = viewModel->billPaymentStatus == BillPaymentStatus::expired
                                          ? colorFromHex(expiredColor)
                                          : sdk::Color::black();

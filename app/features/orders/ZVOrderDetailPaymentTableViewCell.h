@@ -12,17 +12,14 @@
 #include <sdk/ui/Lists.h>
 
 #include "platform/graphql/clients/GraphQLOrderClient.h"
+#include "platform/uikit/BillPaymentStatus.h"
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
 
-enum class BillPaymentStatus { expired, outstanding, paid, normal, canceled };
-
 namespace billPaymentStatus {
-// The text key of the status ("bills-payment.expired" ...).
-std::string_view titleKey(BillPaymentStatus status);
-// The start and end colours of the status line, left to right.
+// The start and end colours of the order detail's status line, left to right.
 std::vector<std::string_view> gradientColors(BillPaymentStatus status);
 }  // namespace billPaymentStatus
 

@@ -13,6 +13,7 @@
 #include "features/orders/ZVOrderDetailTrackingCell.h"
 #include "features/orders/ZVOrderItemsViewController.h"
 #include "features/orders/ZVOrderTracingViewController.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -145,11 +146,7 @@ void ZVOrderDetailViewController::viewDidLayoutSubviews() {
     if (!tableView_) return;
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
+    const double bottom = contentBottom(*this);
     const double payTop = bottom - kPayAreaHeight;
     payButtonView->setFrame({0, payTop, bounds.width(), kPayAreaHeight});
     payButton->setFrame({16, 10, bounds.width() - 32, 44});

@@ -11,6 +11,7 @@
 #include "features/orders/ZVOrderDetailDeliveryAddressTableViewCell.h"
 #include "features/orders/ZVOrderTexts.h"
 #include "platform/uikit/ColorExtensions.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -227,11 +228,7 @@ void ZVOrderItemsScreenBase::viewDidLayoutSubviews() {
     statusView->setFrame({8, top + 8, bounds.width() - 16, kHeaderBoxHeight});
     const double tableTop = top + kHeaderBoxHeight + 16;
     // The list ends where the tab bar begins.
-    double bottom = bounds.height() - view()->safeAreaInsets().bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
+    const double bottom = contentBottom(*this);
     const double available = std::max(0.0, bottom - tableTop);
     tableHeightConstraint = tableView_->contentSize().height + 40;
     tableView_->setFrame({0, tableTop, bounds.width(), std::min(available, tableHeightConstraint)});

@@ -1,7 +1,7 @@
 // ZVOrderPages.cpp — checks on the addresses an order opens.
 #include "features/orders/ZVOrderPages.h"
 
-#include <sdk/net/Loopback.h>
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/net/URL.h>
 
 namespace Zadovov::orderPages {
@@ -9,10 +9,8 @@ namespace Zadovov::orderPages {
 std::optional<std::string> secureAddress(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
     const auto url = sdk::URL::fromString(*text);
-    // Plain http only to this device's loopback: the local stand-in of the document service.
-    if (!url || (url->scheme() != "https" && !sdk::isLoopbackHTTP(*url))) return std::nullopt;
-    const auto host = url->host();
-    if (!host || host->empty()) return std::nullopt;
+    // https with a host, or plain http to a host the run lets plain http reach.
+    if (!url || !sdk::isSecureTransport(*url)) return std::nullopt;
     return url->absoluteString();
 }
 

@@ -6,47 +6,17 @@
 
 namespace Zadovov {
 
-namespace {
-
-std::optional<std::int64_t> integerOf(const ZVParameters& map, std::string_view key) {
-    auto it = map.find(std::string(key));
-    if (it == map.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
-void appendText(ZVParameters& parameters, const std::string& key, const std::string& text) {
-    auto values = stringValues(parameters, key);
-    values.push_back(text);
-    parameters[key] = values;
-}
-
-}  // namespace
-
-std::vector<std::string> stringValues(const ZVParameters& parameters, std::string_view key) {
-    if (!parameters.is_object()) return {};
-    auto it = parameters.find(std::string(key));
-    if (it == parameters.end()) return {};
-    if (it->is_string()) return {it->get<std::string>()};
-    if (!it->is_array()) return {};
-    std::vector<std::string> out;
-    for (const auto& e : *it) {
-        if (!e.is_string()) return {};
-        out.push_back(e.get<std::string>());
-    }
-    return out;
-}
-
 void ZVOrdersRequestStrategy::update(const ZVParameters& properties) {
     const ZVParameters& map = properties.is_object() ? properties : ZVParameters::object();
-    number = integerOf(map, ZVRequestFilter::number);
+    number = integerParameter(map, ZVRequestFilter::number);
     auto flag = map.find(std::string(shouldOnlyFilterUserKey));
     shouldOnlyFilterUser = flag != map.end() && flag->is_boolean() && flag->get<bool>();
-    userCode = integerOf(map, ZVRequestFilter::userCode);
-    groupCode = integerOf(map, ZVRequestFilter::groupCode);
+    userCode = integerParameter(map, ZVRequestFilter::userCode);
+    groupCode = integerParameter(map, ZVRequestFilter::groupCode);
     auto sort = map.find(std::string(ZVRequestFilter::sortOptions));
     sortOptions = sort != map.end() && sort->is_string() ? std::optional(sort->get<std::string>()) : std::nullopt;
-    page = integerOf(map, ZVRequestFilter::page);
-    pageSize = integerOf(map, ZVRequestFilter::pageSize);
+    page = integerParameter(map, ZVRequestFilter::page);
+    pageSize = integerParameter(map, ZVRequestFilter::pageSize);
 }
 
 ZVParameters ZVOrdersRequestStrategy::baseParameters() const {
@@ -102,7 +72,7 @@ ZVParameters ZVOrdersRequestStrategy::parameters(const std::vector<std::shared_p
             if (stored->sendUserCode && stored->backendParameter == representativeCodeKey) {
                 applyUserFilter(result);
             } else if (stored->code) {
-                appendText(result, backendParameter, *stored->code);
+                appendStringValue(result, backendParameter, *stored->code);
             }
             continue;
         }
@@ -115,7 +85,7 @@ ZVParameters ZVOrdersRequestStrategy::parameters(const std::vector<std::shared_p
             if (detail->codes) {
                 for (const auto& [key, value] : *detail->codes) result[key] = value;
             } else if (code) {
-                appendText(result, backendParameter, *code);
+                appendStringValue(result, backendParameter, *code);
             }
         }
     }

@@ -1,5 +1,5 @@
 // ZVOrdersRequestStrategy.h — how the orders list turns its search, paging and chosen filters
-// into request parameters, and the reader of a parameter as a list of texts.
+// into request parameters.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,6 @@
 #include "platform/uikit/filters/ZVFilter.h"
 
 namespace Zadovov {
-
-// The texts under a key: its list of texts, its one text as a list, or nothing (empty).
-std::vector<std::string> stringValues(const ZVParameters& parameters, std::string_view key);
 
 class ZVOrdersRequestStrategy final : public ZVRequestStrategy {
 public:

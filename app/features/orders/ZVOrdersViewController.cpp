@@ -18,6 +18,7 @@
 #include "platform/graphql/clients/ZVOrderBillInput.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ColorExtensions.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -349,14 +350,8 @@ public:
         auto owner = owner_.lock();
         if (!owner) return;
         const auto type = owner->viewModel_->tableStructure.typeOf(indexPath.section);
-        if (type == TypeOfCell::payReference) {
-            owner->openPayReference();
-            return;
-        }
-        if (type != TypeOfCell::order || !owner->viewModel_->orderCellViewModels) return;
-        const auto& cards = *owner->viewModel_->orderCellViewModels;
-        if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= cards.size()) return;
-        if (const auto& card = cards[static_cast<std::size_t>(indexPath.row)]; card->order) owner->openDetail(card->order->id);
+        // Only the payment-reference row reacts: an order card's actions are its buttons.
+        if (type == TypeOfCell::payReference) owner->openPayReference();
     }
     // The payment-reference section's footer fills the rest of the table while it holds the
     // orders' error (Mexico); every other footer is empty.
@@ -428,11 +423,7 @@ void ZVOrdersViewController::viewDidLayoutSubviews() {
     if (footerErrorView_) footerErrorView_->setFrame(footerView_->bounds());
     searchCancelButton_->setFrame(sdk::Rect(bounds.width() - 108, top + 8, 92, 40));
     // The list ends where the tab bar begins, and shows nothing of itself beyond its frame.
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
+    const double bottom = contentBottom(*this);
     tableView_->setClipsToBounds(true);
     tableView_->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
 }
@@ -754,7 +745,7 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
             return;
         case ZVOrderCardActions::detail:
             startLoading();
-            viewModel_->fetchBills(order.orderNumber, [weak, id](std::vector<Installment> bills) {
+            viewModel_->fetchBills(order.orderNumber, [weak](std::vector<Installment> bills) {
                 auto self = weak.lock();
                 if (!self) return;
                 self->stopLoading();
@@ -762,19 +753,16 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                     self->showNotFound(localized("error_order.no_data"));
                     return;
                 }
-                // The bill screen belongs to the payments area; until it registers, the order's
-                // detail shows the bill.
-                if (sdk::Storyboard::hasScene("OrderBill", "ZVOrderBillViewController")) {
-                    auto screen = sdk::Storyboard("OrderBill").instantiateViewController("ZVOrderBillViewController");
-                    // The bill screen lists the installments just read.
-                    if (auto bill = std::dynamic_pointer_cast<ZVViewController>(screen)) {
-                        bill->baseViewModel = std::make_shared<ZVOrderBillInput>(bills);
-                        bill->completion = nullptr;
-                    }
-                    if (screen && self->navigationController()) self->navigationController()->pushViewController(screen, true);
-                    return;
+                // The bill screen belongs to the payments area, which registers it; the list
+                // never opens the order's detail itself.
+                if (!sdk::Storyboard::hasScene("OrderBill", "ZVOrderBillViewController")) return;
+                auto screen = sdk::Storyboard("OrderBill").instantiateViewController("ZVOrderBillViewController");
+                // The bill screen lists the installments just read.
+                if (auto bill = std::dynamic_pointer_cast<ZVViewController>(screen)) {
+                    bill->baseViewModel = std::make_shared<ZVOrderBillInput>(bills);
+                    bill->completion = nullptr;
                 }
-                self->openDetail(id);
+                if (screen && self->navigationController()) self->navigationController()->pushViewController(screen, true);
             });
             return;
         case ZVOrderCardActions::invoiceDownload:
@@ -869,12 +857,6 @@ void ZVOrdersViewController::openPayReference() {
     if (!navigation || !sdk::Storyboard::hasScene("PayReference", "ZVPayReferenceViewController")) return;
     if (auto screen = sdk::Storyboard("PayReference").instantiateViewController("ZVPayReferenceViewController"))
         navigation->pushViewController(screen, true);
-}
-
-void ZVOrdersViewController::openDetail(const std::string& orderId) {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    if (auto detail = makeOrderDetail(orderId, ZVOrderInitMode::fromApp)) navigation->pushViewController(detail, true);
 }
 
 void ZVOrdersViewController::presentAddress(const std::optional<std::string>& address) {

@@ -129,7 +129,6 @@ private:
     void hideFooterError();
     void setSearchEditing(bool editing);
     void handleAction(const Order& order, std::size_t button);
-    void openDetail(const std::string& orderId);
     void openPayReference();
     void editOrder(const std::string& orderId);
     void cancelOrder(const std::string& orderId);

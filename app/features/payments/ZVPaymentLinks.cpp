@@ -15,11 +15,6 @@ namespace Zadovov::payments {
 namespace zv_payment_links {
 namespace {
 
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
 std::string lower(std::string text) {
     for (auto& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -48,19 +43,8 @@ std::optional<std::string> paymentPageAddress(std::string_view text) {
 }
 
 std::string percentEncoded(std::string_view value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (unsigned char c : value) {
-        if (zv_payment_links::isUnreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
+    static const sdk::CharacterSet unreserved = sdk::CharacterSet::alphanumerics().inserting("-._~");
+    return sdk::addingPercentEncoding(value, unreserved);
 }
 
 std::optional<std::string> fillAddressFormat(std::string_view format, const std::vector<std::string>& values) {

@@ -12,6 +12,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "platform/rest/clients/ZVServiceClient.h"
+#include "platform/rest/models/ZVPrismicModels.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ZVViewController.h"
@@ -27,18 +28,6 @@ constexpr std::array<std::pair<ZVHelpArticleCategory, std::string_view>, 5> kCat
     {ZVHelpArticleCategory::login, "Login"},
     {ZVHelpArticleCategory::payments, "Pagos"},
 }};
-
-const nlohmann::json* member(const nlohmann::json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
-}
-
-std::optional<std::string> text(const nlohmann::json& object, const char* key) {
-    const auto* value = member(object, key);
-    if (!value || !value->is_string()) return std::nullopt;
-    return value->get<std::string>();
-}
 
 }  // namespace
 }  // namespace zv_help_article
@@ -59,18 +48,18 @@ std::vector<ZVHelpArticle> ZVHelpArticleBuilder::build(const std::optional<nlohm
     using namespace zv_help_article;
     std::vector<ZVHelpArticle> out;
     if (!reply) return out;
-    const auto* results = member(*reply, "results");
+    const auto* results = zvPrismicMember(*reply, "results");
     if (!results || !results->is_array()) return out;
     for (const auto& result : *results) {
         ZVHelpArticle article;
         article.category = ZVHelpArticleCategory::general;
-        if (const auto* data = member(result, "data"); data && data->is_object()) {
-            if (const auto* title = member(*data, "title"); title && title->is_array() && !title->empty())
-                article.title = text(title->front(), "text");
-            if (const auto* body = member(*data, "body"); body && body->is_array())
-                for (const auto& block : *body) article.text.push_back(text(block, "text").value_or(""));
-            if (const auto* image = member(*data, "image")) article.imageURL = text(*image, "url").value_or("");
-            if (auto category = text(*data, "category"))
+        if (const auto* data = zvPrismicMember(result, "data"); data && data->is_object()) {
+            if (const auto* title = zvPrismicMember(*data, "title"); title && title->is_array() && !title->empty())
+                article.title = zvPrismicText(title->front(), "text");
+            if (const auto* body = zvPrismicMember(*data, "body"); body && body->is_array())
+                for (const auto& block : *body) article.text.push_back(zvPrismicText(block, "text").value_or(""));
+            if (const auto* image = zvPrismicMember(*data, "image")) article.imageURL = zvPrismicText(*image, "url").value_or("");
+            if (auto category = zvPrismicText(*data, "category"))
                 article.category = helpArticleCategory::fromRawValue(*category).value_or(ZVHelpArticleCategory::general);
         }
         out.push_back(std::move(article));
@@ -92,15 +81,7 @@ bool openHelpArticle(const ZVHelpArticle& article, sdk::ViewController& from) {
     return true;
 }
 
-std::string helpContentLanguage() {
-    const auto text = localized("language");
-    if (!text.empty() && text != "language") return text;
-    const auto country = countryType::current();
-    if (country == ZVCountryType::brazil) return "pt-br";
-    const std::string code(countryType::code(country));
-    if (code.empty()) return "es-ar";
-    return "es-" + sdk::ascii::lowercased(code);
-}
+std::string helpContentLanguage() { return contentLanguage(); }
 
 ZVHelpArticleLoader paymentMethodsArticleLoader(std::shared_ptr<ZVServiceClient> given) {
     return [given](ZVHelpArticleCompletion done) {

@@ -1,5 +1,9 @@
-// LayoutExtensions.cpp — constraint shortcuts and constraint moves.
+// LayoutExtensions.cpp — constraint shortcuts, constraint moves and the room above the tab bar.
 #include "platform/uikit/LayoutExtensions.h"
+
+#include <algorithm>
+
+#include <sdk/ui/Navigation.h>
 
 namespace Zadovov {
 
@@ -22,6 +26,27 @@ void fillSuperview(sdk::View& view) {
         return;
     }
     anchor(view, parent->topAnchor(), parent->leadingAnchor(), parent->bottomAnchor(), parent->trailingAnchor());
+}
+
+std::optional<double> shownTabBarTop(sdk::ViewController& screen) {
+    auto tabs = screen.tabBarController();
+    if (!tabs) return std::nullopt;
+    auto bar = tabs->tabBar();
+    if (!bar || bar->isHidden()) return std::nullopt;
+    return bar->convert(bar->bounds(), screen.view()).minY();
+}
+
+double contentBottom(sdk::ViewController& screen) {
+    const auto view = screen.view();
+    const double bottom = view->bounds().height() - view->safeAreaInsets().bottom;
+    const auto barTop = shownTabBarTop(screen);
+    return barTop ? std::min(bottom, *barTop) : bottom;
+}
+
+sdk::Rect contentFrame(sdk::ViewController& screen) {
+    const auto view = screen.view();
+    const double top = view->safeAreaInsets().top;
+    return sdk::Rect(0, top, view->bounds().width(), std::max(0.0, contentBottom(screen) - top));
 }
 
 namespace viewPositioning {

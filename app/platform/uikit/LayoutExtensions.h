@@ -1,5 +1,5 @@
 // LayoutExtensions.h — constraint shortcuts (anchor, fill, pin, the equivalent frame), moving a
-// view with its constraints, descendant search; nib loading by class name; the log-in and
+// view with its constraints, descendant search, the room a screen's content has above its tab bar; nib loading by class name; the log-in and
 // log-out notification names and the notification centre behind an interface.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/View.h>
+#include <sdk/ui/ViewController.h>
 
 namespace Zadovov {
 
@@ -42,6 +43,15 @@ void moveToSuperview(const std::shared_ptr<sdk::View>& view, const std::shared_p
 // Every descendant the predicate accepts: each level's matches before those inside them.
 std::vector<std::shared_ptr<sdk::View>> subviewsMatching(const sdk::View& view,
                                                          const std::function<bool(const sdk::View&)>& matching);
+
+// The top of the screen's tab bar in the screen's own view, when the screen stands in a tab bar
+// controller whose bar is shown; nothing otherwise.
+std::optional<double> shownTabBarTop(sdk::ViewController& screen);
+// Where the screen's content ends: the bottom of its safe area, or the top of a shown tab bar
+// that stands higher.
+double contentBottom(sdk::ViewController& screen);
+// The whole width from the top of the safe area down to `contentBottom` (never a negative height).
+sdk::Rect contentFrame(sdk::ViewController& screen);
 
 // Views with an interface file of their own, named after their class.
 template <class T>

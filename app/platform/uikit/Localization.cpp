@@ -126,6 +126,16 @@ std::string localized(std::string_view key, std::optional<ZVCountry> country) {
     return tableText(bundle, key);
 }
 
+std::string contentLanguage(std::optional<ZVCountry> country) {
+    const ZVCountry c = country.value_or(currentCountry());
+    if (auto text = localized("language", c); !text.empty() && text != "language") return text;
+    // Without a table that names it: Portuguese for Brazil, else Spanish of the country.
+    if (c == ZVCountry::brazil) return "pt-br";
+    const auto code = VizCommon::country::abbreviation(c);
+    if (code.empty()) return "es-ar";
+    return "es-" + zv_localization::asciiCased(code, false).value_or(std::string(code));
+}
+
 std::string uppercased(std::string_view text) {
     // Plain ASCII (a stored country, a code) changes case alike in every locale: no ICU needed.
     if (auto plain = zv_localization::asciiCased(text, true)) return *plain;

@@ -26,6 +26,10 @@ ZVCountry currentCountry();
 // worst the key itself. Nothing is cached between calls.
 std::string localized(std::string_view key, std::optional<ZVCountry> country = std::nullopt);
 
+// The language the content service is asked in for `country` (the current country when none is
+// given): the text of the key "language" in the country's tables ("es-ar", "en-my", "pt-br").
+std::string contentLanguage(std::optional<ZVCountry> country = std::nullopt);
+
 // The text in capitals, by the Unicode rules of Spanish ("miércoles" → "MIÉRCOLES").
 std::string uppercased(std::string_view text);
 // The text in lower case, by the same rules.

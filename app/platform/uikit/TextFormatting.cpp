@@ -130,15 +130,20 @@ std::string htmlImageFullWidth(std::string_view tag) {
            "\"></iframe>";
 }
 
-std::string initials(std::string_view text) {
-    std::vector<std::string_view> pieces;
+std::vector<std::string> nonEmptyPieces(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
     std::size_t start = 0;
     while (start <= text.size()) {
-        auto end = text.find(' ', start);
+        auto end = text.find(separator, start);
         if (end == std::string_view::npos) end = text.size();
-        if (end > start) pieces.push_back(text.substr(start, end - start));
+        if (end > start) pieces.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
+    return pieces;
+}
+
+std::string nameInitials(std::string_view name) {
+    const auto pieces = nonEmptyPieces(name, ' ');
     if (pieces.empty()) return "";
     if (pieces.size() == 1) return substring(pieces.front(), 0, 1);
     return substring(pieces.front(), 0, 1) + substring(pieces.back(), 0, 1);

@@ -1,5 +1,5 @@
 // TextFormatting.h — what screens do to the back ends' texts and numbers: integers, clamped
-// substrings, attributed texts, cycle codes, an embeddable frame tag, initials, text widths,
+// substrings, attributed texts, cycle codes, an embeddable frame tag, pieces and initials, text widths,
 // web-page address templates, money, number, percentage and points texts, label helpers, the
 // placeholder of a text view and a read-only text view that acts as a button.
 #pragma once
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sdk/foundation/NumberFormatter.h>
 #include <sdk/ui/Controls.h>
@@ -32,8 +33,12 @@ std::string cycleDisplayText(std::string_view cycle);
 // A full-size frame for the address of the given tag's own "src" attribute, when that is an
 // http(s) address; the empty text otherwise. The address is escaped for the attribute.
 std::string htmlImageFullWidth(std::string_view tag);
-// The first character of the first and of the last blank-separated word.
-std::string initials(std::string_view text);
+// The runs of the text between separators, the empty ones left out ("a//b/" → "a", "b").
+std::vector<std::string> nonEmptyPieces(std::string_view text, char separator);
+// The initials of a name: the first character of its first word followed by the first character
+// of its last word, words being the runs between spaces; one character for one word; the empty
+// text for none.
+std::string nameInitials(std::string_view name);
 // The width, rounded up, the text needs on one line in the font.
 double width(std::string_view text, double constrainedHeight, const sdk::Font& font);
 // The base address with a query item name={placeholder} per entry (placeholder → name); the

@@ -15,9 +15,21 @@
 #include <VirazEdad/NetworkService.h>
 #include <VirazEdad/VizSessionManager.h>
 #include <VizShowcase/ShowcaseHostManagerProtocol.h>
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/testing/Testing.h>
 
 namespace VizShowcase::showcase_test_support {
+
+// Lets what a screen left on its way (a reload sent from a background queue, its transfer, the
+// answer's turn on the main queue) end, so that nothing reads the session or the back end a test
+// is about to take away.
+inline void settleBackgroundWork() {
+    for (int round = 0; round < 4; ++round) {
+        const bool settled = sdk::RunLoop::waitForBackgroundWork(5);
+        sdk::test::drainMainQueue();
+        if (settled && sdk::RunLoop::waitForBackgroundWork(0)) return;
+    }
+}
 
 inline void resetSession() {
     auto& session = VirazEdad::VizSessionManager::shared();

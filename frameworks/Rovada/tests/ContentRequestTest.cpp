@@ -76,9 +76,10 @@ TEST_F(ContentRequestTest, HostsAndTheMockEndpointAreRunTimeSettings) {
     EXPECT_EQ(PingRequest().url()->absoluteString(), "http://127.0.0.1:5999/local/graphql");
 }
 
-// A host setting may name its scheme: https as it is, plain http only to this device's loopback
-// (a local stand-in of the gateway); any other plain http is raised to https.
+// A host setting may name its scheme: https as it is, plain http only to a host the plain-http
+// setting names (a local stand-in of the gateway); any other plain http is raised to https.
 TEST_F(ContentRequestTest, AHostSettingsSchemeIsTakenOnlyWhenItIsSafe) {
+    const std::vector<std::string> plain = {"127.0.0.1", "localhost", "::1"};
     const std::pair<const char*, const char*> cases[] = {
         {"gateway.example.test", "https://gateway.example.test"},
         {"https://gateway.example.test/", "https://gateway.example.test"},
@@ -89,7 +90,11 @@ TEST_F(ContentRequestTest, AHostSettingsSchemeIsTakenOnlyWhenItIsSafe) {
         {"http://127.0.0.1.example.test", "https://127.0.0.1.example.test"},
         {"127.0.0.1:5123", "https://127.0.0.1:5123"},
     };
-    for (const auto& [setting, origin] : cases) EXPECT_EQ(ContentGateway::origin(setting), origin) << setting;
+    for (const auto& [setting, origin] : cases) EXPECT_EQ(ContentGateway::origin(setting, plain), origin) << setting;
+    // The setting decides, not the host's being this device's: unnamed loopback is raised too.
+    EXPECT_EQ(ContentGateway::origin("http://localhost:80", {"127.0.0.1"}), "https://localhost:80");
+    EXPECT_EQ(ContentGateway::origin("http://127.0.0.1:5123", {}), "https://127.0.0.1:5123");
+    EXPECT_EQ(ContentGateway::origin("http://gateway.example.test", {"gateway.example.test"}), "http://gateway.example.test");
     setenv("ZV_INFO_ROVADA_GATEWAY_HOST_HML", "http://127.0.0.1:5123", 1);
     RovadaServices::environment = RovadaEnvironment::qa;
     EXPECT_EQ(PingRequest().baseURL(), "http://127.0.0.1:5123/consultants-conversion-backend");

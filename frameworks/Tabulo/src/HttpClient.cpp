@@ -105,16 +105,9 @@ bool splitHost(const std::string& domainUrl, std::string& host, std::optional<in
     return true;
 }
 
-bool isLoopbackHost(const std::string& host) {
-    std::string lower;
-    for (char c : host) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    return lower == "127.0.0.1" || lower == "localhost" || lower == "[::1]";
-}
-
 // The scheme and the "host[:port]" of a host setting: a bare host is asked over https; one that
-// names its scheme is taken when it is https, or plain http to this device's own loopback (a
-// local stand-in of the gateway). Plain http to any other host, or any other scheme, is refused:
-// the consultant's token never travels in the clear.
+// names its scheme is split on it (the caller decides whether its plain http may go). Any other
+// scheme is refused: the consultant's token never travels in the clear.
 bool splitScheme(const std::string& domainUrl, std::string& scheme, std::string& authority) {
     static constexpr std::string_view https = "https://";
     static constexpr std::string_view http = "http://";
@@ -146,7 +139,8 @@ bool splitScheme(const std::string& domainUrl, std::string& scheme, std::string&
 }
 
 sdk::Result<sdk::URL, NetworkServiceError> compose(const std::string& domainUrl, const std::string& path,
-                                                   const std::vector<sdk::URLQueryItem>* items) {
+                                                   const std::vector<sdk::URLQueryItem>* items,
+                                                   const std::vector<std::string>& plainHTTPHosts) {
     std::string scheme;
     std::string authority;
     std::string host;
@@ -155,7 +149,6 @@ sdk::Result<sdk::URL, NetworkServiceError> compose(const std::string& domainUrl,
         path.front() != '/') {
         return sdk::failure(NetworkServiceError::invalidUrl);
     }
-    if (scheme == "http" && !isLoopbackHost(host)) return sdk::failure(NetworkServiceError::invalidUrl);
     sdk::URLComponents components;
     components.scheme = scheme;
     components.percentEncodedHost = host;
@@ -163,7 +156,7 @@ sdk::Result<sdk::URL, NetworkServiceError> compose(const std::string& domainUrl,
     components.percentEncodedPath = path;
     if (items) components.setQueryItems(*items);
     auto url = components.url();
-    if (!url) return sdk::failure(NetworkServiceError::invalidUrl);
+    if (!url || !sdk::isSecureTransport(*url, plainHTTPHosts)) return sdk::failure(NetworkServiceError::invalidUrl);
     return *url;
 }
 
@@ -172,12 +165,12 @@ sdk::Result<sdk::URL, NetworkServiceError> compose(const std::string& domainUrl,
 
 sdk::Result<sdk::URL, NetworkServiceError> UrlCreator::createUrl(const std::string& domainUrl,
                                                                 const std::string& path) const {
-    return http_client::compose(domainUrl, path, nullptr);
+    return http_client::compose(domainUrl, path, nullptr, plainHTTPHosts_);
 }
 
 sdk::Result<sdk::URL, NetworkServiceError> UrlCreator::createUrl(
     const std::string& domainUrl, const std::string& path, const std::vector<sdk::URLQueryItem>& urlQueryItems) const {
-    return http_client::compose(domainUrl, path, &urlQueryItems);
+    return http_client::compose(domainUrl, path, &urlQueryItems, plainHTTPHosts_);
 }
 
 void URLRequestWrapper::setHttpMethod(std::optional<std::string> method) {

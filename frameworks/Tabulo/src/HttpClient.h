@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sdk/foundation/Result.h>
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/net/URLSession.h>
 
 #include "NetworkErrors.h"
@@ -31,15 +32,20 @@ public:
 
 // The host (a "host:port" form is accepted, an IPv6 literal in brackets), the path as given
 // (already encoded). A bare host is asked over "https"; a host that names its scheme is taken
-// when it is "https://", or "http://" to this device's loopback (127.0.0.1, localhost, [::1]);
-// plain http to any other host is refused as an invalid URL.
+// when it is "https://", or "http://" to a host plain http may reach (`plainHTTPHosts`, the run's
+// setting unless given); plain http to any other host is refused as an invalid URL.
 class UrlCreator final : public UrlCreating {
 public:
+    explicit UrlCreator(std::vector<std::string> plainHTTPHosts = sdk::plainHTTPHosts())
+        : plainHTTPHosts_(std::move(plainHTTPHosts)) {}
     sdk::Result<sdk::URL, NetworkServiceError> createUrl(const std::string& domainUrl,
                                                         const std::string& path) const override;
     sdk::Result<sdk::URL, NetworkServiceError> createUrl(
         const std::string& domainUrl, const std::string& path,
         const std::vector<sdk::URLQueryItem>& urlQueryItems) const override;
+
+private:
+    std::vector<std::string> plainHTTPHosts_;
 };
 
 class URLRequestable {

@@ -139,7 +139,8 @@ TEST(NotebookUrlCreator, TakesAnOriginsSchemeOnlyWhenItIsSafe) {
         {"ftp://127.0.0.1", nullptr},
         {"file:///etc", nullptr},
     };
-    UrlCreator creator;
+    // The hosts plain http may reach, as the run's setting names them.
+    UrlCreator creator({"127.0.0.1", "localhost", "::1"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.host);
         auto url = creator.createUrl(c.host, "/notebook-bff/x");
@@ -150,6 +151,24 @@ TEST(NotebookUrlCreator, TakesAnOriginsSchemeOnlyWhenItIsSafe) {
             ASSERT_FALSE(url);
             EXPECT_EQ(errorDescription(url.error()), "Invalid URL");
         }
+    }
+}
+
+// Plain http goes only to the hosts the plain-http setting names, loopback or not.
+TEST(NotebookUrlCreator, TakesPlainHttpOnlyToAHostThePlainHttpSettingNames) {
+    struct Case {
+        std::vector<std::string> plain;
+        const char* host;
+        bool taken;
+    };
+    const Case cases[] = {{{}, "http://127.0.0.1:8080", false},
+                          {{"127.0.0.1"}, "http://localhost:8080", false},
+                          {{"127.0.0.1"}, "http://127.0.0.1:8080", true},
+                          {{"gateway.test"}, "http://gateway.test", true},
+                          {{}, "https://gateway.test", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        EXPECT_EQ(static_cast<bool>(UrlCreator(c.plain).createUrl(c.host, "/notebook-bff/x")), c.taken);
     }
 }
 

@@ -196,7 +196,11 @@ std::shared_ptr<ZorudedeLoadingView> ZorudedeLoadingView::make() {
     v->loadingView->color = VizDS::VizColors::secondary();
     v->loadingView->hidesWhenStopped = true;
     v->loadingView->startAnimating();
+    v->loadingView->translatesAutoresizingMaskIntoConstraints = false;
     v->addSubview(v->loadingView);
+    // The indicator sits in the middle of the overlay, whatever its size.
+    sdk::Constraint::activate({v->loadingView->centerXAnchor().constraintEqualTo(v->centerXAnchor()),
+                               v->loadingView->centerYAnchor().constraintEqualTo(v->centerYAnchor())});
     v->accessibilityIdentifier = "zorudede_loading_view";
     return v;
 }

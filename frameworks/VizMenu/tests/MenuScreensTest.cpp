@@ -353,4 +353,17 @@ TEST_F(GroupedMenuTest, ALoadedMenuNeverShowsTheErrorBesideIt) {
     EXPECT_FALSE(alone->tableView()->isHidden());
 }
 
+TEST(MenuLoadingOverlay, TheIndicatorStaysInTheMiddleOfTheOverlay) {
+    auto overlay = ZorudedeLoadingView::make();
+    for (const auto size : {sdk::Size{390, 670}, sdk::Size{320, 400}}) {
+        overlay->setFrame(sdk::Rect{sdk::Point{0, 90}, size});
+        overlay->layoutIfNeeded();
+        const auto frame = overlay->loadingView->frame();
+        EXPECT_DOUBLE_EQ(frame.origin.x + frame.size.width / 2, size.width / 2);
+        EXPECT_DOUBLE_EQ(frame.origin.y + frame.size.height / 2, size.height / 2);
+        EXPECT_GT(frame.size.width, 0);
+    }
+    EXPECT_TRUE(overlay->loadingView->isAnimating());
+}
+
 }  // namespace menu_screens_test

@@ -1,7 +1,7 @@
 // PersonaAgreementTest.cpp — the answers of one persona of the tree's fixtures agree with one
 // another: her running cycle and its subcycle span the same days wherever they are told, she has
 // one level on every growth answer, her orders go to her own address, and each order's day lies
-// within the cycle it names.
+// within the cycle it names; her user answer is herself, and her bills name orders of her list.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -194,6 +194,40 @@ TEST(PersonaAgreement, HerOrdersGoToHerAddressWithinTheirCycles) {
                     EXPECT_LE(day, own->to);
                 }
             }
+        }
+    }
+}
+
+TEST(PersonaAgreement, HerUserAnswerIsHerself) {
+    for (const char* code : kPersonas) {
+        SCOPED_TRACE(code);
+        const auto persona = json::parse(LocalBackend::readSharedFixture(config(), std::string("personas/") + code + "/persona.json").value_or("{}"),
+                                         nullptr, false);
+        const json answer = answerOf(code, "graphql/GetUser.json");
+        // An answer by cases (a leader's, who is asked about others too) is checked by the gateway's tests.
+        if (answer.contains("answers")) continue;
+        const json user = answer["data"]["user"];
+        ASSERT_TRUE(user.is_object());
+        EXPECT_EQ(user.value("id", ""), code);
+        EXPECT_EQ(user.value("name", ""), persona.value("name", "(none)"));
+        const json profile = answerOf(code, "collections/profile.json");
+        if (!profile.is_object()) continue;
+        EXPECT_EQ(user.value("mainEmail", ""), profile.value("mainEmail", "(none)"));
+        EXPECT_EQ(user.value("mainTelephone", ""), profile.value("mainTelephone", "(none)"));
+        EXPECT_EQ(user["mainAddresses"].value("description", ""), profile["mainAddresses"].value("description", "(none)"));
+    }
+}
+
+TEST(PersonaAgreement, HerBillsNameOrdersOfHerList) {
+    for (const char* code : kPersonas) {
+        SCOPED_TRACE(code);
+        if (!hasOwn(code, "collections/installments.json")) continue;
+        std::set<std::string> listed;
+        for (const auto& order : answerOf(code, "collections/orders.json")) listed.insert(order["list"].value("orderNumber", ""));
+        for (const auto& bill : answerOf(code, "collections/installments.json")) {
+            const std::string number = bill.value("orderNumber", "");
+            EXPECT_TRUE(listed.count(number)) << "bill " << bill["installment"].value("number", 0) << " names order " << number;
+            EXPECT_EQ(std::to_string(bill["installment"].value("orderingNumber", 0)), number);
         }
     }
 }

@@ -478,7 +478,7 @@ TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     ASSERT_EQ(bills["installments"].size(), 1u);
     EXPECT_EQ(bills["installments"][0]["number"], 5001);
     EXPECT_EQ(bills["installments"][0]["isOverdue"], true);
-    EXPECT_TRUE(data("GetInstallments", {{"orderId", "1000109"}}, ana)["installments"].empty());
+    EXPECT_TRUE(data("GetInstallments", {{"orderId", "1000103"}}, ana)["installments"].empty());
     // Her eighteen bills page by ten; without a page the whole list comes at once.
     EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 10}}, ana)["installments"].size(), 10u);
     EXPECT_EQ(data("GetInstallments", {{"page", 2}, {"pageSize", 10}}, ana)["installments"].size(), 8u);

@@ -71,6 +71,37 @@ TEST(WebFrontPages, TheMenusCyclePagesAreServedAndOthersAreNotFound) {
     EXPECT_EQ(missing->status, 404);
 }
 
+TEST(WebFrontPages, TheCyclePagesSpeakTheConsultantsLanguage) {
+    Backend backend;
+    auto client = backend.client();
+    struct Case {
+        const char* path;
+        httplib::Headers headers;
+        const char* title;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"/cycle-pages/1?lang=en", {}, "Current cycle",
+         "Cycle " + LocalBackend::servedDay("{{cycle|%m}}") + " · from " + LocalBackend::servedDay("{{today-15|%m/%d}}")},
+        {"/cycle-pages/2?lang=en", {}, "Next cycle", "Cycle " + LocalBackend::servedDay("{{cycle+1|%m}}") + " · from "},
+        {"/cycle-pages/1", {{"country", "MY"}}, "Current cycle", "Place your orders"},
+        {"/cycle-pages/1?lang=es", {}, "Ciclo actual", "Cierra tus pedidos"},
+        {"/cycle-pages/2", {{"country", "CL"}}, "Próximo ciclo", "Prepara a tus clientas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto page = client.Get(c.path, c.headers);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_NE(page->body.find(std::string("<title>") + c.title + "</title>"), std::string::npos);
+        EXPECT_NE(page->body.find(c.says), std::string::npos) << page->body;
+    }
+    auto missing = client.Get("/cycle-pages/3?lang=en");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+    EXPECT_NE(missing->body.find("Page not found"), std::string::npos);
+}
+
 TEST(WebFrontPages, TheTrainingSignOnLeadsToTheSiteOnThisServer) {
     Backend backend;
     auto client = backend.client();

@@ -7,6 +7,7 @@
 
 #include "platform/rest/clients/ZVServiceConfig.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
+#include "platform/uikit/Localization.h"
 
 namespace Zadovov {
 
@@ -29,10 +30,7 @@ std::shared_ptr<ZVCalendarServiceDataSource> ZVCalendarServiceDataSource::make()
 }
 
 std::string ZVCalendarServiceDataSource::contentLanguage(ZVCountryType country) {
-    if (country == ZVCountryType::brazil) return "pt-br";
-    const std::string code(countryType::code(country));
-    if (code.empty()) return "es-ar";
-    return "es-" + sdk::ascii::lowercased(code);
+    return Zadovov::contentLanguage(VizCommon::country::fromRawValue(countryType::rawValue(country)).value_or(ZVCountry::none));
 }
 
 std::optional<ZVUser> ZVCalendarServiceDataSource::storedUser() { return service_ ? service_->storedUser() : std::nullopt; }

@@ -330,14 +330,12 @@ void ZVCameraViewController::embedThemes() {
 void ZVCameraViewController::selectTheme(const ZVTheme& theme) {
     if (!theme.id || !theme.overlay.url || !sdk::URL::fromString(*theme.overlay.url)) return;
     std::weak_ptr<ZVCameraViewController> weak = std::static_pointer_cast<ZVCameraViewController>(shared_from_this());
-    const auto id = *theme.id;
-    ZVContentImageLoader::shared().load(*theme.overlay.url, [weak, id](std::optional<sdk::Image> image) {
+    // The theme's id is taken at once; a failed fetch keeps the overlay shown so far.
+    idOverlay = *theme.id;
+    ZVContentImageLoader::shared().load(*theme.overlay.url, [weak](std::optional<sdk::Image> image) {
         auto self = weak.lock();
         if (!self) return;
-        if (image) {
-            self->overlayImage = image;
-            self->idOverlay = id;
-        }
+        if (image) self->overlayImage = image;
         self->backgroundImage->setImage(self->overlayImage);
     });
 }

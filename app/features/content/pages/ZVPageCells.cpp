@@ -161,10 +161,8 @@ void ZVPageEmbedPolicy::decidePolicyFor(const std::shared_ptr<sdk::WebView>&, co
     // The page itself, written from the content, has no address of its own.
     if (scheme == "about") return decisionHandler(sdk::NavigationActionPolicy::allow);
     const auto host = url ? url->host() : std::nullopt;
-    // A listed player on the phone's own loopback address (a player served on the device or by a
-    // development server) may speak plain http: nothing of it crosses the network.
-    const bool loopback = host && (*host == "127.0.0.1" || *host == "localhost" || *host == "::1" || *host == "[::1]");
-    const bool allowed = (scheme == "https" || (scheme == "http" && loopback)) && host &&
+    // A listed player over https, or over plain http to a host the run lets plain http reach.
+    const bool allowed = url && sdk::isSecureTransport(*url, plainHTTPHosts) && host &&
                          std::find(playerHosts.begin(), playerHosts.end(), *host) != playerHosts.end();
     decisionHandler(allowed ? sdk::NavigationActionPolicy::allow : sdk::NavigationActionPolicy::cancel);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
@@ -69,6 +70,8 @@ class ZVPageEmbedPolicy final : public sdk::NavigationDelegate {
 public:
     explicit ZVPageEmbedPolicy(std::vector<std::string> playerHosts) : playerHosts(std::move(playerHosts)) {}
     std::vector<std::string> playerHosts;
+    // The hosts plain http may reach (the run's setting); a listed player off them needs https.
+    std::vector<std::string> plainHTTPHosts = sdk::plainHTTPHosts();
     void decidePolicyFor(const std::shared_ptr<sdk::WebView>& webView, const sdk::NavigationAction& action,
                          std::function<void(sdk::NavigationActionPolicy)> decisionHandler) override;
     // The player hosts of the setting "CONTENT_PLAYER_HOSTS" (comma-separated).

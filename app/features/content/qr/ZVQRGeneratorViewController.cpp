@@ -7,41 +7,10 @@
 #include "features/content/pager/ZVPageControlViewController.h"
 #include "platform/uikit/ImageExtensions.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/TextFormatting.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
-
-namespace zv_qr_generator {
-namespace {
-
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string current;
-    for (char c : text) {
-        if (c == ' ') {
-            if (!current.empty()) out.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) out.push_back(current);
-    return out;
-}
-
-// The first character (a whole UTF-8 sequence) of a word.
-std::string firstCharacter(const std::string& word) {
-    if (word.empty()) return {};
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(word[0]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    return word.substr(0, std::min(length, word.size()));
-}
-
-}  // namespace
-}  // namespace zv_qr_generator
 
 ZVQRGeneratorViewModel::ZVQRGeneratorViewModel(std::optional<ZVUser> given, bool readStoredUser) : user(std::move(given)) {
     if (!user && readStoredUser) {
@@ -53,9 +22,9 @@ ZVQRGeneratorViewModel::ZVQRGeneratorViewModel(std::optional<ZVUser> given, bool
 std::string ZVQRGeneratorViewModel::userName() const {
     if (!user || user->name.value_or("").empty()) return localized("none-symbol");
     std::string out;
-    for (const auto& word : zv_qr_generator::words(user->name.value_or(""))) {
+    for (const auto& word : nonEmptyPieces(user->name.value_or(""), ' ')) {
         if (!out.empty()) out += ' ';
-        const auto first = zv_qr_generator::firstCharacter(word);
+        const auto first = substring(word, 0, 1);
         out += uppercased(first) + lowercased(word.substr(first.size()));
     }
     return out;
@@ -67,11 +36,7 @@ std::string ZVQRGeneratorViewModel::userCode() const {
 }
 
 std::string ZVQRGeneratorViewModel::nameInitials() const {
-    if (!user) return {};
-    const auto parts = zv_qr_generator::words(user->name.value_or(""));
-    if (parts.empty()) return {};
-    if (parts.size() == 1) return zv_qr_generator::firstCharacter(parts.front());
-    return zv_qr_generator::firstCharacter(parts.front()) + zv_qr_generator::firstCharacter(parts.back());
+    return user ? Zadovov::nameInitials(user->name.value_or("")) : std::string();
 }
 
 std::shared_ptr<ZVQRGeneratorViewModel> ZVQRGeneratorViewController::viewModel() {

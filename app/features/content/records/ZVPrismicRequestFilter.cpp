@@ -21,22 +21,10 @@ std::string joinedWithTodos(std::vector<std::string> values) {
     return out;
 }
 
-// The locale of a country's content when its texts name none.
-std::string fallbackLanguage(ZVCountryType country) {
-    if (country == ZVCountryType::brazil) return "pt-br";
-    const std::string code(countryType::code(country));
-    if (code.empty()) return "es-ar";
-    return "es-" + sdk::ascii::lowercased(code);
-}
-
 }  // namespace
 }  // namespace zv_prismic_request_filter
 
-std::string zvContentLanguage() {
-    const auto text = localized("language");
-    if (!text.empty() && text != "language") return text;
-    return zv_prismic_request_filter::fallbackLanguage(countryType::current());
-}
+std::string zvContentLanguage() { return contentLanguage(); }
 
 ZVParameters ZVPrismicRequestFilter::parameters() const {
     ZVParameters values = ZVParameters::object();

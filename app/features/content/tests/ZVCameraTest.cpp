@@ -186,7 +186,7 @@ TEST(ZVCameraViewController, ARefusedCameraShowsThePermissionAlertWhoseActionClo
 
 TEST(ZVCameraViewController, StartsOnTheFrontCameraAndTakesAPhotoWithItsFrame) {
     Camera c;
-    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->overlayImage.has_value(); });
     EXPECT_EQ(c.screen->captureSession->sessionPreset, "AVCaptureSessionPresetiFrame960x540");
     ASSERT_NE(c.screen->currentCamera, nullptr);
     EXPECT_EQ(c.screen->currentCamera, c.screen->frontCamera);
@@ -294,7 +294,7 @@ TEST(ZVCameraViewController, WhatADeviceLacksDecidesTheCamera) {
 // A front-camera photo is shown as the preview showed it, mirrored; a back-camera one is not.
 TEST(ZVCameraViewController, AFrontPhotoIsMirroredABackPhotoIsNot) {
     Camera c;
-    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->overlayImage.has_value(); });
     // Red on the left half, blue on the right.
     auto frame = solid(54, 96, 0, 0, 255);
     for (int y = 0; y < 96; ++y)
@@ -339,7 +339,7 @@ TEST(ZVCameraViewController, AFrontPhotoIsMirroredABackPhotoIsNot) {
 TEST(ZVCameraViewController, ARecordingStopsByItselfAndThePreviewShowsTheFramedMovie) {
     sdk::test::ScopedManualClock clock;
     Camera c;
-    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->overlayImage.has_value(); });
     c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
     c.screen->startRecording();
     EXPECT_TRUE(c.screen->captureSession->isRecording());
@@ -363,7 +363,7 @@ TEST(ZVCameraViewController, ARecordingStopsByItselfAndThePreviewShowsTheFramedM
 TEST(ZVCameraViewController, AHeldShutterRecordsUntilItIsLetGo) {
     sdk::test::ScopedManualClock clock;
     Camera c;
-    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->idOverlay.has_value(); });
+    sdk::test::runMainQueueUntil([&] { return c.screen->captureSession->isRunning() && c.screen->overlayImage.has_value(); });
     c.screen->topBar->pressedChangeCameraButton();
     ASSERT_EQ(c.screen->currentCamera, c.screen->backCamera);
     c.screen->captureSession->deliverFrame(solid(54, 96, 0, 0, 255));
@@ -400,7 +400,7 @@ TEST(ZVCameraViewController, EmbedsTheFramesStripOverItsBandAndTakesTheTappedFra
     sdk::test::drainMainQueue();
     c.screen = std::make_shared<ZVCameraViewController>();
     c.host->present(c.screen, false);
-    sdk::test::runMainQueueUntil([&] { return c.screen->idOverlay.has_value(); });
+    sdk::test::runMainQueueUntil([&] { return c.screen->overlayImage.has_value(); });
     EXPECT_EQ(c.screen->idOverlay, "t1");
     ASSERT_NE(c.screen->themesScreen, nullptr);
     EXPECT_EQ(c.screen->themesScreen->parent(), c.screen);
@@ -437,17 +437,24 @@ TEST(ZVCameraViewController, GoingToTheBackgroundStopsTheRecording) {
     EXPECT_FALSE(c.screen->collectionContainerView->isHidden());
 }
 
-TEST(ZVCameraViewController, AThemeWhosePictureCannotBeHadKeepsThePreviousChoice) {
+TEST(ZVCameraViewController, AThemeWhosePictureCannotBeHadTakesItsIdAndKeepsThePreviousOverlay) {
     Camera c;
-    sdk::test::runMainQueueUntil([&] { return c.screen->idOverlay.has_value(); });
+    sdk::test::runMainQueueUntil([&] { return c.screen->overlayImage.has_value(); });
+    ASSERT_EQ(c.screen->idOverlay, "t1");
+    const auto shown = c.screen->overlayImage;
     c.pictures.forget("frame.png");
     ZVContentImageLoader::shared().clear();
     c.screen->selectTheme(ZVTheme{{}, {c.pictures.url("other.png"), std::nullopt}, std::string("t2")});
     sdk::test::drainMainQueue();
-    EXPECT_EQ(c.screen->idOverlay, "t1");
+    EXPECT_EQ(c.screen->idOverlay, "t2") << "the new theme's id is taken anyway";
+    ASSERT_TRUE(c.screen->overlayImage);
+    EXPECT_EQ(c.screen->overlayImage->size(), shown->size()) << "the overlay shown so far stays";
+    EXPECT_TRUE(c.screen->backgroundImage->image().has_value());
+    // A theme without an id, or without an address that parses, is ignored.
     c.screen->selectTheme(ZVTheme{{}, {c.pictures.url("frame.png"), std::nullopt}, std::nullopt});
+    c.screen->selectTheme(ZVTheme{{}, {std::string("not an address"), std::nullopt}, std::string("t3")});
     sdk::test::drainMainQueue();
-    EXPECT_EQ(c.screen->idOverlay, "t1");
+    EXPECT_EQ(c.screen->idOverlay, "t2");
 }
 
 }  // namespace

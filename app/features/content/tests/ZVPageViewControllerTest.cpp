@@ -262,22 +262,28 @@ TEST(ZVPageEmbedPolicy, LetsInOnlyTheAllowedPlayersOverHttps) {
     }
 }
 
-// A player the phone serves itself on its loopback address may be plain http when it is listed;
-// no other host is let in over http, listed or not, and an unlisted loopback stays out.
-TEST(ZVPageEmbedPolicy, LetsInAListedLoopbackPlayerOverHttp) {
+// A listed player may be plain http only on a host the plain-http setting names (the local back
+// end's); no other host is let in over http, listed or not, and an unlisted one stays out.
+TEST(ZVPageEmbedPolicy, LetsInAListedPlayerOverHttpOnlyOnAHostThePlainHttpSettingNames) {
     struct Case {
         std::vector<std::string> hosts;
+        std::vector<std::string> plain;
         const char* url;
         sdk::NavigationActionPolicy expected;
     };
-    const Case cases[] = {{{"127.0.0.1"}, "http://127.0.0.1:8080/player/1", sdk::NavigationActionPolicy::allow},
-                          {{"localhost"}, "http://localhost/player/1", sdk::NavigationActionPolicy::allow},
-                          {{"player.test"}, "http://127.0.0.1:8080/player/1", sdk::NavigationActionPolicy::cancel},
-                          {{"127.0.0.1", "player.test"}, "http://player.test/e/1", sdk::NavigationActionPolicy::cancel},
-                          {{"127.0.0.1"}, "file://127.0.0.1/etc/passwd", sdk::NavigationActionPolicy::cancel}};
+    const Case cases[] = {
+        {{"127.0.0.1"}, {"127.0.0.1"}, "http://127.0.0.1:8080/player/1", sdk::NavigationActionPolicy::allow},
+        {{"localhost"}, {"localhost"}, "http://localhost/player/1", sdk::NavigationActionPolicy::allow},
+        {{"localhost"}, {"127.0.0.1"}, "http://localhost/player/1", sdk::NavigationActionPolicy::cancel},
+        {{"127.0.0.1"}, {}, "http://127.0.0.1:8080/player/1", sdk::NavigationActionPolicy::cancel},
+        {{"player.test"}, {"127.0.0.1"}, "http://127.0.0.1:8080/player/1", sdk::NavigationActionPolicy::cancel},
+        {{"127.0.0.1", "player.test"}, {"127.0.0.1"}, "http://player.test/e/1", sdk::NavigationActionPolicy::cancel},
+        {{"player.test"}, {"player.test"}, "http://player.test/e/1", sdk::NavigationActionPolicy::allow},
+        {{"127.0.0.1"}, {"127.0.0.1"}, "file://127.0.0.1/etc/passwd", sdk::NavigationActionPolicy::cancel}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         ZVPageEmbedPolicy policy(c.hosts);
+        policy.plainHTTPHosts = c.plain;
         sdk::NavigationAction action;
         action.request = sdk::URLRequest(*sdk::URL::fromString(c.url));
         std::optional<sdk::NavigationActionPolicy> decided;

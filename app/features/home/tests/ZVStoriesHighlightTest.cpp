@@ -173,6 +173,28 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
     EXPECT_NE(q.find("\"1001\""), std::string::npos);
 }
 
+TEST_F(ZVServiceStoriesSourceTest, SearchesWithTheFirstReferenceWhateverItsId) {
+    server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"preview","ref":"P1"},{"id":"master","ref":"M1"}]})"));
+    server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json(R"({"page":1,"results":[{"id":"s1","data":{}}]})"));
+    ZVServiceStoriesSource source(client, 202405, std::nullopt);
+    std::optional<std::optional<std::vector<ZVStory>>> loaded;
+    source.loadStories([&](std::optional<std::vector<ZVStory>> s) { loaded = std::move(s); });
+    ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+    ASSERT_TRUE(*loaded);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].queryValue("ref"), "P1");
+
+    // No reference at all: the chain stops before the search.
+    server.clearRequests();
+    server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[]})"));
+    std::optional<std::optional<std::vector<ZVStory>>> none;
+    source.loadStories([&](std::optional<std::vector<ZVStory>> s) { none = std::move(s); });
+    ASSERT_TRUE(waitFor([&] { return none.has_value(); }));
+    EXPECT_FALSE(*none);
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
 TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateCell) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json("not json", 200));

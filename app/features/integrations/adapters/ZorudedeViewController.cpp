@@ -43,17 +43,21 @@ ZorudedeViewModel::ZorudedeViewModel(const Inputs& inputs) {
     zorudedeEditContactToggle = remote("zorudede_edit_contact_toggle");
     const auto stored = loadStoredUser();
     isLeaderOrGN = !(stored && stored->roleName && *stored->roleName == "ZK");
+    signedInCode = stored ? std::optional<std::int64_t>(stored->code) : std::nullopt;
     isCeased = !(inputs.isImpersonated && inputs.isImpersonated());
 }
 
 nlohmann::json ZorudedeViewModel::initialProperties(const std::string& userCodeText) const {
     namespace P = Zorudede::initialProperty;
-    const bool own = !alternativePersonId || *alternativePersonId == personId;
+    // Without a stored person (a sign-in by code and password), her own data is hers whatever
+    // person the register gives for her code.
+    const bool ownWithoutPerson = personId.empty() && user && signedInCode && user->code == *signedInCode;
+    const bool own = !alternativePersonId || *alternativePersonId == personId || ownWithoutPerson;
     nlohmann::json properties = nlohmann::json::object();
     properties[std::string(P::brand)] = brand;
     properties[std::string(P::tenant)] = tenant;
     properties[std::string(P::zododCode)] = own ? zododCode : userCodeText;
-    properties[std::string(P::personId)] = own ? personId : *alternativePersonId;
+    properties[std::string(P::personId)] = own ? (personId.empty() ? alternativePersonId.value_or("") : personId) : *alternativePersonId;
     properties[std::string(P::isCeased)] = own ? false : isCeased;
     properties[std::string(P::registerApi)] = registerApi;
     properties[std::string(P::registerApiKey)] = registerApiKey;

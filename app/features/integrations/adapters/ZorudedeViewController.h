@@ -54,6 +54,8 @@ struct ZorudedeViewModel {
     bool selfDeclarationDisplay = false;
     std::optional<ZVUser> user;
     std::optional<std::string> alternativePersonId;
+    // The signed-in consultant's code, as stored.
+    std::optional<std::int64_t> signedInCode;
     bool isCeased = false;
     bool zorudedeEnableOtpContactDataToggle = false;
     bool zorudedeEditContactToggle = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/UserDefaults.h>
 #include <sdk/scriptruntime/ScriptRuntime.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
@@ -10,6 +11,7 @@
 
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/adapters/ZorudedeViewController.h"
+#include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 
 namespace Zadovov::zorudede_host_test {
@@ -56,6 +58,30 @@ TEST(ZorudedeViewModel, TheSignedInConsultantIsNeverCeased) {
             EXPECT_EQ(properties["personId"], "P-1");
             EXPECT_EQ(properties["zododCode"], "555");
         }
+    }
+}
+
+TEST(ZorudedeViewModel, WithoutAStoredPersonHerOwnDataIsHersWithTheRegistersPerson) {
+    ScopedInfo info;
+    ZVUser own(777);
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(own.storedText()), std::string(kZVUserKey));
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::int64_t{777}), ZVPersistencyKey::userIdLogged);
+    struct Case {
+        const char* name;
+        std::int64_t viewed;
+        bool ceased;
+        const char* code;
+    };
+    const Case cases[] = {{"her own profile", 777, false, "777"}, {"another consultant", 888, true, "888"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZorudedeViewModel model(inputs(false));
+        model.user = ZVUser(c.viewed);
+        model.alternativePersonId = "P-7";
+        const auto properties = model.initialProperties(std::to_string(c.viewed));
+        EXPECT_EQ(properties["personId"], "P-7");
+        EXPECT_EQ(properties["isCeased"], c.ceased);
+        EXPECT_EQ(properties["zododCode"], c.code);
     }
 }
 

@@ -1,5 +1,5 @@
-// ZVOrderPagesTest.cpp — only https addresses open (plain http only to this device's loopback),
-// and the order number stays one value.
+// ZVOrderPagesTest.cpp — only https addresses open (plain http only to a host the plain-http
+// setting names: the tests' run names 127.0.0.1), and the order number stays one value.
 #include <gtest/gtest.h>
 
 #include "features/orders/ZVOrderPages.h"
@@ -7,7 +7,7 @@
 namespace Zadovov::zv_order_pages_test {
 namespace {
 
-TEST(ZVOrderPages, OnlyHttpsAddressesWithAHostOrTheLoopbacksPlainOnes) {
+TEST(ZVOrderPages, OnlyHttpsAddressesWithAHostOrPlainOnesToAHostThePlainHttpSettingNames) {
     struct Case {
         const char* name;
         std::optional<std::string> text;
@@ -16,7 +16,8 @@ TEST(ZVOrderPages, OnlyHttpsAddressesWithAHostOrTheLoopbacksPlainOnes) {
     const Case cases[] = {
         {"https", std::string("https://docs.zadovov.test/i/7.pdf"), std::string("https://docs.zadovov.test/i/7.pdf")},
         {"http", std::string("http://docs.zadovov.test/i/7.pdf"), std::nullopt},
-        {"http of the loopback", std::string("http://127.0.0.1:8080/invoices/7?consultant=1001"),
+        {"http of a loopback the setting does not name", std::string("http://localhost:8080/invoices/7"), std::nullopt},
+        {"http of the host the setting names", std::string("http://127.0.0.1:8080/invoices/7?consultant=1001"),
          std::string("http://127.0.0.1:8080/invoices/7?consultant=1001")},
         {"http of a host named like the loopback", std::string("http://127.0.0.1.docs.test/i/7"), std::nullopt},
         {"script", std::string("javascript:alert(1)"), std::nullopt},

@@ -2,7 +2,7 @@
 // container, and Mexico's error under the payment-reference row: the cancel button shows while a
 // number is typed and clears the search; the container shows the list's filter button; a failed
 // load or a lookup that found nothing empties the orders section and shows its error in the
-// footer, whose retry brings the cards back.
+// footer, whose retry brings the cards back; a tapped card opens nothing.
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
@@ -116,6 +116,21 @@ TEST(ZVOrdersListScreen, InAPagedContainerTheFilterButtonStandsOnTheContainersBa
     EXPECT_EQ(filter, list->barButtonFilter());
     EXPECT_EQ(filter->accessibilityIdentifier, "orders.filter");
     orders->clear();
+}
+
+TEST(ZVOrdersListScreen, TappingAnOrderCardOpensNothing) {
+    Screen s("ARGENTINA");
+    s.screen->viewDidAppear(false);
+    s.answer(Result<std::vector<Order>>::success(ordersPage(2)));
+    ASSERT_EQ(s.screen->tableView()->numberOfRows(0), 2);
+    auto delegate = s.screen->tableView()->tableDelegate();
+    ASSERT_TRUE(delegate);
+    const auto asked = s.orders->orderPages.size();
+    for (int row = 0; row < 2; ++row) delegate->didSelectRowAt(*s.screen->tableView(), sdk::IndexPath{0, row});
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(s.navigation->viewControllers().size(), 1u) << "a card's actions are its buttons";
+    EXPECT_EQ(s.navigation->topViewController(), s.screen);
+    EXPECT_EQ(s.orders->orderPages.size(), asked);
 }
 
 TEST(ZVOrdersListScreen, InMexicoAFailedLoadShowsItsErrorUnderThePaymentReferenceRow) {

@@ -1,31 +1,16 @@
-// BillPaymentStatus.h — the status of one bill as the payment screens show it: its label text,
-// its colours and, for settled bills, its description; and the status an installment has.
+// BillPaymentStatus.h — the status an installment has, in the status of a bill that the order
+// and payment screens share.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include <sdk/ui/Color.h>
-
 #include "platform/graphql/clients/GraphQLOrderClient.h"
+#include "platform/uikit/BillPaymentStatus.h"
 
 namespace Zadovov::payments {
 
-enum class BillPaymentStatus { expired, outstanding, paid, normal, canceled };
+using Zadovov::BillPaymentStatus;
 
 namespace billPaymentStatus {
-// The text keys and hexadecimal colours of each status.
-std::string_view titleKeyName(BillPaymentStatus status);
-std::optional<std::string_view> descriptionKeyName(BillPaymentStatus status);
-std::optional<std::string_view> textColorHex(BillPaymentStatus status);        // none: system black
-std::optional<std::string_view> backgroundColorHex(BillPaymentStatus status);  // none: system black
-
-// The looked-up texts for the selected country (read at the time of the call).
-std::string titleKey(BillPaymentStatus status);
-std::optional<std::string> descriptionText(BillPaymentStatus status);
-sdk::Color textColor(BillPaymentStatus status);
-sdk::Color backgroundColor(BillPaymentStatus status);
+using namespace Zadovov::billPaymentStatus;
 
 // The status of an installment: canceled when its order's status code is 2, else expired when
 // overdue, else paid when not open, else outstanding. Never normal.

@@ -12,6 +12,7 @@
 #include "features/payments/cardpayment/ZVCardPaymentTableViewCell.h"
 #include "features/payments/payreference/ZVPayReferenceTableViewCell.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -158,15 +159,8 @@ void ZVBillsPaymentViewController::setupTableView() {
 void ZVBillsPaymentViewController::viewDidLayoutSubviews() {
     ZVViewController::viewDidLayoutSubviews();
     if (!tableView_) return;
-    const auto bounds = view()->bounds();
-    const auto insets = view()->safeAreaInsets();
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
     tableView_->setClipsToBounds(true);
-    tableView_->setFrame(sdk::Rect(0, insets.top, bounds.width(), std::max(0.0, bottom - insets.top)));
+    tableView_->setFrame(contentFrame(*this));
 }
 
 void ZVBillsPaymentViewController::viewWillAppear(bool animated) {

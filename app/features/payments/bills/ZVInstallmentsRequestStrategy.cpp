@@ -8,12 +8,6 @@ namespace Zadovov::payments {
 namespace zv_installments_request_strategy {
 namespace {
 
-std::optional<std::int64_t> integerOf(const ZVParameters& map, std::string_view key) {
-    auto it = map.find(std::string(key));
-    if (it == map.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
 // A whole decimal text, optionally signed, that fits in 64 bits.
 std::optional<std::int64_t> integerOfText(const std::string& text) {
     if (text.empty() || text.size() > 19) return std::nullopt;
@@ -27,46 +21,19 @@ std::optional<std::int64_t> integerOfText(const std::string& text) {
     return text[0] == '-' ? -value : value;
 }
 
-// The texts already under a key: its list of texts, its one text, or nothing.
-std::vector<std::string> valuesUnder(const ZVParameters& parameters, const std::string& key) {
-    auto it = parameters.find(key);
-    if (it == parameters.end()) return {};
-    if (it->is_string()) return {it->get<std::string>()};
-    if (!it->is_array()) return {};
-    std::vector<std::string> out;
-    for (const auto& e : *it) {
-        if (!e.is_string()) return {};
-        out.push_back(e.get<std::string>());
-    }
-    return out;
-}
-
-void append(ZVParameters& parameters, const std::string& key, const std::string& value) {
-    auto values = valuesUnder(parameters, key);
-    values.push_back(value);
-    parameters[key] = values;
-}
-
-bool isActive(const Filter& filter) {
-    if (filter.cellType() == ZVFilterCellType::switchOption) return filter.isSelected();
-    for (const auto& option : filter.options())
-        if (option && option->isSelected()) return true;
-    return false;
-}
-
 }  // namespace
 }  // namespace zv_installments_request_strategy
 
 void ZVInstallmentsRequestStrategy::update(const ZVParameters& properties) {
     namespace s = zv_installments_request_strategy;
     const ZVParameters& map = properties.is_object() ? properties : ZVParameters::object();
-    userCode = s::integerOf(map, ZVRequestFilter::userCode);
+    userCode = integerParameter(map, ZVRequestFilter::userCode);
     if (!userCode) {
         auto it = map.find(std::string(ZVRequestFilter::userCode));
         if (it != map.end() && it->is_string()) userCode = s::integerOfText(it->get<std::string>());
     }
-    page = s::integerOf(map, ZVRequestFilter::page);
-    pageSize = s::integerOf(map, ZVRequestFilter::pageSize);
+    page = integerParameter(map, ZVRequestFilter::page);
+    pageSize = integerParameter(map, ZVRequestFilter::pageSize);
 }
 
 ZVParameters ZVInstallmentsRequestStrategy::parameters() const {
@@ -82,12 +49,12 @@ ZVParameters ZVInstallmentsRequestStrategy::parameters(const std::vector<std::sh
     namespace s = zv_installments_request_strategy;
     ZVParameters p = parameters();
     for (const auto& filter : filters) {
-        if (!filter || !s::isActive(*filter)) continue;
+        if (!filter || !filter->hasSelection()) continue;
         auto stored = std::dynamic_pointer_cast<ZVFilter>(filter);
         if (!stored) continue;
         const std::string& key = stored->backendParameter;
         if (filter->cellType() == ZVFilterCellType::switchOption) {
-            if (stored->code) s::append(p, key, *stored->code);
+            if (stored->code) appendStringValue(p, key, *stored->code);
             continue;
         }
         for (const auto& option : filter->options()) {
@@ -98,7 +65,7 @@ ZVParameters ZVInstallmentsRequestStrategy::parameters(const std::vector<std::sh
             if (detail->codes) {
                 for (const auto& [k, v] : *detail->codes) p[k] = v;
             } else if (detail->code()) {
-                s::append(p, key, *detail->code());
+                appendStringValue(p, key, *detail->code());
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "features/payments/checkout/ZVHostedCheckoutWebViewViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/ZVOrderBillInput.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -80,18 +81,11 @@ void ZVOrderBillViewController::viewWillAppear(bool animated) {
 
 void ZVOrderBillViewController::viewDidLayoutSubviews() {
     ZVViewController::viewDidLayoutSubviews();
-    const auto bounds = view()->bounds();
-    const auto insets = view()->safeAreaInsets();
-    double bottom = bounds.height() - insets.bottom;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden()) bottom = std::min(bottom, bar->convert(bar->bounds(), view()).minY());
-    }
     tableView->setClipsToBounds(true);
-    tableView->setFrame(sdk::Rect(0, insets.top, bounds.width(), std::max(0.0, bottom - insets.top)));
+    tableView->setFrame(contentFrame(*this));
     // A snackbar stands above the tab bar.
     if (snackbar && snackbar->superview() == view()) {
-        snackbar->bottomEdge = bottom;
+        snackbar->bottomEdge = contentBottom(*this);
         snackbar->setNeedsLayout();
     }
 }

@@ -16,6 +16,7 @@
 
 #include "features/profile/ZVProfileText.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
+#include "platform/rest/models/ZVPrismicModels.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVProfileType.h"
@@ -25,19 +26,6 @@
 namespace Zadovov::profile {
 namespace zv_help {
 namespace {
-
-std::optional<std::string> text(const nlohmann::json& object, const char* key) {
-    if (!object.is_object()) return std::nullopt;
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
-const nlohmann::json* member(const nlohmann::json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
-}
 
 std::shared_ptr<sdk::Label> rowLabel(const std::string& text, sdk::Font font, sdk::Color color) {
     auto l = sdk::View::make<sdk::Label>();
@@ -278,21 +266,21 @@ std::vector<ZVContact> ZVContactUsBuilder::build(const std::optional<nlohmann::j
     using namespace zv_help;
     std::vector<ZVContact> out;
     if (!reply) return out;
-    const auto* results = member(*reply, "results");
+    const auto* results = zvPrismicMember(*reply, "results");
     if (!results || !results->is_array() || results->empty()) return out;
-    const auto* data = member(results->front(), "data");
+    const auto* data = zvPrismicMember(results->front(), "data");
     if (!data) return out;
-    const auto* body = member(*data, "body");
+    const auto* body = zvPrismicMember(*data, "body");
     if (!body || !body->is_array()) return out;
     for (const auto& slice : *body) {
         ZVContact contact;
-        if (const auto* primary = member(slice, "primary")) {
-            contact.title = text(*primary, "title");
-            contact.footnote = text(*primary, "footnote");
+        if (const auto* primary = zvPrismicMember(slice, "primary")) {
+            contact.title = zvPrismicText(*primary, "title");
+            contact.footnote = zvPrismicText(*primary, "footnote");
         }
-        if (const auto* items = member(slice, "items"); items && items->is_array())
+        if (const auto* items = zvPrismicMember(slice, "items"); items && items->is_array())
             for (const auto& item : *items)
-                contact.items.push_back({text(item, "phone"), text(item, "action"), text(item, "url"), text(item, "title")});
+                contact.items.push_back({zvPrismicText(item, "phone"), zvPrismicText(item, "action"), zvPrismicText(item, "url"), zvPrismicText(item, "title")});
         out.push_back(std::move(contact));
     }
     return out;

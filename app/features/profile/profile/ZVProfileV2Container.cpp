@@ -405,12 +405,8 @@ void ZVProfileV2ContainerViewController::showLoadError() {
 void ZVProfileV2ContainerViewController::viewDidLayoutSubviews() {
     ZVViewController::viewDidLayoutSubviews();
     if (!scrollView) return;
-    double inset = 0;
-    if (auto tabs = tabBarController()) {
-        auto bar = tabs->tabBar();
-        if (bar && !bar->isHidden())
-            inset = std::max(0.0, scrollView->frame().maxY() - bar->convert(bar->bounds(), view()).minY());
-    }
+    const auto barTop = shownTabBarTop(*this);
+    const double inset = barTop ? std::max(0.0, scrollView->frame().maxY() - *barTop) : 0;
     if (scrollView->contentInset.bottom != inset) scrollView->contentInset.bottom = inset;
 }
 

@@ -106,7 +106,12 @@ struct ZVGrowthModuleEvents {
 
 // What the container opens of other areas; the executable fills them in.
 struct ZVProfileHooks {
-    std::function<std::shared_ptr<sdk::ViewController>()> makePersonalData;
+    // The personal-data screen of the viewed person, with the register's person id when known.
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVUser&, const std::optional<std::string>& alternativePersonId)>
+        makePersonalData;
+    // The register's person lookup by a consultant's code: her person id, or none when the lookup
+    // failed or found none (the lookup writes why to the console). May answer on any thread.
+    std::function<void(const std::string& code, std::function<void(std::optional<std::string> personId)>)> lookUpPerson;
     std::function<std::shared_ptr<sdk::ViewController>()> makeChangePassword;
     // The rows' screens for the viewed person: her orders, her indicators (`isCurrentUser` when she
     // is the signed-in consultant) and her bills.

@@ -131,6 +131,7 @@ void ZVProfileV2ViewController::viewDidLoad() {
         return header;
     });
     bindCallbacks();
+    lookUpPersonId();
     isBannerVisible = model && model->isMGMBannerVisible();
     auto& hooks = ZVProfileHooks::shared();
     if (isBannerVisible && hooks.makeInvitationBanner) invitationBanner = hooks.makeInvitationBanner();
@@ -183,9 +184,25 @@ void ZVProfileV2ViewController::bindCallbacks() {
     model->onMyQrPressed = [open] {
         open([](ZVProfileHooks& k) { return k.makeMyQR ? k.makeMyQR() : nullptr; });
     };
-    model->onPersonalInformationPressed = [open](const ZVUser&) {
-        open([](ZVProfileHooks& k) { return k.makePersonalData ? k.makePersonalData() : nullptr; });
+    model->onPersonalInformationPressed = [open, weak](const ZVUser& user) {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto alternative = self->alternativePersonId;
+        open([&](ZVProfileHooks& k) { return k.makePersonalData ? k.makePersonalData(user, alternative) : nullptr; });
     };
+}
+
+void ZVProfileV2ViewController::lookUpPersonId() {
+    auto model = viewModel();
+    auto& hooks = ZVProfileHooks::shared();
+    if (!model || !hooks.lookUpPerson) return;
+    std::weak_ptr<ZVProfileV2ViewController> weak = std::static_pointer_cast<ZVProfileV2ViewController>(shared_from_this());
+    hooks.lookUpPerson(std::to_string(model->user.code), [weak](std::optional<std::string> personId) {
+        sdk::DispatchQueue::main().async([weak, personId = std::move(personId)] {
+            if (!personId) return;
+            if (auto self = weak.lock()) self->alternativePersonId = personId;
+        });
+    });
 }
 
 void ZVProfileV2ViewController::didSelectPage(int, ZVSlidingTabsPageViewController&, const std::shared_ptr<ZVSlidingTabsContainerProtocol>&) {

@@ -79,6 +79,9 @@ public:
 
 private:
     void bindCallbacks();
+    // Asks the register for the viewed consultant's person id, once; the answer becomes
+    // `alternativePersonId`; a failure leaves it absent and shows nothing.
+    void lookUpPersonId();
     void push(std::shared_ptr<sdk::ViewController> screen);
 };
 

@@ -10,6 +10,7 @@
 
 #include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/Localization.h"
 
 namespace Zadovov::profile {
 namespace zv_content_documents {
@@ -45,13 +46,7 @@ ZVTermsDocument ZVTermsDocument::fromReply(const nlohmann::json& reply) {
 ZVContentDocuments::ZVContentDocuments(std::shared_ptr<ZVServiceClient> client)
     : client_(client ? std::move(client) : ZVServiceClient::make({})) {}
 
-std::string ZVContentDocuments::contentLanguage() {
-    const auto country = countryType::current();
-    if (country == ZVCountryType::brazil) return "pt-br";
-    const std::string code(countryType::code(country));
-    if (code.empty()) return "es-ar";
-    return "es-" + sdk::ascii::lowercased(code);
-}
+std::string ZVContentDocuments::contentLanguage() { return Zadovov::contentLanguage(); }
 
 void ZVContentDocuments::fetchMasterRef(std::function<void(std::optional<std::string>, bool)> completion) {
     ZVContentCallback<ZVPrismicMaster> callback;

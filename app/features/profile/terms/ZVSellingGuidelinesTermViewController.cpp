@@ -13,38 +13,19 @@ namespace Zadovov::profile {
 
 ZVSellingGuidelinesTermViewModel::ZVSellingGuidelinesTermViewModel(
     std::shared_ptr<GraphQLSellingGuidelinesTermClientProtocol> client, std::shared_ptr<ZVContentDocumentsProtocol> documents)
-    : sellingGuidelinesTermClient(client ? std::move(client)
+    : ZVTermsDocumentViewModel(ZVEndpoint::salesDocumentsSearch, std::move(documents)),
+      sellingGuidelinesTermClient(client ? std::move(client)
                                          : std::make_shared<GraphQLSellingGuidelinesTermClient>(
-                                               VizGraphQLClient::VizGraphQLClient::shared())),
-      documents_(documents ? std::move(documents) : ZVContentDocuments::shared()) {}
+                                               VizGraphQLClient::VizGraphQLClient::shared())) {}
 
-void ZVSellingGuidelinesTermViewModel::fail() {
+void ZVSellingGuidelinesTermViewModel::loadSellingGuidelinesTerm() { searchDocument(); }
+
+void ZVSellingGuidelinesTermViewModel::documentDidLoad() {
+    if (sellingGuidelinesTermLoaded) sellingGuidelinesTermLoaded(title, textCondition);
+}
+
+void ZVSellingGuidelinesTermViewModel::documentDidFail() {
     if (sellingGuidelinesTermFailed) sellingGuidelinesTermFailed();
-}
-
-void ZVSellingGuidelinesTermViewModel::loadMasterRef() {
-    std::weak_ptr<ZVSellingGuidelinesTermViewModel> weak = shared_from_this();
-    documents_->fetchMasterRef([weak](std::optional<std::string> ref, bool) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!ref) return self->fail();
-        self->masterRef = ref;
-        self->loadSellingGuidelinesTerm();
-    });
-}
-
-void ZVSellingGuidelinesTermViewModel::loadSellingGuidelinesTerm() {
-    if (!masterRef) return fail();
-    std::weak_ptr<ZVSellingGuidelinesTermViewModel> weak = shared_from_this();
-    documents_->search(ZVEndpoint::salesDocumentsSearch, *masterRef, [weak](std::optional<nlohmann::json> reply) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!reply) return self->fail();
-        const auto document = ZVTermsDocument::fromReply(*reply);
-        self->textCondition = document.text;
-        self->title = document.title;
-        if (self->sellingGuidelinesTermLoaded) self->sellingGuidelinesTermLoaded(self->title, self->textCondition);
-    });
 }
 
 std::string ZVSellingGuidelinesTermViewModel::acceptanceDate(double secondsSince1970) {
@@ -76,20 +57,10 @@ void ZVSellingGuidelinesTermViewController::bindViewModel() {
         std::static_pointer_cast<ZVSellingGuidelinesTermViewController>(shared_from_this());
     viewModel->sellingGuidelinesTermLoaded = [weak](const std::optional<std::string>& title,
                                                    const std::optional<std::string>& body) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->titleLabel()->setText(title.value_or(""));
-        self->textView()->setText(body.value_or(""));
-        self->hideLoading();
+        if (auto self = weak.lock()) self->showDocument(title, body);
     };
     viewModel->sellingGuidelinesTermFailed = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        auto closed = std::move(self->onClosedWithoutAcceptance);
-        self->onClosedWithoutAcceptance = nullptr;
-        self->dismiss(true, [closed] {
-            if (closed) closed();
-        });
+        if (auto self = weak.lock()) self->closeWithoutAcceptance();
     };
     viewModel->loadMasterRef();
 }

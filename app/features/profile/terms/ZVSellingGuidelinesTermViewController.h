@@ -9,29 +9,22 @@
 #include <string>
 #include <string_view>
 
-#include "features/profile/terms/ZVContentDocuments.h"
 #include "features/profile/terms/ZVTermsBaseViewController.h"
+#include "features/profile/terms/ZVTermsDocumentViewModel.h"
 #include "platform/graphql/clients/GraphQLSellingClients.h"
-#include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov::profile {
 
-class ZVSellingGuidelinesTermViewModel : public ZVViewModel,
-                                         public std::enable_shared_from_this<ZVSellingGuidelinesTermViewModel> {
+class ZVSellingGuidelinesTermViewModel : public ZVTermsDocumentViewModel {
 public:
     ZVSellingGuidelinesTermViewModel(std::shared_ptr<GraphQLSellingGuidelinesTermClientProtocol> client = nullptr,
                                      std::shared_ptr<ZVContentDocumentsProtocol> documents = nullptr);
 
-    std::optional<std::string> masterRef;
     std::shared_ptr<GraphQLSellingGuidelinesTermClientProtocol> sellingGuidelinesTermClient;
     std::function<void(const std::optional<std::string>& title, const std::optional<std::string>& body)> sellingGuidelinesTermLoaded;
     std::function<void()> sellingGuidelinesTermFailed;
-    std::optional<std::string> textCondition;
-    std::optional<std::string> title;
     std::optional<std::string> userID;
 
-    // A master without a usable ref takes the failure path, like a failed request.
-    virtual void loadMasterRef();
     virtual void loadSellingGuidelinesTerm();
     // The acceptance mutation with the current time; nobody waits for its answer.
     void sendAcceptance();
@@ -40,9 +33,10 @@ public:
     // one digit after the point ("1766200000.5", "1766200000.0").
     static std::string acceptanceDate(double secondsSince1970);
 
-private:
-    void fail();
-    std::shared_ptr<ZVContentDocumentsProtocol> documents_;
+protected:
+    void loadDocument() override { loadSellingGuidelinesTerm(); }
+    void documentDidLoad() override;
+    void documentDidFail() override;
 };
 
 class ZVSellingGuidelinesTermDelegate {
@@ -59,9 +53,6 @@ public:
 
     std::shared_ptr<ZVSellingGuidelinesTermViewModel> viewModel;
     std::weak_ptr<ZVSellingGuidelinesTermDelegate> delegate;
-    // Runs once the screen closed itself because its text could not be loaded (the consultant
-    // stays on the login screen, not signed in).
-    std::function<void()> onClosedWithoutAcceptance;
 
     void viewDidLoad() override;
     virtual void bindViewModel();

@@ -7,35 +7,16 @@
 namespace Zadovov::profile {
 
 ZVTermsAndConditionsViewModel::ZVTermsAndConditionsViewModel(std::shared_ptr<ZVContentDocumentsProtocol> documents)
-    : documents_(documents ? std::move(documents) : ZVContentDocuments::shared()) {}
+    : ZVTermsDocumentViewModel(ZVEndpoint::legalsSearch, std::move(documents)) {}
 
-void ZVTermsAndConditionsViewModel::fail() {
+void ZVTermsAndConditionsViewModel::loadTermsAndConditions() { searchDocument(); }
+
+void ZVTermsAndConditionsViewModel::documentDidLoad() {
+    if (termAndConditionLoaded) termAndConditionLoaded(title, textCondition);
+}
+
+void ZVTermsAndConditionsViewModel::documentDidFail() {
     if (termAndConditionFailed) termAndConditionFailed();
-}
-
-void ZVTermsAndConditionsViewModel::loadMasterRef() {
-    std::weak_ptr<ZVTermsAndConditionsViewModel> weak = shared_from_this();
-    documents_->fetchMasterRef([weak](std::optional<std::string> ref, bool) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!ref) return self->fail();
-        self->masterRef = ref;
-        self->loadTermsAndConditions();
-    });
-}
-
-void ZVTermsAndConditionsViewModel::loadTermsAndConditions() {
-    if (!masterRef) return fail();
-    std::weak_ptr<ZVTermsAndConditionsViewModel> weak = shared_from_this();
-    documents_->search(ZVEndpoint::legalsSearch, *masterRef, [weak](std::optional<nlohmann::json> reply) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!reply) return self->fail();
-        const auto document = ZVTermsDocument::fromReply(*reply);
-        self->textCondition = document.text;
-        self->title = document.title;
-        if (self->termAndConditionLoaded) self->termAndConditionLoaded(self->title, self->textCondition);
-    });
 }
 
 ZVTermsAndConditionsViewController::ZVTermsAndConditionsViewController()
@@ -53,20 +34,10 @@ void ZVTermsAndConditionsViewController::bindViewModel() {
         std::static_pointer_cast<ZVTermsAndConditionsViewController>(shared_from_this());
     // The answers arrive later, on the main queue: the handlers are in place before them.
     viewModel->termAndConditionLoaded = [weak](const std::optional<std::string>& title, const std::optional<std::string>& body) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->titleLabel()->setText(title.value_or(""));
-        self->textView()->setText(body.value_or(""));
-        self->hideLoading();
+        if (auto self = weak.lock()) self->showDocument(title, body);
     };
     viewModel->termAndConditionFailed = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        auto closed = std::move(self->onClosedWithoutAcceptance);
-        self->onClosedWithoutAcceptance = nullptr;
-        self->dismiss(true, [closed] {
-            if (closed) closed();
-        });
+        if (auto self = weak.lock()) self->closeWithoutAcceptance();
     };
     viewModel->loadMasterRef();
 }

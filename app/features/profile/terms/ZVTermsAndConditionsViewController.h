@@ -8,33 +8,28 @@
 #include <string>
 #include <string_view>
 
-#include "features/profile/terms/ZVContentDocuments.h"
 #include "features/profile/terms/ZVTermsBaseViewController.h"
-#include "platform/uikit/ZVViewModel.h"
+#include "features/profile/terms/ZVTermsDocumentViewModel.h"
 
 namespace Zadovov::profile {
 
-class ZVTermsAndConditionsViewModel : public ZVViewModel, public std::enable_shared_from_this<ZVTermsAndConditionsViewModel> {
+class ZVTermsAndConditionsViewModel : public ZVTermsDocumentViewModel {
 public:
     static constexpr std::string_view documentType = "legals";
 
     explicit ZVTermsAndConditionsViewModel(std::shared_ptr<ZVContentDocumentsProtocol> documents = nullptr);
 
-    std::optional<std::string> masterRef;
     std::function<void(const std::optional<std::string>& title, const std::optional<std::string>& body)> termAndConditionLoaded;
     std::function<void()> termAndConditionFailed;
     // The opener's own continuation; neither the screen nor the view model calls it.
     std::function<void(bool)> completion;
-    std::optional<std::string> textCondition;
-    std::optional<std::string> title;
 
-    // A master without a usable ref takes the failure path, like a failed request.
-    virtual void loadMasterRef();
     virtual void loadTermsAndConditions();
 
-private:
-    void fail();
-    std::shared_ptr<ZVContentDocumentsProtocol> documents_;
+protected:
+    void loadDocument() override { loadTermsAndConditions(); }
+    void documentDidLoad() override;
+    void documentDidFail() override;
 };
 
 class ZVTermsAndConditionsDelegate {
@@ -51,9 +46,6 @@ public:
 
     std::shared_ptr<ZVTermsAndConditionsViewModel> viewModel;
     std::weak_ptr<ZVTermsAndConditionsDelegate> delegate;
-    // Runs once the screen closed itself because its text could not be loaded, so the opener
-    // goes on without an acceptance instead of waiting for one.
-    std::function<void()> onClosedWithoutAcceptance;
     // False where the opener closes the screen itself once told of the acceptance.
     bool dismissesItselfOnAccept = true;
 

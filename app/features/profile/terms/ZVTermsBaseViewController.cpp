@@ -184,4 +184,18 @@ void ZVTermsBaseViewController::scrollViewDidEndDecelerating(double contentOffse
     }
 }
 
+void ZVTermsBaseViewController::showDocument(const std::optional<std::string>& title, const std::optional<std::string>& body) {
+    titleLabel()->setText(title.value_or(""));
+    textView()->setText(body.value_or(""));
+    hideLoading();
+}
+
+void ZVTermsBaseViewController::closeWithoutAcceptance() {
+    auto closed = std::move(onClosedWithoutAcceptance);
+    onClosedWithoutAcceptance = nullptr;
+    dismiss(true, [closed] {
+        if (closed) closed();
+    });
+}
+
 }  // namespace Zadovov::profile

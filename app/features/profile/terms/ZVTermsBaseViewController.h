@@ -3,7 +3,10 @@
 // loading view over everything until the text arrives.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <sdk/ui/Label.h>
@@ -53,6 +56,15 @@ public:
     sdk::Point lastContentOffset{0, 0};
     // The delegate an opener made for this screen alone, kept as long as the screen.
     std::shared_ptr<void> retainedDelegate;
+    // Runs once the screen closed itself because its text could not be loaded, so the opener
+    // goes on without an acceptance instead of waiting for one (the consultant stays on the
+    // login screen, not signed in).
+    std::function<void()> onClosedWithoutAcceptance;
+
+    // The loaded document in place of the loading view.
+    void showDocument(const std::optional<std::string>& title, const std::optional<std::string>& body);
+    // The document could not be loaded: the screen closes, then `onClosedWithoutAcceptance` runs once.
+    void closeWithoutAcceptance();
 
 protected:
     virtual void addSubviews();

@@ -27,29 +27,6 @@ std::optional<std::int64_t> consultantCode(const std::string& text) {
     return static_cast<std::int64_t>(value);
 }
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string current;
-    for (char c : text) {
-        if (c == ' ') {
-            if (!current.empty()) out.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) out.push_back(current);
-    return out;
-}
-
-std::string firstCharacter(const std::string& word) {
-    const auto text = icu::UnicodeString::fromUTF8(word);
-    if (text.isEmpty()) return {};
-    std::string out;
-    icu::UnicodeString(text.char32At(0)).toUTF8String(out);
-    return out;
-}
-
 }  // namespace
 }  // namespace zv_person_cell_view_model
 
@@ -130,13 +107,6 @@ std::string ZVPersonCellViewModel::capitalizedWords(const std::string& text) {
     }
     flush();
     return out;
-}
-
-std::string ZVPersonCellViewModel::initials(const std::string& text) {
-    const auto parts = zv_person_cell_view_model::words(text);
-    if (parts.empty()) return {};
-    if (parts.size() == 1) return zv_person_cell_view_model::firstCharacter(parts.front());
-    return zv_person_cell_view_model::firstCharacter(parts.front()) + zv_person_cell_view_model::firstCharacter(parts.back());
 }
 
 }  // namespace Zadovov

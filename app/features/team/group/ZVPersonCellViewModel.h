@@ -41,8 +41,6 @@ public:
 
     // Each space-separated word with its first letter in capitals and the rest in small letters.
     static std::string capitalizedWords(const std::string& text);
-    // The first letters of the first and the last word (one word: its first letter), case kept.
-    static std::string initials(const std::string& text);
 };
 
 }  // namespace Zadovov

@@ -7,6 +7,7 @@
 
 #include "features/team/ZVTeamText.h"
 #include "platform/shell/ZVConfig.h"
+#include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov {
 
@@ -68,7 +69,7 @@ void ZVPersonTableViewCell::load(const std::shared_ptr<ZVPersonCellViewModel>& m
     labelCode->setText(teamFormat("my_group.code", std::to_string(user.code)));
     labelOrigin->setText(current->originText().value_or(""));
     viewAvatarBackground->setBackgroundColor(VizDS::VizColors::primary());
-    labelAvatar->setText(user.name ? ZVPersonCellViewModel::initials(*user.name) : std::string());
+    labelAvatar->setText(user.name ? nameInitials(*user.name) : std::string());
     if (const auto color = current->statusColor()) {
         viewStatusColor->setHidden(false);
         viewStatusColor->setBackgroundColor(*color);

@@ -54,4 +54,31 @@ sdk::Result<nlohmann::json, std::string> ZVRegisterEnvironment::read(const std::
     return sdk::failure(ZVAPIService::description(APIError::statusCode, status));
 }
 
+std::optional<sdk::URL> ZVRegisterEnvironment::personURL(const ZVRegisterSettings& settings, std::string_view personId,
+                                                         std::string_view rest) {
+    auto url = sdk::URL::fromString(settings.baseAddress + "/people/" + pathSegment(personId) + std::string(rest));
+    if (!url || !url->scheme()) return std::nullopt;
+    return url;
+}
+
+void ZVRegisterEnvironment::get(ZVAPIServiceProtocol* apiService, const sdk::URL& url, ZVHeaders headers,
+                                std::function<void(Answer)> completion) const {
+    ZVRequest request;
+    request.url = url;
+    request.httpMethod = HTTPMethod::get;
+    request.headers = std::move(headers);
+    const auto urlRequest = apiService ? apiService->makeURLRequest(request) : std::nullopt;
+    if (!urlRequest) {
+        completion(sdk::failure(ZVAPIService::description(ZVAPIService::ZVAPIServiceError::failedToCreateRequest)));
+        return;
+    }
+    const auto shared = this->session ? this->session : sdk::URLSession::sharedPointer();
+    auto task = shared->dataTask(*urlRequest, [completion](std::optional<sdk::Data> data,
+                                                           std::shared_ptr<const sdk::URLResponse> response,
+                                                           std::optional<sdk::Error> error) {
+        completion(read(data, response, error));
+    });
+    task->resume();
+}
+
 }  // namespace Zadovov

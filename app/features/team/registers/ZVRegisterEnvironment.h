@@ -15,9 +15,11 @@
 #include <sdk/foundation/PropertyValue.h>
 #include <sdk/foundation/Result.h>
 #include <sdk/net/URLResponse.h>
+#include <sdk/net/URL.h>
 #include <sdk/net/URLSession.h>
 
 #include "features/team/registers/ZVRegisterSettings.h"
+#include "platform/rest/clients/ZVAPIService.h"
 
 namespace Zadovov {
 
@@ -44,6 +46,10 @@ struct ZVRegisterEnvironment {
     // One path segment: every byte but ASCII letters, digits, "-", "_" and "~" is percent-encoded,
     // so an id can neither add segments nor a query.
     static std::string pathSegment(std::string_view text);
+    // The address of a person of the register service: the base address, "/people/", the
+    // person's id as one path segment, then `rest`; nothing when that is no usable address.
+    static std::optional<sdk::URL> personURL(const ZVRegisterSettings& settings, std::string_view personId,
+                                             std::string_view rest);
 
     // What the session answered, as the JSON body of a success or the failure's text: the
     // transport error's description; a missing or non-HTTP answer; a 2xx body that is not JSON
@@ -52,6 +58,13 @@ struct ZVRegisterEnvironment {
     static sdk::Result<nlohmann::json, std::string> read(const std::optional<sdk::Data>& data,
                                                          const std::shared_ptr<const sdk::URLResponse>& response,
                                                          const std::optional<sdk::Error>& error);
+
+    // One GET of the register service through the session (the shared one without a session of
+    // its own): the answer, as `read` gives it, goes to `completion` once; a request the API
+    // service cannot make (or no API service) fails with failedToCreateRequest before anything is sent.
+    using Answer = sdk::Result<nlohmann::json, std::string>;
+    void get(ZVAPIServiceProtocol* apiService, const sdk::URL& url, ZVHeaders headers,
+             std::function<void(Answer)> completion) const;
 };
 
 }  // namespace Zadovov

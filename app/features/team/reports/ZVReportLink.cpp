@@ -2,6 +2,7 @@
 #include "features/team/reports/ZVReportLink.h"
 
 #include "features/team/ZVTeamEnvironment.h"
+#include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov {
 
@@ -24,20 +25,7 @@ std::optional<std::int64_t> decimal(const std::string& text) {
 }  // namespace
 }  // namespace zv_report_link
 
-std::vector<std::string> ZVReportLink::pieces(const std::string& link) {
-    std::vector<std::string> out;
-    std::string current;
-    for (char c : link) {
-        if (c == '/') {
-            if (!current.empty()) out.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) out.push_back(current);
-    return out;
-}
+std::vector<std::string> ZVReportLink::pieces(const std::string& link) { return nonEmptyPieces(link, '/'); }
 
 std::string ZVReportLink::screenPiece(const std::string& lastPiece) {
     const auto at = lastPiece.find('?');

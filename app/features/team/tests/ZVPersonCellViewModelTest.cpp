@@ -8,6 +8,7 @@
 #include "platform/rest/models/ZVSellerTelephone.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/DateHelper.h"
+#include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov::zv_person_cell_view_model_test {
 namespace {
@@ -33,9 +34,9 @@ TEST(ZVPersonCellViewModel, StatusColourByInactiveCyclesThenByWord) {
 
 TEST(ZVPersonCellViewModel, NamesAreCapitalisedAndInitialsKeepTheirCase) {
     EXPECT_EQ(ZVPersonCellViewModel::capitalizedWords("maría josé ÁLVAREZ"), "María José Álvarez");
-    EXPECT_EQ(ZVPersonCellViewModel::initials("maría josé álvarez"), "má");
-    EXPECT_EQ(ZVPersonCellViewModel::initials("  Ana  "), "A");
-    EXPECT_EQ(ZVPersonCellViewModel::initials(""), "");
+    EXPECT_EQ(nameInitials("maría josé álvarez"), "má");
+    EXPECT_EQ(nameInitials("  Ana  "), "A");
+    EXPECT_EQ(nameInitials(""), "");
 }
 
 TEST(ZVPersonCellViewModel, LevelAndOriginTexts) {

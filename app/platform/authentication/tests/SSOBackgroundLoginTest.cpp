@@ -211,26 +211,32 @@ protected:
     }
 };
 
-TEST_F(SSOLoopbackIdentityTest, PlainHttpIsTheIdentityServerOnlyOnThisDeviceAtItsHostAndPort) {
+// Plain http is the identity server only on a host the plain-http setting names, at its host and
+// port; the setting decides, not the host's being this device's.
+TEST_F(SSOLoopbackIdentityTest, PlainHttpIsTheIdentityServerOnlyOnAHostThePlainHttpSettingNamesAtItsHostAndPort) {
     struct Case {
         const char* configured;
         const char* page;
         bool identity;
+        std::vector<std::string> plain = {"127.0.0.1", "localhost"};
     };
     const Case cases[] = {
         {"http://127.0.0.1:8123/", "http://127.0.0.1:8123/auth/realms/Zodod/login", true},
         {"http://localhost:8123/", "http://localhost:8123/auth", true},
+        {"http://localhost:8123/", "http://localhost:8123/auth", false, {"127.0.0.1"}},
+        {"http://127.0.0.1:8123/", "http://127.0.0.1:8123/auth", false, {}},
         {"http://127.0.0.1:8123/", "http://127.0.0.1:9000/auth", false},
         {"http://127.0.0.1:8123/", "https://127.0.0.1:8123/auth", false},
         {"http://127.0.0.1:8123/", "http://localhost:8123/auth", false},
         {"http://auth.zadovov.test/", "http://auth.zadovov.test/auth", false},
+        {"http://auth.zadovov.test/", "http://auth.zadovov.test/auth", true, {"auth.zadovov.test"}},
         {"https://auth.zadovov.test/", "https://auth.zadovov.test/auth", true},
         {"https://auth.zadovov.test/", "http://auth.zadovov.test/auth", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.configured) + " " + c.page);
         configure(c.configured);
-        EXPECT_EQ(isIdentityServerPage(sdk::URL::fromString(c.page)), c.identity);
+        EXPECT_EQ(isIdentityServerPage(sdk::URL::fromString(c.page), c.plain), c.identity);
     }
 }
 

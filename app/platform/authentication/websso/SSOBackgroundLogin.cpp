@@ -31,10 +31,6 @@ void loadAddress(const std::shared_ptr<sdk::WebView>& webView, const std::string
     if (auto url = sdk::URL::fromString(address)) webView->load(sdk::URLRequest(*url));
 }
 
-bool isLoopbackHost(const std::string& host) {
-    return host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
-}
-
 std::optional<std::string> queryValue(const sdk::URL& url, const std::string& name) {
     auto components = sdk::URLComponents::fromString(url.absoluteString());
     auto items = components ? components->queryItems() : std::nullopt;
@@ -54,14 +50,13 @@ std::string SSOLoginScriptBuilder::loginScript(const std::optional<std::string>&
            "document.getElementById(\"kc-login\").click();";
 }
 
-bool isIdentityServerPage(const std::optional<sdk::URL>& url) {
+bool isIdentityServerPage(const std::optional<sdk::URL>& url, const std::vector<std::string>& plainHTTPHosts) {
     if (!url) return false;
     const auto configured = sdk::URL::fromString(ZVRestSettings::infoString(SignOnKeys::ssoLoginURL));
     if (!configured || !configured->host() || configured->host()->empty()) return false;
     if (configured->scheme() == "https") return url->scheme() == "https" && url->host() == configured->host();
-    // Plain http only for an identity server on this device, whose traffic never leaves it: the
-    // same host and port.
-    return configured->scheme() == "http" && isLoopbackHost(*configured->host()) && url->scheme() == "http" &&
+    // Plain http only to a host the run lets plain http reach: the same host and port.
+    return configured->scheme() == "http" && sdk::isSecureTransport(*configured, plainHTTPHosts) && url->scheme() == "http" &&
            url->host() == configured->host() && url->port() == configured->port();
 }
 

@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <VizCommon/Country.h>
 #include <sdk/foundation/Timer.h>
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/web/WebView.h>
@@ -32,8 +34,10 @@ public:
 
 // Whether an address is a page of the configured identity server on which the remembered
 // credentials may be typed: https, and exactly the host of "SSO_LOGIN_URL" (or, for an identity
-// server on this device's loopback host, plain http on its host and port).
-bool isIdentityServerPage(const std::optional<sdk::URL>& url);
+// server on a host plain http may reach — `plainHTTPHosts`, the run's setting — plain http on its
+// host and port).
+bool isIdentityServerPage(const std::optional<sdk::URL>& url,
+                          const std::vector<std::string>& plainHTTPHosts = sdk::plainHTTPHosts());
 
 // Follows the hidden web view: fills the identity page's form once it has loaded in the main
 // frame, and recognises the return to the sign-on redirect address with the state it sent.

@@ -5,6 +5,33 @@
 
 namespace Zadovov {
 
+std::optional<std::int64_t> integerParameter(const ZVParameters& map, std::string_view key) {
+    if (!map.is_object()) return std::nullopt;
+    auto it = map.find(std::string(key));
+    if (it == map.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+std::vector<std::string> stringValues(const ZVParameters& parameters, std::string_view key) {
+    if (!parameters.is_object()) return {};
+    auto it = parameters.find(std::string(key));
+    if (it == parameters.end()) return {};
+    if (it->is_string()) return {it->get<std::string>()};
+    if (!it->is_array()) return {};
+    std::vector<std::string> out;
+    for (const auto& e : *it) {
+        if (!e.is_string()) return {};
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
+void appendStringValue(ZVParameters& parameters, const std::string& key, const std::string& text) {
+    auto values = stringValues(parameters, key);
+    values.push_back(text);
+    parameters[key] = values;
+}
+
 ZVParameters ZVRequestFilter::parameters() const {
     if (!requestStrategy) return ZVParameters::object();
     requestStrategy->setCustomProperties(customProperties);

@@ -1,5 +1,6 @@
 // ZVRequestFilter.h — the filter values a list screen has collected, with the paged request
-// builder that turns them into a request's parameters, and the filter keys they share.
+// builder that turns them into a request's parameters, the filter keys they share and the
+// parameter values the builders read and add.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,14 @@ public:
     // Extra values kept for the parameters built next.
     virtual void setCustomProperties(const std::optional<ZVParameters>& properties) = 0;
 };
+
+// The values the request strategies read from a parameter map and add to one.
+// The integer under a key; absent when the map has none there, or no integer.
+std::optional<std::int64_t> integerParameter(const ZVParameters& map, std::string_view key);
+// The texts under a key: its list of texts, its one text as a list, or nothing (empty).
+std::vector<std::string> stringValues(const ZVParameters& parameters, std::string_view key);
+// Adds a text to those under the key, which then holds a list of texts.
+void appendStringValue(ZVParameters& parameters, const std::string& key, const std::string& text);
 
 class ZVRequestFilter {
 public:

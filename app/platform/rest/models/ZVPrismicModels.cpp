@@ -82,4 +82,16 @@ std::optional<std::string> zvFirstSpanText(const std::vector<ZVPrismicText>& spa
     return spans.empty() ? std::nullopt : spans.front().text;
 }
 
+const nlohmann::json* zvPrismicMember(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+std::optional<std::string> zvPrismicText(const nlohmann::json& object, const char* key) {
+    const auto* value = zvPrismicMember(object, key);
+    if (!value || !value->is_string()) return std::nullopt;
+    return value->get<std::string>();
+}
+
 }  // namespace Zadovov

@@ -103,4 +103,10 @@ std::optional<std::string> zvImageURL(const std::shared_ptr<ZVPrismicImage>& ima
 // The text of the first span of a list of spans; absent when there is none or it has no text.
 std::optional<std::string> zvFirstSpanText(const std::vector<ZVPrismicText>& spans);
 
+// Reading a content reply that has no record of its own: the member under the key of an object,
+// absent (null) when the value is no object or the member is missing or null; and the member's
+// text, absent when it is no text.
+const nlohmann::json* zvPrismicMember(const nlohmann::json& object, const char* key);
+std::optional<std::string> zvPrismicText(const nlohmann::json& object, const char* key);
+
 }  // namespace Zadovov

@@ -101,7 +101,7 @@ std::string Filter::selectionSummary() const {
 bool Filter::hasSelection() const {
     if (cellType() == ZVFilterCellType::switchOption) return isSelected();
     for (const auto& option : options()) {
-        if (option->isSelected()) return true;
+        if (option && option->isSelected()) return true;
     }
     return false;
 }
@@ -110,14 +110,11 @@ ZVDetailFilter::ZVDetailFilter(std::string name, std::int64_t order, std::option
                                std::optional<std::map<std::string, std::string>> codes, bool isSelected,
                                bool isDisabled, std::optional<std::int64_t> codeInt,
                                ZVDefailFilterCellType detailCellType)
-    : order(order),
+    : DetailFilterValues(std::move(name), std::move(code), isSelected, isDisabled),
+      order(order),
       codeInt(codeInt),
       codes(std::move(codes)),
-      detailCellType(detailCellType),
-      name_(std::move(name)),
-      code_(std::move(code)),
-      isSelected_(isSelected),
-      isDisabled_(isDisabled) {}
+      detailCellType(detailCellType) {}
 
 std::shared_ptr<ZVDetailFilter> ZVDetailFilter::fromDocument(const sdk::docdb::DocumentData& document) {
     auto type = ZVDefailFilterCellType::other;
@@ -148,18 +145,14 @@ std::optional<std::pair<std::optional<sdk::Date>, std::optional<sdk::Date>>> ZVD
 ZVFilter::ZVFilter(std::string name, std::int64_t order, std::optional<std::string> code, bool sendUserCode,
                    bool isSelected, std::string backendParameter, std::string path, ZVFilterCellType cellType,
                    std::vector<std::shared_ptr<DetailFilter>> options, ZVFilterScreen screen)
-    : order(order),
+    : FilterValues(std::move(name), cellType, std::move(options), isSelected, screen),
+      order(order),
       path(std::move(path)),
       backendParameter(std::move(backendParameter)),
       sendUserCode(sendUserCode),
-      code(std::move(code)),
-      screen_(screen),
-      name_(std::move(name)),
-      cellType_(cellType),
-      options_(std::move(options)),
-      isSelected_(isSelected) {}
+      code(std::move(code)) {}
 
-std::vector<std::shared_ptr<ZVMenuSection>> ZVFilter::defaultSections() {
+std::vector<std::shared_ptr<ZVMenuSection>> FilterValues::defaultSections() {
     return {std::make_shared<ZVMenuSection>("", std::vector<std::shared_ptr<DetailFilter>>{})};
 }
 

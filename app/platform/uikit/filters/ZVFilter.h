@@ -80,16 +80,10 @@ public:
     void setSelected(bool selected) { setIsSelected(selected); }
 };
 
-// One stored option.
-class ZVDetailFilter final : public DetailFilter {
+// An option that keeps its values in fields of its own: the accessors of the options read from
+// storage and of those built in code.
+class DetailFilterValues : public DetailFilter {
 public:
-    ZVDetailFilter(std::string name = "", std::int64_t order = 0, std::optional<std::string> code = std::nullopt,
-                   std::optional<std::map<std::string, std::string>> codes = std::nullopt, bool isSelected = false,
-                   bool isDisabled = false, std::optional<std::int64_t> codeInt = std::nullopt,
-                   ZVDefailFilterCellType detailCellType = ZVDefailFilterCellType::other);
-    // From the fields of a stored option document; missing or mistyped fields take defaults.
-    static std::shared_ptr<ZVDetailFilter> fromDocument(const sdk::docdb::DocumentData& document);
-
     const std::string& name() const override { return name_; }
     void setName(std::string name) override { name_ = std::move(name); }
     std::optional<std::string> code() const override { return code_; }
@@ -101,17 +95,13 @@ public:
     void setField(std::optional<std::string> f) override { field_ = std::move(f); }
     std::optional<std::string> ordering() const override { return ordering_; }
     void setOrdering(std::optional<std::string> o) override { ordering_ = std::move(o); }
-    std::shared_ptr<DetailFilter> copy() const override;
 
-    std::int64_t order = 0;
-    std::optional<std::int64_t> codeInt;
-    std::optional<std::map<std::string, std::string>> codes;
-    ZVDefailFilterCellType detailCellType = ZVDefailFilterCellType::other;
+protected:
+    DetailFilterValues(std::string name, std::optional<std::string> code, bool isSelected, bool isDisabled,
+                       std::optional<std::string> field = std::nullopt, std::optional<std::string> ordering = std::nullopt)
+        : name_(std::move(name)), code_(std::move(code)), isSelected_(isSelected), isDisabled_(isDisabled),
+          field_(std::move(field)), ordering_(std::move(ordering)) {}
 
-    // The dates a time option stands for, from now: nothing for `other`.
-    std::optional<std::pair<std::optional<sdk::Date>, std::optional<sdk::Date>>> dateRange() const;
-
-private:
     std::string name_;
     std::optional<std::string> code_;
     bool isSelected_ = false;
@@ -120,47 +110,10 @@ private:
     std::optional<std::string> ordering_;
 };
 
-// An option of the campaign-resellers list, built in code.
-class ZVCampaignsResellersDetailFilter final : public DetailFilter {
+// A filter that keeps its values in fields of its own, its sections starting as one untitled
+// empty section.
+class FilterValues : public Filter {
 public:
-    ZVCampaignsResellersDetailFilter(std::string name, bool isSelected, bool isDisabled,
-                                     std::optional<std::string> field, std::optional<std::string> ordering,
-                                     std::optional<std::string> code)
-        : name_(std::move(name)), code_(std::move(code)), isSelected_(isSelected), isDisabled_(isDisabled),
-          ordering_(std::move(ordering)), field_(std::move(field)) {}
-    const std::string& name() const override { return name_; }
-    void setName(std::string name) override { name_ = std::move(name); }
-    std::optional<std::string> code() const override { return code_; }
-    bool isSelected() const override { return isSelected_; }
-    void setIsSelected(bool s) override { isSelected_ = s; }
-    bool isDisabled() const override { return isDisabled_; }
-    void setIsDisabled(bool d) override { isDisabled_ = d; }
-    std::optional<std::string> field() const override { return field_; }
-    void setField(std::optional<std::string> f) override { field_ = std::move(f); }
-    std::optional<std::string> ordering() const override { return ordering_; }
-    void setOrdering(std::optional<std::string> o) override { ordering_ = std::move(o); }
-    std::shared_ptr<DetailFilter> copy() const override {
-        return std::make_shared<ZVCampaignsResellersDetailFilter>(name_, isSelected_, isDisabled_, field_, ordering_, code_);
-    }
-
-private:
-    std::string name_;
-    std::optional<std::string> code_;
-    bool isSelected_;
-    bool isDisabled_;
-    std::optional<std::string> ordering_;
-    std::optional<std::string> field_;
-};
-
-// One stored filter definition.
-class ZVFilter final : public Filter {
-public:
-    ZVFilter(std::string name, std::int64_t order, std::optional<std::string> code, bool sendUserCode, bool isSelected,
-             std::string backendParameter, std::string path, ZVFilterCellType cellType,
-             std::vector<std::shared_ptr<DetailFilter>> options, ZVFilterScreen screen);
-    // From the fields of a stored filter document (its identifier already under "path").
-    static std::shared_ptr<ZVFilter> fromDocument(const sdk::docdb::DocumentData& document, ZVFilterScreen screen);
-
     const std::string& name() const override { return name_; }
     ZVFilterCellType cellType() const override { return cellType_; }
     const std::vector<std::shared_ptr<DetailFilter>>& options() const override { return options_; }
@@ -170,6 +123,64 @@ public:
     void setIsSelected(bool s) override { isSelected_ = s; }
     ZVFilterScreen screen() const override { return screen_; }
     void setScreen(ZVFilterScreen s) override { screen_ = s; }
+
+    static std::vector<std::shared_ptr<ZVMenuSection>> defaultSections();
+
+protected:
+    FilterValues(std::string name, ZVFilterCellType cellType, std::vector<std::shared_ptr<DetailFilter>> options,
+                 bool isSelected, ZVFilterScreen screen)
+        : screen_(screen), name_(std::move(name)), cellType_(cellType), options_(std::move(options)), isSelected_(isSelected) {}
+
+    ZVFilterScreen screen_;
+    std::string name_;
+    ZVFilterCellType cellType_;
+    std::vector<std::shared_ptr<DetailFilter>> options_;
+    std::vector<std::shared_ptr<ZVMenuSection>> sections_ = defaultSections();
+    bool isSelected_ = false;
+};
+
+// One stored option.
+class ZVDetailFilter final : public DetailFilterValues {
+public:
+    ZVDetailFilter(std::string name = "", std::int64_t order = 0, std::optional<std::string> code = std::nullopt,
+                   std::optional<std::map<std::string, std::string>> codes = std::nullopt, bool isSelected = false,
+                   bool isDisabled = false, std::optional<std::int64_t> codeInt = std::nullopt,
+                   ZVDefailFilterCellType detailCellType = ZVDefailFilterCellType::other);
+    // From the fields of a stored option document; missing or mistyped fields take defaults.
+    static std::shared_ptr<ZVDetailFilter> fromDocument(const sdk::docdb::DocumentData& document);
+
+    std::shared_ptr<DetailFilter> copy() const override;
+
+    std::int64_t order = 0;
+    std::optional<std::int64_t> codeInt;
+    std::optional<std::map<std::string, std::string>> codes;
+    ZVDefailFilterCellType detailCellType = ZVDefailFilterCellType::other;
+
+    // The dates a time option stands for, from now: nothing for `other`.
+    std::optional<std::pair<std::optional<sdk::Date>, std::optional<sdk::Date>>> dateRange() const;
+};
+
+// An option of the campaign-resellers list, built in code.
+class ZVCampaignsResellersDetailFilter final : public DetailFilterValues {
+public:
+    ZVCampaignsResellersDetailFilter(std::string name, bool isSelected, bool isDisabled,
+                                     std::optional<std::string> field, std::optional<std::string> ordering,
+                                     std::optional<std::string> code)
+        : DetailFilterValues(std::move(name), std::move(code), isSelected, isDisabled, std::move(field), std::move(ordering)) {}
+    std::shared_ptr<DetailFilter> copy() const override {
+        return std::make_shared<ZVCampaignsResellersDetailFilter>(name_, isSelected_, isDisabled_, field_, ordering_, code_);
+    }
+};
+
+// One stored filter definition.
+class ZVFilter final : public FilterValues {
+public:
+    ZVFilter(std::string name, std::int64_t order, std::optional<std::string> code, bool sendUserCode, bool isSelected,
+             std::string backendParameter, std::string path, ZVFilterCellType cellType,
+             std::vector<std::shared_ptr<DetailFilter>> options, ZVFilterScreen screen);
+    // From the fields of a stored filter document (its identifier already under "path").
+    static std::shared_ptr<ZVFilter> fromDocument(const sdk::docdb::DocumentData& document, ZVFilterScreen screen);
+
     std::shared_ptr<Filter> copy() const override;
 
     std::int64_t order = 0;
@@ -177,16 +188,6 @@ public:
     std::string backendParameter;
     bool sendUserCode = false;
     std::optional<std::string> code;
-
-    static std::vector<std::shared_ptr<ZVMenuSection>> defaultSections();
-
-private:
-    ZVFilterScreen screen_;
-    std::string name_;
-    ZVFilterCellType cellType_;
-    std::vector<std::shared_ptr<DetailFilter>> options_;
-    std::vector<std::shared_ptr<ZVMenuSection>> sections_ = defaultSections();
-    bool isSelected_ = false;
 };
 
 // Commercial structures offered as filters.

@@ -1,8 +1,10 @@
 // LayoutExtensionsTest.cpp — anchoring, pinning, the equivalent frame, moving with constraints,
-// descendant search, nib names and the notification centre behind its interface.
+// descendant search, nib names, the notification centre behind its interface and the room a
+// screen's content has above its tab bar.
 #include <gtest/gtest.h>
 
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
 
 #include "platform/uikit/LayoutExtensions.h"
 #include "ViewTestSupport.h"
@@ -91,6 +93,41 @@ TEST(NotificationCenterProtocol, AddedThenRemovedLeavesNoObserver) {
     EXPECT_EQ(seen, 1);
     center.removeObserver(&token);
     EXPECT_EQ(sdk::NotificationCenter::defaultCenter().observerCount(), before);
+}
+
+TEST(LayoutExtensions, TheContentEndsAtTheSafeAreaOrAboveAShownTabBar) {
+    // A screen of its own window: no tab bar, the content spans the safe area.
+    auto alone = std::make_shared<sdk::ViewController>();
+    auto aloneWindow = test::showInWindow(alone);
+    aloneWindow->layoutIfNeeded();
+    const auto view = alone->view();
+    const double safeBottom = view->bounds().height() - view->safeAreaInsets().bottom;
+    EXPECT_FALSE(shownTabBarTop(*alone));
+    EXPECT_DOUBLE_EQ(contentBottom(*alone), safeBottom);
+    const auto frame = contentFrame(*alone);
+    EXPECT_DOUBLE_EQ(frame.x(), 0);
+    EXPECT_DOUBLE_EQ(frame.y(), view->safeAreaInsets().top);
+    EXPECT_DOUBLE_EQ(frame.width(), view->bounds().width());
+    EXPECT_DOUBLE_EQ(frame.maxY(), safeBottom);
+
+    // A tab of a tab bar controller: the content ends where the shown bar begins.
+    auto tabs = std::make_shared<sdk::TabBarController>();
+    auto tab = std::make_shared<sdk::ViewController>();
+    tabs->setViewControllers({tab});
+    auto window = test::showInWindow(tabs);
+    window->layoutIfNeeded();
+    const auto bar = tabs->tabBar();
+    ASSERT_TRUE(bar);
+    const double barTop = bar->convert(bar->bounds(), tab->view()).minY();
+    ASSERT_TRUE(shownTabBarTop(*tab));
+    EXPECT_DOUBLE_EQ(*shownTabBarTop(*tab), barTop);
+    EXPECT_LE(contentBottom(*tab), barTop);
+    EXPECT_LE(contentFrame(*tab).maxY(), barTop);
+
+    // A hidden bar takes no room: the safe area's bottom again.
+    bar->setHidden(true);
+    EXPECT_FALSE(shownTabBarTop(*tab));
+    EXPECT_DOUBLE_EQ(contentBottom(*tab), tab->view()->bounds().height() - tab->view()->safeAreaInsets().bottom);
 }
 
 }  // namespace

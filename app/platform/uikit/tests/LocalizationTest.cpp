@@ -58,6 +58,25 @@ TEST(Localization, AKeyTheMainTableLacksIsReadFromAnAreasOwnTable) {
     EXPECT_EQ(localized("nowhere.key", ZVCountry::chile), "nowhere.key");
 }
 
+TEST(Localization, TheContentLanguageIsTheCountrysOwnLanguageText) {
+    ScopedTextBundle bundle;
+    writeFile(bundle.root() / "MY.strings", table({{"language", "en-my"}}));
+    writeFile(bundle.root() / "AR.strings", table({{"language", "es-ar"}}));
+    struct Case {
+        ZVCountry country;
+        const char* language;
+    };
+    // Malaysia, Argentina: their tables name it; Chile, Peru, Brazil: no table names it here.
+    const Case cases[] = {{ZVCountry::malaysia, "en-my"}, {ZVCountry::argentina, "es-ar"}, {ZVCountry::chile, "es-cl"},
+                          {ZVCountry::peru, "es-pe"},     {ZVCountry::brazil, "pt-br"},    {ZVCountry::none, "es-ar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(contentLanguage(c.country), c.language);
+    }
+    storeCountry("MALAYSIA");
+    EXPECT_EQ(contentLanguage(), "en-my") << "the stored country's";
+}
+
 TEST(Localization, TheStoredCountryIsUpperCasedAndReadAtEveryCall) {
     ScopedTextBundle bundle;
     EXPECT_EQ(currentCountry(), ZVCountry::none);

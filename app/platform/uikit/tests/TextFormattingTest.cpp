@@ -49,10 +49,14 @@ TEST(TextFormatting, TheFrameTagTakesOnlyAValidatedSourceAddress) {
 }
 
 TEST(TextFormatting, InitialsAndTemplates) {
-    EXPECT_EQ(initials("Ana"), "A");
-    EXPECT_EQ(initials("ana maría López"), "aL");
-    EXPECT_EQ(initials("   "), "");
-    EXPECT_EQ(initials("Óscar  Ñandú"), "ÓÑ");
+    EXPECT_EQ(nameInitials("Ana"), "A");
+    EXPECT_EQ(nameInitials("ana maría López"), "aL");
+    EXPECT_EQ(nameInitials("   "), "");
+    EXPECT_EQ(nameInitials("Óscar  Ñandú"), "ÓÑ");
+    EXPECT_EQ(nonEmptyPieces("/a//b c/", '/'), (std::vector<std::string>{"a", "b c"}));
+    EXPECT_EQ(nonEmptyPieces("a b", '/'), (std::vector<std::string>{"a b"}));
+    EXPECT_TRUE(nonEmptyPieces("//", '/').empty());
+    EXPECT_TRUE(nonEmptyPieces("", ' ').empty());
     EXPECT_EQ(appendingQueryParameters("https://web.example/page", {}), "https://web.example/page?");
     EXPECT_EQ(appendingQueryParameters("https://web.example/page?x=1", {{"userCode", "code"}}),
               "https://web.example/page?x=1&code={userCode}");

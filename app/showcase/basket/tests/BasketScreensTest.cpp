@@ -57,7 +57,7 @@ protected:
     void TearDown() override {
         VirazEdad::Router::shared().unregisterType<VirazEdad::CartRouterDelegate>();
         if (root_->presentedViewController()) root_->dismiss(false);
-        sdk::test::drainMainQueue();
+        showcase_test_support::settleBackgroundWork();
         server_->stop();
         ConsultantSingleton::shared().reset();
         showcase_test_support::resetSession();

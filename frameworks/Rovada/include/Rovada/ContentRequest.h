@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <RovadaCore/GatewayText.h>
 #include <RovadaCore/Request.h>
+#include <sdk/net/TransportSecurity.h>
 
 #include <Rovada/RovadaServices.h>
 
@@ -38,9 +40,10 @@ std::optional<std::string> segment(RovadaEnvironment environment);
 // The gateway host of a segment: its setting when present, else the company's host.
 std::string host(std::string_view segment);
 // The origin of a host setting: "https://<host>" for a bare host; a setting that names its scheme
-// is taken as it is when it is https, or plain http to this device's own loopback (a local
-// stand-in of the gateway); plain http to any other host is raised to https.
-std::string origin(std::string_view host);
+// is taken as it is when it is https, or plain http to a host plain http may reach
+// (`plainHTTPHosts`, the run's setting unless given); plain http to any other host is raised to
+// https.
+std::string origin(std::string_view host, const std::vector<std::string>& plainHTTPHosts = sdk::plainHTTPHosts());
 // The base address of the environment: "https://<host>/consultants-conversion-backend", or the
 // local endpoint in mock.
 std::string baseURL(RovadaEnvironment environment);

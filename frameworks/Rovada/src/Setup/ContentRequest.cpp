@@ -3,6 +3,8 @@
 
 #include <RovadaCore/GatewayText.h>
 #include <sdk/foundation/Bundle.h>
+#include <sdk/net/TransportSecurity.h>
+#include <sdk/net/URL.h>
 
 #include "Setup/AsciiCase.h"
 
@@ -27,7 +29,7 @@ std::string host(std::string_view segment) {
                    "conversion-" + std::string(segment) + ".api.zadovov.com");
 }
 
-std::string origin(std::string_view host) {
+std::string origin(std::string_view host, const std::vector<std::string>& plainHTTPHosts) {
     static constexpr std::string_view https = "https://";
     static constexpr std::string_view http = "http://";
     std::string text(host);
@@ -35,9 +37,8 @@ std::string origin(std::string_view host) {
     if (text.rfind(https, 0) == 0) return text;
     if (text.rfind(http, 0) != 0) return std::string(https) + text;
     const std::string rest = text.substr(http.size());
-    const std::string name = rest.substr(0, rest.find_first_of(":/"));
-    const bool loopback = name == "127.0.0.1" || name == "localhost" || rest.rfind("[::1]", 0) == 0;
-    return loopback ? text : std::string(https) + rest;
+    const auto url = sdk::URL::fromString(text);
+    return url && sdk::isSecureTransport(*url, plainHTTPHosts) ? text : std::string(https) + rest;
 }
 
 std::string baseURL(RovadaEnvironment environment) {

@@ -6,7 +6,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
-#include <sdk/net/Loopback.h>
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/net/URLResponse.h>
 #include <sdk/net/URLSession.h>
 
@@ -26,7 +26,7 @@ std::optional<std::string> temporaryFilePath(const sdk::URL& url) {
 }
 
 bool isReadable(const sdk::URL& url) {
-    return url.scheme() == "https" || sdk::isLoopbackHTTP(url) || temporaryFilePath(url).has_value();
+    return sdk::isSecureTransport(url) || temporaryFilePath(url).has_value();
 }
 
 void read(const sdk::URL& url, std::function<void(sdk::Result<sdk::Data, std::string>)> completion) {
@@ -41,7 +41,7 @@ void read(const sdk::URL& url, std::function<void(sdk::Result<sdk::Data, std::st
         });
         return;
     }
-    if (url.scheme() != "https" && !sdk::isLoopbackHTTP(url)) {
+    if (!sdk::isSecureTransport(url)) {
         sdk::DispatchQueue::global().async([text = url.absoluteString(), completion = std::move(completion)] {
             completion(sdk::failure("The address \"" + text + "\" is not an allowed picture address."));
         });

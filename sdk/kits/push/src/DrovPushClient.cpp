@@ -2,6 +2,8 @@
 #include <sdk/push/DrovPushClient.h>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/TransportSecurity.h>
+#include <sdk/net/URL.h>
 
 namespace sdk::push {
 namespace {
@@ -39,28 +41,9 @@ bool DrovPushClient::debugLoggingEnabled() const {
     return debug_;
 }
 
-namespace zv_drov_push_client {
-// A plain-http address is taken only for a server on this device (the loopback host), whose
-// traffic never leaves it.
-bool isThisDevice(const std::string& server) {
-    constexpr std::string_view scheme = "http://";
-    if (server.rfind(scheme, 0) != 0) return false;
-    const auto rest = std::string_view(server).substr(scheme.size());
-    std::string_view host;
-    if (!rest.empty() && rest.front() == '[') {
-        const auto close = rest.find(']');
-        if (close == std::string_view::npos) return false;
-        host = rest.substr(0, close + 1);
-    } else {
-        host = rest.substr(0, rest.find_first_of(":/?#"));
-    }
-    const auto after = rest.substr(host.size());
-    if (!after.empty() && after.front() != ':' && after.front() != '/') return false;
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
-}  // namespace zv_drov_push_client
 
-Result<Unit, Error> DrovPushClient::configure(const PropertyDictionary& configuration) {
+Result<Unit, Error> DrovPushClient::configure(const PropertyDictionary& configuration,
+                                              const std::vector<std::string>& plainHTTPHosts) {
     auto fail = [](const std::string& what) {
         return failure(Error{std::string(errorDomain), configurationError, "Invalid configuration: " + what, {}});
     };
@@ -68,7 +51,8 @@ Result<Unit, Error> DrovPushClient::configure(const PropertyDictionary& configur
     if (text(configuration, B::accessTokenKey).empty()) return fail("missing access token");
     std::string server = text(configuration, B::serverURLKey);
     if (server.empty()) return fail("missing server address");
-    if (server.rfind("https://", 0) != 0 && !zv_drov_push_client::isThisDevice(server))
+    // https, or plain http only to a host the run lets plain http reach.
+    if (const auto url = URL::fromString(server); !url || !isSecureTransport(*url, plainHTTPHosts))
         return fail("the server address must be https");
     PropertyDictionary kept = configuration;
     kept[std::string(B::accessTokenKey)] = "<redacted>";

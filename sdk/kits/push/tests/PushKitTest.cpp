@@ -180,10 +180,17 @@ TEST_F(PushKit, TheSecondClientChecksItsConfigurationAndNeverKeepsTheToken) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         c.resetForTesting();
-        auto r = c.configure(k.config);
+        // The hosts plain http may reach, as the run's setting names them.
+        auto r = c.configure(k.config, {"127.0.0.1", "localhost", "::1"});
         EXPECT_EQ(r.isSuccess(), k.ok);
         EXPECT_EQ(c.isConfigured(), k.ok);
     }
+    // The setting decides, not the host's being this device's.
+    c.resetForTesting();
+    EXPECT_FALSE(c.configure(withServer("http://localhost:8080/"), {"127.0.0.1"}).isSuccess());
+    EXPECT_FALSE(c.configure(withServer("http://127.0.0.1:8080/"), {}).isSuccess());
+    EXPECT_TRUE(c.configure(withServer("http://push.example/"), {"push.example"}).isSuccess());
+    c.resetForTesting();
     c.configure(validConfiguration());
     EXPECT_EQ(c.configuration()->at("accessToken"), PropertyValue("<redacted>"));
     EXPECT_EQ(c.configuration()->at("applicationId"), PropertyValue("app-id"));

@@ -86,7 +86,7 @@ TEST(ZVOrderBillViewModel, TheCheckoutAddressCarriesTheSessionAndTheMetadata) {
     }
 }
 
-TEST(ZVOrderBillViewModel, ACheckoutBaseOfPlainHttpIsTakenOnlyForThisDevice) {
+TEST(ZVOrderBillViewModel, APlainHttpCheckoutBaseIsTakenOnlyForAHostThePlainHttpSettingNames) {
     Fixture f;
     f.qualityCheckoutBase = std::string("http://127.0.0.1:8123/checkout");
     const auto local = f.model->checkoutAddress("1001", order123456(), 98765);

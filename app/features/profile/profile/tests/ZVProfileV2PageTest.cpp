@@ -1,5 +1,6 @@
 // ZVProfileV2PageTest.cpp — the profile page's option row with its "new" badge, its header with
-// the invitation banner, and a tapped row opening its screen.
+// the invitation banner, a tapped row opening its screen, and the register's person id the
+// personal data opens with.
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/UserDefaults.h>
@@ -63,13 +64,13 @@ protected:
     }
     void TearDown() override { ZVProfileHooks::shared() = saved_; }
     // The page of her own profile, shown in a navigation controller of a window, its banner as told.
-    std::shared_ptr<ZVProfileV2ViewController> show(bool banner) {
+    std::shared_ptr<ZVProfileV2ViewController> show(bool banner, bool personalData = false) {
         ZVUser own(1001);
         own.userProfileString = "ZK";
         auto model = std::make_shared<ZVProfileV2ViewModel>(own);
         model->country = [] { return ZVCountryType::argentina; };
         model->maySeeMetrics = [](const ZVUser&) { return false; };
-        model->showPersonalData = [] { return false; };
+        model->showPersonalData = [personalData] { return personalData; };
         model->mgmBannerSettings = [banner] { return ZVConfig::MGMBannerSettings{banner, true, false, false}; };
         auto screen = std::make_shared<ZVProfileV2ViewController>();
         screen->baseViewModel = model;
@@ -148,6 +149,50 @@ TEST_F(ProfilePage, ATappedRowOpensItsScreenOnTheNavigation) {
     EXPECT_TRUE(screen->tableView->userSelectRow(sdk::IndexPath{0, static_cast<int>(qr)}));
     sdk::test::drainMainQueue();
     EXPECT_EQ(navigation_->topViewController(), screen);
+}
+
+// The register's person id of the viewed consultant is asked for once, when the page loads; the
+// personal data opens with it, or without it while it is unknown or when the lookup found none.
+TEST_F(ProfilePage, ThePersonalDataOpensWithTheRegistersPersonId) {
+    struct Opened {
+        std::int64_t code;
+        std::optional<std::string> personId;
+    };
+    std::vector<Opened> opened;
+    ZVProfileHooks::shared().makePersonalData = [&](const ZVUser& user, const std::optional<std::string>& personId) {
+        opened.push_back({user.code, personId});
+        return std::make_shared<sdk::ViewController>();
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> answer;
+        bool answered;
+    };
+    const Case cases[] = {{"found", std::string("P-77"), true}, {"none found", std::nullopt, true}, {"not answered yet", std::nullopt, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> asked;
+        std::function<void(std::optional<std::string>)> pending;
+        ZVProfileHooks::shared().lookUpPerson = [&](const std::string& code, std::function<void(std::optional<std::string>)> done) {
+            asked.push_back(code);
+            pending = std::move(done);
+        };
+        opened.clear();
+        auto screen = show(false, true);
+        ASSERT_EQ(asked, std::vector<std::string>{"1001"}) << "asked once, by her code";
+        if (c.answered) pending(c.answer);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(screen->alternativePersonId, c.answered ? c.answer : std::nullopt);
+        const auto options = screen->viewModel()->options();
+        ASSERT_EQ(options.front(), ZVProfileOption::personalInformation);
+        EXPECT_TRUE(screen->tableView->userSelectRow(sdk::IndexPath{0, 0}));
+        sdk::test::drainMainQueue();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].code, 1001);
+        EXPECT_EQ(opened[0].personId, c.answered ? c.answer : std::nullopt);
+        navigation_->popViewController(false);
+        sdk::test::drainMainQueue();
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <sdk/foundation/Error.h>
 #include <sdk/foundation/PropertyValue.h>
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/foundation/Result.h>
 
 namespace sdk::push {
@@ -74,8 +75,9 @@ public:
     void setDebugLoggingEnabled(bool enabled);
     bool debugLoggingEnabled() const;
     // Fails when the application id, access token or server address is empty or the server
-    // address is not https.
-    Result<Unit, Error> configure(const PropertyDictionary& configuration);
+    // address is not https (plain http only to a host of `plainHTTPHosts`, the run's setting).
+    Result<Unit, Error> configure(const PropertyDictionary& configuration,
+                                  const std::vector<std::string>& plainHTTPHosts = sdk::plainHTTPHosts());
     bool isConfigured() const;
     void setURLHandlingDelegate(std::weak_ptr<DrovURLHandlingDelegate> delegate);
     void setLocationMessageDelegate(std::weak_ptr<DrovLocationMessageDelegate> delegate);

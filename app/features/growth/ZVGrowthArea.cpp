@@ -1,0 +1,11 @@
+// ZVGrowthArea.cpp — the growth area's scenes and links.
+#include "features/growth/ZVGrowthArea.h"
+
+namespace Zadovov {
+
+void registerGrowthArea(ZVGrowthAreaLinks links) {
+    registerGrowthScenes();
+    growthPageScreen() = std::move(links.pageScreen);
+}
+
+}  // namespace Zadovov

@@ -1,0 +1,18 @@
+// ZVGrowthArea.h — the growth area's wiring, called once at start-up.
+#pragma once
+
+#include "features/growth/ZVGrowthScenes.h"
+
+namespace Zadovov {
+
+// What the growth area takes from the rest of the application.
+struct ZVGrowthAreaLinks {
+    // The content page of a document id, of the content area.
+    std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId)> pageScreen;
+};
+
+// The growth path (the adapter's own screen), the consultant's cycle, and the content pages they
+// open.
+void registerGrowthArea(ZVGrowthAreaLinks links);
+
+}  // namespace Zadovov

@@ -1,0 +1,42 @@
+// ZVHomeArea.h — the home area's wiring, called once at start-up.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "features/home/ZVHomeUserConfigurator.h"
+#include "features/home/ZVHomeViewController.h"
+#include "features/home/ZVHomeViewModel.h"
+#include "features/home/ZVStoriesHighlight.h"
+
+namespace Zadovov {
+
+// What the home area takes from the rest of the application.
+struct ZVHomeAreaLinks {
+    // The menu's shortcuts as the home shows them (the menu area's sources).
+    std::function<std::shared_ptr<ZVHomeMenuSource>()> makeMenuSource;
+    // The signed-in consultant as stored.
+    std::function<std::optional<ZVUser>()> storedUser;
+    // An analytics event (category, action, label), and a card's hit with the card as product.
+    std::function<void(const std::string&, const std::string&, const std::string&)> sendEvent;
+    decltype(ZVHomeEnvironment::trackCardEvent) trackCardEvent;
+    // A story's shareable detail of the content area, looked up in the given cycle's shareables.
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVStory&, std::optional<std::int64_t> cycleId,
+                                                       std::optional<std::string> subcycleId)>
+        makeStoryDetail;
+    // The tabs after the home: the selling framework's placeholder and the More tab.
+    std::function<std::shared_ptr<sdk::ViewController>()> makeSellingPlaceholder;
+    std::function<std::shared_ptr<sdk::ViewController>()> makeMoreTab;
+    // What follows each configured consultant, and the current user's set-up.
+    decltype(ZVHomeUserConfigurator::onUserConfigured) onUserConfigured;
+    decltype(ZVHomeUserConfigurator::setCurrentUser) setCurrentUser;
+};
+
+// The home's scenes with its menu shortcuts, cards, stories strip, news and tabs, and the user
+// configuration that follows each sign-in.
+void registerHomeArea(ZVHomeAreaLinks links);
+
+}  // namespace Zadovov
