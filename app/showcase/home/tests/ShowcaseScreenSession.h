@@ -68,6 +68,7 @@ public:
         session.setShowcaseBaseURL(server->baseURL() + "/showcase/graphql");
     }
     void close() {
+        showcase_test_support::settleBackgroundWork();
         if (server) server->stop();
         resetShowcaseState();
     }
