@@ -1,9 +1,12 @@
 // ShowcaseOffersBench.cpp — 300 offer cards with pictures shown by the offer-card table and
 // scrolled through inside the home's scroll view, every picture decoded from PNG bytes as a
-// download brings them, beside a bare baseline that only decodes the same 300 pictures. Reports
-// the time ratio, the heap each holds at its fullest (one untimed pass of each, read from the
-// allocator's counters, so neither inherits the other's peak), and that the table's picture cache
-// stays within its bound.
+// download brings them, beside a bare baseline that only decodes the same 300 pictures. The table
+// lays out the rows of the first screenful at once and the rest on the next turn of the main
+// queue, so each pass runs that turn as the screen would: every card gets its cell and asks for
+// its picture, and a pass where fewer did is an error. Reports the time ratio, the cells and
+// pictures the table asked for, the heap each benchmark holds at its fullest (one untimed pass of
+// each, read from the allocator's counters, so neither inherits the other's peak), and that the
+// table's picture cache stays within its bound.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,6 +15,7 @@
 
 #include <VirazEdad/VizSessionManager.h>
 #include <sdk/media/ImageDecoder.h>
+#include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Window.h>
@@ -37,7 +41,7 @@ const sdk::Data& pictureBytes() {
 // Answers every picture at once with the decoded bytes, as the screens' downloads do.
 class PictureSource final : public VizShowcase::OffersViewDelegate {
 public:
-    int decoded = 0;
+    int decoded = 0;  // pictures the table asked for
     void loadMoreCards() override {}
     void downloadImage(const std::string&, std::function<void(std::optional<sdk::Image>)> completion) override {
         ++decoded;
@@ -78,8 +82,9 @@ VizShowcase::OfferCardsModels::ViewModel page() {
 }
 
 struct Scrolled {
-    std::size_t cached = 0;   // pictures the table's cache holds at the end
-    int decoded = 0;          // pictures the table asked for
+    std::size_t cached = 0;  // pictures the table's cache holds at the end
+    int decoded = 0;         // pictures the table asked for
+    int cells = 0;           // cells the table made or handed out again
 };
 
 // The table shown in a window and scrolled from top to bottom. With `peak`, the heap is read after
@@ -97,13 +102,18 @@ Scrolled scrollThrough(const VizShowcase::OfferCardsModels::ViewModel& model, be
     offers->configure(model, VizDS::AvailableTheme::zodod, true);
     offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
     scroll->setContentSize({390, offers->contentHeight()});
+    window->layoutIfNeeded();
+    if (peak) peak->sample();
+    // The turn of the main queue that gives the rows below the first screenful their cells.
+    sdk::test::drainMainQueue();
     for (double y = 0; y < offers->contentHeight(); y += 844) {
         scroll->setContentOffset({0, y});
         window->layoutIfNeeded();
         if (peak) peak->sample();
     }
     benchmark::DoNotOptimize(source->decoded);
-    return Scrolled{offers->cachedImageCount(), source->decoded};
+    const auto& table = *offers->offersTableView;
+    return Scrolled{offers->cachedImageCount(), source->decoded, table.createdCellCount() + table.reusedCellCount()};
 }
 
 void BM_OfferCardsScrolledWithPictures(benchmark::State& state) {
@@ -115,9 +125,11 @@ void BM_OfferCardsScrolledWithPictures(benchmark::State& state) {
     bench::HeapPeak peak;
     scrollThrough(model, &peak);
     state.counters["peak_heap_MB"] = peak.megabytes();
+    state.counters["cells_asked"] = static_cast<double>(scrolled.cells);
     state.counters["pictures_asked"] = static_cast<double>(scrolled.decoded);
     state.counters["cached_pictures"] = static_cast<double>(cached);
     state.counters["cache_limit"] = static_cast<double>(VizShowcase::OffersView::imagesCacheLimit);
+    if (scrolled.cells < kCards || scrolled.decoded < kCards) state.SkipWithError("the table did not show every card with its picture");
     if (cached > VizShowcase::OffersView::imagesCacheLimit) state.SkipWithError("the picture cache outgrew its bound");
 }
 BENCHMARK(BM_OfferCardsScrolledWithPictures)->Unit(benchmark::kMillisecond);

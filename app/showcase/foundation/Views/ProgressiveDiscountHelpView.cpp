@@ -58,6 +58,8 @@ std::shared_ptr<sdk::Label> ProgressiveDiscountHelpView::contentLabel() {
 }
 
 void ProgressiveDiscountHelpView::setupLayout() {
+    if (laidOut_) return setNeedsLayout();
+    laidOut_ = true;
     addSubview(rootStackView());
     rootStackView()->addArrangedSubview(contentCard());
     rootStackView()->addArrangedSubview(std::make_shared<sdk::View>());

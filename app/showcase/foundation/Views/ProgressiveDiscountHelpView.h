@@ -18,6 +18,8 @@ public:
     std::shared_ptr<sdk::Label> titleLabel();
     std::shared_ptr<sdk::Label> contentLabel();
 
+    // Builds the card's tree once; called again (each time the offers list shows a page) it
+    // keeps that tree, so the card stays at the top above its one spacer.
     void setupLayout();
 
 protected:
@@ -29,6 +31,7 @@ private:
     std::shared_ptr<sdk::StackView> contentStackView_;
     std::shared_ptr<sdk::Label> titleLabel_;
     std::shared_ptr<sdk::Label> contentLabel_;
+    bool laidOut_ = false;
 };
 
 }  // namespace VizShowcase

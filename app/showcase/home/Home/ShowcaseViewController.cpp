@@ -20,7 +20,6 @@
 #include "Filter/FilterViewController.h"
 #include "Filter/UserSession.h"
 #include "State/ShowcaseTheme.h"
-#include "Views/CustomSnackbar.h"
 
 namespace VizShowcase {
 namespace zv_showcase_view_controller {
@@ -450,28 +449,6 @@ void ShowcaseViewController::downloadImage(const std::string& url, std::function
     });
 }
 
-void ShowcaseViewController::addToBasket(OffersView&, const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity,
-                                         std::int64_t index) {
-    // No cart, no basket change: nothing is sent with an empty cart.
-    const auto cartId = ConsultantSingleton::shared().cartId();
-    if (!cartId || cartId->empty()) {
-        ShowcaseDialog::showBasketUnavailable(shared_from_this());
-        return;
-    }
-    if (card.showStockUnavailable) {
-        std::weak_ptr<ShowcaseViewController> weak = self();
-        ShowcaseDialog::showStockUnavailable(shared_from_this(), [weak, card, quantity, index] {
-            if (auto me = weak.lock()) me->updateBasket(card, quantity, index);
-        });
-        return;
-    }
-    updateBasket(card, quantity, index);
-}
-
-void ShowcaseViewController::updateBasket(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t index) {
-    if (cardInteractor) cardInteractor->updateBasket(card, quantity.value_or(0), index);
-}
-
 void ShowcaseViewController::showProducts(OffersView&, const OfferCardsModels::CardViewModel& card, std::int64_t index, bool) {
     if (!selectedCategory || !router) return;
     const auto cycle = VirazEdad::VizSessionManager::shared().getCurrentCycle();
@@ -493,23 +470,9 @@ void ShowcaseViewController::tryAgainExceeded() {
     if (cartRouter) cartRouter->startAt(navigationController(), false);
 }
 
-void ShowcaseViewController::displayAddToBasketError(const std::string&) {
-    ShowcaseDialog::show(localizedShowcase("addToBasketTitleError"), localizedShowcase("addToBasketBodyError"),
-                         localizedShowcase("addToBasketButtonTitleError"), shared_from_this());
+void ShowcaseViewController::displayAddToBasketError(const std::string& message) {
+    OfferCardsBasketFlow::displayAddToBasketError(message);
     showcaseView()->offersView->offersTableView->reloadData();
-}
-
-void ShowcaseViewController::displayErrorData(const ErrorData& errorData) { ShowcaseDialog::showAddToBasketError(errorData, shared_from_this()); }
-
-void ShowcaseViewController::displayUpdatedCard(const OfferCardsModels::CardViewModel& card, std::int64_t index) {
-    refreshBasketBadge();
-    showcaseView()->offersView->reloadCard(index, card);
-    auto snackbar = CustomSnackbar::make(VizDS::ui::VizSnackbar::SnackbarColor::success());
-    snackbar->snackbarPosition = CustomSnackbar::SnackbarPosition::top;
-    snackbar->isAutoDismiss = true;
-    snackbar->titleLabel->setText(card.message.value_or(""));
-    snackbar->titleIconImageView->setIcon(VizDSIcons::getIcon(73));
-    snackbar->show();
 }
 
 void ShowcaseViewController::didTapBasket() {

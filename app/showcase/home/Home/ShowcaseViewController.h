@@ -15,6 +15,7 @@
 #include "Home/ShowcaseInteractor.h"
 #include "Home/ShowcasePresenter.h"
 #include "Home/ShowcaseView.h"
+#include "Offers/OfferCardsBasketFlow.h"
 #include "Router/ShowcaseMainRouter.h"
 
 namespace VizShowcase {
@@ -28,15 +29,13 @@ class ShowcaseViewController final : public sdk::ViewController,
                                      public ShowcaseBannerViewDelegate,
                                      public ContextSelectorDelegate,
                                      public CategoryViewDelegate,
-                                     public OffersViewDelegate,
-                                     public CardViewControllerProtocol {
+                                     public OfferCardsBasketFlow {
 public:
     static constexpr const char* identifier = "showcase.root";
 
     ShowcaseViewController();
 
     std::shared_ptr<ShowcaseInteractorProtocol> interactor;
-    std::shared_ptr<CardInteractor> cardInteractor;
     std::shared_ptr<ShowcaseMainRouterDelegate> router;
     bool wentToBasket = false;
     std::string didTapOnPopoverCategory;
@@ -99,14 +98,11 @@ public:
     void didTapSort() override;
     void loadMoreCards() override;
     void downloadImage(const std::string& url, std::function<void(std::optional<sdk::Image>)> completion) override;
-    void addToBasket(OffersView& offersView, const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity,
-                     std::int64_t index) override;
     void showProducts(OffersView& offersView, const OfferCardsModels::CardViewModel& card, std::int64_t index, bool shouldReloadCards) override;
     void tryAgain() override;
     void tryAgainExceeded() override;
+    // A failed add also shows every row again as the cards say (the tapped one's button back on).
     void displayAddToBasketError(const std::string& message) override;
-    void displayErrorData(const ErrorData& errorData) override;
-    void displayUpdatedCard(const OfferCardsModels::CardViewModel& card, std::int64_t index) override;
 
     // The sheets' reports. True when the filters started a reload of the cards.
     bool filterApplied(std::optional<FilterOptions> options);
@@ -126,13 +122,14 @@ private:
     void validateSessionAfterBasket();
     void openPendingLinks();
     void selectCategory(const Category& category);
-    void refreshBasketBadge();
+    std::shared_ptr<sdk::ViewController> basketFlowScreen() override { return shared_from_this(); }
+    std::shared_ptr<OffersView> basketFlowOffersView() override { return showcaseView()->offersView; }
+    void refreshBasketBadge() override;
     void logScreenView(std::optional<Context> context);
     void logIconClick(const std::string& name);
     void openCardSearch();
     void openOffersList(Context context, const std::string& category, std::int64_t code);
     void endFilterLoading();
-    void updateBasket(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t index);
     std::shared_ptr<ShowcaseViewController> self();
     void giveBackHostTheme();
 

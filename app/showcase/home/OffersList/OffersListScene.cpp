@@ -23,7 +23,6 @@
 #include "Models/ConsultantSingleton.h"
 #include "Router/ShowcaseMainRouter.h"
 #include "State/LinkSingleton.h"
-#include "Views/CustomSnackbar.h"
 
 namespace VizShowcase {
 namespace zv_offers_list_scene {
@@ -49,6 +48,28 @@ std::pair<std::vector<Card>, bool> slice(const std::vector<Card>& cards, std::in
     std::vector<Card> part;
     if (start < end) part.assign(cards.begin() + static_cast<std::ptrdiff_t>(start), cards.begin() + static_cast<std::ptrdiff_t>(end));
     return {part, end >= cards.size()};
+}
+
+// A simple card of one product of a promotion card, with the product itself as its one product,
+// so that the card can be added to the basket.
+Card productCard(const CardProducts& product, const Card& promotion, Context context, std::vector<std::string> categories) {
+    Card c;
+    c.image = product.image.value_or("");
+    c.name = product.name.value_or("");
+    c.brand = product.brand;
+    c.context = context;
+    c.discountTag = product.discountTag.value_or(std::vector<std::string>{});
+    c.categories = std::move(categories);
+    c.code = std::to_string(product.code);
+    c.points = product.points;
+    c.purchasePrice = product.purchasePrice;
+    c.resalePrice = product.resalePrice;
+    c.type = CardType::simple;
+    c.uxType = CardUxType::common;
+    c.promotionType = promotion.promotionType;
+    c.percentageDiscount = 0;
+    c.products = std::vector<CardProducts>{product};
+    return c;
 }
 
 void download(const std::shared_ptr<ImageDownloaderDelegate>& downloader, const std::string& url, ImageCompletion completion,
@@ -128,23 +149,7 @@ void OffersListPresenter::presentImage(ImageBytes data, ImageCompletion completi
 // The local interactor.
 
 Card OffersListInteractor::card(const CardProducts& product, const Card& promotion, const std::string& categoryId) {
-    Card c;
-    c.image = product.image.value_or("");
-    c.name = product.name.value_or("");
-    c.brand = product.brand;
-    c.context = promotion.context;
-    c.discountTag = product.discountTag.value_or(std::vector<std::string>{});
-    c.categories = {categoryId};
-    c.code = std::to_string(product.code);
-    c.points = product.points;
-    c.purchasePrice = product.purchasePrice;
-    c.resalePrice = product.resalePrice;
-    c.type = CardType::simple;
-    c.uxType = CardUxType::common;
-    c.promotionType = promotion.promotionType;
-    c.percentageDiscount = 0;
-    c.products = std::vector<CardProducts>{product};
-    return c;
+    return zv_offers_list_scene::productCard(product, promotion, promotion.context, {categoryId});
 }
 
 void OffersListInteractor::loadProducts() {
@@ -241,24 +246,7 @@ void OffersListInteractor::downloadImage(const std::string& url, ImageCompletion
 // The remote interactor.
 
 Card OffersListRemoteInteractor::card(const CardProducts& product, const Card& promotion, Context context) {
-    Card c;
-    c.image = product.image.value_or("");
-    c.name = product.name.value_or("");
-    c.brand = product.brand;
-    c.context = context;
-    c.discountTag = product.discountTag.value_or(std::vector<std::string>{});
-    c.categories = promotion.categories;
-    c.code = std::to_string(product.code);
-    c.points = product.points;
-    c.purchasePrice = product.purchasePrice;
-    c.resalePrice = product.resalePrice;
-    c.type = CardType::simple;
-    c.uxType = CardUxType::common;
-    c.promotionType = promotion.promotionType;
-    c.percentageDiscount = 0;
-    // Its own product, so that the card can be added to the basket.
-    c.products = std::vector<CardProducts>{product};
-    return c;
+    return zv_offers_list_scene::productCard(product, promotion, context, promotion.categories);
 }
 
 void OffersListRemoteInteractor::fetchOffers() {
@@ -325,6 +313,9 @@ void OffersListNavigation::configure(sdk::ViewController& viewController, std::f
     navigationView->axis = sdk::StackView::Axis::horizontal;
     navigationView->alignment = sdk::StackView::Alignment::center;
     navigationView->spacing = 8;
+    // Measured by its content at every layout of the bar, so a longer title (a progressive
+    // discount's) widens it.
+    navigationView->translatesAutoresizingMaskIntoConstraints = false;
     backButton->configure(std::move(backAction));
     basketButton->configure(std::move(basketAction));
     VizDS::ui::configureAppBarActionRight(viewController, basketButton);
@@ -425,6 +416,13 @@ std::shared_ptr<OffersListView> OffersListView::make() {
 
 void OffersListView::display(const OffersListModels::ViewModel& viewModel, std::int64_t, VizDS::AvailableTheme theme, bool shouldReset,
                              bool hidesTitle) {
+    // A list that follows the error state (a failed basket sync is followed by the cards) takes
+    // the empty view's place again.
+    if (emptyView->superview()) {
+        emptyView->removeFromSuperview();
+        contentStackView->addArrangedSubview(titleStackView);
+        contentStackView->addArrangedSubview(offersView);
+    }
     Shimmer::stopShimmer(*offersView);
     offersView->setupLayout();
     offersView->configure(viewModel.offersViewModel, theme, shouldReset);
@@ -446,6 +444,8 @@ void OffersListView::selectProductsTab() {
     helpIndicatorView->setBackgroundColor(sdk::Color::clear());
     scrollView->setHidden(false);
     progressiveDiscountHelpView->setHidden(true);
+    // The stack places its shown views again: the tab's content takes the room below the tabs.
+    setNeedsLayout();
 }
 
 void OffersListView::selectHelpTab() {
@@ -453,6 +453,8 @@ void OffersListView::selectHelpTab() {
     helpIndicatorView->setBackgroundColor(VizDS::VizColors::highEmphasis());
     scrollView->setHidden(true);
     progressiveDiscountHelpView->setHidden(false);
+    // The stack places its shown views again: the tab's content takes the room below the tabs.
+    setNeedsLayout();
 }
 
 void OffersListView::didTapProductsButton() {
@@ -549,45 +551,8 @@ void OffersListViewController::downloadImage(const std::string& url, std::functi
     if (interactor) interactor->downloadImage(url, std::move(completion));
 }
 
-void OffersListViewController::addToBasket(OffersView&, const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity,
-                                           std::int64_t row) {
-    const auto cartId = ConsultantSingleton::shared().cartId();
-    if (!cartId || cartId->empty()) {
-        ShowcaseDialog::showBasketUnavailable(shared_from_this());
-        return;
-    }
-    if (card.showStockUnavailable) {
-        std::weak_ptr<OffersListViewController> weak = std::static_pointer_cast<OffersListViewController>(shared_from_this());
-        ShowcaseDialog::showStockUnavailable(shared_from_this(), [weak, card, quantity, row] {
-            if (auto me = weak.lock()) me->updateBasket(card, quantity, row);
-        });
-        return;
-    }
-    updateBasket(card, quantity, row);
-}
-
-void OffersListViewController::updateBasket(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t row) {
-    if (cardInteractor) cardInteractor->updateBasket(card, quantity.value_or(0), row);
-}
-
-void OffersListViewController::displayAddToBasketError(const std::string&) {
-    ShowcaseDialog::show(localizedShowcase("addToBasketTitleError"), localizedShowcase("addToBasketBodyError"),
-                         localizedShowcase("addToBasketButtonTitleError"), shared_from_this());
-}
-
-void OffersListViewController::displayErrorData(const ErrorData& errorData) {
-    ShowcaseDialog::showAddToBasketError(errorData, shared_from_this());
-}
-
 void OffersListViewController::displayUpdatedCard(const OfferCardsModels::CardViewModel& card, std::int64_t row) {
-    refreshBasketBadge();
-    offersListView->offersView->reloadCard(row, card);
-    auto snackbar = CustomSnackbar::make(VizDS::ui::VizSnackbar::SnackbarColor::success());
-    snackbar->snackbarPosition = CustomSnackbar::SnackbarPosition::top;
-    snackbar->isAutoDismiss = true;
-    snackbar->titleLabel->setText(card.message.value_or(""));
-    snackbar->titleIconImageView->setIcon(VizDSIcons::getIcon(73));
-    snackbar->show();
+    OfferCardsBasketFlow::displayUpdatedCard(card, row);
     if (updateCompletion) updateCompletion();
 }
 

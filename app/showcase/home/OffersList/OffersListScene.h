@@ -22,6 +22,7 @@
 #include "Foundation/ImageDownloader.h"
 #include "Home/ShowcasePresenter.h"
 #include "Network/QueryWorker.h"
+#include "Offers/OfferCardsBasketFlow.h"
 #include "Offers/OfferCardsConverter.h"
 #include "Offers/OffersView.h"
 #include "Views/GenericEmptyView.h"
@@ -181,12 +182,10 @@ public:
     void didTapProgressiveDiscountHelp();
 };
 
-class CardInteractor;
 class ShowcaseMainRouterDelegate;
 
 class OffersListViewController final : public sdk::ViewController,
-                                       public OffersViewDelegate,
-                                       public CardViewControllerProtocol,
+                                       public OfferCardsBasketFlow,
                                        public OffersListViewControllerDelegate {
 public:
     static constexpr const char* identifier = "showcase.offersList";
@@ -195,7 +194,6 @@ public:
     std::optional<OfferCardsModels::CardViewModel> cardViewModel;
     std::shared_ptr<ShowcaseMainRouterDelegate> router;
     std::shared_ptr<OffersListInteractorProtocol> interactor;
-    std::shared_ptr<CardInteractor> cardInteractor;
     std::int64_t index = 0;
     std::optional<Context> context;
     VizDS::AvailableTheme theme = VizDS::AvailableTheme::neutral;
@@ -215,20 +213,18 @@ public:
 
     void loadMoreCards() override;
     void downloadImage(const std::string& url, std::function<void(std::optional<sdk::Image>)> completion) override;
-    void addToBasket(OffersView& offersView, const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity,
-                     std::int64_t index) override;
     void showProducts(OffersView&, const OfferCardsModels::CardViewModel&, std::int64_t, bool) override {}
     void tryAgain() override {}
     void tryAgainExceeded() override {}
-    void displayAddToBasketError(const std::string& message) override;
-    void displayErrorData(const ErrorData& errorData) override;
+    // A changed card is also reported to the screen that opened this one.
     void displayUpdatedCard(const OfferCardsModels::CardViewModel& card, std::int64_t index) override;
 
     void didTapBasket();
 
 private:
-    void refreshBasketBadge();
-    void updateBasket(const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity, std::int64_t index);
+    std::shared_ptr<sdk::ViewController> basketFlowScreen() override { return shared_from_this(); }
+    std::shared_ptr<OffersView> basketFlowOffersView() override { return offersListView->offersView; }
+    void refreshBasketBadge() override;
 };
 
 }  // namespace VizShowcase

@@ -29,6 +29,7 @@
 #include "Home/ShowcaseViewController.h"
 #include "LocalBackend.h"
 #include "OffersList/OffersListScene.h"
+#include "ShowcaseScreenSession.h"
 #include "ShowcaseTestSupport.h"
 #include "Sort/SortOptionsViewController.h"
 #include "State/LinkSingleton.h"
@@ -39,11 +40,7 @@ namespace {
 
 using showcase_test_support::TestHost;
 
-SessionHeaders headers(const std::string& code) {
-    return {{"application", "IOS"},        {"Content-Type", "application/json"},      {"HTTP_USERNAME", code},
-            {"authorization", "Bearer access-" + code + "-1"}, {"country", "AR"}, {"accept-language", "es-AR"},
-            {"x-app-token", "showcase-app-" + code}};
-}
+using showcase_screen_session::headers;
 
 class RecordingCartRouter final : public VirazEdad::CartRouterDelegate {
 public:
@@ -60,21 +57,9 @@ public:
 class ShowcaseHomeScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        showcase_test_support::resetSession();
-        ConsultantSingleton::shared().reset();
-        LinkSingleton::shared().reset();
-        UserSession::shared().reset();
-        resetShowcaseTheme();
-        setBasketBadgeCount(0);
-        auto& session = VirazEdad::VizSessionManager::shared();
-        session.language = "es-AR";
-        session.setBrand(VirazEdad::VizBrand::zodod);
-        session.setCurrentCycle(std::make_shared<VirazEdad::VizCycle>(202418, "202418", "2024-12-06T00:00:00.000-0300",
-                                                                      "2024-12-27T00:00:00.000-0300"));
-        server_ = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
-        std::string error;
-        ASSERT_TRUE(server_->start(error)) << error;
-        session.setShowcaseBaseURL(server_->baseURL() + "/showcase/graphql");
+        session_.open();
+        if (HasFatalFailure()) return;
+        server_ = session_.server.get();
         VirazEdad::Router::shared().registerType<VirazEdad::CartRouterDelegate>(
             [cart = cart_]() -> std::any { return std::static_pointer_cast<VirazEdad::AnyObject>(cart); });
         previousOutput_ = VirazEdad::Logger::output();
@@ -86,13 +71,7 @@ protected:
         sdk::test::drainMainQueue();
         VirazEdad::Logger::setOutput(previousOutput_);
         VirazEdad::Router::shared().unregisterType<VirazEdad::CartRouterDelegate>();
-        server_->stop();
-        showcase_test_support::resetSession();
-        VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::zodod);
-        ConsultantSingleton::shared().reset();
-        LinkSingleton::shared().reset();
-        UserSession::shared().reset();
-        resetShowcaseTheme();
+        session_.close();
     }
 
     void open(const std::string& code = "1001") {
@@ -114,15 +93,10 @@ protected:
         const auto& model = home_->showcaseView()->offersView->viewModel;
         return model ? model->cards.size() : 0;
     }
-    void picture(const std::string& name) {
-        sdk::ScreenRenderer::installTextMeasurement();
-        window_->layoutIfNeeded();
-        const auto folder = sdk::test::buildPath("test-pictures/showcase-home");
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*window_, folder + "/" + name + ".png"));
-    }
+    void picture(const std::string& name) { showcase_screen_session::picture(*window_, "showcase-home", name); }
 
-    std::unique_ptr<LocalBackend::Server> server_;
+    showcase_screen_session::ScreenSession session_;
+    LocalBackend::Server* server_ = nullptr;
     std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
     std::shared_ptr<RecordingCartRouter> cart_ = std::make_shared<RecordingCartRouter>();
     std::shared_ptr<ShowcaseViewController> home_;
