@@ -311,7 +311,10 @@ public:
         if (type != TypeOfCell::order || !owner->viewModel_->orderCellViewModels) return std::make_shared<sdk::TableViewCell>();
         auto cell = table.dequeueReusableCell<ZVOrderTableViewCell>("ZVOrderTableViewCell", indexPath);
         const auto& cards = *owner->viewModel_->orderCellViewModels;
-        auto viewModel = cards.at(static_cast<std::size_t>(indexPath.row));
+        // A new page of answers replaces the cards a turn of the main queue before the table
+        // reloads: a layout pass between them still counts the former rows.
+        if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= cards.size()) return std::make_shared<sdk::TableViewCell>();
+        auto viewModel = cards[static_cast<std::size_t>(indexPath.row)];
         cell->load(viewModel);
         std::weak_ptr<ZVOrdersViewController> weak = owner;
         if (viewModel->isSeeMoreExpandex) {

@@ -1,7 +1,8 @@
 // PersonaAgreementTest.cpp — the answers of one persona of the tree's fixtures agree with one
 // another: her running cycle and its subcycle span the same days wherever they are told, she has
 // one level on every growth answer, her orders go to her own address, and each order's day lies
-// within the cycle it names; her user answer is herself, and her bills name orders of her list.
+// within the cycle it names; her user answer and her sign-in are herself, and her bills name
+// orders of her list.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -215,6 +216,29 @@ TEST(PersonaAgreement, HerUserAnswerIsHerself) {
         EXPECT_EQ(user.value("mainEmail", ""), profile.value("mainEmail", "(none)"));
         EXPECT_EQ(user.value("mainTelephone", ""), profile.value("mainTelephone", "(none)"));
         EXPECT_EQ(user["mainAddresses"].value("description", ""), profile["mainAddresses"].value("description", "(none)"));
+        EXPECT_EQ(dayOf(user["birthday"]), dayOf(profile["birthday"]));
+    }
+}
+
+// What the sign-in tells of her (her user and the start-up's) is what her profile says: her
+// personal data and her profile show one birthday and one address.
+TEST(PersonaAgreement, HerSignInIsHerProfile) {
+    for (const char* code : kPersonas) {
+        SCOPED_TRACE(code);
+        const json profile = answerOf(code, "collections/profile.json");
+        if (!profile.is_object()) continue;
+        const auto signIn = json::parse(LocalBackend::readSharedFixture(config(), std::string("signin/users/") + code + ".json").value_or("{}"),
+                                        nullptr, false);
+        for (const char* part : {"/user", "/appStartup/user"}) {
+            SCOPED_TRACE(part);
+            const auto pointer = json::json_pointer(part);
+            ASSERT_TRUE(signIn.contains(pointer));
+            const json& user = signIn[pointer];
+            EXPECT_EQ(user.value("name", ""), profile.value("name", "(none)"));
+            if (!user.contains("birthday")) continue;
+            EXPECT_EQ(dayOf(user["birthday"]), dayOf(profile["birthday"]));
+            EXPECT_EQ(user["mainAddresses"].value("description", ""), profile["mainAddresses"].value("description", "(none)"));
+        }
     }
 }
 

@@ -133,6 +133,23 @@ TEST(ZVOrdersListScreen, TappingAnOrderCardOpensNothing) {
     EXPECT_EQ(s.orders->orderPages.size(), asked);
 }
 
+// A filter's shorter list arrives: the table lays out once more before its reload, counting the
+// former rows, and is then the new list's.
+TEST(ZVOrdersListScreen, ALayoutBeforeTheReloadOfAShorterListDrawsNoMissingCard) {
+    Screen s("ARGENTINA");
+    s.screen->viewDidAppear(false);
+    s.answer(Result<std::vector<Order>>::success(ordersPage(10)));
+    ASSERT_EQ(s.screen->tableView()->numberOfRows(0), 10);
+    s.screen->loadFirstPage();
+    s.orders->statusAnswers.back()(Result<std::vector<OrdersStatus>>::success({}));
+    s.orders->ordersAnswers.back()(Result<std::vector<Order>>::success(ordersPage(1)));
+    // Rows not drawn yet come into view: the table asks for them by its former count.
+    s.screen->tableView()->setContentOffset(sdk::Point{0, 600});
+    EXPECT_NO_THROW(s.window->layoutIfNeeded());
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(s.screen->tableView()->numberOfRows(0), 1);
+}
+
 TEST(ZVOrdersListScreen, InMexicoAFailedLoadShowsItsErrorUnderThePaymentReferenceRow) {
     Screen s("MEXICO");
     s.screen->viewDidAppear(false);
