@@ -412,6 +412,8 @@ void ZVOrdersViewModel::configureActionButtons(ZVOrderCardActions& card) {
             h[B::edit] = !may;
             h[B::cancel] = !may;
             card.accountHidden = countryType::current() == ZVCountryType::ecuador;
+            // Where the card's own see-bill button shows, the bill action is not offered twice.
+            if (!card.accountHidden) h[B::detail] = true;
             break;
         }
         case ZVCountryType::peru:

@@ -1,16 +1,25 @@
-// PersonaAgreementTest.cpp — the answers of one persona of the tree's fixtures agree with one
+// PersonaAgreementTest.cpp — the answers of every persona of the tree's fixtures agree with one
 // another: her running cycle and its subcycle span the same days wherever they are told, she has
 // one level on every growth answer, her orders go to her own address, and each order's day lies
-// within the cycle it names; her user answer and her sign-in are herself, and her bills name
-// orders of her list.
+// within the cycle it names; her user answer and her sign-in are herself. Loaded together from
+// the running back end, her orders add up, an order has its own invoice only once invoiced, her
+// bills are for her invoiced orders and their amounts, due after them, her inbox loads in her
+// language with rows that open what they name, and the number an order's card shows finds it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <httplib.h>
 
 #include "FixtureDays.h"
 #include "LocalBackend.h"
@@ -20,11 +29,22 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kPersonas[] = {"1001", "2002", "3003", "4004", "5005", "6006", "7007", "8008", "9009"};
-
 const LocalBackend::LocalBackendConfig& config() {
     static const auto c = LocalBackend::LocalBackendConfig::defaults();
     return c;
+}
+
+// Every persona of the fixtures (a folder of personas/ with her persona.json), so that one added
+// later is checked by the same table.
+const std::vector<std::string>& personas() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(config().fixturesRoot) / "personas"))
+            if (entry.is_directory() && std::filesystem::exists(entry.path() / "persona.json")) found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return codes;
 }
 
 // The persona's answer of a fixture (her own, the personas' common one, else the shared one),
@@ -112,7 +132,7 @@ std::string levelOf(std::string rank) {
 
 TEST(PersonaAgreement, HerCycleAndSubcycleSpanTheSameDaysOnEveryAnswer) {
     const int cycle = LocalBackend::servedCycle();
-    for (const char* code : kPersonas) {
+    for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
         for (const bool subcycle : {false, true}) {
             const auto expected = calendarSpan(code, cycle, subcycle);
@@ -147,7 +167,7 @@ TEST(PersonaAgreement, SheHasOneLevelOnEveryGrowthAnswer) {
         {"growthplan/GetUserGrowth.json", "/data/userGrowth/currentRank"},
         {"growthplan/GetCurrentRank.json", "/data/userGrowth/currentRank"},
     };
-    for (const char* code : kPersonas) {
+    for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
         // No persona reads the shared sample's placeholder growth ("Ciclo actual", "benefits 1").
         EXPECT_TRUE(hasOwn(code, "graphql/GetUserGrowth.json"));
@@ -173,7 +193,7 @@ TEST(PersonaAgreement, SheHasOneLevelOnEveryGrowthAnswer) {
 
 TEST(PersonaAgreement, HerOrdersGoToHerAddressWithinTheirCycles) {
     const int cycle = LocalBackend::servedCycle();
-    for (const char* code : kPersonas) {
+    for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
         if (!hasOwn(code, "collections/orders.json")) continue;
         const auto address = answerOf(code, "collections/profile.json")["mainAddresses"].value("description", "");
@@ -200,9 +220,9 @@ TEST(PersonaAgreement, HerOrdersGoToHerAddressWithinTheirCycles) {
 }
 
 TEST(PersonaAgreement, HerUserAnswerIsHerself) {
-    for (const char* code : kPersonas) {
+    for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
-        const auto persona = json::parse(LocalBackend::readSharedFixture(config(), std::string("personas/") + code + "/persona.json").value_or("{}"),
+        const auto persona = json::parse(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json").value_or("{}"),
                                          nullptr, false);
         const json answer = answerOf(code, "graphql/GetUser.json");
         // An answer by cases (a leader's, who is asked about others too) is checked by the gateway's tests.
@@ -223,11 +243,11 @@ TEST(PersonaAgreement, HerUserAnswerIsHerself) {
 // What the sign-in tells of her (her user and the start-up's) is what her profile says: her
 // personal data and her profile show one birthday and one address.
 TEST(PersonaAgreement, HerSignInIsHerProfile) {
-    for (const char* code : kPersonas) {
+    for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
         const json profile = answerOf(code, "collections/profile.json");
         if (!profile.is_object()) continue;
-        const auto signIn = json::parse(LocalBackend::readSharedFixture(config(), std::string("signin/users/") + code + ".json").value_or("{}"),
+        const auto signIn = json::parse(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json").value_or("{}"),
                                         nullptr, false);
         for (const char* part : {"/user", "/appStartup/user"}) {
             SCOPED_TRACE(part);
@@ -243,7 +263,7 @@ TEST(PersonaAgreement, HerSignInIsHerProfile) {
 }
 
 TEST(PersonaAgreement, HerBillsNameOrdersOfHerList) {
-    for (const char* code : kPersonas) {
+    for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
         if (!hasOwn(code, "collections/installments.json")) continue;
         std::set<std::string> listed;
@@ -252,6 +272,259 @@ TEST(PersonaAgreement, HerBillsNameOrdersOfHerList) {
             const std::string number = bill.value("orderNumber", "");
             EXPECT_TRUE(listed.count(number)) << "bill " << bill["installment"].value("number", 0) << " names order " << number;
             EXPECT_EQ(std::to_string(bill["installment"].value("orderingNumber", 0)), number);
+        }
+    }
+}
+
+// What the back end answers her, asked over the loopback as the application asks.
+class PersonaAnswers : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server_ = new LocalBackend::Server(config());
+        std::string error;
+        ASSERT_TRUE(server_->start(error)) << error;
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    static json data(const std::string& code, const std::string& operation, const json& variables) {
+        httplib::Client client("127.0.0.1", server_->port());
+        const httplib::Headers headers{{"Authorization", "access-" + code + "-1"}};
+        const json body{{"operationName", operation}, {"query", "query " + operation + " { x }"}, {"variables", variables}};
+        const auto answer = client.Post("/graphql", headers, body.dump(), "application/json");
+        if (!answer) {
+            ADD_FAILURE() << operation << ": no answer";
+            return json();
+        }
+        const json parsed = json::parse(answer->body, nullptr, false);
+        EXPECT_EQ(answer->status, 200) << operation << " " << answer->body;
+        EXPECT_TRUE(parsed.is_object() && parsed.contains("data") && !parsed.contains("errors")) << operation << " " << answer->body;
+        return parsed.is_object() ? parsed.value("data", json()) : json();
+    }
+    static std::string baseURL() { return server_->baseURL(); }
+    static LocalBackend::Server* server_;
+};
+LocalBackend::Server* PersonaAnswers::server_ = nullptr;
+
+json personaOf(const std::string& code) {
+    return json::parse(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json").value_or("{}"), nullptr, false);
+}
+
+bool speaksEnglish(const std::string& code) { return personaOf(code).value("language", "es").rfind("en", 0) == 0; }
+
+// The status codes of an order still pending and of one in preparation, as her country numbers them.
+std::set<int> notYetInvoicedCodes(const std::string& code) {
+    const auto country = personaOf(code).value("country", "");
+    if (country == "PE" || country == "MY") return {8, 4};
+    return {4, 3};
+}
+
+// Every order of hers, as the list answers them (one page holding them all) and each in full.
+struct Orders {
+    std::vector<json> rows;
+    std::map<std::string, json> detailById;
+};
+
+Orders ordersOf(const std::string& code, const std::function<json(const std::string&, const json&)>& ask) {
+    Orders orders;
+    const json list = ask("GetOrders", {{"userId", code}, {"page", 1}, {"pageSize", 200}})["orders"];
+    for (const auto& row : list) {
+        orders.rows.push_back(row);
+        const std::string id = row.value("id", "");
+        orders.detailById[id] = ask("GetOrder", {{"orderId", id}})["order"];
+    }
+    return orders;
+}
+
+bool near(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+TEST_F(PersonaAnswers, EveryPersonaOfTheFixturesIsChecked) {
+    for (const char* code : {"1001", "2002", "3003", "4004", "5005", "6006", "7007", "8008", "9009"})
+        EXPECT_TRUE(std::count(personas().begin(), personas().end(), code)) << code;
+}
+
+// An order's total and points are those of its items; each product has one name of its own; its
+// products page counts the units its detail counts; the list and the detail tell the same order.
+TEST_F(PersonaAnswers, HerOrdersAddUp) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const auto orders = ordersOf(code, [&](const std::string& op, const json& v) { return data(code, op, v); });
+        ASSERT_FALSE(orders.rows.empty());
+        for (const auto& row : orders.rows) {
+            const std::string id = row.value("id", "");
+            SCOPED_TRACE(id);
+            const json& order = orders.detailById.at(id);
+            ASSERT_TRUE(order.is_object());
+            EXPECT_EQ(order.value("orderNumber", ""), row.value("orderNumber", "(none)"));
+            EXPECT_TRUE(near(order.value("totalValue", 0.0), row.value("totalValue", -1.0)));
+            EXPECT_EQ(order.value("totalPoints", 0.0), row.value("totalPoints", -1.0));
+            double value = 0, points = 0;
+            long long units = 0, cut = 0;
+            std::map<std::string, std::string> names;
+            auto name = [&](const json& product) {
+                const auto [at, added] = names.emplace(product.value("id", ""), product.value("name", ""));
+                EXPECT_EQ(at->second, product.value("name", "")) << "product " << at->first << " has two names";
+            };
+            for (const auto& item : order.value("items", json::array())) {
+                value += item["product"].value("price", 0.0) * item.value("quantity", 0);
+                points += item["product"].value("points", 0.0) * item.value("quantity", 0);
+                units += item.value("quantity", 0);
+                name(item["product"]);
+            }
+            for (const auto& gift : order.value("gifts", json::array())) {
+                units += gift.value("quantity", 0);
+                name(gift["product"]);
+            }
+            for (const auto& item : order.value("cutItems", json::array())) {
+                cut += item.value("quantity", 0);
+                name(item["product"]);
+            }
+            EXPECT_FALSE(order.value("items", json::array()).empty());
+            EXPECT_TRUE(near(value, order.value("totalValue", 0.0))) << "the items come to " << value;
+            EXPECT_TRUE(near(points, order.value("totalPoints", 0.0))) << "the items' points come to " << points;
+            // The products page counts the items and gifts, the detail every line: they agree.
+            EXPECT_EQ(cut, 0) << "of " << units << " units";
+            std::set<std::string> distinct;
+            for (const auto& [product, productName] : names) distinct.insert(productName);
+            EXPECT_EQ(distinct.size(), names.size()) << "two products share a name";
+        }
+    }
+}
+
+// An order carries an invoice only once invoiced, its own; pending and in-preparation orders carry
+// none; the invoice's address is a page of this back end that shows it.
+TEST_F(PersonaAnswers, AnOrderHasItsOwnInvoiceOnlyOnceInvoiced) {
+    httplib::Client pages("127.0.0.1", server_->port());
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const auto orders = ordersOf(code, [&](const std::string& op, const json& v) { return data(code, op, v); });
+        const auto notYet = notYetInvoicedCodes(code);
+        std::set<std::string> invoices;
+        for (const auto& row : orders.rows) {
+            const std::string id = row.value("id", "");
+            SCOPED_TRACE(id);
+            const json number = row.value("invoiceNumber", json());
+            const bool invoiced = row.value("fiscalStatus", "") == "INVOICED";
+            EXPECT_EQ(number.is_string() && !number.get<std::string>().empty(), invoiced) << row.dump();
+            if (notYet.count(row["status"].value("id", 0))) EXPECT_FALSE(invoiced) << "a " << row["status"].value("name", "") << " order";
+            const json url = data(code, "GetOrderInvoice", {{"orderId", id}})["order"]["invoiceUrl"];
+            if (!invoiced) {
+                EXPECT_TRUE(url.is_null()) << url.dump();
+                continue;
+            }
+            EXPECT_TRUE(invoices.insert(number.get<std::string>()).second) << number << " is another order's too";
+            ASSERT_TRUE(url.is_string());
+            const std::string address = url.get<std::string>();
+            ASSERT_EQ(address.rfind(baseURL(), 0), 0u) << address;
+            const auto page = pages.Get(address.substr(baseURL().size()));
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->status, 200);
+            EXPECT_NE(page->body.find(number.get<std::string>()), std::string::npos) << "the page shows another invoice";
+        }
+    }
+}
+
+// Each bill is for an invoiced order of her list: an order's bills come to its total (a part of
+// it each when it is paid in parts), what is still owed is no more than the bill, and a bill is
+// issued no earlier than its order's day and falls due after it; an overdue one fell due before
+// today. Every invoiced order has its bill, so the card's bill button opens one.
+TEST_F(PersonaAnswers, HerBillsAreForHerInvoicedOrdersAndTheirAmounts) {
+    char today[16];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(today, sizeof today, "%Y-%m-%d", &utc);
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const auto orders = ordersOf(code, [&](const std::string& op, const json& v) { return data(code, op, v); });
+        std::map<std::string, json> byNumber;
+        for (const auto& row : orders.rows) byNumber[row.value("orderNumber", "")] = row;
+        const json bills = data(code, "GetInstallments", {{"userId", code}})["installments"];
+        ASSERT_TRUE(bills.is_array());
+        std::map<std::string, double> billed;
+        for (const auto& bill : bills) {
+            const std::string number = std::to_string(bill.value("orderingNumber", 0LL));
+            SCOPED_TRACE("bill " + std::to_string(bill.value("number", 0)) + " of order " + number);
+            ASSERT_TRUE(byNumber.count(number)) << "an order not in her list";
+            const json& order = byNumber[number];
+            EXPECT_EQ(order.value("fiscalStatus", ""), "INVOICED") << "a bill of an order not invoiced";
+            const double value = bill.value("originalValue", 0.0), owed = bill.value("currentBalance", 0.0);
+            billed[number] += value;
+            EXPECT_GT(value, 0.0);
+            EXPECT_LE(owed, value + 0.005);
+            if (!bill.value("isOpen", false)) EXPECT_EQ(owed, 0.0);
+            const std::string ordered = dayOf(order["orderingDate"]);
+            EXPECT_GE(dayOf(bill["issueDate"]), ordered);
+            EXPECT_GT(dayOf(bill["dueDate"]), ordered);
+            EXPECT_LE(dayOf(bill["issueDate"]), dayOf(bill["dueDate"]));
+            if (bill.value("isOverdue", false)) {
+                EXPECT_TRUE(bill.value("isOpen", false));
+                EXPECT_LT(dayOf(bill["dueDate"]), std::string(today));
+            } else if (bill.value("isOpen", false)) {
+                EXPECT_GE(dayOf(bill["dueDate"]), std::string(today));
+            }
+        }
+        for (const auto& [number, order] : byNumber) {
+            SCOPED_TRACE("order " + number);
+            if (order.value("fiscalStatus", "") != "INVOICED") {
+                EXPECT_FALSE(billed.count(number));
+                continue;
+            }
+            ASSERT_TRUE(billed.count(number)) << "an invoiced order without its bill";
+            EXPECT_TRUE(near(billed[number], order.value("totalValue", 0.0))) << "her bills come to " << billed[number];
+            // The card's bill button asks by the order's number.
+            EXPECT_FALSE(data(code, "GetInstallments", {{"userId", code}, {"orderId", number}, {"page", 1}, {"pageSize", 15}})["installments"].empty());
+        }
+    }
+}
+
+// Her inbox loads, in her language, and an order's row names an order of hers that its row
+// opens; a bill's row comes only with a bill to pay; any other row is news.
+TEST_F(PersonaAnswers, HerInboxLoadsInHerLanguageAndARowOpensWhatItNames) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const json inbox = data(code, "GetNotifications", {{"userId", code}, {"page", 1}, {"pageSize", 20}})["notifications"];
+        ASSERT_TRUE(inbox.is_object());
+        const json rows = inbox.value("notifications", json::array());
+        EXPECT_FALSE(rows.empty());
+        bool owes = false;
+        const json bills = data(code, "GetInstallments", {{"userId", code}})["installments"];
+        for (const auto& bill : bills) owes = owes || bill.value("isOpen", false);
+        const bool english = speaksEnglish(code);
+        int unread = 0;
+        for (const auto& row : rows) {
+            const std::string body = row.value("body", "");
+            SCOPED_TRACE(body);
+            if (!row.value("didUserRead", true)) ++unread;
+            const std::string type = row["data"].value("type", "");
+            EXPECT_TRUE(type == "order" || type == "debt" || type == "news") << type;
+            EXPECT_EQ(body.find(english ? "pedido" : "order"), std::string::npos) << "not in her language";
+            if (type == "debt") EXPECT_TRUE(owes) << "a bill to pay when she owes nothing";
+            if (type != "order") continue;
+            ASSERT_TRUE(row["data"]["value"].is_number_integer());
+            const json order = data(code, "GetOrder", {{"orderId", std::to_string(row["data"]["value"].get<long long>())}})["order"];
+            ASSERT_TRUE(order.is_object()) << "opens no order of hers";
+            EXPECT_NE(body.find(order.value("orderNumber", "(none)")), std::string::npos) << "opens order " << order.value("orderNumber", "");
+        }
+        EXPECT_EQ(inbox.value("unreadNotificationsNum", ""), std::to_string(unread));
+    }
+}
+
+// What an order's card shows ("#" and its number) is what the search finds: the list and its
+// status rows asked with that number answer that order alone.
+TEST_F(PersonaAnswers, TheNumberHerOrderCardShowsFindsIt) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const auto orders = ordersOf(code, [&](const std::string& op, const json& v) { return data(code, op, v); });
+        for (const auto& row : orders.rows) {
+            const std::string number = row.value("orderNumber", "");
+            SCOPED_TRACE(number);
+            for (const char* operation : {"GetOrders", "GetOrdersStatus"}) {
+                const json found = data(code, operation, {{"userId", code}, {"orderId", number}, {"page", 1}, {"pageSize", 15}})["orders"];
+                ASSERT_EQ(found.size(), 1u) << operation;
+                EXPECT_EQ(found[0].value("id", ""), row.value("id", "(none)")) << operation;
+            }
         }
     }
 }

@@ -477,7 +477,9 @@ TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     auto bills = data("GetInstallments", {{"userId", "1001"}, {"orderId", "1000101"}, {"page", 1}, {"pageSize", 10}}, ana);
     ASSERT_EQ(bills["installments"].size(), 1u);
     EXPECT_EQ(bills["installments"][0]["number"], 5001);
-    EXPECT_EQ(bills["installments"][0]["isOverdue"], true);
+    // Her order of yesterday: its bill falls due after it, not before.
+    EXPECT_EQ(bills["installments"][0]["isOverdue"], false);
+    EXPECT_EQ(bills["installments"][0]["originalValue"], 25198.1);
     EXPECT_TRUE(data("GetInstallments", {{"orderId", "1000103"}}, ana)["installments"].empty());
     // Her eighteen bills page by ten; without a page the whole list comes at once.
     EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 10}}, ana)["installments"].size(), 10u);

@@ -3,6 +3,7 @@
 
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "platform/uikit/DateHelper.h"
+#include "platform/uikit/Localization.h"
 
 namespace Zadovov {
 
@@ -95,7 +96,12 @@ void ZVNotificationsHistoryViewModel::selectNotification(std::size_t row) {
 
 std::string ZVNotificationsHistoryViewModel::subtitle(const ZVNotification& notification) {
     auto& helper = DateHelper::shared();
-    return helper.shortDateFormatter().string(notification.date) + " a las " + helper.hourFormatter().string(notification.date);
+    // The day, the joint and the hour's half of the day in her country's language: "a las 10:13a. m."
+    // in the Spanish-speaking countries, "at 10:13AM" in Malaysia.
+    std::string joint = localized("notifications.date_at");
+    if (joint == "notifications.date_at") joint = " a las ";
+    return helper.shortDateFormatter().string(notification.date) + joint +
+           inCountryLanguage(helper.hourFormatter()).string(notification.date);
 }
 
 }  // namespace Zadovov

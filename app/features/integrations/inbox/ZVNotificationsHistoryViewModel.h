@@ -41,7 +41,8 @@ public:
     void selectNotification(std::size_t row);
     void setNotifications(std::vector<ZVNotification> notifications);
 
-    // "dd/MM/yyyy a las h:mma".
+    // "dd/MM/yyyy a las h:mma", the joint and the hour in her country's language ("dd/MM/yyyy at
+    // h:mma" in English).
     static std::string subtitle(const ZVNotification& notification);
 
     const std::vector<ZVNotification>& notifications() const { return notifications_; }

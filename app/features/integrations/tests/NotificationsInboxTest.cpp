@@ -116,6 +116,25 @@ TEST(ZVNotificationsHistoryViewModel, SelectionOpensDebtsAndOrdersWithAnIntegerV
     EXPECT_EQ(notificationType(FakeNotificationsClient::notification("x", "status")), ZVNotificationType::unknown);
 }
 
+// A row's date reads in her country's language: Spanish in Argentina and Chile, English in Malaysia.
+TEST(ZVNotificationsHistoryViewModel, ARowsDateReadsInHerLanguage) {
+    ZVNotification n;
+    n.date = sdk::Date::fromTimeIntervalSince1970(1709633580);  // 2024-03-05 10:13 UTC
+    struct Case {
+        const char* country;
+        const char* subtitle;
+    };
+    // Spanish writes the half of the day "a. m." (a no-break space inside), Malaysia's English "am".
+    const Case cases[] = {{"ARGENTINA", "05/03/2024 a las 10:13a.\u00a0m."}, {"CHILE", "05/03/2024 a las 10:13a.\u00a0m."},
+                          {"MALAYSIA", "05/03/2024 at 10:13am"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        storeCountry(c.country);
+        EXPECT_EQ(ZVNotificationsHistoryViewModel::subtitle(n), c.subtitle);
+    }
+    storeCountry("");
+}
+
 TEST(ZVNotificationsHistoryViewController, TheLastRowFetchesTheNextPageAndTheFooterGoes) {
     InboxFixture f;
     // A short screen: the table shows fewer rows than a page.

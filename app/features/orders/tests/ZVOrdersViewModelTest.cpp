@@ -312,14 +312,16 @@ TEST(ZVOrdersViewModel, ActionButtonsByCountry) {
         bool accountHidden;
     };
     const bool T = true, F = false;
+    // Where the card's own see-bill button shows (Chile, Colombia) the bill action (2) is hidden:
+    // the card offers one "Ver factura", not two.
     const Case cases[] = {
-        {"CHILE", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, F, T}, F},
-        {"COLOMBIA", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, F, F, T}, F},
+        {"CHILE", {"1"}, 8, "1", 0, F, T, F, "", {F, F, T, T, T, F, T}, F},
+        {"COLOMBIA", {"1"}, 8, "1", 0, F, T, F, "", {F, F, T, T, F, F, T}, F},
         {"ECUADOR", {"1"}, 4, "1", 0, F, T, F, "", {F, F, F, T, T, F, T}, T},
-        {"COLOMBIA", {"1"}, 5, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
-        {"COLOMBIA", {"1"}, 8, "0", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
-        {"COLOMBIA", {"2"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
-        {"COLOMBIA", {"1"}, 8, "1", 0, F, F, F, "", {F, F, F, T, T, T, T}, F},
+        {"COLOMBIA", {"1"}, 5, "1", 0, F, T, F, "", {F, F, T, T, T, T, T}, F},
+        {"COLOMBIA", {"1"}, 8, "0", 0, F, T, F, "", {F, F, T, T, T, T, T}, F},
+        {"COLOMBIA", {"2"}, 8, "1", 0, F, T, F, "", {F, F, T, T, T, T, T}, F},
+        {"COLOMBIA", {"1"}, 8, "1", 0, F, F, F, "", {F, F, T, T, T, T, T}, F},
         {"ARGENTINA", {"14"}, 4, "1", 15, F, T, F, "", {F, F, F, F, F, F, T}, T},
         {"ARGENTINA", {"14"}, 4, "1", 15, T, T, F, "", {F, F, F, F, T, F, T}, T},
         {"ARGENTINA", {"14"}, 4, "1", 10, T, T, T, "", {F, F, F, F, F, F, F}, T},
