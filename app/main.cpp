@@ -14,7 +14,6 @@
 #include <sdk/media/PhotoLibrary.h>
 #include <sdk/net/URLTransport.h>
 
-#include <Consentra/ConsentraConfig.h>
 #include <Hovera/VizHome.h>
 #include <Tabulo/NotebookConfiguration.h>
 #include <VizMenu/VizMenuConfig.h>
@@ -79,7 +78,6 @@
 #include "features/orders/ZVOrdersArea.h"
 #include "features/orders/ZVOrdersViewController.h"
 #include "features/integrations/ZVIntegrationsArea.h"
-#include "features/integrations/adapters/ConsentraWrapper.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
 #include "features/integrations/adapters/RovadaAdapter.h"
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
@@ -115,6 +113,7 @@
 #include "features/content/ZVContentScenes.h"
 #include "features/content/pages/ZVPageViewController.h"
 #include "features/content/shareables/ZVShareableViewController.h"
+#include "features/content/shareables/ZVShareable.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -270,6 +269,20 @@ void wireHome() {
         model->shareable->id = story.id;
         model->story = ZVShareableDetailViewModel::StoryLookup{story.id, cycleId, std::move(subcycleId)};
         return ZVShareableDetailViewController::make(model);
+    };
+    // The strip's stories are the content area's shareables, mapped by its builder one by one (the
+    // strip lists them without categories); a shareable without an id has no story.
+    links.storiesFromReply = [](std::string_view text) -> std::optional<std::vector<ZVStory>> {
+        const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+        if (json.is_discarded() || !json.is_object() || !json.contains("results") || !json["results"].is_array()) return std::nullopt;
+        const auto response = ZVShareableResponse::fromJSON(json);
+        std::vector<ZVStory> stories;
+        for (const auto& result : response.results) {
+            const auto shareable = ZVShareableBuilder::shareable(result, response);
+            if (!shareable->id) continue;
+            stories.push_back(ZVStory{*shareable->id, shareable->thumbImageUrl, shareable->isVideo(), shareable->category});
+        }
+        return stories;
     };
     links.makeSellingPlaceholder = [] { return std::make_shared<ZVRovadaViewController>(); };
     links.makeMoreTab = [] { return makeMoreTab(); };

@@ -49,10 +49,12 @@ std::vector<ZVCampaignReseller> filteredCampaigns(const std::vector<ZVCampaignRe
     const bool all = activeFilter.empty() || activeFilter == "Todas";
     std::vector<ZVCampaignReseller> kept;
     for (const auto& c : campaigns) {
-        if (!c.tags || c.tags->empty()) {
-            if (all) kept.push_back(c);
+        // Without a tags list a campaign stays under every tag; with an empty one it stays under none.
+        if (!c.tags) {
+            kept.push_back(c);
             continue;
         }
+        if (c.tags->empty()) continue;
         bool match = all;
         for (const auto& t : *c.tags) match = match || t.label == activeFilter;
         if (match) kept.push_back(c);

@@ -137,12 +137,14 @@ void ZVMyCycleContainerViewModel::loadContent() {
             if (auto self = weak.lock()) self->fetchMasterRef();
         });
     };
-    if (!user || user->isVaskCountryApiBackend || !sources_.fetchBusinessRoles) {
+    // Only a consultant of the per-country back end goes without the roles; without a user or a
+    // cycle the request goes out with those fields absent.
+    if ((user && user->isVaskCountryApiBackend) || !sources_.fetchBusinessRoles) {
         leave();
     } else {
         ZVDolmModelBusinessRolesRequest request;
-        request.userId = user->code;
-        if (user->currentCycle) request.initialCycle = request.finalCycle = user->currentCycle->number();
+        if (user) request.userId = user->code;
+        if (user && user->currentCycle) request.initialCycle = request.finalCycle = user->currentCycle->number();
         RolesCallback callback;
         callback.input = request;
         callback.onSuccess = [weak, leave](const std::vector<ZVDolmModelSellerBusinessRole>& roles) {
@@ -190,12 +192,13 @@ ZVParameters ZVMyCycleContainerViewModel::pageFilter() const {
     filter["masterRef"] = masterRef ? ZVParameters(*masterRef) : ZVParameters();
     filter["pageSize"] = 20;
     filter["page"] = 1;
-    filter["lang"] = "*";
+    filter["lang"] = contentLanguage();
+    filter["country"] = localized("country");
     if (currentCycle && currentCycle->dolmCycle && currentCycle->number() != 0) filter["cycle"] = currentCycle->number();
     filter["subcycle"] = std::to_string(subCycle);
-    filter["userSector"] = user && user->structures && !user->structures->empty()
-                               ? ZVParameters(std::to_string(user->structures->front().code))
-                               : ZVParameters("");
+    // Without a user or a structure there is no sector, and the field is left out.
+    if (user && user->structures && !user->structures->empty())
+        filter["userSector"] = std::to_string(user->structures->front().code);
     filter["role"] = pageSearchRole(sources_.storedProfile ? sources_.storedProfile() : std::nullopt);
     filter["placedOrder"] = placeOrder;
     filter["ranks"] = userColors;

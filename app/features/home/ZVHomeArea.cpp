@@ -40,10 +40,10 @@ void registerHomeArea(ZVHomeAreaLinks links) {
         return std::pair{cycle ? std::optional<std::int64_t>(cycle->cycleId) : std::nullopt,
                          cycle && cycle->subcycle ? std::optional<std::string>(cycle->subcycle->subcycleId) : std::nullopt};
     };
-    environment.makeStoriesViewModel = [currentCycle] {
+    environment.makeStoriesViewModel = [currentCycle, storiesFromReply = links.storiesFromReply] {
         auto [cycleId, subcycleId] = currentCycle();
         return std::make_shared<ZVStoriesHighlightViewModel>(
-            std::make_shared<ZVServiceStoriesSource>(ZVServiceClient::make({}), cycleId, subcycleId));
+            std::make_shared<ZVServiceStoriesSource>(ZVServiceClient::make({}), cycleId, subcycleId, storiesFromReply));
     };
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
     environment.configureStories = [currentCycle, sendEvent = links.sendEvent,

@@ -27,6 +27,8 @@ struct ZVHomeAreaLinks {
     std::function<std::shared_ptr<sdk::ViewController>(const ZVStory&, std::optional<std::int64_t> cycleId,
                                                        std::optional<std::string> subcycleId)>
         makeStoryDetail;
+    // The stories of a shareables search's reply, as the content area's shareable builder maps it.
+    ZVServiceStoriesSource::StoriesFromReply storiesFromReply;
     // The tabs after the home: the selling framework's placeholder and the More tab.
     std::function<std::shared_ptr<sdk::ViewController>()> makeSellingPlaceholder;
     std::function<std::shared_ptr<sdk::ViewController>()> makeMoreTab;

@@ -229,56 +229,13 @@ void ZVStoriesHighlightViewController::reloadStrip() {
 }
 
 ZVServiceStoriesSource::ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client, std::optional<int64_t> cycle,
-                                               std::optional<std::string> subcycle)
-    : client_(std::move(client)), cycle_(cycle), subcycle_(std::move(subcycle)) {}
-
-std::optional<std::vector<ZVStory>> ZVServiceStoriesSource::storiesFromJSONText(std::string_view text) {
-    const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    const auto results = json.find("results");
-    if (results == json.end() || !results->is_array()) return std::nullopt;
-    std::vector<ZVStory> stories;
-    for (const auto& result : *results) {
-        if (!result.is_object()) continue;
-        const auto id = result.find("id");
-        if (id == result.end() || !id->is_string()) continue;
-        ZVStory story;
-        story.id = id->get<std::string>();
-        if (const auto data = result.find("data"); data != result.end() && data->is_object()) {
-            // The shareable's documents: the tile picture is the thumb's address, or the thumb of an
-            // image of its body; a body entry without an image is a video.
-            const auto urlOf = [](const nlohmann::json& holder, const char* key) -> std::optional<std::string> {
-                const auto found = holder.find(key);
-                if (found == holder.end() || !found->is_object()) return std::nullopt;
-                const auto url = found->find("url");
-                if (url == found->end() || !url->is_string()) return std::nullopt;
-                return url->get<std::string>();
-            };
-            story.thumbImageUrl = urlOf(*data, "thumb");
-            if (const auto body = data->find("body"); body != data->end() && body->is_array()) {
-                for (const auto& slice : *body) {
-                    if (!slice.is_object()) continue;
-                    const auto primary = slice.find("primary");
-                    const auto image = primary != slice.end() && primary->is_object() ? primary->find("image") : slice.end();
-                    if (primary != slice.end() && primary->is_object() && image != primary->end() && image->is_object()) {
-                        if (auto thumb = urlOf(*image, "thumb")) story.thumbImageUrl = thumb;
-                    } else {
-                        story.hasVideo = true;
-                        story.thumbImageUrl = urlOf(*data, "thumb");
-                    }
-                }
-            }
-            if (const auto category = data->find("category"); category != data->end() && category->is_string())
-                story.category = category->get<std::string>();
-        }
-        stories.push_back(std::move(story));
-    }
-    return stories;
-}
+                                               std::optional<std::string> subcycle, StoriesFromReply storiesFromReply)
+    : client_(std::move(client)), storiesFromReply_(std::move(storiesFromReply)), cycle_(cycle), subcycle_(std::move(subcycle)) {}
 
 void ZVServiceStoriesSource::loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) {
-    if (!client_ || !cycle_) return completion(std::nullopt);
+    if (!client_ || !cycle_ || !storiesFromReply_) return completion(std::nullopt);
     auto client = client_;
+    auto storiesFromReply = storiesFromReply_;
     const auto cycle = *cycle_;
     const auto subcycle = subcycle_.value_or("");
     // The client answers on its network thread; the answer is handed to the main queue.
@@ -287,17 +244,17 @@ void ZVServiceStoriesSource::loadStories(std::function<void(std::optional<std::v
     };
     ZVContentCallback<ZVPrismicMaster> callback;
     callback.onFailure = [answer](const std::optional<ZVNetworkError>&) { answer(std::nullopt); };
-    callback.onSuccess = [client, cycle, subcycle, answer](const ZVPrismicMaster& master) {
+    callback.onSuccess = [client, cycle, subcycle, answer, storiesFromReply](const ZVPrismicMaster& master) {
         // The strip searches with the first reference the service lists, whatever its id.
         const auto ref = master.refs && !master.refs->empty() ? master.refs->front().ref : std::nullopt;
         if (!ref) return answer(std::nullopt);
         const ZVContentFilter filter = {{"masterRef", *ref}, {"cycle", std::to_string(cycle)}, {"subCycleCalendar", subcycle},
                                         {"lang", contentLanguage()}, {"page", "1"},
                                         {"pageSize", std::to_string(ZVStoriesHighlightViewModel::pageSize)}};
-        client->searchContent(ZVEndpoint::shareablesSearch(), filter, [answer](const ZVResponse& response) {
+        client->searchContent(ZVEndpoint::shareablesSearch(), filter, [answer, storiesFromReply](const ZVResponse& response) {
             if (response.error || response.statusCode < 200 || response.statusCode >= 300 || !response.data)
                 return answer(std::nullopt);
-            answer(storiesFromJSONText(std::string(response.data->begin(), response.data->end())));
+            answer(storiesFromReply(std::string(response.data->begin(), response.data->end())));
         });
     };
     client->fetchMasterRef(callback);

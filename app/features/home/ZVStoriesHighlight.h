@@ -36,17 +36,20 @@ public:
 class ZVServiceClient;
 
 // The content service's shareables of the consultant's cycle and subcycle, newest first: the
-// master reference, then one page of the "shareable" search.
+// master reference, then one page of the "shareable" search, whose reply the content area's
+// shareable builder maps (handed in by the application).
 class ZVServiceStoriesSource final : public ZVStoriesSource {
 public:
+    // The search's reply text as stories; nothing for text that is no search answer.
+    using StoriesFromReply = std::function<std::optional<std::vector<ZVStory>>(std::string_view replyText)>;
+
     ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client, std::optional<int64_t> cycle,
-                           std::optional<std::string> subcycle);
+                           std::optional<std::string> subcycle, StoriesFromReply storiesFromReply);
     void loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) override;
-    // The search's results as stories; nothing for text that is no search answer.
-    static std::optional<std::vector<ZVStory>> storiesFromJSONText(std::string_view text);
 
 private:
     std::shared_ptr<ZVServiceClient> client_;
+    StoriesFromReply storiesFromReply_;
     std::optional<int64_t> cycle_;
     std::optional<std::string> subcycle_;
 };

@@ -112,10 +112,13 @@ void ZVCalculateEstimatedProfitCellViewModel::fetchUserGoals() {
     service->fetchUserGoals(ids.userID, changeCycle, [weak](Result<UserGoals> result) {
         auto self = weak.lock();
         if (!self || !result.isSuccess()) return;
-        // The goals of this answer replace those shown.
+        // The goals of this answer replace those of an earlier one (another cycle's, which the
+        // card would otherwise go on showing first); each goal is told as it is added.
         self->valueGoals.clear();
-        for (const auto& goal : result.successValue()->goals) self->valueGoals.push_back(goal.value);
-        if (!self->valueGoals.empty() && self->onDataGoalsDidLoad) self->onDataGoalsDidLoad();
+        for (const auto& goal : result.successValue()->goals) {
+            self->valueGoals.push_back(goal.value);
+            if (self->onDataGoalsDidLoad) self->onDataGoalsDidLoad();
+        }
     });
 }
 

@@ -17,6 +17,12 @@ std::string shortCycleNumber(std::string_view cycle) {
 
 namespace {
 std::string entryText(const std::optional<std::string>& entry) { return entry.value_or(""); }
+
+// The card's text of `key` in the stored country's texts; with no country stored, the card's own
+// Spanish text rather than one of the device's language.
+std::string cardText(std::string_view key, std::string_view withoutCountry) {
+    return currentCountry() == ZVCountry::none ? std::string(withoutCountry) : localized(key);
+}
 }  // namespace
 
 std::string ZVIndicatorBonusCellViewModel::validityText() const {
@@ -25,20 +31,23 @@ std::string ZVIndicatorBonusCellViewModel::validityText() const {
         first = shortCycleNumber(entryText(indicator.cycleList->front()));
         last = shortCycleNumber(entryText(indicator.cycleList->back()));
     }
-    return sdk::formatString(localized("indicators.bonus.validity"), {sdk::FormatArgument(first), sdk::FormatArgument(last)});
+    return sdk::formatString(cardText("indicators.bonus.validity", "Válido del ciclo %1$@ al ciclo %2$@"),
+                             {sdk::FormatArgument(first), sdk::FormatArgument(last)});
 }
 
-std::string ZVIndicatorBonusCellViewModel::accumulatedText(std::string_view key) const {
-    return sdk::formatString(localized(key), {sdk::FormatArgument(shortCycleNumber(std::to_string(indicator.cycle)))});
+std::string ZVIndicatorBonusCellViewModel::accumulatedText(std::string_view key, std::string_view withoutCountry) const {
+    return sdk::formatString(cardText(key, withoutCountry), {sdk::FormatArgument(shortCycleNumber(std::to_string(indicator.cycle)))});
 }
 
 std::string ZVIndicatorBonusCellViewModel::realAccumulatedText() const {
-    return accumulatedText("indicators.bonus.real_accumulated");
+    return accumulatedText("indicators.bonus.real_accumulated", "REAL ACUMULADO\n HASTA EL CICLO %@");
 }
 
 std::string ZVIndicatorBonusCellViewModel::challengeAccumulatedText() const {
-    return accumulatedText("indicators.bonus.challenge_accumulated");
+    return accumulatedText("indicators.bonus.challenge_accumulated", "DESAFIO ACUMULADO\n HASTA EL CICLO %@");
 }
+
+std::string ZVIndicatorBonusCellViewModel::cycleMarkerText() { return cardText("indicators.bonus.cycle_marker", "ciclo"); }
 
 std::string ZVIndicatorBonusCellViewModel::paymentCycleText() const {
     std::string cycle;
@@ -46,7 +55,7 @@ std::string ZVIndicatorBonusCellViewModel::paymentCycleText() const {
         const std::string last = entryText(indicator.cycleList->back());
         if (last.size() > 4) cycle = last.substr(4);
     }
-    return sdk::formatString(localized("indicators.bonus.payment_cycle"), {sdk::FormatArgument(cycle)});
+    return sdk::formatString(cardText("indicators.bonus.payment_cycle", "Pago final en ciclo %@"), {sdk::FormatArgument(cycle)});
 }
 
 std::optional<std::string> ZVIndicatorBonusCellViewModel::goalText() const {

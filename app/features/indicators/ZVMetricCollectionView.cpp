@@ -308,7 +308,7 @@ void ZVIndicatorBonusTableViewCell::setupView() {
         number->setFrame(sdk::Rect(24 + marker.x - 11, 160, 30, 14));
         auto caption = addLabel(containerOfViews, 12, false, color);
         caption->textAlignment = sdk::TextAlignment::center;
-        caption->setText(localized("indicators.bonus.cycle_marker"));
+        caption->setText(ZVIndicatorBonusCellViewModel::cycleMarkerText());
         caption->setFrame(sdk::Rect(24 + marker.x - 16, 144, 40, 14));
         auto tick = std::make_shared<sdk::View>();
         tick->setBackgroundColor(color);

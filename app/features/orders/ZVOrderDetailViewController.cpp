@@ -88,7 +88,9 @@ private:
     std::weak_ptr<ZVOrderDetailViewController> owner_;
 };
 
-ZVOrderDetailViewController::ZVOrderDetailViewController() = default;
+ZVOrderDetailViewController::ZVOrderDetailViewController() { sdk::ViewController::setTitle(localized("order_detail.title")); }
+
+void ZVOrderDetailViewController::setTitle(std::string) { sdk::ViewController::setTitle(localized("order_detail.title")); }
 
 std::optional<std::string> ZVOrderDetailViewController::tagType() const {
     auto m = model();

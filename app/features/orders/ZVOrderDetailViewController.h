@@ -33,6 +33,9 @@ public:
 
     ZVOrderDetailViewController();
 
+    // The title is always the localized "order_detail.title": an assigned one changes nothing
+    // (and the screen puts its own back each time it appears).
+    void setTitle(std::string title);
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;

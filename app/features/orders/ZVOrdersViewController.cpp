@@ -47,7 +47,8 @@ std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, s
 namespace {
 // The card fills its row but for the list's spacing around it: the order's values one under
 // the other, the see-more button, then the bill and action buttons, one row slot each (the
-// list grows an expanded row by a slot a shown button, the bill button's included).
+// bill button has its slot in the collapsed card; the list grows an expanded row by a slot a
+// shown action button).
 constexpr double kRowSpacing = 8;
 constexpr double kValuesTop = 72;
 constexpr double kValueStep = 44;
@@ -230,7 +231,6 @@ void ZVOrderTableViewCell::apply() {
         }
     }
     // The card takes its row's height, as the list gives it, less the spacing around it.
-    if (expanded && !actions.accountHidden) ++shown;
     const double rowHeight = collapsedHeight + (expanded ? buttonHeight * static_cast<double>(shown) : 0);
     viewBackground->setFrame(sdk::Rect(8, kRowSpacing, 359, rowHeight - 2 * kRowSpacing));
     viewMainContent->setFrame(viewBackground->bounds());
@@ -340,6 +340,8 @@ public:
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
         if (!owner) return ZVOrderTableViewCell::collapsedHeight;
+        // The card at the row's index comes first, whatever the section.
+        if (!owner->hasCardWithOrder(indexPath.row)) return sdk::TableView::automaticDimension;
         switch (owner->viewModel_->tableStructure.typeOf(indexPath.section).value_or(TypeOfCell::payment)) {
             case TypeOfCell::payReference: return payReferenceHeight;
             case TypeOfCell::order: return owner->heightOf(indexPath.row);
@@ -431,12 +433,22 @@ void ZVOrdersViewController::viewDidLayoutSubviews() {
     tableView_->setFrame(sdk::Rect(0, top + 56, bounds.width(), std::max(0.0, bottom - top - 56)));
 }
 
+bool ZVOrdersViewController::hasCardWithOrder(int row) const {
+    const auto& cards = viewModel_->orderCellViewModels;
+    if (!cards || row < 0 || static_cast<std::size_t>(row) >= cards->size()) return false;
+    const auto& card = (*cards)[static_cast<std::size_t>(row)];
+    return card && card->order.has_value();
+}
+
 double ZVOrdersViewController::heightOf(int row) const {
     const auto& cards = viewModel_->orderCellViewModels;
-    if (!cards || row < 0 || static_cast<std::size_t>(row) >= cards->size()) return ZVOrderTableViewCell::collapsedHeight;
-    if (!(*cards)[static_cast<std::size_t>(row)]->isSeeMoreExpandex) return ZVOrderTableViewCell::collapsedHeight;
-    const std::size_t slots = viewModel_->buttonCount + (viewModel_->accountButtonShown ? 1 : 0);
-    return ZVOrderTableViewCell::collapsedHeight + ZVOrderTableViewCell::buttonHeight * static_cast<double>(slots);
+    // No card for the row (no list yet, or a row beyond it), or a card without its order: the
+    // row's own height.
+    if (!cards || row < 0 || static_cast<std::size_t>(row) >= cards->size()) return sdk::TableView::automaticDimension;
+    const auto& card = (*cards)[static_cast<std::size_t>(row)];
+    if (!card || !card->order) return sdk::TableView::automaticDimension;
+    if (!card->isSeeMoreExpandex) return ZVOrderTableViewCell::collapsedHeight;
+    return ZVOrderTableViewCell::collapsedHeight + ZVOrderTableViewCell::buttonHeight * static_cast<double>(viewModel_->buttonCount);
 }
 
 void ZVOrdersViewController::viewDidLoad() {

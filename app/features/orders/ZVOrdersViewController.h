@@ -38,9 +38,9 @@ inline constexpr std::string_view cardPrefix = "orders.card.";
 // buttons.
 class ZVOrderTableViewCell final : public sdk::TableViewCell {
 public:
-    // A collapsed card ends below its see-more button; an expanded one grows by a slot for the
-    // see-bill button, when shown, and one for each shown action button.
-    static constexpr double collapsedHeight = 414;
+    // A collapsed card's row, which keeps the see-bill button's slot; an expanded one grows by a
+    // slot for each action button the list's rules left shown.
+    static constexpr double collapsedHeight = 460;
     static constexpr double buttonHeight = 54;
 
     explicit ZVOrderTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
@@ -117,6 +117,11 @@ public:
     void filterViewModel(ZVFilterV2ViewModel& viewModel, const std::vector<std::shared_ptr<Filter>>& didApply,
                          const std::optional<StructureFilter>& structure) override;
     const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+    // Whether the row's index holds a card view model with its order.
+    bool hasCardWithOrder(int row) const;
+    // An order row's height: the automatic height without a card with its order, 460 collapsed,
+    // 460 and 54 a button of the view model's count expanded.
+    double heightOf(int row) const;
 
 private:
     class Table;
@@ -136,7 +141,6 @@ private:
     // An https address opens in the in-app browser; anything else shows the address error.
     void presentAddress(const std::optional<std::string>& address);
     void showAlert(const std::string& title, const std::string& message, std::vector<std::shared_ptr<sdk::AlertAction>> actions);
-    double heightOf(int row) const;
 
     std::shared_ptr<ZVOrdersViewModel> viewModel_;
     std::shared_ptr<Table> table_;

@@ -431,7 +431,6 @@ void ZVOrdersViewModel::configureActionButtons(ZVOrderCardActions& card) {
     if (card.statusText == "ANULADO") h[B::tracing] = h[B::invoiceDownload] = h[B::infoDownload] = true;
     applyRemoteConfigRules(card);
     buttonCount = card.visibleCount();
-    accountButtonShown = !card.accountHidden;
 }
 
 void ZVOrdersViewModel::applyRemoteConfigRules(ZVOrderCardActions& card) {

@@ -138,8 +138,6 @@ public:
     bool didEditOrder = false;
     std::optional<ZVShortcutEntry> shortCutOrderData;
     std::size_t buttonCount = 0;
-    // Whether the last configured card shows its see-bill button (the row keeps a slot for it).
-    bool accountButtonShown = true;
 
     std::function<void(std::optional<std::string>)> onDataSourceFailed;
     std::function<void(std::optional<std::string>)> onDataNotFound;

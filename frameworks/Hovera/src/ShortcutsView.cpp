@@ -62,12 +62,14 @@ void ShortcutsView::configureViewModel() {
 }
 
 void ShortcutsView::configureShortcuts() {
-    // The new list replaces the tiles; a shortcut whose icon the set lacks gets no tile of its own.
+    // The new list replaces the tiles: the application loads again without an update (a menu
+    // fetched after the kept one, a retry), which would otherwise add a second set.
     for (auto tile : std::vector<std::shared_ptr<sdk::View>>(stackView_->arrangedSubviews())) tile->removeFromSuperview();
     std::weak_ptr<ShortcutsView> weak = std::static_pointer_cast<ShortcutsView>(shared_from_this());
     for (const auto& shortcut : viewModel_->shortcutsObservable.wrappedValue()) {
+        // A shortcut whose icon the set lacks ends the row: neither it nor any after it gets a tile.
         auto icon = VizDSIcons::icon(shortcut.iconId);
-        if (!icon) continue;
+        if (!icon) break;
         auto tile = VizDS::ui::VizShortcut::make(0, 0);
         tile->accessibilityIdentifier = "shortcutView-" + shortcut.firebaseId;
         tile->configureText(shortcut.title);

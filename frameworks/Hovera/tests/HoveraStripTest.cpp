@@ -141,11 +141,18 @@ protected:
 };
 }  // namespace
 
-TEST_F(HomeStripTest, AnUnknownIconLosesOnlyItsTileAndASecondLoadReplacesTheTiles) {
+// A shortcut whose icon the set lacks ends the row there; a second load replaces the tiles, so
+// the home's later loads (the fetched menu after the kept one, a retry) show one set.
+TEST_F(HomeStripTest, AnUnknownIconEndsTheRowAndASecondLoadReplacesTheTiles) {
     EXPECT_EQ(view->accessibilityIdentifier, "shortcutsView");
     view->startLoading();
     loadAnswering({service("a", "fa"), service("b", "fb", "no-such-icon"), service("c", "fc")});
+    EXPECT_EQ(tiles(), std::vector<std::string>{"shortcutView-fa"});
+    EXPECT_FALSE(view->activityIndicator()->isAnimating());
+    loadAnswering({service("a", "fa"), service("c", "fc")});
     EXPECT_EQ(tiles(), (std::vector<std::string>{"shortcutView-fa", "shortcutView-fc"}));
+    loadAnswering({service("b", "fb", "no-such-icon"), service("a", "fa")});
+    EXPECT_TRUE(tiles().empty());
     EXPECT_FALSE(view->activityIndicator()->isAnimating());
     loadAnswering({service("a", "fa")});
     EXPECT_EQ(tiles(), std::vector<std::string>{"shortcutView-fa"});

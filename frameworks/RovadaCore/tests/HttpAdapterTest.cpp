@@ -400,10 +400,14 @@ TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
         const auto d = decoded.wait();
         ASSERT_NE(adapterError(d), nullptr);
         const HttpAdapterError& error = *adapterError(d);
-        EXPECT_EQ(error.kind(), HttpAdapterError::Case::unableToGetResponse);
-        EXPECT_EQ(error.code(), 1);
+        // Before any answer: unableToGetResponse; after it began: the transport's error itself.
+        EXPECT_EQ(error.kind(), c.handedOn ? HttpAdapterError::Case::transport : HttpAdapterError::Case::unableToGetResponse);
+        EXPECT_EQ(error.code(), c.handedOn ? static_cast<int>(c.transportCode) : 1);
         ASSERT_TRUE(error.transportError());
         EXPECT_EQ(error.transportError()->code, c.transportCode);
+        if (c.handedOn) {
+            EXPECT_EQ(error.asError().code, c.transportCode);
+        }
         EXPECT_EQ(error.handsOnTransportError(), c.handedOn);
         EXPECT_EQ(error.errorDescription(), c.description);
         EXPECT_EQ(error.asError().localizedDescription, c.description);

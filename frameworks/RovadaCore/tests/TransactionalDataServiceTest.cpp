@@ -240,6 +240,13 @@ TEST_F(TransactionalDataServiceTest, ConnectivityFailuresAreKeptWithoutTheAuthor
         {"status 500", HttpAdapterError::statusError(500, "internal server error"), false},
         {"unauthorized", HttpAdapterError::unauthorized(), false},
         {"cancelled", HttpAdapterError::cancelled(), false},
+        // The transport's own error, handed on from a transfer broken after its answer began.
+        {"lost in the body", HttpAdapterError::brokenTransfer(transport(sdk::URLError::networkConnectionLost)), true},
+        {"no internet in the body", HttpAdapterError::brokenTransfer(transport(sdk::URLError::notConnectedToInternet)), true},
+        {"cannot connect, handed on", HttpAdapterError::brokenTransfer(transport(sdk::URLError::cannotConnectToHost)), true},
+        {"timed out in the body", HttpAdapterError::brokenTransfer(transport(sdk::URLError::timedOut)), false},
+        {"too long a body", HttpAdapterError::brokenTransfer(transport(sdk::URLError::dataLengthExceedsMaximum)), false},
+        {"another domain", HttpAdapterError::brokenTransfer(sdk::Error{"NSPOSIXErrorDomain", sdk::URLError::networkConnectionLost, "", {}}), false},
     };
     std::size_t expectedStored = 0;
     for (const auto& c : cases) {
@@ -263,7 +270,8 @@ TEST_F(TransactionalDataServiceTest, ConnectivityFailuresAreKeptWithoutTheAuthor
         EXPECT_EQ(storedWhenCompleted, expectedStored);  // kept before the caller hears of it
     }
     auto stored = service->storedRequests();
-    ASSERT_EQ(stored.size(), 3u);
+    ASSERT_EQ(stored.size(), expectedStored);
+    ASSERT_EQ(stored.size(), 6u);
     EXPECT_EQ(stored[0].url, kReceiver);
     EXPECT_EQ(stored[0].headers, (std::map<std::string, std::string>{
                                      {"Content-Type", "application/json"}, {"brand", "HOME"}, {"os", "ios"}}));

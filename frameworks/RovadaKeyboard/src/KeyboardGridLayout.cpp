@@ -15,6 +15,8 @@ int KeyboardGridLayout::numberOfColumns() {
 void KeyboardGridLayout::prepare() {
     if (auto collection = collectionView()) {
         const int columns = numberOfColumns();
+        // The inset is measured from the safe area, whose insets the tile width leaves out too.
+        sectionInsetReference = SectionInsetReference::fromSafeArea;
         sectionInset = Margin::micro;
         minimumInteritemSpacing = Spacing::micro;
         minimumLineSpacing = Spacing::micro;

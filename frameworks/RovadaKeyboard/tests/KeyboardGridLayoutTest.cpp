@@ -44,6 +44,7 @@ TEST(KeyboardGridLayout, TwoColumnsInPortraitThreeInLandscape) {
         EXPECT_EQ(layout->itemSize.height, 96);
         EXPECT_EQ(layout->minimumInteritemSpacing, 4);
         EXPECT_EQ(layout->sectionInset, Margin::micro);
+        EXPECT_EQ(layout->sectionInsetReference, sdk::CollectionViewFlowLayout::SectionInsetReference::fromSafeArea);
         EXPECT_TRUE(layout->shouldInvalidateLayoutForBoundsChange({}));
     }
 }
@@ -52,6 +53,7 @@ TEST(KeyboardGridLayout, ALayoutWithoutCollectionChangesNothing) {
     ContentSectionCollectionViewLayout layout;
     layout.prepare();
     EXPECT_EQ(layout.itemSize, (sdk::Size{50, 50}));
+    EXPECT_EQ(layout.sectionInsetReference, sdk::CollectionViewFlowLayout::SectionInsetReference::fromContentInset);
 }
 
 TEST(ContentItemViewModel, TextsAreTextsEverythingElseAPictureOfItsMiniImage) {

@@ -11,6 +11,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -152,7 +153,8 @@ std::string calendarDateText(const EventItem& item) {
 }
 
 std::string calendarHeaderText(std::int64_t key, const std::vector<EventItem>* items) {
-    if (key == 0) return localizedForStoredCountry("calendar.today");
+    // With no country stored the device's language has no say: the header reads "HOY".
+    if (key == 0) return currentCountry() == ZVCountry::none ? std::string("HOY") : localizedForStoredCountry("calendar.today");
     if (!items || items->empty()) return "";
     return uppercased(inCountryLanguage(DateHelper::shared().monthStringFormatter()).string(items->front().date));
 }
@@ -199,7 +201,8 @@ void ZVCalendarViewController::viewDidLoad() {
 }
 
 void ZVCalendarViewController::viewWillAppear(bool animated) {
-    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    // The bar's shadow, unless the calendar is one of several pages of a container.
+    setNavigationBarShadowUnlessPaged(*this);
     ZVViewController::viewWillAppear(animated);
 }
 

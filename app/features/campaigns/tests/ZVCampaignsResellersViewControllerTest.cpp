@@ -39,7 +39,9 @@ std::vector<std::string> names(const std::vector<ZVCampaignReseller>& campaigns)
     return out;
 }
 
-TEST(ZVCampaignsResellersList, TheTagChoiceKeepsMatchesAndUntaggedCampaignsUnderAllTags) {
+// A campaign without a tags list stays under any tag; one with an empty list is dropped; one with
+// tags stays under "", "Todas" or one of its own labels.
+TEST(ZVCampaignsResellersList, TheTagChoiceKeepsMatchesAndCampaignsWithoutTagsUnderAnyTag) {
     const std::vector<ZVCampaignReseller> all{campaign("A", 1, 1, std::vector<ZVTags>{{"Activas", "#0f0", 1}}),
                                               campaign("B", 2, 2, std::vector<ZVTags>{{"Futuras", "#00f", 1}}),
                                               campaign("C", 1, 3, std::nullopt), campaign("D", 3, 4, std::vector<ZVTags>{})};
@@ -47,8 +49,8 @@ TEST(ZVCampaignsResellersList, TheTagChoiceKeepsMatchesAndUntaggedCampaignsUnder
         std::string filter;
         std::vector<std::string> kept;
     };
-    for (const auto& c : {Case{"", {"A", "B", "C", "D"}}, Case{"Todas", {"A", "B", "C", "D"}}, Case{"Activas", {"A"}},
-                          Case{"Ninguna", {}}})
+    for (const auto& c : {Case{"", {"A", "B", "C"}}, Case{"Todas", {"A", "B", "C"}}, Case{"Activas", {"A", "C"}},
+                          Case{"Futuras", {"B", "C"}}, Case{"Ninguna", {"C"}}})
         EXPECT_EQ(names(filteredCampaigns(all, c.filter)), c.kept) << c.filter;
 }
 
@@ -105,7 +107,8 @@ TEST(ZVCampaignsResellersViewController, BuildsTheTagStripAndOneCardPerCampaign)
     EXPECT_EQ(s.screen->tagList[2]->frame().minX(), s.screen->tagList[1]->frame().maxX() + VizDS::VizSpacing::tiny);
     s.screen->selectTag(1);
     EXPECT_EQ(s.screen->viewModel->activeFilter, "Activas");
-    EXPECT_EQ(s.screen->campaingsList, (std::vector<std::string>{"U-1"}));
+    // The third campaign has no tags list: it stays under every tag.
+    EXPECT_EQ(s.screen->campaingsList, (std::vector<std::string>{"U-1", "U-3"}));
     s.screen->selectTag(0);
     EXPECT_EQ(s.screen->campaingsList.size(), 3u);
 }

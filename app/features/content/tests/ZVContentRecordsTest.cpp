@@ -230,6 +230,28 @@ TEST(ZVShareableBuilder, TheLastSliceDecidesTheTileImageAndTheMarks) {
     EXPECT_TRUE(s->isVideo());
 }
 
+// The home's stories strip maps the shareables search's reply one result at a time: a video's
+// tile is the document's thumb, an image's its own thumb.
+TEST(ZVShareableBuilder, MapsTheStoriesReplyOneResultAtATime) {
+    const auto reply = json::parse(R"({"page":1,"results":[{"id":"s1","data":{"thumb":{"url":"https://t/1"},
+                                                    "body":[{"slice_type":"video","primary":{"video":{"url":"https://v"}}}]}},
+                                 {"id":"s2","data":{"thumb":{"url":"https://t/2"},
+                                                    "body":[{"slice_type":"image","primary":{"image":{"url":"https://i/2",
+                                                             "thumb":{"url":"https://t/2-small"}}}}]}},
+                                 {"data":{}}, 5]})");
+    const auto response = ZVShareableResponse::fromJSON(reply);
+    ASSERT_GE(response.results.size(), 3u);
+    const auto video = ZVShareableBuilder::shareable(response.results[0], response);
+    EXPECT_EQ(video->id, "s1");
+    EXPECT_EQ(video->thumbImageUrl, "https://t/1");
+    EXPECT_TRUE(video->isVideo());
+    const auto image = ZVShareableBuilder::shareable(response.results[1], response);
+    EXPECT_EQ(image->id, "s2");
+    EXPECT_EQ(image->thumbImageUrl, "https://t/2-small");
+    EXPECT_FALSE(image->isVideo());
+    EXPECT_EQ(ZVShareableBuilder::shareable(response.results[2], response)->id, std::nullopt);  // no story of its own
+}
+
 // The value records take each field from the JSON key of its name ("link_type" keeps its
 // underscore); a missing or mistyped key leaves the field empty; a link's texts are never absent.
 TEST(ZVPrismicRecords, EachFieldComesFromTheKeyOfItsName) {

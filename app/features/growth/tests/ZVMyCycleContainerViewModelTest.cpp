@@ -11,6 +11,7 @@
 
 #include "features/growth/ZVGrowthScenes.h"
 #include "features/growth/ZVMyCycleContainerViewController.h"
+#include "platform/uikit/Localization.h"
 #include "platform/uikit/MenuNavigation.h"
 
 namespace Zadovov::zv_my_cycle_container_view_model_test {
@@ -146,6 +147,50 @@ TEST(ZVMyCycleContainerViewModel, AVaskUserSendsNoRolesRequestAndALeaderAsksTheL
     ASSERT_EQ(l.rank->asked.size(), 1u);
     EXPECT_TRUE(l.user.isLNN());
     EXPECT_EQ(l.rank->asked[0].second, "leaders");
+}
+
+// The roles are asked of everyone but a consultant of the per-country back end, with the fields
+// the user lacks left out; a missing user or structure leaves the sector out of the search, and
+// the search speaks the stored country's content language.
+TEST(ZVMyCycleContainerViewModel, MissingUserCycleOrStructureLeaveTheirFieldsOut) {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
+    struct Case {
+        const char* name;
+        bool user, cycle, structure;
+        std::optional<std::int64_t> userId, cycleNumber;
+        std::optional<std::string> sector;
+    };
+    const Case cases[] = {
+        {"everything", true, true, true, 1001, 202405, "12"},
+        {"no structure", true, true, false, 1001, 202405, std::nullopt},
+        {"no cycle", true, false, true, 1001, std::nullopt, "12"},
+        {"no user", false, false, false, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load l;
+        l.searchAnswer = twoPages();
+        if (!c.cycle) l.user.currentCycle = nullptr;
+        if (!c.structure) l.user.structures = std::vector<ZVDolmModelCommercialStructure>{};
+        std::optional<ZVUser> user;
+        if (c.user) user = l.user;
+        l.model = std::make_shared<ZVMyCycleContainerViewModel>(user, l.sources());
+        l.model->onCalendarLoaded = [&l] { l.model->loadContent(); };
+        l.model->loadCurrentSubcycle();
+        sdk::test::drainMainQueue();
+        ASSERT_EQ(l.roleRequests.size(), 1u);
+        EXPECT_EQ(l.roleRequests[0].userId, c.userId);
+        EXPECT_EQ(l.roleRequests[0].initialCycle, c.cycleNumber);
+        EXPECT_EQ(l.roleRequests[0].finalCycle, c.cycleNumber);
+        ASSERT_EQ(l.filters.size(), 1u);
+        const auto& f = l.filters[0];
+        EXPECT_EQ(f.contains("userSector"), c.sector.has_value());
+        if (c.sector) {
+            EXPECT_EQ(f["userSector"], *c.sector);
+        }
+        EXPECT_EQ(f["lang"], contentLanguage());
+        EXPECT_NE(f["lang"], "*");
+    }
 }
 
 TEST(ZVMyCycleContainerViewModel, NoMasterRefOrAFailedSearchEndsInTheErrorAndNoPagesInTheEmptyView) {

@@ -2,6 +2,8 @@
 // each tap naming its own story.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sdk/foundation/DispatchQueue.h>
 
 #include <sdk/testing/Testing.h>
@@ -139,7 +141,27 @@ TEST(ZVStoriesHighlight, AFailedLoadKeepsTheStripAsItWas) {
 namespace Zadovov::zv_stories_highlight_test {
 namespace {
 
-class ZVServiceStoriesSourceTest : public test::RestClientTest {};
+// The application hands the source the content area's builder; here a mapper that keeps the
+// reply's text and makes one story of each result with an id.
+class ZVServiceStoriesSourceTest : public test::RestClientTest {
+protected:
+    std::vector<std::string> replies;
+    ZVServiceStoriesSource::StoriesFromReply mapper() {
+        return [this](std::string_view text) -> std::optional<std::vector<ZVStory>> {
+            replies.emplace_back(text);
+            const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+            if (json.is_discarded() || !json.is_object() || !json.contains("results")) return std::nullopt;
+            std::vector<ZVStory> stories;
+            for (const auto& result : json["results"]) {
+                if (!result.is_object() || !result.contains("id") || !result["id"].is_string()) continue;
+                ZVStory story;
+                story.id = result["id"].get<std::string>();
+                stories.push_back(std::move(story));
+            }
+            return stories;
+        };
+    }
+};
 
 TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
@@ -150,7 +172,7 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
                                                     "body":[{"slice_type":"image","primary":{"image":{"url":"https://i/2",
                                                              "thumb":{"url":"https://t/2-small"}}}}]}},
                                  {"data":{}}, 5]})"));
-    ZVServiceStoriesSource source(client, 202405, std::string("1001"));
+    ZVServiceStoriesSource source(client, 202405, std::string("1001"), mapper());
     std::optional<std::optional<std::vector<ZVStory>>> loaded;
     bool onMain = false;
     source.loadStories([&](std::optional<std::vector<ZVStory>> s) {
@@ -160,11 +182,12 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
     ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
     EXPECT_TRUE(onMain);  // the network thread's answer reaches the strip on the main queue
     ASSERT_TRUE(*loaded);
-    ASSERT_EQ((*loaded)->size(), 2u);  // entries without an id are left out
-    EXPECT_EQ((**loaded)[0].thumbImageUrl, "https://t/1");
-    EXPECT_TRUE((**loaded)[0].hasVideo);
-    EXPECT_FALSE((**loaded)[1].hasVideo);
-    EXPECT_EQ((**loaded)[1].thumbImageUrl, "https://t/2-small");  // an image's own thumb is the tile's
+    // The search's reply went to the builder handed in, and its stories are the strip's.
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_NE(replies[0].find("https://t/2-small"), std::string::npos);
+    ASSERT_EQ((*loaded)->size(), 2u);
+    EXPECT_EQ((**loaded)[0].id, "s1");
+    EXPECT_EQ((**loaded)[1].id, "s2");
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].queryValue("ref"), "M1");
@@ -176,7 +199,7 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
 TEST_F(ZVServiceStoriesSourceTest, SearchesWithTheFirstReferenceWhateverItsId) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"preview","ref":"P1"},{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json(R"({"page":1,"results":[{"id":"s1","data":{}}]})"));
-    ZVServiceStoriesSource source(client, 202405, std::nullopt);
+    ZVServiceStoriesSource source(client, 202405, std::nullopt, mapper());
     std::optional<std::optional<std::vector<ZVStory>>> loaded;
     source.loadStories([&](std::optional<std::vector<ZVStory>> s) { loaded = std::move(s); });
     ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
@@ -198,7 +221,7 @@ TEST_F(ZVServiceStoriesSourceTest, SearchesWithTheFirstReferenceWhateverItsId) {
 TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateCell) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json("not json", 200));
-    ZVServiceStoriesSource failing(client, 202405, std::nullopt);
+    ZVServiceStoriesSource failing(client, 202405, std::nullopt, mapper());
     std::optional<std::optional<std::vector<ZVStory>>> answer;
     bool onMain = false;
     failing.loadStories([&](std::optional<std::vector<ZVStory>> s) {
@@ -208,7 +231,7 @@ TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateC
     ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
     EXPECT_TRUE(onMain);
     EXPECT_FALSE(*answer);
-    auto model = std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(client, 202405, std::nullopt));
+    auto model = std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(client, 202405, std::nullopt, mapper()));
     bool loaded = false;
     model->onShareablesDidLoad = [&](bool) { loaded = true; };
     model->loadStories();
@@ -216,11 +239,19 @@ TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateC
     sdk::test::drainMainQueue();
     EXPECT_FALSE(loaded);
     EXPECT_EQ(model->numberOfItems(), 1u);
-    ZVServiceStoriesSource noCycle(client, std::nullopt, std::nullopt);
+    ZVServiceStoriesSource noCycle(client, std::nullopt, std::nullopt, mapper());
     std::optional<std::optional<std::vector<ZVStory>>> none;
     noCycle.loadStories([&](std::optional<std::vector<ZVStory>> s) { none = std::move(s); });
     ASSERT_TRUE(none);
     EXPECT_FALSE(*none);
+    // Without a builder handed in there is nothing to map the reply with: no stories, no request.
+    const auto asked = server.requestCount();
+    ZVServiceStoriesSource noBuilder(client, 202405, std::nullopt, nullptr);
+    std::optional<std::optional<std::vector<ZVStory>>> unmapped;
+    noBuilder.loadStories([&](std::optional<std::vector<ZVStory>> s) { unmapped = std::move(s); });
+    ASSERT_TRUE(unmapped);
+    EXPECT_FALSE(*unmapped);
+    EXPECT_EQ(server.requestCount(), asked);
 }
 
 }  // namespace

@@ -209,7 +209,11 @@ TEST(ZVCalculateEstimatedProfit, GoalsAreReplacedOncePerCycleAndOnlyNumbersAreSe
     ZVUser user(2002);
     auto model = std::make_shared<ZVCalculateEstimatedProfitCellViewModel>(user, 202405, 202405, earnings);
     int reports = 0;
-    model->onDataGoalsDidLoad = [&] { ++reports; };
+    std::vector<std::size_t> seen;  // how many goals the list holds at each report
+    model->onDataGoalsDidLoad = [&] {
+        ++reports;
+        seen.push_back(model->valueGoals.size());
+    };
     model->fetchUserGoals();
     model->fetchUserGoals();
     EXPECT_EQ(earnings->goalRequests, 1);
@@ -217,7 +221,13 @@ TEST(ZVCalculateEstimatedProfit, GoalsAreReplacedOncePerCycleAndOnlyNumbersAreSe
     model->changeCycle = 202406;
     model->fetchUserGoals();
     EXPECT_EQ(model->valueGoals, (std::vector<std::int64_t>{3, 1234}));  // replaced, not appended
-    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(reports, 4);  // once a goal of each answer
+    EXPECT_EQ(seen, (std::vector<std::size_t>{1, 2, 1, 2}));
+    earnings->goals = UserGoals{};
+    model->changeCycle = 202407;
+    model->fetchUserGoals();
+    EXPECT_EQ(reports, 4);  // an answer without goals tells nothing
+    EXPECT_TRUE(model->valueGoals.empty());
     EXPECT_FALSE(model->calculateEarnings("1,5", "2", "3"));
     EXPECT_FALSE(model->calculateEarnings("", "2", "3"));
     EXPECT_TRUE(model->calculateEarnings("10", "1500.5", "200"));

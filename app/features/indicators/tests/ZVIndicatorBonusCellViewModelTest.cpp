@@ -1,6 +1,7 @@
 // ZVIndicatorBonusCellViewModelTest.cpp — texts, progress and cycle markers of the bonus card.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/UserDefaults.h>
 
 #include "features/indicators/ZVIndicatorBonusCellViewModel.h"
@@ -52,6 +53,22 @@ TEST(ZVIndicatorBonusCellViewModel, TheCardSpeaksTheCountrysLanguage) {
     EXPECT_EQ(model.paymentCycleText(), "Pago final en ciclo 05");
     EXPECT_EQ(indicatorCardTitle("Ventas", "grupo"), "Ventas de tu grupo");
     sdk::UserDefaults::standard().removeObject("country");
+}
+
+// With no country stored the card keeps its own Spanish texts, whatever the device's language.
+TEST(ZVIndicatorBonusCellViewModel, WithoutACountryTheCardKeepsItsTextsOnAnEnglishDevice) {
+    sdk::UserDefaults::standard().removeObject("country");
+    for (const char* language : {"en", "pt-BR", "es"}) {
+        SCOPED_TRACE(language);
+        sdk::Bundle::setPreferredLanguages({language});
+        const auto model = bonus(std::vector<std::optional<std::string>>{"202303", "202304", "202305"}, 202304, 10, 50);
+        EXPECT_EQ(model.validityText(), "Válido del ciclo 3 al ciclo 5");
+        EXPECT_EQ(model.realAccumulatedText(), "REAL ACUMULADO\n HASTA EL CICLO 4");
+        EXPECT_EQ(model.challengeAccumulatedText(), "DESAFIO ACUMULADO\n HASTA EL CICLO 4");
+        EXPECT_EQ(model.paymentCycleText(), "Pago final en ciclo 05");
+        EXPECT_EQ(ZVIndicatorBonusCellViewModel::cycleMarkerText(), "ciclo");
+    }
+    sdk::Bundle::setPreferredLanguages({});
 }
 
 TEST(ZVIndicatorBonusCellViewModel, TheProgressFractionIsHeldToTheLine) {

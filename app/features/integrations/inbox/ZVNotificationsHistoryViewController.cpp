@@ -10,6 +10,7 @@
 #include <VizDS/VizDS.h>
 
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/shell/ZVLocalization.h"
 
@@ -88,7 +89,8 @@ void ZVNotificationsHistoryViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     auto navigation = navigationController();
     if (!navigation) return;
-    setNavigationBarShadow(*navigation, true);
+    // The bar's shadow, unless the inbox is one of several pages of a container.
+    setNavigationBarShadowUnlessPaged(*this);
     navigation->navigationBar()->setTintColor(VizDS::VizColors::primary());
 }
 

@@ -313,6 +313,18 @@ struct ScreenFixture : DetailFixture {
     std::shared_ptr<sdk::View> find(const std::string& id) { return sdk::finder::findByIdentifier(screen->view(), id); }
 };
 
+// The detail's title is fixed: a title set from outside, before or after it shows, changes nothing.
+TEST(ZVOrderDetailViewController, AnAssignedTitleHasNoEffect) {
+    auto fresh = std::make_shared<ZVOrderDetailViewController>();
+    EXPECT_EQ(fresh->title(), localized("order_detail.title"));
+    fresh->setTitle("Pedido 1000101");
+    EXPECT_EQ(fresh->title(), localized("order_detail.title"));
+    ScreenFixture f;
+    f.screen->setTitle("Otro título");
+    EXPECT_EQ(f.screen->title(), localized("order_detail.title"));
+    EXPECT_EQ(f.screen->navigationItem().title, localized("order_detail.title"));
+}
+
 TEST(ZVOrderDetailViewController, AFailedLoadShowsTheErrorAndItsRetryLoadsAgain) {
     ScreenFixture f;
     ASSERT_TRUE(f.orders->orderAnswer);

@@ -96,6 +96,40 @@ TEST(ZVOrdersViewController, ACardExpandsToTheActionsItsRulesAllow) {
     EXPECT_TRUE(find(f.root, "orders.card.2.items"));
 }
 
+// An order row is 460 points, or 460 and 54 a button of the view model's count once expanded;
+// a row without a card with its order takes the automatic height.
+TEST(ZVOrdersViewController, RowHeightsFollowTheCardAndTheButtonCount) {
+    ScreenFixture f;
+    EXPECT_EQ(f.screen->heightOf(0), sdk::TableView::automaticDimension);  // no list yet
+    f.screen->viewDidAppear(false);
+    f.answer({listedOrder("1", 4), listedOrder("2", 6)}, {statusRow("1", 4, "1")});
+    auto& cards = *f.viewModel->orderCellViewModels;
+    cards[1]->isSeeMoreExpandex = true;
+    struct Case {
+        const char* name;
+        int row;
+        std::size_t buttonCount;
+        double height;
+    };
+    const Case cases[] = {
+        {"collapsed", 0, 5, 460},
+        {"expanded, no button", 1, 0, 460},
+        {"expanded, three buttons", 1, 3, 460 + 3 * 54},
+        {"expanded, six buttons", 1, 6, 460 + 6 * 54},
+        {"beyond the list", 2, 3, sdk::TableView::automaticDimension},
+        {"before the list", -1, 3, sdk::TableView::automaticDimension},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.viewModel->buttonCount = c.buttonCount;
+        EXPECT_EQ(f.screen->heightOf(c.row), c.height);
+    }
+    cards[0]->order.reset();
+    EXPECT_FALSE(f.screen->hasCardWithOrder(0));
+    EXPECT_EQ(f.screen->heightOf(0), sdk::TableView::automaticDimension);
+    EXPECT_TRUE(f.screen->hasCardWithOrder(1));
+}
+
 TEST(ZVOrdersViewController, PagesSearchesAndShowsTheListsFailure) {
     ScreenFixture f;
     f.screen->viewDidAppear(false);
@@ -315,8 +349,9 @@ TEST(ZVOrderTableViewCell, TheCardFillsItsRowCollapsedAndExpanded) {
             EXPECT_GE(values[i]->frame().minY(), values[i - 1]->frame().maxY());
         }
     }
-    // No empty band under the see-more button of a collapsed card.
-    EXPECT_LE(collapsed.height() - cell->buttonSeeStack->frame().maxY(), 16);
+    // The collapsed row is 460 points: the see-bill button's slot stays under the see-more button.
+    EXPECT_EQ(ZVOrderTableViewCell::collapsedHeight, 460);
+    EXPECT_GE(collapsed.height() - cell->buttonSeeStack->frame().maxY(), ZVOrderTableViewCell::buttonHeight);
 
     // Expanded with the bill button and three action buttons shown.
     card->isSeeMoreExpandex = true;
@@ -324,7 +359,7 @@ TEST(ZVOrderTableViewCell, TheCardFillsItsRowCollapsedAndExpanded) {
     cell->actions.accountHidden = false;
     cell->apply();
     const auto expanded = cell->viewBackground->frame();
-    EXPECT_EQ(expanded.height(), ZVOrderTableViewCell::collapsedHeight + 4 * ZVOrderTableViewCell::buttonHeight - 16);
+    EXPECT_EQ(expanded.height(), ZVOrderTableViewCell::collapsedHeight + 3 * ZVOrderTableViewCell::buttonHeight - 16);
     EXPECT_FALSE(cell->accountButton->isHidden());
     EXPECT_GE(cell->accountButton->frame().minY(), cell->buttonSeeStack->frame().maxY());
     double above = cell->accountButton->frame().maxY();
@@ -336,7 +371,8 @@ TEST(ZVOrderTableViewCell, TheCardFillsItsRowCollapsedAndExpanded) {
         above = frame.maxY();
     }
 
-    // Without the bill button the actions take its slot and the card is a slot shorter.
+    // Without the bill button the actions take its slot; the card keeps its height, a slot a
+    // shown action button.
     cell->actions.accountHidden = true;
     cell->apply();
     EXPECT_TRUE(cell->accountButton->isHidden());

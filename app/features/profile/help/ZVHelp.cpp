@@ -194,6 +194,7 @@ void ZVHelpDetailViewController::open(const ZVHelpArticle& article, sdk::ViewCon
 
 void ZVHelpViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
+    setNavigationBarShadowUnlessPaged(*this);
     auto root = view();
     root->accessibilityIdentifier = std::string(identifier);
     root->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
@@ -333,6 +334,11 @@ bool ZVContactViewController::isWholeNumber(const std::string& text) {
     std::int64_t value = 0;
     auto [stop, ec] = std::from_chars(begin, end, value);
     return ec == std::errc() && stop == end;
+}
+
+void ZVContactViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVContactViewController::viewDidLoad() {

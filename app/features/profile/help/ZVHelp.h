@@ -140,6 +140,8 @@ public:
 
     std::shared_ptr<ZVContactViewModel> contactViewModel();
     void viewDidLoad() override;
+    // The navigation bar's shadow, unless the screen is one of several pages of a container.
+    void viewWillAppear(bool animated) override;
     void showContacts();
     void showLoadError();
     void retryLoad();

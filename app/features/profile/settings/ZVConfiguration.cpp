@@ -10,6 +10,7 @@
 #include "platform/shell/AppEnvironment.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVFeature.h"
+#include "platform/uikit/PagedContainer.h"
 
 namespace Zadovov::profile {
 
@@ -88,6 +89,11 @@ std::shared_ptr<ZVConfigurationViewModel> ZVConfigurationViewController::configu
         if (!viewModel_) viewModel_ = std::make_shared<ZVConfigurationViewModel>();
     }
     return viewModel_;
+}
+
+void ZVConfigurationViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVConfigurationViewController::viewDidLoad() {

@@ -93,6 +93,8 @@ public:
     std::vector<std::shared_ptr<sdk::Switch>> switches;
 
     void viewDidLoad() override;
+    // The navigation bar's shadow, unless the screen is one of several pages of a container.
+    void viewWillAppear(bool animated) override;
     std::optional<std::string> tagType() const override { return std::string("config"); }
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }

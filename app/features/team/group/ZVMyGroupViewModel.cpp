@@ -3,53 +3,16 @@
 
 #include <algorithm>
 
-#include <map>
-#include <mutex>
+#include <memory>
 
-#include <unicode/alphaindex.h>
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include <VizCommon/Country.h>
-
 #include "platform/uikit/Localization.h"
 
 namespace Zadovov {
-namespace zv_my_group_view_model {
-namespace {
-
-// The alphabetic index of a language, built once and shared: an immutable index answers from
-// any thread.
-const icu::AlphabeticIndex::ImmutableIndex* immutableIndex(std::string_view language) {
-    static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<icu::AlphabeticIndex::ImmutableIndex>, std::less<>> indexes;
-    std::lock_guard lock(mutex);
-    if (auto it = indexes.find(language); it != indexes.end()) return it->second.get();
-    UErrorCode status = U_ZERO_ERROR;
-    icu::AlphabeticIndex index(icu::Locale::forLanguageTag(std::string(language), status), status);
-    std::unique_ptr<icu::AlphabeticIndex::ImmutableIndex> built;
-    if (U_SUCCESS(status)) built.reset(index.buildImmutableIndex(status));
-    if (U_FAILURE(status)) built.reset();
-    return indexes.emplace(std::string(language), std::move(built)).first->second.get();
-}
-
-}  // namespace
-
-// The letter of `language`'s index that `name` sorts under; nothing when the name falls outside
-// its letters (another script, before or after them).
-std::optional<std::string> indexLetter(const icu::UnicodeString& name, std::string_view language) {
-    const auto* index = immutableIndex(language);
-    if (!index) return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    const auto* bucket = index->getBucket(index->getBucketIndex(name, status));
-    if (U_FAILURE(status) || !bucket || bucket->getLabelType() != U_ALPHAINDEX_NORMAL) return std::nullopt;
-    std::string out;
-    bucket->getLabel().toUTF8String(out);
-    return out;
-}
-
-}  // namespace zv_my_group_view_model
 
 void ZVMyGroupViewModel::update(const std::optional<std::vector<ZVUser>>& users, bool append) {
     if (users && static_cast<int>(users->size()) < pageSize) paginatedTableHandler.finish();
@@ -78,44 +41,42 @@ std::vector<ZVUser> ZVMyGroupViewModel::membersOfSegment(const std::optional<std
 }
 
 std::optional<std::string> ZVMyGroupViewModel::sectionTitleOf(const std::string& name) {
-    return sectionTitleOf(name, indexLanguage());
-}
-
-std::optional<std::string> ZVMyGroupViewModel::sectionTitleOf(const std::string& name, std::string_view language) {
     if (name.empty()) return std::nullopt;
-    // An ASCII first character needs no Unicode tables: in the consultants' languages each of
-    // its letters is a letter of the index of its own.
+    // An ASCII first character needs no Unicode tables.
     if (const auto c = static_cast<unsigned char>(name[0]); c < 0x80) {
-        if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
-        if (c >= 'A' && c <= 'Z') return std::string(1, static_cast<char>(c));
-        return std::string(otherSection);
+        const bool followedByMark = name.size() > 1 && static_cast<unsigned char>(name[1]) >= 0x80;
+        if (!followedByMark) {
+            if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
+            if (c >= 'A' && c <= 'Z') return std::string(1, static_cast<char>(c));
+            return std::string(otherSection);
+        }
     }
     const auto text = icu::UnicodeString::fromUTF8(name);
     if (text.isEmpty()) return std::nullopt;
     const UChar32 first = text.char32At(0);
     if (!u_isalpha(first)) return std::string(otherSection);
-    // The letter of the language's index the name sorts under, as the phone's lists index it:
-    // "Á" under "A" in Spanish, while "Ñ" is a letter of its own.
-    if (auto letter = zv_my_group_view_model::indexLetter(text, language)) return letter;
-    icu::UnicodeString letter(first);
-    letter.toUpper();
+    // The whole first character, as the reader sees it: a letter with the marks written after
+    // it ("A" and a combining acute is one "Á"), upper-cased whatever its script.
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    int32_t length = U16_LENGTH(first);
+    if (U_SUCCESS(status) && characters) {
+        characters->setText(text);
+        if (const int32_t next = characters->following(0); next != icu::BreakIterator::DONE) length = next;
+    }
+    icu::UnicodeString letter(text, 0, length);
+    letter.toUpper(icu::Locale::getRoot());
     std::string out;
     letter.toUTF8String(out);
     return out;
 }
 
-std::string ZVMyGroupViewModel::indexLanguage() {
-    const auto language = VizCommon::country::language(currentCountry());
-    return std::string(language.value_or(defaultIndexLanguage));
-}
-
 void ZVMyGroupViewModel::rebuildSections(const std::optional<std::vector<ZVUser>>& members) {
     _dataSource.clear();
     _sectionsArray.clear();
-    const std::string language = indexLanguage();
-    auto add = [this, &language](const ZVUser& member) {
+    auto add = [this](const ZVUser& member) {
         if (!member.name) return;
-        auto title = sectionTitleOf(*member.name, language);
+        auto title = sectionTitleOf(*member.name);
         if (!title) return;
         auto [it, isNew] = _dataSource.try_emplace(*title);
         if (isNew) _sectionsArray.push_back(std::move(*title));

@@ -38,8 +38,6 @@ public:
     static constexpr int pageSize = 15;
     // The section of names that do not begin with a letter.
     static constexpr const char* otherSection = "#";
-    // The language whose letters index the names when the stored country names none.
-    static constexpr std::string_view defaultIndexLanguage = "es";
 
     std::vector<std::shared_ptr<ZVPersonCellViewModel>> cellViewModels;
     std::map<std::string, std::vector<ZVUser>> _dataSource;
@@ -61,14 +59,10 @@ public:
     // The members of the page's segment (all without one, or without the segment's roles).
     std::vector<ZVUser> membersOfSegment(const std::optional<std::vector<ZVUser>>& members) const;
     void rebuildSections(const std::optional<std::vector<ZVUser>>& members);
-    // The section title of a name: the letter of the language's alphabetic index it sorts
-    // under ("Á" under "A" in Spanish, "Ñ" its own), the first letter in capitals when the index
-    // has none for it (another script), "#" when it is no letter; nothing for an empty name.
-    // Without a language, that of the stored country.
+    // The section title of a name: its first character upper-cased when it is a letter of any
+    // script ("ángela" under "Á", "ñandú" under "Ñ"), "#" when it is no letter; nothing for an
+    // empty name.
     static std::optional<std::string> sectionTitleOf(const std::string& name);
-    static std::optional<std::string> sectionTitleOf(const std::string& name, std::string_view language);
-    // The language of the stored country ("es", "en", "pt-BR"), the default without one.
-    static std::string indexLanguage();
     std::string sectionTitle(int section) const;
     int numberOfRows(int section) const;
     std::shared_ptr<ZVPersonCellViewModel> cellViewModel(const sdk::IndexPath& at);

@@ -20,39 +20,36 @@ public:
     void loadNextPage(const std::shared_ptr<sdk::ViewController>&) override { ++nextPages; }
 };
 
-// Sections are the letters of the consultant's language as her phone indexes a list: an
-// accented initial joins its letter ("Ángela" under "A"), while "Ñ" is a letter of Spanish.
+// A section is the first character of the name upper-cased: an accented initial has a section
+// of its own ("ana", "Ángela", "beatriz", a digit give A, Á, B and "#"), in answer order.
 TEST(ZVMyGroupViewModel, SectionsFollowTheFirstLetterInAnswerOrder) {
     ZVMyGroupViewModel model;
     model.update(std::vector<ZVUser>{userNamed(1, "ana"), userNamed(2, "Ángela"), userNamed(3, "beatriz"), userNamed(4, "9 de Julio"),
                                      userNamed(5, ""), userNamed(6, std::nullopt), userNamed(7, "alba")},
                  false);
-    EXPECT_EQ(model._sectionsArray, (std::vector<std::string>{"A", "B", "#"}));
-    EXPECT_EQ(model.numberOfRows(0), 3);
-    EXPECT_EQ(model.user({0, 1})->code, 2);
-    EXPECT_EQ(model.user({0, 2})->code, 7);
-    EXPECT_EQ(model.sectionTitle(2), "#");
+    EXPECT_EQ(model._sectionsArray, (std::vector<std::string>{"A", "Á", "B", "#"}));
+    EXPECT_EQ(model.numberOfRows(0), 2);
+    EXPECT_EQ(model.user({0, 1})->code, 7);
+    EXPECT_EQ(model.user({1, 0})->code, 2);
+    EXPECT_EQ(model.sectionTitle(3), "#");
     EXPECT_EQ(model.sectionTitle(9), "");
-    EXPECT_EQ(ZVMyGroupViewModel::sectionTitleOf("ñandú"), "Ñ");
-    EXPECT_EQ(ZVMyGroupViewModel::sectionTitleOf("Ωmega"), "Ω");
 }
 
-TEST(ZVMyGroupViewModel, ASectionIsTheIndexLetterOfTheLanguage) {
+TEST(ZVMyGroupViewModel, ASectionIsTheFirstCharacterUpperCasedInAnyScript) {
     struct Case {
         const char* name;
-        const char* language;
         const char* expected;
     };
     const Case cases[] = {
-        {"Ángela", "es", "A"}, {"Érica", "es", "E"}, {"Úrsula", "es", "U"}, {"ñandú", "es", "Ñ"},
-        {"Ñandú", "en", "N"},  {"Álvaro", "en", "A"}, {"Çedro", "pt-BR", "C"}, {"Ωmega", "es", "Ω"},
-        {"日本", "es", "日"},  {"_x", "es", "#"},      {"Émilie", "xx", "E"},
+        {"ángela", "Á"}, {"Érica", "É"},  {"úrsula", "Ú"}, {"ñandú", "Ñ"},     {"Ñandú", "Ñ"},
+        {"çedro", "Ç"},  {"ωmega", "Ω"},  {"日本", "日"},  {"_x", "#"},         {"9 de Julio", "#"},
+        {"zoe", "Z"},    {"A\u0301na", "A\u0301"},  // a letter and its combining accent are one character
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " in " + c.language);
-        EXPECT_EQ(ZVMyGroupViewModel::sectionTitleOf(c.name, c.language), std::optional<std::string>(c.expected));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ZVMyGroupViewModel::sectionTitleOf(c.name), std::optional<std::string>(c.expected));
     }
-    EXPECT_EQ(ZVMyGroupViewModel::sectionTitleOf("", "es"), std::nullopt);
+    EXPECT_EQ(ZVMyGroupViewModel::sectionTitleOf(""), std::nullopt);
 }
 
 TEST(ZVMyGroupViewModel, AShortAnswerIsTheLastPageAndFurtherPagesAppend) {

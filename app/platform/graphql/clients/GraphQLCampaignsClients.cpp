@@ -106,7 +106,9 @@ void GraphQLCampaignsResellersClient::fetchCampaignsResellers(const std::string&
                                               integer(d, "startCycle").value_or(0),
                                               integer(d, "endCycle").value_or(0),
                                               text(d, "color").value_or(""),
-                                              each<ZVTags>(d, "tags", [](const Json& t) {
+                                              // Tags the gateway does not give stay absent: as an empty
+                                              // list the campaign would be listed under no tag at all.
+                                              eachIfPresent<ZVTags>(d, "tags", [](const Json& t) {
                                                   return ZVTags{text(t, "label").value_or(""), text(t, "color").value_or(""),
                                                                 integer(t, "order").value_or(0)};
                                               })};

@@ -64,8 +64,9 @@ struct ZVReportFilter {
 struct ZVReport {
     std::string id, name;
     std::vector<ZVReportContent> columns;
-    std::vector<std::vector<ZVReportContent>> content;
-    int64_t page = 1, totalPages = 0, limit = 10;
+    // A new report holds one empty row.
+    std::vector<std::vector<ZVReportContent>> content = std::vector<std::vector<ZVReportContent>>(1);
+    int64_t page = 0, totalPages = 0, limit = 0;
     std::optional<int64_t> nextPage, previousPage;
     std::vector<ZVReportFilter> filterOptions;
     std::string download;

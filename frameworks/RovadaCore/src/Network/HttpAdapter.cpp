@@ -78,8 +78,8 @@ HttpAdapter::Outcome HttpAdapter::handleResponse(const std::optional<std::string
     if (status == 401) return {std::nullopt, nullptr, HttpAdapterError::unauthorized()};
 
     // A transfer broken after the response arrived (a body cut short, a silence past the time-out,
-    // a body past its limit) counts as no whole response, and hands the transport's error on as
-    // it is: its own text tells it from a server that never answered.
+    // a body past its limit) hands the transport's error on as it is, unless the status check
+    // below puts its own in its place.
     std::optional<HttpAdapterError> handedOn;
     if (error) handedOn = HttpAdapterError::brokenTransfer(std::move(*error));
     if (!method) return {std::move(data), std::move(response), std::move(handedOn)};

@@ -21,7 +21,7 @@ HttpAdapterError HttpAdapterError::unableToGetResponse(std::optional<sdk::Error>
 }
 
 HttpAdapterError HttpAdapterError::brokenTransfer(sdk::Error transportError) {
-    HttpAdapterError error(Case::unableToGetResponse);
+    HttpAdapterError error(Case::transport);
     error.transportError_ = std::move(transportError);
     error.handsOnTransportError_ = true;
     return error;
@@ -29,6 +29,7 @@ HttpAdapterError HttpAdapterError::brokenTransfer(sdk::Error transportError) {
 
 int HttpAdapterError::code() const {
     if (kind_ == Case::statusError) return statusCode_.value_or(0);
+    if (kind_ == Case::transport && transportError_) return static_cast<int>(transportError_->code);
     return static_cast<int>(kind_);
 }
 
@@ -44,6 +45,7 @@ std::optional<std::string> HttpAdapterError::errorDescription() const {
         case Case::emptyResponse: return sdk::ErrorTexts::urlErrorDescription(sdk::ErrorTexts::zeroByteResource);
         case Case::unavailable: return sdk::ErrorTexts::urlErrorDescription(sdk::ErrorTexts::resourceUnavailable);
         case Case::unauthorized: return sdk::HTTPURLResponse::localizedString(401);
+        case Case::transport: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -67,6 +69,7 @@ std::string_view caseName(HttpAdapterError::Case kind) {
         case HttpAdapterError::Case::emptyResponse: return "emptyResponse";
         case HttpAdapterError::Case::unavailable: return "unavailable";
         case HttpAdapterError::Case::unauthorized: return "unauthorized";
+        case HttpAdapterError::Case::transport: return "transport";
     }
     return "unknown";
 }

@@ -83,16 +83,25 @@ const std::shared_ptr<sdk::DispatchQueue>& TransactionalDataService::storeQueue(
     return *queue;
 }
 
+namespace {
+// A connection that was not there, was lost or could not be made.
+bool isConnectivityError(const sdk::Error& error) {
+    return error.domain == sdk::URLError::domain &&
+           (error.code == sdk::URLError::notConnectedToInternet || error.code == sdk::URLError::networkConnectionLost ||
+            error.code == sdk::URLError::cannotConnectToHost);
+}
+}  // namespace
+
 bool TransactionalDataService::shouldSaveAction(const TransactionalDataError& error) {
     const auto* adapter = std::get_if<HttpAdapterError>(&error);
     if (!adapter) return false;
+    // The platform's own error, handed on by the adapter: by its domain and code.
+    if (adapter->kind() == HttpAdapterError::Case::transport) return adapter->transportError() && isConnectivityError(*adapter->transportError());
+    // The adapter's failures: a missing connection is worth a retry. A post lost before any answer
+    // (the connection lost, the host out of reach) is kept as well: dropping it would lose the event.
     if (adapter->kind() == HttpAdapterError::Case::noInternet) return true;
-    if (adapter->kind() != HttpAdapterError::Case::unableToGetResponse || !adapter->transportError()) return false;
-    const auto& transport = *adapter->transportError();
-    return transport.domain == sdk::URLError::domain &&
-           (transport.code == sdk::URLError::notConnectedToInternet ||
-            transport.code == sdk::URLError::networkConnectionLost ||
-            transport.code == sdk::URLError::cannotConnectToHost);
+    return adapter->kind() == HttpAdapterError::Case::unableToGetResponse && adapter->transportError() &&
+           isConnectivityError(*adapter->transportError());
 }
 
 TransactionalDataConfiguration TransactionalDataService::configuration() const {

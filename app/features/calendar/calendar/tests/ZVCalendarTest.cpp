@@ -2,6 +2,7 @@
 // bookkeeping over its three sources, and the screen's headers, rows and selection.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
@@ -12,6 +13,8 @@
 #include "features/calendar/calendar/ZVCalendarViewController.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
+#include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace zv_calendar_test {
 
@@ -440,6 +443,23 @@ TEST(CalendarTextsTest, TheAgendaSpeaksTheCountrysLanguage) {
     sdk::UserDefaults::standard().removeObject("country");
 }
 
+// With no country stored the agenda's headers keep their Spanish texts on a device of another
+// language: "HOY" above "MARZO".
+TEST(CalendarTextsTest, WithoutACountryTheHeadersKeepTheirTextsOnAnEnglishDevice) {
+    sdk::UserDefaults::standard().removeObject("country");
+    EventItem morning;
+    morning.type = EventItem::EventType::training;
+    morning.date = *toDate("2024-03-18T09:30:00Z");
+    const std::vector<EventItem> march{morning};
+    for (const char* language : {"en", "pt-BR", "es"}) {
+        SCOPED_TRACE(language);
+        sdk::Bundle::setPreferredLanguages({language});
+        EXPECT_EQ(calendarHeaderText(0, nullptr), "HOY");
+        EXPECT_EQ(calendarHeaderText(202403, &march), "MARZO");
+    }
+    sdk::Bundle::setPreferredLanguages({});
+}
+
 class CalendarScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -579,6 +599,44 @@ TEST_F(CalendarScreenTest, EveryFailureShowsTheMessageWithTryAgainAndNoRowsTheEm
     source->pendingTraining[1](ZVModelTrainingEventsResponse{});
     source->pendingSearches[0](ZVEventsResponse{});
     EXPECT_EQ(panel->errorLabel->text(), localizedForStoredCountry("tableview.no_results"));
+}
+
+// A page container of as many pages as it is told.
+class CalendarPager final : public sdk::ViewController, public ZVPagedContainer {
+public:
+    std::size_t pages = 0;
+    std::size_t pageCount() const override { return pages; }
+};
+
+// The calendar shows the navigation bar's shadow unless it is one of two or more pages.
+TEST_F(CalendarScreenTest, TheBarShadowIsShownUnlessTheCalendarIsOneOfSeveralPages) {
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> pages;  // nothing: pushed alone
+        bool shadow;
+    };
+    const Case cases[] = {{"alone", std::nullopt, true}, {"the only page", 1, true}, {"one of two pages", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto calendar = ZVViewController::instantiate<ZVCalendarViewController>();
+        calendar->baseViewModel = std::make_shared<ZVCalendarViewModel>(source);
+        auto pager = std::make_shared<CalendarPager>();
+        auto nav = std::make_shared<sdk::NavigationController>(c.pages ? std::static_pointer_cast<sdk::ViewController>(pager)
+                                                                        : std::static_pointer_cast<sdk::ViewController>(calendar));
+        if (c.pages) {
+            pager->pages = *c.pages;
+            pager->addChild(calendar);
+            calendar->didMoveToParent(pager);
+        }
+        auto shown = std::make_shared<sdk::Window>();
+        shown->setRootViewController(nav);
+        shown->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+        calendar->loadViewIfNeeded();
+        setNavigationBarShadow(*nav, !c.shadow);
+        calendar->viewWillAppear(false);
+        EXPECT_EQ(nav->navigationBar()->layer()->shadowOpacity > 0, c.shadow);
+    }
 }
 
 }  // namespace

@@ -115,7 +115,9 @@ TEST_F(GraphQLCampaignsClientsTest, ResellerCampaignsKeepTheServersListsAndDefau
     ASSERT_EQ(partial.orderings->size(), 1u);
     EXPECT_FALSE(partial.orderings->front().options);
     EXPECT_EQ(partial.data->front().isParticipating, false);
-    EXPECT_EQ(partial.data->front().tags, std::vector<ZVTags>{});
+    // A campaign the gateway sends without tags has none (not an empty list): the list keeps it
+    // under every tag instead of dropping it from all of them.
+    EXPECT_FALSE(partial.data->front().tags);
 
     gateway.answer("GetCampaignsResellers", typedAnswer({{"campaignsResellers", {{"filters", nullptr}, {"orderings", nullptr}, {"data", nullptr}}}}));
     auto empty = valueOf(await<ZVCampaignsResellers>([&](auto done) { client.fetchCampaignsResellers("42", "OBJECTIVE", 1, done); }));

@@ -89,6 +89,21 @@ json reportById(json changes) {
     return r;
 }
 
+// A report made afresh: no id, name or columns, one empty row, page 0 of 0 and a limit of 0.
+TEST(ZVReport, ANewReportHoldsOneEmptyRowAtPageZero) {
+    const ZVReport report;
+    EXPECT_TRUE(report.id.empty());
+    EXPECT_TRUE(report.name.empty());
+    EXPECT_TRUE(report.columns.empty());
+    ASSERT_EQ(report.content.size(), 1u);
+    EXPECT_TRUE(report.content[0].empty());
+    EXPECT_EQ(report.page, 0);
+    EXPECT_EQ(report.totalPages, 0);
+    EXPECT_EQ(report.limit, 0);
+    EXPECT_TRUE(report.filterOptions.empty());
+    EXPECT_TRUE(report.download.empty());
+}
+
 TEST_F(GraphQLTeamClientsTest, ReportFiltersSendTheFirstChosenOption) {
     GraphQLReportsClient client(shared());
     const std::vector<ZVNotificationFilter> filters = {
@@ -183,7 +198,9 @@ TEST_F(GraphQLTeamClientsTest, SelectReportsGiveIdsAndNames) {
     ASSERT_FALSE(fixture.empty());
     EXPECT_EQ(fixture[0].id, "1001");
     EXPECT_EQ(fixture[0].name, "Pedidos del ciclo");
-    EXPECT_EQ(fixture[0].limit, 10);
+    // An entry of the list carries only its id and name; the rest is a new report's.
+    EXPECT_EQ(fixture[0].limit, 0);
+    EXPECT_EQ(fixture[0].page, 0);
     gateway.answer("GetSelectReports", errorsOnlyAnswer());
     EXPECT_EQ(outcomeText(await<std::vector<ZVReport>>([&](auto done) { client.fetchSelectReports("43", done); })), "none|error_generic");
     gateway.answer("GetSelectReports", serverErrorAnswer());
