@@ -608,11 +608,7 @@ TEST(JourneyRunner, TapsAButtonOfTheSystemBrowsersPageAndComesBackToTheApplicati
                     "<button type=\"submit\">Firmar</button></form>";
         return page;
     });
-    std::vector<std::string> posted;
-    site.route("POST", "/sign/ok", [&posted](const sdk::test::RecordedRequest& request) {
-        posted.push_back(request.body);
-        return sdk::test::CannedResponse::text("ok", 200);
-    });
+    site.route("POST", "/sign/ok", sdk::test::CannedResponse::text("ok", 200));
     int returns = 0;
     auto observer = sdk::NotificationCenter::defaultCenter().addObserver(
         std::string(sdk::Application::willEnterForegroundNotification), nullptr, nullptr, [&](const sdk::Notification&) { ++returns; });
@@ -630,7 +626,11 @@ TEST(JourneyRunner, TapsAButtonOfTheSystemBrowsersPageAndComesBackToTheApplicati
     EXPECT_EQ(returns, 0);
     auto signedPage = app.walk("browser-tap \"Firmar\"\n");
     EXPECT_TRUE(signedPage.succeeded) << signedPage.message;
-    EXPECT_EQ(posted, std::vector<std::string>{"request=SC-1"});
+    auto sent = site.lastRequest();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->method, "POST");
+    EXPECT_EQ(sent->path, "/sign/ok");
+    EXPECT_EQ(sent->body, "request=SC-1");
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(sdk::journey::parse("browser-tap Firmar\n"));
     EXPECT_FALSE(sdk::journey::parse("browser-tap \"\"\n"));
