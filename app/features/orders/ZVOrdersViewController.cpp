@@ -607,8 +607,15 @@ void ZVOrdersViewController::loadNextPage() {
     viewModel_->fetchOrders(true);
 }
 
+void ZVOrdersViewController::showFromTop() {
+    tableView_->setContentOffset({0, -tableView_->adjustedContentInset().top}, false);
+}
+
 void ZVOrdersViewController::reloadTable() {
     tableView_->reloadData();
+    // A first page is a new answer (a reload, a search, a filter): it shows from its top. A
+    // further page goes on below what she scrolled to.
+    if (viewModel_->paginatedTableHandler.currentPage == 1) showFromTop();
     const bool empty = !viewModel_->orderCellViewModels || viewModel_->orderCellViewModels->empty();
     tableView_->setBackgroundView(empty ? emptyView_ : nullptr);
     stopLoading();
@@ -625,6 +632,8 @@ void ZVOrdersViewController::handleRefresh() {
 
 void ZVOrdersViewController::showLoadFailure(const std::string& text) {
     stopLoading();
+    // The message stands at the list's top: the list shows its top with it.
+    showFromTop();
     std::weak_ptr<ZVOrdersViewController> me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
     if (countryType::current() == ZVCountryType::mexico) {
         // Under the payment-reference row, which stays; the retry loads the first page again.
@@ -644,6 +653,7 @@ void ZVOrdersViewController::showLoadFailure(const std::string& text) {
 
 void ZVOrdersViewController::showNotFound(const std::string& text) {
     stopLoading();
+    showFromTop();
     std::weak_ptr<ZVOrdersViewController> me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
     if (countryType::current() == ZVCountryType::mexico) {
         showFooterError(text, localized("histories-edition-back"), [me] {

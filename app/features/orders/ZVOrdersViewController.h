@@ -158,6 +158,8 @@ private:
     std::shared_ptr<ZVEmptyTableView> emptyView_;
     std::shared_ptr<sdk::RefreshControl> refreshControl_;
     void reloadTable();
+    // The list scrolled back to its first row (under its insets).
+    void showFromTop();
 };
 
 // The orders scenes of the menu: "orders" and "group-orders" (the leader's group) open the list.

@@ -397,6 +397,11 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
                 return fail("browser-sign-in takes a \"login\" and a \"password\"");
             step.text = w[1].text;
             step.secret = w[2].text;
+        } else if (verb == "browser-tap") {
+            step.kind = Step::Kind::browserTap;
+            if (w.size() != 2 || !w[1].quoted || w[1].contained || w[1].text.empty())
+                return fail("browser-tap takes the \"text\" of a button of the system browser's page");
+            step.text = w[1].text;
         } else if (verb == "web-tap") {
             step.kind = Step::Kind::webTap;
             if (w.size() != 3 || !targetFrom(w[1], step.target) || !w[2].quoted || w[2].contained || w[2].text.empty())
@@ -759,6 +764,20 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 return false;
             }
             return hands->completeBrowserSignIn(w, step.text, step.secret, failure);
+        }
+        case Step::Kind::browserTap: {
+            std::string why;
+            const auto* hands = detail::handsBackend(why);
+            if (!hands || !hands->tapSystemBrowserButton) {
+                failure = "the system browser cannot be reached: " + why;
+                return false;
+            }
+            if (!hands->tapSystemBrowserButton(step.text, failure)) return false;
+            // She leaves the browser for the application again.
+            auto& application = Application::shared();
+            application.enterBackground();
+            application.becomeActive();
+            return true;
         }
         case Step::Kind::webTap: {
             // A finger on a button of the page a web view shows: the web view must be in reach.

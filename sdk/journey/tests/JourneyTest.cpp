@@ -14,6 +14,8 @@
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/system/URLOpener.h>
 
 #include <sdk/ui/KeyboardKeys.h>
 #include <sdk/media/ScreenRenderer.h>
@@ -593,6 +595,47 @@ TEST(JourneyRunner, SignsInOnTheBrowsersPageAndHandsTheRedirectToTheApplication)
     EXPECT_EQ(delegate->opened[0].first, "zadovov://sso/callback?code=c1&state=s1");
     EXPECT_EQ(delegate->opened[0].second, "com.apple.SafariViewService");
     sdk::Application::shared().setDelegate(previous);
+}
+
+TEST(JourneyRunner, TapsAButtonOfTheSystemBrowsersPageAndComesBackToTheApplication) {
+    sdk::test::LocalServer site;
+    ASSERT_TRUE(site.isRunning());
+    site.route("GET", "/sign", [](const sdk::test::RecordedRequest&) {
+        sdk::test::CannedResponse page;
+        page.contentType = "text/html";
+        page.body = "<form method=\"post\" action=\"/later\"><button type=\"submit\">Luego</button></form>"
+                    "<form method=\"post\" action=\"/sign/ok\"><input type=\"hidden\" name=\"request\" value=\"SC-1\">"
+                    "<button type=\"submit\">Firmar</button></form>";
+        return page;
+    });
+    site.route("POST", "/sign/ok", sdk::test::CannedResponse::text("ok", 200));
+    int returns = 0;
+    auto observer = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(sdk::Application::willEnterForegroundNotification), nullptr, nullptr, [&](const sdk::Notification&) { ++returns; });
+    auto& opener = sdk::URLOpener::shared();
+    opener.clearRecords();
+    SmallApp app;
+    // Nothing opened in the system browser: the step says so.
+    auto none = app.walk("browser-tap \"Firmar\"\n");
+    EXPECT_FALSE(none.succeeded);
+    EXPECT_NE(none.message.find("no web address"), std::string::npos) << none.message;
+    ASSERT_TRUE(opener.openSynchronously(site.url("/sign")));
+    auto missing = app.walk("browser-tap \"Cancelar\"\n");
+    EXPECT_FALSE(missing.succeeded);
+    EXPECT_NE(missing.message.find("no button"), std::string::npos) << missing.message;
+    EXPECT_EQ(returns, 0);
+    auto signedPage = app.walk("browser-tap \"Firmar\"\n");
+    EXPECT_TRUE(signedPage.succeeded) << signedPage.message;
+    auto sent = site.lastRequest();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->method, "POST");
+    EXPECT_EQ(sent->path, "/sign/ok");
+    EXPECT_EQ(sent->body, "request=SC-1");
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(sdk::journey::parse("browser-tap Firmar\n"));
+    EXPECT_FALSE(sdk::journey::parse("browser-tap \"\"\n"));
+    sdk::NotificationCenter::defaultCenter().removeObserver(observer);
+    opener.clearRecords();
 }
 
 TEST(JourneyParse, ReadsTheWebTapStep) {

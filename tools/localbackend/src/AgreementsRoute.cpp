@@ -9,7 +9,11 @@
 //         acceptance record (dates in seconds since 2001-01-01); 404 for an unknown one
 //   POST  /APIZododProd/api/SolicitudContrato   {"Codigo": "<code>"}
 //         "Token" must be the token of digitalfirm/keys.json (401 otherwise); answers the
-//         consultant's digitalfirm/contract.json ({"Code":1,...}: nothing to sign, by default)
+//         consultant's digitalfirm/contract.json ({"Code":1,...}: nothing to sign, by default),
+//         whose "{{base}}" is this server's address; once she signed, nothing to sign
+//   GET   /firma/contratos/{code}            the signing page of her contract, with "Firmar"
+//   POST  /firma/contratos/{code}/firmar     signs it for the life of the process (her collection
+//         "contract": {"signed": true}) and answers the page that says so
 //
 // The person is named by the path alone: the key is shared by every caller, so the gateway
 // cannot tell who asks; the real service has the same weakness.
@@ -121,7 +125,48 @@ const RouteRegistration registration("agreements", [](httplib::Server& server, c
                          answer(res, 404, {{"details", {{{"message", "Acuerdo no encontrado"}}}}});
                      });
                  });
-    server.Post("/APIZododProd/api/SolicitudContrato", [config](const httplib::Request& req, httplib::Response& res) {
+    // Whether she signed her contract on the signing page since the back end started.
+    const auto isSigned = [config](const std::string& code) {
+        if (!config.runtime) return false;
+        auto lock = config.runtime->state.lock();
+        const Json* contract = config.runtime->state.collection(config, code, "contract");
+        return contract && contract->is_object() && contract->value("signed", false);
+    };
+    server.Get(R"(/firma/contratos/([^/]+))", [config](const httplib::Request& req, httplib::Response& res) {
+        const std::string code = req.matches[1];
+        auto contract = isSafeFixtureName(code) ? readPersonaFixture(config, code, "digitalfirm/contract.json") : std::nullopt;
+        auto json = contract ? Json::parse(*contract, nullptr, false) : Json();
+        if (!json.is_object() || json.value("Code", 0) != 2) {
+            res.status = 404;
+            res.set_content(simpleWebPage("Contrato", "<p>No hay un contrato para firmar.</p>"), "text/html; charset=utf-8");
+            return;
+        }
+        const auto number = json.value("Data", Json::object()).value("NroSolicitud", std::string());
+        const std::string body = "<h1>Contrato de consultora</h1><p>Solicitud " + htmlEscaped(number) +
+                                 "</p><p>Lee tu contrato y fírmalo para seguir vendiendo.</p><form method=\"post\" action=\"/firma/contratos/" +
+                                 htmlEscaped(code) + "/firmar\"><button type=\"submit\">Firmar</button></form>";
+        res.set_content(simpleWebPage("Firma de contrato", body), "text/html; charset=utf-8");
+    });
+    server.Post(R"(/firma/contratos/([^/]+)/firmar)", [config](const httplib::Request& req, httplib::Response& res) {
+        const std::string code = req.matches[1];
+        if (!config.runtime || !isSafeFixtureName(code)) {
+            res.status = 404;
+            return;
+        }
+        {
+            auto lock = config.runtime->state.lock();
+            Json* contract = config.runtime->state.collection(config, code, "contract");
+            if (!contract || !contract->is_object()) {
+                res.status = 404;
+                res.set_content(simpleWebPage("Contrato", "<p>No hay un contrato para firmar.</p>"), "text/html; charset=utf-8");
+                return;
+            }
+            (*contract)["signed"] = true;
+        }
+        res.set_content(simpleWebPage("Firma de contrato", "<h1>Contrato firmado</h1><p>Ya puedes volver a la aplicación.</p>"),
+                        "text/html; charset=utf-8");
+    });
+    server.Post("/APIZododProd/api/SolicitudContrato", [config, isSigned](const httplib::Request& req, httplib::Response& res) {
         auto token = keyOf(config, "digitalfirm/keys.json", "Token");
         if (!token || req.get_header_value("Token") != *token) return answer(res, 401, {{"Message", "Unauthorized"}});
         auto body = Json::parse(req.body, nullptr, false);
@@ -130,8 +175,9 @@ const RouteRegistration registration("agreements", [](httplib::Server& server, c
         const auto code = body["Codigo"].get<std::string>();
         auto contract = isSafeFixtureName(code) ? readPersonaFixture(config, code, "digitalfirm/contract.json") : std::nullopt;
         auto json = contract ? Json::parse(*contract, nullptr, false) : Json();
-        if (!json.is_object()) json = {{"Code", 1}, {"Message", "Sin contrato pendiente"}};
-        answer(res, 200, json);
+        if (!json.is_object() || isSigned(code)) json = {{"Code", 1}, {"Message", "Sin contrato pendiente"}};
+        // Its signing page is this server's.
+        answer(res, 200, Json::parse(withOwnAddress(json.dump(), req.get_header_value("Host")), nullptr, false));
     });
 });
 

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "LocalBackend.h"
+#include "Personas.h"
+#include "Runtime.h"
 
 namespace LocalBackend {
 namespace {
@@ -197,9 +199,34 @@ void mergeFields(json& into, const json& from) {
 
 json errorBody(const std::string& message) { return json{{"error", {{"message", message}}}}; }
 
+// A consultant's document "countries/<country>/users/<code>": her code, or nothing.
+std::optional<std::string> consultantOfDocument(const std::string& path) {
+    const auto segments = split(path);
+    if (segments.size() != 4 || segments[0] != "countries" || segments[2] != "users") return std::nullopt;
+    return segments[3];
+}
+
+// The terms she accepted in her document are accepted for the gateway too: her next start-up
+// record says so, as the real service's does once the acceptance is recorded.
+void recordTermsAcceptance(const LocalBackendConfig& config, const std::string& path, const json& fields) {
+    auto code = consultantOfDocument(path);
+    auto flag = fields.find("termsAndConditionsAccepted");
+    if (!code || !config.runtime || !isSafeFixtureName(*code) || flag == fields.end() ||
+        flag->value("booleanValue", json()) != json(true))
+        return;
+    const std::string previous = CurrentPersona::code();
+    CurrentPersona::set(*code);
+    {
+        auto guard = config.runtime->state.lock();
+        if (json* startup = config.runtime->state.collection(config, *code, "startup"); startup && startup->is_object())
+            (*startup)["termsAndConditions"] = json{{"__typename", "TermsAndConditionsType"}, {"isAccepted", true}};
+    }
+    CurrentPersona::set(previous);
+}
+
 class DocumentStore {
 public:
-    explicit DocumentStore(const LocalBackendConfig& config) {
+    explicit DocumentStore(const LocalBackendConfig& config) : config_(config) {
         auto text = readFixture(config, kDocumentsFixture);
         if (!text) return;
         json parsed = json::parse(*text, nullptr, false);
@@ -231,6 +258,7 @@ public:
         } else {
             mergeFields(stored, fields);
         }
+        recordTermsAcceptance(config_, path, stored);
         reply(res, 200, json{{"name", path}, {"fields", stored}});
     }
 
@@ -282,6 +310,7 @@ private:
         reply(res, 200, json{{"documents", std::move(documents)}});
     }
 
+    LocalBackendConfig config_;
     std::mutex mutex_;
     std::map<std::string, json> documents_;  // typed fields by document path
 };

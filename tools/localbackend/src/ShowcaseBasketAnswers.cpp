@@ -395,6 +395,37 @@ void recordOrder(Json* orders, const std::vector<std::pair<Json, const Json*>>& 
     orders->insert(orders->begin(), std::move(order));
 }
 
+// An order the gateway refuses, as its error payload: one button closes the dialog.
+Json refusedOrder(const std::string& title, const std::string& message) {
+    return {{"title", title}, {"message", message}, {"buttons", Json::array({{{"title", "Entendido"}, {"action", "close_modal"}}})}};
+}
+
+// Why the gateway refuses to place these lines, when it does: a product out of stock ("indisponível")
+// cannot be ordered; a brand's own order must reach its cart's minimum points. The unified
+// basket's order of both brands is weighed as one and not held to either brand's minimum.
+std::optional<Json> orderRefusal(const Json& store, const std::vector<std::pair<Json, const Json*>>& lines,
+                                 const std::set<std::string>& sent, bool unified) {
+    for (const auto& [line, product] : lines) {
+        if (product->value("stockStatus", std::string()) != "indisponível") continue;
+        return refusedOrder("Producto sin stock", product->value("name", std::string()) +
+                                                      " no tiene stock en este ciclo. Quítalo de tu pedido para enviarlo.");
+    }
+    if (unified) return std::nullopt;
+    for (const auto& context : sent) {
+        const Json rules = store.value("rules", Json::object()).value(context, Json::object());
+        const auto minimum = integer(rules.value("minimumPointsOrder", Json(0)));
+        std::int64_t points = 0;
+        for (const auto& [line, product] : lines) points += integer(product->value("points", Json())) * integer(line["quantity"]);
+        if (points >= minimum) continue;
+        std::string brand = context == "VIVOZI" ? "Vivozi" : "Zodod";
+        return refusedOrder("Pedido mínimo no alcanzado",
+                            "Tu pedido " + brand + " suma " + std::to_string(points) + " pts. Te faltan " +
+                                std::to_string(minimum - points) + " pts para el pedido mínimo de " + std::to_string(minimum) +
+                                " pts.");
+    }
+    return std::nullopt;
+}
+
 // The refusal of an order with nothing in it, as the gateway's error payload.
 Json emptyOrderError() {
     return {{"title", "Tu pedido está vacío"},
@@ -449,6 +480,8 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
         if (outcome == "error") return here::data("sendBasketOrder", {{"status", "REFUSED"}, {"errorData", store->value("sendError", Json())}});
         const auto lines = basket.linesOf(sent);
         if (lines.empty()) return here::data("sendBasketOrder", {{"status", "REFUSED"}, {"errorData", here::emptyOrderError()}});
+        if (auto refused = here::orderRefusal(*store, lines, sent, context == here::kUnified))
+            return here::data("sendBasketOrder", {{"status", "REFUSED"}, {"errorData", *refused}});
         // The order joins her orders before the basket lets its lines go.
         here::recordOrder(state.collection(config, persona, here::kOrdersCollection), lines, cycle);
         basket.placeOrder(sent);

@@ -73,4 +73,30 @@ TEST_F(AgreementsRouteTest, TheContractRequestWantsItsTokenAndACode) {
     EXPECT_EQ(json::parse(none->body)["Code"], 1);
 }
 
+TEST_F(AgreementsRouteTest, AContractSignedOnItsPageIsNoLongerPending) {
+    const httplib::Headers token = {{"Token", "local-digital-firm-token"}};
+    const auto request = [&] {
+        auto answer = client->Post("/APIZododProd/api/SolicitudContrato", token, R"({"Codigo":"8008"})", "application/json");
+        EXPECT_TRUE(answer && answer->status == 200);
+        return answer ? json::parse(answer->body, nullptr, false) : json();
+    };
+    auto pending = request();
+    EXPECT_EQ(pending["Code"], 2);
+    const std::string link = pending["Data"]["link"];
+    const std::string page = "http://127.0.0.1:" + std::to_string(server->port()) + "/firma/contratos/8008";
+    EXPECT_EQ(link, page);
+    auto shown = client->Get("/firma/contratos/8008");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->status, 200);
+    EXPECT_NE(shown->body.find(">Firmar</button>"), std::string::npos);
+    // Another consultant's signature leaves hers pending.
+    EXPECT_EQ(client->Post("/firma/contratos/9009/firmar", "", "application/x-www-form-urlencoded")->status, 200);
+    EXPECT_EQ(request()["Code"], 2);
+    EXPECT_EQ(client->Post("/firma/contratos/8008/firmar", "", "application/x-www-form-urlencoded")->status, 200);
+    EXPECT_EQ(request()["Code"], 1);
+    // A consultant with no contract has no page to sign.
+    EXPECT_EQ(client->Get("/firma/contratos/1001")->status, 404);
+    EXPECT_EQ(client->Post("/firma/contratos/1001/firmar", "", "application/x-www-form-urlencoded")->status, 404);
+}
+
 }  // namespace agreements_route_test

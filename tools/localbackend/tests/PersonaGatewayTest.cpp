@@ -434,6 +434,61 @@ TEST_F(PersonaGatewayTest, AShowcaseOrderJoinsHerOrdersAndLeavesHerBasket) {
     EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}}, ana)["orders"].size(), 24u);
 }
 
+TEST_F(PersonaGatewayTest, ABrandsOrderUnderItsMinimumOrWithAProductOutOfStockIsRefused) {
+    const std::string marta = "access-4004-1";
+    const auto showcase = [&](const std::string& name, const Json& variables) {
+        sdk::URLRequest request(*sdk::URL::fromString(server_->baseURL() + "/showcase/graphql"));
+        request.httpMethod = "POST";
+        request.setHTTPBody(Json{{"query", "mutation " + name + " { x }"}, {"variables", variables}}.dump());
+        const std::map<std::string, std::string> headers = {
+            {"Content-Type", "application/json"}, {"application", "IOS"}, {"HTTP_USERNAME", "4004"}, {"country", "AR"},
+            {"accept-language", "es-AR"}, {"authorization", "Bearer " + marta}, {"x-app-token", "showcase-app-4004"}};
+        for (const auto& [header, value] : headers) request.setValue(value, header);
+        Json answer;
+        bool done = false;
+        auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::ephemeral(), nullptr, sdk::URLSession::mainQueue());
+        session
+            ->dataTask(request, [&](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>, std::optional<sdk::Error>) {
+                if (data) answer = Json::parse(std::string(data->begin(), data->end()), nullptr, false);
+                done = true;
+            })
+            ->resume();
+        sdk::test::runMainQueueUntil([&] { return done; });
+        session->finishTasksAndInvalidate();
+        return answer;
+    };
+    const auto cycle = LocalBackend::servedCycle();
+    const auto send = [&](const std::string& context) {
+        return showcase("SendBasketOrderRequest", {{"context", context}, {"cycle", cycle}, {"version", "v1"}})["data"]["sendBasketOrder"];
+    };
+    const auto add = [&](std::int64_t code, std::int64_t quantity) {
+        const Json added = showcase("AddToBasketMutation", {{"cartId", "cart-4004"}, {"products", {{{"code", code}, {"quantity", quantity}}}},
+                                                           {"cycle", cycle}, {"version", "v1"}});
+        EXPECT_TRUE(added["data"]["addProductsToCart"].contains("cart")) << added.dump();
+    };
+    const auto ordersCount = [&] { return data("GetOrders", {{"page", 1}, {"pageSize", 50}}, marta)["orders"].size(); };
+    const auto before = ordersCount();
+    // The main brand's block holds 35 points against a minimum of 300.
+    auto refused = send("ZODOD");
+    EXPECT_EQ(refused["status"], "REFUSED");
+    EXPECT_EQ(refused["errorData"]["title"], "Pedido mínimo no alcanzado");
+    // The second brand's block past its minimum, with a product out of stock.
+    add(30987, 2);
+    add(30988, 1);
+    refused = send("VIVOZI");
+    EXPECT_EQ(refused["status"], "REFUSED");
+    EXPECT_EQ(refused["errorData"]["title"], "Producto sin stock");
+    EXPECT_EQ(ordersCount(), before);
+    const Json basket = showcase("BasketQueryRequest", {{"cycle", cycle}, {"sync", false}, {"version", "v1"}});
+    EXPECT_EQ(basket["data"]["getCart"]["totalProducts"], 5) << basket.dump();
+    // Past its minimum, the main brand's order goes and only its lines leave.
+    add(10234, 14);
+    EXPECT_EQ(send("ZODOD")["status"], "SENT");
+    EXPECT_EQ(ordersCount(), before + 1);
+    const Json after = showcase("BasketQueryRequest", {{"cycle", cycle}, {"sync", true}, {"version", "v1"}});
+    EXPECT_EQ(after["data"]["getCart"]["totalProducts"], 4) << after.dump();
+}
+
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     const std::string ana = "access-1001-1";
     std::vector<std::string> all;
@@ -716,6 +771,24 @@ TEST_F(PersonaGatewayTest, AcceptedTermsStayAcceptedForTheNextStartUp) {
     auto after = data("AppStartup", {{"userId", "terminos"}}, marta)["appStartup"];
     EXPECT_EQ(after["termsAndConditions"]["isAccepted"], true);
     EXPECT_EQ(after["sellingGuidelines"]["isAccepted"], true);
+}
+
+TEST_F(PersonaGatewayTest, TermsAcceptedInHerDocumentAreAcceptedAtHerNextStartUp) {
+    const std::string valentina = signIn("acuerdos", "Acuerdos2024!");
+    ASSERT_FALSE(valentina.empty());
+    EXPECT_EQ(data("AppStartup", {{"userId", "acuerdos"}}, valentina)["appStartup"]["termsAndConditions"]["isAccepted"], false);
+    // Another field of her document, or another consultant's acceptance, changes nothing.
+    const std::string document = server_->baseURL() + "/docdb/v1/documents/countries/chile/users/";
+    EXPECT_EQ(call(document + "9009", "PATCH", R"({"fields": {"versionApp": {"stringValue": "2.1"}}})").status, 200);
+    EXPECT_EQ(call(document + "3003", "PATCH", R"({"fields": {"termsAndConditionsAccepted": {"booleanValue": true}}})").status, 200);
+    EXPECT_EQ(data("AppStartup", {{"userId", "acuerdos"}}, valentina)["appStartup"]["termsAndConditions"]["isAccepted"], false);
+    EXPECT_EQ(call(document + "9009", "PATCH",
+                   R"({"fields": {"termsAndConditionsAccepted": {"booleanValue": true}, "termsAndConditionsDate": {"stringValue": "1"}}})")
+                  .status,
+              200);
+    auto after = data("AppStartup", {{"userId", "acuerdos"}}, valentina)["appStartup"];
+    EXPECT_EQ(after["termsAndConditions"]["isAccepted"], true);
+    EXPECT_EQ(after["sellingGuidelines"]["isAccepted"], false);
 }
 
 TEST_F(PersonaGatewayTest, OperationsWrittenInCodeComeFirst) {

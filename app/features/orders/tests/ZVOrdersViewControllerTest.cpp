@@ -159,6 +159,44 @@ TEST(ZVOrdersViewController, PagesSearchesAndShowsTheListsFailure) {
     EXPECT_EQ(message->text(), localized("error_load_generic3"));
 }
 
+TEST(ZVOrdersViewController, ANewAnswerShowsFromItsTopWhereverTheListWasScrolled) {
+    ScreenFixture f;
+    f.root->setFrame(sdk::Rect(0, 0, 390, 844));
+    f.root->layoutIfNeeded();
+    f.screen->viewDidAppear(false);
+    f.answer(ordersPage(15));
+    const auto top = [&] { return -f.screen->tableView()->adjustedContentInset().top; };
+    const auto scrollDown = [&] {
+        f.screen->tableView()->scrollToRow(sdk::IndexPath{0, 10}, sdk::TableView::ScrollPosition::top, false);
+        f.screen->tableView()->layoutIfNeeded();
+        ASSERT_GT(f.screen->tableView()->contentOffset().y, top() + 100);
+    };
+    // A further page keeps where she is.
+    scrollDown();
+    const double scrolled = f.screen->tableView()->contentOffset().y;
+    f.screen->loadNextPage();
+    f.answer(ordersPage(3));
+    EXPECT_EQ(f.screen->tableView()->contentOffset().y, scrolled);
+    // A pull reload that answers one card shows that card from its top.
+    f.screen->refreshControl()->pull();
+    f.answer({listedOrder("1", 4)});
+    EXPECT_EQ(f.screen->tableView()->contentOffset().y, top());
+    ASSERT_TRUE(find(f.root, "orders.card.1"));
+    // A search that finds nothing shows its message where the list shows.
+    f.screen->refreshControl()->pull();
+    f.answer(ordersPage(15));
+    scrollDown();
+    auto field = std::dynamic_pointer_cast<sdk::TextField>(find(f.root, "orders.search"));
+    ASSERT_TRUE(field);
+    field->setText("999");
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.searchButton")));
+    f.answer({});
+    EXPECT_EQ(f.screen->tableView()->contentOffset().y, top());
+    auto message = std::dynamic_pointer_cast<sdk::Label>(find(f.root, "orders.message"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->isHidden());
+}
+
 TEST(ZVOrdersViewController, MenuScenesOpenTheListsByOptionKey) {
     storeCurrentUser(ZVUser(1001));
     registerOrdersScenes([] {

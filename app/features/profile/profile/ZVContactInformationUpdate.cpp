@@ -6,7 +6,9 @@
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Constraints.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Toolbar.h>
 
 #include "features/profile/ZVProfileText.h"
 #include "platform/authentication/session/ZVService.h"
@@ -23,6 +25,21 @@ std::optional<std::string> firstOfType(const std::vector<Telephone>& telephones,
 }
 
 std::string shown(std::string value) { return value == "-" ? std::string() : value; }
+
+// The bar over a field's keys whose "OK" ends the field's editing, so the form weighs what it holds.
+std::shared_ptr<sdk::Toolbar> doneBar(const std::shared_ptr<sdk::TextField>& field) {
+    auto bar = std::make_shared<sdk::Toolbar>();
+    std::weak_ptr<sdk::TextField> weak = field;
+    bar->setItems({sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::flexibleSpace),
+                   sdk::BarButtonItem::make(
+                       "OK",
+                       [weak] {
+                           if (auto f = weak.lock()) f->resignFirstResponder();
+                       },
+                       sdk::BarButtonItem::Style::done)});
+    bar->sizeToFit();
+    return bar;
+}
 
 // Characters, not bytes: a multi-byte letter counts once.
 std::size_t characters(const std::string& text) {
@@ -217,6 +234,7 @@ void ZVContactInformationUpdateViewController::viewDidLoad() {
         constraints.push_back(message->topAnchor().constraintEqualTo(field->bottomAnchor(), 4));
         above = message;
         field->delegate = std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
+        field->inputAccessoryView = zv_contact_information_update::doneBar(field);
     }
     submitButton->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(submitButton);
@@ -232,6 +250,12 @@ void ZVContactInformationUpdateViewController::viewDidLoad() {
             if (auto self = weak.lock()) self->submitContactInformation();
         },
         sdk::ControlEvent::touchUpInside);
+    // A tap anywhere on the form puts the keys away: the field being edited ends its editing.
+    auto tap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->view()->endEditing(true);
+    });
+    tap->cancelsTouchesInView = false;
+    root->addGestureRecognizer(tap);
     mobilePhone->setText(viewModel->prefilledMobile());
     secondaryPhone->setText(viewModel->prefilledSecondary());
     email->setText(viewModel->prefilledEmail());

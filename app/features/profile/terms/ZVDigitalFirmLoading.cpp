@@ -6,6 +6,7 @@
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/TransportSecurity.h>
 #include <sdk/net/URL.h>
 #include <sdk/system/URLOpener.h>
 #include <sdk/ui/Application.h>
@@ -337,8 +338,9 @@ void ZVDigitalFirmLoadingViewController::showDigitalFirmLink(const std::string& 
 }
 
 bool ZVDigitalFirmLoadingViewController::isOpenableLink(const std::string& link) {
+    // A secure address, or a plain one of a host the run's settings name (never on a phone).
     auto url = sdk::URL::fromString(link);
-    return url && url->scheme() && sdk::ascii::lowercased(*url->scheme()) == "https" && url->host() && !url->host()->empty();
+    return url && url->host() && !url->host()->empty() && sdk::isSecureTransport(*url);
 }
 
 void ZVDigitalFirmLoadingViewController::digitalFirmViewDidTapOpen() {

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <sdk/system/URLOpener.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/ViewController.h>
@@ -115,6 +116,55 @@ bool completeBrowserSignIn(const std::shared_ptr<Window>& window, const std::str
         return false;
     }
     return true;
+}
+
+bool tapSystemBrowserButton(const std::string& text, std::string& failure) {
+    std::string shownURL;
+    for (const auto& record : URLOpener::shared().openedURLs()) {
+        const auto scheme = URLOpener::scheme(record.url);
+        if (record.succeeded && (scheme == "http" || scheme == "https")) shownURL = record.url;
+    }
+    if (shownURL.empty()) {
+        failure = "the application opened no web address in the system browser";
+        return false;
+    }
+    Address page;
+    if (!splitAddress(shownURL, page) || !isLoopback(page.host)) {
+        failure = "the system browser shows " + shownURL + ", not a page of this machine";
+        return false;
+    }
+    httplib::Client client(page.origin);
+    client.set_connection_timeout(5);
+    client.set_read_timeout(10);
+    auto shown = client.Get(page.target);
+    if (!shown || shown->status != 200) {
+        failure = "the system browser's page did not load (" + (shown ? std::to_string(shown->status) : httplib::to_string(shown.error())) + ")";
+        return false;
+    }
+    // The form that holds the button of that text.
+    static const std::regex formBlock(R"re(<form[^>]*\baction="([^"]*)"[^>]*>([\s\S]*?)</form>)re", std::regex::icase);
+    static const std::regex hidden(R"re(<input[^>]*type="hidden"[^>]*name="([^"]*)"[^>]*value="([^"]*)")re", std::regex::icase);
+    for (std::sregex_iterator it(shown->body.begin(), shown->body.end(), formBlock), end; it != end; ++it) {
+        const std::string inner = (*it)[2].str();
+        if (inner.find(">" + text + "</button>") == std::string::npos) continue;
+        std::string action = unescaped((*it)[1].str());
+        if (action.empty()) action = page.target.substr(0, page.target.find('?'));
+        if (action.front() != '/') {
+            failure = "the page's form posts elsewhere (" + action + ")";
+            return false;
+        }
+        httplib::Params fields;
+        for (std::sregex_iterator h(inner.begin(), inner.end(), hidden), none; h != none; ++h)
+            fields.emplace((*h)[1].str(), unescaped((*h)[2].str()));
+        auto answered = client.Post(action, fields);
+        if (!answered || answered->status >= 400) {
+            failure = "the page's form was not taken (" + (answered ? std::to_string(answered->status) : httplib::to_string(answered.error())) + ")";
+            return false;
+        }
+        return true;
+    }
+    failure = "the system browser's page has no button \"" + text + "\" that sends a form";
+    return false;
 }
 
 }  // namespace sdk::journey

@@ -18,4 +18,9 @@ namespace sdk::journey {
 bool completeBrowserSignIn(const std::shared_ptr<Window>& window, const std::string& login, const std::string& password,
                            std::string& failure);
 
+// Loads the last web address the application opened through the system (its system browser),
+// finds the form whose submit button reads `text` and posts it with its hidden fields. Only
+// loopback addresses are loaded. False with `failure` saying why.
+bool tapSystemBrowserButton(const std::string& text, std::string& failure);
+
 }  // namespace sdk::journey

@@ -58,7 +58,7 @@ bool tapWebButton(const std::shared_ptr<View>& view, const std::string& text, st
     return true;
 }
 
-constexpr HandsBackend kBackend{&showCamera, &answerPhotos, &completeBrowserSignIn, &tapWebButton};
+constexpr HandsBackend kBackend{&showCamera, &answerPhotos, &completeBrowserSignIn, &tapWebButton, &tapSystemBrowserButton};
 
 }  // namespace
 }  // namespace sdk::journey::detail

@@ -28,6 +28,10 @@ struct HandsBackend {
     // A finger on the submit button of the web view's page that reads `text`: its form is sent.
     // False with `failure` saying why (no web view, no such button in a form of the page).
     bool (*tapWebButton)(const std::shared_ptr<View>& view, const std::string& text, std::string& failure);
+    // A finger on the button that reads `text` on the page the system browser shows: the last web
+    // address the application opened through the system (a page of this machine); its form is sent.
+    // False with `failure` saying why.
+    bool (*tapSystemBrowserButton)(const std::string& text, std::string& failure);
 };
 
 // The camera step's failure while no camera runs yet (a scanner starts its camera on a queue of

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/TextMeasurement.h>
+#include <sdk/ui/Toolbar.h>
+#include <sdk/ui/Window.h>
 
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVContactInformationUpdate.h"
@@ -265,6 +268,37 @@ TEST(ZVContactInformationUpdateViewController, ChecksKeystrokesEnablesSaveAndLea
     // A field that is not one of the three is refused.
     auto other = sdk::View::make<sdk::TextField>();
     EXPECT_FALSE(screen->shouldChangeCharactersIn(*other, {0, 0}, "1"));
+}
+
+TEST(ZVContactInformationUpdateViewController, AValidEmailEnablesSaveOnceHerKeysAreDone) {
+    // Typing a valid e-mail shows it valid; "OK" over the keys, or a tap on the form, ends the
+    // editing and the save button weighs the form as it stands.
+    for (const bool byToolbar : {true, false}) {
+        SCOPED_TRACE(byToolbar ? "OK" : "tap on the form");
+        auto screen = std::make_shared<ZVContactInformationUpdateViewController>(contactModel("CL", profile(), std::make_shared<FakeEdit>()));
+        auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->loadViewIfNeeded();
+        screen->viewWillAppear(false);
+        ASSERT_TRUE(screen->email->becomeFirstResponder());
+        screen->email->setText("ana@mi.co");
+        screen->shouldChangeCharactersIn(*screen->email, {9, 0}, "m");
+        screen->email->setText("ana@mi.com");
+        EXPECT_EQ(screen->emailState, FeedbackState::success);
+        EXPECT_FALSE(screen->submitButton->isEnabled());
+        if (byToolbar) {
+            auto bar = std::dynamic_pointer_cast<sdk::Toolbar>(screen->email->inputAccessoryView);
+            ASSERT_NE(bar, nullptr);
+            EXPECT_TRUE(bar->tapItem("OK"));
+        } else {
+            ASSERT_FALSE(screen->view()->gestureRecognizers().empty());
+            screen->view()->gestureRecognizers().front()->fire();
+        }
+        EXPECT_FALSE(screen->email->isFirstResponder());
+        EXPECT_TRUE(screen->submitButton->isEnabled());
+        window->setRootViewController(nullptr);
+    }
 }
 
 }  // namespace Zadovov::profile::zv_profile_modules_test

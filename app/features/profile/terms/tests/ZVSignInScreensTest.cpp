@@ -489,6 +489,8 @@ TEST(ZVDigitalFirmLoadingViewController, OpensOnlyASecureLinkAndFinishesOnReturn
         bool opens;
     } cases[] = {{"https", "https://firma.example/c/1", true},
                  {"http", "http://firma.example/c/1", false},
+                 // The run's own plain host (the local signing page), as the run's settings name it.
+                 {"the run's plain host", "http://127.0.0.1/firma/contratos/9009", true},
                  {"script", "javascript:alert(1)", false},
                  {"not a link", "firma", false}};
     for (const auto& c : cases) {

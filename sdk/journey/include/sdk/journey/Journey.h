@@ -52,6 +52,11 @@
 //   browser-sign-in "<login>" "<password>"
 //                                 signs in on the page the presented system browser shows (a
 //                                 page of this machine) and hands its redirect to the application
+//   browser-tap "<text>"          in the system browser, on the page of the last web address the
+//                                 application opened through the system (a page of this machine),
+//                                 a finger on the button that reads the text sends its form; then
+//                                 the person comes back to the application (it goes to the
+//                                 background and returns to the foreground)
 #pragma once
 
 #include <functional>
@@ -79,7 +84,7 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap, hold };
+    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap, hold, browserTap };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; spin: the row's title; snapshot: the picture's name; open: the URL; browser-sign-in: the login;
