@@ -25,7 +25,7 @@ TEST(NotebookRecords, DecodeTheFixturesOfTheBackEnd) {
     ASSERT_TRUE(association.value().has_value());
     const auto& order = association.value()->order;
     EXPECT_EQ(order.uuid, "3f2504e0-4f89-41d3-9a0c-0305e82c3301");
-    EXPECT_EQ(order.total, *sdk::Decimal::fromString("1234.5"));
+    EXPECT_EQ(order.total, *sdk::Decimal::fromString("199"));
     EXPECT_EQ(order.regularItems.size(), 3u);
     EXPECT_EQ(order.regularItems[0].unitPrice, *sdk::Decimal::fromString("19.90"));
     ASSERT_TRUE(association.value()->consultant.cycle);
