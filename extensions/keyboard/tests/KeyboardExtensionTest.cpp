@@ -140,7 +140,7 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     ASSERT_EQ(result->insertedTexts.size(), 2u);
     EXPECT_EQ(result->insertedTexts[0], "Bom dia! Conheça as novidades do ciclo.\n");
     // The home's own short link was the first one made.
-    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja: " + server_->baseURL() + "/s/tienda-ana/2");
+    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja: " + server_->baseURL() + "/s/loja-ana/2");
     EXPECT_GT(result->peakResidentKilobytes, 0);
     auto requests = received();
     ASSERT_EQ(requests.size(), 4u);

@@ -138,7 +138,7 @@ TEST(NotebookRecords, CheckoutStatusWordsAndProducts) {
     auto b = a;
     a["products"][0].erase("unitPoints");
     b["products"][0]["unitPoints"] = nullptr;
-    b["products"][0]["totalPrice"] = 10.5;
+    b["products"][0]["totalPrice"] = 39.8;
     EXPECT_EQ(CheckoutResponse::create(body(a)).value(), CheckoutResponse::create(body(b)).value());
 }
 

@@ -13,7 +13,7 @@
 //   POST /keyboard-extension-bff/shortenLink    {"type": "HOME_ED"|"RI", "linkParams": {...}}
 //                                                 → {"shortenLink": {"link": "<base>/s/<shopId>/<n>"}}, the
 //                                                 n-th link made for that shop ("<base>/s/<n>" without one)
-// A persona's home names her own shop ("tienda-<first name>-<code>").
+// A persona's home names her own shop ("tienda-<first name>-<code>", "shop-..." in English).
 // Every request is recorded (method, path as sent, query, headers, body, status). Controls:
 //   GET    /keyboard-extension-bff/test/received  → {"received": [...]}
 //   DELETE /keyboard-extension-bff/test/received  forgets requests and answers set
@@ -51,8 +51,11 @@ struct KeyboardState {
     std::map<std::string, int> shortLinks;  // by shop
 };
 
-// A persona's shop: her first name folded to plain letters, then her code ("tienda-lucia-8008").
-std::string shopOf(const Persona& persona, const std::string& code) {
+// A persona's shop: the word the language's home gives its shops ("tienda", "shop", "loja"), her
+// first name folded to plain letters, then her code ("tienda-lucia-8008").
+std::string shopOf(const Persona& persona, const std::string& code, const std::string& sharedShop) {
+    const auto dash = sharedShop.find('-');
+    const std::string word = dash == std::string::npos || dash == 0 ? std::string("tienda") : sharedShop.substr(0, dash);
     static const std::map<std::string, std::string> folded{{"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}, {"ñ", "n"},
                                                            {"Á", "a"}, {"É", "e"}, {"Í", "i"}, {"Ó", "o"}, {"Ú", "u"}, {"Ñ", "n"}};
     const std::string name = persona.facts.value("name", std::string());
@@ -68,7 +71,7 @@ std::string shopOf(const Persona& persona, const std::string& code) {
         if (found != folded.end()) first += found->second;
         i += 2;
     }
-    return "tienda-" + (first.empty() ? std::string() : first + "-") + code;
+    return word + "-" + (first.empty() ? std::string() : first + "-") + code;
 }
 
 void answerJSON(httplib::Response& res, int status, const json& body) {
@@ -156,7 +159,7 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         const auto persona = isSafeFixtureName(consultant) ? loadPersona(config, consultant) : std::nullopt;
         auto home = persona ? json::parse(*document, nullptr, false) : json();
         if (home.is_object() && home.contains("shop") && home["shop"].is_object()) {
-            home["shop"]["id"] = shopOf(*persona, consultant);
+            home["shop"]["id"] = shopOf(*persona, consultant, home["shop"].value("id", std::string()));
             answerJSON(res, 200, home);
             return;
         }

@@ -114,12 +114,13 @@ TEST_F(KeyboardExtensionRouteTest, TheHomeSpeaksTheLanguageTheRequestCarries) {
 // one language never type the same link.
 TEST_F(KeyboardExtensionRouteTest, EachPersonaHasHerOwnShopAndHerOwnLinks) {
     auto shopOf = [&](const char* code) {
-        const auto home = get("/keyboard-extension-bff/home", {{"country", "MX"}, {"language", "es-mx"}, {"userId", code}});
+        const auto home = get("/keyboard-extension-bff/home", {{"userId", code}});
         return home.is_object() ? home["shop"].value("id", "") : std::string();
     };
     EXPECT_EQ(shopOf("6006"), "tienda-mariana-6006");
     EXPECT_EQ(shopOf("8008"), "tienda-lucia-8008");
     EXPECT_EQ(shopOf("2002"), "tienda-lucia-2002");
+    EXPECT_EQ(shopOf("5005"), "shop-nurul-5005");
     // A keyboard that names no persona reads the shared home's shop.
     EXPECT_EQ(get("/keyboard-extension-bff/home", {{"country", "MX"}})["shop"].value("id", ""), "tienda-ana");
 
