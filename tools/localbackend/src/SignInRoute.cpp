@@ -197,6 +197,8 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         auto caller = state.userOf(authorization);
         auto account = caller ? state.accountOfUser(*caller) : std::nullopt;
         if (!account || !account->value("canImpersonate", false)) return false;
+        // ... while she acts as one of her group, the menu is that consultant's own.
+        if (const auto& runtime = state.config().runtime; runtime && runtime->acting.consultantOf(bearerToken(req))) return false;
         auto fixture = readFixture(state.config(), "graphql/GetMenu.json");
         auto menu = fixture ? Json::parse(*fixture, nullptr, false) : Json();
         if (menu.is_discarded() || !menu.is_object() || !menu.contains("data") || !menu["data"].is_object() ||
@@ -252,6 +254,14 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
             if (*userId != *caller && !mayImpersonate) {
                 answer(res, 200, errorsBody("Not allowed to read this user.", "FORBIDDEN"));
                 return true;
+            }
+            // Loading a consultant's user record is how a leader starts acting as her; loading her
+            // own again ends it. What the session asks next is answered for that consultant.
+            if (const auto& runtime = state.config().runtime; runtime && name == "GetUserLogin") {
+                auto leader = loadPersona(state.config(), *caller);
+                if (*userId == *caller) runtime->acting.end(bearerToken(req));
+                else if (leader && leader->leads(*userId) && state.userFile(*userId))
+                    runtime->acting.actAs(bearerToken(req), *userId);
             }
         }
         auto file = userId ? state.userFile(*userId) : std::nullopt;
