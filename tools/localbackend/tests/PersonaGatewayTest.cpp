@@ -619,7 +619,10 @@ TEST_F(PersonaGatewayTest, ALeaderActingAsAConsultantIsAnsweredForHerWhereTheVar
     const auto asAna = menuIds(leader);
     EXPECT_TRUE(has(asAna, "accounts"));
     EXPECT_FALSE(has(asAna, "group"));
-    EXPECT_FALSE(has(asAna, "personate"));
+    EXPECT_FALSE(has(asAna, "group-orders"));
+    // (the leader's way to another consultant or back stays first)
+    ASSERT_FALSE(asAna.empty());
+    EXPECT_EQ(asAna.front(), "personate");
     // ... and an order named by its number alone is Ana's: cancelling it cancels Ana's order.
     ASSERT_EQ(statusOf(leader, "1001", "100103"), "Pendiente");
     EXPECT_EQ(data("CancelOrder", {{"orderId", "100103"}}, leader)["cancelOrder"], true);
