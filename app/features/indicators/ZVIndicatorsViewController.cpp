@@ -231,7 +231,9 @@ void ZVIndicatorsViewController::bindViewModel() {
     viewModel->onIndicatorsFailureWithMessage = [weak](std::optional<std::string> message) {
         auto self = weak.lock();
         if (!self) return;
-        const std::string shown = message && !message->empty() ? *message : text("error_indicators.could_not_load_content");
+        // The refusal's own text, also when it is empty (the previous cycle still open): only an
+        // absent one takes the load failure's text, which asks her to try again.
+        const std::string shown = message ? *message : text("error_indicators.could_not_load_content");
         self->showFailure(text("error_indicators.title_quedan_dias_capacitacion_extendida"), shown,
                           sdk::Image::named("ic_calendar"), false);
     };

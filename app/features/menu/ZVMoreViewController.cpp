@@ -316,7 +316,59 @@ void ZVMoreViewController::viewDidLoad() {
         });
     };
     setupMenuLabel();
+    setupActingBanner();
     viewModel_->loadMenu();
+}
+
+void ZVMoreViewController::setupActingBanner() {
+    auto& environment = ZVMenuEnvironment::shared();
+    const auto user = storedUser();
+    if (!user || !environment.isImpersonated || !environment.isImpersonated()) return;
+    actingView_ = std::make_shared<sdk::View>();
+    actingView_->accessibilityIdentifier = std::string(MoreIdentifiers::acting);
+    actingView_->setBackgroundColor(sdk::Color::hex("#fdf3e1"));
+    actingLabel_ = std::make_shared<sdk::Label>();
+    actingLabel_->numberOfLines = 0;
+    actingLabel_->font = sdk::Font::systemFont(15, sdk::Font::Weight::medium);
+    actingLabel_->textColor = sdk::Color::hex("#333333");
+    std::string who = user->name.value_or("");
+    who += who.empty() ? std::to_string(user->code) : " (" + std::to_string(user->code) + ")";
+    actingLabel_->setText(menuText(actingTextKey, "Estás accediendo como") + " " + who);
+    actingView_->addSubview(actingLabel_);
+    std::weak_ptr<ZVMoreViewController> weak = std::static_pointer_cast<ZVMoreViewController>(shared_from_this());
+    auto makeButton = [&](std::string_view identifier, std::string title, bool leave) {
+        auto button = sdk::Button::make();
+        button->accessibilityIdentifier = std::string(identifier);
+        button->setTitle(std::move(title));
+        button->setTitleColor(VizDS::VizColors::primary());
+        button->titleLabel()->font = sdk::Font::systemFont(15, sdk::Font::Weight::semibold);
+        button->titleLabel()->numberOfLines = 1;
+        button->titleLabel()->adjustsFontSizeToFitWidth = true;
+        button->titleLabel()->minimumScaleFactor = 0.75;
+        button->addAction(
+            [weak, leave](sdk::Control&) {
+                auto self = weak.lock();
+                if (!self) return;
+                auto& environment = ZVMenuEnvironment::shared();
+                const auto navigation = self->navigationController();
+                if (leave && environment.leaveImpersonation) environment.leaveImpersonation(navigation);
+                if (!leave && environment.impersonate) environment.impersonate(navigation, true);
+            },
+            sdk::ControlEvent::touchUpInside);
+        actingView_->addSubview(button);
+        return button;
+    };
+    changeButton_ = makeButton(MoreIdentifiers::actingChange, menuText(changeTitleKey, "Cambiar de consultora"), false);
+    leaveButton_ = makeButton(MoreIdentifiers::actingLeave, menuText(leaveTitleKey, "Volver a mi perfil"), true);
+    view()->addSubview(actingView_);
+    view()->setNeedsLayout();
+}
+
+double ZVMoreViewController::actingBannerHeight(double width) const {
+    if (!actingView_ || actingView_->isHidden()) return 0;
+    const double margin = 16;
+    const double text = sdk::TextMeasurement::measure(actingLabel_->text(), actingLabel_->font, std::max(0.0, width - 2 * margin), 0).height;
+    return 12 + text + 8 + 36 + 8;
 }
 
 void ZVMoreViewController::setupTableView() {
@@ -381,11 +433,22 @@ void ZVMoreViewController::viewWillLayoutSubviews() {
     ZVViewController::viewWillLayoutSubviews();
     if (!tableView_) return;
     const auto bounds = view()->bounds();
-    const double top = view()->safeAreaInsets().top;
+    double top = view()->safeAreaInsets().top;
     const double margin = 16, buttonWidth = 104, buttonHeight = 32;
     const bool cached = cachedLabel_ && !cachedLabel_->isHidden();
     const bool failed = errorLabel_ && !errorLabel_->isHidden();
     double tableTop = 0;
+    if (const double acting = actingBannerHeight(bounds.width()); acting > 0) {
+        // Whose list this is stands first, under the navigation bar; the rest follows it.
+        actingView_->setFrame({0, top, bounds.width(), acting});
+        const double textHeight = acting - 12 - 8 - 36 - 8;
+        actingLabel_->setFrame({margin, 12, bounds.width() - 2 * margin, textHeight});
+        const double half = (bounds.width() - 2 * margin - margin) / 2;
+        changeButton_->setFrame({margin, 12 + textHeight + 8, half, 36});
+        leaveButton_->setFrame({2 * margin + half, 12 + textHeight + 8, half, 36});
+        top += acting;
+        tableTop = top;
+    }
     if (cached) {
         // A banner: the notice, and the retry at its trailing side.
         const double textWidth = std::max(0.0, bounds.width() - 3 * margin - buttonWidth);

@@ -34,6 +34,9 @@ inline constexpr std::string_view cached = "more.cached";
 inline constexpr std::string_view optionPrefix = "more.option.";
 inline constexpr std::string_view section = "more.section";
 inline constexpr std::string_view newBadge = "more.new";
+inline constexpr std::string_view acting = "more.acting";
+inline constexpr std::string_view actingChange = "more.acting.change";
+inline constexpr std::string_view actingLeave = "more.acting.leave";
 }  // namespace MoreIdentifiers
 
 class ZVMoreViewModel final : public ZVViewModel, public std::enable_shared_from_this<ZVMoreViewModel> {
@@ -123,6 +126,11 @@ public:
     static constexpr std::string_view retryKey = "general.retry";
     // The notice over a menu that is the one kept from before (no connection or a failing server).
     static constexpr std::string_view cachedNoticeKey = "menu.cached_notice";
+    // While a leader acts as one of her consultants: whom the list is hers, and the ways to
+    // change the consultant or go back to her own profile.
+    static constexpr std::string_view actingTextKey = "impersonate.acting_as";
+    static constexpr std::string_view changeTitleKey = "impersonate.change";
+    static constexpr std::string_view leaveTitleKey = "impersonate.leave";
 
     explicit ZVMoreViewController(std::shared_ptr<ZVMoreViewModel> viewModel,
                                   std::shared_ptr<ZVMenuRoutePerformer> performer = nullptr);
@@ -145,6 +153,9 @@ private:
     void setupMenuLabel();
     void showMenuError(const std::string& message);
     void showCachedNotice();
+    void setupActingBanner();
+    // The banner's height for the view's width; 0 when hidden.
+    double actingBannerHeight(double width) const;
 
     std::shared_ptr<ZVMoreViewModel> viewModel_;
     std::shared_ptr<ZVMenuRoutePerformer> performer_;
@@ -154,6 +165,10 @@ private:
     std::shared_ptr<sdk::Label> errorLabel_;
     std::shared_ptr<sdk::Button> retryButton_;
     std::shared_ptr<sdk::Label> cachedLabel_;
+    std::shared_ptr<sdk::View> actingView_;
+    std::shared_ptr<sdk::Label> actingLabel_;
+    std::shared_ptr<sdk::Button> changeButton_;
+    std::shared_ptr<sdk::Button> leaveButton_;
 };
 
 }  // namespace Zadovov

@@ -144,6 +144,13 @@ std::shared_ptr<ImpersonateView> ImpersonateView::make(std::function<void()> acc
     auto makeButton = [&](const char* identifier, std::function<void()> ImpersonateView::*action) {
         auto b = std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::Style::text, VizDS::ui::VizButton::Height::medium);
         b->accessibilityIdentifier = identifier;
+        // Room on both sides of the title: two buttons side by side read as two captions, each
+        // set a little smaller when the row is too narrow for both rather than running together.
+        b->contentEdgeInsets = {0, buttonSidePadding, 0, buttonSidePadding};
+        b->titleEdgeInsets = {0, buttonSidePadding, 0, buttonSidePadding};
+        b->titleLabel()->numberOfLines = 1;
+        b->titleLabel()->adjustsFontSizeToFitWidth = true;
+        b->titleLabel()->minimumScaleFactor = 0.75;
         std::weak_ptr<ImpersonateView> weak = v;
         b->addAction(
             [weak, action](sdk::Control&) {

@@ -53,6 +53,8 @@ public:
 
 class ImpersonateView : public sdk::View {
 public:
+    // The room a button keeps between its title and each of its sides.
+    static constexpr double buttonSidePadding = 8;
     static std::shared_ptr<ImpersonateView> make(std::function<void()> actionAccessAsZK, std::function<void()> actionSwitchZK,
                                                  std::function<void()> actionReturnToMainProfile);
     void setupButtonList(const std::vector<ButtonInfo>& buttonList);

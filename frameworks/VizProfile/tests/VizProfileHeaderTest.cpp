@@ -6,10 +6,12 @@
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/TextMeasurement.h>
 
 #include <VizCommon/Localization.h>
 
 #include "VizProfilePresenter.h"
+#include "VizProfileView.h"
 
 namespace viz_profile_header_test {
 
@@ -150,6 +152,32 @@ TEST_F(HeaderTest, ShowsExactlyTheListedButtonsAndReportsEachTap) {
     repository->answer(answer("#112233", {{"impersonate", "A"}, {"impersonate", "B"}}));
     ASSERT_EQ(stack->arrangedSubviews().size(), 1u);
     EXPECT_EQ(controller->vizProfileView()->impersonateView->buttonAccessAsZK->currentTitle(), "B");
+}
+
+TEST_F(HeaderTest, TheButtonsOfTheRowReadApartAndWhole) {
+    auto controller = make(request(Brand::zodod, true), ProfileConfiguration("Marta", std::string("Oro")));
+    repository->answer(answer("#112233", {{"changeImpersonation", "Cambiar de consultora"}, {"leaveImpersonation", "Volver a mi perfil"}}));
+    auto row = controller->vizProfileView()->impersonateView;
+    // The header on a phone's width.
+    controller->view()->setFrame({0, 0, 390, 844});
+    controller->view()->layoutIfNeeded();
+    ASSERT_GT(row->frame().width(), 300);
+    const auto& buttons = row->buttonStackView->arrangedSubviews();
+    ASSERT_EQ(buttons.size(), 2u);
+    // Each title is drawn whole, centred in its button.
+    std::vector<std::pair<double, double>> titles;
+    for (const auto& view : buttons) {
+        auto button = std::dynamic_pointer_cast<sdk::Button>(view);
+        ASSERT_TRUE(button);
+        const auto frame = button->frame();
+        const auto box = frame.inset(button->titleEdgeInsets);
+        auto label = button->titleLabel();
+        const double text = sdk::TextMeasurement::measure(button->currentTitle(), label->fontFitting(box.width())).width;
+        EXPECT_LE(text, box.width() + 0.5) << button->currentTitle();
+        titles.emplace_back(frame.midX() - text / 2, frame.midX() + text / 2);
+    }
+    // Between the two titles there is room: they read as two captions, not one line.
+    EXPECT_GE(titles[1].first - titles[0].second, 2 * ImpersonateView::buttonSidePadding - 0.5);
 }
 
 TEST_F(HeaderTest, TheFactoryBuildsAHeaderThatLoadsOnlyWhenItsViewLoads) {

@@ -54,6 +54,7 @@ const RouteRegistration registration("control", [](httplib::Server& server, cons
         if (!fromLoopback(req, res)) return;
         runtime->faults.clear();
         runtime->state.reset();
+        runtime->acting.reset();
         answer(res, 200, {{"reset", true}});
     });
 });

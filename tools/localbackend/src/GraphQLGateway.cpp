@@ -127,10 +127,13 @@ void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req,
     if (json.is_object() && !name.empty()) {
         const Json variables = json.contains("variables") && json["variables"].is_object() ? json["variables"] : Json::object();
         bool forbidden = false;
+        // A leader's session acting as one of her group speaks for that consultant wherever the
+        // variables name nobody else.
+        const auto actingAs = config.runtime ? config.runtime->acting.consultantOf(bearerToken(req)) : std::nullopt;
         // Registering an attendant names the attendant, not a consultant the caller acts as.
         const bool namesAnotherPerson = name == "LoadAttendant";
-        auto persona = namesAnotherPerson ? personaOfRequest(config, req)
-                                          : personaOfOperation(config, personaOfRequest(config, req), variables, forbidden);
+        auto persona = personaOfOperation(config, personaOfRequest(config, req),
+                                          namesAnotherPerson ? Json::object() : variables, forbidden, actingAs);
         if (forbidden) {
             answer({200, graphQLErrorsBody("Not allowed to act for this consultant.", "FORBIDDEN")});
             return;

@@ -70,23 +70,34 @@ std::optional<Persona> personaOfRequest(const LocalBackendConfig& config, const 
 }
 
 std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, const std::optional<Persona>& caller,
-                                          const nlohmann::json& variables, bool& forbidden) {
+                                          const nlohmann::json& variables, bool& forbidden,
+                                          const std::optional<std::string>& actingAs) {
     forbidden = false;
-    if (!caller || !variables.is_object()) return caller;
-    for (const char* key : {"userId", "userCode", "code", "consultantCode", "personCode"}) {
-        auto it = variables.find(key);
-        if (it == variables.end()) continue;
-        // A list of one code names that consultant too (the indicators ask for a list of people).
-        const auto& value = it->is_array() && it->size() == 1 ? it->front() : *it;
-        std::string named = value.is_string() ? value.get<std::string>()
-                            : value.is_number_integer() ? std::to_string(value.get<long long>())
-                                                        : std::string();
-        if (named.empty() || named == caller->code) continue;
-        auto other = loadPersona(config, named);
-        if (!other) continue;  // not a consultant of the fixtures: answered as the caller
-        if (caller->canImpersonate() && caller->leads(named)) return other;
-        forbidden = true;
-        return caller;
+    if (!caller) return caller;
+    bool namesSomeone = false;
+    if (variables.is_object()) {
+        for (const char* key : {"userId", "userCode", "code", "consultantCode", "personCode"}) {
+            auto it = variables.find(key);
+            if (it == variables.end()) continue;
+            // A list of one code names that consultant too (the indicators ask for a list of people).
+            const auto& value = it->is_array() && it->size() == 1 ? it->front() : *it;
+            std::string named = value.is_string() ? value.get<std::string>()
+                                : value.is_number_integer() ? std::to_string(value.get<long long>())
+                                                            : std::string();
+            if (named.empty()) continue;
+            if (named == caller->code) {
+                namesSomeone = true;
+                continue;
+            }
+            auto other = loadPersona(config, named);
+            if (!other) continue;  // not a consultant of the fixtures: answered as the caller
+            if (caller->canImpersonate() && caller->leads(named)) return other;
+            forbidden = true;
+            return caller;
+        }
+    }
+    if (!namesSomeone && actingAs && *actingAs != caller->code && caller->canImpersonate() && caller->leads(*actingAs)) {
+        if (auto acted = loadPersona(config, *actingAs)) return acted;
     }
     return caller;
 }

@@ -46,8 +46,11 @@ std::optional<Persona> personaOfRequest(const LocalBackendConfig& config, const 
 // Who a GraphQL request speaks for: the token's persona, or, when that persona may impersonate
 // and the variables name ("userId", "userCode", "code", "consultantCode" or "personCode") one of
 // her group, that consultant. `forbidden` is set when they name another persona she may not act for.
+// Variables that name nobody (a menu by its profile, an order by its number) speak for `actingAs`,
+// the consultant of her group the leader's session acts as, when there is one.
 std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, const std::optional<Persona>& caller,
-                                          const nlohmann::json& variables, bool& forbidden);
+                                          const nlohmann::json& variables, bool& forbidden,
+                                          const std::optional<std::string>& actingAs = std::nullopt);
 
 // The persona the fixtures of the request being handled on this thread are read for (empty: none).
 // Set by the server for each request; readFixture looks under personas/<code>/ first.

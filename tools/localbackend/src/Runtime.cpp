@@ -24,4 +24,27 @@ void StateStore::reset() {
     collections_.clear();
 }
 
+void ActingSessions::actAs(const std::string& token, const std::string& consultant) {
+    if (token.empty()) return;
+    std::lock_guard lock(mutex_);
+    consultants_[token] = consultant;
+}
+
+void ActingSessions::end(const std::string& token) {
+    std::lock_guard lock(mutex_);
+    consultants_.erase(token);
+}
+
+std::optional<std::string> ActingSessions::consultantOf(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    auto it = consultants_.find(token);
+    if (it == consultants_.end()) return std::nullopt;
+    return it->second;
+}
+
+void ActingSessions::reset() {
+    std::lock_guard lock(mutex_);
+    consultants_.clear();
+}
+
 }  // namespace LocalBackend

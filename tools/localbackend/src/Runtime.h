@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,10 +41,26 @@ inline std::string numberText(const nlohmann::json& value) {
     return {};
 }
 
+// The consultant each leader's session acts as: the one whose user record she last loaded to
+// act as her (her own record again ends it). Kept per session token, so a new sign-in starts as
+// herself.
+class ActingSessions {
+public:
+    void actAs(const std::string& token, const std::string& consultant);
+    void end(const std::string& token);
+    std::optional<std::string> consultantOf(const std::string& token) const;
+    void reset();
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> consultants_;
+};
+
 class Runtime {
 public:
     StateStore state;
     Faults faults;
+    ActingSessions acting;
 };
 
 }  // namespace LocalBackend

@@ -197,6 +197,10 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         auto caller = state.userOf(authorization);
         auto account = caller ? state.accountOfUser(*caller) : std::nullopt;
         if (!account || !account->value("canImpersonate", false)) return false;
+        // While she acts as one of her group the menu is that consultant's own, the impersonation
+        // entry (her way to another consultant or back) still first.
+        const auto& runtime = state.config().runtime;
+        const bool acting = runtime && runtime->acting.consultantOf(bearerToken(req));
         auto fixture = readFixture(state.config(), "graphql/GetMenu.json");
         auto menu = fixture ? Json::parse(*fixture, nullptr, false) : Json();
         if (menu.is_discarded() || !menu.is_object() || !menu.contains("data") || !menu["data"].is_object() ||
@@ -206,6 +210,10 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         items.insert(items.begin(), Json{{"__typename", "Menu"}, {"id", "personate"}, {"title", "Acceder como consultora"},
                                          {"pageId", nullptr}, {"url", nullptr}, {"subMenu", Json::array()}});
         // ... and her group's orders after her own entries, just before the sign-out.
+        if (acting) {
+            answer(res, 200, withOwnAddress(menu.dump(), req.get_header_value("Host")));
+            return true;
+        }
         auto at = std::find_if(items.begin(), items.end(),
                                [](const Json& item) { return item.is_object() && item.value("id", "") == "logout"; });
         items.insert(at, Json{{"__typename", "Menu"}, {"id", "group-orders"}, {"title", "Pedidos de mi grupo"},
@@ -252,6 +260,14 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
             if (*userId != *caller && !mayImpersonate) {
                 answer(res, 200, errorsBody("Not allowed to read this user.", "FORBIDDEN"));
                 return true;
+            }
+            // Loading a consultant's user record is how a leader starts acting as her; loading her
+            // own again ends it. What the session asks next is answered for that consultant.
+            if (const auto& runtime = state.config().runtime; runtime && name == "GetUserLogin") {
+                auto leader = loadPersona(state.config(), *caller);
+                if (*userId == *caller) runtime->acting.end(bearerToken(req));
+                else if (leader && leader->leads(*userId) && state.userFile(*userId))
+                    runtime->acting.actAs(bearerToken(req), *userId);
             }
         }
         auto file = userId ? state.userFile(*userId) : std::nullopt;

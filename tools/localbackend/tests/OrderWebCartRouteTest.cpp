@@ -27,7 +27,7 @@ void write(const fs::path& path, const std::string& text) {
 struct Backend {
     Backend() {
         write(fs::path(fixtures) / "signin" / "accounts.json",
-              R"({"accounts":[{"logins":["peru"],"userId":"7007","authorizationCodes":["peru-code"],"signOnTokens":["peru-sso"]},)"
+              R"({"accounts":[{"logins":["peru"],"userId":"7007","password":"Peru2024!","authorizationCodes":["peru-code"],"signOnTokens":["peru-sso"]},)"
               R"({"logins":["x"],"authorizationCodes":["no-user"]}]})");
         write(fs::path(fixtures) / "personas" / "7007" / "persona.json", R"({"code":"7007","name":"Rosa <Q>"})");
         write(fs::path(fixtures) / "remoteconfig" / "config.json",
@@ -40,6 +40,10 @@ struct Backend {
     httplib::Result get(const std::string& path) {
         httplib::Client client("127.0.0.1", server->port());
         return client.Get(path);
+    }
+    httplib::Result post(const std::string& path, const std::string& form) {
+        httplib::Client client("127.0.0.1", server->port());
+        return client.Post(path, form, "application/x-www-form-urlencoded");
     }
     std::string fixtures = sdk::test::makeTempDir("fixtures");
     LocalBackend::LocalBackendConfig config;
@@ -103,6 +107,39 @@ TEST(OrderWebCartRoute, TheNewOrderEntryNamesTheConsultantOrTellsHerToSignIn) {
     ASSERT_EQ(menu->status, 200);
     EXPECT_EQ(json::parse(menu->body)[0]["menus"][0]["contentUrl"],
               "http://127.0.0.1:" + std::to_string(backend.server->port()) + "/orders-web/login");
+}
+
+// Without a sign-on the entry is the front end's own sign-in, whose form opens her new order.
+TEST(OrderWebCartRoute, TheNewOrderEntryWithoutASignOnOffersItsSignInForm) {
+    Backend backend;
+    auto entry = backend.get("/orders-web/login");
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->body.find("<form method=\"post\" action=\"/orders-web/login\">"), std::string::npos) << entry->body;
+    EXPECT_NE(entry->body.find("name=\"code\""), std::string::npos);
+    EXPECT_NE(entry->body.find("name=\"password\""), std::string::npos);
+    EXPECT_NE(entry->body.find(">Ingresar</button>"), std::string::npos);
+    struct Case {
+        const char* name;
+        const char* form;
+        int status;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"her code and password", "code=7007&password=Peru2024%21", 200, "Rosa &lt;Q&gt;"},
+        {"her login and password", "code=peru&password=Peru2024%21", 200, "<title>Nuevo pedido</title>"},
+        {"a wrong password", "code=7007&password=other", 401, "El código o la contraseña no son correctos."},
+        {"an unknown code", "code=1234&password=Peru2024%21", 401, "El código o la contraseña no son correctos."},
+        {"nothing typed", "code=&password=", 401, "Ingresa tu código de consultora y tu contraseña."},
+        {"no fields", "", 401, "Ingresa tu código de consultora y tu contraseña."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto res = backend.post("/orders-web/login", c.form);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        EXPECT_NE(res->body.find(c.shows), std::string::npos) << res->body;
+        if (c.status != 200) EXPECT_NE(res->body.find(">Ingresar</button>"), std::string::npos);
+    }
 }
 
 TEST(OrderWebCartRoute, TheRemoteConfigurationPointsTheCartAtThisServer) {

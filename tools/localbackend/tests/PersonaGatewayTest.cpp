@@ -656,6 +656,48 @@ TEST_F(PersonaGatewayTest, ALeaderActsForHerGroupAndNoOneElse) {
     EXPECT_EQ(data("GetOrders", {{"userId", {"1001", "4004"}}, {"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 30u);
 }
 
+TEST_F(PersonaGatewayTest, ALeaderActingAsAConsultantIsAnsweredForHerWhereTheVariablesNameNobody) {
+    const std::string leader = signIn("lider", "Lider2024!");
+    ASSERT_FALSE(leader.empty());
+    auto menuIds = [&](const std::string& token) {
+        return ids(data("GetMenu", {{"profile", "ZK"}, {"platform", "App"}}, token)["menu"]);
+    };
+    auto has = [](const std::vector<std::string>& list, const std::string& id) {
+        return std::find(list.begin(), list.end(), id) != list.end();
+    };
+    auto statusOf = [&](const std::string& token, const std::string& consultant, const std::string& order) {
+        auto orders = data("GetOrders", {{"userId", consultant}, {"orderId", order}, {"page", 1}, {"pageSize", 5}}, token)["orders"];
+        return orders.empty() ? std::string() : orders[0]["status"].value("name", std::string());
+    };
+    // Her own menu is a leader's.
+    EXPECT_TRUE(has(menuIds(leader), "group"));
+    // She loads Ana's user record to act as her: the menu, asked by its profile alone, is Ana's...
+    ASSERT_TRUE(data("GetUserLogin", {{"id", "1001"}}, leader)["user"].is_object());
+    const auto asAna = menuIds(leader);
+    EXPECT_TRUE(has(asAna, "accounts"));
+    EXPECT_FALSE(has(asAna, "group"));
+    EXPECT_FALSE(has(asAna, "group-orders"));
+    // (the leader's way to another consultant or back stays first)
+    ASSERT_FALSE(asAna.empty());
+    EXPECT_EQ(asAna.front(), "personate");
+    // ... and an order named by its number alone is Ana's: cancelling it cancels Ana's order.
+    ASSERT_EQ(statusOf(leader, "1001", "100103"), "Pendiente");
+    EXPECT_EQ(data("CancelOrder", {{"orderId", "100103"}}, leader)["cancelOrder"], true);
+    EXPECT_EQ(statusOf(leader, "1001", "100103"), "Cancelado");
+    EXPECT_EQ(data("GetOrder", {{"orderId", "100103"}}, leader)["order"]["status"]["name"], "Cancelado");
+    // Ana herself sees it so.
+    EXPECT_EQ(statusOf("access-1001-1", "1001", "100103"), "Cancelado");
+    // Another session of the leader is her own; so is this one once she loads her own record again.
+    const std::string second = signIn("lider", "Lider2024!");
+    EXPECT_TRUE(has(menuIds(second), "group"));
+    ASSERT_TRUE(data("GetUserLogin", {{"id", "2002"}}, leader)["user"].is_object());
+    EXPECT_TRUE(has(menuIds(leader), "group"));
+    // A consultant's session never acts for anyone.
+    const std::string ana = signIn("demo", "Demo2024!");
+    EXPECT_EQ(errorCode(graphql("GetUserLogin", {{"id", "4004"}}, ana)), "FORBIDDEN");
+    EXPECT_FALSE(has(menuIds(ana), "group"));
+}
+
 TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain) {
     const std::string ana = "access-1001-1";
     // A cancelled and an edited order.

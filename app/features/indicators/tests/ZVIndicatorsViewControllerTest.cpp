@@ -84,6 +84,8 @@ struct Screen {
     ZVIndicatorsCommercialSource commercial;
     std::optional<std::string> role;
     bool mexico = false;
+    // The indicators screen's view model, as the container made it.
+    std::shared_ptr<ZVIndicatorsViewModel> indicatorsModel;
 
     void open(std::int64_t current, std::vector<int64_t> list) {
         registerIndicatorsScenes();
@@ -97,6 +99,7 @@ struct Screen {
         container->makeIndicatorsModel = [this](const std::optional<ZVUser>& u, const std::shared_ptr<ZVCycle>&) {
             auto vm = std::make_shared<ZVIndicatorsViewModel>(kpis, commercial, "2002", role, mexico);
             vm->user = u;
+            indicatorsModel = vm;
             return vm;
         };
         navigation = std::make_shared<sdk::NavigationController>(container);
@@ -185,6 +188,25 @@ TEST(ZVIndicatorsViewController, AnErrorShowsTheRetryWhichLoadsAgainAndAnEmptyCy
     EXPECT_EQ(s.kpis->cycles.size(), 2u);
     EXPECT_EQ(s.text("indicators.empty"), "No hay indicadores para este ciclo.");
     EXPECT_FALSE(s.screen()->isLoading());
+}
+
+TEST(ZVIndicatorsViewController, ACycleRefusedWithAnEmptyMessageSaysOnlyWhyWithoutOfferingATry) {
+    Screen s;
+    s.kpis->answers = {std::vector<std::string>{"Ventas"}};
+    s.open(202406, {202406});
+    auto model = s.indicatorsModel;
+    ASSERT_TRUE(model && model->onIndicatorsFailureWithMessage);
+    // The previous cycle still open: the view model's refusal carries the empty text.
+    model->onIndicatorsFailureWithMessage(std::string());
+    auto error = s.find("indicators.error");
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(s.find("indicators.retry"));
+    // Nothing tells her to try again where there is no way to.
+    const auto shown = sdk::describe(error);
+    EXPECT_EQ(shown.find(localizedForStoredCountry("error_indicators.could_not_load_content")), std::string::npos) << shown;
+    // A refusal with a text of its own shows it.
+    model->onIndicatorsFailureWithMessage(std::string("El ciclo anterior sigue abierto."));
+    EXPECT_NE(sdk::describe(s.find("indicators.error")).find("El ciclo anterior sigue abierto."), std::string::npos);
 }
 
 TEST(ZVIndicatorsViewController, FailedCyclesShowTheirErrorWithARetry) {

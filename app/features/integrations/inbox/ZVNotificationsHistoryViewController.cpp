@@ -115,8 +115,11 @@ void ZVNotificationsHistoryViewController::showLoadError(const std::string& mess
         emptyLabel_->setText(text("tableview.no_notifications", "No tienes notificaciones"));
         tableView_->setBackgroundView(emptyLabel_);
     }
+    // The client's text names what went wrong for the log (a decoder's, a transport's, in their
+    // own words); the consultant reads the inbox's own message, in her language.
+    (void)message;
     auto alert = sdk::AlertController::make(text("inbox.error.title", "No pudimos cargar tus notificaciones"),
-                                            message.empty() ? text("inbox.error.message", "Inténtalo de nuevo.") : message);
+                                            text("inbox.error.message", "Inténtalo de nuevo."));
     std::weak_ptr<ZVNotificationsHistoryViewModel> model = viewModel_;
     alert->addAction(sdk::AlertAction::make(text("inbox.error.retry", "Reintentar"), sdk::AlertAction::Style::defaultStyle,
                                             [model](sdk::AlertAction&) {

@@ -27,7 +27,7 @@ public:
         requests.push_back(filter);
         if (failNext) {
             failNext = false;
-            return completion(Result<ZVNotificationsPage>::error("sin conexión"));
+            return completion(Result<ZVNotificationsPage>::error(failure));
         }
         const auto page = filter.integer("page").value_or(1);
         std::vector<ZVNotification> list;
@@ -49,6 +49,7 @@ public:
 
     int total = 45;
     bool failNext = false;
+    std::string failure = "sin conexión";
     std::vector<ZVNotificationRequestFilter> requests;
     std::vector<std::string> reads;
 };
@@ -200,6 +201,24 @@ TEST(ZVNotificationsHistoryViewController, AnEmptyInboxShowsTheEmptyText) {
     screen->loadViewIfNeeded();
     ASSERT_TRUE(screen->tableView()->backgroundView());
     EXPECT_EQ(screen->tableView()->backgroundView()->accessibilityIdentifier, "inbox.empty");
+}
+
+TEST(ZVNotificationsHistoryViewController, AFailedLoadTellsItInTheInboxsOwnWordsNeverTheDecodersText) {
+    InboxFixture f;
+    f.client->failNext = true;
+    f.client->failure = "The response is not valid JSON.";
+    auto window = std::make_shared<sdk::Window>();
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(f.model);
+    navigation->pushViewController(screen, false);
+    sdk::test::drainMainQueue();
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    if (!alert) alert = std::dynamic_pointer_cast<sdk::AlertController>(navigation->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(alert->message.empty());
+    EXPECT_EQ(alert->message.find("JSON"), std::string::npos) << alert->message;
 }
 
 TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {

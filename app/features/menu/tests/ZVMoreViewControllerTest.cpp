@@ -215,6 +215,57 @@ TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheErrorOrTheCachedOneSayingItIs
     EXPECT_EQ(repository->requests, 3);
 }
 
+TEST_F(ZVMoreTest, WhileALeaderActsAsAConsultantTheListNamesHerAndOffersToChangeOrGoBack) {
+    ZVUser marta(4004);
+    marta.name = "Marta Gómez";
+    marta.roleName = "ZK1";
+    sdk::UserDefaults::standard().set(marta.storedText(), "ZVUserKey");
+    auto& environment = ZVMenuEnvironment::shared();
+    bool acting = false;
+    std::vector<std::string> actions;
+    environment.isImpersonated = [&] { return acting; };
+    environment.impersonate = [&](const std::shared_ptr<sdk::NavigationController>& navigation, bool impersonated) {
+        actions.push_back(std::string("change ") + (navigation ? "from the tab" : "nowhere") + (impersonated ? " acting" : ""));
+    };
+    environment.leaveImpersonation = [&](const std::shared_ptr<sdk::NavigationController>& navigation) {
+        actions.push_back(std::string("leave ") + (navigation ? "from the tab" : "nowhere"));
+    };
+    auto open = [&] {
+        auto repository = std::make_shared<FakeRepository>();
+        ZVMenu menu;
+        menu.menuItems = {response("orders", "Pedidos"), ZVMenuItemResponse::logoutItem()};
+        repository->answers = {Result<ZVMenu>::success(menu)};
+        auto screen = std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, nullptr));
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        navigation->view()->setFrame({0, 0, 390, 844});
+        navigation->view()->layoutIfNeeded();
+        sdk::test::drainMainQueue();
+        return std::make_pair(screen, navigation);
+    };
+    // Her own list names nobody.
+    {
+        auto [screen, navigation] = open();
+        EXPECT_FALSE(findByIdentifier(screen->view(), "more.acting")) << sdk::describe(screen->view());
+    }
+    acting = true;
+    auto [screen, navigation] = open();
+    auto root = screen->view();
+    auto banner = findByIdentifier(root, "more.acting");
+    ASSERT_TRUE(banner) << sdk::describe(root);
+    EXPECT_NE(sdk::describe(banner).find("Marta Gómez (4004)"), std::string::npos) << sdk::describe(banner);
+    // The banner stands above the list, which starts below it.
+    navigation->view()->layoutIfNeeded();
+    EXPECT_GT(banner->frame().height(), 0);
+    EXPECT_GE(screen->tableView()->frame().minY() + 0.5, banner->frame().maxY());
+    ASSERT_TRUE(findByIdentifier(root, "more.option.orders"));
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.acting.change")));
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.acting.leave")));
+    EXPECT_EQ(actions, (std::vector<std::string>{"change from the tab acting", "leave from the tab"}));
+    environment.isImpersonated = nullptr;
+    environment.impersonate = nullptr;
+    environment.leaveImpersonation = nullptr;
+}
+
 struct Settings final : ZVMenuSettingsType {
     bool enabled = false;
     bool isNewMenuEnabled() const override { return enabled; }

@@ -86,30 +86,155 @@ struct UsedKey {
     bool signIn = false;
 };
 
-// The keys of the application's sources: the text given to a lookup call, and the constants
-// that name text keys (…TitleKey, …TextKey, …MessageKey, …ErrorKey, …NoticeKey, retryKey, loaderKey,
-// throughKey, missingMenuKey).
+// The text of the argument list of the call whose "(" stands at `open`: up to its matching ")",
+// past the texts in quotes.
+std::string argumentsAt(const std::string& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            continue;
+        }
+        if (c == '(') ++depth;
+        if (c == ')' && --depth == 0) return text.substr(open + 1, i - open - 1);
+    }
+    return {};
+}
+
+// Every whole text in quotes in an expression: a text joined to another part ("title." + a
+// country) is a part of a key, not a key.
+std::vector<std::string> wholeTextsIn(const std::string& expression) {
+    static const std::regex quoted(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::string> texts;
+    for (std::sregex_iterator it(expression.begin(), expression.end(), quoted), end; it != end; ++it) {
+        const auto before = expression.find_last_not_of(" \t\n", it->position() == 0 ? std::string::npos : it->position() - 1);
+        const auto after = expression.find_first_not_of(" \t\n", it->position() + it->length());
+        const bool joined = (before != std::string::npos && it->position() > 0 && expression[before] == '+') ||
+                            (after != std::string::npos && expression[after] == '+');
+        // A text compared with another (`answer == "invalid_grant" ? ...`) is what is asked about, not a key.
+        static const std::regex comparedBefore(R"re((==|!=)\s*(?:[\w:<>]+\s*\()?\s*$)re");
+        static const std::regex comparedAfter(R"re(^\s*\)?\s*(==|!=))re");
+        const auto prefix = expression.substr(0, it->position());
+        const auto suffix = expression.substr(it->position() + it->length());
+        const bool compared = std::regex_search(prefix, comparedBefore) || std::regex_search(suffix, comparedAfter);
+        if (!joined && !compared) texts.push_back((*it)[1].str());
+    }
+    return texts;
+}
+
+// The names in an expression that may stand for a constant: words, the last part of a qualified
+// one ("GraphQLTexts::errorGeneric" → "errorGeneric").
+std::vector<std::string> namesIn(const std::string& expression) {
+    static const std::regex name(R"re(\b([A-Za-z_]\w*)\b)re");
+    std::string plain;
+    // The texts in quotes are no names.
+    static const std::regex quoted(R"re("((?:[^"\\]|\\.)*)")re");
+    plain = std::regex_replace(expression, quoted, "\"\"");
+    std::vector<std::string> names;
+    for (std::sregex_iterator it(plain.begin(), plain.end(), name), end; it != end; ++it) names.push_back((*it)[1].str());
+    return names;
+}
+
+// Whether a text reads as a text key: no blanks, a dot, a dash or an underscore in it.
+bool looksLikeKey(const std::string& text) {
+    return !text.empty() && text.find_first_of(" \t\n%") == std::string::npos && text.find_first_of("._-") != std::string::npos;
+}
+
+// The keys of the application's sources, wherever the code builds them: every whole text in
+// quotes given to a lookup call, also inside a choice (`a ? "x.one" : "x.two"`); the constants a
+// lookup call names (`localized(kErrorLoad)`, `localized(GraphQLTexts::errorGeneric)`), found
+// among the constants of its own file, else those of every file when the name is the constant
+// of only one text; the constants that name text keys (…TitleKey, …TextKey, …MessageKey,
+// …ErrorKey, …NoticeKey, retryKey, loaderKey, throughKey, missingMenuKey); and the same for the
+// areas' own one-line lookups (`std::string teamText(std::string_view key) { return localized(key); }`).
 std::map<std::string, UsedKey> keysTheCodeUses() {
-    static const std::regex call(
-        R"re(\b(localized|localizedForStoredCountry|menuText|authText|zvLocalized|localizedWithFormat)\(\s*"([^"]+)")re");
     static const std::regex constant(
         R"re(constexpr std::string_view (\w*(?:TitleKey|TextKey|MessageKey|ErrorKey|NoticeKey)|retryKey|loaderKey|throughKey|missingMenuKey)\s*=\s*"([^"]+)")re");
-    std::map<std::string, UsedKey> keys;
+    static const std::regex anyConstant(
+        R"re((?:constexpr|const)\s+(?:std::string_view|char\s*\*|char const\s*\*|std::string)\s+(\w+)\s*(?:\[\])?\s*=\s*"([^"]+)")re");
+    static const std::regex wrapper(
+        R"re(std::string\s+(\w+)\(\s*std::string_view\s+(\w+)\s*\)\s*\{\s*return\s+(?:\w+::)*(localized|localizedForStoredCountry|menuText|authText|zvLocalized)\(\s*\2\b)re");
+    const std::set<std::string> lookups{"localized", "localizedForStoredCountry", "menuText", "authText", "zvLocalized",
+                                        "localizedWithFormat"};
+    struct Source {
+        std::string name, text;
+        std::map<std::string, std::string> constants;  // name → text, of this file
+        std::set<std::string> ownLookups;              // the file's own one-line lookups
+    };
+    std::vector<Source> sources;
+    std::map<std::string, std::set<std::string>> everyConstant;  // name → its texts in every file
+    std::set<std::string> sharedLookups;                          // one-line lookups other files call too
     for (const auto& entry : fs::recursive_directory_iterator(appRoot())) {
         const auto& path = entry.path();
         if (!entry.is_regular_file() || insideTests(path) || insideOwnBundle(path)) continue;
         if (path.extension() != ".cpp" && path.extension() != ".h") continue;
-        const auto text = readText(path);
-        const auto name = fs::relative(path, appRoot()).string();
+        Source source{fs::relative(path, appRoot()).string(), readText(path), {}, {}};
+        for (std::sregex_iterator it(source.text.begin(), source.text.end(), anyConstant), end; it != end; ++it) {
+            source.constants[(*it)[1].str()] = (*it)[2].str();
+            everyConstant[(*it)[1].str()].insert((*it)[2].str());
+        }
+        for (std::sregex_iterator it(source.text.begin(), source.text.end(), wrapper), end; it != end; ++it) {
+            const auto name = (*it)[1].str();
+            // "text" is a file's own; a named one ("teamText") is its area's.
+            if (name == "text") source.ownLookups.insert(name);
+            else sharedLookups.insert(name);
+        }
+        sources.push_back(std::move(source));
+    }
+    std::map<std::string, UsedKey> keys;
+    static const std::regex call(R"re(\b(\w+)\s*\()re");
+    for (const auto& source : sources) {
+        const auto& text = source.text;
         for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-            auto& used = keys[(*it)[2].str()];
-            used.file = name;
-            used.signIn = used.signIn || (*it)[1] == "authText";
+            const auto function = (*it)[1].str();
+            if (!lookups.count(function) && !sharedLookups.count(function) && !source.ownLookups.count(function)) continue;
+            // A declaration or the definition of a lookup is no call.
+            const auto lineStart = text.rfind('\n', it->position());
+            const auto line = text.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
+                                          it->position() - (lineStart == std::string::npos ? 0 : lineStart + 1));
+            if (line.find("std::string ") != std::string::npos && line.find("return") == std::string::npos &&
+                line.find('=') == std::string::npos && line.find('(') == std::string::npos)
+                continue;
+            const auto arguments = argumentsAt(text, it->position() + it->length() - 1);
+            // The key is the first argument: up to the first comma outside brackets and quotes.
+            std::string first;
+            int depth = 0;
+            for (std::size_t i = 0; i < arguments.size(); ++i) {
+                const char c = arguments[i];
+                if (c == '"') {
+                    const auto from = i;
+                    for (++i; i < arguments.size() && arguments[i] != '"'; ++i)
+                        if (arguments[i] == '\\') ++i;
+                    first += arguments.substr(from, i - from + 1);
+                    continue;
+                }
+                if (c == '(' || c == '[' || c == '{') ++depth;
+                if (c == ')' || c == ']' || c == '}') --depth;
+                if (c == ',' && depth == 0) break;
+                first += c;
+            }
+            auto add = [&](const std::string& key) {
+                auto& used = keys[key];
+                used.file = source.name;
+                used.signIn = used.signIn || function == "authText";
+            };
+            for (const auto& whole : wholeTextsIn(first)) add(whole);
+            for (const auto& name : namesIn(first)) {
+                if (auto own = source.constants.find(name); own != source.constants.end()) {
+                    if (looksLikeKey(own->second)) add(own->second);
+                    continue;
+                }
+                auto every = everyConstant.find(name);
+                if (every != everyConstant.end() && every->second.size() == 1 && looksLikeKey(*every->second.begin()))
+                    add(*every->second.begin());
+            }
         }
         for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
             const auto value = (*it)[2].str();
             if (value.find_first_of("._") == std::string::npos) continue;  // a field name, not a text key
-            keys[value].file = name;
+            keys[value].file = source.name;
         }
     }
     return keys;
@@ -392,6 +517,21 @@ TEST(TextTables, FindsTheKeysOfTheScreens) {
     for (const auto* key : {"stories.see_all", "stories.create", "error_generic", "logout.title", "logout.action",
                             "general.retry", "hint_forgot_password"})
         EXPECT_TRUE(keys.count(key)) << key;
+}
+
+TEST(TextTables, FindsTheKeysTheCodeBuilds) {
+    const auto keys = keysTheCodeUses();
+    // A choice between two keys, a constant of the file and one of another file.
+    for (const auto* key : {"filter.all-payments", "filter.all", "stock.message_success", "stock.message_failure",
+                            "order.seeLess", "error_generic"})
+        EXPECT_TRUE(keys.count(key)) << key;
+    // A part of a key joined to the rest is no key.
+    EXPECT_EQ(wholeTextsIn(R"(flag ? "a.one" : "title." + country)"), std::vector<std::string>{"a.one"});
+    EXPECT_EQ(wholeTextsIn(R"(prefix + "x.y")"), std::vector<std::string>{});
+    // Nor is a text the code compares with.
+    EXPECT_EQ(wholeTextsIn(R"(text == "invalid_grant" ? "a.b" : "c.d")"), (std::vector<std::string>{"a.b", "c.d"}));
+    EXPECT_EQ(wholeTextsIn(R"(text == std::optional<std::string>("invalid_grant") ? "a.b" : "c.d")"),
+              (std::vector<std::string>{"a.b", "c.d"}));
 }
 
 TEST(TextTables, EveryKeyTheCodeUsesIsInEachLanguageOfTheBundle) {
