@@ -116,6 +116,10 @@ TEST_F(ShowcaseGateway, AnswersEveryMutationByItsDocumentsName) {
     ASSERT_TRUE(remove.isSuccess());
     EXPECT_EQ(remove.value().data.deleteBasketProducts.totalProducts, 3);
 
+    // A brand's own order goes from its cart's minimum (300 points for Zodod): lipsticks make it up.
+    auto fill = run<AddToBasketMutationWorker>(AddToBasketMutation({"cart-1001", {{10234, 14}}, "ZODOD", 202418, "v2"}));
+    ASSERT_TRUE(fill.isSuccess());
+
     auto send = run<SendBasketOrderMutationWorker>(SendBasketOrderRequest({"ZODOD", 202418, "v2"}));
     ASSERT_TRUE(send.isSuccess());
     EXPECT_EQ(send.value().data.sendBasketOrder->status, "SENT");

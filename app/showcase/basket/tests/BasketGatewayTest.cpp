@@ -205,7 +205,8 @@ TEST_F(BasketGateway, AnOrderIsAnsweredByWhatTheSentCartsHold) {
     EXPECT_EQ(refused.value().data.sendBasketOrder->errorData->buttons.at(0).action, ErrorDataAction::goToCart);
     EXPECT_EQ(load().totalProducts, 3);
 
-    // The main brand's cart alone goes; the second brand's stays.
+    // The main brand's cart alone goes, filled up to its minimum; the second brand's stays.
+    run<AddToBasketMutationWorker>(AddToBasketMutation({"cart-1001", {{10234, 14}}, std::nullopt, 202418, "v1"}));
     auto sent = run<SendBasketOrderMutationWorker>(SendBasketOrderRequest({"ZODOD", 202418, "v1"}));
     ASSERT_TRUE(sent.isSuccess());
     EXPECT_FALSE(sent.value().data.sendBasketOrder->warningData || sent.value().data.sendBasketOrder->errorData);

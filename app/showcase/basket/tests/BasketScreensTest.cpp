@@ -102,6 +102,25 @@ protected:
         row.textFieldDidChangeSelection(*row.amountTextField->textField);
     }
 
+    // The gateway places a brand's own order only from its cart's minimum (300 points for Zodod):
+    // lipsticks of 20 points each make up what the cart lacks.
+    void fillZododToItsMinimum(BasketView& view) {
+        std::int64_t points = 0;
+        for (const auto& product : view.zododContext->products) points += product.points * product.quantity;
+        if (points >= 300) return;
+        const auto missing = (300 - points + 19) / 20;
+        std::int64_t lipsticks = missing;
+        for (const auto& product : view.zododContext->products)
+            if (product.code == 10234) lipsticks += product.quantity;
+        type(*view.productAddView, "10234", std::to_string(missing));
+        view.productAddView->addButtonTap();
+        ASSERT_TRUE(until([&] {
+            for (const auto& product : view.zododContext->products)
+                if (product.code == 10234 && product.quantity == lipsticks) return true;
+            return false;
+        }));
+    }
+
     std::unique_ptr<LocalBackend::Server> server_;
     std::shared_ptr<TestHost> host_ = std::make_shared<TestHost>();
     std::shared_ptr<RecordingCart> cart_ = std::make_shared<RecordingCart>();
@@ -212,7 +231,8 @@ TEST_F(BasketScreens, TheClassicBasketShowsTheOrdersErrorPayloadAndSendsTheOther
     EXPECT_FALSE(screen->navigationController()->presentedViewController());
     EXPECT_FALSE(view->overlayView->superview());
 
-    // The main brand's cart goes: the host's cart opens with synchronisation.
+    // The main brand's cart, filled up to its minimum, goes: the host's cart opens with synchronisation.
+    fillZododToItsMinimum(*view);
     view->zododContext->didTapGoToOrder();
     ASSERT_TRUE(until([&] { return !cart_->opened.empty(); }));
     EXPECT_EQ(cart_->opened, std::vector<bool>{true});
@@ -339,6 +359,7 @@ TEST_F(BasketScreens, ACartThatShowsNothingLeavesNoOverlayAfterTheExchangeNotice
     ASSERT_TRUE(classic);
     auto classicView = classic->basketView();
     ASSERT_TRUE(until([&] { return classicView->zododContext->basket.has_value(); }));
+    fillZododToItsMinimum(*classicView);
     classicView->zododContext->didTapGoToOrder();
     ASSERT_TRUE(until([&] { return cart_->opened.size() == 2; }));
     EXPECT_FALSE(classicView->overlayView->superview());
