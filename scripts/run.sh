@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZV_BUILD_DIR:-$root/build}"
 journey="${1:-$root/tools/journeys/main-road.txt}"
 [ -f "$journey" ] || journey="$root/tools/journeys/launch.txt"
-targets=(Zadovov zv-movie zv-localbackend zv-keyboard zv-keyboard-host)
+targets=(Zadovov zv-movie zv-codereader zv-localbackend zv-keyboard zv-keyboard-host)
 
 echo "run: checking the machine's packages (scripts/setup.sh)"
 "$root/scripts/setup.sh"

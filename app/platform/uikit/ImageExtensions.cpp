@@ -58,7 +58,10 @@ void downloadImage(const std::string& from,
         return;
     }
     if (!session) session = sdk::URLSession::limitedPointer();
-    auto task = session->dataTask(*url, [finish](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>,
+    // A picture's body is held to a picture's limit, whatever the session fetches otherwise.
+    sdk::URLRequest request(*url);
+    request.maximumBodyLength = sdk::URLBodyLimit::picture;
+    auto task = session->dataTask(std::move(request), [finish](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>,
                                                  std::optional<sdk::Error> error) {
         if (data && !error) {
             // PNG, JPEG or GIF, decoded into the pixels the image views draw.

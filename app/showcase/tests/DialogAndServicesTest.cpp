@@ -219,6 +219,24 @@ TEST(ImageDownloader, DownloadsTheBytesOverTheSharedSession) {
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
+// The shared session takes a document's length; a picture is held to a picture's (32 MB).
+TEST(ImageDownloader, ABodyPastAPicturesLimitEndsWithItsError) {
+    sdk::test::LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    sdk::test::CannedResponse huge;
+    huge.streamedBodyLength = sdk::URLBodyLimit::picture + 1;
+    huge.announceStreamedLength = true;
+    server.route("GET", "/images/huge.png", huge);
+    ImageDownloader downloader;
+    auto code = std::make_shared<std::atomic<long>>(0);
+    downloader.download(*sdk::URL::fromString(server.url("/images/huge.png")),
+                        [code](std::optional<sdk::Data>, std::shared_ptr<const sdk::URLResponse>, std::optional<sdk::Error> error) {
+                            code->store(error ? error->code : 1);
+                        });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([code] { return code->load() != 0; }));
+    EXPECT_EQ(code->load(), sdk::URLError::dataLengthExceedsMaximum);
+}
+
 TEST(ImageDownloader, ATransferFailureReachesTheCompletionAsAnError) {
     ImageDownloader downloader;
     auto failed = std::make_shared<std::atomic<bool>>(false);

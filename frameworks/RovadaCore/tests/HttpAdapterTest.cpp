@@ -412,11 +412,21 @@ TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
         EXPECT_EQ(error.errorDescription(), c.description);
         EXPECT_EQ(error.asError().localizedDescription, c.description);
         EXPECT_EQ(error.asError().domain, c.handedOn ? std::string(sdk::URLError::domain) : std::string(HttpAdapterError::errorDomain));
+
+        // A call that wants no reply stops reading at the same limit and fails the same way: a 2xx
+        // whose transfer broke is no success.
+        Waiter<NoReply> noReply;
+        adapter().request(ReadyURLRequest(sdk::URLRequest(*sdk::URL::fromString(c.url),
+                                                          sdk::URLRequestCachePolicy::useProtocolCachePolicy, 0.5)),
+                          noReply.completion());
+        const auto n = noReply.wait();
+        ASSERT_TRUE(n.isFailure());
+        EXPECT_EQ(n.error().kind(), HttpAdapterError::Case::unableToGetResponse);
+        ASSERT_TRUE(n.error().transportError());
+        EXPECT_EQ(n.error().transportError()->code, c.transportCode);
+        EXPECT_EQ(n.error().handsOnTransportError(), c.handedOn);
+        EXPECT_EQ(n.error().errorDescription(), c.description);
     }
-    // A call that wants no reply stops reading at the same limit, and goes by its status alone.
-    Waiter<NoReply> noReply;
-    adapter().request(request(server.url("/huge")), noReply.completion());
-    EXPECT_TRUE(noReply.wait().isSuccess());
 }
 
 TEST(HttpAdapter, SortsSessionOutcomes) {

@@ -46,6 +46,13 @@ constexpr Text kURLErrors[] = {
     {ErrorTexts::zeroByteResource, {"zero byte resource", "recurso de cero bytes", "recurso de zero bytes"}},
     {URLError::cannotDecodeContentData,
      {"cannot decode raw data", "no se pueden descodificar los datos", "não é possível decodificar os dados"}},
+    {URLError::appTransportSecurityRequiresSecureConnection,
+     {"The resource could not be loaded because the App Transport Security policy requires the use of a secure "
+      "connection.",
+      "No se ha podido cargar el recurso porque la política de seguridad de transporte de apps requiere el uso de una "
+      "conexión segura.",
+      "Não foi possível carregar o recurso porque a política de Segurança de Transporte de Apps exige o uso de uma "
+      "conexão segura."}},
     {URLError::dataLengthExceedsMaximum,
      {"resource exceeds maximum size", "el recurso supera el tamaño máximo", "o recurso excede o tamanho máximo"}},
     {URLError::secureConnectionFailed,

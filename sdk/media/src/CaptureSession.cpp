@@ -6,13 +6,12 @@
 #include <map>
 #include <set>
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
-
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/media/BitmapCanvas.h>
 #include <sdk/media/VideoComposer.h>
+
+#include "CodeReader.h"
 
 namespace sdk {
 
@@ -91,52 +90,56 @@ bool wants(const std::vector<AVMetadataObjectType>& types, AVMetadataObjectType 
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-// The reader's formats for the asked types.
-ZXing::BarcodeFormats formatsFor(const std::vector<AVMetadataObjectType>& types) {
-    using F = ZXing::BarcodeFormat;
-    ZXing::BarcodeFormats formats;
+namespace codes = detail::codes;
+using codes::Family;
+constexpr std::uint32_t bit(Family f) { return 1u << static_cast<unsigned>(f); }
+constexpr std::uint32_t kMatrixFamilies = bit(Family::aztec) | bit(Family::dataMatrix) | bit(Family::pdf417) | bit(Family::qr);
+
+// The reader's families for the asked types.
+std::uint32_t familiesFor(const std::vector<AVMetadataObjectType>& types) {
+    using T = AVMetadataObjectType;
+    std::uint32_t families = 0;
     for (auto type : types) {
         switch (type) {
-            case AVMetadataObjectType::aztec: formats |= F::Aztec; break;
-            case AVMetadataObjectType::code128: formats |= F::Code128; break;
-            case AVMetadataObjectType::code39: case AVMetadataObjectType::code39Mod43: formats |= F::Code39; break;
-            case AVMetadataObjectType::code93: formats |= F::Code93; break;
-            case AVMetadataObjectType::dataMatrix: formats |= F::DataMatrix; break;
-            case AVMetadataObjectType::ean13: formats |= F::EAN13 | F::UPCA; break;
-            case AVMetadataObjectType::ean8: formats |= F::EAN8; break;
-            case AVMetadataObjectType::interleaved2of5: case AVMetadataObjectType::itf14: formats |= F::ITF; break;
-            case AVMetadataObjectType::pdf417: formats |= F::PDF417; break;
-            case AVMetadataObjectType::qr: formats |= F::QRCode; break;
-            case AVMetadataObjectType::upce: formats |= F::UPCE; break;
-            case AVMetadataObjectType::face: break;
+            case T::aztec: families |= bit(Family::aztec); break;
+            case T::code128: families |= bit(Family::code128); break;
+            case T::code39: case T::code39Mod43: families |= bit(Family::code39); break;
+            case T::code93: families |= bit(Family::code93); break;
+            case T::dataMatrix: families |= bit(Family::dataMatrix); break;
+            case T::ean13: families |= bit(Family::ean13); break;
+            case T::ean8: families |= bit(Family::ean8); break;
+            case T::interleaved2of5: case T::itf14: families |= bit(Family::itf); break;
+            case T::pdf417: families |= bit(Family::pdf417); break;
+            case T::qr: families |= bit(Family::qr); break;
+            case T::upce: families |= bit(Family::upce); break;
+            case T::face: break;
         }
     }
-    return formats;
+    return families;
 }
 
 // The asked type a read code is reported as; none when it was not asked for.
-std::optional<AVMetadataObjectType> typeOf(const ZXing::Result& result, const std::vector<AVMetadataObjectType>& types) {
-    using F = ZXing::BarcodeFormat;
+std::optional<AVMetadataObjectType> typeOf(const codes::ReadCode& code, const std::vector<AVMetadataObjectType>& types) {
     using T = AVMetadataObjectType;
     auto first = [&](std::initializer_list<T> candidates) -> std::optional<T> {
         for (auto c : candidates)
             if (wants(types, c)) return c;
         return std::nullopt;
     };
-    switch (result.format()) {
-        case F::Aztec: return first({T::aztec});
-        case F::Code128: return first({T::code128});
-        case F::Code39: return first({T::code39, T::code39Mod43});
-        case F::Code93: return first({T::code93});
-        case F::DataMatrix: return first({T::dataMatrix});
-        case F::EAN13: case F::UPCA: return first({T::ean13});
-        case F::EAN8: return first({T::ean8});
-        case F::ITF: return result.text().size() == 14 ? first({T::itf14, T::interleaved2of5}) : first({T::interleaved2of5});
-        case F::PDF417: return first({T::pdf417});
-        case F::QRCode: return first({T::qr});
-        case F::UPCE: return first({T::upce});
-        default: return std::nullopt;
+    switch (code.family) {
+        case Family::aztec: return first({T::aztec});
+        case Family::code128: return first({T::code128});
+        case Family::code39: return first({T::code39, T::code39Mod43});
+        case Family::code93: return first({T::code93});
+        case Family::dataMatrix: return first({T::dataMatrix});
+        case Family::ean13: return first({T::ean13});
+        case Family::ean8: return first({T::ean8});
+        case Family::itf: return code.text.size() == 14 ? first({T::itf14, T::interleaved2of5}) : first({T::interleaved2of5});
+        case Family::pdf417: return first({T::pdf417});
+        case Family::qr: return first({T::qr});
+        case Family::upce: return first({T::upce});
     }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -237,50 +240,27 @@ std::vector<std::shared_ptr<AVMetadataObject>> AVCaptureMetadataOutput::objects(
             out.push_back(face);
         }
     }
-    const auto formats = formatsFor(metadataObjectTypes);
+    const auto families = familiesFor(metadataObjectTypes);
     const auto pixels = static_cast<std::size_t>(frame.pixelWidth) * static_cast<std::size_t>(frame.pixelHeight) * 4;
-    if (formats.empty() || frame.pixelWidth <= 0 || frame.pixelHeight <= 0 || frame.rgba.size() < pixels) return out;
-    ZXing::ImageView view(frame.rgba.data(), frame.pixelWidth, frame.pixelHeight, ZXing::ImageFormat::RGBX);
-    // Matrix codes are read all at once; bar codes one a frame (this reader's search for several
-    // bar codes in one picture is not reliable).
-    // The code library throws on some frames (its Aztec detector, std::out_of_range on some
-    // small grey ones): a frame it cannot read holds no code for that pass, and the process goes on.
-    std::vector<ZXing::Result> results;
-    const auto matrix = formats & ZXing::BarcodeFormat::MatrixCodes;
-    const auto linear = formats & ZXing::BarcodeFormat::LinearCodes;
-    if (!matrix.empty()) {
-        ZXing::DecodeHints hints;
-        hints.setFormats(matrix);
-        try {
-            for (auto& r : ZXing::ReadBarcodes(view, hints)) results.push_back(std::move(r));
-        } catch (...) {
-        }
-    }
-    if (!linear.empty()) {
-        ZXing::DecodeHints hints;
-        hints.setFormats(linear);
-        try {
-            results.push_back(ZXing::ReadBarcode(view, hints));
-        } catch (...) {
-        }
-    }
-    for (const auto& result : results) {
-        if (!result.isValid()) continue;
+    if (families == 0 || frame.pixelWidth <= 0 || frame.pixelHeight <= 0 || frame.rgba.size() < pixels) return out;
+    // The frame is read by the code reader process: matrix codes all at once, bar codes one a frame.
+    const auto found = detail::readCodes(frame.rgba.data(), frame.pixelWidth, frame.pixelHeight, families & kMatrixFamilies,
+                                         families & ~kMatrixFamilies);
+    for (const auto& result : found) {
         auto type = typeOf(result, metadataObjectTypes);
         if (!type) continue;
         auto code = std::make_shared<AVMetadataMachineReadableCodeObject>();
         code->type = *type;
-        const auto& corners = result.position();
-        int minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-        for (const auto& p : corners) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
+        const auto& c = result.corners;
+        int minX = c[0], maxX = c[0], minY = c[1], maxY = c[1];
+        for (std::size_t i = 0; i < c.size(); i += 2) {
+            minX = std::min(minX, c[i]);
+            maxX = std::max(maxX, c[i]);
+            minY = std::min(minY, c[i + 1]);
+            maxY = std::max(maxY, c[i + 1]);
         }
         code->bounds = Rect(minX, minY, maxX - minX, maxY - minY);
-        auto text = result.text();
-        if (!text.empty()) code->stringValue = std::move(text);
+        if (!result.text.empty()) code->stringValue = result.text;
         out.push_back(code);
     }
     return out;

@@ -228,11 +228,11 @@ Service* service() { return started().service; }
 }  // namespace
 }  // namespace zv_movie_service_client
 
-std::string movieServiceProgram() {
+std::string serviceProgram(std::string_view name) {
     namespace fs = std::filesystem;
     std::vector<fs::path> folders;
     Dl_info owner{};
-    if (dladdr(reinterpret_cast<const void*>(&movieServiceProgram), &owner) && owner.dli_fname) {
+    if (dladdr(reinterpret_cast<const void*>(&serviceProgram), &owner) && owner.dli_fname) {
         const auto libraries = fs::path(owner.dli_fname).parent_path();
         folders.push_back(libraries.parent_path() / "bin");
         folders.push_back(libraries);
@@ -241,11 +241,13 @@ std::string movieServiceProgram() {
     const auto self = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) folders.push_back(self.parent_path());
     for (const auto& folder : folders) {
-        const auto candidate = folder / zv_movie_service_client::programName;
+        const auto candidate = folder / name;
         if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
     }
     return {};
 }
+
+std::string movieServiceProgram() { return serviceProgram(zv_movie_service_client::programName); }
 
 const MovieBackend* movieService(std::string& why) {
     using namespace zv_movie_service_client;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "MediaLibraries.h"
 
@@ -17,5 +18,7 @@ const MovieBackend* movieService(std::string& why);
 // Where the service's program is looked for first: the sdk's programs folder beside its libraries
 // ("bin" next to "lib"), then the libraries' own folder, then the running program's folder.
 std::string movieServiceProgram();
+// The same for another of the media library's service programs (zv-codereader).
+std::string serviceProgram(std::string_view name);
 
 }  // namespace sdk::detail

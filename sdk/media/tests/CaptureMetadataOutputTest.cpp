@@ -2,6 +2,13 @@
 // for, delivery on the main queue, and the devices and inputs a session is built from.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
 #include <sdk/media/CaptureSession.h>
 #include <sdk/media/CodeGenerator.h>
 #include <sdk/testing/Testing.h>
@@ -21,6 +28,38 @@ Image qrFrame(const std::string& text) {
     auto code = CodeGenerator::qrCode(text, QRCorrectionLevel::M, 8);
     EXPECT_TRUE(code.has_value());
     return cameraFrame(*code, 960, 540);
+}
+
+// The running code reader processes this process started.
+std::vector<pid_t> codeReaders() {
+    std::vector<pid_t> found;
+    DIR* proc = opendir("/proc");
+    if (!proc) return found;
+    while (const dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0) continue;
+        std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (line.substr(open + 1, close - open - 1) == "zv-codereader" && parent == getpid() && state != 'Z') found.push_back(pid);
+    }
+    closedir(proc);
+    return found;
+}
+
+std::optional<std::string> readQR(const std::string& text) {
+    AVCaptureMetadataOutput output;
+    output.metadataObjectTypes = AVCaptureMetadataOutput::availableMetadataObjectTypes();
+    const auto objects = output.objects(qrFrame(text), {});
+    if (objects.size() != 1) return std::nullopt;
+    auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(objects[0]);
+    return code ? code->stringValue : std::nullopt;
 }
 
 struct Session {
@@ -144,6 +183,65 @@ TEST_F(CaptureMetadataOutputTest, AFrameTheCodeLibraryCannotReadHoldsNoCode) {
     auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(s.recorder->calls[0][0]);
     ASSERT_TRUE(code);
     EXPECT_EQ(code->stringValue, std::optional<std::string>("after"));
+}
+
+// The code library reads memory it does not own in its PDF417 decoder on this frame (a symbol
+// length it never checks indexes its field's tables): a grey 123 × 65 frame whose pixel i is byte
+// i mod 57 of the levels below. Under the address sanitizer the read ends the process that makes
+// it; the frame holds no code, and the session reads the next frame.
+TEST_F(CaptureMetadataOutputTest, AFrameTheCodeLibraryMisreadsEndsNothingButItsOwnRead) {
+    constexpr std::uint8_t levels[] = {0x40, 0x00, 0x52, 0x52, 0x01, 0x02, 0xf5, 0x01, 0xea, 0xea, 0xea, 0xff, 0xff, 0x52, 0x52,
+                                       0x01, 0x02, 0x01, 0xea, 0xea, 0xea, 0xff, 0x88, 0x00, 0x00, 0x60, 0x2d, 0x60, 0x00, 0x00,
+                                       0xea, 0x00, 0x35, 0x00, 0x00, 0x00, 0x4a, 0x4a, 0x4a, 0x4a, 0x4a, 0x4a, 0x4a, 0x01, 0x30,
+                                       0x36, 0x41, 0x01, 0x30, 0x36, 0x01, 0x30, 0x36, 0x41, 0x01, 0x30, 0x36};
+    static_assert(sizeof levels == 57);
+    Image grey;
+    grey.pixelWidth = 123;
+    grey.pixelHeight = 65;
+    for (int i = 0; i < 123 * 65; ++i) {
+        const std::uint8_t v = levels[i % 57];
+        grey.rgba.insert(grey.rgba.end(), {v, v, v, 0xff});
+    }
+    for (const auto& types : {AVCaptureMetadataOutput::availableMetadataObjectTypes(),
+                              std::vector<AVMetadataObjectType>{AVMetadataObjectType::pdf417}}) {
+        AVCaptureMetadataOutput output;
+        output.metadataObjectTypes = types;
+        EXPECT_TRUE(output.objects(grey, {}).empty());
+    }
+    Session s;
+    s.session->startRunning();
+    s.session->deliverFrame(grey);
+    s.session->deliverFrame(qrFrame("next"));
+    test::runMainQueueUntil([&] { return !s.recorder->calls.empty(); });
+    ASSERT_EQ(s.recorder->calls.size(), 1u);
+    auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(s.recorder->calls[0][0]);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->stringValue, std::optional<std::string>("next"));
+}
+
+// Frames are read outside the process that shows the camera: the code library is never mapped
+// here, whatever was read.
+TEST_F(CaptureMetadataOutputTest, TheCodeLibraryIsNeverMappedWhereTheCameraIsShown) {
+    EXPECT_EQ(readQR("mapped"), std::optional<std::string>("mapped"));
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) EXPECT_EQ(line.find("libZXing"), std::string::npos) << line;
+}
+
+// A reader that ended between frames (killed, or ended on a frame) is replaced for the next one,
+// and one reader serves frame after frame.
+TEST_F(CaptureMetadataOutputTest, AReaderThatEndedIsReplacedForTheNextFrame) {
+    ASSERT_EQ(readQR("first"), std::optional<std::string>("first"));
+    const auto readers = codeReaders();
+    ASSERT_EQ(readers.size(), 1u);
+    EXPECT_EQ(readQR("second"), std::optional<std::string>("second"));
+    EXPECT_EQ(codeReaders(), readers);
+    ASSERT_EQ(::kill(readers[0], SIGKILL), 0);
+    test::runMainQueueUntil([&] { return codeReaders().empty(); });  // until it has ended
+    EXPECT_EQ(readQR("third"), std::optional<std::string>("third"));
+    const auto replaced = codeReaders();
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_NE(replaced[0], readers[0]);
 }
 
 TEST_F(CaptureMetadataOutputTest, TheJourneysCameraReachesOnlyRunningSessions) {

@@ -21,12 +21,13 @@ std::vector<std::string> plainHTTPHostsOf(std::string_view setting) {
     return out;
 }
 
+// Never destroyed: a transfer still starting while the process exits checks its redirects by it.
 const std::vector<std::string>& plainHTTPHosts() {
-    static const std::vector<std::string> hosts = [] {
+    static const auto* hosts = [] {
         const char* setting = std::getenv("ZV_NET_PLAIN_HTTP_HOSTS");
-        return plainHTTPHostsOf(setting ? setting : "");
+        return new std::vector<std::string>(plainHTTPHostsOf(setting ? setting : ""));
     }();
-    return hosts;
+    return *hosts;
 }
 
 bool isSecureTransport(const URL& url, const std::vector<std::string>& hosts) {

@@ -31,11 +31,14 @@
 #include <utility>
 #include <vector>
 
+#include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/ErrorTexts.h>
 #include <sdk/net/Reachability.h>
+#include <sdk/net/TransportSecurity.h>
 
+#include "ResponseBody.h"
 #include "SecurityInternal.h"
 
 namespace sdk {
@@ -314,6 +317,7 @@ public:
     // libcurl callbacks.
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    bool redirectKeepsTransportRule();
     static int onProgress(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow);
     static CURLcode onSSLContext(CURL* easy, void* sslctx, void* self);
     static int onVerify(X509_STORE_CTX* ctx, void* self);
@@ -365,7 +369,7 @@ private:
     std::optional<Error> error_;
 
     // Transfer state (transfer thread only).
-    Data body_;
+    detail::ResponseBody body_;
     std::string httpVersion_;
     HTTPHeaderFields headers_;
     std::string lastHeaderName_;
@@ -382,6 +386,11 @@ private:
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     bool timedOut_ = false;
     bool bodyTooLong_ = false;
+    // A request whose address keeps to the transport rule (TLS, or plain HTTP to a host the run
+    // names) follows only redirects that keep to it too; one that does not ends the transfer.
+    bool keepsTransportRule_ = false;
+    bool redirectRefused_ = false;
+    int responseStatus_ = 0;  // of the response whose header fields are being read
     // The most bytes of body accepted: the request's limit, else the session's (set before the
     // transfer starts).
     std::size_t bodyLimit_ = URLBodyLimit::document;
@@ -803,10 +812,10 @@ size_t DataTaskImpl::onBody(char* data, size_t size, size_t count, void* arg) {
     if ((self->body_.empty() && announcesMoreThan(self->headers_, self->bodyLimit_)) ||
         length > self->bodyLimit_ - std::min(self->body_.size(), self->bodyLimit_)) {
         self->bodyTooLong_ = true;
-        Data().swap(self->body_);
+        self->body_.clear();
         return 0;
     }
-    self->body_.insert(self->body_.end(), data, data + length);
+    self->body_.append(data, length);
     return length;
 }
 
@@ -823,9 +832,20 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
         self->lastHeaderName_.clear();
         self->body_.clear();
         self->httpVersion_.assign(line.substr(0, line.find(' ')));
+        self->responseStatus_ = 0;
+        if (const auto space = line.find(' '); space != std::string_view::npos && line.size() >= space + 4)
+            std::from_chars(line.data() + space + 1, line.data() + space + 4, self->responseStatus_);
         return len;
     }
-    if (line.empty()) return len;
+    if (line.empty()) {
+        // The header fields of a redirect are whole: its target is checked before it is followed.
+        if (self->keepsTransportRule_ && self->responseStatus_ >= 300 && self->responseStatus_ < 400 &&
+            !self->redirectKeepsTransportRule()) {
+            self->redirectRefused_ = true;
+            return 0;
+        }
+        return len;
+    }
     if ((line.front() == ' ' || line.front() == '\t') && !self->lastHeaderName_.empty()) {
         auto it = self->headers_.find(self->lastHeaderName_);
         if (it != self->headers_.end()) {
@@ -853,6 +873,33 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
     return len;
 }
 
+// Whether the redirect whose header fields were just read leads to an address that keeps to the
+// transport rule: its "Location" resolved against the address it answered, as libcurl follows it.
+bool DataTaskImpl::redirectKeepsTransportRule() {
+    const auto location = headers_.find("Location");
+    if (location == headers_.end()) return true;  // nothing to follow
+    CURL* easy = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        easy = easy_;
+    }
+    char* current = nullptr;
+    if (!easy || curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current) return false;
+    CURLU* resolver = curl_url();
+    if (!resolver) return false;
+    char* target = nullptr;
+    const bool resolved = curl_url_set(resolver, CURLUPART_URL, current, 0) == CURLUE_OK &&
+                          curl_url_set(resolver, CURLUPART_URL, location->second.c_str(), 0) == CURLUE_OK &&
+                          curl_url_get(resolver, CURLUPART_URL, &target, 0) == CURLUE_OK && target;
+    const auto next = resolved ? URL::fromString(target) : std::nullopt;
+    if (target) curl_free(target);
+    curl_url_cleanup(resolver);
+    // Only plain HTTP can fall short of the rule: a target of another scheme (or none that reads)
+    // is libcurl's to refuse, as it refuses every scheme but HTTP's two.
+    if (!next || ascii::lowercased(next->scheme().value_or("")) != "http") return true;
+    return isSecureTransport(*next);
+}
+
 int DataTaskImpl::onProgress(void* arg, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
     auto* self = static_cast<DataTaskImpl*>(arg);
     if (self->cancelled_.load()) return 1;
@@ -870,6 +917,7 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     const auto& config = running_->configuration();
     bodyLimit_ = request_.maximumBodyLength.value_or(config.maximumBodyLength);
     const URL& url = *request_.url;
+    keepsTransportRule_ = isSecureTransport(url);
     curl_easy_setopt(easy, CURLOPT_URL, url.absoluteString().c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -1181,8 +1229,9 @@ DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long s
     }
     if (timedOut_) return {std::nullopt, response, makeURLError(URLError::timedOut, url)};
     if (!done) return {std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")};
-    if (result == CURLE_OK) return {std::move(body_), response, std::nullopt};
+    if (result == CURLE_OK) return {body_.take(), response, std::nullopt};
     if (bodyTooLong_) return {std::nullopt, response, makeURLError(URLError::dataLengthExceedsMaximum, url)};
+    if (redirectRefused_) return {std::nullopt, nullptr, makeURLError(URLError::appTransportSecurityRequiresSecureConnection, url)};
 
     const std::string detail = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(result));
     long code = URLError::unknown;

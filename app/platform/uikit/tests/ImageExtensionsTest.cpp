@@ -9,6 +9,7 @@
 #include <sdk/media/CodeGenerator.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ImageEncoder.h>
+#include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 
@@ -91,6 +92,31 @@ TEST(DownloadImage, AnImageArrivesOnTheMainQueueAndAnythingElseGivesNoImage) {
     EXPECT_TRUE(failed.error.has_value());
     sdk::test::drainMainQueue();
     EXPECT_EQ(ok.calls + page.calls + failed.calls, 3);
+}
+
+// A body longer than a picture's limit (32 MB) is refused as it is announced, over the default
+// session (a document's limit) or one given.
+TEST(DownloadImage, ABodyPastAPicturesLimitIsRefused) {
+    sdk::test::LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    sdk::test::CannedResponse huge;
+    huge.streamedBodyLength = sdk::URLBodyLimit::picture + 1;
+    huge.announceStreamedLength = true;
+    server.route("GET", "/huge.png", huge);
+    const std::vector<std::shared_ptr<sdk::URLSession>> sessions = {nullptr, sdk::URLSession::sharedPointer()};
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session ? "the shared session" : "the default session");
+        Downloaded huge;
+        downloadImage(server.url("/huge.png"), [&huge](std::optional<sdk::Image> i, std::optional<sdk::Error> e) {
+            ++huge.calls;
+            huge.image = std::move(i);
+            huge.error = std::move(e);
+        }, session);
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return huge.calls > 0; }));
+        EXPECT_FALSE(huge.image.has_value());
+        ASSERT_TRUE(huge.error.has_value());
+        EXPECT_EQ(huge.error->code, sdk::URLError::dataLengthExceedsMaximum);
+    }
 }
 
 // A downloaded JPEG is decoded into its pixels, as a PNG is: the picture is there to draw.

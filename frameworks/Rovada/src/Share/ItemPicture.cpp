@@ -47,8 +47,11 @@ void read(const sdk::URL& url, std::function<void(sdk::Result<sdk::Data, std::st
         });
         return;
     }
+    // A picture's body is held to a picture's limit, not the session's (a document's).
+    sdk::URLRequest request(url);
+    request.maximumBodyLength = sdk::URLBodyLimit::picture;
     auto task = sdk::URLSession::limited().dataTask(
-        url, [completion = std::move(completion)](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
+        std::move(request), [completion = std::move(completion)](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
                                                   std::optional<sdk::Error> error) {
             if (error) {
                 completion(sdk::failure(error->localizedDescription));

@@ -35,6 +35,8 @@ inline constexpr long httpTooManyRedirects = -1007;
 inline constexpr long notConnectedToInternet = -1009;
 inline constexpr long badServerResponse = -1011;
 inline constexpr long cannotDecodeContentData = -1016;
+// The transport rule (TLS, or plain HTTP to a host the run names) refused an address: a redirect's.
+inline constexpr long appTransportSecurityRequiresSecureConnection = -1022;
 inline constexpr long dataLengthExceedsMaximum = -1103;
 inline constexpr long secureConnectionFailed = -1200;
 inline constexpr long serverCertificateUntrusted = -1202;
