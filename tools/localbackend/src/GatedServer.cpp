@@ -263,7 +263,10 @@ struct GatedServer::Gate {
             if (n > 0) {
                 if (connection.draining) {
                     connection.drained += static_cast<std::size_t>(n);
-                    if (connection.drained > kMaxDrainedBytes) return close(fd);
+                    if (connection.drained > kMaxDrainedBytes) {
+                        close(fd);
+                        return;
+                    }
                     continue;
                 }
                 const std::size_t from = connection.head.size() >= 2 ? connection.head.size() - 2 : 0;
@@ -275,12 +278,15 @@ struct GatedServer::Gate {
                     const std::size_t lines = static_cast<std::size_t>(
                         std::count(connection.head.begin(), connection.head.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
                     if (end > kMaxRequestHeadBytes || lines > kMaxRequestHeaderCount + 2) {
-                        return refuse(fd, connection, 431, "Request Header Fields Too Large");
+                        refuse(fd, connection, 431, "Request Header Fields Too Large");
+                    } else {
+                        handOver(fd, connection);
                     }
-                    return handOver(fd, connection);
+                    return;
                 }
                 if (connection.head.size() > kMaxRequestHeadBytes || connection.newlines > kMaxRequestHeaderCount + 2) {
-                    return refuse(fd, connection, 431, "Request Header Fields Too Large");
+                    refuse(fd, connection, 431, "Request Header Fields Too Large");
+                    return;
                 }
                 continue;
             }

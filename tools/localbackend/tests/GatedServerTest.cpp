@@ -119,13 +119,15 @@ TEST_F(GatedServerTest, IdleConnectionsDoNotKeepARequestWaiting) {
 // deadline has passed.
 TEST_F(GatedServerTest, ClientsSendingTheirHeadsSlowlyDoNotKeepARequestWaiting) {
     constexpr int kSlowClients = 100;
+    const std::string head = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
     std::vector<int> slow;
     for (int i = 0; i < kSlowClients; ++i) {
         const int fd = connectTo(server->port());
         ASSERT_GE(fd, 0);
         slow.push_back(fd);
+        // Its first byte at once: a client that has begun its request, however slowly.
+        ASSERT_TRUE(sendAll(fd, head.substr(0, 1)));
     }
-    const std::string head = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
     // A byte to every slow client five times a second, for 40 s at most, until each has been
     // answered or closed; what each hears is kept.
     std::vector<std::string> answers(slow.size());
@@ -142,7 +144,8 @@ TEST_F(GatedServerTest, ClientsSendingTheirHeadsSlowlyDoNotKeepARequestWaiting) 
                     open[i] = false;
                     continue;
                 }
-                const char byte = round < static_cast<int>(head.size()) ? head[static_cast<std::size_t>(round)] : 'a';
+                const std::size_t next = static_cast<std::size_t>(round) + 1;
+                const char byte = next < head.size() ? head[next] : 'a';
                 open[i] = ::send(slow[i], &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
                 any = any || open[i];
             }
@@ -155,7 +158,10 @@ TEST_F(GatedServerTest, ClientsSendingTheirHeadsSlowlyDoNotKeepARequestWaiting) 
     const auto timedOut = std::count_if(answers.begin(), answers.end(), [](const std::string& answer) {
         return answer.rfind("HTTP/1.1 408 Request Timeout\r\n", 0) == 0;
     });
-    EXPECT_EQ(timedOut, kSlowClients) << answers.front();
+    const auto other = std::find_if(answers.begin(), answers.end(), [](const std::string& answer) {
+        return answer.rfind("HTTP/1.1 408 Request Timeout\r\n", 0) != 0;
+    });
+    EXPECT_EQ(timedOut, kSlowClients) << "one heard \"" << (other == answers.end() ? std::string() : *other) << "\"";
     for (int fd : slow) ::close(fd);
 }
 
