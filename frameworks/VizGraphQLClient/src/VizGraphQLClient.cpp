@@ -2,6 +2,7 @@
 // three operations over it.
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include <sdk/foundation/DispatchQueue.h>
@@ -89,9 +90,32 @@ std::shared_ptr<sdk::graphql::GraphQLClient> VizGraphQLClient::client() {
 void VizGraphQLClient::send(std::shared_ptr<const sdk::graphql::GraphQLOperation> operation, bool isMutation,
                             CachePolicy policy, ErasedCompletion completion) {
     if (mutationOnItsWay_) {
-        held_.push_back(HeldOperation{std::move(operation), isMutation, policy, std::move(completion)});
+        const std::uint64_t number = ++lastHeldNumber_;
+        held_.push_back(HeldOperation{number, std::move(operation), isMutation, policy, std::move(completion)});
+        if (!isMutation) {
+            // A mutation keeps its place behind the one on its way; a read waits a while only.
+            std::weak_ptr<VizGraphQLClient> weak = weak_from_this();
+            sdk::DispatchQueue::main().asyncAfter(heldReadLimitSeconds, [weak, number] {
+                if (auto self = weak.lock()) self->releaseHeldRead(number);
+            });
+        }
         return;
     }
+    dispatch(std::move(operation), isMutation, policy, std::move(completion));
+}
+
+void VizGraphQLClient::releaseHeldRead(std::uint64_t number) {
+    auto it = std::find_if(held_.begin(), held_.end(), [number](const HeldOperation& held) { return held.number == number; });
+    if (it == held_.end()) return;  // sent already, after the mutation's answer
+    auto read = std::move(*it);
+    held_.erase(it);
+    // What the cache holds may be what the mutation changes, and what the gateway answers now
+    // may come before the mutation's effect: neither is kept.
+    dispatch(std::move(read.operation), false, CachePolicy::fetchIgnoringCacheCompletely, std::move(read.completion));
+}
+
+void VizGraphQLClient::dispatch(std::shared_ptr<const sdk::graphql::GraphQLOperation> operation, bool isMutation,
+                                CachePolicy policy, ErasedCompletion completion) {
     auto instance = client();
     if (!instance) {
         // Nothing is sent; the caller still hears back, on the main queue.

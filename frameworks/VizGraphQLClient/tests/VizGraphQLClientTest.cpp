@@ -309,6 +309,79 @@ TEST_F(VizGraphQLClientTest, AQueryAfterAMutationIsAnsweredByTheGatewayAfterTheM
     }
 }
 
+// A gateway whose mutation answers only after `mutationDelaySeconds` of real time (cut short
+// when the server stops), and whose cycle moves on once the mutation has been received.
+RequestHandler gatewayWithASlowMutation(std::shared_ptr<std::atomic<bool>> mutated, double mutationDelaySeconds) {
+    auto moving = gatewayWhoseCycleAMutationMoves(mutated);
+    return [moving, mutationDelaySeconds](const sdk::test::RecordedRequest& request) {
+        CannedResponse answer = moving(request);
+        const auto body = json::parse(request.body, nullptr, false);
+        if (body.is_object() && body.value("operationName", "") == "ReadNotifications") answer.delaySeconds = mutationDelaySeconds;
+        return answer;
+    };
+}
+
+// A read asked for behind a mutation that answers soon waits for it, however long it takes on
+// the clock's side, and reads the gateway's new answer; one behind a mutation that hangs is sent
+// once the read's waiting limit has passed on the shared clock, to the gateway, and is answered
+// while the mutation still hangs.
+TEST_F(VizGraphQLClientTest, AReadWaitsForAMutationOnItsWayForALimitedTimeOnly) {
+    struct Case {
+        const char* name;
+        double mutationDelaySeconds;  // real time
+        bool hangs;
+    };
+    for (const Case& c : {Case{"a quick mutation", 0.2, false}, Case{"a mutation that hangs", 60, true}}) {
+        SCOPED_TRACE(c.name);
+        sdk::test::ScopedManualClock clock;
+        auto mutated = std::make_shared<std::atomic<bool>>(false);
+        LocalServer gateway;
+        ASSERT_TRUE(gateway.isRunning());
+        gateway.route("POST", "/graphql", gatewayWithASlowMutation(mutated, c.mutationDelaySeconds));
+        client = ::VizGraphQLClient::VizGraphQLClient::makeForTesting();
+        client->setup(gateway.url("/graphql"));
+        ASSERT_TRUE(run(Kind::fetch).isSuccess());  // now cached
+
+        std::vector<std::string> order;
+        std::optional<QueryResult<GraphQLResult<ReadMutation::Data>>> read;
+        Outcome<CyclesQuery::Data> reloaded;
+        client->perform(ReadMutation{}, [&](auto result) {
+            order.push_back("mutation");
+            read.emplace(std::move(result));
+        });
+        client->fetch(CyclesQuery{}, [&](auto result) {
+            order.push_back("fetch");
+            reloaded.emplace(std::move(result));
+        });
+        EXPECT_EQ(client->heldOperationCount(), 1u);
+        // The gateway has the mutation before the clock moves.
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return gateway.requestCount() == 2u || read.has_value(); }));
+        if (!c.hangs) {
+            ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return read && reloaded; }));
+            EXPECT_EQ(order, (std::vector<std::string>{"mutation", "fetch"}));
+        } else {
+            clock.advance(::VizGraphQLClient::heldReadLimitSeconds / 2);
+            EXPECT_FALSE(reloaded.has_value());
+            EXPECT_EQ(client->heldOperationCount(), 1u);
+            clock.advance(::VizGraphQLClient::heldReadLimitSeconds);
+            ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return reloaded.has_value(); }));
+            EXPECT_FALSE(read.has_value());
+            EXPECT_EQ(client->heldOperationCount(), 0u);
+        }
+        ASSERT_TRUE(reloaded->isSuccess());
+        const auto& record = *reloaded->successValue();
+        EXPECT_EQ(record->source, ResultSource::server);
+        EXPECT_EQ(record->data->resultMap["cycles"][0]["id"], "202402");
+        EXPECT_EQ(operationNames(gateway), (std::vector<std::string>{"GetCycles", "ReadNotifications", "GetCycles"}));
+        // The hanging mutation ends with its gateway.
+        gateway.stop();
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return read.has_value(); }));
+        if (!c.hangs) {
+            EXPECT_TRUE(read->isSuccess());
+        }
+    }
+}
+
 // Every operation is answered once: one still waiting for a mutation when its client goes away
 // hears that it was cancelled.
 TEST_F(VizGraphQLClientTest, AnOperationWaitingForAMutationIsCancelledWithItsClient) {

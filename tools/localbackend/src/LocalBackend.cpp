@@ -1,6 +1,7 @@
 // LocalBackend.cpp — the back end's server, its gateway registry, fixtures and command line.
 #include "LocalBackend.h"
 #include "FixtureDays.h"
+#include "GatedServer.h"
 #include "Personas.h"
 #include "Runtime.h"
 
@@ -215,6 +216,8 @@ std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, s
 
 int refusedBodyStatus(const httplib::Request& req) {
     const std::size_t lengths = req.get_header_value_count("Content-Length");
+    // Two framings of one body: which one a peer on the way read is unknown, so neither is.
+    if (lengths > 0 && req.has_header("Transfer-Encoding")) return 400;
     if (lengths > 0) {
         std::optional<std::uint64_t> length;
         for (std::size_t i = 0; i < lengths; ++i) {
@@ -239,7 +242,7 @@ int refusedBodyStatus(const httplib::Request& req) {
 
 struct Server::Impl {
     LocalBackendConfig config;
-    httplib::Server server;
+    GatedServer server;
     std::thread thread;
     int port = -1;
     std::atomic<bool> started{false};
@@ -352,6 +355,7 @@ void Server::stop() {
     Impl& d = *impl_;
     d.server.stop();
     if (d.thread.joinable()) d.thread.join();
+    d.server.stopAndWait();
     d.started.store(false);
 }
 

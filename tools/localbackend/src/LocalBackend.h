@@ -118,8 +118,9 @@ inline constexpr std::size_t kMaxRequestBodyBytes = std::size_t{32} << 20;
 
 // What the server answers before reading a request's body, when it will not read it: 400 for a
 // "Content-Length" it cannot read (not a plain decimal number: negative, too large for any
-// length, repeated with another value), 411 for a body sent without one (in chunks, or until the
-// connection ends), which the payload limit could not bound. 0 for a request it reads.
+// length, repeated with another value) and for one sent with both a length and a transfer coding,
+// 411 for a body sent without a length (in chunks, or until the connection ends), which the
+// payload limit could not bound. 0 for a request it reads.
 int refusedBodyStatus(const httplib::Request& req);
 
 // The back end's server: every registered gateway on 127.0.0.1.

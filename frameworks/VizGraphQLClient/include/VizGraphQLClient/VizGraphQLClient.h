@@ -5,9 +5,12 @@
 // What a mutation changed is what the next operations read: an operation sent while a mutation
 // is on its way waits for the mutation's answer, and that answer drops the cached query answers
 // (the client cannot tell which of them the mutation made stale), so a screen that reloads after
-// an action asks the gateway again.
+// an action asks the gateway again. A read waits so for `heldReadLimitSeconds` at most (on the
+// shared clock): a mutation that hangs does not freeze every screen on the client; past the
+// limit the read goes to the gateway, neither reading nor writing the cache.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -32,6 +35,10 @@ inline constexpr std::string_view cancelledDescription = "Cancelled";
 // The longest an operation may take from sending to its whole answer, in seconds: a gateway
 // that keeps the connection alive with a byte now and then still ends the request.
 inline constexpr double defaultRequestLimitSeconds = 120;
+// The longest a read (a query) waits for the answer of a mutation on its way, in seconds of the
+// shared clock; past it the read is sent at once, bypassing the cache both ways (the gateway may
+// or may not have acted on the mutation yet).
+inline constexpr double heldReadLimitSeconds = 3;
 
 class VizGraphQLClient final : public VizGraphQLClientType, public std::enable_shared_from_this<VizGraphQLClient> {
 public:
@@ -66,7 +73,8 @@ public:
                                       ErasedCompletion completion) override;
 
     const std::map<std::string, std::string>& headers() const { return headers_; }
-    // Operations waiting for the answer of the mutation on its way.
+    // Operations waiting for the answer of the mutation on its way (a read for
+    // `heldReadLimitSeconds` at most).
     std::size_t heldOperationCount() const { return held_.size(); }
     // The base URL given to setup, if any.
     const std::optional<std::string>& baseUrl() const { return baseUrl_; }
@@ -77,13 +85,20 @@ private:
     explicit VizGraphQLClient(double requestLimitSeconds) : requestLimitSeconds_(requestLimitSeconds) {}
     // The instance, built on first use; nullptr without a usable base URL.
     std::shared_ptr<sdk::graphql::GraphQLClient> client();
+    // Holds the operation while a mutation is on its way, sends it otherwise.
     void send(std::shared_ptr<const sdk::graphql::GraphQLOperation> operation, bool isMutation,
               sdk::graphql::CachePolicy policy, ErasedCompletion completion);
+    // Sends the operation now.
+    void dispatch(std::shared_ptr<const sdk::graphql::GraphQLOperation> operation, bool isMutation,
+                  sdk::graphql::CachePolicy policy, ErasedCompletion completion);
+    // A held read whose waiting limit has passed: sent now, past the cache, if still held.
+    void releaseHeldRead(std::uint64_t number);
     // Once the mutation on its way has answered: the held operations, in the order they came, up
     // to the next mutation.
     void sendHeldOperations();
 
     struct HeldOperation {
+        std::uint64_t number = 0;
         std::shared_ptr<const sdk::graphql::GraphQLOperation> operation;
         bool isMutation = false;
         sdk::graphql::CachePolicy policy;
@@ -97,6 +112,7 @@ private:
     // Main queue only, as every operation.
     bool mutationOnItsWay_ = false;
     std::deque<HeldOperation> held_;
+    std::uint64_t lastHeldNumber_ = 0;
 };
 
 }  // namespace VizGraphQLClient

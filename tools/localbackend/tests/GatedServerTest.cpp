@@ -1,0 +1,221 @@
+// GatedServerTest.cpp — the back end's server against clients that misbehave on loopback: idle
+// and slow connections beside a request that must still be answered, request heads past their
+// bounds, a body with two framings, and a client that half-closes after its request.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <sdk/testing/Testing.h>
+
+#include "GatedServer.h"
+#include "LocalBackend.h"
+
+namespace gated_server_test {
+namespace {
+
+// A bound on a server that never answers: the test fails instead of hanging. Generous: a sound
+// server answers at once.
+constexpr int kPatienceSeconds = 20;
+
+// A connection of its own to the back end; -1 when it cannot be made.
+int connectTo(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    timeval patience{kPatienceSeconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    return fd;
+}
+
+bool sendAll(int fd, const std::string& bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The status line the connection is answered with; empty when none comes in time.
+std::string statusLineOf(int fd) {
+    std::string answer;
+    char buffer[4096];
+    while (answer.find("\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    const auto end = answer.find("\r\n");
+    return end == std::string::npos ? std::string() : answer.substr(0, end);
+}
+
+// Sends `request` whole over a connection of its own, optionally half-closes it, and reads the
+// status line of the answer.
+std::string exchange(int port, const std::string& request, bool halfClose = false) {
+    const int fd = connectTo(port);
+    if (fd < 0) return {};
+    std::string line;
+    if (sendAll(fd, request)) {
+        if (halfClose) ::shutdown(fd, SHUT_WR);
+        line = statusLineOf(fd);
+    }
+    ::close(fd);
+    return line;
+}
+
+const std::string kHealth = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+class GatedServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalBackend::LocalBackendConfig config;
+        config.fixturesRoot = sdk::test::makeTempDir("fixtures");
+        server = std::make_unique<LocalBackend::Server>(config);
+        std::string error;
+        ASSERT_TRUE(server->start(error)) << error;
+    }
+
+    std::unique_ptr<LocalBackend::Server> server;
+};
+
+}  // namespace
+
+// Connections that send nothing, far more than the server's workers, leave a request beside them
+// answered at once; they are closed by the head's deadline.
+TEST_F(GatedServerTest, IdleConnectionsDoNotKeepARequestWaiting) {
+    std::vector<int> idle;
+    for (int i = 0; i < 400; ++i) {
+        const int fd = connectTo(server->port());
+        ASSERT_GE(fd, 0);
+        idle.push_back(fd);
+    }
+    EXPECT_EQ(exchange(server->port(), kHealth), "HTTP/1.1 200 OK");
+    // The first of them is closed with nothing said.
+    EXPECT_EQ(statusLineOf(idle.front()), "");
+    for (int fd : idle) ::close(fd);
+}
+
+// Clients that send their heads a byte at a time, each byte soon enough for any one read's
+// time-out, leave a request beside them answered at once; each is answered 408 once its head's
+// deadline has passed.
+TEST_F(GatedServerTest, ClientsSendingTheirHeadsSlowlyDoNotKeepARequestWaiting) {
+    constexpr int kSlowClients = 100;
+    const std::string head = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    std::vector<int> slow;
+    for (int i = 0; i < kSlowClients; ++i) {
+        const int fd = connectTo(server->port());
+        ASSERT_GE(fd, 0);
+        slow.push_back(fd);
+        // Its first byte at once: a client that has begun its request, however slowly.
+        ASSERT_TRUE(sendAll(fd, head.substr(0, 1)));
+    }
+    // A byte to every slow client five times a second, for 40 s at most, until each has been
+    // answered or closed; what each hears is kept.
+    std::vector<std::string> answers(slow.size());
+    std::thread trickle([&] {
+        std::vector<bool> open(slow.size(), true);
+        for (int round = 0; round < 200; ++round) {
+            bool any = false;
+            for (std::size_t i = 0; i < slow.size(); ++i) {
+                if (!open[i]) continue;
+                char buffer[512];
+                const ssize_t got = ::recv(slow[i], buffer, sizeof buffer, MSG_DONTWAIT);
+                if (got > 0) answers[i].append(buffer, static_cast<std::size_t>(got));
+                if (got == 0 || answers[i].find("\r\n") != std::string::npos) {
+                    open[i] = false;
+                    continue;
+                }
+                const std::size_t next = static_cast<std::size_t>(round) + 1;
+                const char byte = next < head.size() ? head[next] : 'a';
+                open[i] = ::send(slow[i], &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
+                any = any || open[i];
+            }
+            if (!any) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    EXPECT_EQ(exchange(server->port(), kHealth), "HTTP/1.1 200 OK");
+    trickle.join();
+    const auto timedOut = std::count_if(answers.begin(), answers.end(), [](const std::string& answer) {
+        return answer.rfind("HTTP/1.1 408 Request Timeout\r\n", 0) == 0;
+    });
+    const auto other = std::find_if(answers.begin(), answers.end(), [](const std::string& answer) {
+        return answer.rfind("HTTP/1.1 408 Request Timeout\r\n", 0) != 0;
+    });
+    EXPECT_EQ(timedOut, kSlowClients) << "one heard \"" << (other == answers.end() ? std::string() : *other) << "\"";
+    for (int fd : slow) ::close(fd);
+}
+
+// A request head past the bound on header lines or on bytes is answered 431 without being read
+// whole; one within both is served; the server serves on.
+TEST_F(GatedServerTest, RequestHeadsPastTheirBoundsAreRefused) {
+    auto withLines = [](std::size_t count, std::size_t valueBytes) {
+        std::string request = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (std::size_t i = 1; i < count; ++i) request += "X-Line-" + std::to_string(i) + ": " + std::string(valueBytes, 'v') + "\r\n";
+        return request + "\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string request;
+        const char* statusLine;
+    };
+    const Case cases[] = {
+        {"within the bounds", withLines(LocalBackend::kMaxRequestHeaderCount, 16), "HTTP/1.1 200 OK"},
+        {"too many header lines", withLines(LocalBackend::kMaxRequestHeaderCount * 10, 4), "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"too many bytes", withLines(LocalBackend::kMaxRequestHeadBytes / 4000 + 8, 6000), "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"far too many bytes", withLines(LocalBackend::kMaxRequestHeaderCount / 2, 8000) + std::string(1 << 20, 'x'),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(exchange(server->port(), c.request), c.statusLine);
+        EXPECT_EQ(exchange(server->port(), kHealth), "HTTP/1.1 200 OK");
+    }
+}
+
+// A request that frames its body both with a length and with a transfer coding is refused 400
+// before anything is routed.
+TEST_F(GatedServerTest, ABodyWithTwoFramingsIsRefused) {
+    const std::string body = R"({"operationName":"GetOrders","query":"query GetOrders { orders { id } }"})";
+    const std::string chunked = "0\r\n\r\n";
+    const std::string cases[] = {
+        "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked,
+        "POST /graphql HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
+        "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+    };
+    for (const auto& request : cases) {
+        SCOPED_TRACE(request.substr(0, request.find("\r\n")));
+        EXPECT_EQ(exchange(server->port(), request), "HTTP/1.1 400 Bad Request");
+    }
+    EXPECT_EQ(exchange(server->port(), kHealth), "HTTP/1.1 200 OK");
+}
+
+// A client that stops sending once its request is whole still hears the answer.
+TEST_F(GatedServerTest, AClientThatHalfClosesAfterItsRequestIsAnswered) {
+    EXPECT_EQ(exchange(server->port(), kHealth, /*halfClose=*/true), "HTTP/1.1 200 OK");
+    const std::string body = R"({"operationName":"GetOrders","query":"query GetOrders { orders { id } }"})";
+    const std::string post = "POST /graphql HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\n\r\n" + body;
+    EXPECT_NE(exchange(server->port(), post, /*halfClose=*/true), "");
+}
+
+}  // namespace gated_server_test
