@@ -106,11 +106,11 @@ TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHom
     ASSERT_TRUE(result);
     EXPECT_EQ(result->exitCode, 0) << joined(*result);
     ASSERT_EQ(result->insertedTexts.size(), 1u);
-    EXPECT_EQ(result->insertedTexts[0], server_->baseURL() + "/s/1");
+    EXPECT_EQ(result->insertedTexts[0], server_->baseURL() + "/s/tienda-ana/1");
     EXPECT_EQ(result->openedURLs, std::vector<std::string>{"ridururazovo://zv/mod/my_disclosure"});
     EXPECT_EQ(result->log, std::vector<std::string>{"input-mode-list"}) << "the globe key shows the system's list";
     EXPECT_EQ(result->deleteBackwardCount, 1u);
-    EXPECT_EQ(result->text, "Hola amiga " + (server_->baseURL() + "/s").substr(0) + "/");
+    EXPECT_EQ(result->text, "Hola amiga " + server_->baseURL() + "/s/tienda-ana/");
 
     auto requests = received();
     ASSERT_EQ(requests.size(), 2u);
@@ -140,7 +140,7 @@ TEST_F(ExtensionFixture, OpensASectionAndTypesAnItem) {
     ASSERT_EQ(result->insertedTexts.size(), 2u);
     EXPECT_EQ(result->insertedTexts[0], "Bom dia! Conheça as novidades do ciclo.\n");
     // The home's own short link was the first one made.
-    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja: " + server_->baseURL() + "/s/2");
+    EXPECT_EQ(result->insertedTexts[1], "Confira a revista na minha loja: " + server_->baseURL() + "/s/loja-ana/2");
     EXPECT_GT(result->peakResidentKilobytes, 0);
     auto requests = received();
     ASSERT_EQ(requests.size(), 4u);

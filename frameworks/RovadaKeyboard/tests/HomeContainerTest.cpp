@@ -104,7 +104,7 @@ TEST(HomeContainer, LoadsTheHomeEmbedsTheGridAndRunsItsKeys) {
     sdk::test::runMainQueueUntil([&] { return keyboard.find(HomeContainerViewController::digitalSpaceIdentifier) != nullptr; });
     const int clicks = sdk::Device::current().inputClicks();
     ASSERT_TRUE(sdk::finder::tap(keyboard.find(HomeContainerViewController::digitalSpaceIdentifier)));
-    EXPECT_EQ(keyboard.field->text(), "Oi " + keyboard.backEnd.baseURL() + "/s/1");
+    EXPECT_EQ(keyboard.field->text(), "Oi " + keyboard.backEnd.baseURL() + "/s/tienda-ana/1");
     EXPECT_EQ(sdk::Device::current().inputClicks(), clicks + 1);
 
     ASSERT_TRUE(sdk::finder::tap(keyboard.find(HomeContainerViewController::myDisclosureIdentifier)));
@@ -191,7 +191,7 @@ TEST(HomeContainer, ATappedTileOpensItsSectionWhoseItemsTypeAndTheBackArrowLeave
     ASSERT_TRUE(magazine);
     EXPECT_TRUE(magazine->activityIndicatorView()->isAnimating());
     sdk::test::runMainQueueUntil([&] { return !magazine->activityIndicatorView()->isAnimating(); });
-    EXPECT_EQ(keyboard.field->insertedTexts().back(), "Confira a revista na minha loja: " + keyboard.backEnd.baseURL() + "/s/2");
+    EXPECT_EQ(keyboard.field->insertedTexts().back(), "Confira a revista na minha loja: " + keyboard.backEnd.baseURL() + "/s/loja-ana/2");
     EXPECT_EQ(keyboard.store.userActions->actions().back(), "KEYBOARD_SHARE_RI_DS");
     EXPECT_EQ(keyboard.analytics->events.back().label, "Espaço Zodod - Revista do ciclo/7");
 

@@ -71,7 +71,7 @@ TEST_F(CheckoutSceneTest, ASuccessShowsTheAllAddedScreenEvenWithStatus500) {
     EXPECT_TRUE(status->navigationItem().hidesBackButton);
     EXPECT_EQ(status->navigationItem().title, "Comentarios sobre los envíos");
     auto root = status->view();
-    for (const auto& text : std::vector<std::string>{"Ciclo actual: " + notebooktest::servedCycleDigits(), "30 puntos enviados en total",
+    for (const auto& text : std::vector<std::string>{"Ciclo actual: " + notebooktest::servedCycleDigits(), "80 puntos enviados en total",
                              "Vea los productos que fueron enviados al carrito.", "Productos enviados con éxito",
                              "Productos enviados"}) {
         EXPECT_TRUE(shows(root, text)) << text;

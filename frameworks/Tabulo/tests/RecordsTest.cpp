@@ -25,7 +25,7 @@ TEST(NotebookRecords, DecodeTheFixturesOfTheBackEnd) {
     ASSERT_TRUE(association.value().has_value());
     const auto& order = association.value()->order;
     EXPECT_EQ(order.uuid, "3f2504e0-4f89-41d3-9a0c-0305e82c3301");
-    EXPECT_EQ(order.total, *sdk::Decimal::fromString("1234.5"));
+    EXPECT_EQ(order.total, *sdk::Decimal::fromString("199"));
     EXPECT_EQ(order.regularItems.size(), 3u);
     EXPECT_EQ(order.regularItems[0].unitPrice, *sdk::Decimal::fromString("19.90"));
     ASSERT_TRUE(association.value()->consultant.cycle);
@@ -138,7 +138,7 @@ TEST(NotebookRecords, CheckoutStatusWordsAndProducts) {
     auto b = a;
     a["products"][0].erase("unitPoints");
     b["products"][0]["unitPoints"] = nullptr;
-    b["products"][0]["totalPrice"] = 10.5;
+    b["products"][0]["totalPrice"] = 39.8;
     EXPECT_EQ(CheckoutResponse::create(body(a)).value(), CheckoutResponse::create(body(b)).value());
 }
 

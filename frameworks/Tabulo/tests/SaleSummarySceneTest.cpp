@@ -94,9 +94,9 @@ TEST_F(SaleSummarySceneTest, ASuccessfulAssociationShowsTheSummaryAndTheRegister
     EXPECT_FALSE(loading());
     using namespace notebooktest;
     for (const auto& text : std::vector<std::string>{"En Curso", "Ciclo actual: " + servedCycleDigits(), "Inicio: " + servedCycleStart(),
-                             "Cierre: " + servedCycleEnd(), "Puntos en curso: 425", "Resumen del Pedido:",
+                             "Cierre: " + servedCycleEnd(), "Puntos en curso: 230", "Resumen del Pedido:",
                              "Ciclo del pedido: " + servedCycleDigits(),
-                             "Total de productos: 3", "Puntos del pedido: 275", "Enviar productos a mi carrito",
+                             "Total de productos: 3", "Puntos del pedido: 80", "Enviar productos a mi carrito",
                              "¡Pedido del cliente registrado y con estatus en curso!",
                              "El pedido enviado por WhatsApp, fue registrado con éxito.", "Ver Pedidos"}) {
         EXPECT_TRUE(shows(text)) << text;

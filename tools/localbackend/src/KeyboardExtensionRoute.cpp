@@ -11,7 +11,9 @@
 // before the shared set of each language.
 //   GET  /keyboard-extension-bff/pictures/<name>.png|gif → keyboard/pictures/<name>.<ext> (not recorded)
 //   POST /keyboard-extension-bff/shortenLink    {"type": "HOME_ED"|"RI", "linkParams": {...}}
-//                                                 → {"shortenLink": {"link": "<base>/s/<n>"}}
+//                                                 → {"shortenLink": {"link": "<base>/s/<shopId>/<n>"}}, the
+//                                                 n-th link made for that shop ("<base>/s/<n>" without one)
+// A persona's home names her own shop ("tienda-<first name>-<code>", "shop-..." in English).
 // Every request is recorded (method, path as sent, query, headers, body, status). Controls:
 //   GET    /keyboard-extension-bff/test/received  → {"received": [...]}
 //   DELETE /keyboard-extension-bff/test/received  forgets requests and answers set
@@ -20,10 +22,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "KeyboardContentLanguage.h"
@@ -43,8 +48,31 @@ struct KeyboardState {
     std::vector<json> received;
     std::deque<int> statuses;
     std::optional<std::string> requiredAuthorization;
-    int shortLinks = 0;
+    std::map<std::string, int> shortLinks;  // by shop
 };
+
+// A persona's shop: the word the language's home gives its shops ("tienda", "shop", "loja"), her
+// first name folded to plain letters, then her code ("tienda-lucia-8008").
+std::string shopOf(const Persona& persona, const std::string& code, const std::string& sharedShop) {
+    const auto dash = sharedShop.find('-');
+    const std::string word = dash == std::string::npos || dash == 0 ? std::string("tienda") : sharedShop.substr(0, dash);
+    static const std::map<std::string, std::string> folded{{"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}, {"ñ", "n"},
+                                                           {"Á", "a"}, {"É", "e"}, {"Í", "i"}, {"Ó", "o"}, {"Ú", "u"}, {"Ñ", "n"}};
+    const std::string name = persona.facts.value("name", std::string());
+    std::string first;
+    for (std::size_t i = 0; i < name.size() && name[i] != ' ';) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x80) {
+            if (std::isalnum(c)) first += static_cast<char>(std::tolower(c));
+            ++i;
+            continue;
+        }
+        const auto found = folded.find(name.substr(i, 2));
+        if (found != folded.end()) first += found->second;
+        i += 2;
+    }
+    return word + "-" + (first.empty() ? std::string() : first + "-") + code;
+}
 
 void answerJSON(httplib::Response& res, int status, const json& body) {
     res.status = status;
@@ -126,6 +154,15 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
             answerJSON(res, 404, errorBody("No home fixture."));
             return;
         }
+        // A persona's home names her own shop, so her links lead to it.
+        const std::string consultant = req.has_header("userId") ? req.get_header_value("userId") : std::string();
+        const auto persona = isSafeFixtureName(consultant) ? loadPersona(config, consultant) : std::nullopt;
+        auto home = persona ? json::parse(*document, nullptr, false) : json();
+        if (home.is_object() && home.contains("shop") && home["shop"].is_object()) {
+            home["shop"]["id"] = shopOf(*persona, consultant, home["shop"].value("id", std::string()));
+            answerJSON(res, 200, home);
+            return;
+        }
         res.set_content(*document, "application/json");
     });
 
@@ -173,13 +210,14 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
             answerJSON(res, 400, errorBody("The short-link body is not valid."));
             return;
         }
+        const std::string shop = body["linkParams"]["shopId"].get<std::string>();
         int n = 0;
         {
             std::lock_guard lock(state->mutex);
-            n = ++state->shortLinks;
+            n = ++state->shortLinks[shop];
         }
         const std::string host = req.has_header("Host") ? req.get_header_value("Host") : std::string(kListenHost);
-        answerJSON(res, 200, json{{"shortenLink", {{"link", "http://" + host + "/s/" + std::to_string(n)}}}});
+        answerJSON(res, 200, json{{"shortenLink", {{"link", "http://" + host + "/s/" + (shop.empty() ? std::string() : percentEncoded(shop) + "/") + std::to_string(n)}}}});
     });
 
     server.Get(prefix + "/test/received", [state](const httplib::Request&, httplib::Response& res) {

@@ -110,6 +110,33 @@ TEST_F(KeyboardExtensionRouteTest, TheHomeSpeaksTheLanguageTheRequestCarries) {
     }
 }
 
+// Each persona's home names her own shop, and the links made for it are hers: two consultants of
+// one language never type the same link.
+TEST_F(KeyboardExtensionRouteTest, EachPersonaHasHerOwnShopAndHerOwnLinks) {
+    auto shopOf = [&](const char* code) {
+        const auto home = get("/keyboard-extension-bff/home", {{"userId", code}});
+        return home.is_object() ? home["shop"].value("id", "") : std::string();
+    };
+    EXPECT_EQ(shopOf("6006"), "tienda-mariana-6006");
+    EXPECT_EQ(shopOf("8008"), "tienda-lucia-8008");
+    EXPECT_EQ(shopOf("2002"), "tienda-lucia-2002");
+    EXPECT_EQ(shopOf("5005"), "shop-nurul-5005");
+    // A keyboard that names no persona reads the shared home's shop.
+    EXPECT_EQ(get("/keyboard-extension-bff/home", {{"country", "MX"}})["shop"].value("id", ""), "tienda-ana");
+
+    auto shorten = [&](const std::string& shop) {
+        const json body{{"type", "HOME_ED"}, {"linkParams", {{"url", "https://mitienda.example/consultora/" + shop}, {"shopId", shop}}}};
+        auto res = client->Post("/keyboard-extension-bff/shortenLink", body.dump(), "application/json");
+        if (!res || res->status != 200) return std::string("(failed)");
+        return json::parse(res->body)["shortenLink"].value("link", "");
+    };
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->port()) + "/s/";
+    EXPECT_EQ(shorten("tienda-mariana-6006"), base + "tienda-mariana-6006/1");
+    EXPECT_EQ(shorten("tienda-lucia-8008"), base + "tienda-lucia-8008/1");
+    EXPECT_EQ(shorten("tienda-mariana-6006"), base + "tienda-mariana-6006/2");
+    EXPECT_EQ(shorten(""), base + "1");
+}
+
 TEST_F(KeyboardExtensionRouteTest, FoldersComeInTheSameLanguageWithTheServersOwnAddress) {
     const httplib::Headers argentina = {{"country", "AR"}, {"language", "es-ar"}, {"userId", "1001"}};
     auto texts = get("/keyboard-extension-bff/folder/123?shopId=tienda-ana", argentina);

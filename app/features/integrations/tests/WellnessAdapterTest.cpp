@@ -99,5 +99,36 @@ TEST(WellnessKit, TheScreensShowTheOffersAndTheConsultant) {
     EXPECT_EQ(texts[2], "Bienestar integral");
 }
 
+// The kit speaks the stored country's language: a Malaysian consultant reads it in English.
+TEST(WellnessKit, TheScreensSpeakTheStoredCountrysLanguage) {
+    struct Case {
+        const char* country;
+        const char* title;
+        const char* greeting;
+        const char* firstOffer;
+    };
+    const Case cases[] = {{"MALAYSIA", "Offers", "Hi, Ana Demo", "Whole wellness"},
+                          {"BRAZIL", "Ofertas", "Olá, Ana Demo", "Bem-estar integral"},
+                          {"MEXICO", "Ofertas", "Hola, Ana Demo", "Bienestar integral"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        WellnessFixture f;
+        storeCountry(c.country);
+        storeCurrentUser(consultant(808));
+        auto screen = f.adapter.makeViewController();
+        screen->loadViewIfNeeded();
+        std::vector<std::string> texts;
+        std::function<void(const std::shared_ptr<sdk::View>&)> collect = [&](const std::shared_ptr<sdk::View>& v) {
+            if (auto label = std::dynamic_pointer_cast<sdk::Label>(v)) texts.push_back(label->text());
+            for (const auto& child : v->subviews()) collect(child);
+        };
+        collect(screen->view());
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[0], c.title);
+        EXPECT_EQ(texts[1], c.greeting);
+        EXPECT_EQ(texts[2], c.firstOffer);
+    }
+}
+
 }  // namespace
 }  // namespace Zadovov::wellness_adapter_test

@@ -22,14 +22,35 @@ std::shared_ptr<GraphQLClient> GraphQLClient::shared() {
 
 namespace {
 
-std::vector<Offer> builtInOffers() {
-    return {{"w-1", "Bienestar integral", "Consultas de nutrición y actividad física con descuento."},
-            {"w-2", "Cuidado emocional", "Sesiones de acompañamiento para ti y tu familia."}};
+// The kit speaks the consultant's language: English in Malaysia, Portuguese in Brazil, Spanish
+// everywhere else (and before any configuration).
+struct Texts {
+    std::string_view greeting, homeTitle, offersTitle;
+};
+
+bool isEnglish(std::string_view country) { return country == "MY"; }
+bool isPortuguese(std::string_view country) { return country == "BR"; }
+
+Texts textsFor(std::string_view country) {
+    if (isEnglish(country)) return {"Hi, ", "Wellness", "Offers"};
+    if (isPortuguese(country)) return {"Olá, ", "Bem-estar", "Ofertas"};
+    return {"Hola, ", "Bienestar", "Ofertas"};
 }
 
 }  // namespace
 
-WellnessConfig::WellnessConfig() : offers(builtInOffers()) {}
+std::vector<Offer> builtInOffers(std::string_view country) {
+    if (isEnglish(country))
+        return {{"w-1", "Whole wellness", "Nutrition and fitness consultations at a discount."},
+                {"w-2", "Emotional care", "Support sessions for you and your family."}};
+    if (isPortuguese(country))
+        return {{"w-1", "Bem-estar integral", "Consultas de nutrição e atividade física com desconto."},
+                {"w-2", "Cuidado emocional", "Sessões de acompanhamento para você e sua família."}};
+    return {{"w-1", "Bienestar integral", "Consultas de nutrición y actividad física con descuento."},
+            {"w-2", "Cuidado emocional", "Sesiones de acompañamiento para ti y tu familia."}};
+}
+
+WellnessConfig::WellnessConfig() : offers(builtInOffers("")) {}
 
 WellnessConfig& WellnessConfig::shared() {
     static WellnessConfig config;
@@ -40,6 +61,8 @@ void WellnessConfig::configure(std::optional<Environment> environment_, std::str
                                std::optional<Features> features_, std::shared_ptr<GraphQLClientProtocol> graphQLClient_,
                                std::optional<UserData> userData_) {
     environment = environment_;
+    // The built-in offers follow the country; offers set by their owner stay as they are.
+    if (offers == builtInOffers(country)) offers = builtInOffers(country_);
     country = std::move(country_);
     accessToken = std::move(accessToken_);
     features = features_;
@@ -76,7 +99,7 @@ void layOffers(sdk::ViewController& screen, const std::string& title, std::strin
     };
     add(title, sdk::Font::boldSystemFont(22), std::string(identifier) + ".title", 8);
     const auto& config = WellnessConfig::shared();
-    if (config.userData) add("Hola, " + config.userData->name, sdk::Font::systemFont(16), std::string(identifier) + ".greeting", 16);
+    if (config.userData) add(std::string(textsFor(config.country).greeting) + config.userData->name, sdk::Font::systemFont(16), std::string(identifier) + ".greeting", 16);
     for (const auto& offer : config.offers) {
         const bool chosen = highlighted && *highlighted == offer.id;
         add(offer.title, sdk::Font::boldSystemFont(chosen ? 18 : 17), "wellness.offer." + offer.id, 4);
@@ -101,12 +124,13 @@ void OffersHomeViewController::cordinatorStart() {
 
 void OffersHomeViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
-    layOffers(*this, title().empty() ? "Bienestar" : title(), identifier, offerId);
+    layOffers(*this, title().empty() ? std::string(textsFor(WellnessConfig::shared().country).homeTitle) : title(), identifier, offerId);
 }
 
 void OffersViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
-    layOffers(*this, title().empty() ? "Ofertas" : title(), identifier, std::nullopt);
+    layOffers(*this, title().empty() ? std::string(textsFor(WellnessConfig::shared().country).offersTitle) : title(), identifier,
+              std::nullopt);
 }
 
 std::shared_ptr<OffersHomeViewController> OffersHomeFactory::make(std::shared_ptr<sdk::NavigationController> navigationController,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sdk/ui/Navigation.h>
@@ -48,6 +49,10 @@ struct Offer {
     bool operator==(const Offer&) const = default;
 };
 
+// The kit's own offers in the language of a country (its two-letter code): English for "MY",
+// Portuguese for "BR", Spanish for any other and for none.
+std::vector<Offer> builtInOffers(std::string_view country);
+
 class WellnessConfig {
 public:
     static WellnessConfig& shared();
@@ -63,7 +68,7 @@ public:
     std::shared_ptr<GraphQLClientProtocol> graphQLClient;
     std::optional<UserData> userData;
     int configurations = 0;
-    // The offers the screens show (a built-in list until replaced).
+    // The offers the screens show (the built-in list of the configured country until replaced).
     std::vector<Offer> offers;
     void resetForTesting();
 
