@@ -421,7 +421,7 @@ TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
                           noReply.completion());
         const auto n = noReply.wait();
         ASSERT_TRUE(n.isFailure());
-        EXPECT_EQ(n.error().kind(), HttpAdapterError::Case::unableToGetResponse);
+        EXPECT_EQ(n.error().kind(), c.handedOn ? HttpAdapterError::Case::transport : HttpAdapterError::Case::unableToGetResponse);
         ASSERT_TRUE(n.error().transportError());
         EXPECT_EQ(n.error().transportError()->code, c.transportCode);
         EXPECT_EQ(n.error().handsOnTransportError(), c.handedOn);
