@@ -342,6 +342,38 @@ int inkedRows(const sdk::Image& image, sdk::Rect box) {
     return rows;
 }
 
+// Characters the screen's face lacks are drawn in a face of the machine that has them, never as
+// the boxes of unknown characters: the katakana middle dot a help card's bullets use is a small
+// dot in the middle of its line, an emoji typed into a field is drawn in its colours.
+TEST(ScreenRenderer, CharactersTheScreensFaceLacksAreDrawnInAFaceThatHasThem) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 120});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto bullet = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 60, 60});
+    bullet->setText("\xE3\x83\xBB");  // U+30FB
+    bullet->font = sdk::Font::systemFont(40);
+    bullet->textColor = sdk::Color::rgb255(0, 0, 0);
+    root->addSubview(bullet);
+    auto field = std::make_shared<sdk::TextField>();
+    field->setFrame(sdk::Rect{0, 60, 200, 60});
+    field->font = sdk::Font::systemFont(40);
+    field->textColor = sdk::Color::rgb255(0, 0, 0);
+    field->setText("\xF0\x9F\x98\x80");  // U+1F600
+    root->addSubview(field);
+    auto image = sdk::ScreenRenderer::render(*root);
+    // A box of an unknown character stands from the line's foot nearly to its top.
+    const int rows = inkedRows(image, sdk::Rect{0, 0, 60, 60});
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 15);
+    bool coloured = false;
+    for (int y = 60; y < 120 && !coloured; ++y) {
+        for (int x = 0; x < 200 && !coloured; ++x) {
+            const auto p = at(image, x, y);
+            coloured = p.r > 180 && p.g > 120 && p.b < 90;  // the face's yellow
+        }
+    }
+    EXPECT_TRUE(coloured);
+}
+
 TEST(ScreenRenderer, SecureFieldsShowBulletsAndWrappingLabelsTakeTheLinesTheyNeed) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 200});
     root->setBackgroundColor(sdk::Color::white(1));
