@@ -122,6 +122,10 @@ std::shared_ptr<CustomShortcutView> CustomShortcutView::make() {
     tap->delaysTouchesBegan = true;
     v->addGestureRecognizer(tap);
     v->label->lineBreakMode = sdk::LineBreakMode::byTruncatingTail;
+    // A word wider than the 56-point item ("Indicadores") is set a little smaller, whole on its
+    // line, rather than broken inside it.
+    v->label->adjustsFontSizeToFitWidth = true;
+    v->label->minimumScaleFactor = 0.7;
     v->circleView->addSubview(v->iconView);
     v->addSubview(v->circleView);
     v->addSubview(v->label);

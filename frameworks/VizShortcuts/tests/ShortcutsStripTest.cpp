@@ -254,3 +254,22 @@ TEST_F(StripTest, TheChoosersTogglesStandAtOneEdgeWhateverTheNamesLength) {
 }
 
 }  // namespace shortcuts_strip_test
+
+namespace shortcuts_strip_test {
+namespace {
+
+// A one-word title wider than the 56-point item ("Indicadores") is set smaller, whole on its line,
+// not broken inside the word; at its smallest it fits the item.
+TEST(CustomShortcutView, AOneWordTitleWiderThanTheItemShrinksRatherThanBreakingInsideTheWord) {
+    auto view = VizShortcuts::CustomShortcutView::make();
+    view->configureText("Indicadores");
+    const auto& label = view->label;
+    EXPECT_EQ(label->numberOfLines, 2);
+    const double natural = sdk::TextMeasurement::measure("Indicadores", label->font).width;
+    ASSERT_GT(natural, 56);
+    EXPECT_TRUE(label->adjustsFontSizeToFitWidth);
+    EXPECT_LE(natural * label->minimumScaleFactor, 56);
+}
+
+}  // namespace
+}  // namespace shortcuts_strip_test

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/ui/ImageData.h>
 #include <VizDS/VizDS.h>
 #include <ZKDevelopment/Benefits.h>
 #include <ZKDevelopment/ZKDevelopmentConfig.h>
@@ -148,8 +149,12 @@ void BenefitsTutorialViewController::setupConstraints() {
                        .trailing = centeringView->trailingAnchor(), .paddingRight = S::small});
     anchor(*imageView, {.top = infoCard->topAnchor(), .paddingTop = S::small});
     anchorCenter(*imageView, {.centerX = infoCard->centerXAnchor()});
+    // The picture's own proportions: a named picture's size is its bundled file's.
     const auto image = imageView->image();
-    const double ratio = image && image->size().width > 0 ? image->size().height / image->size().width : 1;
+    sdk::Size natural = image ? image->size() : sdk::Size{};
+    if (image && (natural.width <= 0 || natural.height <= 0))
+        natural = sdk::image::bundledSize(image->assetName).value_or(sdk::Size{});
+    const double ratio = natural.width > 0 && natural.height > 0 ? natural.height / natural.width : 1;
     activate({imageView->widthAnchor().constraintEqualTo(infoCard->widthAnchor(), 1, -S::large),
               imageView->heightAnchor().constraintEqualTo(imageView->widthAnchor(), ratio, 0)});
     anchor(*descriptionLabel, {.top = imageView->bottomAnchor(), .paddingTop = S::small,

@@ -5,6 +5,10 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/ImageData.h>
+#include <sdk/ui/Window.h>
+
+#include <algorithm>
 
 #include "BenefitsTutorial.h"
 #include "BenefitsViewController.h"
@@ -137,6 +141,33 @@ TEST_F(BenefitsTutorialTest, CancellingCountsAsSeenAndAGoneCoordinatorDoesNothin
     orphan->loadViewIfNeeded();
     sdk::finder::tap(orphan->backButton);
     EXPECT_EQ(homeCalls, 1);
+}
+
+// On the screen: every page shows its bundled picture in its own proportions, and the buttons and
+// dots stay over the page a finger moved to.
+TEST_F(BenefitsTutorialTest, EveryPageShowsItsPictureUnderButtonsAFingerReaches) {
+    auto t = startTutorial();
+    ASSERT_TRUE(t);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    window->setRootViewController(t);
+    window->makeKeyAndVisible();
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        window->layoutIfNeeded();
+        auto shown = std::static_pointer_cast<BenefitsTutorialViewController>(t->pages[static_cast<std::size_t>(page)]);
+        EXPECT_EQ(shownPage(*t), page);
+        const auto picture = sdk::image::bundledSize(shown->imageView->image()->assetName);
+        ASSERT_TRUE(picture) << shown->imageView->image()->assetName;
+        const auto frame = shown->imageView->frame();
+        ASSERT_GT(frame.width(), 0);
+        EXPECT_NEAR(frame.height() / frame.width(), picture->height / picture->width, 0.01);
+        const auto& subviews = t->view()->subviews();
+        const auto at = [&](const std::shared_ptr<sdk::View>& v) { return std::find(subviews.begin(), subviews.end(), v) - subviews.begin(); };
+        EXPECT_LT(at(shown->view()), at(t->nextButton));
+        EXPECT_LT(at(shown->view()), at(t->backButton));
+        EXPECT_LT(at(shown->view()), at(t->pageControl));
+        if (page < 2) ASSERT_TRUE(sdk::finder::tap(t->nextButton));
+    }
 }
 
 TEST_F(BenefitsTutorialTest, BrazilianConsultantsSeeTheBrazilianPictures) {

@@ -20,6 +20,7 @@
 
 #include <sys/resource.h>
 
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
@@ -457,6 +458,29 @@ void Runner::pump(double seconds) {
     RunLoop::runMainUntilIdle();
 }
 
+namespace {
+// How long a quiet screen is watched for work it set to come a moment later.
+constexpr double kSettleGraceSeconds = 0.05;
+}  // namespace
+
+bool Runner::settle() {
+    const auto start = std::chrono::steady_clock::now();
+    while (true) {
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        if (waited.count() >= options_.settleSeconds) return false;
+        RunLoop::runMainUntilIdle();
+        if (RunLoop::waitForBackgroundWork(0) && RunLoop::pendingMainWork() == 0) {
+            // Quiet: what the screen set to come a moment later (a bar filled after its first
+            // layout, a timer of a few milliseconds) comes within the grace, else it has settled.
+            RunLoop::waitForMainWork(kSettleGraceSeconds);
+            if (RunLoop::pendingMainWork() == 0 && RunLoop::waitForBackgroundWork(0)) return true;
+            continue;
+        }
+        // Whichever comes first: the background work ending, or an answer posted to the main queue.
+        if (RunLoop::pendingMainWork() == 0 && !RunLoop::waitForBackgroundWork(0.005)) RunLoop::waitForMainWork(0.005);
+    }
+}
+
 Outcome Runner::run(const std::vector<Step>& steps) {
     Outcome outcome;
     // A walk that takes pictures measures its texts as the pictures draw them from its first
@@ -634,6 +658,16 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 layOut(*w);
                 ++snapshotCount_;
                 return true;
+            }
+            // What is on its way to the screen (a picture being fetched or decoded) arrives first,
+            // so that the picture of a screen is the same at every walk.
+            if (!settle() && options_.out)
+                *options_.out << "[journey] the screen was still busy after " << options_.settleSeconds
+                              << " s; pictured as it was\n";
+            w = window();
+            if (!w) {
+                failure = "there is no window to picture";
+                return false;
             }
             std::error_code ec;
             std::filesystem::create_directories(options_.outputFolder, ec);

@@ -20,6 +20,9 @@
 #include <sdk/testing/Pixels.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
+#include <sdk/ui/SystemTexts.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/media/ImageEncoder.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
@@ -340,6 +343,38 @@ int inkedRows(const sdk::Image& image, sdk::Rect box) {
         if (hasInk(image, sdk::Rect{box.x(), static_cast<double>(y), box.width(), 1})) ++rows;
     }
     return rows;
+}
+
+// Characters the screen's face lacks are drawn in a face of the machine that has them, never as
+// the boxes of unknown characters: the katakana middle dot a help card's bullets use is a small
+// dot in the middle of its line, an emoji typed into a field is drawn in its colours.
+TEST(ScreenRenderer, CharactersTheScreensFaceLacksAreDrawnInAFaceThatHasThem) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 120});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto bullet = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 60, 60});
+    bullet->setText("\xE3\x83\xBB");  // U+30FB
+    bullet->font = sdk::Font::systemFont(40);
+    bullet->textColor = sdk::Color::rgb255(0, 0, 0);
+    root->addSubview(bullet);
+    auto field = std::make_shared<sdk::TextField>();
+    field->setFrame(sdk::Rect{0, 60, 200, 60});
+    field->font = sdk::Font::systemFont(40);
+    field->textColor = sdk::Color::rgb255(0, 0, 0);
+    field->setText("\xF0\x9F\x98\x80");  // U+1F600
+    root->addSubview(field);
+    auto image = sdk::ScreenRenderer::render(*root);
+    // A box of an unknown character stands from the line's foot nearly to its top.
+    const int rows = inkedRows(image, sdk::Rect{0, 0, 60, 60});
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 15);
+    bool coloured = false;
+    for (int y = 60; y < 120 && !coloured; ++y) {
+        for (int x = 0; x < 200 && !coloured; ++x) {
+            const auto p = at(image, x, y);
+            coloured = p.r > 180 && p.g > 120 && p.b < 90;  // the face's yellow
+        }
+    }
+    EXPECT_TRUE(coloured);
 }
 
 TEST(ScreenRenderer, SecureFieldsShowBulletsAndWrappingLabelsTakeTheLinesTheyNeed) {
@@ -775,9 +810,15 @@ TEST(ScreenRenderer, DrawsAPresentedShareSheetWithItsPreviewOverItsActivities) {
         // stands above the sheet's own activities, which are drawn too.
         EXPECT_LT(at(withSheet, 10, 10).r, 200) << withActivity;
         EXPECT_GT(at(withSheet, 10, 10).r, 100) << withActivity;
-        double panelTop = 844 - 34;
-        for (const auto& sub : share->view()->subviews()) panelTop = std::min(panelTop, sub->frame().y());
-        EXPECT_EQ(panelTop < 844 - 34, withActivity);
+        // The sheet's cancel button stands at its foot, drawn; the sheet's own activities above it.
+        const auto cancel = sdk::finder::findByIdentifier(share->view(), "activity.cancel");
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->frame().maxY(), 844 - 34);
+        EXPECT_TRUE(hasInk(withSheet, cancel->frame()));
+        double panelTop = cancel->frame().y();
+        for (const auto& sub : share->view()->subviews())
+            if (sub != cancel) panelTop = std::min(panelTop, sub->frame().y());
+        EXPECT_EQ(panelTop < cancel->frame().y(), withActivity);
         const int cardBottom = static_cast<int>(panelTop) - 8;
         EXPECT_TRUE(near(at(withSheet, 30, cardBottom - 4), 242, 242, 247)) << withActivity;
         EXPECT_TRUE(hasInk(withSheet, sdk::Rect{24, panelTop - 70, 340, 60})) << withActivity;
@@ -808,10 +849,61 @@ TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
     screen->present(share, false);
     sdk::test::drainMainQueue();
     auto picture = sdk::ScreenRenderer::render(*window);
-    // The card ends 8 points above the bottom 34; the picture fills its 88-point square.
-    const int cardTop = 844 - 34 - 8 - (88 + 32);
+    // The card ends 8 points above the sheet's cancel button; the picture fills its 88-point square.
+    const auto cancel = sdk::finder::findByIdentifier(share->view(), "activity.cancel");
+    ASSERT_TRUE(cancel);
+    const int cardTop = static_cast<int>(cancel->frame().y()) - 8 - (88 + 48);
     EXPECT_TRUE(near(at(picture, 24 + 44, cardTop + 16 + 44), 255, 0, 0));
     share->finish(std::nullopt, false);
+}
+
+// A picture shared as a file (the share screen's copy, named by a made-up number) previews as the
+// picture, titled as the system titles a photo, not by its file name; "Cancelar" ends the sheet
+// with nothing done.
+TEST(ScreenRenderer, APictureSharedAsAFileShowsAsThePictureAndTheSheetOffersCancel) {
+    sdk::test::ScopedManualClock clock;
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    sdk::Image red;
+    red.pixelWidth = red.pixelHeight = 10;
+    for (int i = 0; i < 100; ++i) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
+    const std::string folder = sdk::test::makeTempDir("share");
+    const std::string file = folder + "/imgE2A3BE0B-8C1D-4F57-9B7A-2D5C1E3F4A6B.jpeg";
+    auto jpeg = sdk::ImageEncoder::jpegData(red, 1.0);
+    ASSERT_TRUE(jpeg);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(jpeg->data()), static_cast<std::streamsize>(jpeg->size()));
+    const sdk::ActivityItem item = sdk::ActivityItem::makeURL("file://" + file);
+    EXPECT_TRUE(item.isPictureFile());
+    EXPECT_FALSE(sdk::ActivityItem::makeFile(folder + "/lanzamiento-3.mp4").isPictureFile());
+    auto share = std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{item});
+    share->excludedActivityTypes = share->availableActivityTypes();
+    for (auto type : {sdk::ActivityType::message, sdk::ActivityType::mail, sdk::ActivityType::copyToPasteboard,
+                      sdk::ActivityType::saveToCameraRoll, sdk::ActivityType::print})
+        share->excludedActivityTypes.emplace_back(type);
+    std::vector<std::pair<std::optional<std::string>, bool>> outcomes;
+    share->completionWithItemsHandler = [&](std::optional<std::string> type, bool completed, std::optional<sdk::Error>) {
+        outcomes.emplace_back(type, completed);
+    };
+    screen->present(share, false);
+    sdk::test::drainMainQueue();
+    auto picture = sdk::ScreenRenderer::render(*window);
+    const auto cancel = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(share->view(), "activity.cancel"));
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->currentTitle(), std::string(sdk::SystemTexts::current().cancel));
+    const int cardTop = static_cast<int>(cancel->frame().y()) - 8 - (88 + 48);
+    EXPECT_TRUE(near(at(picture, 24 + 44, cardTop + 16 + 44), 255, 0, 0, 24));
+    // One line beside the picture: the photo's title, not a name running over two lines.
+    const int titleRows = inkedRows(picture, sdk::Rect{116, static_cast<double>(cardTop + 16), 250, 88});
+    EXPECT_GT(titleRows, 0);
+    EXPECT_LT(titleRows, 18);
+    ASSERT_TRUE(sdk::finder::tap(cancel));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(share->isFinished());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes.front().first, std::nullopt);
+    EXPECT_FALSE(outcomes.front().second);
 }
 
 TEST(ScreenRenderer, ScalesPicturesIntoTheirViewByContentModeAndClipsThemToIt) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <mutex>
 
 #include <sdk/foundation/Bundle.h>
@@ -178,16 +179,30 @@ bool ActivityViewController::perform(const std::string& activityType) {
 void ActivityViewController::loadView() {
     const auto screen = Screen::main().bounds();
     setView(std::make_shared<View>(screen));
+    std::weak_ptr<ViewController> weak = shared_from_this();
+    // Its cancel button at the foot of the sheet, apart from the rest, as an action sheet's.
+    const double cancelHeight = 56;
+    auto cancelButton = Button::make();
+    cancelButton->setTitle(std::string(SystemTexts::current().cancel));
+    cancelButton->setTitleColor(Color{0, 0.48, 1, 1});
+    cancelButton->titleLabel()->font = Font::systemFont(20, Font::Weight::semibold);
+    cancelButton->setBackgroundColor(Color::whiteColor());
+    cancelButton->layer()->cornerRadius = 14;
+    cancelButton->setFrame({8, screen.height() - 34 - cancelHeight, screen.width() - 16, cancelHeight});
+    cancelButton->accessibilityIdentifier = "activity.cancel";
+    cancelButton->addAction([weak](Control&) {
+        if (auto self = std::static_pointer_cast<ActivityViewController>(weak.lock())) self->cancel();
+    }, ControlEvent::touchUpInside);
+    view()->addSubview(cancelButton);
     const auto types = availableActivityTypes();
     if (types.empty()) return;
-    // A card of its own at the foot of the sheet, one row an activity.
+    // A card of its own above it, one row an activity.
     const double row = 48;
     const double height = row * static_cast<double>(types.size()) + 16;
-    auto panel = std::make_shared<View>(Rect{8, screen.height() - height - 34, screen.width() - 16, height});
+    auto panel = std::make_shared<View>(Rect{8, cancelButton->frame().y() - 8 - height, screen.width() - 16, height});
     panel->setBackgroundColor(Color{0.95, 0.95, 0.97, 1});
     panel->layer()->cornerRadius = 14;
     panel->accessibilityIdentifier = "activitySheet";
-    std::weak_ptr<ViewController> weak = shared_from_this();
     for (std::size_t i = 0; i < types.size(); ++i) {
         const auto activity = systemActivity(types[i]);
         auto b = Button::make();
@@ -395,6 +410,24 @@ void MessageComposeViewController::finish(MessageComposeDelegate::Result result)
     finished_ = true;
     auto keep = shared_from_this();
     if (auto d = messageComposeDelegate.lock()) d->didFinishWith(*this, result);
+}
+
+std::string ActivityItem::filePath() const {
+    constexpr std::string_view fileScheme = "file://";
+    if (kind == Kind::file) return text;
+    if (kind == Kind::url && text.rfind(fileScheme, 0) == 0) return text.substr(fileScheme.size());
+    return {};
+}
+
+bool ActivityItem::isPictureFile() const {
+    const std::string path = filePath();
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+    std::string extension = path.substr(dot + 1);
+    for (auto& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* known : {"jpeg", "jpg", "png", "gif", "webp", "heic"})
+        if (extension == known) return true;
+    return false;
 }
 
 std::string ActivityItem::previewText() const {

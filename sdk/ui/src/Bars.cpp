@@ -15,6 +15,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/Menu.h>
 
 #include "LayoutEngine.h"
 
@@ -70,8 +71,16 @@ std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     if (b->accessibilityLabel.empty() && item->title.empty() && item->image) b->accessibilityLabel = item->image->assetName;
     b->tag = item->tag;
     std::weak_ptr<BarButtonItem> weak = item;
-    b->addAction([weak](Control&) {
-        if (auto i = weak.lock()) i->tap();
+    std::weak_ptr<Button> weakButton = b;
+    b->addAction([weak, weakButton](Control&) {
+        auto i = weak.lock();
+        if (!i) return;
+        // A menu's button opens its menu under itself; any other runs its action.
+        if (auto* menuItem = MenuBarButtonItem::of(i.get()); menuItem && menuItem->menu && menuItem->isEnabled) {
+            if (auto button = weakButton.lock()) presentMenu(menuItem->menu, button);
+            return;
+        }
+        i->tap();
     }, ControlEvent::touchUpInside);
     return b;
 }

@@ -411,10 +411,19 @@ bool PageViewController::moveTo(const std::shared_ptr<ViewController>& next, boo
     }
     current_ = next;
     if (isViewLoaded()) {
-        if (old && old->viewIfLoaded()) old->viewIfLoaded()->removeFromSuperview();
+        // The pages lie under everything else the controller's view holds (its own controls,
+        // a page control), where the page before lay: at the bottom when none was shown.
+        auto root = view();
+        std::size_t at = 0;
+        if (old && old->viewIfLoaded()) {
+            const auto& subviews = root->subviews();
+            const auto found = std::find(subviews.begin(), subviews.end(), old->viewIfLoaded());
+            if (found != subviews.end()) at = static_cast<std::size_t>(found - subviews.begin());
+            old->viewIfLoaded()->removeFromSuperview();
+        }
         auto v = next->view();
-        v->setFrame(view()->bounds());
-        view()->addSubview(v);
+        v->setFrame(root->bounds());
+        root->insertSubview(v, at);
     }
     if (old) old->willMoveToParent(nullptr);
     if (visible) {

@@ -67,6 +67,34 @@ TEST(PageViewController, SwipesAskTheDataSourceAndStopAtTheEnds) {
     EXPECT_EQ(pages->finished, 1);
 }
 
+TEST(PageViewController, EveryPageLiesUnderTheControlsOfItsView) {
+    auto window = std::make_shared<sdk::Window>();
+    auto pager = std::make_shared<sdk::PageViewController>();
+    auto pages = std::make_shared<Pages>();
+    for (int i = 0; i < 3; ++i) pages->pages.push_back(std::make_shared<sdk::ViewController>());
+    pager->dataSource = pages;
+    window->setRootViewController(pager);
+    window->makeKeyAndVisible();
+    pager->setViewControllers({pages->pages[0]}, sdk::PageViewController::NavigationDirection::forward, false);
+    // The controller's own button, added over the pages.
+    auto next = std::make_shared<sdk::View>();
+    pager->view()->addSubview(next);
+    auto check = [&](const std::shared_ptr<sdk::ViewController>& page) {
+        const auto& subviews = pager->view()->subviews();
+        ASSERT_EQ(subviews.size(), 2u);
+        EXPECT_EQ(subviews.front(), page->view());
+        EXPECT_EQ(subviews.back(), next);
+    };
+    check(pages->pages[0]);
+    ASSERT_TRUE(pager->swipeForward());
+    check(pages->pages[1]);
+    pager->setViewControllers({pages->pages[2]}, sdk::PageViewController::NavigationDirection::forward, true);
+    sdk::test::drainMainQueue();
+    check(pages->pages[2]);
+    pager->setViewControllers({pages->pages[0]}, sdk::PageViewController::NavigationDirection::reverse, true);
+    check(pages->pages[0]);
+}
+
 struct Search : sdk::SearchBarDelegate {
     std::vector<std::string> texts;
     int searches = 0;

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -53,11 +54,35 @@ TEST_F(CampaignPicturesRouteTest, ServesAFixturePictureAndRefusesOtherNames) {
 TEST_F(CampaignPicturesRouteTest, TheBundledCampaignsLinkPicturesTheBackEndHolds) {
     auto text = LocalBackend::readFixture(LocalBackend::LocalBackendConfig::defaults(), "personas/common/graphql/GetCampaigns.json");
     ASSERT_TRUE(text.has_value());
-    for (const char* name : {"goal_bronze", "goal_silver", "goal_gold"}) {
+    for (const char* name : {"goal_bronze", "goal_silver", "goal_gold", "goal_diamond"}) {
         EXPECT_NE(text->find(std::string("{{base}}/campaigns/images/") + name + ".png"), std::string::npos) << name;
         EXPECT_TRUE(LocalBackend::readFixture(LocalBackend::LocalBackendConfig::defaults(), std::string("campaigns/") + name + ".png"))
             << name;
     }
+}
+
+// Every goal of a campaign with goals to reach (its goal rows show each goal's picture) links a
+// picture the back end holds: no goal row stands with a blank icon.
+TEST_F(CampaignPicturesRouteTest, EveryGoalOfTheBundledGoalCampaignsHasItsPicture) {
+    auto text = LocalBackend::readFixture(LocalBackend::LocalBackendConfig::defaults(), "personas/common/graphql/GetCampaigns.json");
+    ASSERT_TRUE(text.has_value());
+    const auto answer = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_FALSE(answer.is_discarded());
+    const std::string prefix = "{{base}}/campaigns/images/";
+    int goals = 0;
+    for (const auto& campaign : answer["data"]["campaigns"]) {
+        if (campaign.value("type", "") != "Standard") continue;
+        for (const auto& goal : campaign["goals"]) {
+            ++goals;
+            const std::string title = goal.value("title", "");
+            ASSERT_TRUE(goal["imageUrl"].is_string()) << title;
+            const std::string url = goal["imageUrl"];
+            ASSERT_EQ(url.rfind(prefix, 0), 0u) << title;
+            EXPECT_TRUE(LocalBackend::readFixture(LocalBackend::LocalBackendConfig::defaults(), "campaigns/" + url.substr(prefix.size())))
+                << title;
+        }
+    }
+    EXPECT_EQ(goals, 5);
 }
 
 }  // namespace campaign_pictures_route_test

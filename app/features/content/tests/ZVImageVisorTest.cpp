@@ -139,6 +139,25 @@ TEST(ZVImageVisorViewController, EditingTheSameTextLeavesWithoutAskingAndAChange
     EXPECT_EQ(v.navigation->viewControllers().size(), 1u);
 }
 
+// An edited text longer than the block's first one takes the lines it needs: its box grows to
+// hold them, on the screen and so on the picture made of it.
+TEST(ZVImageVisorViewController, AnEditedLongerTextGetsTheLinesItNeeds) {
+    Visor v;
+    const auto before = v.screen->textBlocks[0]->frame();
+    const std::string longer = "Ofertas especiales de la semana: pedilo ya, que se terminan";
+    v.screen->openEditor(*v.screen->textBlocks[0]);
+    ASSERT_NE(v.screen->child, nullptr);
+    v.screen->child->textView->setText(longer);
+    v.screen->child->backViewTapped();
+    v.screen->view()->layoutIfNeeded();
+    const auto after = v.screen->textBlocks[0]->frame();
+    const auto& font = v.screen->textBlocks[0]->textView->font;
+    const double needed = sdk::TextMeasurement::measure(longer, font, after.width(), 0).height;
+    ASSERT_GT(needed, before.height()) << "the text takes more lines than the first one";
+    EXPECT_GE(after.height(), needed);
+    EXPECT_EQ(after.y(), before.y());  // a top block grows downwards
+}
+
 TEST(ZVImageVisorViewController, TheEditorsTextViewShowsItsWholeTextAsItChanges) {
     Visor v;
     v.screen->openEditor(*v.screen->textBlocks[0]);

@@ -265,13 +265,9 @@ void ZVImageVisorViewController::place(const std::shared_ptr<TappableTextView>& 
     text->textView->textAlignment = zv_image_visor::alignment(horizontally);
     // As tall as its text at the image's width less the insets.
     view()->layoutIfNeeded();
-    const double width = std::max(1.0, imageView->frame().width() - 2 * inset);
-    auto measure = sdk::View::make<sdk::Label>();
-    measure->numberOfLines = 0;
-    measure->font = text->textView->font;
-    measure->setText(text->textView->text());
-    const auto fitted = measure->sizeThatFits({width, 10000});
-    constraints.push_back(text->heightAnchor().constraintEqualToConstant(std::max(fitted.height, 24.0)));
+    auto height = text->heightAnchor().constraintEqualToConstant(fittedTextHeight(text->textView->text(), text->textView->font));
+    textHeights_.push_back(height);
+    constraints.push_back(height);
     switch (vertically) {
         case RelativeYPositionEditableImage::top: constraints.push_back(text->topAnchor().constraintEqualTo(imageView->topAnchor(), inset)); break;
         case RelativeYPositionEditableImage::center: constraints.push_back(text->centerYAnchor().constraintEqualTo(imageView->centerYAnchor())); break;
@@ -280,6 +276,15 @@ void ZVImageVisorViewController::place(const std::shared_ptr<TappableTextView>& 
             break;
     }
     sdk::Constraint::activate(constraints);
+}
+
+double ZVImageVisorViewController::fittedTextHeight(const std::string& text, const sdk::Font& font) {
+    const double width = std::max(1.0, imageView->frame().width() - 2 * inset);
+    auto measure = sdk::View::make<sdk::Label>();
+    measure->numberOfLines = 0;
+    measure->font = font;
+    measure->setText(text);
+    return std::max(measure->sizeThatFits({width, 10000}).height, 24.0);
 }
 
 void ZVImageVisorViewController::openEditor(TappableTextView& tapped) {
@@ -316,6 +321,9 @@ void ZVImageVisorViewController::imageEditorDidFinishEditingWith(const std::stri
         lastViewTapped->textView->setText(text);
         const auto shownIndex = indexOf(*lastViewTapped);
         if (shownIndex < shownTexts_.size()) shownTexts_[shownIndex]->setText(text);
+        // The box takes the lines the edited text needs, on the screen and on the picture made of it.
+        if (shownIndex < textHeights_.size())
+            textHeights_[shownIndex]->constant = fittedTextHeight(text, lastViewTapped->textView->font);
         if (auto model = viewModel(); model && !model->textBlocks.empty())
             model->textBlocks[std::min(indexOf(*lastViewTapped), model->textBlocks.size() - 1)]->value = text;
     }

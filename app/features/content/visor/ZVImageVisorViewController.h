@@ -111,6 +111,10 @@ private:
     std::size_t indexOf(const TappableTextView& view) const;
     std::shared_ptr<ZVErrorView> errorView_;
     std::vector<std::shared_ptr<sdk::Label>> shownTexts_;
+    // Each text box's height, as tall as its text: an edited text takes the lines it needs.
+    std::vector<std::shared_ptr<sdk::Constraint>> textHeights_;
+    // The height of `text` in `font` at the image's width less the insets.
+    double fittedTextHeight(const std::string& text, const sdk::Font& font);
 };
 
 }  // namespace Zadovov

@@ -1,6 +1,8 @@
 // LoginViewController.cpp — the sign-in screen of the login module and its view model.
 #include "platform/authentication/login/LoginViewController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <VizCommon/VizAnalyticsManager.h>
@@ -11,6 +13,7 @@
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/SystemTexts.h>
 #include <VizDS/VizDS.h>
 
@@ -111,6 +114,18 @@ constexpr double kFieldHeight = 96;
 void showError(const std::shared_ptr<DefaultTextField>& field, std::string text) {
     field->error = std::move(text);
     sdk::View::transition(field->messageErrorLabel, 0.25, sdk::transitionCrossDissolve, [field] { field->updateErrorText(); });
+    // The field's height follows its error's lines: the screen lays the form out again.
+    for (auto above = field->superview(); above; above = above->superview()) above->setNeedsLayout();
+}
+// The room a field's error needs beyond the one line its height holds: a message on the error
+// line's two lines is read whole.
+double errorExtra(const DefaultTextField& field) {
+    if (!field.error || field.error->empty()) return 0;
+    const auto& label = *field.messageErrorLabel;
+    const double width = std::max(1.0, field.frame().width() - 16);
+    const double lines = sdk::TextMeasurement::measure(*field.error, label.font, width, label.numberOfLines).height;
+    const double oneLine = sdk::TextMeasurement::measure("A", label.font).height;
+    return std::max(0.0, std::ceil(lines - oneLine));
 }
 void markBorder(const std::shared_ptr<DefaultTextField>& field, bool error) {
     field->applyBorderError = error;
@@ -225,13 +240,21 @@ void LoginViewController::viewDidLayoutSubviews() {
     imgLogo->setFrame(logoLayout.logoFrame(w));
     // The form follows the logo; each control keeps its place in it.
     const double form = logoLayout.formTop();
+    // A field whose error takes two lines grows by the second, and what follows moves down with it.
+    const double codeExtra = errorExtra(*codeJXTextField);
+    const double extra = codeExtra + errorExtra(*passwordJXTextField);
     const std::pair<std::shared_ptr<sdk::View>, double> offsets[] = {
-        {codeJXTextField, 0}, {passwordJXTextField, kPasswordOffset}, {buttonSavePassword, kRememberOffset},
-        {savePasswordLabel, kRememberOffset}, {buttonLogin, kLoginOffset}, {buttonHelp, kHelpOffset}};
+        {codeJXTextField, 0}, {passwordJXTextField, kPasswordOffset + codeExtra}, {buttonSavePassword, kRememberOffset + extra},
+        {savePasswordLabel, kRememberOffset + extra}, {buttonLogin, kLoginOffset + extra}, {buttonHelp, kHelpOffset + extra}};
     for (const auto& [control, offset] : offsets) {
         auto frame = control->frame();
         frame.origin.y = form + offset;
         control->setFrame(frame);
+    }
+    for (const auto& field : {codeJXTextField, passwordJXTextField}) {
+        auto frame = field->frame();
+        frame.size.height = kFieldHeight + errorExtra(*field);
+        field->setFrame(frame);
     }
     auto version = appVersionLabel->frame();
     version.origin.y = h - logoLayout.bottomConstraint->constant - version.size.height - 8;

@@ -15,6 +15,7 @@
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/login/LoginViewController.h"
+#include <sdk/ui/TextMeasurement.h>
 #include "platform/authentication/login/ZVGateUserConfigurator.h"
 #include "platform/authentication/login/ZVGateUserLoading.h"
 #include "platform/authentication/session/ZVService.h"
@@ -186,6 +187,35 @@ TEST_F(LoginFlowTest, TheFormChecksItsFieldsBeforeSending) {
         EXPECT_EQ(textOf("passwordErrorLabel"), *c.passwordError ? missing : "");
     }
     EXPECT_EQ(stored("accessToken"), std::nullopt);
+}
+
+// An error that takes the error line's two lines is read whole: its field grows by the second
+// line, and what follows moves down with it.
+TEST_F(LoginFlowTest, AnErrorOnTwoLinesGetsTheRoomForBothAndTheFormMovesDown) {
+    chooseCountry("Argentina");
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    const auto field = screen->passwordJXTextField;
+    const double plainHeight = field->frame().height();
+    const double rememberTop = screen->buttonSavePassword->frame().y();
+    const std::string message = authText("login_conection_error.description");
+    const auto& label = *field->messageErrorLabel;
+    const double lines = sdk::TextMeasurement::measure(message, label.font, field->frame().width() - 16, 2).height;
+    const double oneLine = sdk::TextMeasurement::measure("A", label.font).height;
+    ASSERT_GT(lines, oneLine) << "the message takes two lines";
+    field->error = message;
+    screen->view()->setNeedsLayout();
+    screen->view()->layoutIfNeeded();
+    EXPECT_GE(field->frame().height(), plainHeight + lines - oneLine);
+    EXPECT_GE(screen->buttonSavePassword->frame().y(), rememberTop + lines - oneLine);
+    EXPECT_GE(screen->buttonSavePassword->frame().y(), field->frame().maxY());
+    // Cleared, the form goes back.
+    field->error = std::string();
+    screen->view()->setNeedsLayout();
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(field->frame().height(), plainHeight);
+    EXPECT_EQ(screen->buttonSavePassword->frame().y(), rememberTop);
 }
 
 TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {

@@ -34,6 +34,16 @@ VizButtonView::VizButtonView(Style style, int sizeCase, int themeCase, int color
     setBorder(look.borderWidth, look.border);
     setCornerRadius(look.cornerRadius);
     titleLabel()->font = look.font;
+    const double side = style == Style::text ? 8 : 16;
+    contentEdgeInsets = sdk::EdgeInsets{0, side, 0, side};
+}
+
+sdk::Size VizButtonView::intrinsicContentSize() const {
+    const auto size = sdk::Button::intrinsicContentSize();
+    const auto height = VizButton::height(sizeCase_ <= 0 ? VizButton::Height::small
+                                          : sizeCase_ == 1 ? VizButton::Height::medium
+                                                           : VizButton::Height::large);
+    return {size.width, std::max(size.height, height)};
 }
 
 namespace {
@@ -191,7 +201,17 @@ ExpansionPanel::ExpansionPanel(int themeCase) : themeCase_(themeCase), header_(s
 }
 
 void ExpansionPanel::installHeader() {
-    if (!header_->superview()) insertSubview(header_, 0);
+    if (!header_->superview()) {
+        // The header spans the panel's top, as high as a row a finger taps.
+        insertSubview(header_, 0);
+        header_->translatesAutoresizingMaskIntoConstraints = false;
+        sdk::Constraint::activate({header_->topAnchor().constraintEqualTo(topAnchor()),
+                                   header_->leadingAnchor().constraintEqualTo(leadingAnchor()),
+                                   header_->trailingAnchor().constraintEqualTo(trailingAnchor()),
+                                   header_->heightAnchor().constraintEqualToConstant(headerHeight)});
+        foldedBottom_ = bottomAnchor().constraintEqualTo(header_->bottomAnchor());
+        updateBottom();
+    }
     if (!arrow_) {
         arrow_ = std::make_shared<IconView>(16);
         arrow_->isUserInteractionEnabled = false;
@@ -232,11 +252,28 @@ void ExpansionPanel::setTitleColor(sdk::Color color) {
 void ExpansionPanel::setContentView(std::shared_ptr<sdk::View> view) {
     installHeader();
     if (content_) content_->removeFromSuperview();
+    if (openBottom_) sdk::Constraint::deactivate({openBottom_});
+    openBottom_.reset();
     content_ = std::move(view);
     if (content_) {
         content_->setHidden(!expanded_);
         addSubview(content_);
+        // The content stands under the header, across the panel.
+        content_->translatesAutoresizingMaskIntoConstraints = false;
+        sdk::Constraint::activate({content_->topAnchor().constraintEqualTo(header_->bottomAnchor()),
+                                   content_->leadingAnchor().constraintEqualTo(leadingAnchor(), VizSpacing::small),
+                                   content_->trailingAnchor().constraintEqualTo(trailingAnchor(), -VizSpacing::small)});
+        openBottom_ = bottomAnchor().constraintEqualTo(content_->bottomAnchor(), VizSpacing::small);
     }
+    updateBottom();
+}
+
+void ExpansionPanel::updateBottom() {
+    const bool open = expanded_ && openBottom_;
+    if (openBottom_) openBottom_->setActive(open);
+    if (foldedBottom_) foldedBottom_->setActive(!open);
+    setNeedsLayout();
+    if (auto above = superview()) above->setNeedsLayout();
 }
 
 void ExpansionPanel::setColors(sdk::Color first, sdk::Color second) { colors_ = {first, second}; }
@@ -249,6 +286,7 @@ void ExpansionPanel::toggle() {
     expanded_ = !expanded_;
     updateArrow();
     if (content_) content_->setHidden(!expanded_);
+    updateBottom();
     auto handler = expanded_ ? onExpand_ : onCollapse_;
     if (handler) handler();
 }

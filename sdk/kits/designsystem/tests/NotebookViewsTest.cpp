@@ -27,6 +27,36 @@ TEST(NotebookExpansionPanel, ATapOnTheHeaderTogglesTheContentAndReportsIt) {
     EXPECT_EQ(panel->themeCase(), 16);
 }
 
+// Laid out by constraints alone, the header is a row a finger can tap across the panel's top; the
+// panel ends under it while folded and under its content while open.
+TEST(NotebookExpansionPanel, ItsHeaderIsARowToTapAndThePanelHoldsItsOpenContent) {
+    auto holder = std::make_shared<sdk::View>(sdk::Rect{0, 0, 320, 600});
+    auto panel = std::make_shared<VizDS::ExpansionPanel>(16);
+    auto content = std::make_shared<sdk::View>();
+    content->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({content->heightAnchor().constraintEqualToConstant(100)});
+    panel->setTitle("Productos enviados");
+    panel->setContentView(content);
+    panel->translatesAutoresizingMaskIntoConstraints = false;
+    holder->addSubview(panel);
+    sdk::Constraint::activate({panel->topAnchor().constraintEqualTo(holder->topAnchor()),
+                               panel->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+                               panel->trailingAnchor().constraintEqualTo(holder->trailingAnchor())});
+    holder->layoutIfNeeded();
+    const auto& header = panel->headerButton();
+    EXPECT_EQ(header->frame(), (sdk::Rect{0, 0, 320, VizDS::ExpansionPanel::headerHeight}));
+    EXPECT_EQ(panel->frame().height(), VizDS::ExpansionPanel::headerHeight);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(holder, "Productos enviados")));
+    holder->layoutIfNeeded();
+    EXPECT_TRUE(panel->isExpanded());
+    EXPECT_EQ(content->frame().y(), VizDS::ExpansionPanel::headerHeight);
+    EXPECT_EQ(content->frame().height(), 100);
+    EXPECT_EQ(panel->frame().height(), VizDS::ExpansionPanel::headerHeight + 100 + 16);
+    panel->toggle();
+    holder->layoutIfNeeded();
+    EXPECT_EQ(panel->frame().height(), VizDS::ExpansionPanel::headerHeight);
+}
+
 // The header's trailing end shows an arrow: down while the panel is folded, up once it is open.
 TEST(NotebookExpansionPanel, TheHeaderShowsAnArrowThatTurnsWithThePanel) {
     auto panel = std::make_shared<VizDS::ExpansionPanel>(16);
@@ -85,6 +115,30 @@ TEST(NotebookVizTag, DrawsItsTextInsideItsPillOnceItStandsInAView) {
     // No text, no pill.
     tag->setText("");
     EXPECT_EQ(tag->intrinsicContentSize(), (sdk::Size{0, 0}));
+}
+
+// A button's title keeps clear of its edges: a contained pill holds it with room on either side,
+// at its size case's height.
+TEST(NotebookVizButtonView, HoldsItsTitleWithRoomOnEitherSideAtItsSizeCasesHeight) {
+    struct Case {
+        VizDS::VizButtonView::Style style;
+        int sizeCase;
+        double side, height;
+    };
+    const Case cases[] = {{VizDS::VizButtonView::Style::contained, 1, 16, 40},
+                          {VizDS::VizButtonView::Style::outlined, 2, 16, 48},
+                          {VizDS::VizButtonView::Style::text, 0, 8, 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sizeCase);
+        auto button = std::make_shared<VizDS::VizButtonView>(c.style, c.sizeCase, 16, 0);
+        button->configure_title("SEGUIENDO");
+        sdk::Label title;
+        title.font = button->titleLabel()->font;
+        title.setText("SEGUIENDO");
+        const sdk::Size size = button->intrinsicContentSize();
+        EXPECT_DOUBLE_EQ(size.width, title.intrinsicContentSize().width + 2 * c.side);
+        EXPECT_DOUBLE_EQ(size.height, c.height);
+    }
 }
 
 TEST(NotebookIconView, AGlyphTakesASquareAsLargeAsItsFont) {

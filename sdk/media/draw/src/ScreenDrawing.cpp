@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <sdk/foundation/Bundle.h>
+#include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/LoadableLibrary.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ImageDecoder.h>
@@ -38,6 +39,7 @@
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/ScrollViewNesting.h>
+#include <sdk/ui/SystemTexts.h>
 #include <sdk/ui/Text.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/View.h>
@@ -953,15 +955,25 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
     cairo_fill(cr);
     std::string preview;
     const Image* image = nullptr;
+    std::optional<Image> filePicture;
     bool picture = false;
     for (const auto& item : share.activityItems()) {
         if (item.kind == ActivityItem::Kind::image) {
             picture = true;
             if (item.image && !image) image = &*item.image;
+        } else if (item.isPictureFile()) {
+            // A picture kept in a file shows as the picture it is, named as the system names a
+            // photo, never by the file's made-up name.
+            picture = true;
+            if (!image && !filePicture) {
+                if (auto bytes = FileManager::contents(item.filePath())) filePicture = image::decode(*bytes);
+            }
+            if (preview.empty()) preview = std::string(SystemTexts::current().photo);
         } else if (preview.empty() && !item.text.empty()) {
             preview = item.previewText();
         }
     }
+    if (!image && filePicture) image = &*filePicture;
     const auto offered = share.availableActivityTypes();
     const bool ownSave = std::find(offered.begin(), offered.end(), std::string(ActivityType::saveToCameraRoll)) != offered.end();
     const Rect frame = root.frame();

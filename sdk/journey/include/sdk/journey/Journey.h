@@ -105,6 +105,9 @@ struct RunnerOptions {
     double defaultWaitSeconds = 10;
     std::string outputFolder;          // where snapshots go (created when needed)
     double snapshotScale = 1;
+    // How long a snapshot waits, in real time, for the screen to settle: the work off the main
+    // thread (a picture's transfer and decoding) to end and the main queue to run what it posts.
+    double settleSeconds = 5;
     std::ostream* out = nullptr;       // where describe prints (nothing when null)
     std::string backendURL;            // the local back end the backend steps talk to ("http://127.0.0.1:<port>")
 };
@@ -127,6 +130,9 @@ private:
     std::shared_ptr<Window> window() const;
     // Drains the main queue and lets `seconds` pass on the sdk clock.
     void pump(double seconds);
+    // Waits, up to the settling limit, until nothing runs or waits off the main thread and the
+    // main queue is idle. Returns whether the screen settled.
+    bool settle();
 
     RunnerOptions options_;
     std::function<std::shared_ptr<Window>()> window_;

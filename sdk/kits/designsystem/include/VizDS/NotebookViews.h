@@ -32,12 +32,16 @@ private:
     bool borderRadius_ = false;
 };
 
-// A themed button. Styles by position: 0 contained, 1 outlined, 2 text.
+// A themed button. Styles by position: 0 contained, 1 outlined, 2 text. Its title keeps 16 points
+// from a contained or outlined button's edges and 8 from a text button's.
 class VizButtonView : public sdk::Button {
 public:
     enum class Style { contained, outlined, text };
     VizButtonView(Style style, int sizeCase = 1, int themeCase = 16, int colorCase = 0);
     void configure_title(const std::string& title) { setTitle(title); }
+    // The title with the button's room on either side, at the height of its size case (0 small,
+    // 1 medium, 2 large: 32, 40 and 48 points).
+    sdk::Size intrinsicContentSize() const override;
     Style style() const { return style_; }
     int sizeCase() const { return sizeCase_; }
     int themeCase() const { return themeCase_; }
@@ -171,11 +175,16 @@ public:
     // The arrow at the header's trailing end: down while folded, up while open.
     const std::shared_ptr<IconView>& arrowView() const { return arrow_; }
     void layoutSubviews() override;
+    // The header's height: the row a finger taps to open or fold the panel.
+    static constexpr double headerHeight = 56;
 
 private:
     void installHeader();
     void updateArrow();
+    // The panel ends under its header while folded, under its content while open.
+    void updateBottom();
     int themeCase_;
+    std::shared_ptr<sdk::Constraint> foldedBottom_, openBottom_;
     std::shared_ptr<sdk::Button> header_;
     std::shared_ptr<IconView> arrow_;
     std::shared_ptr<sdk::View> content_;

@@ -109,6 +109,11 @@ struct ActivityItem {
     // What the share sheet's preview writes for the item: a file (or a file URL) by its name,
     // never by where it is kept; any other text as it is.
     std::string previewText() const;
+    // Whether the item is a picture kept in a file (a file, or a file URL, of a picture's kind by
+    // its extension): the sheet previews the picture itself rather than the file's name.
+    bool isPictureFile() const;
+    // The path of a file item (or of a file URL); empty for any other item.
+    std::string filePath() const;
 };
 
 // The system's own activities of the share sheet, by their type text; other apps' activities
@@ -157,6 +162,9 @@ public:
     // The user picks an activity (or cancels with nullopt): the sheet goes and the completion runs once.
     void finish(std::optional<std::string> activityType, bool completed, std::optional<Error> error = std::nullopt);
     bool isFinished() const { return finished_; }
+    // The sheet's "Cancelar" (in the system's words of the application's language): the sheet goes
+    // and finishes with no activity, not completed.
+    void cancel() { finish(std::nullopt, false); }
 
     void loadView() override;
 

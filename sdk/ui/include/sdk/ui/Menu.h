@@ -59,7 +59,39 @@ inline std::vector<const MenuElement*> flattenedActions(const Menu& menu) {
 // A bar button that opens a menu when touched (it has no action of its own).
 class MenuBarButtonItem : public BarButtonItem {
 public:
+    MenuBarButtonItem();
+    ~MenuBarButtonItem();
+    MenuBarButtonItem(const MenuBarButtonItem&) = delete;
+    MenuBarButtonItem& operator=(const MenuBarButtonItem&) = delete;
     std::shared_ptr<Menu> menu;
+
+    // The menu's button that `item` is, or nothing for a button of another kind.
+    static MenuBarButtonItem* of(BarButtonItem* item);
 };
+
+// A pull-down menu shown over the screen, under the control that opened it: the menu's title, then
+// one row an action (its title and image). Choosing a row closes the menu, then runs its action;
+// a touch beside the menu closes it and runs nothing.
+class MenuController : public ViewController {
+public:
+    // `anchor`: the opening control's frame in the window.
+    MenuController(std::shared_ptr<Menu> menu, Rect anchor);
+    const std::shared_ptr<Menu>& menu() const { return menu_; }
+    // A finger on the row titled `title`: false when the menu has no such action.
+    bool choose(const std::string& title);
+    // A touch beside the menu.
+    void close();
+
+    void loadView() override;
+
+private:
+    std::shared_ptr<Menu> menu_;
+    Rect anchor_;
+    bool done_ = false;
+};
+
+// Opens `menu` under `source` over the top-most screen of the source's window. False when the
+// source stands in no window with a screen, or the menu has no action.
+bool presentMenu(const std::shared_ptr<Menu>& menu, const std::shared_ptr<View>& source);
 
 }  // namespace sdk

@@ -13,6 +13,8 @@ struct SystemTexts {
     std::string_view message, mail, copy, saveImage, print;
     std::string_view newMessage, cancel, send, to, textMessage;
     std::string_view done, edit, save, add, close, search;
+    // What the share sheet calls a picture it shares as a file.
+    std::string_view photo;
 
     // The texts of the first language the application is shown in that the system speaks
     // (English when it speaks none of them).
