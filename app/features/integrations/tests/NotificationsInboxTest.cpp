@@ -12,6 +12,7 @@
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 #include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/testing/PagedShadowProbe.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::notifications_inbox_test {
@@ -54,39 +55,6 @@ public:
     std::vector<std::string> reads;
 };
 
-// A page container of as many pages as it is told.
-class InboxPager final : public sdk::ViewController, public ZVPagedContainer {
-public:
-    std::size_t pages = 0;
-    std::size_t pageCount() const override { return pages; }
-};
-
-// Whether the navigation bar shows its shadow once the screen has loaded and is about to
-// appear: pushed alone, or as a page of a container of that many pages. The bar starts with the
-// other look, so the screen has to set it.
-bool inboxBarShadow(const std::shared_ptr<sdk::ViewController>& screen, std::optional<std::size_t> pages, bool startsWithShadow) {
-    auto pager = std::make_shared<InboxPager>();
-    auto navigation = std::make_shared<sdk::NavigationController>(pages ? std::static_pointer_cast<sdk::ViewController>(pager) : screen);
-    if (pages) {
-        pager->pages = *pages;
-        pager->addChild(screen);
-        screen->didMoveToParent(pager);
-    }
-    setNavigationBarShadow(*navigation, startsWithShadow);
-    auto window = std::make_shared<sdk::Window>();
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    screen->loadViewIfNeeded();
-    screen->viewWillAppear(false);
-    return navigation->navigationBar()->layer()->shadowOpacity > 0;
-}
-
-struct ShadowCase {
-    const char* name;
-    std::optional<std::size_t> pages;  // nothing: pushed alone
-    bool shadow;
-};
-constexpr ShadowCase kShadowCases[] = {{"alone", std::nullopt, true}, {"the only page", 1, true}, {"one of two pages", 2, false}};
 
 struct InboxFixture {
     std::shared_ptr<FakeNotificationsClient> client = std::make_shared<FakeNotificationsClient>();
@@ -269,10 +237,10 @@ namespace Zadovov::notifications_inbox_test {
 namespace {
 
 TEST(ZVNotificationsHistoryViewController, TheBarShadowIsShownUnlessTheInboxIsOneOfSeveralPages) {
-    for (const auto& c : kShadowCases) {
+    for (const auto& c : test::kPagedShadowCases) {
         SCOPED_TRACE(c.name);
         InboxFixture f;
-        EXPECT_EQ(inboxBarShadow(std::make_shared<ZVNotificationsHistoryViewController>(f.model), c.pages, !c.shadow), c.shadow);
+        EXPECT_EQ(test::barShadowOnAppear(std::make_shared<ZVNotificationsHistoryViewController>(f.model), c.pages, !c.shadow), c.shadow);
     }
 }
 

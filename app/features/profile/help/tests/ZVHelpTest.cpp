@@ -19,44 +19,12 @@
 #include "features/profile/help/ZVHelp.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/testing/PagedShadowProbe.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::profile::zv_help_test {
 namespace {
 
-// A page container of as many pages as it is told.
-class HelpPager final : public sdk::ViewController, public ZVPagedContainer {
-public:
-    std::size_t pages = 0;
-    std::size_t pageCount() const override { return pages; }
-};
-
-// Whether the navigation bar shows its shadow once the screen has loaded and is about to
-// appear: pushed alone, or as a page of a container of that many pages. The bar starts with the
-// other look, so the screen has to set it.
-bool helpBarShadow(const std::shared_ptr<sdk::ViewController>& screen, std::optional<std::size_t> pages, bool startsWithShadow) {
-    auto pager = std::make_shared<HelpPager>();
-    auto navigation = std::make_shared<sdk::NavigationController>(pages ? std::static_pointer_cast<sdk::ViewController>(pager) : screen);
-    if (pages) {
-        pager->pages = *pages;
-        pager->addChild(screen);
-        screen->didMoveToParent(pager);
-    }
-    setNavigationBarShadow(*navigation, startsWithShadow);
-    auto window = std::make_shared<sdk::Window>();
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    screen->loadViewIfNeeded();
-    screen->viewWillAppear(false);
-    return navigation->navigationBar()->layer()->shadowOpacity > 0;
-}
-
-struct HelpShadowCase {
-    const char* name;
-    std::optional<std::size_t> pages;  // nothing: pushed alone
-    bool shadow;
-};
-constexpr HelpShadowCase kHelpShadowCases[] = {{"alone", std::nullopt, true}, {"the only page", 1, true}, {"one of two pages", 2, false}};
 
 
 using Json = nlohmann::json;
@@ -95,14 +63,14 @@ Json article(const char* title, std::optional<std::string> category) {
 // The help centre and the contact screen show the navigation bar's shadow unless each is one of
 // two or more pages of a container.
 TEST(ZVHelpViewController, TheBarShadowIsShownUnlessTheScreenIsOneOfSeveralPages) {
-    for (const auto& c : kHelpShadowCases) {
+    for (const auto& c : test::kPagedShadowCases) {
         SCOPED_TRACE(c.name);
         auto help = std::make_shared<ZVHelpViewController>();
         help->baseViewModel = std::make_shared<ZVHelpViewModel>("Ayuda", std::make_shared<FakeDocuments>());
-        EXPECT_EQ(helpBarShadow(help, c.pages, !c.shadow), c.shadow) << "help centre";
+        EXPECT_EQ(test::barShadowOnAppear(help, c.pages, !c.shadow), c.shadow) << "help centre";
         auto contact = std::make_shared<ZVContactViewController>();
         contact->baseViewModel = std::make_shared<ZVContactViewModel>(std::make_shared<FakeDocuments>());
-        EXPECT_EQ(helpBarShadow(contact, c.pages, !c.shadow), c.shadow) << "contact us";
+        EXPECT_EQ(test::barShadowOnAppear(contact, c.pages, !c.shadow), c.shadow) << "contact us";
         sdk::test::drainMainQueue();
     }
 }

@@ -11,6 +11,7 @@
 
 #include "features/profile/settings/ZVConfiguration.h"
 #include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/testing/PagedShadowProbe.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::profile::zv_configuration_test {
@@ -48,39 +49,6 @@ std::shared_ptr<ZVConfigurationViewModel> model(std::shared_ptr<FakeDocuments> d
     return m;
 }
 
-// A page container of as many pages as it is told.
-class SettingsPager final : public sdk::ViewController, public ZVPagedContainer {
-public:
-    std::size_t pages = 0;
-    std::size_t pageCount() const override { return pages; }
-};
-
-// Whether the navigation bar shows its shadow once the screen has loaded and is about to
-// appear: pushed alone, or as a page of a container of that many pages. The bar starts with the
-// other look, so the screen has to set it.
-bool settingsBarShadow(const std::shared_ptr<sdk::ViewController>& screen, std::optional<std::size_t> pages, bool startsWithShadow) {
-    auto pager = std::make_shared<SettingsPager>();
-    auto navigation = std::make_shared<sdk::NavigationController>(pages ? std::static_pointer_cast<sdk::ViewController>(pager) : screen);
-    if (pages) {
-        pager->pages = *pages;
-        pager->addChild(screen);
-        screen->didMoveToParent(pager);
-    }
-    setNavigationBarShadow(*navigation, startsWithShadow);
-    auto window = std::make_shared<sdk::Window>();
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    screen->loadViewIfNeeded();
-    screen->viewWillAppear(false);
-    return navigation->navigationBar()->layer()->shadowOpacity > 0;
-}
-
-struct SettingsShadowCase {
-    const char* name;
-    std::optional<std::size_t> pages;  // nothing: pushed alone
-    bool shadow;
-};
-constexpr SettingsShadowCase kSettingsShadowCases[] = {{"alone", std::nullopt, true}, {"the only page", 1, true}, {"one of two pages", 2, false}};
 
 
 class ZVConfigurationTest : public ::testing::Test {
@@ -91,11 +59,11 @@ protected:
 
 // The settings show the navigation bar's shadow unless they are one of two or more pages.
 TEST_F(ZVConfigurationTest, TheBarShadowIsShownUnlessTheScreenIsOneOfSeveralPages) {
-    for (const auto& c : kSettingsShadowCases) {
+    for (const auto& c : test::kPagedShadowCases) {
         SCOPED_TRACE(c.name);
         auto screen = std::make_shared<ZVConfigurationViewController>();
         screen->baseViewModel = model(std::make_shared<FakeDocuments>(), false);
-        EXPECT_EQ(settingsBarShadow(screen, c.pages, !c.shadow), c.shadow);
+        EXPECT_EQ(test::barShadowOnAppear(screen, c.pages, !c.shadow), c.shadow);
     }
 }
 
