@@ -166,7 +166,9 @@ TEST_F(BenefitsTutorialTest, EveryPageShowsItsPictureUnderButtonsAFingerReaches)
         EXPECT_LT(at(shown->view()), at(t->nextButton));
         EXPECT_LT(at(shown->view()), at(t->backButton));
         EXPECT_LT(at(shown->view()), at(t->pageControl));
-        if (page < 2) ASSERT_TRUE(sdk::finder::tap(t->nextButton));
+        if (page < 2) {
+            ASSERT_TRUE(sdk::finder::tap(t->nextButton));
+        }
     }
 }
 

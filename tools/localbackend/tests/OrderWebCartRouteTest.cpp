@@ -138,7 +138,9 @@ TEST(OrderWebCartRoute, TheNewOrderEntryWithoutASignOnOffersItsSignInForm) {
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.status);
         EXPECT_NE(res->body.find(c.shows), std::string::npos) << res->body;
-        if (c.status != 200) EXPECT_NE(res->body.find(">Ingresar</button>"), std::string::npos);
+        if (c.status != 200) {
+            EXPECT_NE(res->body.find(">Ingresar</button>"), std::string::npos);
+        }
     }
 }
 

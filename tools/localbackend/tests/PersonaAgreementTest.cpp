@@ -407,7 +407,9 @@ TEST_F(PersonaAnswers, AnOrderHasItsOwnInvoiceOnlyOnceInvoiced) {
             const json number = row.value("invoiceNumber", json());
             const bool invoiced = row.value("fiscalStatus", "") == "INVOICED";
             EXPECT_EQ(number.is_string() && !number.get<std::string>().empty(), invoiced) << row.dump();
-            if (notYet.count(row["status"].value("id", 0))) EXPECT_FALSE(invoiced) << "a " << row["status"].value("name", "") << " order";
+            if (notYet.count(row["status"].value("id", 0))) {
+                EXPECT_FALSE(invoiced) << "a " << row["status"].value("name", "") << " order";
+            }
             const json url = data(code, "GetOrderInvoice", {{"orderId", id}})["order"]["invoiceUrl"];
             if (!invoiced) {
                 EXPECT_TRUE(url.is_null()) << url.dump();
@@ -453,7 +455,9 @@ TEST_F(PersonaAnswers, HerBillsAreForHerInvoicedOrdersAndTheirAmounts) {
             billed[number] += value;
             EXPECT_GT(value, 0.0);
             EXPECT_LE(owed, value + 0.005);
-            if (!bill.value("isOpen", false)) EXPECT_EQ(owed, 0.0);
+            if (!bill.value("isOpen", false)) {
+                EXPECT_EQ(owed, 0.0);
+            }
             const std::string ordered = dayOf(order["orderingDate"]);
             EXPECT_GE(dayOf(bill["issueDate"]), ordered);
             EXPECT_GT(dayOf(bill["dueDate"]), ordered);
@@ -500,7 +504,9 @@ TEST_F(PersonaAnswers, HerInboxLoadsInHerLanguageAndARowOpensWhatItNames) {
             const std::string type = row["data"].value("type", "");
             EXPECT_TRUE(type == "order" || type == "debt" || type == "news") << type;
             EXPECT_EQ(body.find(english ? "pedido" : "order"), std::string::npos) << "not in her language";
-            if (type == "debt") EXPECT_TRUE(owes) << "a bill to pay when she owes nothing";
+            if (type == "debt") {
+                EXPECT_TRUE(owes) << "a bill to pay when she owes nothing";
+            }
             if (type != "order") continue;
             ASSERT_TRUE(row["data"]["value"].is_number_integer());
             const json order = data(code, "GetOrder", {{"orderId", std::to_string(row["data"]["value"].get<long long>())}})["order"];
