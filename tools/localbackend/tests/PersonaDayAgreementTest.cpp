@@ -1,8 +1,9 @@
 // PersonaDayAgreementTest.cpp — what every persona of the fixtures' folder (each folder holding a
 // persona.json, so that a persona added later is checked too) reads through her day agrees: her
 // sign-in, her profile and her user answer give one profile code, one role code, one subcycle and
-// one sector of her own country; her growth path is her own; her menu offers what her profile
-// gives, in her language; each country of the country list has a persona to sign in with.
+// one sector of her own country; her growth path and her indicators are her own; her menu offers
+// what her profile gives, in her language; each country of the country list has a persona to sign
+// in with.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -147,6 +148,33 @@ TEST(PersonaDayAgreement, HerGrowthPathIsHerOwn) {
         // A leader's growth as a leader is hers too.
         if (hasOwn(code, "graphql/GetUserGrowthLeader.json")) {
             EXPECT_EQ(answerOf(code, "graphql/GetUserGrowthLeader.json")["data"]["userGrowth"].value("userId", ""), code);
+        }
+    }
+}
+
+// Her indicators are hers: no list of indicators she is answered (any of a by-cases answer's lists)
+// is another persona's too, so that her figures and her goals are not the next consultant's.
+TEST(PersonaDayAgreement, HerIndicatorsAreHerOwn) {
+    std::map<std::string, std::string> seen;  // a list of indicators → whose
+    for (const auto& code : personas()) {
+        SCOPED_TRACE(code);
+        const json answer = answerOf(code, "graphql/GetKpis.json");
+        std::vector<json> lists;
+        if (answer.contains("answers")) {
+            for (const auto& answered : answer["answers"]) lists.push_back(answered["answer"]["data"].value("kpis", json()));
+        } else {
+            lists.push_back(answer["data"].value("kpis", json()));
+        }
+        std::set<std::string> hers;
+        for (const auto& list : lists) {
+            bool empty = true;
+            for (const auto& group : list) empty = empty && group.empty();
+            if (!empty) hers.insert(list.dump());
+        }
+        EXPECT_FALSE(hers.empty()) << "she has no indicators";
+        for (const auto& list : hers) {
+            const auto [at, added] = seen.emplace(list, code);
+            EXPECT_TRUE(added) << "the same indicators as " << at->second;
         }
     }
 }
