@@ -136,6 +136,7 @@ TEST(PersonaDayAgreement, HerProfileCodeRoleCodeSubcycleAndSectorAreOneEverywher
 
 TEST(PersonaDayAgreement, HerGrowthPathIsHerOwn) {
     std::map<std::string, std::string> seen;  // her growth answer, her code taken out → whose
+    std::map<std::string, std::string> running;  // her running period's requirements → whose
     for (const auto& code : personas()) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(hasOwn(code, "graphql/GetUserGrowth.json"));
@@ -145,6 +146,9 @@ TEST(PersonaDayAgreement, HerGrowthPathIsHerOwn) {
         json figures = {growth.value("currentRank", ""), growth.value("requirements", json()), growth.value("cyclesRequirements", json())};
         const auto [at, added] = seen.emplace(figures.dump(), code);
         EXPECT_TRUE(added) << "the same growth figures as " << at->second;
+        // Nor the same running period's points, whatever her earlier cycles.
+        const auto [runningAt, runningAdded] = running.emplace(growth.value("requirements", json()).dump(), code);
+        EXPECT_TRUE(runningAdded) << "the same points of the running period as " << runningAt->second;
         // A leader's growth as a leader is hers too.
         if (hasOwn(code, "graphql/GetUserGrowthLeader.json")) {
             EXPECT_EQ(answerOf(code, "graphql/GetUserGrowthLeader.json")["data"]["userGrowth"].value("userId", ""), code);
