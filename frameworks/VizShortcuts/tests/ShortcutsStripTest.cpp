@@ -261,7 +261,7 @@ namespace {
 // A one-word title wider than the 56-point item ("Indicadores") is set smaller, whole on its line,
 // not broken inside the word; at its smallest it fits the item.
 TEST(CustomShortcutView, AOneWordTitleWiderThanTheItemShrinksRatherThanBreakingInsideTheWord) {
-    auto view = VizShortcuts::CustomShortcutView::make();
+    auto view = CustomShortcutView::make();
     view->configureText("Indicadores");
     const auto& label = view->label;
     EXPECT_EQ(label->numberOfLines, 2);
