@@ -23,14 +23,15 @@ constexpr double kWidth = 250, kRowHeight = 44, kTitleHeight = 32, kMargin = 8;
 namespace menu_controller {
 namespace {
 // The menu buttons alive: a bar's button asks whether its item is one (bar items have no
-// run-time type of their own).
+// run-time type of their own). Never destroyed: a button kept by a screen that outlives the
+// process's static objects still takes itself out when it goes.
 std::mutex& itemsMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 std::set<const BarButtonItem*>& items() {
-    static std::set<const BarButtonItem*> all;
-    return all;
+    static auto* all = new std::set<const BarButtonItem*>;
+    return *all;
 }
 }  // namespace
 }  // namespace menu_controller

@@ -80,6 +80,15 @@ TEST(MenuBarButtonItem, ATouchBesideTheMenuClosesItAndRunsNothing) {
     EXPECT_FALSE(s.shownMenu());
 }
 
+// Kept past the end of the test, as a screen held until the process ends keeps its bar's
+// buttons: it goes with the static objects, after the list of menu buttons was first used.
+std::shared_ptr<sdk::MenuBarButtonItem> keptUntilTheEnd;
+
+TEST(MenuBarButtonItem, AButtonThatOutlivesTheTestGoesCleanlyAtTheProcesssEnd) {
+    keptUntilTheEnd = std::make_shared<sdk::MenuBarButtonItem>();
+    EXPECT_EQ(sdk::MenuBarButtonItem::of(keptUntilTheEnd.get()), keptUntilTheEnd.get());
+}
+
 }  // namespace
 
 }  // namespace menu_test
