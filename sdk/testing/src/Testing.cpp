@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -99,12 +102,19 @@ int main(int argc, char** argv) {
     // The tests run as the walk does: their local servers listen on 127.0.0.1, where plain http
     // may carry private traffic (sdk/net/TransportSecurity.h); no other host may.
     ::setenv("ZV_NET_PLAIN_HTTP_HOSTS", "127.0.0.1", 0);
-    std::string base = (std::filesystem::temp_directory_path() / "zadovov-tests-XXXXXX").string();
-    if (char* made = ::mkdtemp(base.data())) {
-        sdk::test::runRoot() = made;
-    } else {
-        sdk::test::runRoot() = std::filesystem::temp_directory_path();
+    // The run's data lives in a folder of its own, which goes when the run ends. Without one
+    // (a full disk) the run stops here: the shared temporary folder itself is never the data
+    // root, since the end of the run removes its data root whole.
+    std::error_code tempError;
+    const auto temp = std::filesystem::temp_directory_path(tempError);
+    std::string base = (temp / "zadovov-tests-XXXXXX").string();
+    char* made = tempError ? nullptr : ::mkdtemp(base.data());
+    if (!made) {
+        std::fprintf(stderr, "tests: no folder could be made for the run's data under %s: %s\n", temp.string().c_str(),
+                     std::strerror(tempError ? tempError.value() : errno));
+        return 1;
     }
+    sdk::test::runRoot() = made;
     ::testing::UnitTest::GetInstance()->listeners().Append(new sdk::test::ShardStaysWithTheRun());
     ::testing::UnitTest::GetInstance()->listeners().Append(new sdk::test::FreshDataRoot());
     int rc = RUN_ALL_TESTS();
