@@ -82,18 +82,23 @@ TEST(WellnessMenuItemAction, TheNewHomeStartsItsCoordinatorOnlyWithANavigationCo
     EXPECT_TRUE(std::dynamic_pointer_cast<Wellness::OffersHomeViewController>(navigation->topViewController()));
 }
 
-TEST(WellnessKit, TheScreensShowTheOffersAndTheConsultant) {
-    WellnessFixture f;
-    storeCurrentUser(consultant(808));
-    auto screen = f.adapter.makeViewController();
-    screen->loadViewIfNeeded();
-    // The screen's texts in the order they stand, wherever the screen's layout puts them.
+// The screen's texts in the order they stand, wherever the screen's layout puts them.
+std::vector<std::string> labelTexts(const std::shared_ptr<sdk::View>& root) {
     std::vector<std::string> texts;
     std::function<void(const std::shared_ptr<sdk::View>&)> collect = [&](const std::shared_ptr<sdk::View>& v) {
         if (auto label = std::dynamic_pointer_cast<sdk::Label>(v)) texts.push_back(label->text());
         for (const auto& child : v->subviews()) collect(child);
     };
-    collect(screen->view());
+    collect(root);
+    return texts;
+}
+
+TEST(WellnessKit, TheScreensShowTheOffersAndTheConsultant) {
+    WellnessFixture f;
+    storeCurrentUser(consultant(808));
+    auto screen = f.adapter.makeViewController();
+    screen->loadViewIfNeeded();
+    const auto texts = labelTexts(screen->view());
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[1], "Hola, Ana Demo");
     EXPECT_EQ(texts[2], "Bienestar integral");
@@ -117,12 +122,7 @@ TEST(WellnessKit, TheScreensSpeakTheStoredCountrysLanguage) {
         storeCurrentUser(consultant(808));
         auto screen = f.adapter.makeViewController();
         screen->loadViewIfNeeded();
-        std::vector<std::string> texts;
-        std::function<void(const std::shared_ptr<sdk::View>&)> collect = [&](const std::shared_ptr<sdk::View>& v) {
-            if (auto label = std::dynamic_pointer_cast<sdk::Label>(v)) texts.push_back(label->text());
-            for (const auto& child : v->subviews()) collect(child);
-        };
-        collect(screen->view());
+        const auto texts = labelTexts(screen->view());
         ASSERT_GE(texts.size(), 4u);
         EXPECT_EQ(texts[0], c.title);
         EXPECT_EQ(texts[1], c.greeting);
