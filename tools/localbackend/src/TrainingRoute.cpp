@@ -41,20 +41,21 @@ struct EventTexts {
     const char* noUser;
     const char* unknown;
     const char* others;  // the heading of the other events of the calendar
+    const char* bar;     // the site's name in its top bar
 };
 
 constexpr EventTexts kSpanish{"es", "Capacitación", "Fecha", "Lugar", "Duración: ", " minutos", "Inscribirme",
                               "¡Listo! Quedaste inscripta en ", "Inscripción confirmada · ", "Te lo recordamos en tu Agenda el día del evento.",
                               "Abre el evento desde la Agenda de la aplicación para inscribirte.", "No encontramos este evento.",
-                              "Más capacitaciones del ciclo"};
+                              "Más capacitaciones del ciclo", "Capacitaciones Zodod"};
 constexpr EventTexts kEnglish{"en", "Training", "Date", "Place", "Length: ", " minutes", "Enrol",
                               "Done! You are enrolled in ", "Enrolment confirmed · ", "We will remind you in your Calendar on the day of the event.",
                               "Open the event from the application's Calendar to enrol.", "We could not find this event.",
-                              "More trainings of the cycle"};
+                              "More trainings of the cycle", "Zodod Training"};
 constexpr EventTexts kPortuguese{"pt", "Treinamento", "Data", "Local", "Duração: ", " minutos", "Inscrever-me",
                                  "Pronto! Você está inscrita em ", "Inscrição confirmada · ", "Lembraremos você na sua Agenda no dia do evento.",
                                  "Abra o evento pela Agenda do aplicativo para se inscrever.", "Não encontramos este evento.",
-                                 "Mais treinamentos do ciclo"};
+                                 "Mais treinamentos do ciclo", "Treinamentos Zodod"};
 
 // The site's welcome page, in the language of the events' texts.
 struct WelcomeTexts {
@@ -128,7 +129,7 @@ std::string eventPage(const json& event, const EventTexts& texts, const std::str
         page += "<p class=\"row\" id=\"duration\">" + std::string(texts.length) + std::to_string(minutes->get<int>()) + texts.minutes + "</p>";
     page += "</div>";
     if (const auto about = ownText(event, "about", texts); !about.empty()) page += "<p id=\"about\">" + htmlEscaped(about) + "</p>";
-    return simpleWebPage(titlePrefix + title, page + body, "Zodod Training");
+    return simpleWebPage(titlePrefix + title, page + body, texts.bar);
 }
 
 // The other events of the calendar, each with its day and a link to its page (with the same user
@@ -182,7 +183,7 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
     server.Get(R"(/training-site/events/([A-Za-z0-9_-]+))", [config](const httplib::Request& req, httplib::Response& res) {
         const auto& texts = eventTexts(req.get_param_value("country"));
         const auto event = eventOf(config, req.matches[1].str());
-        if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", "Zodod Training"));
+        if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", texts.bar));
         const auto user = req.get_param_value("user");
         std::string form;
         if (user.empty()) {
@@ -199,7 +200,7 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
     server.Post(R"(/training-site/events/([A-Za-z0-9_-]+)/enroll)", [config](const httplib::Request& req, httplib::Response& res) {
         const auto& texts = eventTexts(req.get_param_value("country"));
         const auto event = eventOf(config, req.matches[1].str());
-        if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", "Zodod Training"));
+        if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", texts.bar));
         if (req.get_param_value("user").empty())
             return answerPage(res, 400, eventPage(*event, texts, "<p id=\"noUser\" class=\"error\">" + std::string(texts.noUser) + "</p>"));
         answerPage(res, 200, eventPage(*event, texts,
@@ -236,7 +237,7 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
         if (!user.empty() || !country.empty())
             query = "?user=" + percentEncoded(user) + "&country=" + percentEncoded(country);
         body += otherEvents(config, std::string(), texts, query);
-        res.set_content(simpleWebPage(welcome.title, body, "Zodod Training"), "text/html; charset=utf-8");
+        res.set_content(simpleWebPage(welcome.title, body, texts.bar), "text/html; charset=utf-8");
     });
 });
 

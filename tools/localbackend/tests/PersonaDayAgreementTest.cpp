@@ -195,6 +195,8 @@ TEST(PersonaDayAgreement, HerMenuOffersWhatHerProfileGivesInHerLanguage) {
         const auto profile = answerOf(code, "collections/profile.json")["profile"].value("id", "");
         EXPECT_EQ(titles.count("group") == 1, isLeader(profile)) << "the group entry for the profile " << profile;
         const bool english = persona(code).value("language", "").rfind("en", 0) == 0;
+        // The posts entry is called as its screen and its tab call it.
+        EXPECT_EQ(titles["posteos"], english ? "My Posts" : "Mis Posteos");
         if (english) {
             EXPECT_EQ(titles["config"], "Settings");
             EXPECT_EQ(titles["accounts"], "My bills");

@@ -52,9 +52,11 @@ TEST(TrainingEventPages, AnEventsPageShowsItInTheCountrysLanguageWithItsEnrolmen
         const char* place;
         const char* about;
         const char* button;
+        const char* bar;  // the site's name over the page, in the page's language
     };
-    for (const auto& c : {Case{"ar", "Aula virtual", "Rutinas para cada piel.", "Inscribirme"},
-                          Case{"my", "Virtual classroom", "Routines for every skin.", "Enrol"}}) {
+    for (const auto& c : {Case{"ar", "Aula virtual", "Rutinas para cada piel.", "Inscribirme", "Capacitaciones Zodod"},
+                          Case{"cl", "Aula virtual", "Rutinas para cada piel.", "Inscribirme", "Capacitaciones Zodod"},
+                          Case{"my", "Virtual classroom", "Routines for every skin.", "Enrol", "Zodod Training"}}) {
         SCOPED_TRACE(c.country);
         auto page = client.Get(std::string("/training-site/events/2?user=1001&country=") + c.country);
         ASSERT_TRUE(page);
@@ -65,6 +67,7 @@ TEST(TrainingEventPages, AnEventsPageShowsItInTheCountrysLanguageWithItsEnrolmen
         EXPECT_TRUE(has(page->body, c.place));
         EXPECT_TRUE(has(page->body, c.about));
         EXPECT_TRUE(has(page->body, std::string(">") + c.button + "</button>"));
+        EXPECT_TRUE(has(page->body, std::string("<div class=\"bar\">") + c.bar + "</div>"));
         EXPECT_TRUE(has(page->body, "action=\"/training-site/events/2/enroll\""));
         // The calendar's other events, each leading to its own page for the same consultant.
         EXPECT_TRUE(has(page->body, std::string("<a href=\"/training-site/events/3?user=1001&country=") + c.country + "\">Afuera</a>"));

@@ -9,6 +9,7 @@
 
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
+#include "platform/uikit/Localization.h"
 
 namespace Zadovov {
 
@@ -23,6 +24,11 @@ std::int64_t utcDay(sdk::Date date) { return static_cast<std::int64_t>(std::floo
 
 }  // namespace
 
+std::string calendarText(std::string_view key, std::string_view withoutCountry) {
+    if (currentCountry() == ZVCountry::none) return std::string(withoutCountry);
+    return localizedForStoredCountry(key);
+}
+
 std::string cycleSuffix(const std::optional<ZVNumber>& cycleNumber) {
     if (!cycleNumber) return {};
     const std::string digits = cycleNumber->description();
@@ -35,7 +41,7 @@ std::optional<EventItem> EventItem::fromCalendar(const ZVDolmModelCalendar& cale
     auto date = readDate(calendar.openingDate);
     if (!date) return std::nullopt;
     EventItem item;
-    item.title = sdk::formatString(localizedForStoredCountry(cycleOpeningTitleKey), {sdk::FormatArgument(cycleSuffix(calendar.cycleNumber))});
+    item.title = sdk::formatString(calendarText(cycleOpeningTitleKey, cycleOpeningTitle), {sdk::FormatArgument(cycleSuffix(calendar.cycleNumber))});
     item.date = *date;
     item.type = EventType::dolm;
     return item;

@@ -30,6 +30,7 @@ struct EventItem {
 
     // The text of a cycle opening's title, a format of the cycle within its year ("Inicio Ciclo %@").
     static constexpr std::string_view cycleOpeningTitleKey = "calendar.cycle_opening";
+    static constexpr std::string_view cycleOpeningTitle = "Inicio Ciclo %@";
 
     // Each conversion gives nothing for a record without a readable date: a row is never shown on
     // a day it does not have.
@@ -41,6 +42,11 @@ struct EventItem {
         return title == other.title && date == other.date && type == other.type && url == other.url;
     }
 };
+
+// A text of the calendar that reads the same Spanish words until a country is stored ("Agenda",
+// "HOY", "Inicio Ciclo %@", "No se pudo cargar la información."): the device's language has no
+// say in it. With a country stored, the text of `key` for that country.
+std::string calendarText(std::string_view key, std::string_view withoutCountry);
 
 // The cycle's two digits within its year: characters 5 and 6 of the number's text.
 std::string cycleSuffix(const std::optional<ZVNumber>& cycleNumber);

@@ -153,8 +153,7 @@ std::string calendarDateText(const EventItem& item) {
 }
 
 std::string calendarHeaderText(std::int64_t key, const std::vector<EventItem>* items) {
-    // With no country stored the device's language has no say: the header reads "HOY".
-    if (key == 0) return currentCountry() == ZVCountry::none ? std::string("HOY") : localizedForStoredCountry("calendar.today");
+    if (key == 0) return calendarText("calendar.today", "HOY");
     if (!items || items->empty()) return "";
     return uppercased(inCountryLanguage(DateHelper::shared().monthStringFormatter()).string(items->front().date));
 }
@@ -191,7 +190,7 @@ std::shared_ptr<ZVCalendarViewModel> ZVCalendarViewController::calendarViewModel
 }
 
 void ZVCalendarViewController::viewDidLoad() {
-    setTitle(localizedForStoredCountry("calendar.title"));
+    setTitle(calendarText("calendar.title", titleText));
     buildViews();
     bindViewModel();
     calendarViewModel()->start();
@@ -249,7 +248,7 @@ void ZVCalendarViewController::bindViewModel() {
         auto self = weak.lock();
         if (!self) return;
         self->stopLoading();
-        self->showGeneralError(localizedForStoredCountry(failureMessageKey), std::nullopt, std::nullopt, true,
+        self->showGeneralError(calendarText(failureMessageKey, failureMessage), std::nullopt, std::nullopt, true,
                                localizedForStoredCountry("error.button_try_again"));
         if (auto panel = self->errorView()) {
             panel->accessibilityIdentifier = "calendar.error";

@@ -60,6 +60,8 @@ public:
     static constexpr std::string_view kStoryboardName = "Calendar";
     // "No se pudo cargar la información." in Spanish.
     static constexpr std::string_view failureMessageKey = "calendar.error_load";
+    static constexpr std::string_view failureMessage = "No se pudo cargar la información.";
+    static constexpr std::string_view titleText = "Agenda";
 
     ZVCalendarViewController();
     std::weak_ptr<sdk::TableView> tableView;

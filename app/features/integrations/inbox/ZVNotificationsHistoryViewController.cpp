@@ -2,6 +2,7 @@
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
@@ -30,6 +31,51 @@ ZVInboxEnvironment& ZVInboxEnvironment::shared() {
     return environment;
 }
 
+ZVPushNotificationTableViewCell::ZVPushNotificationTableViewCell(const std::string& reuseIdentifier)
+    : sdk::TableViewCell(Style::defaultStyle, reuseIdentifier) {}
+
+void ZVPushNotificationTableViewCell::buildViews() {
+    if (labelTitle) return;
+    notificationImage = sdk::View::make<sdk::ImageView>();
+    notificationImage->contentMode = sdk::ContentMode::scaleAspectFit;
+    labelTitle = sdk::View::make<sdk::Label>();
+    labelTitle->accessibilityIdentifier = "inbox.title";
+    labelTitle->font = sdk::Font::systemFont(15);
+    // The whole text, however long: the row grows with it.
+    labelTitle->numberOfLines = 0;
+    labelSubtitle = sdk::View::make<sdk::Label>();
+    labelSubtitle->accessibilityIdentifier = "inbox.date";
+    labelSubtitle->font = sdk::Font::systemFont(13);
+    labelSubtitle->textColor = sdk::Color::hex("#777777");
+    auto content = contentView();
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{notificationImage, labelTitle, labelSubtitle}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        content->addSubview(v);
+    }
+    sdk::Constraint::activate({
+        notificationImage->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        notificationImage->topAnchor().constraintEqualTo(content->topAnchor(), 14),
+        notificationImage->widthAnchor().constraintEqualToConstant(32),
+        notificationImage->heightAnchor().constraintEqualToConstant(32),
+        labelTitle->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 64),
+        content->trailingAnchor().constraintEqualTo(labelTitle->trailingAnchor(), 16),
+        labelTitle->topAnchor().constraintEqualTo(content->topAnchor(), 10),
+        labelSubtitle->leadingAnchor().constraintEqualTo(labelTitle->leadingAnchor()),
+        labelSubtitle->trailingAnchor().constraintEqualTo(labelTitle->trailingAnchor()),
+        labelSubtitle->topAnchor().constraintEqualTo(labelTitle->bottomAnchor(), 4),
+        content->bottomAnchor().constraintEqualTo(labelSubtitle->bottomAnchor(), 10),
+        content->heightAnchor().constraintGreaterThanOrEqualToConstant(60),
+    });
+}
+
+void ZVPushNotificationTableViewCell::configure(const ZVNotification& notification) {
+    buildViews();
+    labelTitle->setText(notification.body);
+    labelTitle->textColor = sdk::Color::hex(notification.didUserRead ? "#bbbbbb" : "#0A0A0A");
+    labelSubtitle->setText(ZVNotificationsHistoryViewModel::subtitle(notification));
+    notificationImage->setImage(sdk::Image::named(notification.didUserRead ? "notification-read-image" : "notification-image"));
+}
+
 ZVNotificationsHistoryViewController::ZVNotificationsHistoryViewController(std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {
     baseViewModel = viewModel_;
@@ -48,16 +94,21 @@ void ZVNotificationsHistoryViewController::viewDidLoad() {
     tableView_ = std::make_shared<sdk::TableView>(view()->bounds());
     tableView_->accessibilityIdentifier = std::string(tableIdentifier);
     tableView_->contentInset = {15, 0, 0, 0};
-    tableView_->rowHeight = 60;
+    tableView_->rowHeight = sdk::TableView::automaticDimension;
+    tableView_->estimatedRowHeight = 60;
     tableView_->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
     tableView_->registerCell(std::string(cellIdentifier), [](const std::string& id) {
-        return std::make_shared<sdk::TableViewCell>(sdk::TableViewCell::Style::subtitle, id);
+        return std::make_shared<ZVPushNotificationTableViewCell>(id);
     });
     view()->addSubview(tableView_);
     emptyLabel_ = std::make_shared<sdk::Label>(sdk::Rect{{16, 40}, {view()->bounds().size.width - 32, 48}});
     emptyLabel_->accessibilityIdentifier = std::string(emptyIdentifier);
     emptyLabel_->numberOfLines = 0;
     emptyLabel_->textAlignment = sdk::TextAlignment::center;
+    failureLabel_ = std::make_shared<sdk::Label>(sdk::Rect{{16, 40}, {view()->bounds().size.width - 32, 48}});
+    failureLabel_->accessibilityIdentifier = std::string(failureIdentifier);
+    failureLabel_->numberOfLines = 0;
+    failureLabel_->textAlignment = sdk::TextAlignment::center;
 
     std::weak_ptr<ZVNotificationsHistoryViewController> weak =
         std::static_pointer_cast<ZVNotificationsHistoryViewController>(shared_from_this());
@@ -111,9 +162,11 @@ void ZVNotificationsHistoryViewController::dataSourceChanged() {
 
 void ZVNotificationsHistoryViewController::showLoadError(const std::string& message) {
     if (tableView_) tableView_->setTableFooterView(nullptr);
+    // A first page that failed is no empty inbox: what stands behind the alert says the load
+    // failed, never that she has no notifications.
     if (viewModel_->notifications().empty() && tableView_) {
-        emptyLabel_->setText(text("tableview.no_notifications", "No tienes notificaciones"));
-        tableView_->setBackgroundView(emptyLabel_);
+        failureLabel_->setText(text("inbox.error.title", "No pudimos cargar tus notificaciones"));
+        tableView_->setBackgroundView(failureLabel_);
     }
     // The client's text names what went wrong for the log (a decoder's, a transport's, in their
     // own words); the consultant reads the inbox's own message, in her language.
@@ -138,17 +191,7 @@ std::shared_ptr<sdk::TableViewCell> ZVNotificationsHistoryViewController::cellFo
     auto cell = table.dequeueReusableCell(std::string(cellIdentifier), indexPath);
     const auto& notification = viewModel_->notifications().at(static_cast<std::size_t>(indexPath.row));
     cell->accessibilityIdentifier = "inbox.row." + std::to_string(indexPath.row);
-    cell->textLabel()->setText(notification.body);
-    cell->textLabel()->textColor = sdk::Color::hex(notification.didUserRead ? "#bbbbbb" : "#0A0A0A");
-    cell->detailTextLabel()->setText(ZVNotificationsHistoryViewModel::subtitle(notification));
-    cell->imageView()->setImage(sdk::Image::named(notification.didUserRead ? "notification-read-image" : "notification-image"));
-    // The row's own layout: the image at the leading edge, the body over its date.
-    const double width = table.bounds().size.width > 0 ? table.bounds().size.width : 390;
-    cell->imageView()->setFrame({{16, 14}, {32, 32}});
-    cell->textLabel()->setFrame({{64, 8}, {width - 80, 24}});
-    cell->detailTextLabel()->setFrame({{64, 34}, {width - 80, 18}});
-    cell->detailTextLabel()->font = sdk::Font::systemFont(13);
-    cell->detailTextLabel()->textColor = sdk::Color::hex("#777777");
+    if (auto row = std::dynamic_pointer_cast<ZVPushNotificationTableViewCell>(cell)) row->configure(notification);
     return cell;
 }
 

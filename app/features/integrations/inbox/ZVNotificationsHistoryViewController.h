@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
 
 #include "features/integrations/constants/ZVStoryboardName.h"
@@ -22,6 +24,21 @@ struct ZVInboxEnvironment {
     static ZVInboxEnvironment& shared();
 };
 
+// One notification: its image, its whole text on as many lines as it takes, and its date under it.
+class ZVPushNotificationTableViewCell final : public sdk::TableViewCell {
+public:
+    explicit ZVPushNotificationTableViewCell(const std::string& reuseIdentifier);
+    void configure(const ZVNotification& notification);
+
+    std::shared_ptr<sdk::Label> labelTitle;
+    std::shared_ptr<sdk::Label> labelSubtitle;
+    std::shared_ptr<sdk::ImageView> notificationImage;
+
+private:
+    // Its views, made on first use (the cell is not yet shared while it is being made).
+    void buildViews();
+};
+
 class ZVNotificationsHistoryViewController final : public ZVViewController,
                                                    public sdk::TableViewDataSource,
                                                    public sdk::TableViewDelegate {
@@ -32,6 +49,7 @@ public:
     static constexpr std::string_view tableIdentifier = "inbox.table";
     static constexpr std::string_view emptyIdentifier = "inbox.empty";
     static constexpr std::string_view footerIdentifier = "inbox.footer";
+    static constexpr std::string_view failureIdentifier = "inbox.failure";
 
     explicit ZVNotificationsHistoryViewController(std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel);
     // Registers the screen under "Main" with its class name.
@@ -46,6 +64,7 @@ public:
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath&) override;
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath&) override;
     void didSelectRowAt(sdk::TableView&, const sdk::IndexPath&) override;
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return sdk::TableView::automaticDimension; }
 
     const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
     const std::shared_ptr<ZVNotificationsHistoryViewModel>& model() const { return viewModel_; }
@@ -57,6 +76,7 @@ private:
     std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel_;
     std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<sdk::Label> emptyLabel_;
+    std::shared_ptr<sdk::Label> failureLabel_;
 };
 
 }  // namespace Zadovov

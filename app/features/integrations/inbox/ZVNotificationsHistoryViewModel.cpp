@@ -98,8 +98,9 @@ std::string ZVNotificationsHistoryViewModel::subtitle(const ZVNotification& noti
     auto& helper = DateHelper::shared();
     // The day, the joint and the hour's half of the day in her country's language: "a las 10:13a. m."
     // in the Spanish-speaking countries, "at 10:13AM" in Malaysia.
-    std::string joint = localized("notifications.date_at");
-    if (joint == "notifications.date_at") joint = " a las ";
+    // With no country stored the device's language has no say: the joint is the Spanish one.
+    std::string joint = currentCountry() == ZVCountry::none ? std::string() : localized("notifications.date_at");
+    if (joint.empty() || joint == "notifications.date_at") joint = " a las ";
     return helper.shortDateFormatter().string(notification.date) + joint +
            inCountryLanguage(helper.hourFormatter()).string(notification.date);
 }

@@ -140,6 +140,20 @@ TEST(ZVNotificationsHistoryViewModel, ARowsDateReadsInHerLanguage) {
     storeCountry("");
 }
 
+// With no country stored a row's date reads the same on a device of any language: the Spanish
+// joint and the hour as the date helper writes it.
+TEST(ZVNotificationsHistoryViewModel, WithoutACountryARowsDateIsTheSameOnADeviceOfAnyLanguage) {
+    ZVNotification n;
+    n.date = sdk::Date::fromTimeIntervalSince1970(1600000000);  // 2020-09-13 12:26 UTC
+    sdk::UserDefaults::standard().removeObject("country");
+    for (const char* language : {"en", "pt-BR", "es"}) {
+        SCOPED_TRACE(language);
+        sdk::Bundle::setPreferredLanguages({language});
+        EXPECT_EQ(ZVNotificationsHistoryViewModel::subtitle(n), "13/09/2020 a las 12:26p.\u00a0m.");
+    }
+    sdk::Bundle::setPreferredLanguages({});
+}
+
 TEST(ZVNotificationsHistoryViewController, TheLastRowFetchesTheNextPageAndTheFooterGoes) {
     InboxFixture f;
     // A short screen: the table shows fewer rows than a page.
@@ -187,6 +201,65 @@ TEST(ZVNotificationsHistoryViewController, AFailedLoadTellsItInTheInboxsOwnWords
     ASSERT_TRUE(alert);
     EXPECT_FALSE(alert->message.empty());
     EXPECT_EQ(alert->message.find("JSON"), std::string::npos) << alert->message;
+}
+
+// A first page that failed is no empty inbox: behind the alert the screen says the load failed,
+// never "No tienes notificaciones"; the alert's retry loads the page and the rows take its place.
+TEST(ZVNotificationsHistoryViewController, AFailedFirstLoadNeverSaysSheHasNone) {
+    storeCountry("ARGENTINA");
+    InboxFixture f;
+    f.client->failNext = true;
+    auto window = std::make_shared<sdk::Window>();
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(f.model);
+    navigation->pushViewController(screen, false);
+    sdk::test::drainMainQueue();
+    auto background = std::dynamic_pointer_cast<sdk::Label>(screen->tableView()->backgroundView());
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->accessibilityIdentifier, "inbox.failure");
+    EXPECT_EQ(background->text(), "No pudimos cargar tus notificaciones");
+    EXPECT_EQ(background->text().find("No tienes"), std::string::npos);
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    if (!alert) alert = std::dynamic_pointer_cast<sdk::AlertController>(navigation->presentedViewController());
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(alert->tapAction("Reintentar"));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView(), 0), 20);
+    EXPECT_FALSE(screen->tableView()->backgroundView());
+    storeCountry("");
+}
+
+// A notification's whole text is read in its row: a long one takes the lines it needs and its
+// row grows with it, a short one keeps the row's own height.
+TEST(ZVNotificationsHistoryViewController, ALongNotificationTakesTheLinesItsTextNeeds) {
+    auto client = std::make_shared<FakeNotificationsClient>();
+    const std::string longText =
+        "Nuevo catálogo disponible: ya puedes ver los lanzamientos del ciclo y compartirlos con tus clientas desde la aplicación";
+    auto model = std::make_shared<ZVNotificationsHistoryViewModel>(
+        client, consultant(),
+        std::vector<ZVNotification>{FakeNotificationsClient::notification("Corto", "news"),
+                                    FakeNotificationsClient::notification(longText, "news")});
+    auto window = std::make_shared<sdk::Window>();
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(model);
+    navigation->pushViewController(screen, false);
+    sdk::test::drainMainQueue();
+    auto& table = *screen->tableView();
+    table.layoutIfNeeded();
+    const double shortRow = table.rectForRow({0, 0}).size.height;
+    const double longRow = table.rectForRow({0, 1}).size.height;
+    EXPECT_GE(shortRow, 60);
+    EXPECT_GT(longRow, shortRow + 15);
+    auto cell = std::dynamic_pointer_cast<ZVPushNotificationTableViewCell>(table.cellForRow({0, 1}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->labelTitle->text(), longText);
+    EXPECT_EQ(cell->labelTitle->numberOfLines, 0);
+    const auto& frame = cell->labelTitle->frame();
+    EXPECT_GE(frame.size.height + 0.5, cell->labelTitle->sizeThatFits({frame.size.width, 10000}).height);
 }
 
 TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {

@@ -315,6 +315,7 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
         if (!self || self->viewModel->userForProfile) return;
         self->showSubcycleModule(false);
         self->hideInformationModule();
+        self->showProfileLoadError();
     };
     setUpTabs();
     refreshHeader();
@@ -386,12 +387,29 @@ void ZVProfileV2ContainerViewController::loadProfileData() {
 void ZVProfileV2ContainerViewController::showLoadError() {
     // A consultant found by a typed code that names no one: no try-again, it would fail alike.
     if (viewModel->type == userCodeType) {
+        sellerNotFound_ = true;
         showGeneralError(profileText("error_load_seller"), std::nullopt, std::nullopt, false);
+        // Her profile data may have failed first and offered a try-again: not for no one.
+        if (auto error = errorView()) {
+            error->hideTryAgainButton();
+            error->onTryAgainDidPressed = nullptr;
+        }
         return;
     }
+    showRetryableLoadError();
+}
+
+void ZVProfileV2ContainerViewController::showProfileLoadError() {
+    if (sellerNotFound_) return;
+    showRetryableLoadError();
+}
+
+void ZVProfileV2ContainerViewController::showRetryableLoadError() {
     showGeneralError(profileText("error_load_generic2"), std::nullopt, std::nullopt, true);
     auto error = errorView();
     if (!error) return;
+    // The one error view may have come first without its button (a growth module's error).
+    if (error->tryAgainButton) error->tryAgainButton->setHidden(false);
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     error->onTryAgainDidPressed = [weak] {

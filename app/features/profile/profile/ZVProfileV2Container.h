@@ -213,6 +213,10 @@ public:
     // The user load failed: a consultant found by a typed code is not found (no button);
     // otherwise the generic text with a try-again that loads again.
     void showLoadError();
+    // Her profile data failed to load and none is held: the areas it fills close, and the generic
+    // text says so with a try-again that loads again (unless the consultant of a typed code was
+    // not found, which is said instead).
+    void showProfileLoadError();
     // The type of a consultant found by typing her code.
     static constexpr std::string_view userCodeType = "userCode";
     // A new information card over the loaded profile data.
@@ -242,11 +246,14 @@ private:
     enum class ContactKind { call, sms, mail };
     void showContactSheet(ContactKind kind, const std::vector<std::string>& entries);
     void showContactError();
+    void showRetryableLoadError();
     void closeCurrentCycleArea();
     std::shared_ptr<sdk::View> subcycleSlot_, creditSlot_;
     std::shared_ptr<sdk::View> growthHost_, consultantSlot_, currentCycleSlot_, previousCyclesSlot_, salesAmountSlot_, leaderSlot_;
     std::shared_ptr<sdk::View> stack_;
     std::shared_ptr<ZVErrorView> errorView_;
+    // The consultant of a typed code was not found: no later failure offers to try again.
+    bool sellerNotFound_ = false;
     std::shared_ptr<sdk::View> moduleHost_;
     std::shared_ptr<sdk::Constraint> moduleHeight_;
 };

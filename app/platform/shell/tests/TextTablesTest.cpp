@@ -512,6 +512,20 @@ TEST(TextTables, TheBundleHasTheSpanishEnglishAndPortugueseLanguagesAndEveryCoun
     for (const auto* code : {"AR", "BR", "CL", "CO", "EC", "MX", "MY", "PE"}) EXPECT_TRUE(bundle.countries.count(code)) << code;
 }
 
+// The posts entry has one name: the tab reads as the posts screen titles itself in each language
+// (and as the menu and the shortcuts call it), in every country's table too.
+TEST(TextTables, ThePostsTabIsNamedAsThePostsScreen) {
+    const auto bundle = readBundle();
+    const std::map<std::string, std::string> names{{"es", "Mis Posteos"}, {"en", "My Posts"}, {"pt-BR", "Minha Divulgação"}};
+    for (const auto& [language, name] : names) {
+        SCOPED_TRACE(language);
+        const auto& tables = bundle.languages.at(language);
+        ASSERT_TRUE(tables.count("Localizable"));
+        EXPECT_EQ(tables.at("Localizable").at("tab_bar.posteos"), name);
+    }
+    for (const auto& [code, table] : bundle.countries) EXPECT_FALSE(table.count("tab_bar.posteos")) << code;
+}
+
 TEST(TextTables, FindsTheKeysOfTheScreens) {
     const auto keys = keysTheCodeUses();
     for (const auto* key : {"stories.see_all", "stories.create", "error_generic", "logout.title", "logout.action",

@@ -639,6 +639,35 @@ TEST_F(CalendarScreenTest, TheBarShadowIsShownUnlessTheCalendarIsOneOfSeveralPag
     }
 }
 
+// With no country stored the agenda's own texts are the same Spanish words on a device of any
+// language: its title, today's header, a cycle's opening and the failure of every source.
+TEST_F(CalendarScreenTest, WithoutACountryItsTextsAreTheSameOnADeviceOfAnyLanguage) {
+    sdk::UserDefaults::standard().removeObject("country");
+    struct Case {
+        const char* language;
+    };
+    for (const auto& c : {Case{"en"}, Case{"pt-BR"}, Case{"es"}}) {
+        SCOPED_TRACE(c.language);
+        sdk::Bundle::setPreferredLanguages({c.language});
+        source = std::make_shared<FakeSource>();
+        source->user = consultant();
+        source->refs.reset();
+        open();
+        EXPECT_EQ(screen->title(), "Agenda");
+        ZVDolmModelCalendar opening;
+        opening.cycleNumber = ZVNumber(202405);
+        opening.openingDate = "2024-03-18T00:00:00Z";
+        EXPECT_EQ(EventItem::fromCalendar(opening)->title, "Inicio Ciclo 05");
+        EXPECT_EQ(calendarHeaderText(0, nullptr), "HOY");
+        source->pendingCalendars[0](std::nullopt);
+        source->pendingTraining[0](std::nullopt);
+        auto panel = screen->errorView();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->errorLabel->text(), "No se pudo cargar la información.");
+    }
+    sdk::Bundle::setPreferredLanguages({});
+}
+
 }  // namespace
 
 }  // namespace zv_calendar_test

@@ -542,6 +542,54 @@ TEST_F(HostedModules, AFailedUserLoadShowsItsErrorAndTryAgainLoadsAgain) {
     EXPECT_EQ(mine->errorView(), nullptr);
 }
 
+// Her profile data that fails to load is said: its areas close and the generic load error offers
+// to try again, which loads it and brings the information card back. A consultant of a typed
+// code that is not found keeps the text that says so, without a button, whichever fails first.
+TEST_F(HostedModules, AFailedProfileLoadSaysSoAndTryAgainLoadsItAgain) {
+    auto users = std::make_shared<FakeUsers>();
+    users->profile = Result<UserForProfile>::error("connection lost");
+    auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
+    m->signedInUser = [] { return std::optional<ZVUser>(person(1, "ZK", std::nullopt)); };
+    auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+    screen->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    auto error = screen->errorView();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->errorLabel->text(), profileText("error_load_generic2"));
+    EXPECT_FALSE(error->tryAgainButton->isHidden());
+    EXPECT_EQ(error->alpha(), 1);
+    EXPECT_EQ(screen->informationModule, nullptr);
+    EXPECT_EQ(screen->subcycleHeightConstraint->constant, 0);
+
+    UserForProfile loaded;
+    loaded.mainEmail = "ana@example.com";
+    users->profile = Result<UserForProfile>::success(loaded);
+    error->tryAgainButtonPressed();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(error->alpha(), 0);
+    EXPECT_EQ(std::count(users->asked.begin(), users->asked.end(), "profile 1001"), 2);
+    ASSERT_NE(screen->informationModule, nullptr);
+    for (const auto& v : screen->contentView->subviews())
+        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::informationIdentifier) EXPECT_FALSE(v->isHidden());
+
+    auto byCode = std::make_shared<FakeUsers>();
+    byCode->user = Result<User>::error("not found");
+    byCode->profile = Result<UserForProfile>::error("not found");
+    auto typed = std::make_shared<ZVProfileV2ContainerViewModel>(person(1, "ZK", std::nullopt),
+                                                                 std::string(ZVProfileV2ContainerViewController::userCodeType), byCode);
+    typed->country = [] { return ZVCountryType::argentina; };
+    typed->signedInUser = [] { return std::optional<ZVUser>(ZVUser(2002)); };
+    auto seller = std::make_shared<ZVProfileV2ContainerViewController>(typed);
+    seller->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    ASSERT_NE(seller->errorView(), nullptr);
+    EXPECT_EQ(seller->errorView()->errorLabel->text(), profileText("error_load_seller"));
+    EXPECT_TRUE(seller->errorView()->tryAgainButton->isHidden());
+    seller->showProfileLoadError();  // a later failure of her profile data
+    EXPECT_EQ(seller->errorView()->errorLabel->text(), profileText("error_load_seller"));
+    EXPECT_TRUE(seller->errorView()->tryAgainButton->isHidden());
+}
+
 TEST_F(HostedModules, AnotherPersonsProfileOffersToCallTextAndMailHer) {
     {
         // Her own profile has no contact buttons.
