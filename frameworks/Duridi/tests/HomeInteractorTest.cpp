@@ -85,8 +85,7 @@ class HomeInteractorTest : public DuridiTest::SettingsTest {
 protected:
     void SetUp() override {
         DuridiTest::SettingsTest::SetUp();
-        for (auto key : {HomeContentCache::contentKey, HomeContentCache::dateKey, HomeContentCache::userIdKey,
-                         HomeContentCache::variantKey, SettingsInteractor::contentKey,
+        for (auto key : {HomeContentCache::contentKey, HomeContentCache::dateKey, HomeContentCache::userIdKey, SettingsInteractor::contentKey,
                          SettingsInteractor::lastUpdatedKey, SettingsInteractor::userIdKey}) {
             sdk::UserDefaults::standard().removeObject("rovada_storage_" + std::string(key));
         }
@@ -218,7 +217,7 @@ TEST_F(HomeInteractorTest, ALoadShowsTheRowsShortcutsAndHelpItemsAndReports) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "Loading - Rov ivevor - RI - Home"), 1);
 }
 
-TEST_F(HomeInteractorTest, TheCacheAnswersOnlyItsUserAndItsVariant) {
+TEST_F(HomeInteractorTest, TheCacheAnswersOnlyItsUserWhicheverHomeStoredIt) {
     remote->values["ri_home_content_cache_time"] = "15";
     configure(configuration(RovadaCore::Language::brazil, RovadaCore::Brand::zodod, DuridiEnvironment::development, 123));
     auto interactor = makeInteractor();
@@ -239,22 +238,17 @@ TEST_F(HomeInteractorTest, TheCacheAnswersOnlyItsUserAndItsVariant) {
     EXPECT_EQ(homeRequests(), 2);
     EXPECT_EQ(sdk::UserDefaults::standard().object("rovada_storage_ri_home_userId_cached").has_value(), true);
 
-    // A branded home's cache of the same user is no answer for the standard home.
+    // Both homes use the same keys: what either stored answers the other, for the same user.
     auto storage = DependencyContainer().storage();
-    HomeContentCache branded(storage, DuridiSettings::shared().toggleSettings, HomeVariant::branded);
-    HomeContentCache standard(storage, DuridiSettings::shared().toggleSettings, HomeVariant::standard);
-    EXPECT_TRUE(standard.content(456));
-    EXPECT_FALSE(branded.content(456));
-    HomeContentResponse brandedReply;
-    brandedReply.shortcuts = std::vector<Shortcut>{};
-    branded.store(brandedReply, 456);
-    EXPECT_FALSE(standard.content(456));
-    EXPECT_TRUE(branded.content(456));
+    HomeContentCache shared(storage, DuridiSettings::shared().toggleSettings);
+    EXPECT_TRUE(shared.content(456));
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("rovada_storage_ri_home_variant_cached"));
 }
 
 TEST_F(HomeInteractorTest, TheCacheLifetimeIsTheRemoteMinutes) {
     auto storage = DependencyContainer().storage();
-    HomeContentCache cache(storage, DuridiSettings::shared().toggleSettings, HomeVariant::standard);
+    sdk::test::ScopedManualClock clock;
+    HomeContentCache cache(storage, DuridiSettings::shared().toggleSettings);
     HomeContentResponse reply;
     reply.shortcuts = std::vector<Shortcut>{};
     cache.store(reply, 0);
@@ -263,7 +257,10 @@ TEST_F(HomeInteractorTest, TheCacheLifetimeIsTheRemoteMinutes) {
         double ageSeconds;
         bool used;
     };
-    const std::vector<Case> cases = {{"15", 14 * 60, true}, {"15", 16 * 60, false}, {"", 0, false}, {"x", 0, false}};
+    // The cache has expired once its date plus the lifetime lies before now: at that very instant
+    // it still answers.
+    const std::vector<Case> cases = {{"15", 14 * 60, true}, {"15", 15 * 60, true}, {"15", 15 * 60 + 1, false},
+                                     {"15", 16 * 60, false}, {"", 1, false}, {"x", 1, false}};
     for (const auto& c : cases) {
         remote->values["ri_home_content_cache_time"] = c.minutes;
         storage->set(sdk::Date::now().timeIntervalSince1970 - c.ageSeconds, HomeContentCache::dateKey);

@@ -31,8 +31,7 @@ class HomeScreenTest : public DuridiTest::SettingsTest {
 protected:
     void SetUp() override {
         DuridiTest::SettingsTest::SetUp();
-        for (auto key : {HomeContentCache::contentKey, HomeContentCache::dateKey, HomeContentCache::userIdKey,
-                         HomeContentCache::variantKey}) {
+        for (auto key : {HomeContentCache::contentKey, HomeContentCache::dateKey, HomeContentCache::userIdKey}) {
             sdk::UserDefaults::standard().removeObject("rovada_storage_" + std::string(key));
         }
         remote = std::make_shared<DuridiTest::RemoteValues>();

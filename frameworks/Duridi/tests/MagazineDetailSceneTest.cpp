@@ -92,6 +92,26 @@ protected:
 
 }  // namespace
 
+// The open action goes by the magazine's shop address alone: present, even empty or not a URL,
+// gives the shop action; the shop id and the page shown do not matter.
+TEST(MagazineDetailTransactionalEvent, TheOpenActionFollowsTheShopAddress) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> viewShopUrl;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"a shop address", std::string("https://shop.example/m"), "RI_OPEN_MAGAZINE_WITH_DS"},
+        {"an empty one", std::string(), "RI_OPEN_MAGAZINE_WITH_DS"},
+        {"not a URL", std::string("not a url"), "RI_OPEN_MAGAZINE_WITH_DS"},
+        {"none", std::nullopt, "RI_OPEN_MAGAZINE_WITHOUT_DS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MagazineDetailTransactionalEvent::open(magazine("https://page.example/m", c.viewShopUrl)).action(), c.action);
+    }
+}
+
 TEST_F(MagazineDetailSceneTest, TheShopPageOpensWithAShopIdAndTheOpenActionSaysSo) {
     configure(configuration(RovadaCore::Language::brazil, RovadaCore::Brand::zodod, DuridiEnvironment::development, 1,
                             std::string("shop-9")));
@@ -114,13 +134,13 @@ TEST_F(MagazineDetailSceneTest, TheShopPageOpensWithAShopIdAndTheOpenActionSaysS
     EXPECT_TRUE(trace->left);
 }
 
-TEST_F(MagazineDetailSceneTest, WithoutAShopIdThePageAndTheOpenActionAreTheMagazinesOwn) {
+TEST_F(MagazineDetailSceneTest, WithoutAShopIdThePageIsTheMagazinesOwnYetTheOpenActionNamesTheShopAddress) {
     configure(configuration(RovadaCore::Language::argentina));
     remote->values["md_toggles"] = R"({"ZODOD":{"ri_magazine_download":"true","ri_magazine_share":"false"}})";
     open(magazine(backend.baseURL() + "/page", backend.baseURL() + "/shop-page"), std::nullopt);
     EXPECT_EQ(requested(), backend.baseURL() + "/page");
     sdk::test::runMainQueueUntil([&] { return !backend.receiverReceived().empty(); });
-    EXPECT_EQ(actions(), std::vector<std::string>{"RI_OPEN_MAGAZINE_WITHOUT_DS"});
+    EXPECT_EQ(actions(), std::vector<std::string>{"RI_OPEN_MAGAZINE_WITH_DS"});
     EXPECT_EQ(screen->shareButton()->currentTitle(), "Compartir Revista");
     EXPECT_TRUE(screen->shareButton()->isHidden());
     EXPECT_EQ(screen->navigationItem().rightBarButtonItem(), screen->downloadButtonItem());

@@ -66,7 +66,6 @@ struct NetworkError {
     enum class Case { invalid, encode, decode, generic };
     Case kind = Case::generic;
     std::optional<std::string> url;  // invalid only
-    bool noAnswer = false;           // generic: the service was not reached at all (no connection)
     bool operator==(const NetworkError&) const = default;
 };
 

@@ -7,7 +7,6 @@
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/JSON.h>
-#include <sdk/foundation/UserDefaults.h>
 
 namespace Hovera {
 
@@ -101,7 +100,7 @@ void Network::request(const Endpoint& endpoint, std::function<void(sdk::Result<R
                                                                                 std::optional<sdk::Error> error) {
         auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
         if (!data || !http || http->statusCode() < 200 || http->statusCode() > 299 || error) {
-            return completion(sdk::failure(NetworkError{NetworkError::Case::generic, std::nullopt, !http}));
+            return completion(sdk::failure(NetworkError{NetworkError::Case::generic, std::nullopt}));
         }
         auto decoded = sdk::json::decodeText<Response<Shortcut>>(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
         if (!decoded) return completion(sdk::failure(NetworkError{NetworkError::Case::decode, std::nullopt}));
@@ -110,30 +109,6 @@ void Network::request(const Endpoint& endpoint, std::function<void(sdk::Result<R
     task->resume();
 }
 
-namespace {
-
-// The preference that keeps the last list the service gave for these parameters.
-std::string keptListKey(const std::string& country, const std::string& brand, const std::string& profile) {
-    return "hovera.shortcuts." + country + "." + brand + "." + profile;
-}
-
-void keepList(const std::string& key, const std::vector<Shortcut>& shortcuts) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& s : shortcuts)
-        list.push_back({{"id", s.id}, {"title", s.title}, {"iconId", s.iconId}, {"firebaseId", s.firebaseId}});
-    sdk::UserDefaults::standard().set(sdk::PropertyValue(list.dump()), key);
-}
-
-std::optional<std::vector<Shortcut>> keptList(const std::string& key) {
-    auto text = sdk::UserDefaults::standard().string(key);
-    if (!text) return std::nullopt;
-    auto decoded = sdk::json::decodeText<std::vector<Shortcut>>(*text);
-    if (!decoded) return std::nullopt;
-    return std::move(decoded).value();
-}
-
-}  // namespace
-
 void ShortcutsRepository::getShortcuts(const Parameters& parameters,
                                        std::function<void(std::optional<std::vector<Shortcut>>)> completion) {
     std::string profile = parameters.profile;
@@ -141,17 +116,10 @@ void ShortcutsRepository::getShortcuts(const Parameters& parameters,
     const std::string country(VizCommon::country::abbreviation(parameters.country));
     const std::string brand(brand::rawValue(parameters.brand));
     ShortcutsEndpoint endpoint(country, brand, profile);
-    // The list she was last given is kept: without a connection she finds the same shortcuts,
-    // never ones she did not have.
-    auto key = keptListKey(country, brand, profile);
-    network_->request(endpoint, [completion = std::move(completion), key](sdk::Result<Response<Shortcut>, NetworkError> result) {
-        if (result.isFailure()) {
-            if (result.error().noAnswer) return completion(keptList(key));
-            return completion(std::nullopt);
-        }
-        auto shortcuts = std::move(result).value().shortcuts;
-        keepList(key, shortcuts);
-        completion(std::move(shortcuts));
+    // Any failure is "no list": the strip then shows its built-in shortcuts.
+    network_->request(endpoint, [completion = std::move(completion)](sdk::Result<Response<Shortcut>, NetworkError> result) {
+        if (result.isFailure()) return completion(std::nullopt);
+        completion(std::move(result).value().shortcuts);
     });
 }
 

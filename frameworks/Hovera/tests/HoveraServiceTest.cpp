@@ -76,29 +76,21 @@ TEST_F(ShortcutsServiceTest, EveryFailureReachesTheCallerAsNoList) {
     }
 }
 
-TEST_F(ShortcutsServiceTest, WithoutAConnectionTheListLastGivenForHerComesBack) {
+// Without a connection the service gives no list, even for parameters it answered before: the
+// strip then shows its built-in shortcuts. Nothing of an earlier answer is kept.
+TEST_F(ShortcutsServiceTest, WithoutAConnectionThereIsNoListEvenAfterAnAnswer) {
     const Parameters chile{VizCommon::Country::chile, Brand::zodod, "ZK"};
-    const Parameters peru{VizCommon::Country::peru, Brand::zodod, "ZK"};
     server.route("GET", "/shortcuts-service/shortcuts",
                  CannedResponse::json(R"({"shortcuts":[{"id":"a","title":"Pedidos","iconId":"outlined_box","firebaseId":"my_orders"}]})"));
     auto given = fetch(chile);
     ASSERT_TRUE(given && *given);
+    EXPECT_EQ((**given)[0].iconId, "outlined-box");
     // No server answers on this port: no connection.
     setenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD", "http://127.0.0.1:1", 1);
     auto offline = fetch(chile);
-    ASSERT_TRUE(offline && *offline);
-    EXPECT_EQ(**offline, **given);
-    EXPECT_EQ((**offline)[0].iconId, "outlined-box");
-    // Parameters she was never given a list for get none.
-    auto other = fetch(peru);
-    ASSERT_TRUE(other);
-    EXPECT_FALSE(other->has_value());
-    // A service that answers with an error is no lost connection: no list.
+    ASSERT_TRUE(offline);
+    EXPECT_FALSE(offline->has_value());
     setenv("ZV_INFO_SHORTCUTS_SERVICE_URL_PRD", server.baseURL().c_str(), 1);
-    server.route("GET", "/shortcuts-service/shortcuts", CannedResponse::json(R"({"shortcuts":[]})", 500));
-    auto refused = fetch(chile);
-    ASSERT_TRUE(refused);
-    EXPECT_FALSE(refused->has_value());
 }
 
 TEST(ShortcutsServiceLocalBackend, TheBundledBackEndAnswersTheShortcuts) {

@@ -91,7 +91,7 @@ TEST(BrandSettings, NothingCachedOrAListThatDoesNotDecodeIsAnEmptyList) {
     EXPECT_FALSE(brandSettings::cachedForBrand(cache, Brand::zodod));
 }
 
-TEST(BrandSettings, VideoCredentialsNeverReachTheCacheAndTheSecretIsNotKept) {
+TEST(BrandSettings, VideoCredentialsNeverReachTheCacheAndComeBackFromTheSecureStore) {
     BrandSettings zodod;
     zodod.texts.emplace().shareText = "s";
     zodod.vimeo = VIMEOData{"id", "secret-value", "token-value"};
@@ -111,7 +111,7 @@ TEST(BrandSettings, VideoCredentialsNeverReachTheCacheAndTheSecretIsNotKept) {
     ASSERT_TRUE(chosen->vimeo);
     EXPECT_EQ(chosen->vimeo->clientToken, "token-value");
     EXPECT_EQ(chosen->vimeo->clientId, "id");
-    EXPECT_FALSE(chosen->vimeo->clientSecret);
+    EXPECT_EQ(chosen->vimeo->clientSecret, "secret-value");
 
     VideoCredentials::shared().clear();
     EXPECT_FALSE(brandSettings::cachedForBrand(cache, Brand::zodod)->vimeo);

@@ -1,6 +1,6 @@
 // FeatureFlagManagerTest.cpp — the developer flag screen driven like a user: the sorted rows
-// and their values, a switch and "Apply" overriding only the switched flags over the host's
-// remote configuration, and "Cancel" leaving the settings as they were.
+// and their values, a switch and "Apply" replacing the remote configuration by the switched set
+// alone, and "Cancel" leaving the settings as they were.
 #include <Rovada/FeatureFlagManager.h>
 
 #include <gtest/gtest.h>
@@ -26,7 +26,6 @@ protected:
             {"md_toggles", R"({"ZODOD":{"md_use_short_link":"true","md_show_banner_chatbot":"true"}})"},
             {"md_transactional_data", "true"},
             {"md_home_content_cache_time", "15"}});
-        RovadaSettings::shared().hostRemoteConfig = host;
         RovadaSettings::shared().togglesSettings = std::make_shared<RovadaCore::ToggleSettings>(host);
     }
     std::shared_ptr<FeatureFlagManagerViewController> open() {
@@ -69,7 +68,7 @@ TEST_F(FeatureFlagManagerTest, ElevenRowsSortedByKeyWithTheMainBrandsValues) {
     EXPECT_EQ(screen->navigationItem().title, "Feature Flags");
 }
 
-TEST_F(FeatureFlagManagerTest, ApplyOverridesOnlyTheListedFlagsForEveryBrand) {
+TEST_F(FeatureFlagManagerTest, ApplyPutsTheSwitchedSetInPlaceOfTheRemoteConfiguration) {
     auto screen = open();
     auto keyboard = row(*screen, "md_enable_keyboard");
     ASSERT_TRUE(keyboard);
@@ -82,11 +81,40 @@ TEST_F(FeatureFlagManagerTest, ApplyOverridesOnlyTheListedFlagsForEveryBrand) {
     for (auto brand : {Brand::zodod, Brand::vivozi, Brand::home, Brand::consultant}) {
         EXPECT_TRUE(toggles->isEnable(FeatureToggle::Brand::Flag::vizKeyboard, brand));
     }
-    // Keys the screen did not override keep the host's answers.
-    EXPECT_TRUE(toggles->isEnable(FeatureToggle::Flag::transactionalData));
-    EXPECT_EQ(toggles->remoteValue(FeatureToggle::RemoteValue::homeContentCacheTime), "15");
-    EXPECT_TRUE(toggles->isEnable(RovadaCore::ToggleKey("md_show_banner_chatbot"), Brand::zodod));
+    // The listed flags keep the values shown, now for every brand.
     EXPECT_TRUE(toggles->isEnable(FeatureToggle::Brand::Flag::useShortLink, Brand::vivozi));
+    EXPECT_FALSE(toggles->isEnable(FeatureToggle::Brand::Flag::liveShopping, Brand::zodod));
+    // Nothing of the host's configuration answers any more: a global flag reads off, a per-brand
+    // flag the screen does not list reads off, and every remote value is the override document.
+    EXPECT_FALSE(toggles->isEnable(FeatureToggle::Flag::transactionalData));
+    EXPECT_FALSE(toggles->isEnable(RovadaCore::ToggleKey("md_show_banner_chatbot"), Brand::zodod));
+    const auto lifetime = toggles->remoteValue(FeatureToggle::RemoteValue::homeContentCacheTime);
+    const auto document = nlohmann::json::parse(lifetime, nullptr, false);
+    ASSERT_TRUE(document.is_object());
+    for (const char* brand : {"ZODOD", "VIVOZI", "HOME", "CONSULTANT"}) {
+        SCOPED_TRACE(brand);
+        ASSERT_TRUE(document.contains(brand));
+        EXPECT_EQ(document[brand].size(), 11u);
+        EXPECT_EQ(document[brand]["md_enable_keyboard"], "true");
+    }
+}
+
+TEST(FeatureFlagManagerRemote, FetchLeavesTheSetAsItIsAndCallsNothing) {
+    FeatureFlagManagerRemote remote({{"md_enable_keyboard", "true"}, {"md_use_short_link", "false"}});
+    bool called = false;
+    remote.fetch([&] { called = true; });
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(called);
+    struct Case {
+        const char* key;
+        std::optional<bool> toggle;
+    };
+    const Case cases[] = {{"md_enable_keyboard", true}, {"md_use_short_link", false}, {"md_transactional_data", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(remote.getToogle(c.key), c.toggle);
+        EXPECT_EQ(remote.getValue(c.key), remote.getValue("md_toggles"));
+    }
 }
 
 TEST_F(FeatureFlagManagerTest, CancelLeavesTheSettingsAsTheyWere) {

@@ -279,7 +279,7 @@ TEST_F(FrameworkStateTest, TheReceiverConfigurationIsTakenFromTheStateOfTheMomen
     sdk::TimeZone::setCurrent(std::nullopt);
 }
 
-TEST_F(FrameworkStateTest, EachEventGoesToTheLocalReceiverWithTheValuesOfItsSendingTime) {
+TEST_F(FrameworkStateTest, EachEventGoesToTheLocalReceiverWithTheValuesOfItsTrackersMaking) {
     RovadaTest::Backend backend;
     setenv("ZV_INFO_ROVADA_RECEIVER_ORIGIN_MOCK", backend.url().c_str(), 1);
     setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "receiver-token", 1);
@@ -297,17 +297,30 @@ TEST_F(FrameworkStateTest, EachEventGoesToTheLocalReceiverWithTheValuesOfItsSend
         ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
     };
     send("MD_OPEN_HOME");
-    RovadaServices::setUserID("43");  // a later event carries the consultant of its own time
+    // A later event of the same tracker carries the consultant, cycle and date of the tracker's
+    // making; a new container's tracker takes the values of its own time.
+    RovadaServices::setUserID("43");
+    RovadaServices::cycle = 202405;
     send("MD_SHARE");
+    DependencyContainer later;
+    std::atomic<bool> done{false};
+    later.transactionalDataTracker()->track(RovadaCore::ActionTransactionalDataEvent("MD_LATER"), std::nullopt,
+                                            [&](auto) { done = true; });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
     auto posts = backend.received("/data-transactional-receiver/test/received");
-    ASSERT_EQ(posts.size(), 2u);
+    ASSERT_EQ(posts.size(), 3u);
     EXPECT_EQ(posts[0]["headers"]["Authorization"], "Bearer receiver-token");
     EXPECT_EQ(posts[0]["headers"]["brand"], "VIVOZI");
     auto first = nlohmann::json::parse(posts[0]["body"].get<std::string>());
     auto second = nlohmann::json::parse(posts[1]["body"].get<std::string>());
     EXPECT_EQ(first["action"], "MD_OPEN_HOME");
     EXPECT_EQ(first["zkId"], "42");
-    EXPECT_EQ(second["zkId"], "43");
+    EXPECT_EQ(second["zkId"], "42");
+    EXPECT_EQ(second["consultantCycle"], first["consultantCycle"]);
+    EXPECT_EQ(second["date"], first["date"]);
+    auto third = nlohmann::json::parse(posts[2]["body"].get<std::string>());
+    EXPECT_EQ(third["zkId"], "43");
+    EXPECT_EQ(third["consultantCycle"], "202405");
     EXPECT_EQ(first["sessionId"], RovadaServices::sessionId());
 }
 
@@ -346,10 +359,16 @@ TEST_F(FrameworkStateTest, FontsRegisterOnceAndAMissingFileIsLoggedAndSkipped) {
     ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines, std::vector<std::string>{"Failed to register font - Roboto-Bold not found."});
     EXPECT_EQ(registeredHere(), 12);
-    // Again from the same bundle: what it registered passes quietly, the missing file is still told.
+    // Again from the same bundle: each registration fails with the font manager's error, the
+    // missing file is still told, and the fonts of the first call stay registered.
     lines.clear();
     ResourcesManager::registerFonts(*bundle, [&](const std::string& line) { lines.push_back(line); });
-    EXPECT_EQ(lines, std::vector<std::string>{"Failed to register font - Roboto-Bold not found."});
+    std::vector<std::string> expected;
+    for (const auto& font : ResourcesManager::fonts()) {
+        expected.push_back("Failed to register font - " + font.name +
+                           (font.name == "Roboto-Bold" ? " not found." : " The font is already registered."));
+    }
+    EXPECT_EQ(lines, expected);
     EXPECT_EQ(registeredHere(), 12);
 }
 
@@ -403,7 +422,7 @@ TEST_F(FrameworkStateTest, AFileThatHoldsNoFaceIsLoggedAndTheRestRegister) {
     EXPECT_EQ(face->weight(), sdk::Font::Weight::bold);
 }
 
-// A face registered once is known by its file: registering again passes it over quietly without
+// A face registered once is known by its file: registering again is refused and logged without
 // reading the file a second time (a file changed since is not read either).
 TEST_F(FrameworkStateTest, ARegisteredFontFileIsNotReadAgain) {
     const auto root = sdk::test::makeTempDir("bundle-again");
@@ -421,7 +440,7 @@ TEST_F(FrameworkStateTest, ARegisteredFontFileIsNotReadAgain) {
     };
     EXPECT_EQ(linesOf(), std::vector<std::string>{});  // registered
     std::ofstream(root + "/fonts/ZododSans-Light.otf", std::ios::trunc) << "not a font any more";
-    EXPECT_EQ(linesOf(), std::vector<std::string>{});
+    EXPECT_EQ(linesOf(), std::vector<std::string>{"Failed to register font - ZododSans-Light The font is already registered."});
     const auto paths = ResourcesManager::registeredFontPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), root + "/fonts/ZododSans-Light.otf"), 1);
 }

@@ -153,13 +153,13 @@ TEST_F(HomeContentTest, TheDigitalSpaceLinkCountsOnlyWhenTheLinksAreAllTexts) {
     properties.dictionary = saved;
 }
 
-TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoCredentials) {
+TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoHostsSecret) {
     HomeConfiguration config;
     config.texts = HomeConfigurationTexts{};
     config.texts->shareText = "Compartilhe";
     config.links = HomeConfigurationLinks{};
     config.links->redeZodod = "https://rede/:id_consultora";
-    config.vimeo = VimeoCredentials{"id", "token"};
+    config.vimeo = VimeoCredentials{"id", "secret", "token"};
     RovadaServices::properties().storage->set(std::string("shop-1"), "md_shopID");
     RovadaHomeConfigurationRepository().storeConfiguration("shop-1", "ZODOD", config, ShareableLink{"https://l", std::nullopt});
     auto& properties = RovadaServices::properties();
@@ -172,10 +172,14 @@ TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoCredential
     properties.storage->set(std::string("shop-1"), "md_shopID");
     EXPECT_EQ(properties.dictionary->at("nickname"), "shop-1");
     EXPECT_EQ(properties.dictionary->at("currentBrand"), "ZODOD");
-    EXPECT_FALSE(properties.dictionary->contains("vimeo"));
+    // The configuration's JSON form is the base, the video host's credentials too, except for the
+    // client secret, which no screen reads.
+    EXPECT_EQ(properties.dictionary->at("vimeo"), (nlohmann::json{{"clientId", "id"}, {"clientToken", "token"}}));
+    EXPECT_EQ(properties.dictionary->dump().find("secret"), std::string::npos);
     EXPECT_EQ(UserDataProviding().homeDigitalSpaceLink().link, "https://l");
     ASSERT_TRUE(RovadaServices::configuration.get());
     EXPECT_EQ(RovadaServices::configuration.get()->vimeo->accessToken, "token");
+    EXPECT_EQ(RovadaServices::configuration.get()->vimeo->clientSecret, "secret");
 
     RovadaHomeConfigurationRepository().storeConfiguration("", "ZODOD", HomeConfiguration{}, ShareableLink{"x", std::nullopt});
     EXPECT_EQ(RovadaServices::properties().dictionary->size(), 3u);

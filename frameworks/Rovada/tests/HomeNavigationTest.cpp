@@ -139,6 +139,7 @@ TEST_F(ContentHomeNavigationTest, ImagesGifsAndVideosOpenTheSharingScreensFullSc
         EXPECT_FALSE(request.infoBadge);
         EXPECT_FALSE(request.canEdit);
         EXPECT_FALSE(request.canDownload);
+        EXPECT_FALSE(request.brand);  // the share screen keeps its standard look from the home
     }
     EXPECT_EQ(shares[0].item, shares[1].item);
 
@@ -153,6 +154,17 @@ TEST_F(ContentHomeNavigationTest, ImagesGifsAndVideosOpenTheSharingScreensFullSc
     ContentItemCoordinator::setShareScreenFactory(nullptr);
     auto none = go(itemGate(Kind::image, plain, "Novidades"));
     EXPECT_FALSE(none.presented);
+}
+
+// The gate's brand chooses the share screen's switches, and the screen is built with no brand.
+TEST_F(ContentHomeNavigationTest, TheGatesBrandChoosesTheSwitchesAndTheShareScreenGetsNone) {
+    RovadaSettings::shared().togglesSettings = RovadaTest::toggles(
+        {{"md_toggles", R"({"ZODOD":{"md_show_edit_content_option":"true","md_show_download_image_option":"true"}})"}});
+    ASSERT_TRUE(go(itemGate(Kind::image, item("i2"), "Novidades")).presented);
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_TRUE(shares[0].canEdit);
+    EXPECT_TRUE(shares[0].canDownload);
+    EXPECT_FALSE(shares[0].brand);
 }
 
 TEST_F(ContentHomeNavigationTest, WebAddressesLeaveTheApplicationOnlyOverHttpOrHttps) {

@@ -10,6 +10,8 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
+#include <Rovada/RovadaServices.h>
+
 #include "LocalBackend.h"
 #include "PostEditor/ProductsViewController.h"
 #include "ZizoHomeFakes.h"
@@ -172,6 +174,34 @@ TEST(PostEditorTextEntry, DoneHandsTheTextWeightAndColourAndCancelRestoresAnEdit
     panel->didButtonAddText("", 2, sdk::Color::whiteColor());
     sdk::finder::tap(panel->doneButton);
     EXPECT_EQ(entry->calls, (std::vector<std::string>{"Oferta/0/#E8530E", "Antes/2/#333333", "cancel"}));
+}
+
+// The font button names the weight it gives, in the framework's language, on every opening and tap.
+TEST(PostEditorTextEntry, TheFontButtonNamesTheWeightInTheFrameworksLanguage) {
+    struct Case {
+        RovadaCore::Language language;
+        const char* strong;
+        const char* light;
+    };
+    const Case cases[] = {{RovadaCore::Language::brazil, "LETRAS FORTES", "LETRAS FINAS"},
+                          {RovadaCore::Language::malaysia, "BOLD", "LIGHT"},
+                          {RovadaCore::Language::argentina, "NEGRITA", "NORMAL"}};
+    const RovadaCore::Language before = Rovada::RovadaServices::language;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strong);
+        Rovada::RovadaServices::language = c.language;
+        auto panel = Rovada::CurrentEditView::make();
+        EXPECT_EQ(panel->fontButton->accessibilityIdentifier, "Fonte fina ou forte");
+        EXPECT_EQ(panel->cancelButton->accessibilityLabel, "Cancelar adição do texto");
+        EXPECT_EQ(panel->doneButton->accessibilityIdentifier, "Concluir edição");
+        panel->didButtonAddText("", 2, sdk::Color::whiteColor());
+        EXPECT_EQ(panel->fontButton->currentTitle(), c.strong);
+        sdk::finder::tap(panel->fontButton);
+        EXPECT_EQ(panel->fontButton->currentTitle(), c.light);
+        panel->didButtonAddText("Antes", 0, sdk::Color::whiteColor());
+        EXPECT_EQ(panel->fontButton->currentTitle(), c.light);
+    }
+    Rovada::RovadaServices::language = before;
 }
 
 }  // namespace

@@ -241,6 +241,7 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
     EXPECT_TRUE(editor->imagesPreview().empty());
     EXPECT_FALSE(edit->completeEditionButton->isEnabled());
     EXPECT_DOUBLE_EQ(editor->feedbackView()->alpha(), 1);
+    EXPECT_EQ(editor->feedbackView()->messageLabel()->text(), "Item excluído");
 
     sdk::finder::tap(editor->feedbackView()->undoButton());
     sdk::finder::tap(editor->feedbackView()->undoButton());

@@ -1,5 +1,6 @@
 // ShareTypesTest.cpp — the shareable record made from a content item, the image and video
 // user-action events, and the trace names with the traced send.
+#include <Rovada/ContentItem.h>
 #include <Rovada/RovadaTaskPerformance.h>
 #include <Rovada/ShareTypes.h>
 #include <Rovada/VideoTransactionalEvent.h>
@@ -12,18 +13,15 @@ using namespace Rovada;
 
 namespace {
 
-struct TestProduct { std::string product; int amount = 0; };
-struct TestBadge { std::string text; };
-struct TestItem {
-    std::string id = "c1";
-    std::string name = "Kit Verão";
-    std::optional<std::string> sectionTitle, imageFull, fileUrl, productCustomLink, productCustomText, customLinkType;
-    std::optional<std::vector<TestProduct>> skus;
-    std::optional<TestBadge> badge;
-};
+ContentItem testItem() {
+    ContentItem item;
+    item.id = "c1";
+    item.name = "Kit Verão";
+    return item;
+}
 
 TEST(ShareTypes, ARecordFromAnItemWithoutOptionalsHasEmptyTextsAndNoProducts) {
-    auto data = ImageShareableData::make(TestItem{});
+    auto data = ImageShareableData::make(testItem());
     EXPECT_EQ(data->id, "c1");
     EXPECT_EQ(data->name, "Kit Verão");
     EXPECT_EQ(data->path, "");
@@ -36,22 +34,25 @@ TEST(ShareTypes, ARecordFromAnItemWithoutOptionalsHasEmptyTextsAndNoProducts) {
     EXPECT_FALSE(data->isCheckoutAllowed);
     EXPECT_EQ(data->link, "");
 
-    TestItem empty;
-    empty.skus = std::vector<TestProduct>{};
+    auto empty = testItem();
+    empty.skus = std::vector<ContentProduct>{};
+    empty.badge = InfoBadge{};  // a badge without a text gives none
     EXPECT_TRUE(ImageShareableData::make(empty)->shareableProducts.empty());
+    EXPECT_FALSE(ImageShareableData::make(empty)->badge);
 }
 
 TEST(ShareTypes, ARecordKeepsTheItemsProductsInOrderAndIsSharedByItsHolders) {
-    TestItem item;
+    auto item = testItem();
     item.imageFull = "https://img/x.png";
     item.sectionTitle = "Natal";
     item.productCustomLink = "https://custom";
-    item.skus = std::vector<TestProduct>{{"A1", 2}, {"B2", 1}, {"C3", 5}};
-    item.badge = TestBadge{"Novo"};
+    item.skus = std::vector<ContentProduct>{{"A1", 2}, {"B2", 1}, {"C3", 5}};
+    item.badge = InfoBadge{std::string("Novo")};
     auto data = ImageShareableData::make(item);
     const std::vector<ShareableProductViewModel> expected{{"A1", 2}, {"B2", 1}, {"C3", 5}};
     EXPECT_EQ(data->shareableProducts, expected);
     EXPECT_EQ(data->path, "https://img/x.png");
+    EXPECT_EQ(data->sectionTitle, "Natal");
     ASSERT_TRUE(data->badge);
     EXPECT_EQ(data->badge->text, "Novo");
 

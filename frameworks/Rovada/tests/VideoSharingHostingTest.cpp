@@ -45,7 +45,7 @@ protected:
         std::optional<sdk::Error> error;
     };
     Outcome fetch(const std::string& token, const std::string& path, std::int64_t height) {
-        auto service = VimeoApiService::make(VimeoCredentials{"id", token});
+        auto service = VimeoApiService::make(VimeoCredentials{"id", "secret", token});
         std::optional<Outcome> outcome;
         service->requestVideoFileFor(path, height, [&](std::optional<VimeoVideoFile> f, std::optional<sdk::Error> e) {
             sdk::DispatchQueue::main().async([&outcome, f, e] { outcome = Outcome{f, e}; });
@@ -83,7 +83,7 @@ TEST_F(VideoSharingHosting, ARejectedTokenIsAGenericErrorWithoutAVideoRequest) {
 }
 
 TEST_F(VideoSharingHosting, APathCannotClimbOutOfTheApi) {
-    VimeoApiClient client(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()), {"id", "t"});
+    VimeoApiClient client(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()), {"id", "", "t"});
     EXPECT_FALSE(client.makeRequest("/videos/../../test/received"));
     auto request = client.makeRequest("/videos/42");
     ASSERT_TRUE(request);
@@ -135,17 +135,32 @@ TEST_F(VideoSharingHosting, TheDownloadLinkMutationAndItsReply) {
 }  // namespace
 
 namespace {
-TEST(VideoSharingCredentials, OnlyTheTokenAndIdentifierAreKept) {
+TEST(VideoSharingCredentials, TheThreeValuesAreKeptUnderTheSettingsKeys) {
     EXPECT_FALSE(VimeoCredentials::make(std::nullopt));
-    VIMEOData data;
-    data.clientToken = "tok";
-    data.clientSecret = "secret";
-    const auto credentials = VimeoCredentials::make(data);
-    ASSERT_TRUE(credentials);
-    EXPECT_EQ(credentials->clientIdentifier, "");
-    EXPECT_EQ(credentials->accessToken, "tok");
-    nlohmann::json json = *credentials;
-    EXPECT_FALSE(json.contains("clientSecret"));
+    struct Case {
+        const char* name;
+        VIMEOData data;
+        VimeoCredentials expected;
+    };
+    const Case cases[] = {
+        {"all three", VIMEOData{"id", "secret", "tok"}, VimeoCredentials{"id", "secret", "tok"}},
+        {"only the token", VIMEOData{std::nullopt, std::nullopt, "tok"}, VimeoCredentials{"", "", "tok"}},
+        {"only the identifier", VIMEOData{"id", std::nullopt, std::nullopt}, VimeoCredentials{"id", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto credentials = VimeoCredentials::make(c.data);
+        ASSERT_TRUE(credentials);
+        EXPECT_EQ(*credentials, c.expected);
+        nlohmann::json json = *credentials;
+        EXPECT_EQ(json, (nlohmann::json{{"clientId", c.expected.clientIdentifier},
+                                        {"clientSecret", c.expected.clientSecret},
+                                        {"clientToken", c.expected.accessToken}}));
+        EXPECT_EQ(json.get<VimeoCredentials>(), *credentials);
+    }
+    // Decoding needs all three keys.
+    EXPECT_FALSE(sdk::json::decodeText<VimeoCredentials>(R"({"clientId":"i","clientToken":"t"})"));
+    EXPECT_TRUE(sdk::json::decodeText<VimeoCredentials>(R"({"clientId":"i","clientSecret":"s","clientToken":"t"})"));
 }
 }  // namespace
 
@@ -173,8 +188,7 @@ TEST_F(VideoSharingHosting, TheTokenIsKeptInTheSecureStoreAndServesANewClientAft
     VideoCredentials::shared().update(
         settingsWith({{"ZODOD", VIMEOData{"vid", "client-secret-value", "local-video-token"}}, {"VIVOZI", VIMEOData{"v2", std::nullopt, "t2"}}}));
 
-    // The store is sealed: neither the token nor the secret is readable in its file, and the
-    // secret was never kept.
+    // The store is sealed: neither the token nor the secret is readable in its file.
     const auto folder = std::filesystem::path(sdk::test::dataRoot()) / "Library" / "Keychains";
     const auto sealed = fileText(folder / "keychain.db");
     ASSERT_FALSE(sealed.empty());
@@ -182,7 +196,7 @@ TEST_F(VideoSharingHosting, TheTokenIsKeptInTheSecureStoreAndServesANewClientAft
     EXPECT_EQ(sealed.find("client-secret-value"), std::string::npos);
     auto kept = VideoCredentials::shared().forBrand(RovadaCore::Brand::zodod);
     ASSERT_TRUE(kept);
-    EXPECT_FALSE(kept->clientSecret);
+    EXPECT_EQ(kept->clientSecret, "client-secret-value");
 
     // A restart reads the store again; a client made from what it holds reaches the host.
     sdk::Keychain::resetForTesting();

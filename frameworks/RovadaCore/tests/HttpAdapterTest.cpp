@@ -413,19 +413,56 @@ TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
         EXPECT_EQ(error.asError().localizedDescription, c.description);
         EXPECT_EQ(error.asError().domain, c.handedOn ? std::string(sdk::URLError::domain) : std::string(HttpAdapterError::errorDomain));
 
-        // A call that wants no reply stops reading at the same limit and fails the same way: a 2xx
-        // whose transfer broke is no success.
+        // A call that wants no reply reads no body: once a 2xx status came, it succeeds however the
+        // transfer ended (the limit only stops the reading); with no answer at all it fails.
         Waiter<NoReply> noReply;
         adapter().request(ReadyURLRequest(sdk::URLRequest(*sdk::URL::fromString(c.url),
                                                           sdk::URLRequestCachePolicy::useProtocolCachePolicy, 0.5)),
                           noReply.completion());
         const auto n = noReply.wait();
-        ASSERT_TRUE(n.isFailure());
-        EXPECT_EQ(n.error().kind(), c.handedOn ? HttpAdapterError::Case::transport : HttpAdapterError::Case::unableToGetResponse);
-        ASSERT_TRUE(n.error().transportError());
-        EXPECT_EQ(n.error().transportError()->code, c.transportCode);
-        EXPECT_EQ(n.error().handsOnTransportError(), c.handedOn);
-        EXPECT_EQ(n.error().errorDescription(), c.description);
+        if (c.handedOn) {
+            EXPECT_TRUE(n.isSuccess());
+        } else {
+            ASSERT_TRUE(n.isFailure());
+            EXPECT_EQ(n.error().kind(), HttpAdapterError::Case::unableToGetResponse);
+            ASSERT_TRUE(n.error().transportError());
+            EXPECT_EQ(n.error().transportError()->code, c.transportCode);
+            EXPECT_EQ(n.error().errorDescription(), c.description);
+        }
+    }
+}
+
+// The no-reply form goes by the status alone: a 2xx whose body then broke is the server's yes (so a
+// caller that keeps unsent events does not send a taken one twice); a refusal whose body broke
+// stays the refusal.
+TEST(HttpAdapter, ANoReplyCallGoesByItsStatusWhenTheBodyBreaks) {
+    const std::string cutBody = "Content-Type: application/json\r\nContent-Length: 200\r\n\r\n{\"name\":";
+    struct Case {
+        const char* name;
+        std::string statusLine;
+        HttpMethod method;
+        std::optional<int> refusedWith;  // absent: success
+    };
+    const Case cases[] = {
+        {"GET 200", "HTTP/1.1 200 OK\r\n", HttpMethod::get, std::nullopt},
+        {"POST 201", "HTTP/1.1 201 Created\r\n", HttpMethod::post, std::nullopt},
+        {"PUT 204", "HTTP/1.1 204 No Content\r\n", HttpMethod::put, std::nullopt},
+        {"POST 500", "HTTP/1.1 500 Internal Server Error\r\n", HttpMethod::post, 500},
+        {"GET 404", "HTTP/1.1 404 Not Found\r\n", HttpMethod::get, 404},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::test::RawServer cut(c.statusLine + cutBody, sdk::test::RawServer::Ending::reset);
+        Waiter<NoReply> waiter;
+        adapter().request(request(cut.url("http", "/events"), c.method), waiter.completion());
+        const auto r = waiter.wait();
+        if (!c.refusedWith) {
+            EXPECT_TRUE(r.isSuccess());
+            continue;
+        }
+        ASSERT_TRUE(r.isFailure());
+        EXPECT_EQ(r.error().kind(), HttpAdapterError::Case::statusError);
+        EXPECT_EQ(r.error().code(), *c.refusedWith);
     }
 }
 

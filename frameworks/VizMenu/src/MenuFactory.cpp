@@ -41,14 +41,16 @@ std::shared_ptr<VizMenu> getMenu(const std::weak_ptr<ZorudedeDelegate>& zorudede
 
 std::shared_ptr<VizMenuProtocol> MenuZorudedeFactory::create(bool menuIsGrouped) {
     const auto& model = containerModel_;
-    // While a leader acts as another consultant the strip is built too, and starts hidden, so
-    // that leaving the impersonation can show it again.
-    const bool hideShortcuts = model.menuProfile.isImpersonated && !model.impersonatedMyself;
+    // While a leader acts as another consultant the container has no strip at all, for its whole life.
+    const bool suppressShortcuts = model.menuProfile.isImpersonated && !model.impersonatedMyself;
     auto header = VizProfile::ProfileFactory(model.profileDelegate, model.profileRequest, model.profileConfiguration).create();
-    auto shortcuts = VizShortcuts::ShortcutsFactory(model.shortcutsDelegate.lock(), VizShortcuts::ShortcutsFactory::ShortcutsType::appZk,
-                                                    model.shortcutsGroup, model.shortcutProfileType(), analyticsTracker_)
-                         .create();
-    auto container = std::make_shared<VizMenuZorudedeViewController>(header, shortcuts, hideShortcuts);
+    std::shared_ptr<VizShortcuts::VizShortcutsProtocol> shortcuts;
+    if (!suppressShortcuts) {
+        shortcuts = VizShortcuts::ShortcutsFactory(model.shortcutsDelegate.lock(), VizShortcuts::ShortcutsFactory::ShortcutsType::appZk,
+                                                   model.shortcutsGroup, model.shortcutProfileType(), analyticsTracker_)
+                        .create();
+    }
+    auto container = std::make_shared<VizMenuZorudedeViewController>(header, shortcuts);
     container->updateVizMenu(getMenu(container, model.vizMenuDelegate, model.menuProfile, menuIsGrouped));
     return std::make_shared<VizMenu>(
         container, [container](const VizMenuUserInfo& profile) { container->setProfile(profile); },

@@ -369,10 +369,8 @@ void VizMenuViewController::setProfile(const VizMenuUserInfo& profile) {
 // MARK: Container
 
 VizMenuZorudedeViewController::VizMenuZorudedeViewController(std::shared_ptr<VizProfile::VizProfileProtocol> vizProfile,
-                                                             std::shared_ptr<VizShortcuts::VizShortcutsProtocol> vizShortcuts,
-                                                             bool shortcutsHidden)
-    : vizProfile_(std::move(vizProfile)), vizShortcuts_(std::move(vizShortcuts)), loadingView_(ZorudedeLoadingView::make()),
-      shortcutsHiddenAtStart_(shortcutsHidden) {}
+                                                             std::shared_ptr<VizShortcuts::VizShortcutsProtocol> vizShortcuts)
+    : vizProfile_(std::move(vizProfile)), vizShortcuts_(std::move(vizShortcuts)), loadingView_(ZorudedeLoadingView::make()) {}
 
 std::shared_ptr<sdk::StackView> VizMenuZorudedeViewController::menuStackView() {
     if (!menuStackView_) {
@@ -430,7 +428,6 @@ void VizMenuZorudedeViewController::viewDidLoad() {
         attach(vizShortcuts_->viewController(), stack);
         auto stripView = vizShortcuts_->viewController()->view();
         sdk::Constraint::activate({stripView->heightAnchor().constraintEqualToConstant(120)});
-        stripView->setHidden(shortcutsHiddenAtStart_);
     }
     if (vizMenu_) attach(vizMenu_->viewController(), stack);
     auto error = errorView();

@@ -189,7 +189,7 @@ class VizMenuZorudedeViewController : public sdk::ViewController,
                                       public ZorudedeErrorViewDelegate {
 public:
     VizMenuZorudedeViewController(std::shared_ptr<VizProfile::VizProfileProtocol> vizProfile,
-                                  std::shared_ptr<VizShortcuts::VizShortcutsProtocol> vizShortcuts, bool shortcutsHidden);
+                                  std::shared_ptr<VizShortcuts::VizShortcutsProtocol> vizShortcuts);
 
     void loadView() override;
     void viewDidLoad() override;
@@ -220,7 +220,6 @@ private:
     std::shared_ptr<sdk::StackView> menuStackView_;
     std::shared_ptr<ZorudedeErrorView> errorView_;
     std::shared_ptr<ZorudedeLoadingView> loadingView_;
-    bool shortcutsHiddenAtStart_;
 };
 
 }  // namespace VizMenu

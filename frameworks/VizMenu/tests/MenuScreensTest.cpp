@@ -297,16 +297,38 @@ TEST_F(ContainerTest, AFailedLoadShowsTheErrorOverlayAndTryAgainReloadsMenuAndHe
     EXPECT_TRUE(header->isViewLoaded());
 }
 
-TEST_F(ContainerTest, ALeaderActingAsAnotherConsultantHasTheStripHiddenUntilSheLeaves) {
-    auto container = make(MenuType::appZk, true, false);
-    ASSERT_TRUE(container->vizShortcuts());
-    EXPECT_TRUE(strip(container)->isHidden());
-    menu->reloadShortcutsAction()(VizMenuShortcutsInfo{false, false, std::nullopt});
-    EXPECT_FALSE(strip(container)->isHidden());
-    menu->reloadShortcutsAction()(VizMenuShortcutsInfo{true, true, VizShortcuts::ShortcutProfileType::selfImpersonated});
-    EXPECT_FALSE(strip(container)->isHidden());
-    menu->reloadShortcutsAction()(VizMenuShortcutsInfo{true, false, std::nullopt});
-    EXPECT_TRUE(strip(container)->isHidden());
+// The strip exists for the container's whole life, or never: built while a leader acts as another
+// consultant, the container has none, whatever a later reload says; otherwise a reload shows or
+// hides it at any time.
+TEST_F(ContainerTest, ALeaderActingAsAnotherConsultantHasNoStripForTheContainersLife) {
+    auto impersonating = make(MenuType::appZk, true, false);
+    EXPECT_FALSE(impersonating->vizShortcuts());
+    EXPECT_EQ(impersonating->menuStackView()->arrangedSubviews().size(), 1u);  // the menu alone
+    menu->reloadShortcutsAction()(VizMenuShortcutsInfo{false, false, VizShortcuts::ShortcutProfileType::regular});
+    impersonating->updateShortcutItems({{"g", "G", {VizShortcuts::ShortcutModel("a1", "New", std::nullopt, false)}}});
+    EXPECT_FALSE(impersonating->vizShortcuts());
+    EXPECT_EQ(impersonating->menuStackView()->arrangedSubviews().size(), 1u);
+
+    struct Case {
+        const char* name;
+        VizMenuShortcutsInfo info;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"acting as another", {true, false, std::nullopt}, true},
+        {"herself", {true, true, VizShortcuts::ShortcutProfileType::selfImpersonated}, false},
+        {"no longer acting", {false, false, std::nullopt}, false},
+    };
+    for (bool myself : {false, true}) {
+        auto container = make(MenuType::appZk, myself, myself);
+        ASSERT_TRUE(container->vizShortcuts());
+        EXPECT_FALSE(strip(container)->isHidden());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            menu->reloadShortcutsAction()(c.info);
+            EXPECT_EQ(strip(container)->isHidden(), c.hidden);
+        }
+    }
 }
 
 TEST_F(ContainerTest, ShortcutGroupsFromTheMenuReachTheStrip) {

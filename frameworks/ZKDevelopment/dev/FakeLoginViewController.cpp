@@ -8,6 +8,7 @@
 #include <VizDS/VizDS.h>
 #include <ZKDevelopment/GrowthPath.h>
 
+#include "GrowthViews.h"
 #include "Localized.h"
 
 namespace ZKDevelopment {

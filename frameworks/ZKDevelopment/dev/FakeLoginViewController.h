@@ -17,9 +17,8 @@
 #include <sdk/ui/ViewController.h>
 
 #include <VizDS/NotebookViews.h>
+#include <ZKDevelopment/ViewExtensions.h>
 #include <ZKDevelopment/ZKDevelopmentConfig.h>
-
-#include "GrowthViews.h"
 
 namespace ZKDevelopment {
 

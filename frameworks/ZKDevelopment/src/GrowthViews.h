@@ -24,20 +24,6 @@
 
 namespace ZKDevelopment {
 
-// Views and screens build in three steps: hierarchy, then constraints, then look.
-class ViewConfiguration {
-public:
-    virtual ~ViewConfiguration() = default;
-    virtual void buildViewHierarchy() {}
-    virtual void setupConstraints() {}
-    virtual void configureViews() {}
-    void setup() {
-        buildViewHierarchy();
-        setupConstraints();
-        configureViews();
-    }
-};
-
 // Makes a view and runs its set-up once it is owned (subviews and constraints need the owner).
 template <class T, class... Args>
 std::shared_ptr<T> makeView(Args&&... args) {

@@ -124,23 +124,22 @@ public:
     virtual void navigate(const HomeGate& gate) = 0;
 };
 
-// Which home a cached reply belongs to: the standard home's never answers the branded home.
+// Which home is shown: the standard or the branded one.
 enum class HomeVariant { standard, branded };
 
-// The cache of a home's reply, per variant and user.
+// The cache of a home's reply, per user. Both homes use the same keys, so they share one cache.
 class HomeContentCache {
 public:
     static constexpr std::string_view contentKey = "ri_home_content";
     static constexpr std::string_view dateKey = "ri_content_date_cache";
     static constexpr std::string_view userIdKey = "ri_home_userId_cached";
-    static constexpr std::string_view variantKey = "ri_home_variant_cached";
 
     HomeContentCache(std::shared_ptr<RovadaCore::CacheStorageProtocol> storage,
-                     std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles, HomeVariant variant)
-        : storage_(std::move(storage)), toggles_(std::move(toggles)), variant_(variant) {}
+                     std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles)
+        : storage_(std::move(storage)), toggles_(std::move(toggles)) {}
 
     // The stored reply when it has not expired (the remote minutes "ri_home_content_cache_time")
-    // and was stored by this variant for this user.
+    // and was stored for this user, whichever home stored it.
     std::optional<HomeContentResponse> content(std::int64_t userId) const;
     void store(const HomeContentResponse& content, std::int64_t userId);
     bool isExpired() const;
@@ -148,7 +147,6 @@ public:
 private:
     std::shared_ptr<RovadaCore::CacheStorageProtocol> storage_;
     std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles_;
-    HomeVariant variant_;
 };
 
 // The cycle card's content for the configuration, or nothing without both cycle dates: orange,

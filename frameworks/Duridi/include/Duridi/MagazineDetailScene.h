@@ -27,7 +27,8 @@ std::optional<sdk::URL> magazinePage(const Magazine& magazine);
 class MagazineDetailTransactionalEvent final : public RovadaCore::TransactionalDataEventConvertible {
 public:
     static MagazineDetailTransactionalEvent open(Magazine magazine) { return MagazineDetailTransactionalEvent(std::move(magazine)); }
-    // "RI_OPEN_MAGAZINE_WITH_DS" when the page opened is the shop's, else "RI_OPEN_MAGAZINE_WITHOUT_DS".
+    // "RI_OPEN_MAGAZINE_WITH_DS" when the magazine has a shop address (even an empty one), else
+    // "RI_OPEN_MAGAZINE_WITHOUT_DS".
     std::string action() const;
     std::shared_ptr<const RovadaCore::DictionaryConvertible> asTransactionalDataEvent() const override;
 

@@ -30,10 +30,6 @@ int homeCacheMinutes(const std::shared_ptr<RovadaCore::ToggleSettingsProtocol>& 
     return minutes;
 }
 
-namespace {
-const char* variantText(HomeVariant variant) { return variant == HomeVariant::standard ? "standard" : "branded"; }
-}  // namespace
-
 std::string errorDescription(HomeError error) {
     const auto language = Localize::currentLanguage();
     if (error == HomeError::missingConfiguration) {
@@ -57,15 +53,12 @@ bool HomeContentCache::isExpired() const {
     const auto until = sdk::Calendar::current().date(sdk::CalendarComponent::minute, homeCacheMinutes(toggles_),
                                                       sdk::Date{*stored});
     if (!until) return true;
-    return until->timeIntervalSince1970 <= sdk::Date::now().timeIntervalSince1970;
+    return until->timeIntervalSince1970 < sdk::Date::now().timeIntervalSince1970;
 }
 
 std::optional<HomeContentResponse> HomeContentCache::content(std::int64_t userId) const {
     if (isExpired()) return std::nullopt;
     if (storage_->getData<std::int64_t>(userIdKey).value_or(0) != userId) return std::nullopt;
-    if (storage_->getData<std::string>(variantKey) != std::optional<std::string>(variantText(variant_))) {
-        return std::nullopt;
-    }
     return storage_->getData<HomeContentResponse>(contentKey);
 }
 
@@ -73,7 +66,6 @@ void HomeContentCache::store(const HomeContentResponse& content, std::int64_t us
     storage_->set(content, contentKey);
     storage_->set(sdk::Date::now().timeIntervalSince1970, dateKey);
     storage_->set(userId, userIdKey);
-    storage_->set(std::string(variantText(variant_)), variantKey);
 }
 
 std::optional<MagazineCycleContent> cycleContent(const std::optional<DuridiConfiguration>& configuration,
@@ -109,7 +101,7 @@ HomeInteractor::HomeInteractor(std::shared_ptr<HomePresenting> presenter, std::s
                                std::shared_ptr<DependencyContainer> dependencies)
     : dependencies_(std::move(dependencies)), presenter_(std::move(presenter)), service_(std::move(service)),
       settingsInteractor_(std::move(settingsInteractor)),
-      cache_(dependencies_->storage(), dependencies_->toggles(), HomeVariant::standard),
+      cache_(dependencies_->storage(), dependencies_->toggles()),
       toggles_(dependencies_->toggles()) {}
 
 HomeInteractor::~HomeInteractor() { sendUserAction(HomeTransactionalEvent::Case::exitApp); }

@@ -44,7 +44,7 @@ HomeZIZOInteractor::HomeZIZOInteractor(std::shared_ptr<HomePresenting> presenter
                                        std::shared_ptr<DependencyContainer> dependencies)
     : dependencies_(std::move(dependencies)), presenter_(std::move(presenter)), service_(std::move(service)),
       settingsInteractor_(std::move(settingsInteractor)),
-      cache_(dependencies_->storage(), dependencies_->toggles(), HomeVariant::branded),
+      cache_(dependencies_->storage(), dependencies_->toggles()),
       toggles_(dependencies_->toggles()) {}
 
 HomeZIZOInteractor::~HomeZIZOInteractor() { sendUserAction(HomeTransactionalEvent::Case::exitApp); }

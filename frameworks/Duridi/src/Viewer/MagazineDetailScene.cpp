@@ -34,8 +34,9 @@ std::optional<sdk::URL> magazinePage(const Magazine& magazine) {
 }
 
 std::string MagazineDetailTransactionalEvent::action() const {
-    // The event names the page actually opened: the shop's only when the shop page is shown.
-    return shopPage(magazine_) ? "RI_OPEN_MAGAZINE_WITH_DS" : "RI_OPEN_MAGAZINE_WITHOUT_DS";
+    // The event says whether the magazine comes with a shop address at all (even an empty one),
+    // whichever page the screen then shows.
+    return magazine_.viewShopUrl ? "RI_OPEN_MAGAZINE_WITH_DS" : "RI_OPEN_MAGAZINE_WITHOUT_DS";
 }
 
 std::shared_ptr<const RovadaCore::DictionaryConvertible> MagazineDetailTransactionalEvent::asTransactionalDataEvent() const {

@@ -89,8 +89,7 @@ std::optional<BrandSettings> cachedForBrand(const RovadaCore::CacheStorageProtoc
 }  // namespace brandSettings
 
 // The video host's credentials of the last settings reply, by brand, kept in the secure store
-// (so a new client and a restart find them) and never in preferences, the cache or a log. Only
-// the client identifier and the access token are kept; the client secret is left behind.
+// (so a new client and a restart find them) and never in preferences, the cache or a log.
 class VideoCredentials {
 public:
     static constexpr std::string_view keychainService = "Rovada.videoHost";
@@ -98,7 +97,7 @@ public:
     static VideoCredentials& shared();
     // Replaces the kept credentials with those of each brand of the list that has them.
     void update(const std::vector<BrandSettings>& list);
-    // The brand's identifier and token (no secret); nothing when none is kept or the store
+    // The brand's identifier, secret and token; nothing when none is kept or the store
     // cannot be read.
     std::optional<VIMEOData> forBrand(RovadaCore::Brand brand) const;
     // Removes every kept credential (sign-out).

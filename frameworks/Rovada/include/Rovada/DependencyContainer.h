@@ -118,19 +118,6 @@ std::map<std::string, std::string> defaultParameters();
 RovadaCore::TransactionalDataConfiguration configuration(bool shouldSendTransactionalEvents);
 }  // namespace RovadaTransactionalData
 
-// Sends each event with a configuration made when it is sent, so its date, offset, consultant,
-// cycle and shop are those of that moment; the transactional switch is the one read at creation.
-class RovadaTransactionalDataTracker final : public RovadaCore::TransactionalDataTrackerProtocol {
-public:
-    explicit RovadaTransactionalDataTracker(bool shouldSendTransactionalEvents)
-        : shouldSend_(shouldSendTransactionalEvents) {}
-    void track(const RovadaCore::TransactionalDataEventConvertible& event, std::optional<RovadaCore::Brand> brand,
-               Completion completion) override;
-
-private:
-    bool shouldSend_;
-};
-
 struct HasKeyPathStorage { virtual ~HasKeyPathStorage() = default; virtual std::shared_ptr<KeyPathStorage> keyPathStorage() = 0; };
 struct HasAnalyticsTracker { virtual ~HasAnalyticsTracker() = default; virtual std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker() = 0; };
 struct HasTransactionalDataTracker { virtual ~HasTransactionalDataTracker() = default; virtual std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> transactionalDataTracker() = 0; };

@@ -30,17 +30,12 @@ struct FeatureFlagViewModel {
 // every other key is the host's answer.
 class FeatureFlagManagerRemote final : public RovadaCore::RovadaRemoteConfig {
 public:
-    FeatureFlagManagerRemote(std::map<std::string, std::string> flags,
-                             std::shared_ptr<RovadaCore::RovadaRemoteConfig> host)
-        : flags(std::move(flags)), host_(std::move(host)) {}
+    explicit FeatureFlagManagerRemote(std::map<std::string, std::string> flags) : flags(std::move(flags)) {}
     std::optional<std::string> getValue(std::string_view key) const override;
     std::optional<bool> getToogle(std::string_view key) const override;
-    // Refreshes the host's configuration; the completion runs when it has.
+    // Does nothing: the completion is not called.
     void fetch(std::function<void()> completion) override;
     const std::map<std::string, std::string> flags;
-
-private:
-    std::shared_ptr<RovadaCore::RovadaRemoteConfig> host_;
 };
 
 class FeatureFlagManagerViewing {

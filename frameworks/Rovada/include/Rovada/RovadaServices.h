@@ -172,9 +172,6 @@ public:
     RovadaEnvironment environment = RovadaEnvironment::production;
     std::shared_ptr<RovadaCore::PerformanceTracker> performanceTracker;
     std::optional<RovadaCore::QVConsultantUser> consultantUser;
-    // The host's remote configuration last handed in, which developer overrides answer through
-    // for every key they do not override.
-    std::shared_ptr<RovadaCore::RovadaRemoteConfig> hostRemoteConfig;
 
     // Back to the initial values (tests).
     void reset();

@@ -95,6 +95,8 @@ private:
     Case value_;
 };
 
+struct ContentItem;
+
 // The content's badge.
 struct ShareBadge {
     std::string text;
@@ -107,28 +109,9 @@ class ImageShareableData {
 public:
     ImageShareableData() = default;
 
-    // From a content item of the content back end: any type with the fields `id`, `name`
-    // (texts), `imageFull`, `sectionTitle`, `productCustomText`, `productCustomLink`,
-    // `customLinkType` (optional texts), `skus` (optional list of `product`/`amount`) and
-    // `badge` (optional, with `text`). Absent texts become empty texts.
-    template <class ContentItem>
-    static std::shared_ptr<ImageShareableData> make(const ContentItem& item) {
-        auto data = std::make_shared<ImageShareableData>();
-        data->id = item.id;
-        data->name = item.name;
-        data->path = item.imageFull.value_or("");
-        data->sectionTitle = item.sectionTitle.value_or("");
-        data->productCustomText = item.productCustomText.value_or("");
-        data->productCustomLink = item.productCustomLink.value_or("");
-        data->customLinkType = item.customLinkType.value_or("");
-        if (item.skus) {
-            for (const auto& product : *item.skus) {
-                data->shareableProducts.push_back({product.product, static_cast<std::int64_t>(product.amount)});
-            }
-        }
-        if (item.badge) data->badge = ShareBadge{item.badge->text};
-        return data;
-    }
+    // From a content item of the content back end: absent texts become empty texts, the
+    // products keep their order, and the badge comes only with a text.
+    static std::shared_ptr<ImageShareableData> make(const ContentItem& item);
 
     std::string id = "kit";
     std::string name;

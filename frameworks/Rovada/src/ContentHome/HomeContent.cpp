@@ -33,10 +33,11 @@ void to_json(nlohmann::json& json, const HomeContentResponse& value) {
 void RovadaHomeConfigurationRepository::storeConfiguration(const std::string& with, const std::string& brand,
                                                            const HomeConfiguration& config,
                                                            const ShareableLink& shareableLink) {
-    HomeConfiguration published = config;
-    published.vimeo.reset();
-    nlohmann::json dictionary = published;
+    nlohmann::json dictionary = config;
     if (!dictionary.is_object()) return;
+    // The properties are read by every screen of the framework: the video host's client secret,
+    // which no request uses, stays out of them (the configuration itself keeps it).
+    if (auto vimeo = dictionary.find("vimeo"); vimeo != dictionary.end() && vimeo->is_object()) vimeo->erase("clientSecret");
     dictionary["nickname"] = with;
     dictionary["createYourPostLink"] = shareableLink;
     dictionary["currentBrand"] = brand;

@@ -87,7 +87,11 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
             item.item = gate.item;
             item.sectionTitle = gate.sectionTitle;
             item.brand = gate.brand;
-            return ContentItemCoordinator::shareScreen(ContentItemCoordinator(dependencies).shareRequest(item));
+            // The gate's brand chooses the switches; the share screen itself is built without one,
+            // so from the home it keeps its standard look.
+            auto request = ContentItemCoordinator(dependencies).shareRequest(item);
+            request.brand.reset();
+            return ContentItemCoordinator::shareScreen(request);
         }
         case Kind::video: {
             if (!gate.item) return nullptr;

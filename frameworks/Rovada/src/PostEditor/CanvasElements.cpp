@@ -42,7 +42,7 @@ std::shared_ptr<FeedbackView> FeedbackView::make() {
     view->messageLabel_ = std::make_shared<sdk::Label>();
     auto& messageLabel_ = view->messageLabel_;
     auto& undoButton_ = view->undoButton_;
-    messageLabel_->setText(byLanguage("Item removido", "Item removed", "Elemento eliminado"));
+    messageLabel_->setText(byLanguage("Item excluído", "Item deleted", "Objeto eliminado"));
     undoButton_ = button(byLanguage("DESFAZER", "UNDO", "DESHACER"), "undoButton");
     view->addSubview(messageLabel_);
     view->addSubview(undoButton_);

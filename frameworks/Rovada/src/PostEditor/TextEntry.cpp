@@ -1,7 +1,16 @@
 // TextEntry.cpp — the text entry panel and its colour bar.
 #include "TextEntry.h"
 
+#include <Rovada/RovadaServices.h>
+
 namespace Rovada {
+
+namespace {
+void name(sdk::Button& button, const char* text) {
+    button.accessibilityIdentifier = text;
+    button.accessibilityLabel = text;
+}
+}  // namespace
 
 void ColorPickerInputAcessoryView::setupColors(const std::vector<std::string>& colorsHexs) {
     colors_.clear();
@@ -34,11 +43,12 @@ std::shared_ptr<CurrentEditView> CurrentEditView::make() {
     panel->setBackgroundColor(sdk::Color::rgba(0, 0, 0, 0.6));
     panel->textView = std::make_shared<sdk::TextView>();
     panel->cancelButton = sdk::Button::make();
-    panel->cancelButton->accessibilityIdentifier = "textEntryCancel";
+    name(*panel->cancelButton, "Cancelar adição do texto");
     panel->doneButton = sdk::Button::make();
-    panel->doneButton->accessibilityIdentifier = "textEntryDone";
+    name(*panel->doneButton, "Concluir edição");
     panel->fontButton = sdk::Button::make();
-    panel->fontButton->accessibilityIdentifier = "textEntryFont";
+    panel->fontButton->setTitle("BOLD");
+    name(*panel->fontButton, "Fonte fina ou forte");
     panel->colorPicker = std::make_shared<ColorPickerInputAcessoryView>();
     std::weak_ptr<CurrentEditView> weak = panel;
     auto bind = [weak](const std::shared_ptr<sdk::Button>& b, void (CurrentEditView::*m)()) {
@@ -68,7 +78,19 @@ void CurrentEditView::didButtonAddText(const std::string& text, int weight, cons
     textWeight = weight;
     textView->setText(text);
     textColor = color;
+    changeTextWeight();
     setHidden(false);
+}
+
+void CurrentEditView::changeTextWeight() {
+    const bool strong = textWeight == 2;
+    const char* title = nullptr;
+    switch (RovadaServices::language) {
+        case RovadaCore::Language::brazil: title = strong ? "LETRAS FORTES" : "LETRAS FINAS"; break;
+        case RovadaCore::Language::malaysia: title = strong ? "BOLD" : "LIGHT"; break;
+        default: title = strong ? "NEGRITA" : "NORMAL"; break;
+    }
+    fontButton->setTitle(title);
 }
 
 void CurrentEditView::didTapInDoneButton() {
@@ -89,6 +111,9 @@ void CurrentEditView::didTapInCancelButton() {
     else d->didTapInCancelButton();
 }
 
-void CurrentEditView::didTapInFontButton() { textWeight = textWeight == 2 ? 0 : 2; }
+void CurrentEditView::didTapInFontButton() {
+    textWeight = textWeight == 2 ? 0 : 2;
+    changeTextWeight();
+}
 
 }  // namespace Rovada

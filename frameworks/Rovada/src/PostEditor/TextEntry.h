@@ -53,6 +53,8 @@ public:
     void didTapInDoneButton();
     void didTapInCancelButton();
     void didTapInFontButton();
+    // The font button names the current weight in the framework's language.
+    void changeTextWeight();
     void setFontColorsHex(const std::vector<std::string>& colors) { colorPicker->setupColors(colors); }
     sdk::Color textColor = sdk::Color::whiteColor();
 };

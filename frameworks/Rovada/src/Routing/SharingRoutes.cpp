@@ -58,18 +58,8 @@ ShareSceneDependencies shareDependencies(DependencyContainer& dependencies, Shar
 }
 
 std::shared_ptr<ImageShareableData> shareableData(const ContentItem& item, const std::string& sectionTitle) {
-    auto data = std::make_shared<ImageShareableData>();
-    data->id = item.id;
-    data->name = item.name;
-    data->path = item.imageFull.value_or("");
+    auto data = ImageShareableData::make(item);
     data->sectionTitle = sectionTitle;
-    data->productCustomText = item.productCustomText.value_or("");
-    data->productCustomLink = item.productCustomLink.value_or("");
-    data->customLinkType = item.customLinkType.value_or("");
-    if (item.skus) {
-        for (const auto& product : *item.skus) data->shareableProducts.push_back({product.product, product.amount});
-    }
-    if (item.badge && item.badge->text) data->badge = ShareBadge{*item.badge->text};
     return data;
 }
 

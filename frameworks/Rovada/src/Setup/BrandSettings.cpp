@@ -124,6 +124,7 @@ void VideoCredentials::update(const std::vector<BrandSettings>& list) {
         if (!element.brand || !element.vimeo) continue;
         nlohmann::json kept = nlohmann::json::object();
         if (element.vimeo->clientId) kept["clientId"] = *element.vimeo->clientId;
+        if (element.vimeo->clientSecret) kept["clientSecret"] = *element.vimeo->clientSecret;
         if (element.vimeo->clientToken) kept["clientToken"] = *element.vimeo->clientToken;
         (void)keychain->set(videoHostItem(*element.brand), kept.dump());
     }
@@ -136,6 +137,7 @@ std::optional<VIMEOData> VideoCredentials::forBrand(RovadaCore::Brand brand) con
     if (!json.is_object()) return std::nullopt;
     VIMEOData data;
     if (json.contains("clientId") && json["clientId"].is_string()) data.clientId = json["clientId"].get<std::string>();
+    if (json.contains("clientSecret") && json["clientSecret"].is_string()) data.clientSecret = json["clientSecret"].get<std::string>();
     if (json.contains("clientToken") && json["clientToken"].is_string()) data.clientToken = json["clientToken"].get<std::string>();
     return data;
 }

@@ -102,20 +102,6 @@ RovadaCore::TransactionalDataConfiguration configuration(bool shouldSendTransact
 
 }  // namespace RovadaTransactionalData
 
-void RovadaTransactionalDataTracker::track(const RovadaCore::TransactionalDataEventConvertible& event,
-                                           std::optional<RovadaCore::Brand> brand, Completion completion) {
-    auto inner = RovadaCore::TransactionalDataTrackerFactory::make(RovadaTransactionalData::configuration(shouldSend_));
-    if (!inner) {
-        if (completion) completion(std::nullopt);
-        return;
-    }
-    // The tracker of this one post lives until its completion has run.
-    inner->track(event, brand, [inner, completion = std::move(completion)](auto error) mutable {
-        if (completion) completion(std::move(error));
-        inner.reset();
-    });
-}
-
 template <class T, class Make>
 std::shared_ptr<T> DependencyContainer::fill(Slot<T>& slot, Make make) {
     // The makers read the framework's state only, never another service of this container.
@@ -147,7 +133,9 @@ std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> DependencyContaine
                     const bool send = RovadaSettings::shared().togglesSettings &&
                                       RovadaSettings::shared().togglesSettings->isEnable(
                                           RovadaCore::FeatureToggle::Flag::transactionalData);
-                    return std::make_shared<RovadaTransactionalDataTracker>(send);
+                    // The configuration of this moment: every event of this container's tracker
+                    // carries its date, offset, consultant, cycle and shop.
+                    return RovadaCore::TransactionalDataTrackerFactory::make(RovadaTransactionalData::configuration(send));
                 });
 }
 

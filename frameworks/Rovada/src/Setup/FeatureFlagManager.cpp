@@ -9,46 +9,30 @@
 
 namespace Rovada {
 
-namespace {
-constexpr std::string_view kTogglesKey = "md_toggles";
-}  // namespace
-
-std::optional<std::string> FeatureFlagManagerRemote::getValue(std::string_view key) const {
-    if (key != kTogglesKey) return host_ ? host_->getValue(key) : std::nullopt;
-    // The host's per-brand document with the overridden flags laid over every brand.
+std::optional<std::string> FeatureFlagManagerRemote::getValue(std::string_view) const {
+    // One answer for every key: the per-brand document with the whole override set under each
+    // brand, so every per-brand flag reads the switched values for any brand.
     RovadaCore::BrandToggleSettings document;
-    if (host_) {
-        if (auto text = host_->getValue(key)) {
-            auto decoded =
-                sdk::JSONDecoder().decode<RovadaCore::BrandToggleSettings>(sdk::Data(text->begin(), text->end()));
-            if (decoded) document = decoded.value();
-        }
-    }
-    for (auto* brand : {&document.zodod, &document.vivozi, &document.home, &document.consultant}) {
-        if (!*brand) *brand = RovadaCore::BrandToggleSettings::Toggles{};
-        for (const auto& [flag, value] : flags) (**brand)[flag] = value;
-    }
+    const RovadaCore::BrandToggleSettings::Toggles all(flags.begin(), flags.end());
+    document.zodod = all;
+    document.vivozi = all;
+    document.home = all;
+    document.consultant = all;
     auto encoded = sdk::JSONEncoder().encode(document);
     if (!encoded) return std::string();
     return std::string(encoded.value().begin(), encoded.value().end());
 }
 
 std::optional<bool> FeatureFlagManagerRemote::getToogle(std::string_view key) const {
-    if (auto found = flags.find(std::string(key)); found != flags.end()) {
-        if (found->second == "true") return true;
-        if (found->second == "false") return false;
-        return std::nullopt;
-    }
-    return host_ ? host_->getToogle(key) : std::nullopt;
+    auto found = flags.find(std::string(key));
+    if (found == flags.end()) return std::nullopt;
+    if (found->second == "true") return true;
+    if (found->second == "false") return false;
+    return std::nullopt;
 }
 
-void FeatureFlagManagerRemote::fetch(std::function<void()> completion) {
-    if (host_) {
-        host_->fetch(std::move(completion));
-    } else if (completion) {
-        completion();
-    }
-}
+// The override set is fixed: there is nothing to refresh, and the completion is not called.
+void FeatureFlagManagerRemote::fetch(std::function<void()>) {}
 
 void FeatureFlagManagerCoordinator::close() {
     if (auto controller = viewController.lock()) controller->dismiss(true);
@@ -74,7 +58,7 @@ void FeatureFlagManagerInteractor::applyOverrides() {
     for (const auto& [key, value] : featureFlags) flags[key] = value ? "true" : "false";
     auto& settings = RovadaSettings::shared();
     settings.togglesSettings = std::make_shared<RovadaCore::ToggleSettings>(
-        std::make_shared<FeatureFlagManagerRemote>(std::move(flags), settings.hostRemoteConfig));
+        std::make_shared<FeatureFlagManagerRemote>(std::move(flags)));
     presenter->close();
 }
 

@@ -153,15 +153,12 @@ void ResourcesManager::registerFonts(const sdk::Bundle& bundle, const std::funct
         }
     };
     std::lock_guard lock(fontMutex());
-    // A file registered before is not mapped and read again: its registration is refused by path.
-    // One this manager registered itself (the same bundle's, read early and then again by the
-    // framework's start) is already what was asked for and passes quietly; a file someone else
-    // registered is reported.
+    // A file registered before (by an earlier call or by anyone else) is not mapped and read
+    // again: the font manager refuses it by path, and the refusal is logged with its error.
     const auto known = sdk::FontManager::registeredFiles();
     auto& registered = registeredFonts();
     for (const auto& font : fonts()) {
         const auto path = bundle.path(font.name, font.fileExtension, "fonts");
-        if (path && std::find(registered.begin(), registered.end(), *path) != registered.end()) continue;
         if (path && std::find(known.begin(), known.end(), *path) != known.end()) {
             write("Failed to register font - " + font.name + " The font is already registered.");
             continue;
@@ -202,7 +199,6 @@ std::shared_ptr<sdk::ViewController> RovadaInterface::build(const RovadaConfigur
     settings.environment = configuration.environment;
     settings.consultantUser = configuration.consultantUser;
     if (configuration.remoteConfig) {
-        settings.hostRemoteConfig = configuration.remoteConfig;
         settings.togglesSettings = std::make_shared<RovadaCore::ToggleSettings>(configuration.remoteConfig);
     }
     const bool zizo = settings.togglesSettings &&

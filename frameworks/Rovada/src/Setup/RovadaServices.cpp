@@ -147,7 +147,6 @@ void RovadaSettings::reset() {
     environment = RovadaEnvironment::production;
     performanceTracker.reset();
     consultantUser.reset();
-    hostRemoteConfig.reset();
 }
 
 }  // namespace Rovada

@@ -3,7 +3,25 @@
 
 #include <sdk/foundation/JSON.h>
 
+#include <Rovada/ContentItem.h>
+
 namespace Rovada {
+
+std::shared_ptr<ImageShareableData> ImageShareableData::make(const ContentItem& item) {
+    auto data = std::make_shared<ImageShareableData>();
+    data->id = item.id;
+    data->name = item.name;
+    data->path = item.imageFull.value_or("");
+    data->sectionTitle = item.sectionTitle.value_or("");
+    data->productCustomText = item.productCustomText.value_or("");
+    data->productCustomLink = item.productCustomLink.value_or("");
+    data->customLinkType = item.customLinkType.value_or("");
+    if (item.skus) {
+        for (const auto& product : *item.skus) data->shareableProducts.push_back({product.product, product.amount});
+    }
+    if (item.badge && item.badge->text) data->badge = ShareBadge{*item.badge->text};
+    return data;
+}
 
 namespace {
 template <class... F>

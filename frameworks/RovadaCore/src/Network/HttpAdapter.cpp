@@ -117,12 +117,12 @@ TaskHandle HttpAdapter::request(const URLRequestConvertible& urlRequest, NoReply
                                                 std::optional<sdk::Data> data,
                                                 std::shared_ptr<const sdk::URLResponse> response,
                                                 std::optional<sdk::Error> error) {
-        // A transfer that broke after its response came (a body past its limit, cut short) is no
-        // success, whatever the status said.
-        const bool broken = error.has_value();
+        // This form reads no body: a 2xx status is its answer, so a transfer that broke after the
+        // status came (a body past its limit, cut short) still succeeds. The server took the call,
+        // and failing it would have callers send it again.
         auto outcome = handleResponse(method, std::move(data), std::move(response), std::move(error));
         auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(outcome.response);
-        if (!broken && http && http->statusCode() >= 200 && http->statusCode() <= 299) {
+        if (http && http->statusCode() >= 200 && http->statusCode() <= 299) {
             completion(sdk::Unit{});
             return;
         }

@@ -1,5 +1,5 @@
-// ViewExtensions.h — layout helpers of the growth path that host screens may use too: embedding
-// a screen as a child, anchoring a view by its edges or centre, clearing constraints and borders.
+// ViewExtensions.h — the three-step set-up of views and layout helpers of the growth path that host
+// screens may use too: embedding a screen as a child, anchoring a view, clearing constraints and borders.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,20 @@
 #include <sdk/ui/ViewController.h>
 
 namespace ZKDevelopment {
+
+// Views and screens build in three steps: hierarchy, then constraints, then look.
+class ViewConfiguration {
+public:
+    virtual ~ViewConfiguration() = default;
+    virtual void buildViewHierarchy() {}
+    virtual void setupConstraints() {}
+    virtual void configureViews() {}
+    void setup() {
+        buildViewHierarchy();
+        setupConstraints();
+        configureViews();
+    }
+};
 
 enum class ViewPositioning { back, front };
 enum class LayoutMode { constraints, frame };
