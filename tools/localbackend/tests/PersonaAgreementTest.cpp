@@ -290,7 +290,7 @@ protected:
     }
     static json data(const std::string& code, const std::string& operation, const json& variables) {
         httplib::Client client("127.0.0.1", server_->port());
-        const httplib::Headers headers{{"Authorization", "access-" + code + "-1"}};
+        const httplib::Headers headers{{"Authorization", server_->issueAccessToken(code)}};
         const json body{{"operationName", operation}, {"query", "query " + operation + " { x }"}, {"variables", variables}};
         const auto answer = client.Post("/graphql", headers, body.dump(), "application/json");
         if (!answer) {
