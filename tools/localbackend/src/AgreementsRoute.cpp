@@ -195,7 +195,6 @@ const RouteRegistration registration("agreements", [](httplib::Server& server, c
             res.status = 404;
             return;
         }
-        if (isFromAnotherSite(req) || !isHerSession(config, req, code)) return answerPage(res, 403, kNotYours);
         {
             auto lock = config.runtime->state.lock();
             Json* contract = config.runtime->state.collection(config, code, "contract");
@@ -204,6 +203,7 @@ const RouteRegistration registration("agreements", [](httplib::Server& server, c
                 res.set_content(simpleWebPage("Contrato", "<p>No hay un contrato para firmar.</p>"), "text/html; charset=utf-8");
                 return;
             }
+            if (isFromAnotherSite(req) || !isHerSession(config, req, code)) return answerPage(res, 403, kNotYours);
             (*contract)["signed"] = true;
         }
         res.set_content(simpleWebPage("Firma de contrato", "<h1>Contrato firmado</h1><p>Ya puedes volver a la aplicación.</p>"),

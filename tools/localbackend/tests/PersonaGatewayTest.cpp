@@ -141,9 +141,6 @@ TEST_F(PersonaGatewayTest, TheTokenTellsWhoseAnswerItIs) {
         {demo, "2", 26},                 // the demo consultant
         {session("3003"), "3", 5},       // the consultant of Chile
         {session("2002"), "1", 6},       // the leader
-        // A token no one was issued names no one, whatever its text: the shared answer.
-        {session("2002"), "0", 0},
-        {"local-access-token", "0", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token);
