@@ -1,6 +1,6 @@
 // SignInRoute.cpp — the sign-in side of the local back end: the identity server's token and
-// introspection endpoints, and the gateway's sign-in, start-up, user, access-key and password
-// operations answered from the accounts of fixtures/signin/ (a refused password, a token that
+// introspection endpoints, and the gateway's sign-in, token renewal, start-up, user, access-key
+// and password operations answered from the accounts of fixtures/signin/ (a refused password, a token that
 // is always refused as expired, a leader who may act as her consultants, whose menu also holds
 // the entry that opens the impersonation and her group's orders). Every other GraphQL operation goes on to the fixture
 // gateway.
