@@ -43,7 +43,7 @@ protected:
         std::string error;
         ASSERT_TRUE(server_->start(error)) << error;
         VirazEdad::VizSessionManager::shared().setShowcaseBaseURL(server_->baseURL() + "/showcase/graphql");
-        host_->headers = demoHeaders("access-1001-1");
+        host_->headers = demoHeaders(server_->issueAccessToken("1001"));
     }
     void TearDown() override {
         server_->stop();
@@ -131,7 +131,7 @@ TEST_F(ShowcaseGateway, AnswersEveryMutationByItsDocumentsName) {
 
 TEST_F(ShowcaseGateway, AStaleTokenIsRefusedAndTheQueryIsSentAgainWithTheRefreshedOne) {
     host_->headers = demoHeaders("expired-access-token");
-    host_->tokens = {std::string("access-1001-2")};
+    host_->tokens = {server_->issueAccessToken("1001")};
     auto cards = run<OfferCardsQueryWorker>(CardsQueryRequest({"ZODOD", "maquillaje", 202418, std::nullopt, 1, 20, std::nullopt, std::nullopt, std::nullopt}));
     ASSERT_TRUE(cards.isSuccess()) << VirazEdad::errorDescription(cards.error());
     EXPECT_EQ(host_->refreshCalls, 1);
@@ -146,14 +146,14 @@ TEST_F(ShowcaseGateway, AStaleTokenThatCannotBeRefreshedIsTheLoginError) {
 
 TEST_F(ShowcaseGateway, AMutationWithAStaleTokenIsRefusedWithoutARerun) {
     host_->headers = demoHeaders("expired-access-token");
-    host_->tokens = {std::string("access-1001-2")};
+    host_->tokens = {server_->issueAccessToken("1001")};
     auto add = run<AddToBasketMutationWorker>(AddToBasketMutation({"cart-1001", {{10234, 1}}, "ZODOD", 202418, "v2"}));
     EXPECT_EQ(add.error(), NetworkError::unauthorized);
     EXPECT_EQ(host_->refreshCalls, 0);
 }
 
 TEST_F(ShowcaseGateway, AnotherAppTokenIsForbidden) {
-    auto headers = demoHeaders("access-1001-1");
+    auto headers = demoHeaders(server_->issueAccessToken("1001"));
     headers["x-app-token"] = "showcase-app-3003";
     host_->headers = headers;
     auto add = run<AddToBasketMutationWorker>(AddToBasketMutation({"cart-1001", {{10234, 1}}, "ZODOD", 202418, "v2"}));
@@ -163,7 +163,7 @@ TEST_F(ShowcaseGateway, AnotherAppTokenIsForbidden) {
 TEST_F(ShowcaseGateway, EveryAnswerCarriesTheCorrelationIdentifier) {
     httplib::Client client(server_->baseURL());
     httplib::Headers withToken;
-    for (const auto& [name, value] : demoHeaders("access-1001-1")) withToken.emplace(name, value);
+    for (const auto& [name, value] : demoHeaders(server_->issueAccessToken("1001"))) withToken.emplace(name, value);
     const auto answered = client.Post("/showcase/graphql", withToken,
                                       R"({"variables":{"cycle":1},"query":"query SyncBasketRequest($cycle: Int!) { syncBasket }"})",
                                       "application/json");

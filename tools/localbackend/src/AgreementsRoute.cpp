@@ -10,10 +10,15 @@
 //   POST  /APIZododProd/api/SolicitudContrato   {"Codigo": "<code>"}
 //         "Token" must be the token of digitalfirm/keys.json (401 otherwise); answers the
 //         consultant's digitalfirm/contract.json ({"Code":1,...}: nothing to sign, by default),
-//         whose "{{base}}" is this server's address; once she signed, nothing to sign
-//   GET   /firma/contratos/{code}            the signing page of her contract, with "Firmar"
-//   POST  /firma/contratos/{code}/firmar     signs it for the life of the process (her collection
-//         "contract": {"signed": true}) and answers the page that says so
+//         whose "{{base}}" is this server's address and whose link carries "?firma=<ticket>", a
+//         signing ticket issued for her contract; once she signed, nothing to sign
+//   GET   /firma/contratos/{code}?firma=<ticket>   the signing page of her contract, with "Firmar"
+//   POST  /firma/contratos/{code}/firmar     (form field firma) signs it for the life of the
+//         process (her collection "contract": {"signed": true}) and answers the page that says so
+// The signing page and its form want her own session: a ticket issued for her contract, or a
+// session token the back end issued to her ("Authorization" or "access_token"). None, or one of
+// another consultant, is a 403; so is a form sent from a page of another site ("Origin" or
+// "Referer" of another address, a cross-site "Sec-Fetch-Site").
 //
 // The person is named by the path alone: the key is shared by every caller, so the gateway
 // cannot tell who asks; the real service has the same weakness.
@@ -21,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LocalBackend.h"
+#include "Personas.h"
 #include "Runtime.h"
 
 namespace LocalBackend {
@@ -82,6 +88,36 @@ bool keyAccepted(const LocalBackendConfig& config, const httplib::Request& req, 
     return true;
 }
 
+constexpr std::string_view kSigningTicket = "firma";
+
+// Whether the request comes with her own session: the signing ticket (query or form field
+// "firma") issued for her contract, or her session token.
+bool isHerSession(const LocalBackendConfig& config, const httplib::Request& req, const std::string& code) {
+    if (!config.runtime) return false;
+    const std::string ticket = req.get_param_value(std::string(kSigningTicket).c_str());
+    if (!ticket.empty() && config.runtime->tokens.consultantOf(ticket, kSigningTicket) == code) return true;
+    return personaCodeOfToken(config, bearerToken(req)) == code;
+}
+
+// Whether a form comes from a page of another site than this server's own.
+bool isFromAnotherSite(const httplib::Request& req) {
+    const std::string own = "http://" + req.get_header_value("Host");
+    if (req.get_header_value("Sec-Fetch-Site") == "cross-site") return true;
+    if (req.has_header("Origin")) return req.get_header_value("Origin") != own;
+    if (req.has_header("Referer")) {
+        const std::string referer = req.get_header_value("Referer");
+        return referer != own && referer.rfind(own + "/", 0) != 0;
+    }
+    return false;
+}
+
+void answerPage(httplib::Response& res, int status, const std::string& body) {
+    res.status = status;
+    res.set_content(simpleWebPage(status == 200 ? "Firma de contrato" : "Contrato", body), "text/html; charset=utf-8");
+}
+
+constexpr const char* kNotYours = "<p class=\"error\">Abre el contrato desde la aplicación, con tu sesión.</p>";
+
 const RouteRegistration registration("agreements", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(R"(/agreements/api/v1/people/([^/]+)/pending-agreements)",
                [config](const httplib::Request& req, httplib::Response& res) {
@@ -141,11 +177,17 @@ const RouteRegistration registration("agreements", [](httplib::Server& server, c
             res.set_content(simpleWebPage("Contrato", "<p>No hay un contrato para firmar.</p>"), "text/html; charset=utf-8");
             return;
         }
+        if (!isHerSession(config, req, code)) return answerPage(res, 403, kNotYours);
+        // The form goes on with the session the page was opened with.
+        const std::string ticket = req.get_param_value(std::string(kSigningTicket).c_str());
+        const std::string session =
+            ticket.empty() ? config.runtime->tokens.issue(code, kSigningTicket) : ticket;
         const auto number = json.value("Data", Json::object()).value("NroSolicitud", std::string());
         const std::string body = "<h1>Contrato de consultora</h1><p>Solicitud " + htmlEscaped(number) +
                                  "</p><p>Lee tu contrato y fírmalo para seguir vendiendo.</p><form method=\"post\" action=\"/firma/contratos/" +
-                                 htmlEscaped(code) + "/firmar\"><button type=\"submit\">Firmar</button></form>";
-        res.set_content(simpleWebPage("Firma de contrato", body), "text/html; charset=utf-8");
+                                 htmlEscaped(code) + "/firmar\"><input type=\"hidden\" name=\"" + std::string(kSigningTicket) +
+                                 "\" value=\"" + htmlEscaped(session) + "\"><button type=\"submit\">Firmar</button></form>";
+        answerPage(res, 200, body);
     });
     server.Post(R"(/firma/contratos/([^/]+)/firmar)", [config](const httplib::Request& req, httplib::Response& res) {
         const std::string code = req.matches[1];
@@ -161,6 +203,7 @@ const RouteRegistration registration("agreements", [](httplib::Server& server, c
                 res.set_content(simpleWebPage("Contrato", "<p>No hay un contrato para firmar.</p>"), "text/html; charset=utf-8");
                 return;
             }
+            if (isFromAnotherSite(req) || !isHerSession(config, req, code)) return answerPage(res, 403, kNotYours);
             (*contract)["signed"] = true;
         }
         res.set_content(simpleWebPage("Firma de contrato", "<h1>Contrato firmado</h1><p>Ya puedes volver a la aplicación.</p>"),
@@ -176,6 +219,14 @@ const RouteRegistration registration("agreements", [](httplib::Server& server, c
         auto contract = isSafeFixtureName(code) ? readPersonaFixture(config, code, "digitalfirm/contract.json") : std::nullopt;
         auto json = contract ? Json::parse(*contract, nullptr, false) : Json();
         if (!json.is_object() || isSigned(code)) json = {{"Code", 1}, {"Message", "Sin contrato pendiente"}};
+        // Her link opens the signing page with a ticket of her contract.
+        if (auto link = json.find("Data"); link != json.end() && link->is_object() && link->contains("link") &&
+                                            (*link)["link"].is_string() && config.runtime) {
+            std::string address = (*link)["link"].get<std::string>();
+            address += (address.find('?') == std::string::npos ? "?" : "&") + std::string(kSigningTicket) + "=" +
+                       percentEncoded(config.runtime->tokens.issue(code, kSigningTicket));
+            (*link)["link"] = address;
+        }
         // Its signing page is this server's.
         answer(res, 200, Json::parse(withOwnAddress(json.dump(), req.get_header_value("Host")), nullptr, false));
     });

@@ -132,8 +132,13 @@ void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req,
         const auto actingAs = config.runtime ? config.runtime->acting.consultantOf(bearerToken(req)) : std::nullopt;
         // Registering an attendant names the attendant, not a consultant the caller acts as.
         const bool namesAnotherPerson = name == "LoadAttendant";
+        // A person's records are asked by her code as "id": a leader opening one of her group
+        // reads that consultant's own.
+        Json naming = variables;
+        if ((name == "getUserProfile" || name == "GetUser") && naming.contains("id") && !naming.contains("userId"))
+            naming["userId"] = naming["id"];
         auto persona = personaOfOperation(config, personaOfRequest(config, req),
-                                          namesAnotherPerson ? Json::object() : variables, forbidden, actingAs);
+                                          namesAnotherPerson ? Json::object() : naming, forbidden, actingAs);
         if (forbidden) {
             answer({200, graphQLErrorsBody("Not allowed to act for this consultant.", "FORBIDDEN")});
             return;

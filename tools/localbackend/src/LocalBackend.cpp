@@ -363,5 +363,8 @@ bool Server::isRunning() const { return impl_->started.load() && impl_->server.i
 int Server::port() const { return impl_->port; }
 std::string Server::baseURL() const { return "http://" + std::string(kListenHost) + ":" + std::to_string(impl_->port); }
 const LocalBackendConfig& Server::config() const { return impl_->config; }
+std::string Server::issueAccessToken(const std::string& consultant) {
+    return impl_->config.runtime->tokens.issue(consultant, IssuedTokens::kAccess);
+}
 
 }  // namespace LocalBackend

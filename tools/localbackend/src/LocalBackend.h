@@ -139,6 +139,9 @@ public:
     int port() const;
     std::string baseURL() const;  // "http://127.0.0.1:<port>"
     const LocalBackendConfig& config() const;
+    // A session token of that consultant, as her sign-in hands out: for a program or test that
+    // starts the back end in-process and speaks for one persona without signing in.
+    std::string issueAccessToken(const std::string& consultant);
 
 private:
     struct Impl;

@@ -1,9 +1,10 @@
 // PaymentPagesRoute.cpp — the web payment pages the bills open in the in-app browser (the settings
 // "BILL_PAYMENT_URL" and "CARD_PAYMENT_URL" point here in a local run):
 //   GET  /pagos/mp/index.php/pagar?factura=<bill number>
-//        200, the bill of that number (of whichever consultant's "installments" collection holds
-//        it) with its amount in her currency and the pay button; a paid bill: the page saying it
-//        is paid; no number: 400; a number no consultant has: 404.
+//        200, the bill of that number of the signed-in consultant (her "installments" collection;
+//        while a leader acts as one of her group, that consultant's) with its amount in her
+//        currency and the pay button; a paid bill: the page saying it is paid; no number: 400; a
+//        number she has no bill of, or no one signed in: 404.
 //   POST /pagos/mp/index.php/pagar (form field factura)
 //        the same checks, then 200, the page saying the payment was taken, and the bill is paid in
 //        her collection (no balance, "paid"); a bill already paid: 409.
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -50,22 +50,31 @@ struct Bill {
     Json* entry = nullptr;  // under the state's lock
 };
 
-// The bill of that number in a consultant's collection; the caller holds the state's lock.
-std::optional<Bill> billOf(const LocalBackendConfig& config, const std::string& number) {
-    if (!config.runtime || number.empty()) return std::nullopt;
-    std::error_code error;
-    const auto folder = std::filesystem::path(config.fixturesRoot) / std::string(kPersonasFolder);
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        const auto code = item.path().filename().string();
-        auto persona = loadPersona(config, code);
-        if (!persona) continue;
-        auto* list = config.runtime->state.collection(config, code, std::string(kInstallmentsCollection));
-        if (!list || !list->is_array()) continue;
-        for (auto& entry : *list) {
-            const auto installment = entry.is_object() ? entry.find("installment") : entry.end();
-            if (!entry.is_object() || installment == entry.end() || !installment->is_object()) continue;
-            if (numberText(installment->value("number", Json())) == number) return Bill{std::move(*persona), &entry};
-        }
+// Whose bills the page shows: the session the request carries, else the session the phone
+// signed in with last (the application opens the page with the bill's number alone); a leader
+// acting as one of her group sees that consultant's.
+std::optional<Persona> billOwner(const LocalBackendConfig& config, const httplib::Request& req) {
+    if (!config.runtime) return std::nullopt;
+    std::string token = bearerToken(req);
+    if (!personaCodeOfToken(config, token)) token = config.runtime->tokens.lastSession().value_or("");
+    auto code = personaCodeOfToken(config, token);
+    auto caller = code ? loadPersona(config, *code) : std::nullopt;
+    if (!caller) return std::nullopt;
+    if (auto acted = config.runtime->acting.consultantOf(token); acted && caller->canImpersonate() && caller->leads(*acted)) {
+        if (auto member = loadPersona(config, *acted)) return member;
+    }
+    return caller;
+}
+
+// The bill of that number in that consultant's collection; the caller holds the state's lock.
+std::optional<Bill> billOf(const LocalBackendConfig& config, const std::optional<Persona>& owner, const std::string& number) {
+    if (!config.runtime || !owner || number.empty()) return std::nullopt;
+    auto* list = config.runtime->state.collection(config, owner->code, std::string(kInstallmentsCollection));
+    if (!list || !list->is_array()) return std::nullopt;
+    for (auto& entry : *list) {
+        const auto installment = entry.is_object() ? entry.find("installment") : entry.end();
+        if (!entry.is_object() || installment == entry.end() || !installment->is_object()) continue;
+        if (numberText(installment->value("number", Json())) == number) return Bill{*owner, &entry};
     }
     return std::nullopt;
 }
@@ -88,13 +97,14 @@ std::string billSummary(const Bill& bill, double amount, const char* label) {
            htmlEscaped(bill.persona.facts.value("name", bill.persona.code)) + "</p></div>";
 }
 
-void answerBill(const LocalBackendConfig& config, const std::string& number, bool pay, httplib::Response& res) {
+void answerBill(const LocalBackendConfig& config, const httplib::Request& req, bool pay, httplib::Response& res) {
+    const std::string number = req.get_param_value("factura");
     if (number.empty()) {
         return answer(res, 400, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago. Vuelve a "
                                         "intentarlo desde tus facturas.</p>");
     }
     auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
-    const auto bill = billOf(config, number);
+    const auto bill = billOf(config, billOwner(config, req), number);
     if (!bill) return answer(res, 404, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No encontramos esta factura.</p>");
     const double balance = balanceOf(*bill->entry);
     if (balance <= 0) {
@@ -159,10 +169,10 @@ std::string cardSummary(const CardPayment& payment, const char* label) {
 
 const RouteRegistration registration("payment-pages", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(std::string(kBillPath), [config](const httplib::Request& req, httplib::Response& res) {
-        answerBill(config, req.get_param_value("factura"), false, res);
+        answerBill(config, req, false, res);
     });
     server.Post(std::string(kBillPath), [config](const httplib::Request& req, httplib::Response& res) {
-        answerBill(config, req.get_param_value("factura"), true, res);
+        answerBill(config, req, true, res);
     });
     server.Get(std::string(kCardPath), [config](const httplib::Request& req, httplib::Response& res) {
         CardPayment payment;

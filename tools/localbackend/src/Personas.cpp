@@ -3,15 +3,13 @@
 
 #include <httplib.h>
 
+#include "Runtime.h"
+
 namespace LocalBackend {
 
 namespace {
 
 thread_local std::string currentPersona;
-
-bool isDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -38,23 +36,11 @@ std::optional<Persona> loadPersona(const LocalBackendConfig& config, std::string
 }
 
 std::optional<std::string> personaCodeOfToken(const LocalBackendConfig& config, std::string_view token) {
-    if (token.empty()) return std::nullopt;
-    // "<kind>-<code>-<n>"
-    if (auto first = token.find('-'); first != std::string_view::npos) {
-        auto last = token.rfind('-');
-        if (last > first + 1 && isDigits(token.substr(last + 1))) {
-            std::string code(token.substr(first + 1, last - first - 1));
-            if (loadPersona(config, code)) return code;
-        }
-    }
-    // Fixed tokens of the fixtures ("local-access-token" is the demo consultant's).
-    auto index = readSharedFixture(config, std::string(kPersonasFolder) + "/tokens.json");
-    auto tokens = index ? nlohmann::json::parse(*index, nullptr, false) : nlohmann::json();
-    if (tokens.is_object()) {
-        auto it = tokens.find(std::string(token));
-        if (it != tokens.end() && it->is_string()) return it->get<std::string>();
-    }
-    return std::nullopt;
+    // Only a session the back end issued speaks for someone: a token's text names no one by itself.
+    if (token.empty() || !config.runtime) return std::nullopt;
+    auto code = config.runtime->tokens.consultantOf(std::string(token));
+    if (!code || !loadPersona(config, *code)) return std::nullopt;
+    return code;
 }
 
 std::string bearerToken(const httplib::Request& req) {

@@ -33,8 +33,8 @@ struct Persona {
 // The persona with that code, when fixtures/personas/<code>/persona.json exists.
 std::optional<Persona> loadPersona(const LocalBackendConfig& config, std::string_view code);
 
-// The code a token speaks for: "<kind>-<code>-<n>" as the sign-in side issues them, or a fixed
-// token a persona lists under "tokens"; nothing for an anonymous or unknown token.
+// The code a session token speaks for: an access token the back end issued to that persona (see
+// IssuedTokens); nothing for an anonymous, unknown or made-up token, whatever its text.
 std::optional<std::string> personaCodeOfToken(const LocalBackendConfig& config, std::string_view token);
 
 // The token of a request: "access_token", else the "Authorization" value after its type, if any.

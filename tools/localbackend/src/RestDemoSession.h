@@ -16,38 +16,35 @@
 
 #include "FixtureDays.h"
 #include "LocalBackend.h"
+#include "Runtime.h"
 
 namespace LocalBackend::rest {
 
 // Under the fixtures root.
 inline constexpr std::string_view kFolder = "rest";
 
-// The fixture gateway's demo access token.
-inline constexpr std::string_view kDemoAccessToken = "local-access-token";
 // The system token of the commercial back end's password grant.
 inline constexpr std::string_view kSystemToken = "local-system-token";
-// The sign-in accounts: their user ids and the tokens always refused as expired.
+// The sign-in accounts: the tokens always refused as expired.
 inline constexpr std::string_view kSignInAccounts = "signin/accounts.json";
 
 enum class TokenState { valid, expired, missing, unknown };
 
-// Valid: the demo and system tokens, and access tokens of the shape the sign-in side issues
-// ("access-<account's user id>-<n>"); expired (498): the accounts' refused tokens.
+// Valid: the system token and the access tokens the sign-in side issued to an account's user;
+// expired (498): the accounts' refused tokens.
 inline TokenState tokenState(const LocalBackendConfig& config, std::string_view token) {
     if (token.empty()) return TokenState::missing;
-    if (token == kDemoAccessToken || token == kSystemToken) return TokenState::valid;
+    if (token == kSystemToken) return TokenState::valid;
     auto text = readFixture(config, kSignInAccounts);
     auto accounts = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!accounts.is_object()) return TokenState::unknown;
     for (const auto& refused : accounts.value("refusedTokens", nlohmann::json::array())) {
         if (refused.is_string() && refused.get<std::string>() == token) return TokenState::expired;
     }
+    const auto owner = config.runtime ? config.runtime->tokens.consultantOf(std::string(token)) : std::nullopt;
+    if (!owner) return TokenState::unknown;
     for (const auto& account : accounts.value("accounts", nlohmann::json::array())) {
-        const std::string prefix = "access-" + account.value("userId", std::string()) + "-";
-        if (token.size() > prefix.size() && token.substr(0, prefix.size()) == prefix &&
-            token.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos) {
-            return TokenState::valid;
-        }
+        if (account.is_object() && account.value("userId", std::string()) == *owner) return TokenState::valid;
     }
     return TokenState::unknown;
 }

@@ -1,6 +1,8 @@
 // Runtime.cpp — the collections of the running back end.
 #include "Runtime.h"
 
+#include <random>
+
 namespace LocalBackend {
 
 nlohmann::json* StateStore::collection(const LocalBackendConfig& config, const std::string& persona,
@@ -45,6 +47,34 @@ std::optional<std::string> ActingSessions::consultantOf(const std::string& token
 void ActingSessions::reset() {
     std::lock_guard lock(mutex_);
     consultants_.clear();
+}
+
+std::string IssuedTokens::issue(const std::string& consultant, std::string_view kind) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device entropy;
+    std::string secret;
+    for (int i = 0; i < 4; ++i) {
+        auto bits = entropy();
+        for (int j = 0; j < 8; ++j, bits >>= 4) secret += kHex[bits & 15];
+    }
+    std::lock_guard lock(mutex_);
+    std::string token = std::string(kind) + "-" + consultant + "-" + std::to_string(++counter_) + "-" + secret;
+    tokens_[token] = Issued{consultant, std::string(kind)};
+    if (kind == kAccess) lastSession_ = token;
+    return token;
+}
+
+std::optional<std::string> IssuedTokens::consultantOf(const std::string& token, std::string_view kind) const {
+    std::lock_guard lock(mutex_);
+    auto it = tokens_.find(token);
+    if (it == tokens_.end() || it->second.kind != kind) return std::nullopt;
+    return it->second.consultant;
+}
+
+std::optional<std::string> IssuedTokens::lastSession() const {
+    std::lock_guard lock(mutex_);
+    if (lastSession_.empty()) return std::nullopt;
+    return lastSession_;
 }
 
 }  // namespace LocalBackend

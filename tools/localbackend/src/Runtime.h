@@ -56,11 +56,37 @@ private:
     std::map<std::string, std::string> consultants_;
 };
 
+// The tokens the back end has issued while it runs, each for one consultant and of one kind
+// ("access" for a session, "refresh" to renew one, "key", "ags", ...). A token is known only by
+// being issued: its text holds a random part, so no one makes one up from a code.
+class IssuedTokens {
+public:
+    static constexpr std::string_view kAccess = "access";
+
+    // A fresh token of that kind for the consultant.
+    std::string issue(const std::string& consultant, std::string_view kind);
+    // The consultant of an issued token of that kind; nothing for any other text.
+    std::optional<std::string> consultantOf(const std::string& token, std::string_view kind = kAccess) const;
+    // The access token of the session opened last, if any: the phone this back end serves is
+    // signed in with it, for the pages the application opens with no session of their own.
+    std::optional<std::string> lastSession() const;
+
+private:
+    struct Issued {
+        std::string consultant, kind;
+    };
+    mutable std::mutex mutex_;
+    std::map<std::string, Issued> tokens_;
+    std::string lastSession_;
+    std::uint64_t counter_ = 0;
+};
+
 class Runtime {
 public:
     StateStore state;
     Faults faults;
     ActingSessions acting;
+    IssuedTokens tokens;
 };
 
 }  // namespace LocalBackend

@@ -1,6 +1,6 @@
 // SignInRoute.cpp — the sign-in side of the local back end: the identity server's token and
-// introspection endpoints, and the gateway's sign-in, start-up, user, access-key and password
-// operations answered from the accounts of fixtures/signin/ (a refused password, a token that
+// introspection endpoints, and the gateway's sign-in, token renewal, start-up, user, access-key
+// and password operations answered from the accounts of fixtures/signin/ (a refused password, a token that
 // is always refused as expired, a leader who may act as her consultants, whose menu also holds
 // the entry that opens the impersonation and her group's orders). Every other GraphQL operation goes on to the fixture
 // gateway.
@@ -90,23 +90,20 @@ public:
         changedPasswords_[userId] = password;
     }
 
-    // A fresh access token for the user.
+    // A fresh token of that kind for the user, known to every route of the back end.
     std::string issue(const std::string& userId, const char* kind) {
-        std::lock_guard lock(mutex_);
-        std::string token = std::string(kind) + "-" + userId + "-" + std::to_string(++counter_);
-        tokens_[token] = userId;
-        return token;
+        if (!config_.runtime) return {};
+        return config_.runtime->tokens.issue(userId, kind);
     }
     bool isRefused(const std::string& token) const {
         return contains(accounts_.value("refusedTokens", Json::array()), token);
     }
-    // The user a token belongs to; nothing for an unknown or refused token.
-    std::optional<std::string> userOf(const std::string& token) {
-        if (contains(accounts_.value("refusedTokens", Json::array()), token)) return std::nullopt;
-        std::lock_guard lock(mutex_);
-        auto it = tokens_.find(token);
-        if (it == tokens_.end()) return std::nullopt;
-        return it->second;
+    // The user an issued token of that kind belongs to; nothing for an unknown or refused token.
+    std::optional<std::string> userOf(const std::string& token, std::string_view kind = IssuedTokens::kAccess) {
+        if (token.empty() || isRefused(token) || !config_.runtime) return std::nullopt;
+        auto user = config_.runtime->tokens.consultantOf(token, kind);
+        if (!user || !accountOfUser(*user)) return std::nullopt;
+        return user;
     }
 
     std::optional<Json> userFile(const std::string& userId) const {
@@ -126,8 +123,6 @@ private:
     LocalBackendConfig config_;
     Json accounts_;
     std::mutex mutex_;
-    long counter_ = 0;
-    std::map<std::string, std::string> tokens_;
     std::map<std::string, std::string> changedPasswords_;
 };
 
@@ -152,7 +147,7 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
     const std::string name = text(request, "operationName");
     const Json variables = request.value("variables", Json::object());
     const Json data = variables.is_object() ? variables.value("data", Json::object()) : Json::object();
-    const std::string authorization = req.get_header_value("Authorization");
+    const std::string authorization = bearerToken(req);
 
     auto unauthorised = [&] { answer(res, 401, errorsBody("The session token is not valid.", "UNAUTHENTICATED")); };
 
@@ -192,6 +187,29 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         answer(res, 200, Json{{"data", {{"globalAuthLogin", login}}}}.dump());
         return true;
     }
+    if (name == "RefreshToken" || name == "RefreshTokenCognito") {
+        // A session is renewed with a refresh token this side issued, for the same user; any other
+        // token is refused, as an expired session is.
+        const bool global = name == "RefreshTokenCognito";
+        auto user = state.userOf(text(data, global ? "ssoToken" : "refreshToken"), "refresh");
+        if (!user) {
+            answer(res, 401, errorsBody("invalid_grant", "invalid_grant"));
+            return true;
+        }
+        const std::string access = state.issue(*user, "access");
+        // A leader acting as one of her consultants goes on doing so with the renewed session.
+        if (const auto& runtime = state.config().runtime; runtime && state.userOf(authorization) == user) {
+            if (auto acted = runtime->acting.consultantOf(authorization)) runtime->acting.actAs(access, *acted);
+        }
+        Json renewed = {{"__typename", global ? "GlobalAuthRefreshTokenResponse" : "AccessToken"},
+                        {"accessToken", access},
+                        {"tokenType", "Bearer"},
+                        {"refreshToken", state.issue(*user, "refresh")}};
+        if (global) renewed["expiresIn"] = static_cast<double>(state.lifetime());
+        else renewed["expiresIn"] = state.lifetime();
+        answer(res, 200, Json{{"data", {{global ? "globalAuthRefreshToken" : "refreshToken", renewed}}}}.dump());
+        return true;
+    }
     if (name == "GetMenu") {
         // A leader's menu is the fixture's with the impersonation entry first ...
         auto caller = state.userOf(authorization);
@@ -200,7 +218,7 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
         // While she acts as one of her group the menu is that consultant's own, the impersonation
         // entry (her way to another consultant or back) still first.
         const auto& runtime = state.config().runtime;
-        const bool acting = runtime && runtime->acting.consultantOf(bearerToken(req));
+        const bool acting = runtime && runtime->acting.consultantOf(authorization);
         auto fixture = readFixture(state.config(), "graphql/GetMenu.json");
         auto menu = fixture ? Json::parse(*fixture, nullptr, false) : Json();
         if (menu.is_discarded() || !menu.is_object() || !menu.contains("data") || !menu["data"].is_object() ||
@@ -255,19 +273,22 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
             if (account) userId = text(*account, "userId");
         } else {
             userId = text(variables, "id");
-            auto callerAccount = state.accountOfUser(*caller);
-            const bool mayImpersonate = callerAccount && callerAccount->value("canImpersonate", false);
-            if (*userId != *caller && !mayImpersonate) {
-                answer(res, 200, errorsBody("Not allowed to read this user.", "FORBIDDEN"));
-                return true;
+            // Another consultant's record only for a leader who may act as her consultants, and
+            // only of a consultant of her own group.
+            if (*userId != *caller) {
+                auto callerAccount = state.accountOfUser(*caller);
+                const bool mayImpersonate = callerAccount && callerAccount->value("canImpersonate", false);
+                auto leader = mayImpersonate ? loadPersona(state.config(), *caller) : std::nullopt;
+                if (!leader || !leader->leads(*userId)) {
+                    answer(res, 200, errorsBody("Not allowed to read this user.", "FORBIDDEN"));
+                    return true;
+                }
             }
             // Loading a consultant's user record is how a leader starts acting as her; loading her
             // own again ends it. What the session asks next is answered for that consultant.
             if (const auto& runtime = state.config().runtime; runtime && name == "GetUserLogin") {
-                auto leader = loadPersona(state.config(), *caller);
-                if (*userId == *caller) runtime->acting.end(bearerToken(req));
-                else if (leader && leader->leads(*userId) && state.userFile(*userId))
-                    runtime->acting.actAs(bearerToken(req), *userId);
+                if (*userId == *caller) runtime->acting.end(authorization);
+                else if (state.userFile(*userId)) runtime->acting.actAs(authorization, *userId);
             }
         }
         auto file = userId ? state.userFile(*userId) : std::nullopt;

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(ChatAuthenticateRouteTest, ASessionGetsAnIdentityTokenForItsForm) {
-    Answer a = post("user_id=1001&nonce=n-42", "Bearer access-1001-1");
+    Answer a = post("user_id=1001&nonce=n-42", "Bearer " + server_->issueAccessToken("1001"));
     ASSERT_EQ(a.status, 200);
     EXPECT_EQ(a.json.value("identity_token", std::string()), "chat-identity-1001-n-42");
 }
@@ -60,18 +60,19 @@ TEST_F(ChatAuthenticateRouteTest, ASessionGetsAnIdentityTokenForItsForm) {
 TEST_F(ChatAuthenticateRouteTest, RefusesWithoutASessionOrAField) {
     struct Case {
         const char* form;
-        const char* token;
+        std::string token;
         int status;
     };
     const Case cases[] = {
         {"user_id=1001&nonce=n-1", "", 401},
         {"user_id=1001&nonce=n-1", "Bearer not-a-session", 401},
-        {"user_id=1001", "Bearer access-1001-1", 400},
-        {"nonce=n-1", "Bearer access-1001-1", 400},
-        {"user_id=&nonce=n-1", "Bearer access-1001-1", 400},
+        {"user_id=1001&nonce=n-1", "Bearer access-1001-1", 401},  // the shape of a session, never issued
+        {"user_id=1001", "Bearer " + server_->issueAccessToken("1001"), 400},
+        {"nonce=n-1", "Bearer " + server_->issueAccessToken("1001"), 400},
+        {"user_id=&nonce=n-1", "Bearer " + server_->issueAccessToken("1001"), 400},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.form) + " / " + c.token);
+        SCOPED_TRACE(c.form + (" / " + c.token));
         Answer a = post(c.form, c.token);
         EXPECT_EQ(a.status, c.status);
         EXPECT_FALSE(a.json.is_object() && a.json.contains("identity_token"));

@@ -133,7 +133,7 @@ TEST_F(ConsultantLanguageTest, EveryCountryReadsItsOwnLanguage) {
                   (std::pair<std::string, std::string>{country.texts->magazine + LocalBackend::servedDay("{{cycle|%m}}"),
                                                        country.texts->badge}));
         // The demo consultant of Argentina signed in for another country reads that country's.
-        EXPECT_EQ(card("access-1001-1", {{"country", country.code}}).first, country.texts->card);
+        EXPECT_EQ(card(server->issueAccessToken("1001"), {{"country", country.code}}).first, country.texts->card);
     }
 }
 
@@ -207,8 +207,8 @@ TEST_F(ConsultantLanguageTest, WithoutACountryTheConsultantTellsElseTheAnswersOw
     EXPECT_EQ(banner("", {{"country", "MY"}}), kEnglish.banner);
     EXPECT_EQ(banner("", {{"consultantid", "6006"}}), kSpanish.banner);
     EXPECT_EQ(banner("ZZ"), kPortuguese.banner);
-    EXPECT_EQ(card("access-5005-1").first, kEnglish.card);
-    EXPECT_EQ(card("access-7007-1").first, kSpanish.card);
+    EXPECT_EQ(card(server->issueAccessToken("5005")).first, kEnglish.card);
+    EXPECT_EQ(card(server->issueAccessToken("7007")).first, kSpanish.card);
     EXPECT_EQ(card("someone-else").first, kSpanish.card);
 }
 
@@ -222,7 +222,7 @@ TEST_F(ConsultantLanguageTest, ACardsPageIsInTheCardsLanguage) {
     const std::string own = "http://127.0.0.1:" + std::to_string(server->port());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.country);
-        const auto link = card("access-1001-1", {{"country", c.country}}).second;
+        const auto link = card(server->issueAccessToken("1001"), {{"country", c.country}}).second;
         ASSERT_EQ(link.rfind(own + "/cards/", 0), 0u) << link;
         auto page = client->Get(link.substr(own.size()));
         ASSERT_TRUE(page);

@@ -43,10 +43,10 @@ struct Backend : LocalBackendTest::StartedBackend {
 
 bool has(const std::string& body, const std::string& text) { return body.find(text) != std::string::npos; }
 
-nlohmann::json ask(httplib::Client& client, const char* operation, const char* field, const char* orderId) {
+nlohmann::json ask(httplib::Client& client, const std::string& token, const char* operation, const char* field, const char* orderId) {
     const nlohmann::json request = {{"operationName", operation}, {"variables", {{"orderId", orderId}}},
                                     {"query", std::string("query ") + operation + "($orderId: ID!) { " + field + " }"}};
-    auto answer = client.Post("/graphql", httplib::Headers{{"Authorization", "Bearer access-1001-1"}}, request.dump(), "application/json");
+    auto answer = client.Post("/graphql", httplib::Headers{{"Authorization", "Bearer " + token}}, request.dump(), "application/json");
     return answer && answer->status == 200 ? nlohmann::json::parse(answer->body, nullptr, false) : nlohmann::json();
 }
 
@@ -54,11 +54,12 @@ TEST(OrderDocumentPagesRoute, TheDownloadsOfAnOrderAreItsPagesOnThisServer) {
     Backend backend;
     auto client = backend.client();
     const std::string own = "http://127.0.0.1:" + std::to_string(backend.server->port());
-    EXPECT_EQ(ask(client, "GetOrderInvoice", "order(id: $orderId) { invoiceUrl }", "100101")["data"]["order"]["invoiceUrl"],
+    const std::string ana = backend.server->issueAccessToken("1001");
+    EXPECT_EQ(ask(client, ana, "GetOrderInvoice", "order(id: $orderId) { invoiceUrl }", "100101")["data"]["order"]["invoiceUrl"],
               own + "/invoices/1000101?consultant=1001");
     // An order whose invoice was not issued has no invoice to download.
-    EXPECT_TRUE(ask(client, "GetOrderInvoice", "order(id: $orderId) { invoiceUrl }", "100103")["data"]["order"]["invoiceUrl"].is_null());
-    EXPECT_EQ(ask(client, "orderReport", "orderReport(id: $orderId) { url }", "100103")["data"]["orderReport"]["url"],
+    EXPECT_TRUE(ask(client, ana, "GetOrderInvoice", "order(id: $orderId) { invoiceUrl }", "100103")["data"]["order"]["invoiceUrl"].is_null());
+    EXPECT_EQ(ask(client, ana, "orderReport", "orderReport(id: $orderId) { url }", "100103")["data"]["orderReport"]["url"],
               own + "/order-reports/1000103?consultant=1001");
 }
 

@@ -64,14 +64,14 @@ protected:
 
 TEST_F(OrderSystemRouteTest, PersonDataThenCommercialInfoWithTheIssuedAppToken) {
     const nlohmann::json person = {{"operationName", "authPersonData"}, {"query", "query authPersonData { x }"}};
-    Answer a = post(person, "access-1001-1");
+    Answer a = post(person, server_->issueAccessToken("1001"));
     ASSERT_EQ(a.status, 200);
     const auto& data = a.json["data"]["profileGetPersonData"];
     EXPECT_EQ(data["xAppToken"], "order-app-1001");
     EXPECT_EQ(data["payload"]["showcaseAccess"], true);
     EXPECT_EQ(data["payload"]["roles"][0]["businessModelId"], 1);
 
-    Answer info = post(commercial(7), "access-1001-1", "order-app-1001");
+    Answer info = post(commercial(7), server_->issueAccessToken("1001"), "order-app-1001");
     ASSERT_EQ(info.status, 200);
     EXPECT_EQ(info.json["data"]["profileGetCommercialInfo"]["xAppToken"], "showcase-app-1001");
     EXPECT_EQ(info.json["data"]["profileGetCommercialInfo"]["payload"]["orderProfile"]["currentCycle"]["cycleCode"],
@@ -81,13 +81,13 @@ TEST_F(OrderSystemRouteTest, PersonDataThenCommercialInfoWithTheIssuedAppToken) 
 TEST_F(OrderSystemRouteTest, RefusesAnotherBearerTokenModelOrOperation) {
     EXPECT_EQ(post({{"operationName", "authPersonData"}}, "").status, 401);
     EXPECT_EQ(post({{"operationName", "authPersonData"}}, "not-a-session").status, 401);
-    EXPECT_EQ(errorCode(post(commercial(1), "access-1001-1", "order-app-2002")), "UNAUTHENTICATED");
-    EXPECT_EQ(errorCode(post(commercial(1), "access-1001-1")), "UNAUTHENTICATED");
-    EXPECT_EQ(errorCode(post(commercial(99), "access-1001-1", "order-app-1001")), "FORBIDDEN");
-    EXPECT_EQ(errorCode(post({{"operationName", "authCommercialInfo"}}, "access-1001-1", "order-app-1001")), "BAD_USER_INPUT");
-    EXPECT_EQ(errorCode(post({{"operationName", "somethingElse"}}, "access-1001-1")), "GRAPHQL_VALIDATION_FAILED");
+    EXPECT_EQ(errorCode(post(commercial(1), server_->issueAccessToken("1001"), "order-app-2002")), "UNAUTHENTICATED");
+    EXPECT_EQ(errorCode(post(commercial(1), server_->issueAccessToken("1001"))), "UNAUTHENTICATED");
+    EXPECT_EQ(errorCode(post(commercial(99), server_->issueAccessToken("1001"), "order-app-1001")), "FORBIDDEN");
+    EXPECT_EQ(errorCode(post({{"operationName", "authCommercialInfo"}}, server_->issueAccessToken("1001"), "order-app-1001")), "BAD_USER_INPUT");
+    EXPECT_EQ(errorCode(post({{"operationName", "somethingElse"}}, server_->issueAccessToken("1001"))), "GRAPHQL_VALIDATION_FAILED");
     // A consultant without roles has no business model to ask about.
-    EXPECT_EQ(errorCode(post(commercial(1), "access-3003-1", "order-app-3003")), "FORBIDDEN");
+    EXPECT_EQ(errorCode(post(commercial(1), server_->issueAccessToken("3003"), "order-app-3003")), "FORBIDDEN");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <sdk/testing/Testing.h>
 
+#include "Runtime.h"
 #include "StartedBackend.h"
 
 namespace payment_pages_route_test {
@@ -18,13 +19,21 @@ namespace {
 struct Backend : LocalBackendTest::StartedBackend {
     Backend()
         : StartedBackend("payment-pages-fixtures", [](const std::filesystem::path& root) {
-              for (const char* code : {"1001", "6006"}) std::filesystem::create_directories(root / "personas" / code / "collections");
+              for (const char* code : {"1001", "6006", "2002"})
+                  std::filesystem::create_directories(root / "personas" / code / "collections");
               std::ofstream(root / "personas" / "1001" / "persona.json") << R"({"code":"1001","name":"Ana <Pérez>","currency":"ARS"})";
               std::ofstream(root / "personas" / "6006" / "persona.json") << R"({"code":"6006","name":"Rosa Díaz","currency":"MXN"})";
+              std::ofstream(root / "personas" / "2002" / "persona.json")
+                  << R"({"code":"2002","name":"Lucía Rojas","currency":"ARS","canImpersonate":true,"group":["1001"]})";
+              // Bill 6201 is both Ana's and Rosa's, as numbers of two consultants may be.
               std::ofstream(root / "personas" / "1001" / "collections" / "installments.json") << R"([
-                {"state":"open","installment":{"number":5024,"orderingNumber":1000200,"dueDate":"2024-07-05T00:00:00","currentBalance":12000.5}}])";
+                {"state":"open","installment":{"number":5024,"orderingNumber":1000200,"dueDate":"2024-07-05T00:00:00","currentBalance":12000.5}},
+                {"state":"open","installment":{"number":6201,"orderingNumber":1000201,"dueDate":"2024-07-05T00:00:00","currentBalance":300}}])";
               std::ofstream(root / "personas" / "6006" / "collections" / "installments.json") << R"([
-                {"state":"open","installment":{"number":8101,"orderingNumber":1000300,"dueDate":"2024-08-01T00:00:00","currentBalance":4450.5}}])";
+                {"state":"open","installment":{"number":8101,"orderingNumber":1000300,"dueDate":"2024-08-01T00:00:00","currentBalance":4450.5}},
+                {"state":"open","installment":{"number":6201,"orderingNumber":1000301,"dueDate":"2024-08-01T00:00:00","currentBalance":19.99}}])";
+              std::ofstream(root / "personas" / "2002" / "collections" / "installments.json") << R"([
+                {"state":"open","installment":{"number":6201,"orderingNumber":1000401,"dueDate":"2024-08-01T00:00:00","currentBalance":700}}])";
           }) {}
 };
 
@@ -38,8 +47,10 @@ TEST(PaymentPagesRoute, ABillsPageShowsItInItsConsultantsCurrencyAndItsPaymentIs
         const char* amount;
         const char* name;
     };
-    for (const auto& c : {Case{"5024", "$ 12.000,50", "Ana &lt;Pérez&gt;"}, Case{"8101", "$4,450.50", "Rosa Díaz"}}) {
+    for (const auto& c : {Case{"8101", "$4,450.50", "Rosa Díaz"}, Case{"5024", "$ 12.000,50", "Ana &lt;Pérez&gt;"}}) {
         SCOPED_TRACE(c.bill);
+        // The phone signed in as that bill's consultant opens it by its number alone.
+        backend.server->issueAccessToken(c.bill[0] == '8' ? "6006" : "1001");
         auto page = client.Get(std::string("/pagos/mp/index.php/pagar?factura=") + c.bill);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->status, 200);
@@ -64,9 +75,52 @@ TEST(PaymentPagesRoute, ABillsPageShowsItInItsConsultantsCurrencyAndItsPaymentIs
     EXPECT_EQ(twice->status, 409);
 }
 
+// A bill's page answers the signed-in consultant's own bill of that number, never another
+// consultant's of the same number: her session's (the one the request carries, else the one the
+// phone signed in with last), or, while a leader acts for one of her group, that consultant's.
+TEST(PaymentPagesRoute, ABillNumberIsTheSignedInConsultantsOwnBill) {
+    Backend backend;
+    auto client = backend.client();
+    const auto page = [&](const httplib::Headers& headers = {}) {
+        auto shown = client.Get("/pagos/mp/index.php/pagar?factura=6201", headers);
+        return shown ? std::pair{shown->status, shown->body} : std::pair{0, std::string()};
+    };
+    // No one signed in: no bill of hers.
+    EXPECT_EQ(page().first, 404);
+    const std::string ana = backend.server->issueAccessToken("1001");
+    const std::string leader = backend.server->issueAccessToken("2002");
+    EXPECT_TRUE(has(page().second, "Lucía Rojas"));
+    EXPECT_TRUE(has(page().second, "$ 700,00"));
+    const std::string rosa = backend.server->issueAccessToken("6006");
+    EXPECT_TRUE(has(page().second, "Rosa Díaz"));
+    EXPECT_TRUE(has(page().second, "$19.99"));
+    // A request with its own session is answered for it.
+    EXPECT_TRUE(has(page({{"Authorization", "Bearer " + ana}}).second, "$ 300,00"));
+    EXPECT_TRUE(has(page({{"Authorization", "Bearer access-1001-1"}}).second, "Rosa Díaz"));  // never issued
+    // Paying it pays Rosa's alone.
+    auto paid = client.Post("/pagos/mp/index.php/pagar", httplib::Params{{"factura", "6201"}});
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->status, 200);
+    EXPECT_TRUE(has(paid->body, "$19.99"));
+    EXPECT_TRUE(has(page().second, "id=\"paid\""));
+    EXPECT_TRUE(has(page({{"Authorization", "Bearer " + ana}}).second, "id=\"payButton\""));
+    EXPECT_TRUE(has(page({{"Authorization", "Bearer " + leader}}).second, "$ 700,00"));
+    // The leader acting for Ana sees Ana's; her own again once she stops.
+    backend.server->config().runtime->acting.actAs(leader, "1001");
+    EXPECT_TRUE(has(page({{"Authorization", "Bearer " + leader}}).second, "Ana &lt;Pérez&gt;"));
+    backend.server->config().runtime->acting.end(leader);
+    EXPECT_TRUE(has(page({{"Authorization", "Bearer " + leader}}).second, "Lucía Rojas"));
+    // Someone else's number is none of hers.
+    EXPECT_EQ(page({{"Authorization", "Bearer " + ana}}).first, 200);
+    auto strangers = client.Get("/pagos/mp/index.php/pagar?factura=8101", {{"Authorization", "Bearer " + ana}});
+    ASSERT_TRUE(strangers);
+    EXPECT_EQ(strangers->status, 404);
+}
+
 TEST(PaymentPagesRoute, ABillPageWithoutABillOfAnyConsultantIsAnError) {
     Backend backend;
     auto client = backend.client();
+    backend.server->issueAccessToken("1001");
     struct Case {
         const char* path;
         int status;

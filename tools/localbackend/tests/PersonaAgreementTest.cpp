@@ -12,6 +12,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -34,13 +35,22 @@ const LocalBackend::LocalBackendConfig& config() {
     return c;
 }
 
-// Every persona of the fixtures (a folder of personas/ with her persona.json), so that one added
-// later is checked by the same table.
+// Whether the persona signs in herself (her persona.json lists her logins); a member of a group
+// whom only her leader opens and acts for lists none.
+bool signsIn(const std::filesystem::path& folder) {
+    std::ifstream in(folder / "persona.json");
+    const json facts = json::parse(in, nullptr, false);
+    return facts.is_object() && facts.contains("logins") && facts["logins"].is_array() && !facts["logins"].empty();
+}
+
+// Every persona of the fixtures who signs in (a folder of personas/ with her persona.json), so
+// that one added later is checked by the same table.
 const std::vector<std::string>& personas() {
     static const std::vector<std::string> codes = [] {
         std::vector<std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(config().fixturesRoot) / "personas"))
-            if (entry.is_directory() && std::filesystem::exists(entry.path() / "persona.json")) found.push_back(entry.path().filename().string());
+            if (entry.is_directory() && std::filesystem::exists(entry.path() / "persona.json") && signsIn(entry.path()))
+                found.push_back(entry.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
     }();
@@ -290,7 +300,7 @@ protected:
     }
     static json data(const std::string& code, const std::string& operation, const json& variables) {
         httplib::Client client("127.0.0.1", server_->port());
-        const httplib::Headers headers{{"Authorization", "access-" + code + "-1"}};
+        const httplib::Headers headers{{"Authorization", server_->issueAccessToken(code)}};
         const json body{{"operationName", operation}, {"query", "query " + operation + " { x }"}, {"variables", variables}};
         const auto answer = client.Post("/graphql", headers, body.dump(), "application/json");
         if (!answer) {

@@ -39,12 +39,17 @@ bool hasOwn(const std::string& code, const std::string& fixture) {
     return LocalBackend::readSharedFixture(config(), "personas/" + code + "/" + fixture).has_value();
 }
 
-// Every persona of the folder, by her code.
+// Every persona of the folder who signs in herself, by her code (a member of a group whom only
+// her leader opens and acts for lists no logins).
 std::vector<std::string> personas() {
     std::vector<std::string> codes;
     const auto folder = std::filesystem::path(config().fixturesRoot) / "personas";
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_directory() && std::filesystem::exists(entry.path() / "persona.json")) codes.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_directory() || !std::filesystem::exists(entry.path() / "persona.json")) continue;
+        const json facts = treeDocument("personas/" + entry.path().filename().string() + "/persona.json");
+        if (facts.is_object() && facts.contains("logins") && facts["logins"].is_array() && !facts["logins"].empty())
+            codes.push_back(entry.path().filename().string());
+    }
     std::sort(codes.begin(), codes.end());
     return codes;
 }

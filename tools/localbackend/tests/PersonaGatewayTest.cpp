@@ -21,6 +21,7 @@
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
 #include "OperationAnswers.h"
+#include "Personas.h"
 #include "Runtime.h"
 
 namespace persona_gateway_test {
@@ -107,12 +108,19 @@ protected:
     Answer control(const std::string& method, const std::string& path, const Json& body = nullptr) {
         return call(server_->baseURL() + path, method, body.is_null() ? std::string() : body.dump());
     }
+    // A session of that consultant the back end issued, one a test.
+    std::string session(const std::string& code) {
+        auto [at, added] = sessions_.emplace(code, std::string());
+        if (added) at->second = server_->issueAccessToken(code);
+        return at->second;
+    }
     std::string signIn(const std::string& login, const std::string& password) {
         Json d = data("UserLogin", {{"data", {{"grantType", "password"}, {"userId", login}, {"password", password}}}}, "");
         return d["login"].value("accessToken", std::string());
     }
 
     std::unique_ptr<LocalBackend::Server> server_;
+    std::map<std::string, std::string> sessions_;
 };
 
 std::vector<std::string> ids(const Json& list) {
@@ -130,10 +138,9 @@ TEST_F(PersonaGatewayTest, TheTokenTellsWhoseAnswerItIs) {
         std::size_t count;
     };
     const Case cases[] = {
-        {demo, "2", 26},                  // the demo consultant
-        {"local-access-token", "2", 26},  // the fixture gateway's demo token is hers too
-        {"access-3003-7", "3", 5},        // the consultant of Chile
-        {"access-2002-1", "1", 6},        // the leader
+        {demo, "2", 26},                 // the demo consultant
+        {session("3003"), "3", 5},       // the consultant of Chile
+        {session("2002"), "1", 6},       // the leader
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token);
@@ -152,7 +159,7 @@ TEST_F(PersonaGatewayTest, TheTokenTellsWhoseAnswerItIs) {
     EXPECT_EQ(first["notifications"]["notifications"][0]["data"]["type"], "order");
     EXPECT_EQ(first["notifications"]["notifications"][0]["data"]["value"], 100101);
     // Chile's texts and whole-peso amounts are her own.
-    Json chile = data("GetOrders", {{"page", 1}, {"pageSize", 1}}, "access-3003-7");
+    Json chile = data("GetOrders", {{"page", 1}, {"pageSize", 1}}, session("3003"));
     EXPECT_EQ(chile["orders"][0]["id"], "300301");
     EXPECT_EQ(chile["orders"][0]["totalValue"].get<double>(), std::floor(chile["orders"][0]["totalValue"].get<double>()));
     // Without a persona the shared fixture answers, as before.
@@ -160,9 +167,34 @@ TEST_F(PersonaGatewayTest, TheTokenTellsWhoseAnswerItIs) {
     EXPECT_EQ(ids(anonymous["orders"]), (std::vector<std::string>{"1001", "1002"}));
 }
 
+// A token speaks for someone only when the back end issued it: one made up in the shape of the
+// issued ones, or a fixture's fixed text, names no one and reads what an anonymous caller reads.
+TEST_F(PersonaGatewayTest, OnlyAnIssuedTokenSpeaksForSomeone) {
+    const Json anonymous = data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, "");
+    const Json leader = data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, signIn("lider", "Lider2024!"));
+    ASSERT_NE(leader, anonymous);
+    for (const std::string token : {"access-2002-55", "access-2002-1", "Bearer access-2002-1", "local-access-token",
+                                    "refresh-2002-1", "key-2002-1"}) {
+        SCOPED_TRACE(token);
+        EXPECT_EQ(data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, token), anonymous);
+        // Nor does it open the leader's session: her user record and her menu are not handed out.
+        EXPECT_TRUE(data("GetUserLogin", {{"id", "2002"}}, token).value("user", Json()).value("id", Json()) != "2002");
+    }
+    // A renewal takes only a refresh token the back end issued, and keeps the user.
+    const Json login = data("UserLogin", {{"data", {{"grantType", "password"}, {"userId", "lider"}, {"password", "Lider2024!"}}}}, "");
+    const std::string refresh = login["login"].value("refreshToken", std::string());
+    const Json renewed = data("RefreshToken", {{"data", {{"grantType", "refresh_token"}, {"refreshToken", refresh}}}}, "");
+    EXPECT_EQ(data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, renewed["refreshToken"].value("accessToken", std::string())),
+              leader);
+    EXPECT_EQ(graphql("RefreshToken", {{"data", {{"grantType", "refresh_token"}, {"refreshToken", "refresh-2002-1"}}}}, "").status,
+              401);
+    EXPECT_EQ(graphql("RefreshTokenCognito", {{"data", {{"ssoToken", login["login"].value("accessToken", std::string())}}}}, "").status,
+              401);
+}
+
 // The consultant of Malaysia reads her menu in her own language, each entry under its own title.
 TEST_F(PersonaGatewayTest, TheMalaysianMenuSpeaksHerLanguage) {
-    Json menu = data("GetMenu", Json::object(), "access-5005-1")["menu"];
+    Json menu = data("GetMenu", Json::object(), session("5005"))["menu"];
     ASSERT_TRUE(menu.is_array());
     ASSERT_FALSE(menu.empty());
     std::set<std::string> titles;
@@ -178,8 +210,8 @@ TEST_F(PersonaGatewayTest, TheMalaysianMenuSpeaksHerLanguage) {
 // Every persona's menu names each entry once: a consultant never sees two rows, shortcuts or
 // tabs of one title that lead to different places.
 TEST_F(PersonaGatewayTest, EveryPersonasMenuNamesEachEntryOnce) {
-    const std::string tokens[] = {"", "access-1001-1", "access-2002-1", "access-3003-1", "access-6006-1",
-                                  "access-8008-1", "access-9009-1"};
+    const std::string tokens[] = {"", session("1001"), session("2002"), session("3003"), session("6006"),
+                                  session("8008"), session("9009")};
     for (const auto& token : tokens) {
         SCOPED_TRACE(token);
         Json menu = data("GetMenu", {{"profile", "CB"}, {"platform", "App"}}, token)["menu"];
@@ -202,8 +234,8 @@ TEST_F(PersonaGatewayTest, EveryPersonasMenuNamesEachEntryOnce) {
 // Every web page a persona's menu opens is one this server serves (its own address), never a
 // host a walk cannot reach; the leader's menu, which the sign-in side answers, too.
 TEST_F(PersonaGatewayTest, EveryPersonasMenuOpensPagesOfThisServer) {
-    std::vector<std::string> tokens = {"", "access-1001-1", "access-3003-1", "access-5005-1", "access-6006-1",
-                                       "access-8008-1", "access-9009-1", signIn("lider", "Lider2024!")};
+    std::vector<std::string> tokens = {"", session("1001"), session("3003"), session("5005"), session("6006"),
+                                       session("8008"), session("9009"), signIn("lider", "Lider2024!")};
     for (const auto& token : tokens) {
         SCOPED_TRACE(token);
         Json menu = data("GetMenu", {{"profile", "CB"}, {"platform", "App"}}, token)["menu"];
@@ -221,8 +253,8 @@ TEST_F(PersonaGatewayTest, EveryPersonasMenuOpensPagesOfThisServer) {
 
 // The sign-out closes every persona's menu: it is never found between two other entries.
 TEST_F(PersonaGatewayTest, EveryPersonasMenuEndsWithTheSignOut) {
-    const std::string tokens[] = {"", "access-1001-1", "access-2002-1", "access-3003-1", "access-5005-1",
-                                  "access-6006-1", "access-8008-1", "access-9009-1"};
+    const std::string tokens[] = {"", session("1001"), session("2002"), session("3003"), session("5005"),
+                                  session("6006"), session("8008"), session("9009")};
     for (const auto& token : tokens) {
         SCOPED_TRACE(token);
         Json menu = data("GetMenu", {{"profile", "CB"}, {"platform", "App"}}, token)["menu"];
@@ -307,12 +339,12 @@ TEST(PersonaFixtures, ThePeopleAPersonaLooksUpHaveTelephonesOfWholeNumbers) {
 TEST_F(PersonaGatewayTest, EveryPersonasProfileAnswersWithHerCycle) {
     for (const char* code : {"1001", "2002", "3003", "4004", "5005", "6006", "7007", "8008", "9009"}) {
         SCOPED_TRACE(code);
-        Json user = data("getUserProfile", {{"id", code}}, std::string("access-") + code + "-1")["user"];
+        Json user = data("getUserProfile", {{"id", code}}, session(code))["user"];
         ASSERT_TRUE(user.is_object()) << user.dump();
         ASSERT_TRUE(user["cycle"].is_object()) << user.dump();
         EXPECT_EQ(user["cycle"].value("daysToEndDate", std::string()), "5");
     }
-    Json rosa = data("getUserProfile", {{"id", "7007"}}, "access-7007-1")["user"];
+    Json rosa = data("getUserProfile", {{"id", "7007"}}, session("7007"))["user"];
     EXPECT_EQ(rosa.value("name", std::string()), "Rosa Quispe");
 }
 
@@ -344,7 +376,7 @@ TEST_F(PersonaGatewayTest, EveryPersonasProfileIsHerOwnAndDatedAroundTheDay) {
         const Json persona = Json::parse(in, nullptr, false);
         ASSERT_TRUE(persona.is_object());
         const auto before = std::time(nullptr);
-        Json user = data("getUserProfile", {{"id", code}}, std::string("access-") + code + "-1")["user"];
+        Json user = data("getUserProfile", {{"id", code}}, session(code))["user"];
         const auto after = std::time(nullptr);
         ASSERT_TRUE(user.is_object()) << user.dump();
         EXPECT_EQ(user.value("id", std::string()), code);
@@ -383,7 +415,7 @@ TEST_F(PersonaGatewayTest, TheSignedInUsersCycleRunsAroundTheDay) {
 // An order the showcase sends becomes the newest of her orders, pending, with the sent lines;
 // the basket it came from is empty, and an order with nothing in it is refused.
 TEST_F(PersonaGatewayTest, AShowcaseOrderJoinsHerOrdersAndLeavesHerBasket) {
-    const std::string ana = "access-1001-1";
+    const std::string ana = session("1001");
     const auto showcase = [&](const std::string& name, const Json& variables) {
         sdk::URLRequest request(*sdk::URL::fromString(server_->baseURL() + "/showcase/graphql"));
         request.httpMethod = "POST";
@@ -435,7 +467,7 @@ TEST_F(PersonaGatewayTest, AShowcaseOrderJoinsHerOrdersAndLeavesHerBasket) {
 }
 
 TEST_F(PersonaGatewayTest, ABrandsOrderUnderItsMinimumOrWithAProductOutOfStockIsRefused) {
-    const std::string marta = "access-4004-1";
+    const std::string marta = session("4004");
     const auto showcase = [&](const std::string& name, const Json& variables) {
         sdk::URLRequest request(*sdk::URL::fromString(server_->baseURL() + "/showcase/graphql"));
         request.httpMethod = "POST";
@@ -490,7 +522,7 @@ TEST_F(PersonaGatewayTest, ABrandsOrderUnderItsMinimumOrWithAProductOutOfStockIs
 }
 
 TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
-    const std::string ana = "access-1001-1";
+    const std::string ana = session("1001");
     std::vector<std::string> all;
     for (int page = 1; page <= 3; ++page) {
         auto list = ids(data("GetOrders", {{"page", page}, {"pageSize", 10}}, ana)["orders"]);
@@ -523,7 +555,7 @@ TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
 }
 
 TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
-    const std::string ana = "access-1001-1";
+    const std::string ana = session("1001");
     // Orders in each status the actions read, with the fiscal status that allows a change.
     auto pending = data("GetOrdersStatus", {{"page", 1}, {"pageSize", 50}, {"state", {4, 8}}}, ana)["orders"];
     EXPECT_EQ(ids(pending), (std::vector<std::string>{"100103", "100106"}));
@@ -572,7 +604,7 @@ TEST_F(PersonaGatewayTest, EveryConsultantsOrdersAgreeBetweenTheListAndTheDetail
     };
     for (const auto& consultant : consultants) {
         SCOPED_TRACE(consultant.code);
-        const std::string token = std::string("access-") + consultant.code + "-1";
+        const std::string token = session(consultant.code);
         const auto orders = data("GetOrders", {{"page", 1}, {"pageSize", 50}}, token)["orders"];
         ASSERT_FALSE(orders.empty());
         for (const auto& order : orders) {
@@ -588,7 +620,7 @@ TEST_F(PersonaGatewayTest, EveryConsultantsOrdersAgreeBetweenTheListAndTheDetail
             }
         }
     }
-    for (const auto& [token, order, code] : {std::tuple{"access-1001-1", "100103", 2}, std::tuple{"access-7007-1", "100103", 10}}) {
+    for (const auto& [token, order, code] : {std::tuple{session("1001"), "100103", 2}, std::tuple{session("7007"), "100103", 10}}) {
         SCOPED_TRACE(order);
         EXPECT_EQ(data("CancelOrder", {{"orderId", order}}, token)["cancelOrder"], true);
         const auto listed = data("GetOrders", {{"page", 1}, {"pageSize", 1}, {"orderId", order}}, token)["orders"];
@@ -602,7 +634,7 @@ TEST_F(PersonaGatewayTest, EveryConsultantsOrdersAgreeBetweenTheListAndTheDetail
 }
 
 TEST_F(PersonaGatewayTest, AnOrdersDeliveryDocumentIsAFileOfThisServer) {
-    const std::string ana = "access-1001-1";
+    const std::string ana = session("1001");
     const std::string link = data("GetOrder", {{"orderId", "100101"}}, ana)["order"]["deliveryInformation"]["download"];
     EXPECT_EQ(link, server_->baseURL() + "/delivery-documents/1000101.tif");
     Answer document = call(link, "GET", "");
@@ -613,7 +645,7 @@ TEST_F(PersonaGatewayTest, AnOrdersDeliveryDocumentIsAFileOfThisServer) {
 }
 
 TEST_F(PersonaGatewayTest, VariablesNoCaseMatchesGetTheGatewaysError) {
-    const std::string ana = "access-1001-1";
+    const std::string ana = session("1001");
     struct Case {
         const char* name;
         Json variables;
@@ -639,21 +671,21 @@ TEST_F(PersonaGatewayTest, VariablesNoCaseMatchesGetTheGatewaysError) {
 
 TEST_F(PersonaGatewayTest, ALeaderActsForHerGroupAndNoOneElse) {
     // The leader's own orders hold her group's.
-    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 30u);
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 50}}, session("2002"))["orders"].size(), 30u);
     // Acting as a consultant of her group, she sees that consultant's answers.
-    auto asAna = data("GetOrders", {{"userId", "1001"}, {"leaderId", "2002"}, {"page", 1}, {"pageSize", 50}}, "access-2002-1");
+    auto asAna = data("GetOrders", {{"userId", "1001"}, {"leaderId", "2002"}, {"page", 1}, {"pageSize", 50}}, session("2002"));
     EXPECT_EQ(asAna["orders"].size(), 23u);
     EXPECT_EQ(asAna["orders"][0]["id"], "100101");
     // Not for a consultant outside her group; and a consultant may not act for anyone.
-    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", "3003"}, {"page", 1}, {"pageSize", 5}}, "access-2002-1")), "FORBIDDEN");
-    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", "2002"}, {"page", 1}, {"pageSize", 5}}, "access-1001-1")), "FORBIDDEN");
+    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", "3003"}, {"page", 1}, {"pageSize", 5}}, session("2002"))), "FORBIDDEN");
+    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", "2002"}, {"page", 1}, {"pageSize", 5}}, session("1001"))), "FORBIDDEN");
     // A code that is no consultant of the fixtures is answered for the caller.
-    EXPECT_EQ(data("GetOrders", {{"userId", "1234567"}, {"page", 1}, {"pageSize", 50}}, "access-1001-1")["orders"].size(), 23u);
+    EXPECT_EQ(data("GetOrders", {{"userId", "1234567"}, {"page", 1}, {"pageSize", 50}}, session("1001"))["orders"].size(), 23u);
     // A list of one code names that consultant as well; a list of several names nobody.
-    EXPECT_EQ(data("GetOrders", {{"userId", {"1001"}}, {"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 23u);
-    EXPECT_EQ(data("GetOrders", {{"userId", {1001}}, {"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 23u);
-    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", {"3003"}}, {"page", 1}, {"pageSize", 5}}, "access-2002-1")), "FORBIDDEN");
-    EXPECT_EQ(data("GetOrders", {{"userId", {"1001", "4004"}}, {"page", 1}, {"pageSize", 50}}, "access-2002-1")["orders"].size(), 30u);
+    EXPECT_EQ(data("GetOrders", {{"userId", {"1001"}}, {"page", 1}, {"pageSize", 50}}, session("2002"))["orders"].size(), 23u);
+    EXPECT_EQ(data("GetOrders", {{"userId", {1001}}, {"page", 1}, {"pageSize", 50}}, session("2002"))["orders"].size(), 23u);
+    EXPECT_EQ(errorCode(graphql("GetOrders", {{"userId", {"3003"}}, {"page", 1}, {"pageSize", 5}}, session("2002"))), "FORBIDDEN");
+    EXPECT_EQ(data("GetOrders", {{"userId", {"1001", "4004"}}, {"page", 1}, {"pageSize", 50}}, session("2002"))["orders"].size(), 30u);
 }
 
 TEST_F(PersonaGatewayTest, ALeaderActingAsAConsultantIsAnsweredForHerWhereTheVariablesNameNobody) {
@@ -686,7 +718,7 @@ TEST_F(PersonaGatewayTest, ALeaderActingAsAConsultantIsAnsweredForHerWhereTheVar
     EXPECT_EQ(statusOf(leader, "1001", "100103"), "Cancelado");
     EXPECT_EQ(data("GetOrder", {{"orderId", "100103"}}, leader)["order"]["status"]["name"], "Cancelado");
     // Ana herself sees it so.
-    EXPECT_EQ(statusOf("access-1001-1", "1001", "100103"), "Cancelado");
+    EXPECT_EQ(statusOf(session("1001"), "1001", "100103"), "Cancelado");
     // Another session of the leader is her own; so is this one once she loads her own record again.
     const std::string second = signIn("lider", "Lider2024!");
     EXPECT_TRUE(has(menuIds(second), "group"));
@@ -698,8 +730,78 @@ TEST_F(PersonaGatewayTest, ALeaderActingAsAConsultantIsAnsweredForHerWhereTheVar
     EXPECT_FALSE(has(menuIds(ana), "group"));
 }
 
+// A leader loads, and acts for, only the consultants of her own group: any other code is
+// refused as the impersonation's failure, and her session goes on as it was.
+TEST_F(PersonaGatewayTest, ALeaderActsOnlyForTheConsultantsOfHerGroup) {
+    struct Case {
+        const char* login;
+        const char* password;
+        const char* code;
+        const char* member;
+        std::vector<const char*> strangers;  // of another group, another country, herself a leader
+    };
+    const Case cases[] = {
+        {"lider", "Lider2024!", "2002", "4004", {"3003", "8008", "6101", "1212", "6006"}},
+        {"mexico", "Mexico2024!", "6006", "6103", {"1001", "4004", "7101", "2002"}},
+        {"peru", "Peru2024!", "7007", "8008", {"1001", "6101", "3003", "2002"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.login);
+        const std::string leader = signIn(c.login, c.password);
+        ASSERT_FALSE(leader.empty());
+        const std::string own = data("GetUserLogin", {{"id", c.code}}, leader)["user"].value("name", std::string());
+        for (const char* stranger : c.strangers) {
+            SCOPED_TRACE(stranger);
+            EXPECT_EQ(errorCode(graphql("GetUserLogin", {{"id", stranger}}, leader)), "FORBIDDEN");
+            // Refused, she acts for no one: what names nobody is still answered for her.
+            EXPECT_EQ(data("getUserProfile", Json::object(), leader)["user"].value("name", std::string()), own);
+        }
+        // A member of her group loads as herself, and the session then acts for her.
+        Json member = data("GetUserLogin", {{"id", c.member}}, leader)["user"];
+        EXPECT_EQ(member.value("id", std::string()), c.member);
+        Json acted = data("getUserProfile", Json::object(), leader)["user"];
+        EXPECT_EQ(acted.value("id", std::string()), c.member);
+        EXPECT_EQ(acted.value("name", std::string()), member.value("name", std::string()));
+        // A refused code while she acts leaves her acting for that member.
+        EXPECT_EQ(errorCode(graphql("GetUserLogin", {{"id", c.strangers.front()}}, leader)), "FORBIDDEN");
+        EXPECT_EQ(data("getUserProfile", Json::object(), leader)["user"].value("id", std::string()), c.member);
+    }
+}
+
+// Each member of a leader's group opens as herself, with her leader named, whoever of the group
+// the leader taps.
+TEST_F(PersonaGatewayTest, EveryMemberOfALeadersGroupOpensAsHerself) {
+    for (const auto& [login, password, code] : {std::tuple{"lider", "Lider2024!", "2002"}, std::tuple{"mexico", "Mexico2024!", "6006"},
+                                               std::tuple{"peru", "Peru2024!", "7007"}}) {
+        SCOPED_TRACE(login);
+        const std::string leader = signIn(login, password);
+        const Json members = data("GetUsers", {{"page", 1}, {"pageSize", 50}, {"userId", std::atoi(code)}}, leader)["users"];
+        ASSERT_FALSE(members.empty());
+        const auto persona = LocalBackend::loadPersona(server_->config(), code);
+        ASSERT_TRUE(persona);
+        for (const auto& m : members) {
+            const std::string id = m.value("id", std::string());
+            if (!persona->leads(id)) continue;  // a row of the list only, not one she may open
+            SCOPED_TRACE(id);
+            Json profile = data("getUserProfile", {{"id", id}}, leader)["user"];
+            EXPECT_EQ(profile.value("id", std::string()), id);
+            EXPECT_EQ(profile.value("name", std::string()), m.value("name", std::string()));
+            EXPECT_EQ(profile["leader"].value("id", std::string()), code);
+            Json user = data("GetUser", {{"id", id}}, leader)["user"];
+            EXPECT_EQ(user.value("id", std::string()), id);
+            EXPECT_EQ(user.value("name", std::string()), m.value("name", std::string()));
+        }
+    }
+    // The leaders of Mexico and Peru lead their whole lists.
+    for (const char* code : {"6006", "7007"}) {
+        const auto persona = LocalBackend::loadPersona(server_->config(), code);
+        ASSERT_TRUE(persona);
+        EXPECT_GE(persona->facts["group"].size(), 5u) << code;
+    }
+}
+
 TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain) {
-    const std::string ana = "access-1001-1";
+    const std::string ana = session("1001");
     // A cancelled and an edited order.
     EXPECT_EQ(data("CancelOrder", {{"orderId", "100102"}}, ana)["cancelOrder"], true);
     EXPECT_EQ(data("EditOrder", {{"orderId", "100103"}}, ana)["editOrder"], true);
@@ -744,8 +846,8 @@ TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain
     EXPECT_EQ(attendants.size(), 4u);  // Lucía Rojas and the three registered; no stranger
 
     // Another consultant's answers did not change.
-    EXPECT_EQ(data("GetNotifications", {{"page", 1}}, "access-3003-1")["notifications"]["unreadNotificationsNum"], "3");
-    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 1}, {"orderId", "100102"}}, "access-2002-1")["orders"].size(), 0u);
+    EXPECT_EQ(data("GetNotifications", {{"page", 1}}, session("3003"))["notifications"]["unreadNotificationsNum"], "3");
+    EXPECT_EQ(data("GetOrders", {{"page", 1}, {"pageSize", 1}, {"orderId", "100102"}}, session("2002"))["orders"].size(), 0u);
 
     // A fresh start: the fixtures again.
     EXPECT_EQ(control("POST", "/_control/reset").status, 200);
@@ -755,7 +857,7 @@ TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain
 
 TEST_F(PersonaGatewayTest, WorkshopsAreDatedAroundTheDayTheGatewayAnswers) {
     const auto before = std::time(nullptr);
-    auto events = data("GetEvents", {{"userId", "1001"}}, "access-1001-1")["events"];
+    auto events = data("GetEvents", {{"userId", "1001"}}, session("1001"))["events"];
     const auto after = std::time(nullptr);
     ASSERT_GE(events.size(), 2u);
     auto dayOf = [](std::time_t at, int days) {
@@ -775,7 +877,7 @@ TEST_F(PersonaGatewayTest, WorkshopsAreDatedAroundTheDayTheGatewayAnswers) {
 }
 
 TEST_F(PersonaGatewayTest, ABasketPerConsultantAndBrand) {
-    const std::string ana = "access-1001-1", camila = "access-3003-1";
+    const std::string ana = session("1001"), camila = session("3003");
     auto add = [&](const std::string& token, const std::string& brand, const std::string& product, int quantity) {
         return data("AddBasketItem", {{"brand", brand}, {"productId", product}, {"quantity", quantity}}, token)["addBasketItem"];
     };
@@ -834,12 +936,12 @@ TEST_F(PersonaGatewayTest, TermsAcceptedInHerDocumentAreAcceptedAtHerNextStartUp
 }
 
 TEST_F(PersonaGatewayTest, OperationsWrittenInCodeComeFirst) {
-    EXPECT_EQ(data("ZzCountCalls", {{"n", 3}}, "access-1001-1"), (Json{{"n", 3}, {"for", "1001"}}));
-    EXPECT_EQ(errorCode(graphql("ZzCountCalls", Json::object(), "access-1001-1")), "UNKNOWN_OPERATION");
+    EXPECT_EQ(data("ZzCountCalls", {{"n", 3}}, session("1001")), (Json{{"n", 3}, {"for", "1001"}}));
+    EXPECT_EQ(errorCode(graphql("ZzCountCalls", Json::object(), session("1001"))), "UNKNOWN_OPERATION");
 }
 
 TEST_F(PersonaGatewayTest, FaultsOnDemandMeetTheNextCallsOfTheirRoute) {
-    const std::string ana = "access-1001-1";
+    const std::string ana = session("1001");
     // A status for the next two calls of one operation; other operations are not touched.
     EXPECT_EQ(control("POST", "/_control/faults", {{"route", "GetOrders"}, {"status", 503}, {"times", 2}}).status, 200);
     EXPECT_EQ(control("GET", "/_control/faults").json()["faults"][0]["times"], 2);
@@ -891,7 +993,7 @@ TEST_F(PersonaGatewayTest, FaultsOnDemandMeetTheNextCallsOfTheirRoute) {
 
 // The home's cards name their pictures and videos at this server's own address, which serves them.
 TEST_F(PersonaGatewayTest, TheHomeCardsPicturesAreServedByTheServerItself) {
-    const std::string ana = "access-1001-1";
+    const std::string ana = session("1001");
     Answer cards = call(server_->baseURL() + "/cards-service/cards?userCode=1001", "GET", "", "Bearer " + ana);
     ASSERT_EQ(cards.status, 200) << cards.body;
     std::vector<std::string> media;
@@ -1007,7 +1109,6 @@ TEST(PersonaRoutes, AnyRouteAnswersThePersonasOwnFixtureFirst) {
     const std::string root = sdk::test::makeTempDir("fixtures");
     writeFile(fs::path(root) / "personas" / "1001" / "persona.json", R"({"name":"Ana"})");
     writeFile(fs::path(root) / "personas" / "1001" / "home" / "cards.json", R"({"cards":["ana"]})");
-    writeFile(fs::path(root) / "personas" / "tokens.json", R"({"fixed-token":"1001"})");
     writeFile(fs::path(root) / "home" / "cards.json", R"({"cards":["everyone"]})");
     LocalBackend::LocalBackendConfig config;
     config.fixturesRoot = root;
@@ -1019,9 +1120,9 @@ TEST(PersonaRoutes, AnyRouteAnswersThePersonasOwnFixtureFirst) {
         const char* card;
     };
     const Case cases[] = {
-        {"access-1001-4", "ana"},
-        {"fixed-token", "ana"},
-        {"access-2002-1", "everyone"},  // no persona of that code in these fixtures
+        {server.issueAccessToken("1001"), "ana"},
+        {server.issueAccessToken("2002"), "everyone"},  // no persona of that code in these fixtures
+        {"access-1001-1", "everyone"},                  // never issued
         {"someone-else", "everyone"},
     };
     for (const auto& c : cases) {

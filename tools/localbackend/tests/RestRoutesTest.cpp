@@ -33,15 +33,17 @@ protected:
 };
 
 TEST_F(RestRoutesTest, CommercialRoutesWantAValidToken) {
+    const std::string issued = server->issueAccessToken("1001");
     struct Case {
         const char* name;
         httplib::Headers headers;
         int status;
     } cases[] = {
-        {"access token", {{"access_token", "local-access-token"}}, 200},
-        {"issued by the sign-in side", {{"access_token", "access-1001-7"}}, 200},
-        {"issued shape for no account", {{"access_token", "access-9999-7"}}, 401},
-        {"bearer authorisation", {{"Authorization", "Bearer local-access-token"}}, 200},
+        {"issued by the sign-in side", {{"access_token", issued}}, 200},
+        {"bearer authorisation", {{"Authorization", "Bearer " + issued}}, 200},
+        {"issued to no account", {{"access_token", server->issueAccessToken("9999")}}, 401},
+        {"issued shape, never issued", {{"access_token", "access-1001-7"}}, 401},
+        {"a fixture's fixed token", {{"access_token", "local-access-token"}}, 401},
         {"expired", {{"access_token", "expired-access-token"}}, 498},
         {"unknown", {{"access_token", "other"}}, 401},
         {"none", {}, 401},
@@ -58,11 +60,11 @@ TEST_F(RestRoutesTest, CommercialRoutesWantAValidToken) {
     }
     // The calendars run around today: the next cycle is the one after today's.
     const int next = LocalBackend::servedCycle(1);
-    auto res = get("/api/calendars?initialCycleNumber=" + std::to_string(next), {{"access_token", "local-access-token"}});
+    auto res = get("/api/calendars?initialCycleNumber=" + std::to_string(next), {{"access_token", issued}});
     auto list = json::parse(res->body);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["cycleNumber"], next);
-    res = get("/api/calendars?includeOptions=subcycles", {{"access_token", "local-access-token"}});
+    res = get("/api/calendars?includeOptions=subcycles", {{"access_token", issued}});
     EXPECT_EQ(json::parse(res->body)[0]["subCycles"].size(), 2u);
 }
 

@@ -45,7 +45,7 @@ TEST(TicketPageRoute, TheDownloadLinkOfABillIsItsTicketOnThisServer) {
     auto client = backend.client();
     const nlohmann::json request = {{"operationName", "GetInstallmentDownload"}, {"variables", {{"installmentId", "5001"}}},
                                     {"query", "query GetInstallmentDownload($installmentId: String!) { installment(id: $installmentId) { download } }"}};
-    auto answer = client.Post("/graphql", httplib::Headers{{"Authorization", "Bearer access-1001-1"}}, request.dump(), "application/json");
+    auto answer = client.Post("/graphql", httplib::Headers{{"Authorization", "Bearer " + backend.server->issueAccessToken("1001")}}, request.dump(), "application/json");
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->status, 200);
     const auto json = nlohmann::json::parse(answer->body, nullptr, false);

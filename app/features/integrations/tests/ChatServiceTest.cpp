@@ -22,7 +22,13 @@ protected:
         ASSERT_TRUE(server_->start(error)) << error;
     }
 
-    std::shared_ptr<ZVChatService> service(std::string userId = "1001", std::optional<std::string> token = "access-1001-1",
+    // A session of the demo consultant that the back end issued.
+    const std::string& ana() {
+        if (ana_.empty()) ana_ = server_->issueAccessToken("1001");
+        return ana_;
+    }
+    std::shared_ptr<ZVChatService> service() { return service("1001", ana()); }
+    std::shared_ptr<ZVChatService> service(std::string userId, std::optional<std::string> token,
                                            std::string appId = "layer:///apps/local/zadovov") {
         auto authentication = std::make_shared<ZVChatAuthentication>(server_->baseURL() + "/chat/", [token] { return token; });
         return ZVChatService::make(appId, authentication, [userId] { return userId; });
@@ -46,6 +52,7 @@ protected:
     }
 
     std::unique_ptr<LocalBackend::Server> server_;
+    std::string ana_;
 };
 
 TEST_F(ChatServiceTest, ConnectingAuthenticatesTheConsultantWithTheServersToken) {
@@ -68,9 +75,9 @@ TEST_F(ChatServiceTest, EveryBreakInTheFlowIsAChatFailure) {
         bool withholdNonce;
     };
     const Case cases[] = {
-        {"refused connection", "1001", "access-1001-1", true, false},
-        {"no nonce", "1001", "access-1001-1", false, true},
-        {"no signed-in consultant", "0", "access-1001-1", false, false},
+        {"refused connection", "1001", ana(), true, false},
+        {"no nonce", "1001", ana(), false, true},
+        {"no signed-in consultant", "0", ana(), false, false},
         {"no session token", "1001", std::nullopt, false, false},
         {"a token the server does not know", "1001", "not-a-session", false, false},
     };
@@ -131,7 +138,7 @@ TEST_F(ChatServiceTest, LogoutDestroysTheSessionsWhenSigningOutFails) {
     EXPECT_FALSE(chat->isAuthenticated());
 
     // An application id that is not a URL leaves no client: nothing connects, logout succeeds.
-    auto none = service("1001", "access-1001-1", "not a url");
+    auto none = service("1001", ana(), "not a url");
     EXPECT_EQ(none->chatClient(), nullptr);
     none->connect([&](bool, const std::optional<ZVNetworkError>&) { ADD_FAILURE() << "no client, no completion"; });
     sdk::test::drainMainQueue();
@@ -144,7 +151,7 @@ TEST_F(ChatServiceTest, TheServiceClientsChatConnectsAsTheStoredConsultant) {
     environment.chatId = "layer:///apps/test/zadovov-chat";
     environment.defaultChatUrlServer = server_->baseURL() + "/chat/";
     auto storage = std::make_shared<test::MemoryStorage>();
-    storage->save(sdk::PropertyValue(std::string("access-1001-1")), ZVSessionKey::accessToken);
+    storage->save(sdk::PropertyValue(ana()), ZVSessionKey::accessToken);
     ZVServiceClient::Dependencies dependencies;
     dependencies.storage = storage;
     dependencies.environment = environment;

@@ -136,7 +136,7 @@ protected:
 };
 
 TEST_F(ShowcaseRepositoryTest, PersonDataThenCommercialInfoFromTheOrderSystem) {
-    auto store = std::make_shared<MemoryStore>(std::map<std::string, std::string>{{"accessToken", "access-1001-1"}});
+    auto store = std::make_shared<MemoryStore>(std::map<std::string, std::string>{{"accessToken", server_->issueAccessToken("1001")}});
     ShowcaseRepository repository(std::make_shared<VirazEdad::RestNetworkService>(), store);
 
     auto person = wait<AuthPersonData>([&](auto done) { repository.fetchPersonData(done); });
@@ -167,8 +167,8 @@ TEST_F(ShowcaseRepositoryTest, RefusedAnswersAreFailuresOfTheService) {
     const Case cases[] = {
         {"no stored token: the gateway refuses the bare bearer", std::nullopt, "", 1, true},
         {"a token the gateway does not know", "not-a-session", "", 1, true},
-        {"another consultant's app token", "access-1001-1", "order-app-2002", 1, false},
-        {"a business model she does not have", "access-1001-1", "order-app-1001", 99, false},
+        {"another consultant's app token", server_->issueAccessToken("1001"), "order-app-2002", 1, false},
+        {"a business model she does not have", server_->issueAccessToken("1001"), "order-app-1001", 99, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +185,7 @@ TEST_F(ShowcaseRepositoryTest, RefusedAnswersAreFailuresOfTheService) {
 }
 
 TEST_F(ShowcaseRepositoryTest, AConsultantWithoutRolesStillDecodes) {
-    auto store = std::make_shared<MemoryStore>(std::map<std::string, std::string>{{"accessToken", "access-3003-1"}});
+    auto store = std::make_shared<MemoryStore>(std::map<std::string, std::string>{{"accessToken", server_->issueAccessToken("3003")}});
     ShowcaseRepository repository(std::make_shared<VirazEdad::RestNetworkService>(), store);
     auto person = wait<AuthPersonData>([&](auto done) { repository.fetchPersonData(done); });
     ASSERT_TRUE(person);

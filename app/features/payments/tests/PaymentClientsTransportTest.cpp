@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(backend_->start(error)) << error;
         client_ = VizGraphQLClient::VizGraphQLClient::makeForTesting();
         client_->setup(backend_->baseURL() + "/graphql");
-        client_->setDefaultHeader("Bearer local-access-token", "Authorization");
+        client_->setDefaultHeader("Bearer " + backend_->issueAccessToken("1001"), "Authorization");
     }
 
     // The gateway's next answer to the operation is the status.

@@ -17,10 +17,10 @@ namespace {
 using showcase_test_support::Awaited;
 using showcase_test_support::TestHost;
 
-SessionHeaders headersOf(const std::string& code) {
+SessionHeaders headersOf(const std::string& code, const std::string& accessToken) {
     // The host's seven session headers, which the gateway requires.
     return {{"application", "IOS"},      {"Content-Type", "application/json"}, {"HTTP_USERNAME", code},
-            {"authorization", "Bearer access-" + code + "-1"}, {"country", "AR"}, {"accept-language", "es-AR"},
+            {"authorization", "Bearer " + accessToken}, {"country", "AR"}, {"accept-language", "es-AR"},
             {"x-app-token", "showcase-app-" + code}};
 }
 
@@ -32,7 +32,7 @@ protected:
         std::string error;
         ASSERT_TRUE(server_->start(error)) << error;
         VirazEdad::VizSessionManager::shared().setShowcaseBaseURL(server_->baseURL() + "/showcase/graphql");
-        host_->headers = headersOf("1001");
+        host_->headers = headersOf("1001", server_->issueAccessToken("1001"));
     }
     void TearDown() override {
         server_->stop();
@@ -72,7 +72,7 @@ TEST_F(BasketGateway, PricesAreWrittenInTheConsultantsCurrency) {
     };
     for (const auto& c : {Case{"1001", "$ "}, Case{"7007", "S/ "}}) {
         SCOPED_TRACE(c.code);
-        host_->headers = headersOf(c.code);
+        host_->headers = headersOf(c.code, server_->issueAccessToken(c.code));
         const auto section = load();
         ASSERT_FALSE(section.carts.empty());
         ASSERT_FALSE(section.carts[0].products.empty());
@@ -159,7 +159,7 @@ TEST_F(BasketGateway, AProductOfTheShowcasesCardsJoinsItsBrandsCart) {
 }
 
 TEST_F(BasketGateway, EachConsultantHasHerOwnCarts) {
-    host_->headers = headersOf("2002");
+    host_->headers = headersOf("2002", server_->issueAccessToken("2002"));
     const auto leader = load();
     EXPECT_EQ(leader.totalProducts, 9);
     EXPECT_NE(line(leader, 20453), nullptr);

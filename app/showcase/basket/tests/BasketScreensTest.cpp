@@ -66,7 +66,7 @@ protected:
     void signIn(const std::string& code, bool unified) {
         // The host's seven session headers, which the gateway requires.
         host_->headers = SessionHeaders{{"application", "IOS"}, {"Content-Type", "application/json"}, {"HTTP_USERNAME", code},
-                                        {"authorization", "Bearer access-" + code + "-1"}, {"country", "AR"},
+                                        {"authorization", "Bearer " + server_->issueAccessToken(code)}, {"country", "AR"},
                                         {"accept-language", "es-AR"}, {"x-app-token", "showcase-app-" + code}};
         ConsultantSingleton::shared().setCartId("cart-" + code);
         ConsultantSingleton::shared().setToggles(std::vector<ConsultantToggle>{{"UNIFIED_BASKETS", unified}});
@@ -488,7 +488,7 @@ TEST(BasketContextCellImages, AReusedRowShowsNoOtherLinesPicture) {
 
 TEST_F(BasketScreens, AFailedLoadShowsTheErrorAndItsRetry) {
     signIn("1001", true);
-    host_->headers = SessionHeaders{{"authorization", "Bearer access-1001-1"}, {"x-app-token", "wrong"}};
+    host_->headers = SessionHeaders{{"authorization", "Bearer " + server_->issueAccessToken("1001")}, {"x-app-token", "wrong"}};
     auto screen = open<BasketUnifiedViewController>();
     ASSERT_TRUE(screen);
     auto view = screen->basketUnifiedView();
@@ -496,7 +496,7 @@ TEST_F(BasketScreens, AFailedLoadShowsTheErrorAndItsRetry) {
     EXPECT_TRUE(view->contentStackView->isHidden());
     picture("unified-load-error");
     host_->headers = SessionHeaders{{"application", "IOS"}, {"Content-Type", "application/json"}, {"HTTP_USERNAME", "1001"},
-                                    {"authorization", "Bearer access-1001-1"}, {"country", "AR"},
+                                    {"authorization", "Bearer " + server_->issueAccessToken("1001")}, {"country", "AR"},
                                     {"accept-language", "es-AR"}, {"x-app-token", "showcase-app-1001"}};
     view->errorView->buttonTap();
     ASSERT_TRUE(until([&] { return view->basketSection.has_value(); }));

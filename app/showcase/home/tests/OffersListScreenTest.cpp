@@ -104,7 +104,7 @@ protected:
         session_.open();
         if (HasFatalFailure()) return;
         server_ = session_.server.get();
-        host_->headers = showcase_screen_session::headers("1001");
+        host_->headers = showcase_screen_session::headers("1001", server_->issueAccessToken("1001"));
         ConsultantSingleton::shared().setCartId(std::string("cart-1001"));
         window_ = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {375, 812}});
         navigation_ = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());

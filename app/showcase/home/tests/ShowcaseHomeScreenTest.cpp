@@ -75,7 +75,7 @@ protected:
     }
 
     void open(const std::string& code = "1001") {
-        host_->headers = headers(code);
+        host_->headers = headers(code, server_->issueAccessToken(code));
         home_ = std::dynamic_pointer_cast<ShowcaseViewController>(Showcase().start(host_));
         ASSERT_TRUE(home_);
         navigation_ = std::make_shared<sdk::NavigationController>(home_);

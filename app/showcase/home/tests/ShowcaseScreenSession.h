@@ -26,10 +26,11 @@
 
 namespace VizShowcase::showcase_screen_session {
 
-// The headers the demo host hands the showcase for a consultant's code.
-inline SessionHeaders headers(const std::string& code) {
+// The headers the demo host hands the showcase for a consultant's code and the session token
+// the back end issued her.
+inline SessionHeaders headers(const std::string& code, const std::string& accessToken) {
     return {{"application", "IOS"},        {"Content-Type", "application/json"},      {"HTTP_USERNAME", code},
-            {"authorization", "Bearer access-" + code + "-1"}, {"country", "AR"}, {"accept-language", "es-AR"},
+            {"authorization", "Bearer " + accessToken}, {"country", "AR"}, {"accept-language", "es-AR"},
             {"x-app-token", "showcase-app-" + code}};
 }
 

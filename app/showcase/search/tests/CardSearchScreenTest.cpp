@@ -29,9 +29,9 @@ namespace {
 
 using showcase_test_support::TestHost;
 
-SessionHeaders demoHeaders() {
+SessionHeaders demoHeaders(const std::string& accessToken) {
     return {{"application", "IOS"},        {"Content-Type", "application/json"}, {"HTTP_USERNAME", "1001"},
-            {"authorization", "Bearer access-1001-1"}, {"country", "AR"}, {"accept-language", "es-AR"},
+            {"authorization", "Bearer " + accessToken}, {"country", "AR"}, {"accept-language", "es-AR"},
             {"x-app-token", "showcase-app-1001"}};
 }
 
@@ -57,7 +57,7 @@ struct Scene {
         EXPECT_TRUE(server->start(error)) << error;
         VirazEdad::VizSessionManager::shared().setShowcaseBaseURL(server->baseURL() + "/showcase/graphql");
         VirazEdad::VizSessionManager::shared().setCurrentCycle(std::make_shared<VirazEdad::VizCycle>(202418, "202418", "", ""));
-        host->headers = demoHeaders();
+        host->headers = demoHeaders(server->issueAccessToken("1001"));
         auto service = std::make_shared<VirazEdad::GraphQLNetworkService>();
         auto presenter = std::make_shared<CardSearchPresenter>(screen);
         screen->interactor = std::make_shared<CardSearchInteractor>(

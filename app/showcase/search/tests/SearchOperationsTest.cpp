@@ -140,7 +140,7 @@ protected:
         std::string error;
         ASSERT_TRUE(server_->start(error)) << error;
         VirazEdad::VizSessionManager::shared().setShowcaseBaseURL(server_->baseURL() + "/showcase/graphql");
-        host_->headers = demoHeaders("access-1001-1");
+        host_->headers = demoHeaders(server_->issueAccessToken("1001"));
     }
     void TearDown() override {
         server_->stop();
@@ -209,7 +209,7 @@ TEST_F(SearchGateway, TheCleanHistoryMutationAnswersItsStatus) {
 TEST_F(SearchGateway, ARequestWithoutTheHostsSevenHeadersIsRefused) {
     for (const char* missing : {"application", "country", "accept-language", "HTTP_USERNAME"}) {
         SCOPED_TRACE(missing);
-        auto headers = demoHeaders("access-1001-1");
+        auto headers = demoHeaders(server_->issueAccessToken("1001"));
         headers.erase(missing);
         host_->headers = headers;
         EXPECT_FALSE(run<AutocompleteWorker>(AutocompleteRequest({202418, "labial", 5})).isSuccess());
@@ -218,7 +218,7 @@ TEST_F(SearchGateway, ARequestWithoutTheHostsSevenHeadersIsRefused) {
 
 TEST_F(SearchGateway, AStaleTokenIsRefreshedOnceAndTheSearchSentAgain) {
     host_->headers = demoHeaders("expired-access-token");
-    host_->tokens = {std::string("access-1001-2")};
+    host_->tokens = {server_->issueAccessToken("1001")};
     auto answer = run<CardSearchWorker>(search(1));
     ASSERT_TRUE(answer.isSuccess()) << VirazEdad::errorDescription(answer.error());
     EXPECT_EQ(host_->refreshCalls, 1);
