@@ -57,6 +57,9 @@ TEST(URLSessionLeanProcess, FetchesAndReportsTLSFailuresWithoutTheErrorTexts) {
     char root[] = "/tmp/zv-net-lean-XXXXXX";
     ASSERT_NE(mkdtemp(root), nullptr);
     setenv("ZV_DATA_ROOT", root, 1);
+    // Its server speaks plain HTTP on 127.0.0.1, which the run names as the tests' runner does
+    // (this program has a runner of its own); the hosts are read at the first request.
+    setenv("ZV_NET_PLAIN_HTTP_HOSTS", "127.0.0.1", 0);
     sdk::NetworkReachability::setOverride(true);
     sdk::URLSession::leaveTLSErrorTextsUnloaded();
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -71,6 +72,36 @@ bool isIPLiteral(const std::string& host) {
     in_addr a{};
     in6_addr a6{};
     return inet_pton(AF_INET, host.c_str(), &a) == 1 || inet_pton(AF_INET6, host.c_str(), &a6) == 1;
+}
+
+// Whether an address as libcurl read it (`parsed`) keeps to the transport rule. One that this
+// system's URL reads otherwise (another scheme or host), or cannot read at all, does not: the
+// rule is judged on the host libcurl connects to, and the answer's address must be one the task
+// can report. A scheme other than HTTP's two is libcurl's to refuse.
+bool keepsTransportRuleAsRead(CURLU* parsed) {
+    char* text = nullptr;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    bool keeps = false;
+    if (curl_url_get(parsed, CURLUPART_URL, &text, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
+        const std::string curlScheme = ascii::lowercased(scheme);
+        if (curlScheme != "http" && curlScheme != "https") {
+            keeps = true;
+        } else if (curl_url_get(parsed, CURLUPART_HOST, &host, CURLU_URLDECODE) == CURLUE_OK) {
+            std::string_view curlHost = host;
+            if (curlHost.size() >= 2 && curlHost.front() == '[' && curlHost.back() == ']') {
+                curlHost = curlHost.substr(1, curlHost.size() - 2);
+            }
+            const auto read = URL::fromString(text);
+            keeps = read && read->host() && ascii::lowercased(read->scheme().value_or("")) == curlScheme &&
+                    ascii::lowercased(*read->host()) == ascii::lowercased(curlHost) && isSecureTransport(*read);
+        }
+    }
+    curl_free(text);
+    curl_free(scheme);
+    curl_free(host);
+    return keeps;
 }
 
 // --- process-wide state -----------------------------------------------------------------------
@@ -318,6 +349,7 @@ public:
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     bool redirectKeepsTransportRule();
+    static int onPrerequest(void* self, char* primaryIP, char* localIP, int primaryPort, int localPort);
     static int onProgress(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow);
     static CURLcode onSSLContext(CURL* easy, void* sslctx, void* self);
     static int onVerify(X509_STORE_CTX* ctx, void* self);
@@ -386,11 +418,14 @@ private:
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     bool timedOut_ = false;
     bool bodyTooLong_ = false;
-    // A request whose address keeps to the transport rule (TLS, or plain HTTP to a host the run
-    // names) follows only redirects that keep to it too; one that does not ends the transfer.
-    bool keepsTransportRule_ = false;
-    bool redirectRefused_ = false;
-    int responseStatus_ = 0;  // of the response whose header fields are being read
+    // Every address a transfer goes to keeps to the transport rule (TLS, or plain HTTP to a host
+    // the run names): a redirect to one that does not ends the transfer before it is followed.
+    bool transportRefused_ = false;
+    // The first "Location" of the response whose header fields are being read, as libcurl takes it.
+    std::optional<std::string> redirectLocation_;
+    // Whether the next line to start with "HTTP/" is a status line (the previous response's header
+    // fields have ended); a header field so named is not.
+    bool betweenResponses_ = true;
     // The most bytes of body accepted: the request's limit, else the session's (set before the
     // transfer starts).
     std::size_t bodyLimit_ = URLBodyLimit::document;
@@ -826,22 +861,24 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
     self->touch();
     std::string_view line(data, len);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    if (line.rfind("HTTP/", 0) == 0) {
-        // A new response (after a redirect or an interim 1xx): start over.
+    if (self->betweenResponses_ && line.rfind("HTTP/", 0) == 0) {
+        // A new response (the first, or one after a redirect or an interim 1xx): start over.
+        self->betweenResponses_ = false;
         self->headers_.clear();
         self->lastHeaderName_.clear();
         self->body_.clear();
         self->httpVersion_.assign(line.substr(0, line.find(' ')));
-        self->responseStatus_ = 0;
-        if (const auto space = line.find(' '); space != std::string_view::npos && line.size() >= space + 4)
-            std::from_chars(line.data() + space + 1, line.data() + space + 4, self->responseStatus_);
+        self->redirectLocation_.reset();
         return len;
     }
     if (line.empty()) {
+        self->betweenResponses_ = true;
         // The header fields of a redirect are whole: its target is checked before it is followed.
-        if (self->keepsTransportRule_ && self->responseStatus_ >= 300 && self->responseStatus_ < 400 &&
-            !self->redirectKeepsTransportRule()) {
-            self->redirectRefused_ = true;
+        // The status is libcurl's reading of the status line, which decides whether it follows.
+        long status = 0;
+        if (self->easy_) curl_easy_getinfo(self->easy_, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 300 && status < 400 && self->redirectLocation_ && !self->redirectKeepsTransportRule()) {
+            self->transportRefused_ = true;
             return 0;
         }
         return len;
@@ -859,6 +896,13 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
     if (colon == std::string_view::npos) return len;
     const std::string_view name = line.substr(0, colon);
     std::string_view value = line.substr(colon + 1);
+    if (!self->redirectLocation_ && ascii::lowercased(name) == "location") {
+        // libcurl follows the first "Location" line that holds anything, whatever comes after it.
+        std::string_view target = value;
+        while (!target.empty() && std::isspace(static_cast<unsigned char>(target.front()))) target.remove_prefix(1);
+        while (!target.empty() && std::isspace(static_cast<unsigned char>(target.back()))) target.remove_suffix(1);
+        if (!target.empty()) self->redirectLocation_.emplace(target);
+    }
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
     auto it = self->headers_.find(name);
@@ -874,30 +918,38 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
 }
 
 // Whether the redirect whose header fields were just read leads to an address that keeps to the
-// transport rule: its "Location" resolved against the address it answered, as libcurl follows it.
+// transport rule: its "Location" resolved against the address it answered, by libcurl's own
+// reader, as libcurl follows it.
 bool DataTaskImpl::redirectKeepsTransportRule() {
-    const auto location = headers_.find("Location");
-    if (location == headers_.end()) return true;  // nothing to follow
-    CURL* easy = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        easy = easy_;
-    }
     char* current = nullptr;
-    if (!easy || curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current) return false;
+    if (!easy_ || curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current) return false;
     CURLU* resolver = curl_url();
     if (!resolver) return false;
-    char* target = nullptr;
-    const bool resolved = curl_url_set(resolver, CURLUPART_URL, current, 0) == CURLUE_OK &&
-                          curl_url_set(resolver, CURLUPART_URL, location->second.c_str(), 0) == CURLUE_OK &&
-                          curl_url_get(resolver, CURLUPART_URL, &target, 0) == CURLUE_OK && target;
-    const auto next = resolved ? URL::fromString(target) : std::nullopt;
-    if (target) curl_free(target);
+    const unsigned flags = CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE;
+    const bool resolved = curl_url_set(resolver, CURLUPART_URL, current, flags) == CURLUE_OK &&
+                          curl_url_set(resolver, CURLUPART_URL, redirectLocation_->c_str(), flags | CURLU_URLENCODE) == CURLUE_OK;
+    // A target that cannot be read is not followed.
+    const bool keeps = resolved && keepsTransportRuleAsRead(resolver);
     curl_url_cleanup(resolver);
-    // Only plain HTTP can fall short of the rule: a target of another scheme (or none that reads)
-    // is libcurl's to refuse, as it refuses every scheme but HTTP's two.
-    if (!next || ascii::lowercased(next->scheme().value_or("")) != "http") return true;
-    return isSecureTransport(*next);
+    return keeps;
+}
+
+// Before each request goes out (the first and every redirect's): the address libcurl is about to
+// ask keeps to the transport rule as libcurl reads it, or nothing is sent.
+int DataTaskImpl::onPrerequest(void* arg, char*, char*, int, int) {
+    auto* self = static_cast<DataTaskImpl*>(arg);
+    char* target = nullptr;
+    bool keeps = false;
+    if (self->easy_ && curl_easy_getinfo(self->easy_, CURLINFO_EFFECTIVE_URL, &target) == CURLE_OK && target) {
+        if (CURLU* reader = curl_url()) {
+            keeps = curl_url_set(reader, CURLUPART_URL, target, CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE) == CURLUE_OK &&
+                    keepsTransportRuleAsRead(reader);
+            curl_url_cleanup(reader);
+        }
+    }
+    if (keeps) return CURL_PREREQFUNC_OK;
+    self->transportRefused_ = true;
+    return CURL_PREREQFUNC_ABORT;
 }
 
 int DataTaskImpl::onProgress(void* arg, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
@@ -917,7 +969,6 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     const auto& config = running_->configuration();
     bodyLimit_ = request_.maximumBodyLength.value_or(config.maximumBodyLength);
     const URL& url = *request_.url;
-    keepsTransportRule_ = isSecureTransport(url);
     curl_easy_setopt(easy, CURLOPT_URL, url.absoluteString().c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -1049,6 +1100,8 @@ CURL* DataTaskImpl::configure(CURL* easy, curl_slist*& headers) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &DataTaskImpl::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &DataTaskImpl::onPrerequest);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &SocketClosing::close);
     curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, nullptr);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &DataTaskImpl::onProgress);
@@ -1084,6 +1137,15 @@ void DataTaskImpl::prepare() {
             preparationFailure_ = Outcome{std::nullopt, nullptr, makeURLError(URLError::cannotFindHost, url)};
             return;
         }
+    }
+
+    // Plain HTTP goes only to the hosts the run names; every other address needs TLS. Nothing is
+    // looked up or sent for one that does not keep to the rule.
+    if (!isSecureTransport(*url)) {
+        std::fprintf(stderr, "[sdk.net] not sent (plain http to a host the run does not name): %s\n", url->host()->c_str());
+        preparationFailure_ =
+            Outcome{std::nullopt, nullptr, makeURLError(URLError::appTransportSecurityRequiresSecureConnection, url)};
+        return;
     }
 
     CURL* easy = running_->takeEasy();
@@ -1231,7 +1293,7 @@ DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long s
     if (!done) return {std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")};
     if (result == CURLE_OK) return {body_.take(), response, std::nullopt};
     if (bodyTooLong_) return {std::nullopt, response, makeURLError(URLError::dataLengthExceedsMaximum, url)};
-    if (redirectRefused_) return {std::nullopt, nullptr, makeURLError(URLError::appTransportSecurityRequiresSecureConnection, url)};
+    if (transportRefused_) return {std::nullopt, nullptr, makeURLError(URLError::appTransportSecurityRequiresSecureConnection, url)};
 
     const std::string detail = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(result));
     long code = URLError::unknown;

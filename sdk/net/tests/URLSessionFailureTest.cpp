@@ -49,7 +49,7 @@ TEST(URLSessionFailures, EachTransportFailureHasItsErrorAndText) {
     const Case cases[] = {
         {"TLS handshake with a server that does not speak TLS", notTLS.url("https"), sdk::URLError::secureConnectionFailed,
          "An SSL error has occurred and a secure connection to the server cannot be made."},
-        {"a host name no resolver can look up", "http://" + std::string(64, 'a') + ".invalid/x", sdk::URLError::cannotFindHost,
+        {"a host name no resolver can look up", "https://" + std::string(64, 'a') + ".invalid/x", sdk::URLError::cannotFindHost,
          "A server with the specified hostname could not be found."},
         {"a reply that is not HTTP", garbage.url("http"), sdk::URLError::badServerResponse, "The server returned a bad response."},
         {"a status line out of range", badStatus.url("http"), sdk::URLError::badServerResponse, "The server returned a bad response."},
@@ -75,7 +75,7 @@ TEST(URLSessionFailures, EachTransportFailureHasItsErrorAndText) {
 
     // Without any usable route, a host that cannot be found means the machine is offline.
     sdk::NetworkReachability::setOverride(false);
-    const Outcome offline = send(*session, request("http://" + std::string(64, 'b') + ".invalid/"));
+    const Outcome offline = send(*session, request("https://" + std::string(64, 'b') + ".invalid/"));
     EXPECT_EQ(offline.errorCode(), sdk::URLError::notConnectedToInternet);
     EXPECT_EQ(offline.error->localizedDescription, "The Internet connection appears to be offline.");
     sdk::NetworkReachability::setOverride(std::nullopt);

@@ -1,11 +1,14 @@
-// GatedServer.cpp — the gate (one thread over every connection still sending its head, by epoll)
-// and the workers that handle the requests it lets through.
+// GatedServer.cpp — the gate (one thread over every connection still sending its request, by
+// epoll) and the workers that handle the requests it lets through.
 #include "GatedServer.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cctype>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,8 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long one read or write of a request being handled may wait for the connection.
-constexpr std::chrono::milliseconds kReadWaitLimit{5000};
+// How long one write of an answer may wait for the connection.
 constexpr std::chrono::milliseconds kWriteWaitLimit{5000};
 // After a refusal, what the client still sends is read and dropped for a while (so that closing
 // does not reset the connection before the client has read the answer), up to a bound.
@@ -74,30 +76,22 @@ void addressOf(int fd, bool peer, std::string& ip, int& port) {
     ip = text;
 }
 
-// A request's connection as the HTTP library reads it: first the bytes the gate read (the whole
-// head, and any of the body that came with it), then the connection itself. Reads end at the
-// request's deadline. Writes go on while the client only stopped sending (a half-closed
-// connection still hears its answer).
-class HeadFirstStream final : public httplib::Stream {
+// A request's connection as the HTTP library reads it: the bytes the gate read (the whole head,
+// and the body its length announces), and nothing after them; the connection itself is only
+// written to. Writes go on while the client only stopped sending (a half-closed connection still
+// hears its answer).
+class HeldRequestStream final : public httplib::Stream {
 public:
-    HeadFirstStream(int fd, std::string head, Clock::time_point deadline)
-        : fd_(fd), head_(std::move(head)), deadline_(deadline) {}
+    HeldRequestStream(int fd, std::string request) : fd_(fd), request_(std::move(request)) {}
 
-    bool is_readable() const override { return offset_ < head_.size() || waitFor(fd_, POLLIN, readWait()); }
+    bool is_readable() const override { return offset_ < request_.size(); }
     bool is_writable() const override { return waitFor(fd_, POLLOUT, kWriteWaitLimit); }
 
     ssize_t read(char* ptr, size_t size) override {
-        if (offset_ < head_.size()) {
-            const std::size_t n = std::min(size, head_.size() - offset_);
-            std::memcpy(ptr, head_.data() + offset_, n);
-            offset_ += n;
-            return static_cast<ssize_t>(n);
-        }
-        if (!waitFor(fd_, POLLIN, readWait())) return -1;
-        for (;;) {
-            const ssize_t n = ::recv(fd_, ptr, size, 0);
-            if (n >= 0 || errno != EINTR) return n;
-        }
+        const std::size_t n = std::min(size, request_.size() - offset_);
+        std::memcpy(ptr, request_.data() + offset_, n);
+        offset_ += n;
+        return static_cast<ssize_t>(n);
     }
 
     ssize_t write(const char* ptr, size_t size) override {
@@ -113,15 +107,9 @@ public:
     socket_t socket() const override { return fd_; }
 
 private:
-    std::chrono::milliseconds readWait() const {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
-        return std::max(std::chrono::milliseconds{0}, std::min(left, kReadWaitLimit));
-    }
-
     int fd_;
-    std::string head_;
+    std::string request_;
     std::size_t offset_ = 0;
-    Clock::time_point deadline_;
 };
 
 // The end of a request head in `text` (just past its blank line), searching from `from`; npos
@@ -129,6 +117,47 @@ private:
 std::size_t headEnd(std::string_view text, std::size_t from) {
     const std::size_t at = text.find("\n\r\n", from);
     return at == std::string_view::npos ? at : at + 3;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+// The body a request head announces, as the gate waits for it: its length when the head frames
+// it by a "Content-Length" (every one the same plain number) and by nothing else; none otherwise,
+// for a request whose body is never read (the server refuses it at once, 400 or 411) or that has
+// none.
+std::optional<std::uint64_t> announcedBodyLength(std::string_view head) {
+    std::optional<std::uint64_t> length;
+    bool unreadable = false;
+    std::size_t at = head.find('\n');
+    while (at != std::string_view::npos && at + 1 < head.size()) {
+        const std::size_t next = head.find('\n', at + 1);
+        const std::string_view line = head.substr(at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
+        at = next;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string_view name = line.substr(0, colon);
+        if (equalsIgnoringCase(name, "Transfer-Encoding")) return std::nullopt;
+        if (!equalsIgnoringCase(name, "Content-Length")) continue;
+        const std::string_view value = trimmed(line.substr(colon + 1));
+        std::uint64_t read = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), read);
+        if (value.empty() || ec != std::errc() || end != value.data() + value.size() || (length && *length != read)) {
+            unreadable = true;
+        }
+        length = read;
+    }
+    if (unreadable) return std::nullopt;
+    return length;
 }
 
 std::string refusal(int status, std::string_view reason) {
@@ -142,9 +171,18 @@ std::string refusal(int status, std::string_view reason) {
 
 struct GatedServer::Gate {
     struct Pending {
-        std::string head;
+        // What has come of the request: its head, then its body (nothing of a body read past).
+        std::string held;
         std::size_t newlines = 0;
         Clock::time_point started;
+        // Once the head has come: where it ends, and how much more of the body is still to come,
+        // kept (`holding`) or read past (a body longer than the server reads).
+        std::size_t headEnd = std::string::npos;
+        std::uint64_t bodyLeft = 0;
+        bool holding = false;
+        bool skipping = false;
+        // The bytes of `held` counted in the gate's total (what its buffer has allocated).
+        std::size_t counted = 0;
         bool draining = false;
         Clock::time_point drainUntil;
         std::size_t drained = 0;
@@ -162,6 +200,9 @@ struct GatedServer::Gate {
     std::unique_ptr<httplib::ThreadPool> workers;
     std::atomic<bool> stopping{false};
     std::unordered_map<int, Pending> pending;  // the gate's thread only
+    // What `pending` holds in all, and the bound on it.
+    std::atomic<std::size_t> heldBytes{0};
+    std::atomic<std::size_t> heldLimit{kMaxHeldRequestBytes};
 
     // Under `mutex`.
     bool startLocked() {
@@ -214,14 +255,32 @@ struct GatedServer::Gate {
         epoll = wake = -1;
         pool = std::move(workers);
         running = false;
-        // The requests being handled end by their deadlines at the latest.
+        // The requests being handled are whole already: they end once answered.
         if (pool) pool->shutdown();
+    }
+
+    // Brings the gate's total up to date with what the connection's buffer has allocated now
+    // (nothing while its text fits the buffer's own room).
+    void account(Pending& connection) {
+        static const std::size_t ownRoom = std::string().capacity();
+        const std::size_t now = connection.held.capacity() > ownRoom ? connection.held.capacity() : 0;
+        heldBytes.fetch_add(now, std::memory_order_relaxed);
+        heldBytes.fetch_sub(connection.counted, std::memory_order_relaxed);
+        connection.counted = now;
+    }
+
+    void release(Pending& connection) {
+        std::string().swap(connection.held);
+        account(connection);
     }
 
     void close(int fd) {
         ::epoll_ctl(epoll, EPOLL_CTL_DEL, fd, nullptr);
         ::close(fd);
-        pending.erase(fd);
+        if (auto it = pending.find(fd); it != pending.end()) {
+            release(it->second);
+            pending.erase(it);
+        }
     }
 
     // Answers `status` at once, reads no more of the request, and drains what still comes a while.
@@ -233,8 +292,8 @@ struct GatedServer::Gate {
             return;
         }
         ::shutdown(fd, SHUT_WR);
-        connection.head.clear();
-        connection.head.shrink_to_fit();
+        release(connection);
+        connection.holding = connection.skipping = false;
         connection.draining = true;
         connection.drainUntil = Clock::now() + kDrainTime;
     }
@@ -243,22 +302,107 @@ struct GatedServer::Gate {
         ::epoll_ctl(epoll, EPOLL_CTL_DEL, fd, nullptr);
         const int flags = ::fcntl(fd, F_GETFL);
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        std::string head = std::move(connection.head);
-        const auto started = connection.started;
+        std::string request = std::move(connection.held);
+        account(connection);
         pending.erase(fd);
         GatedServer* server = &owner;
-        workers->enqueue([server, fd, head = std::move(head), started]() mutable {
-            server->serve(fd, std::move(head), started);
-        });
+        workers->enqueue([server, fd, request = std::move(request)]() mutable { server->serve(fd, std::move(request)); });
+    }
+
+    // The head has come whole: the request goes to a worker now, or once its body has come (or has
+    // been read past, when longer than the server reads).
+    // False when the connection is no longer the gate's to read.
+    bool headArrived(int fd, Pending& connection, std::size_t end) {
+        connection.headEnd = end;
+        const auto length = announcedBodyLength(std::string_view(connection.held).substr(0, end));
+        if (!length || *length == 0) {
+            handOver(fd, connection);
+            return false;
+        }
+        const std::size_t after = connection.held.size() - end;
+        if (*length > owner.payload_max_length_) {
+            // Read past, nothing kept: the worker reads the head alone and answers 413.
+            connection.skipping = true;
+            connection.bodyLeft = *length - std::min<std::uint64_t>(after, *length);
+            connection.held.resize(end);
+            connection.held.shrink_to_fit();
+            account(connection);
+        } else {
+            connection.holding = true;
+            connection.bodyLeft = *length - std::min<std::uint64_t>(after, *length);
+            connection.held.resize(end + static_cast<std::size_t>(*length - connection.bodyLeft));
+        }
+        if (connection.bodyLeft == 0) {
+            handOver(fd, connection);
+            return false;
+        }
+        return true;
+    }
+
+    // Takes bytes that came on a connection; false when the connection is no longer the gate's to
+    // read (handed over, refused or closed).
+    bool take(int fd, Pending& connection, const char* bytes, std::size_t n) {
+        if (connection.skipping) {
+            connection.bodyLeft -= std::min<std::uint64_t>(n, connection.bodyLeft);
+            if (connection.bodyLeft > 0) return true;
+            handOver(fd, connection);
+            return false;
+        }
+        if (connection.holding) {
+            const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(n, connection.bodyLeft));
+            // The buffer grows by doubling, and at most to the whole request.
+            const std::size_t whole = connection.held.size() + static_cast<std::size_t>(connection.bodyLeft);
+            if (connection.held.size() + kept > connection.held.capacity()) {
+                connection.held.reserve(std::min(whole, std::max(connection.held.capacity() * 2, connection.held.size() + kept)));
+            }
+            connection.held.append(bytes, kept);
+            connection.bodyLeft -= kept;
+            account(connection);
+            if (connection.bodyLeft > 0) return true;
+            handOver(fd, connection);
+            return false;
+        }
+        const std::size_t from = connection.held.size() >= 2 ? connection.held.size() - 2 : 0;
+        connection.newlines += static_cast<std::size_t>(std::count(bytes, bytes + n, '\n'));
+        connection.held.append(bytes, n);
+        account(connection);
+        const std::size_t end = headEnd(connection.held, from);
+        if (end != std::string::npos) {
+            // Header lines: the head's lines but the request line and the blank one.
+            const std::size_t lines = static_cast<std::size_t>(
+                std::count(connection.held.begin(), connection.held.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+            if (end > kMaxRequestHeadBytes || lines > kMaxRequestHeaderCount + 2) {
+                refuse(fd, connection, 431, "Request Header Fields Too Large");
+                return false;
+            }
+            return headArrived(fd, connection, end);
+        }
+        if (connection.held.size() > kMaxRequestHeadBytes || connection.newlines > kMaxRequestHeaderCount + 2) {
+            refuse(fd, connection, 431, "Request Header Fields Too Large");
+            return false;
+        }
+        return true;
+    }
+
+    // While the gate holds more than its bound, the connection holding the most is refused.
+    void shed() {
+        while (heldBytes.load(std::memory_order_relaxed) > heldLimit.load(std::memory_order_relaxed)) {
+            auto largest = pending.end();
+            for (auto it = pending.begin(); it != pending.end(); ++it) {
+                if (!it->second.draining && (largest == pending.end() || it->second.counted > largest->second.counted)) largest = it;
+            }
+            if (largest == pending.end() || largest->second.counted == 0) return;
+            refuse(largest->first, largest->second, 503, "Service Unavailable");
+        }
     }
 
     void readFrom(int fd) {
-        auto it = pending.find(fd);
-        if (it == pending.end()) return;
-        Pending& connection = it->second;
         char buffer[16 * 1024];
         bool ended = false;
         for (;;) {
+            auto it = pending.find(fd);
+            if (it == pending.end()) return;
+            Pending& connection = it->second;
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
             if (n > 0) {
                 if (connection.draining) {
@@ -269,25 +413,9 @@ struct GatedServer::Gate {
                     }
                     continue;
                 }
-                const std::size_t from = connection.head.size() >= 2 ? connection.head.size() - 2 : 0;
-                connection.newlines += static_cast<std::size_t>(std::count(buffer, buffer + n, '\n'));
-                connection.head.append(buffer, static_cast<std::size_t>(n));
-                const std::size_t end = headEnd(connection.head, from);
-                if (end != std::string::npos) {
-                    // Header lines: the head's lines but the request line and the blank one.
-                    const std::size_t lines = static_cast<std::size_t>(
-                        std::count(connection.head.begin(), connection.head.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-                    if (end > kMaxRequestHeadBytes || lines > kMaxRequestHeaderCount + 2) {
-                        refuse(fd, connection, 431, "Request Header Fields Too Large");
-                    } else {
-                        handOver(fd, connection);
-                    }
-                    return;
-                }
-                if (connection.head.size() > kMaxRequestHeadBytes || connection.newlines > kMaxRequestHeaderCount + 2) {
-                    refuse(fd, connection, 431, "Request Header Fields Too Large");
-                    return;
-                }
+                const bool reading = take(fd, connection, buffer, static_cast<std::size_t>(n));
+                shed();
+                if (!reading) return;
                 continue;
             }
             if (n == 0) ended = true;
@@ -295,21 +423,21 @@ struct GatedServer::Gate {
             else if (errno != EAGAIN && errno != EWOULDBLOCK) ended = true;
             break;
         }
-        // A client that stops sending before its head has ended is not answered.
+        // A client that stops sending before its request has come whole is not answered.
         if (ended) close(fd);
     }
 
     void sweep(Clock::time_point now) {
         std::vector<int> late;
         for (const auto& [fd, connection] : pending) {
-            if (connection.draining ? now >= connection.drainUntil : now - connection.started >= kRequestHeadDeadline) {
-                late.push_back(fd);
-            }
+            const bool headLate = connection.headEnd == std::string::npos && now - connection.started >= kRequestHeadDeadline;
+            const bool requestLate = now - connection.started >= kRequestDeadline;
+            if (connection.draining ? now >= connection.drainUntil : headLate || requestLate) late.push_back(fd);
         }
         for (int fd : late) {
             Pending& connection = pending[fd];
             // A connection that never began a request is closed without a word.
-            if (connection.draining || connection.head.empty()) {
+            if (connection.draining || connection.held.empty()) {
                 close(fd);
             } else {
                 refuse(fd, connection, 408, "Request Timeout");
@@ -355,7 +483,10 @@ struct GatedServer::Gate {
                 lastSweep = now;
             }
         }
-        for (const auto& [fd, connection] : pending) ::close(fd);
+        for (auto& [fd, connection] : pending) {
+            release(connection);
+            ::close(fd);
+        }
         pending.clear();
     }
 };
@@ -371,13 +502,17 @@ void GatedServer::stopAndWait() {
     gate_->stop();
 }
 
+std::size_t GatedServer::heldRequestBytes() const { return gate_->heldBytes.load(); }
+
+void GatedServer::setHeldRequestBytesLimit(std::size_t bytes) { gate_->heldLimit.store(bytes); }
+
 bool GatedServer::process_and_close_socket(socket_t sock) {
     gate_->admit(sock);
     return true;
 }
 
-void GatedServer::serve(socket_t sock, std::string head, Clock::time_point started) {
-    HeadFirstStream stream(sock, std::move(head), started + kRequestDeadline);
+void GatedServer::serve(socket_t sock, std::string request) {
+    HeldRequestStream stream(sock, std::move(request));
     bool closed = false;
     try {
         process_request(stream, /*close_connection=*/true, closed, nullptr);

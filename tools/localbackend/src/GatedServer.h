@@ -1,6 +1,7 @@
 // GatedServer.h — the back end's HTTP server: a connection reaches a worker only once its whole
-// request head has come, within a deadline and within bounds on its header lines and bytes, so
-// that slow or idle clients, however many, never keep the others waiting.
+// request has come (its head, within a deadline and within bounds on its header lines and bytes,
+// and then the body its length announces), so that slow or idle clients, however many, never keep
+// the others waiting. What the gate holds of requests still arriving is bounded as a whole.
 #pragma once
 
 #include <httplib.h>
@@ -14,15 +15,20 @@ namespace LocalBackend {
 // The longest from a connection's start to the end of its request head; past it the connection is
 // answered 408 (or closed, when it sent nothing).
 inline constexpr std::chrono::milliseconds kRequestHeadDeadline{5000};
-// The longest from a connection's start to the end of its whole request, body included.
+// The longest from a connection's start to the end of its whole request, body included; past it
+// the connection is answered 408.
 inline constexpr std::chrono::milliseconds kRequestDeadline{30000};
 // A request head (request line, header lines, the blank line) past this many bytes, or with more
 // header lines than this, is answered 431 and not read further.
 inline constexpr std::size_t kMaxRequestHeadBytes = 64 * 1024;
 inline constexpr std::size_t kMaxRequestHeaderCount = 100;
-// How many requests are handled at once; connections still sending their heads wait apart,
+// How many requests are handled at once; connections still sending their requests wait apart,
 // as many as the process may open.
 inline constexpr std::size_t kRequestWorkerCount = 16;
+// The most the gate holds, in all, of the requests still arriving (their heads and bodies, as
+// allocated). Past it the connection holding the most is answered 503 and read no further, until
+// the rest fits.
+inline constexpr std::size_t kMaxHeldRequestBytes = std::size_t{64} << 20;
 
 class GatedServer final : public httplib::Server {
 public:
@@ -33,12 +39,17 @@ public:
     // the requests being handled; called once the thread that listened has returned.
     void stopAndWait();
 
+    // What the gate holds now of the requests still arriving, and the bound on it (set before the
+    // server starts listening).
+    std::size_t heldRequestBytes() const;
+    void setHeldRequestBytesLimit(std::size_t bytes);
+
 private:
     // Called for each accepted connection: hands it to the gate, which waits for its head.
     bool process_and_close_socket(socket_t sock) override;
-    // A worker's part: the request whose head the gate has read (`head`, with any body bytes that
-    // came with it) is read on, handled and answered, and the connection closed.
-    void serve(socket_t sock, std::string head, std::chrono::steady_clock::time_point started);
+    // A worker's part: the request the gate has read (`request`: its head, and the body its length
+    // announces unless the body was read past) is handled and answered, and the connection closed.
+    void serve(socket_t sock, std::string request);
 
     struct Gate;
     std::unique_ptr<Gate> gate_;

@@ -1,6 +1,7 @@
 // GatedServerTest.cpp — the back end's server against clients that misbehave on loopback: idle
-// and slow connections beside a request that must still be answered, request heads past their
-// bounds, a body with two framings, and a client that half-closes after its request.
+// and slow connections (slow heads, slow bodies) beside requests that must still be answered,
+// request heads past their bounds, many unfinished heads past what the gate holds, a body with two
+// framings, and a client that half-closes after its request.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -83,6 +85,27 @@ std::string exchange(int port, const std::string& request, bool halfClose = fals
 }
 
 const std::string kHealth = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+const std::string kOperation = R"({"operationName":"GetOrders","query":"query GetOrders { orders { id } }"})";
+
+std::string graphQLHead(std::uint64_t length) {
+    return "POST /graphql HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(length) + "\r\n\r\n";
+}
+
+// Whether the server has said anything on the connection, or closed it, by now.
+bool heardAnything(int fd) {
+    pollfd entry{fd, POLLIN, 0};
+    return ::poll(&entry, 1, 0) > 0;
+}
+
+// What each connection has been answered so far (read without waiting).
+void readAnswers(const std::vector<int>& fds, std::vector<std::string>& answers) {
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+        char buffer[1024];
+        ssize_t got = 0;
+        while ((got = ::recv(fds[i], buffer, sizeof buffer, MSG_DONTWAIT)) > 0) answers[i].append(buffer, static_cast<std::size_t>(got));
+    }
+}
 
 class GatedServerTest : public ::testing::Test {
 protected:
@@ -165,6 +188,31 @@ TEST_F(GatedServerTest, ClientsSendingTheirHeadsSlowlyDoNotKeepARequestWaiting) 
     for (int fd : slow) ::close(fd);
 }
 
+// Clients that send a whole head and then their bodies slowly (a byte of each, then nothing more),
+// more of them than the server's workers, some announcing a body longer than the server reads,
+// leave a health check and a GraphQL request beside them answered at once: the gate holds each
+// until its body has come, and none of them has been answered or closed when those two are. A body
+// that then comes whole is served.
+TEST_F(GatedServerTest, ClientsSendingTheirBodiesSlowlyDoNotKeepARequestWaiting) {
+    constexpr std::size_t kSlowClients = LocalBackend::kRequestWorkerCount + 8;
+    std::vector<int> slow;
+    for (std::size_t i = 0; i < kSlowClients; ++i) {
+        const int fd = connectTo(server->port());
+        ASSERT_GE(fd, 0);
+        slow.push_back(fd);
+        const bool tooLong = i % 4 == 3;
+        const std::uint64_t length = tooLong ? LocalBackend::kMaxRequestBodyBytes + 1 : kOperation.size();
+        ASSERT_TRUE(sendAll(fd, graphQLHead(length) + kOperation.substr(0, 1)));
+    }
+    EXPECT_EQ(exchange(server->port(), kHealth), "HTTP/1.1 200 OK");
+    EXPECT_EQ(exchange(server->port(), graphQLHead(kOperation.size()) + kOperation), "HTTP/1.1 200 OK");
+    for (std::size_t i = 0; i < slow.size(); ++i) EXPECT_FALSE(heardAnything(slow[i])) << "slow client " << i;
+    // The first one's body comes whole: it is served.
+    ASSERT_TRUE(sendAll(slow.front(), kOperation.substr(1)));
+    EXPECT_EQ(statusLineOf(slow.front()), "HTTP/1.1 200 OK");
+    for (int fd : slow) ::close(fd);
+}
+
 // A request head past the bound on header lines or on bytes is answered 431 without being read
 // whole; one within both is served; the server serves on.
 TEST_F(GatedServerTest, RequestHeadsPastTheirBoundsAreRefused) {
@@ -190,6 +238,79 @@ TEST_F(GatedServerTest, RequestHeadsPastTheirBoundsAreRefused) {
         EXPECT_EQ(exchange(server->port(), c.request), c.statusLine);
         EXPECT_EQ(exchange(server->port(), kHealth), "HTTP/1.1 200 OK");
     }
+}
+
+// The gate alone, with a small bound on what it holds of the requests still arriving, so that a
+// test reaches it with a few connections.
+class GatedServerAlone {
+public:
+    explicit GatedServerAlone(std::size_t heldLimit) {
+        server_.setHeldRequestBytesLimit(heldLimit);
+        server_.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
+        sdk::test::runMainQueueUntil([this] { return server_.is_running(); }, kPatienceSeconds);
+    }
+    ~GatedServerAlone() {
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
+        server_.stopAndWait();
+    }
+    int port() const { return port_; }
+    LocalBackend::GatedServer& server() { return server_; }
+
+private:
+    LocalBackend::GatedServer server_;
+    std::thread thread_;
+    int port_ = -1;
+};
+
+// Unfinished heads that together pass what the gate holds: the connections holding the most are
+// answered 503 and no longer kept, so that the gate's total comes back within its bound; a health
+// check beside them is answered, and an unfinished head the gate still holds is served once whole.
+TEST(GatedServerHeldBytes, UnfinishedHeadsPastTheBoundAreRefusedTheLargestFirst) {
+    constexpr std::size_t kLimit = std::size_t{1} << 20;
+    GatedServerAlone gate(kLimit);
+    ASSERT_GT(gate.port(), 0);
+    // A head of about 60 KB, within the bounds on a head's bytes and lines, not yet ended.
+    std::string unfinished = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int i = 0; i < 10; ++i) unfinished += "X-Fill-" + std::to_string(i) + ": " + std::string(6000, 'f') + "\r\n";
+    ASSERT_LT(unfinished.size(), LocalBackend::kMaxRequestHeadBytes);
+    constexpr std::size_t kClients = 40;  // far more than the bound holds
+    std::vector<int> clients;
+    for (std::size_t i = 0; i < kClients; ++i) {
+        const int fd = connectTo(gate.port());
+        ASSERT_GE(fd, 0);
+        clients.push_back(fd);
+        ASSERT_TRUE(sendAll(fd, unfinished));
+    }
+    // A small head among them is answered.
+    EXPECT_EQ(exchange(gate.port(), kHealth), "HTTP/1.1 200 OK");
+    std::vector<std::string> answers(clients.size());
+    const std::string refused = "HTTP/1.1 503 Service Unavailable\r\n";
+    const auto refusedCount = [&] {
+        return std::count_if(answers.begin(), answers.end(), [&](const std::string& a) { return a.rfind(refused, 0) == 0; });
+    };
+    // All but what the bound holds are refused.
+    const auto enough = static_cast<std::ptrdiff_t>(kClients - kLimit / unfinished.size());
+    EXPECT_TRUE(sdk::test::runMainQueueUntil(
+        [&] {
+            readAnswers(clients, answers);
+            return refusedCount() >= enough;
+        },
+        kPatienceSeconds))
+        << refusedCount() << " refused";
+    EXPECT_LE(gate.server().heldRequestBytes(), kLimit);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_TRUE(answers[i].empty() || answers[i].rfind(refused, 0) == 0) << "client " << i << " heard " << answers[i];
+    }
+    // One the gate still holds is served once its head ends.
+    const auto kept = std::find(answers.begin(), answers.end(), std::string());
+    ASSERT_NE(kept, answers.end());
+    const int fd = clients[static_cast<std::size_t>(kept - answers.begin())];
+    ASSERT_TRUE(sendAll(fd, "\r\n"));
+    EXPECT_EQ(statusLineOf(fd), "HTTP/1.1 200 OK");
+    for (int client : clients) ::close(client);
 }
 
 // A request that frames its body both with a length and with a transfer coding is refused 400

@@ -1,8 +1,10 @@
-// TransportSecurity.h — whether an address may carry what the user keeps private (a sign-on
-// token, a payment): over TLS, or over plain HTTP only to a host the run's settings name. The
+// TransportSecurity.h — whether an address may be asked at all: over TLS, or over plain HTTP only
+// to a host the run's settings name. Every session holds every request and every redirect to it
+// (one that does not keep to it fails with appTransportSecurityRequiresSecureConnection, nothing
+// sent); the application asks it too before it hands over what the user keeps private. The
 // exception is the run's to make, never the application's: "ZV_NET_PLAIN_HTTP_HOSTS" holds the
 // hosts plain HTTP may reach (comma-separated, compared without case), none when it is unset, as
-// on a phone. The walk sets it to the local back end's loopback host.
+// on a phone. The walk and the tests' runner set it to the local servers' loopback host.
 #pragma once
 
 #include <string>
