@@ -92,7 +92,12 @@ void drawTexts(Canvas& canvas, const std::vector<PaintedText>& texts, double sca
         label->textColor = text.color;
         label->numberOfLines = 0;
         label->textAlignment = text.alignment;
-        label->setFrame(text.frame);
+        // A text that needs more lines than its box holds runs on below it, whole, rather than
+        // ending in an ellipsis: the shared picture keeps every word the consultant wrote.
+        sdk::Rect frame = text.frame;
+        const double needed = label->sizeThatFits(sdk::Size{frame.width(), 1e6}).height;
+        if (std::isfinite(needed) && needed > frame.height()) frame = sdk::Rect{frame.x(), frame.y(), frame.width(), needed};
+        label->setFrame(frame);
         layer->addSubview(label);
         any = true;
     }
