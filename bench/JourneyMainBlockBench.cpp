@@ -3,7 +3,9 @@
 // beside a bare process that only starts, reads the bundle and opens the stores. Reports, per
 // journey, the longest main-queue block of its walk (goal: none over 16 ms, what a person feels
 // as a stalled screen) and its peak resident memory beside the bare process's, with their ratio
-// (goal: no journey over 64 MB). The walks draw no pictures: only the application is measured.
+// (goal: no journey over 64 MB). The walks draw no pictures (only the application is measured),
+// yet wait at each snapshot and lay their screens out with the pictures' text measurement as the
+// run command's walks do, so each journey walks the same screens as there.
 // One walk's longest block is one moment of the machine: with --benchmark_repetitions=N each
 // journey is walked N times, and beside the mean and median of its figures the report gives their
 // largest ("_max"), so a block that is always long is told from a walk that was slowed once.

@@ -21,6 +21,7 @@
 #include <sdk/testing/TreePaths.h>
 
 #include "LocalBackend.h"
+#include "OwnFolder.h"
 
 extern char** environ;
 
@@ -30,9 +31,8 @@ constexpr const char* kGroup = "group.bench.keyboard";
 
 struct Setting {
     Setting() {
-        static char root[] = "/tmp/zv-keyboard-bench-XXXXXX";
-        static bool made = mkdtemp(root) != nullptr;
-        if (made) setenv("ZV_DATA_ROOT", root, 1);
+        static const std::string root = bench::makeOwnFolder("zv-keyboard-bench");
+        setenv("ZV_DATA_ROOT", root.c_str(), 1);
         setenv("ZV_INFO_APP_GROUP_IDENTIFIER", kGroup, 1);
         auto suite = sdk::UserDefaults::suite(kGroup);
         suite->set(sdk::PropertyValue(std::int64_t{4321}), "zkId");

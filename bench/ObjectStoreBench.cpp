@@ -19,6 +19,7 @@
 
 #include <sdk/data/PersistentContainer.h>
 
+#include "OwnFolder.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -45,9 +46,7 @@ double processCPUSeconds() {
 }
 
 std::string tempDir() {
-    char pattern[] = "/tmp/zv-objectstore-bench-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? dir : "/tmp";
+    return bench::makeOwnFolder("zv-objectstore-bench");
 }
 
 void BM_ObjectStoreReplace(benchmark::State& state) {

@@ -13,6 +13,7 @@
 
 #include "features/orders/ZVOrdersViewController.h"
 
+#include "OwnFolder.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -60,9 +61,7 @@ public:
 
 void setDataRoot() {
     static const bool done = [] {
-        char pattern[] = "/tmp/zv-orders-bench-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ::setenv("ZV_DATA_ROOT", dir ? dir : "/tmp", 1);
+        ::setenv("ZV_DATA_ROOT", bench::makeOwnFolder("zv-orders-bench").c_str(), 1);
         return true;
     }();
     (void)done;

@@ -14,6 +14,7 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include "OwnFolder.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -28,9 +29,7 @@ constexpr const char* kGroup = "group.com.zadovov.keyboard";
 
 std::string dataRoot() {
     static const std::string root = [] {
-        char pattern[] = "/tmp/zv-signin-prefs-bench-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        std::string path = dir ? dir : "/tmp";
+        std::string path = bench::makeOwnFolder("zv-signin-prefs-bench");
         ::setenv("ZV_DATA_ROOT", path.c_str(), 1);
         return path;
     }();

@@ -50,9 +50,16 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 echo "run: built"
-export ZV_DATA_ROOT="${ZV_DATA_ROOT:-$build/run-data}"
-rm -rf "$ZV_DATA_ROOT"
-mkdir -p "$ZV_DATA_ROOT"
+# The run's own data folder in the build starts empty each time, as a fresh installation. A data
+# folder the caller names is hers: the walk uses it as it stands (made when missing) and never
+# removes it.
+if [ -n "${ZV_DATA_ROOT:-}" ]; then
+  mkdir -p "$ZV_DATA_ROOT"
+else
+  export ZV_DATA_ROOT="$build/run-data"
+  rm -rf "$ZV_DATA_ROOT"
+  mkdir -p "$ZV_DATA_ROOT"
+fi
 pictures="$build/run-output/$(basename "$journey" .txt)"
 rm -rf "$pictures"
 echo "run: walking $journey against the local back end (data in $ZV_DATA_ROOT, pictures in $pictures)"

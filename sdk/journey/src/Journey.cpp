@@ -484,11 +484,11 @@ bool Runner::settle() {
 Outcome Runner::run(const std::vector<Step>& steps) {
     Outcome outcome;
     // A walk that takes pictures measures its texts as the pictures draw them from its first
-    // step on, so what was laid out before the first picture is sized as it is drawn.
-    const char* picturesSetting = std::getenv("ZV_JOURNEY_PICTURES");
-    const bool picturesOff = picturesSetting && std::string_view(picturesSetting) == "off";
+    // step on, so what was laid out before the first picture is sized as it is drawn; a walk
+    // whose pictures are not drawn (ZV_JOURNEY_PICTURES=off) measures them so too, and so lays
+    // out every screen as the pictured walk does.
     const bool takesPictures = std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.kind == Step::Kind::snapshot; });
-    if (!measuring_ && takesPictures && !picturesOff) {
+    if (!measuring_ && takesPictures) {
         const auto& pictures = pictureLibrary();
         if (pictures.backend && pictures.backend->installTextMeasurement) measuring_ = pictures.backend->installTextMeasurement();
     }
@@ -499,12 +499,14 @@ Outcome Runner::run(const std::vector<Step>& steps) {
             auto w = window();
             outcome.message = "journey: line " + std::to_string(step.line) + " (" + step.source + ") failed: " + failure +
                               "\nthe screen was:\n" + (w ? describe(*w) : std::string("(no window)\n"));
+            outcome.warnings = detail::takeFaultWarnings(options_);
             return outcome;
         }
         ++outcome.stepsDone;
         signpost::mark("journey: " + step.source);
         pump(0);
     }
+    outcome.warnings = detail::takeFaultWarnings(options_);
     return outcome;
 }
 
@@ -652,13 +654,6 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 failure = "there is no window to picture";
                 return false;
             }
-            // A measured walk lays the screen out as a picture would and draws nothing: the
-            // drawing libraries are the walk's camera, not the application.
-            if (const char* pictures = std::getenv("ZV_JOURNEY_PICTURES"); pictures && std::string_view(pictures) == "off") {
-                layOut(*w);
-                ++snapshotCount_;
-                return true;
-            }
             // What is on its way to the screen (a picture being fetched or decoded) arrives first,
             // so that the picture of a screen is the same at every walk.
             if (!settle() && options_.out)
@@ -668,6 +663,14 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             if (!w) {
                 failure = "there is no window to picture";
                 return false;
+            }
+            // A measured walk waits and lays the screen out as a pictured walk does, so it walks the
+            // same screens at the same moments, and draws nothing: drawing and writing the picture
+            // is the walk's camera, not the application.
+            if (const char* pictures = std::getenv("ZV_JOURNEY_PICTURES"); pictures && std::string_view(pictures) == "off") {
+                layOut(*w);
+                ++snapshotCount_;
+                return true;
             }
             std::error_code ec;
             std::filesystem::create_directories(options_.outputFolder, ec);
@@ -928,6 +931,7 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     options.backendURL = backendURL;
     Runner runner(options);
     auto outcome = runner.run(steps.value());
+    for (const auto& warning : outcome.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
     app.terminate();
     RunLoop::runMainUntilIdle();
     if (!outcome.succeeded) {

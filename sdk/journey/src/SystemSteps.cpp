@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <future>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -181,14 +183,62 @@ ControlAnswer callControl(const std::string& url, const std::string& method, con
     return future.get();
 }
 
+// A fault a step of the walk asked for, until its faults are taken back (clear, reset, the end).
+struct AskedFault {
+    std::string route;
+    int line = 0;
+    std::string source;
+};
+
+struct FaultWatch {
+    std::vector<AskedFault> asked;  // the latest step of each route (a later one replaces it there too)
+    std::vector<std::string> warnings;
+};
+
+FaultWatch& faultWatch() {
+    static FaultWatch watch;
+    return watch;
+}
+
+std::string controlBase(const RunnerOptions& options) {
+    std::string base = options.backendURL;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base;
+}
+
+// Each fault asked for that the back end still holds with no call met: a step that matches
+// nothing the screens call. A back end that cannot be asked leaves nothing to say.
+void warnOfUnmetFaults(const RunnerOptions& options, const std::string& when) {
+    auto& watch = faultWatch();
+    if (watch.asked.empty()) return;
+    const auto asked = std::move(watch.asked);
+    watch.asked.clear();
+    if (options.backendURL.empty()) return;
+    const auto answer = callControl(controlBase(options) + "/_control/faults", "GET", "", 10);
+    const auto listed = nlohmann::json::parse(answer.body, nullptr, false);
+    if (!answer.error.empty() || answer.status != 200 || !listed.is_object() || !listed.contains("faults") ||
+        !listed["faults"].is_array())
+        return;
+    for (const auto& step : asked) {
+        for (const auto& fault : listed["faults"]) {
+            if (!fault.is_object() || fault.value("route", std::string()) != step.route || !fault.contains("met") ||
+                !fault["met"].is_number_integer() || fault["met"].get<int>() != 0)
+                continue;
+            watch.warnings.push_back("journey: warning: line " + std::to_string(step.line) + " (" + step.source +
+                                     ") was never met: nothing the screens called went to " + step.route + " " + when);
+        }
+    }
+}
+
 bool runBackend(const Step& step, const RunnerOptions& options, std::string& failure) {
     if (options.backendURL.empty()) {
         failure = "the walk has no local back end to tell (--journey-backend)";
         return false;
     }
     const std::string& kind = step.arguments.front();
-    std::string base = options.backendURL;
-    while (!base.empty() && base.back() == '/') base.pop_back();
+    const std::string base = controlBase(options);
+    if (kind == "reset" || kind == "clear")
+        warnOfUnmetFaults(options, "before the backend " + kind + " of line " + std::to_string(step.line));
     ControlAnswer answer;
     if (kind == "reset") answer = callControl(base + "/_control/reset", "POST", "", 10);
     else if (kind == "clear") answer = callControl(base + "/_control/faults", "DELETE", "", 10);
@@ -202,6 +252,13 @@ bool runBackend(const Step& step, const RunnerOptions& options, std::string& fai
         failure = "the local back end did not take it" + (answer.status ? " (" + std::to_string(answer.status) + ")" : std::string()) +
                   (why.empty() ? std::string() : ": " + why);
         return false;
+    }
+    if (kind != "reset" && kind != "clear") {
+        const auto fault = nlohmann::json::parse(step.arguments.at(1), nullptr, false);
+        const std::string route = fault.is_object() ? fault.value("route", std::string()) : std::string();
+        auto& asked = faultWatch().asked;
+        std::erase_if(asked, [&](const AskedFault& f) { return f.route == route; });
+        asked.push_back({route, step.line, step.source});
     }
     if (options.out) *options.out << "[journey] backend " << kind << (step.arguments.size() > 1 ? " " + step.arguments[1] : "") << "\n";
     return true;
@@ -313,6 +370,11 @@ bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& 
             failure = "not a step from outside the screen";
             return false;
     }
+}
+
+std::vector<std::string> takeFaultWarnings(const RunnerOptions& options) {
+    warnOfUnmetFaults(options, "by the end of the walk");
+    return std::exchange(faultWatch().warnings, {});
 }
 
 }  // namespace sdk::journey::detail

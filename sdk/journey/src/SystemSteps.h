@@ -17,4 +17,9 @@ bool parseSystemStep(const std::vector<std::string>& w, const std::vector<bool>&
 // Does a step read by parseSystemStep; false with `failure` set when it cannot be done.
 bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& failure);
 
+// The fault steps of the walk that no call met (their route is still waiting at the back end,
+// untouched), each named with its line: those found at a backend clear or reset (which take the
+// faults back) and those still waiting now, at the walk's end. Forgotten once returned.
+std::vector<std::string> takeFaultWarnings(const RunnerOptions& options);
+
 }  // namespace sdk::journey::detail

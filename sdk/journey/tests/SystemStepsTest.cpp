@@ -196,12 +196,40 @@ TEST(JourneyBackendStep, TellsTheLocalBackEndThroughItsControlRoute) {
     auto outcome = app.walk("backend fail GetOrders 503 times 2\nbackend clear\nbackend reset\n", nullptr, control.baseURL());
     EXPECT_TRUE(outcome.succeeded) << outcome.message;
     auto requests = control.requests();
-    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].path, "/_control/faults");
     EXPECT_EQ(nlohmann::json::parse(requests[0].body), (nlohmann::json{{"route", "GetOrders"}, {"status", 503}, {"times", 2}}));
-    EXPECT_EQ(requests[1].method, "DELETE");
-    EXPECT_EQ(requests[2].path, "/_control/reset");
+    EXPECT_EQ(requests[1].method, "GET");  // whether the fault was met, before it is taken back
+    EXPECT_EQ(requests[2].method, "DELETE");
+    EXPECT_EQ(requests[3].path, "/_control/reset");
+}
+
+// A fault step whose route no call reached is named, with its line, when its faults are taken
+// back (a backend clear or reset) or the walk ends; one that calls met is not.
+TEST(JourneyBackendStep, NamesTheFaultStepsNothingMet) {
+    sdk::test::LocalServer control;
+    control.route("POST", "/_control/faults", sdk::test::CannedResponse::json(R"({"faults":[]})"));
+    control.route("DELETE", "/_control/faults", sdk::test::CannedResponse::json(R"({"faults":[]})"));
+    control.route("GET", "/_control/faults", sdk::test::CannedResponse::json(
+                                                  R"({"faults":[{"route":"GetEvents","status":500,"times":1,"met":0},)"
+                                                  R"({"route":"GetOrders","status":503,"times":-1,"met":2},)"
+                                                  R"({"route":"GetMenu","drop":true,"times":1,"met":0}]})"));
+    HostedApp app;
+    auto outcome = app.walk(
+        "backend fail GetEvents 500\n"
+        "backend fail GetOrders 503 times always\n"
+        "backend clear\n"
+        "backend drop GetMenu\n",
+        nullptr, control.baseURL());
+    EXPECT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_EQ(outcome.warnings,
+              (std::vector<std::string>{"journey: warning: line 1 (backend fail GetEvents 500) was never met: nothing the "
+                                        "screens called went to GetEvents before the backend clear of line 3",
+                                        "journey: warning: line 4 (backend drop GetMenu) was never met: nothing the screens "
+                                        "called went to GetMenu by the end of the walk"}));
+    auto quiet = app.walk("backend fail GetOrders 503\n", nullptr, control.baseURL());
+    EXPECT_TRUE(quiet.warnings.empty());
 }
 
 TEST(JourneyBackendStep, FailsWhenTheBackEndRefusesOrIsNotThere) {

@@ -266,6 +266,10 @@ std::vector<std::shared_ptr<AVMetadataObject>> AVCaptureMetadataOutput::objects(
     return out;
 }
 
+void AVCaptureMetadataOutput::useCodeReaderForTesting(std::string program, double limitSeconds) {
+    detail::useCodeReader(std::move(program), limitSeconds);
+}
+
 void AVCaptureMetadataOutput::process(const Image& frame, const std::vector<Rect>& faces) {
     auto found = objects(frame, faces);
     if (found.empty()) return;

@@ -1,5 +1,6 @@
 // CodeReader.cpp — talking to the code reader process: started on a socket pair at the first
-// frame and kept for the next ones; one that ended (on a frame, or killed while idle) is replaced.
+// frame and kept for the next ones; one that ended (on a frame, or killed while idle) or took
+// longer than a frame may is replaced.
 #include "CodeReader.h"
 
 #include <cerrno>
@@ -10,11 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <string>
 
-#include "MovieChannel.h"
 #include "MovieService.h"
 
 extern char** environ;
@@ -24,29 +27,109 @@ namespace sdk::detail {
 namespace zv_code_reader_client {
 namespace {
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 constexpr const char* programName = "zv-codereader";
-// The longest a frame may take: far past a large frame's read, even under the sanitizers.
-constexpr int frameLimitMs = 20000;
+// The longest one frame may take, the reader's start included: far past a large frame's read,
+// even under the sanitizers.
+constexpr std::chrono::milliseconds defaultLimit{20000};
+
+// What is left of the time until `deadline`, in whole milliseconds for poll (0 once it has passed).
+int remainingMs(Deadline deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return left.count() <= 0 ? 0 : static_cast<int>(std::min<std::int64_t>(left.count(), INT32_MAX));
+}
+
+// Waits until the descriptor is ready for `events`; false once the deadline has passed or the
+// other end went away without being ready.
+bool readyBefore(int fd, short events, Deadline deadline) {
+    for (;;) {
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, remainingMs(deadline));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        return (p.revents & events) != 0 || (p.revents & (POLLHUP | POLLERR)) != 0;
+    }
+}
+
+// The whole of `size` bytes written on the (non-blocking) descriptor before the deadline.
+bool writeBefore(int fd, const char* data, std::size_t size, Deadline deadline) {
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!readyBefore(fd, POLLOUT, deadline)) return false;
+            continue;
+        }
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The whole of `size` bytes read from the (non-blocking) descriptor before the deadline.
+bool readBefore(int fd, char* data, std::size_t size, Deadline deadline) {
+    while (size > 0) {
+        const ssize_t n = ::recv(fd, data, size, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!readyBefore(fd, POLLIN, deadline)) return false;
+            continue;
+        }
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// One message as the reader's channel frames it (a 4-byte length, then its bytes).
+bool sendBefore(int fd, const std::string& message, Deadline deadline) {
+    if (message.size() > UINT32_MAX) return false;
+    const auto length = static_cast<std::uint32_t>(message.size());
+    return writeBefore(fd, reinterpret_cast<const char*>(&length), sizeof length, deadline) &&
+           writeBefore(fd, message.data(), message.size(), deadline);
+}
+
+bool receiveBefore(int fd, std::string& message, std::uint32_t limit, Deadline deadline) {
+    std::uint32_t length = 0;
+    if (!readBefore(fd, reinterpret_cast<char*>(&length), sizeof length, deadline) || length > limit) return false;
+    message.resize(length);
+    return readBefore(fd, message.data(), length, deadline);
+}
 
 class Reader {
 public:
+    // The whole exchange of one frame (starting a reader, writing the frame, reading its answer)
+    // ends by the limit: a reader that overruns it (stopped, stuck in a frame, silent at its
+    // start) is ended, and a new one reads the next frame.
     std::vector<codes::ReadCode> read(const std::string& request) {
         std::lock_guard lock(mutex_);
+        const Deadline deadline = std::chrono::steady_clock::now() + limit_;
         if (fd_ >= 0 && !alive()) stop(false);
-        if (fd_ < 0 && !start()) return {};
+        if (fd_ < 0 && !start(deadline)) return {};
         std::string answer;
         std::vector<codes::ReadCode> found;
-        if (!movie::sendMessage(fd_, request) || !answerArrives() ||
-            !movie::receiveMessage(fd_, answer, codes::maximumAnswer) || !codes::decode(answer, found)) {
-            std::fprintf(stderr, "[sdk.media] the code reader ended on a frame; the frame holds no code\n");
+        if (!sendBefore(fd_, request, deadline) || !receiveBefore(fd_, answer, codes::maximumAnswer, deadline) ||
+            !codes::decode(answer, found)) {
+            std::fprintf(stderr, "[sdk.media] the code reader ended or overran its time on a frame; the frame holds no code\n");
             stop(true);
             return {};
         }
         return found;
     }
 
+    void use(std::string program, std::chrono::milliseconds limit) {
+        std::lock_guard lock(mutex_);
+        stop(true);
+        program_ = std::move(program);
+        limit_ = limit.count() > 0 ? limit : defaultLimit;
+        warned_ = false;
+    }
+
 private:
-    bool start() {
+    bool start(Deadline deadline) {
         if (program_.empty()) program_ = serviceProgram(programName);
         if (program_.empty()) {
             warnOnce(std::string(programName) + " is not beside the sdk");
@@ -54,10 +137,13 @@ private:
         }
         int ends[2] = {-1, -1};
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+        // The reader gets its end of the socket as its input and output, the same standard error,
+        // and nothing else this process holds open.
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
         posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         std::string name = program_;
         char* argv[] = {name.data(), nullptr};
         pid_t pid = -1;
@@ -67,7 +153,7 @@ private:
         fd_ = ends[0];
         pid_ = spawned == 0 ? pid : -1;
         std::string hello;
-        if (spawned != 0 || !movie::receiveMessage(fd_, hello, 64) || hello != "ready") {
+        if (spawned != 0 || !receiveBefore(fd_, hello, 64, deadline) || hello != "ready") {
             stop(true);
             warnOnce("cannot start " + program_);
             return false;
@@ -79,15 +165,6 @@ private:
     bool alive() const {
         pollfd p{fd_, POLLIN, 0};
         return ::poll(&p, 1, 0) == 0;
-    }
-
-    bool answerArrives() const {
-        pollfd p{fd_, POLLIN, 0};
-        for (;;) {
-            const int n = ::poll(&p, 1, frameLimitMs);
-            if (n < 0 && errno == EINTR) continue;
-            return n > 0 && (p.revents & POLLIN);
-        }
     }
 
     void stop(bool kill) {
@@ -110,6 +187,7 @@ private:
 
     std::mutex mutex_;
     std::string program_;
+    std::chrono::milliseconds limit_ = defaultLimit;
     pid_t pid_ = -1;
     int fd_ = -1;
     bool warned_ = false;
@@ -142,6 +220,11 @@ std::vector<codes::ReadCode> readCodes(const std::uint8_t* rgba, int width, int 
         grey[i] = static_cast<char>((306 * p[0] + 601 * p[1] + 117 * p[2] + 0x200) >> 10);
     }
     return zv_code_reader_client::reader().read(message);
+}
+
+void useCodeReader(std::string program, double limitSeconds) {
+    zv_code_reader_client::reader().use(std::move(program),
+                                        std::chrono::milliseconds(static_cast<std::int64_t>(limitSeconds * 1000)));
 }
 
 }  // namespace sdk::detail

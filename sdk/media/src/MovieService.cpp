@@ -58,6 +58,8 @@ std::optional<Connection> start(const std::string& program, std::string& why) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
     posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    // Its socket as its input and output, the same standard error, nothing else held open here.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     std::string name = program;
     char* argv[] = {name.data(), nullptr};
     pid_t pid = -1;

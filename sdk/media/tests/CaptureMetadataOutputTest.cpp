@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <sdk/media/CaptureSession.h>
@@ -28,6 +32,29 @@ Image qrFrame(const std::string& text) {
     auto code = CodeGenerator::qrCode(text, QRCorrectionLevel::M, 8);
     EXPECT_TRUE(code.has_value());
     return cameraFrame(*code, 960, 540);
+}
+
+// The processes this process started that it has not reaped (ended ones too), with their names.
+std::set<std::pair<pid_t, std::string>> children() {
+    std::set<std::pair<pid_t, std::string>> found;
+    DIR* proc = opendir("/proc");
+    if (!proc) return found;
+    while (const dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0) continue;
+        std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == getpid()) found.insert({pid, line.substr(open + 1, close - open - 1)});
+    }
+    closedir(proc);
+    return found;
 }
 
 // The running code reader processes this process started.
@@ -78,7 +105,10 @@ struct Session {
 
 class CaptureMetadataOutputTest : public ::testing::Test {
 protected:
-    void TearDown() override { AVCaptureDevice::reset(); }
+    void TearDown() override {
+        AVCaptureDevice::reset();
+        AVCaptureMetadataOutput::useCodeReaderForTesting("", 0);
+    }
 };
 
 TEST_F(CaptureMetadataOutputTest, ARunningSessionReportsTheQRCodesTextOnTheMainQueue) {
@@ -242,6 +272,64 @@ TEST_F(CaptureMetadataOutputTest, AReaderThatEndedIsReplacedForTheNextFrame) {
     const auto replaced = codeReaders();
     ASSERT_EQ(replaced.size(), 1u);
     EXPECT_NE(replaced[0], readers[0]);
+}
+
+// A reader that overruns a frame's time, wherever it stops (before its greeting, with the frame
+// not yet read from it, six bytes into its answer), is ended when the time is up: the frame holds
+// no code, nothing of the reader is left, and a new reader reads the next frame.
+TEST_F(CaptureMetadataOutputTest, AReaderThatOverrunsAFrameIsEndedAndReplaced) {
+    const std::string greeting = "printf '\\005\\000\\000\\000ready'\n";
+    const auto frameMessage = std::to_string(4 + 16 + 960 * 540);  // the length, the header, the grey pixels
+    const struct {
+        const char* name;
+        std::string steps;
+    } cases[] = {
+        {"silent at its start", ""},
+        {"stopped before it reads the frame", greeting},
+        {"stopped six bytes into its answer",
+         greeting + "head -c " + frameMessage + " >/dev/null\nprintf '\\040\\000\\000\\000\\001\\000'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto program = test::makeTempDir("reader") + "/zv-codereader";
+        {
+            std::ofstream script(program);
+            script << "#!/bin/sh\n" << c.steps << "kill -STOP $$\n";
+        }
+        ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+        AVCaptureMetadataOutput::useCodeReaderForTesting(program, 0.3);
+        const auto before = children();
+        EXPECT_EQ(readQR("held"), std::nullopt);
+        EXPECT_EQ(children(), before);
+        AVCaptureMetadataOutput::useCodeReaderForTesting("", 0);
+        EXPECT_EQ(readQR("next"), std::optional<std::string>("next"));
+    }
+}
+
+// The reader is given its end of the socket (its input and output) and the same standard error,
+// none of the other descriptors this process holds open.
+TEST_F(CaptureMetadataOutputTest, TheReaderHoldsNothingOpenButItsSocket) {
+    const int held = ::open(test::dataRoot().c_str(), O_RDONLY);  // inheritable, as many are
+    ASSERT_GE(held, 0);
+    AVCaptureMetadataOutput::useCodeReaderForTesting("", 0);
+    ASSERT_EQ(readQR("open"), std::optional<std::string>("open"));
+    const auto readers = codeReaders();
+    ASSERT_EQ(readers.size(), 1u);
+    const auto folder = "/proc/" + std::to_string(readers[0]) + "/fd";
+    std::vector<int> descriptors;
+    DIR* fds = opendir(folder.c_str());
+    ASSERT_TRUE(fds);
+    while (const dirent* entry = readdir(fds))
+        if (entry->d_name[0] != '.') descriptors.push_back(std::atoi(entry->d_name));
+    closedir(fds);
+    std::sort(descriptors.begin(), descriptors.end());
+    EXPECT_EQ(descriptors, (std::vector<int>{0, 1, 2}));
+    for (const char* end : {"/0", "/1"}) {
+        char target[256] = {};
+        ASSERT_GT(::readlink((folder + end).c_str(), target, sizeof target - 1), 0);
+        EXPECT_EQ(std::string(target).rfind("socket:", 0), 0u) << end;
+    }
+    ::close(held);
 }
 
 TEST_F(CaptureMetadataOutputTest, TheJourneysCameraReachesOnlyRunningSessions) {

@@ -831,6 +831,8 @@ TEST(ScreenRenderer, DrawsAPresentedShareSheetWithItsPreviewOverItsActivities) {
     }
 }
 
+// A picture handed to the sheet itself (a photo just taken) previews as the picture, titled as the
+// system titles a photo.
 TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
     sdk::test::ScopedManualClock clock;
     auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
@@ -854,6 +856,10 @@ TEST(ScreenRenderer, ASharedPictureShowsInTheSheetsPreview) {
     ASSERT_TRUE(cancel);
     const int cardTop = static_cast<int>(cancel->frame().y()) - 8 - (88 + 48);
     EXPECT_TRUE(near(at(picture, 24 + 44, cardTop + 16 + 44), 255, 0, 0));
+    // Beside it the photo's title, one line, as beside a picture shared as a file.
+    const int titleRows = inkedRows(picture, sdk::Rect{116, static_cast<double>(cardTop + 16), 250, 88});
+    EXPECT_GT(titleRows, 0);
+    EXPECT_LT(titleRows, 18);
     share->finish(std::nullopt, false);
 }
 

@@ -1,7 +1,7 @@
 // ControlRoute.cpp — the control routes of tests and journeys, for loopback callers only:
 //   POST   /_control/faults   {"route", "status"|"delay"|"body"|"drop", "times"}: the next calls
 //                             of the route meet the fault (see Faults.h)
-//   GET    /_control/faults   the faults still waiting
+//   GET    /_control/faults   the faults still waiting, each with the calls that met it so far ("met")
 //   DELETE /_control/faults   none any more
 //   POST   /_control/reset    the collections back to the fixtures, and no faults
 #include <httplib.h>

@@ -86,7 +86,7 @@ std::optional<Fault> Fault::fromJSON(const nlohmann::json& json, std::string& er
 }
 
 nlohmann::json Fault::toJSON() const {
-    nlohmann::json j = {{"route", route}, {"times", times}};
+    nlohmann::json j = {{"route", route}, {"times", times}, {"met", met}};
     if (status) j["status"] = status;
     if (delaySeconds > 0) j["delay"] = delaySeconds;
     if (body != Body::whole) j["body"] = body == Body::malformed ? "malformed" : "truncated";
@@ -117,6 +117,7 @@ std::optional<Fault> Faults::take(const std::string& route) {
     std::lock_guard lock(mutex_);
     auto it = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.route == route; });
     if (it == faults_.end()) return std::nullopt;
+    ++it->met;
     Fault taken = *it;
     if (it->times > 0 && --it->times == 0) faults_.erase(it);
     return taken;

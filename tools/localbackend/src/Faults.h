@@ -25,6 +25,7 @@ struct Fault {
     Body body = Body::whole;
     bool drop = false;        // the connection closes before the body arrives
     int times = 1;            // how many calls meet it; -1: every call until cleared
+    int met = 0;              // how many calls have met it so far
 
     // From the control route's JSON ({"route", "status", "delay", "body", "drop", "times"});
     // nothing (with `error` set) when it asks for nothing or for something unknown.

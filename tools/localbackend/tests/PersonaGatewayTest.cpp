@@ -946,10 +946,13 @@ TEST_F(PersonaGatewayTest, FaultsOnDemandMeetTheNextCallsOfTheirRoute) {
     EXPECT_EQ(control("POST", "/_control/faults", {{"route", "GetOrders"}, {"status", 503}, {"times", 2}}).status, 200);
     EXPECT_EQ(control("GET", "/_control/faults").json()["faults"][0]["times"], 2);
     EXPECT_EQ(graphql("GetNotifications", {{"page", 1}}, ana).status, 200);
+    // Listed while it waits, with the calls that met it so far: none until its route is called.
+    EXPECT_EQ(control("GET", "/_control/faults").json()["faults"][0]["met"], 0);
     for (int i = 0; i < 2; ++i) {
         Answer failed = graphql("GetOrders", {{"page", 1}, {"pageSize", 1}}, ana);
         EXPECT_EQ(failed.status, 503);
         EXPECT_EQ(errorCode(failed), "INTERNAL_SERVER_ERROR");
+        if (i == 0) EXPECT_EQ(control("GET", "/_control/faults").json()["faults"][0]["met"], 1);
     }
     EXPECT_EQ(graphql("GetOrders", {{"page", 1}, {"pageSize", 1}}, ana).status, 200);
     EXPECT_TRUE(control("GET", "/_control/faults").json()["faults"].empty());

@@ -135,6 +135,53 @@ TEST(ZVVisorPainter, DrawsThePictureAndTextsAsTheScreensPicturesDrawThem) {
     }
 }
 
+// The part of a picture inside a box of points (at the picture's scale).
+sdk::Image cropped(const sdk::Image& image, const sdk::Rect& box) {
+    const int left = static_cast<int>(box.x() * image.scale), top = static_cast<int>(box.y() * image.scale);
+    const int width = static_cast<int>(box.width() * image.scale), height = static_cast<int>(box.height() * image.scale);
+    sdk::Image out;
+    out.pixelWidth = width;
+    out.pixelHeight = height;
+    std::vector<std::uint8_t> px;
+    px.reserve(static_cast<std::size_t>(width) * height * 4);
+    for (int y = top; y < top + height; ++y) {
+        const auto* row = &image.rgba[(static_cast<std::size_t>(y) * image.pixelWidth + left) * 4];
+        px.insert(px.end(), row, row + static_cast<std::size_t>(width) * 4);
+    }
+    out.rgba = std::move(px);
+    return out;
+}
+
+// What the face has no glyph for is drawn in the face the screen falls back to (an emoji in its
+// colours, never a box), and a right-to-left text runs from the right, its letters joined, as
+// the editor's screen shows them: the text's box is the same on both pictures.
+TEST(ZVVisorPainter, EmojiAndRightToLeftTextsAreDrawnAsTheEditorShowsThem) {
+    const sdk::Color dark = sdk::Color::rgb255(60, 20, 40);
+    const sdk::Rect box{16, 40, 328, 80};
+    const struct {
+        const char* name;
+        std::string text;
+        sdk::TextAlignment alignment;
+    } cases[] = {
+        {"an emoji", "Fiesta \xF0\x9F\x8E\x89", sdk::TextAlignment::center},
+        {"only an emoji", "\xF0\x9F\x8E\x89", sdk::TextAlignment::left},
+        {"Arabic", "\xD8\xB9\xD8\xB1\xD8\xB6 \xD8\xAE\xD8\xA7\xD8\xB5", sdk::TextAlignment::right},
+        {"Arabic and an emoji", "\xD8\xB9\xD8\xB1\xD8\xB6 \xD8\xAE\xD8\xA7\xD8\xB5 \xF0\x9F\x8E\x89",
+         sdk::TextAlignment::center},
+    };
+    const sdk::Size size{360, 200};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto picture = solid(360, 200, 250, 250, 250);
+        const PaintedText text{c.text, sdk::Font::systemFont(40), dark, c.alignment, box};
+        const auto painted = zv_visor_painter::paint(picture, size, 2, {text});
+        const auto screen = drawnAsAScreen(picture, size, 2, {text});
+        const auto shown = cropped(screen, box);
+        ASSERT_GT(inkOf(shown).count, 100u);
+        EXPECT_LT(sdk::ScreenRenderer::differingFraction(cropped(painted, box), shown, 64), 0.02);
+    }
+}
+
 // A face the application registered from its file is looked up by the font manager, as every
 // screen's text looks it up: the visor draws its texts in that face, not in a face the font
 // library picks for a family it does not know by the face's name.

@@ -1,48 +1,21 @@
-// ZVVisorPainter.cpp — the picture resampled onto the canvas, then each text's lines laid out
-// word by word with the face's advances and kerning and drawn glyph by glyph in its colour.
+// ZVVisorPainter.cpp — the picture resampled onto the canvas, then its texts drawn over it by the
+// screens' own text drawing, as the editor shows them.
 #include "features/content/visor/ZVVisorPainter.h"
-
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <memory>
 
-#include <sdk/ui/FontFace.h>
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/View.h>
 
 namespace Zadovov::zv_visor_painter {
 
 namespace {
 
 constexpr double kMaxPixels = 4096;  // a side longer than this is cut, as the screen's pictures cut it
-
-// The file and face index the font library picks for the font, as the screens' text picks it:
-// the font manager reads the font's name, a registered face is its own file, and any other
-// face is the font library's best match for the family, weight and slant.
-std::pair<std::string, int> fontFile(const sdk::Font& font) {
-    const sdk::FontQuery query = sdk::FontManager::query(font);
-    if (!query.file.empty()) return {query.file, 0};
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
-    if (!pattern) return {};
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(query.family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(query.weight));
-    if (query.italic) FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ITALIC);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(nullptr, pattern.get(), &result),
-                                                                  &FcPatternDestroy);
-    if (!match) return {};
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return {};
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-    return {reinterpret_cast<const char*>(file), index};
-}
 
 // The code points of UTF-8 text; a malformed byte stands for itself as U+FFFD.
 std::vector<char32_t> codePoints(const std::string& text) {
@@ -69,123 +42,32 @@ std::vector<char32_t> codePoints(const std::string& text) {
     return out;
 }
 
-struct Faces {
-    FT_Library library = nullptr;
-    std::map<std::pair<std::string, int>, FT_Face> open;
-
-    Faces() {
-        if (FT_Init_FreeType(&library) != 0) library = nullptr;
+// The text as valid UTF-8: each malformed byte becomes U+FFFD, as the screens show it.
+std::string wellFormed(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : codePoints(text)) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
-    ~Faces() {
-        for (auto& [_, face] : open) FT_Done_Face(face);
-        if (library) FT_Done_FreeType(library);
-    }
-    Faces(const Faces&) = delete;
-    Faces& operator=(const Faces&) = delete;
-
-    FT_Face face(const sdk::Font& font) {
-        if (!library) return nullptr;
-        auto file = fontFile(font);
-        if (file.first.empty()) return nullptr;
-        if (auto found = open.find(file); found != open.end()) return found->second;
-        FT_Face face = nullptr;
-        if (FT_New_Face(library, file.first.c_str(), file.second, &face) != 0) face = nullptr;
-        open[file] = face;
-        return face;
-    }
-};
-
-// One glyph of a laid-out line: where the pen stands before it, in pixels from the line's start.
-struct Placed {
-    FT_UInt glyph;
-    double x;
-};
-
-struct Line {
-    std::vector<Placed> glyphs;
-    double width = 0;
-};
-
-// The pixels' advance of a glyph at the face's current size, unhinted.
-double advanceOf(FT_Face face, FT_UInt glyph) {
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return 0;
-    return face->glyph->linearHoriAdvance / 65536.0;
+    return out;
 }
 
-double kerningOf(FT_Face face, FT_UInt left, FT_UInt right) {
-    if (!FT_HAS_KERNING(face) || !left || !right) return 0;
-    FT_Vector k{};
-    if (FT_Get_Kerning(face, left, right, FT_KERNING_UNFITTED, &k) != 0) return 0;
-    return k.x / 64.0;
-}
-
-// The text's lines within `width` pixels: broken between words, a word wider than a whole line
-// broken between its characters, and at every line break of the text.
-std::vector<Line> layout(FT_Face face, const std::vector<char32_t>& text, double width) {
-    std::vector<Line> lines(1);
-    auto append = [&](Line& line, const std::vector<char32_t>& word) {
-        for (char32_t c : word) {
-            const FT_UInt glyph = FT_Get_Char_Index(face, c);
-            const double kern = line.glyphs.empty() ? 0 : kerningOf(face, line.glyphs.back().glyph, glyph);
-            line.width += kern;
-            line.glyphs.push_back({glyph, line.width});
-            line.width += advanceOf(face, glyph);
-        }
-    };
-    auto measure = [&](const std::vector<char32_t>& word, FT_UInt previous) {
-        double w = 0;
-        for (char32_t c : word) {
-            const FT_UInt glyph = FT_Get_Char_Index(face, c);
-            w += kerningOf(face, previous, glyph) + advanceOf(face, glyph);
-            previous = glyph;
-        }
-        return w;
-    };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == U'\n') {
-            lines.emplace_back();
-            ++i;
-            continue;
-        }
-        // A word with the spaces before it.
-        std::vector<char32_t> word;
-        while (i < text.size() && text[i] == U' ') word.push_back(text[i++]);
-        while (i < text.size() && text[i] != U' ' && text[i] != U'\n') word.push_back(text[i++]);
-        Line& line = lines.back();
-        const FT_UInt previous = line.glyphs.empty() ? 0 : line.glyphs.back().glyph;
-        if (line.width + measure(word, previous) <= width + 0.5) {
-            append(line, word);
-            continue;
-        }
-        // On a new line the spaces that led to the word are left out; a word wider than a whole
-        // line starts one of its own and is broken between its characters.
-        std::vector<char32_t> bare(std::find_if(word.begin(), word.end(), [](char32_t c) { return c != U' '; }),
-                                   word.end());
-        if (!line.glyphs.empty()) lines.emplace_back();
-        if (measure(bare, 0) <= width + 0.5) {
-            append(lines.back(), bare);
-            continue;
-        }
-        for (char32_t c : bare) {
-            const std::vector<char32_t> one{c};
-            Line& current = lines.back();
-            if (!current.glyphs.empty() &&
-                current.width + measure(one, current.glyphs.back().glyph) > width + 0.5)
-                lines.emplace_back();
-            append(lines.back(), one);
-        }
-    }
-    // A line's trailing spaces take no room in its alignment.
-    if (const FT_UInt space = FT_Get_Char_Index(face, U' ')) {
-        for (auto& line : lines) {
-            while (!line.glyphs.empty() && line.glyphs.back().glyph == space) {
-                line.width = line.glyphs.back().x;
-                line.glyphs.pop_back();
-            }
-        }
-    }
-    return lines;
+bool finite(const sdk::Rect& r) {
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
 }
 
 struct Canvas {
@@ -194,67 +76,47 @@ struct Canvas {
     int height;
 };
 
-// Straight-alpha colour laid over the pixel with `coverage` (0...1).
-void blend(Canvas& canvas, int x, int y, const sdk::Color& color, double coverage) {
-    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height || coverage <= 0) return;
-    auto* p = canvas.pixels + (static_cast<std::size_t>(y) * canvas.width + x) * 4;
-    const double a = std::clamp(color.alpha, 0.0, 1.0) * coverage;
-    const double below = p[3] / 255.0;
-    const double out = a + below * (1 - a);
-    if (out <= 0) return;
-    const double rgb[3] = {color.red, color.green, color.blue};
-    for (int k = 0; k < 3; ++k) {
-        const double v = (std::clamp(rgb[k], 0.0, 1.0) * 255 * a + p[k] * below * (1 - a)) / out;
-        p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0)));
+// The texts drawn as the editor's screen draws them: each a label of its text, face, colour and
+// alignment in its box, laid out and drawn by the screens' own text drawing (the same faces, the
+// fallback faces for what a face lacks, such as emoji, and each paragraph in its own direction,
+// Arabic and Hebrew from the right), on a clear layer laid over the picture by its alpha.
+void drawTexts(Canvas& canvas, const std::vector<PaintedText>& texts, double scale) {
+    auto layer = std::make_shared<sdk::View>(sdk::Rect{0, 0, canvas.width / scale, canvas.height / scale});
+    bool any = false;
+    for (const auto& text : texts) {
+        if (text.text.empty() || !finite(text.frame) || text.frame.width() <= 0 || text.frame.height() <= 0) continue;
+        auto label = std::make_shared<sdk::Label>();
+        label->setText(wellFormed(text.text));
+        label->font = text.font;
+        if (!std::isfinite(label->font.pointSize) || label->font.pointSize < 1) label->font.pointSize = 1;
+        label->textColor = text.color;
+        label->numberOfLines = 0;
+        label->textAlignment = text.alignment;
+        // A text that needs more lines than its box holds runs on below it, whole, rather than
+        // ending in an ellipsis: the shared picture keeps every word the consultant wrote.
+        sdk::Rect frame = text.frame;
+        const double needed = label->sizeThatFits(sdk::Size{frame.width(), 1e6}).height;
+        if (std::isfinite(needed) && needed > frame.height()) frame = sdk::Rect{frame.x(), frame.y(), frame.width(), needed};
+        label->setFrame(frame);
+        layer->addSubview(label);
+        any = true;
     }
-    p[3] = static_cast<std::uint8_t>(std::lround(out * 255));
-}
-
-void drawText(Canvas& canvas, Faces& faces, const PaintedText& text, double scale) {
-    if (text.text.empty() || text.frame.width() <= 0 || text.frame.height() <= 0) return;
-    FT_Face face = faces.face(text.font);
-    if (!face) return;
-    const double pixelSize = std::max(1.0, text.font.pointSize) * scale;
-    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * 64)), 72, 72) != 0) return;
-    const double boxX = text.frame.x() * scale, boxY = text.frame.y() * scale;
-    const double boxW = text.frame.width() * scale, boxH = text.frame.height() * scale;
-    const auto lines = layout(face, codePoints(text.text), boxW);
-    const double em = face->units_per_EM > 0 ? face->units_per_EM : 2048;
-    const double ascent = face->ascender * pixelSize / em;
-    const double lineHeight = (face->ascender - face->descender) * pixelSize / em;
-    const double total = lineHeight * static_cast<double>(lines.size());
-    // The lines stand centred in their box from top to bottom; ascenders and descenders may reach
-    // a little past a tight box, and nothing further.
-    const double top = boxY + std::max(0.0, (boxH - total) / 2);
-    const int clipLeft = static_cast<int>(std::floor(boxX - scale)), clipRight = static_cast<int>(std::ceil(boxX + boxW + scale));
-    const int clipTop = static_cast<int>(std::floor(boxY - 2 * scale)), clipBottom = static_cast<int>(std::ceil(boxY + boxH + 2 * scale));
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const auto& line = lines[n];
-        double x = boxX;
-        switch (text.alignment) {
-            case sdk::TextAlignment::center: x += (boxW - line.width) / 2; break;
-            case sdk::TextAlignment::right: x += boxW - line.width; break;
-            default: break;
-        }
-        const double baseline = top + lineHeight * static_cast<double>(n) + ascent;
-        for (const auto& placed : line.glyphs) {
-            if (FT_Load_Glyph(face, placed.glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) continue;
-            const FT_GlyphSlot slot = face->glyph;
-            const FT_Bitmap& bitmap = slot->bitmap;
-            if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !bitmap.buffer) continue;
-            const int left = static_cast<int>(std::lround(x + placed.x)) + slot->bitmap_left;
-            const int rowTop = static_cast<int>(std::lround(baseline)) - slot->bitmap_top;
-            const double levels = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
-            for (unsigned row = 0; row < bitmap.rows; ++row) {
-                const int py = rowTop + static_cast<int>(row);
-                if (py < clipTop || py >= clipBottom) continue;
-                const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-                for (unsigned column = 0; column < bitmap.width; ++column) {
-                    const int px = left + static_cast<int>(column);
-                    if (px < clipLeft || px >= clipRight || !source[column]) continue;
-                    blend(canvas, px, py, text.color, source[column] / levels);
-                }
-            }
+    if (!any) return;
+    sdk::ScreenRenderOptions options;
+    options.scale = scale;
+    options.clearBackground = true;
+    const sdk::Image drawn = sdk::ScreenRenderer::render(*layer, options);
+    const int width = std::min(canvas.width, drawn.pixelWidth), height = std::min(canvas.height, drawn.pixelHeight);
+    if (width <= 0 || height <= 0 || drawn.rgba.size() < static_cast<std::size_t>(drawn.pixelWidth) * drawn.pixelHeight * 4)
+        return;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = drawn.rgba.data() + static_cast<std::size_t>(y) * drawn.pixelWidth * 4;
+        std::uint8_t* to = canvas.pixels + static_cast<std::size_t>(y) * canvas.width * 4;
+        for (int x = 0; x < width; ++x, from += 4, to += 4) {
+            const unsigned a = from[3];
+            if (a == 0) continue;
+            // Straight alpha over the opaque canvas.
+            for (int c = 0; c < 3; ++c) to[c] = static_cast<std::uint8_t>((from[c] * a + to[c] * (255 - a) + 127) / 255);
         }
     }
 }
@@ -336,10 +198,7 @@ sdk::Image paint(const sdk::Image& picture, sdk::Size size, double scale, const 
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 255);
     Canvas canvas{pixels.data(), width, height};
     drawPicture(canvas, picture);
-    {
-        Faces faces;  // opened for this picture only
-        for (const auto& text : texts) drawText(canvas, faces, text, scale);
-    }
+    drawTexts(canvas, texts, scale);
     image.pixelWidth = width;
     image.pixelHeight = height;
     image.scale = scale;

@@ -1,6 +1,7 @@
 // ZVVisorPainter.h — the visor's picture with its texts drawn over it, as the consultant shares it.
-// The texts are laid out and drawn with the font library the application already holds for its
-// bundled faces, so that finishing an edition does not bring the whole screen-drawing stack in.
+// The texts are laid out and drawn by the screens' own text drawing, so the shared picture holds
+// them as the editor showed them: the same faces and fallback faces (emoji), each paragraph in its
+// own direction.
 #pragma once
 
 #include <string>

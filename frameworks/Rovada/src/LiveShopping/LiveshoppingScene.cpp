@@ -175,7 +175,8 @@ void LiveshoppingViewController::fetchImage() {
                 }
             }
             const auto& data = boxed->value();
-            if (auto written = sdk::FileManager::writeAtomically(path, std::string(data.begin(), data.end())); !written) {
+            if (auto written = sdk::FileManager::writeAtomically(
+                    path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())); !written) {
                 screen->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
                                      written.error().localizedDescription);
                 return;

@@ -238,7 +238,8 @@ void ShareView::adaptPath() {
             if (gif) copy = bytes.value();
             else copy = sdk::ImageEncoder::jpegData(*image, 1.0);
             if (!copy && gif) copy = sdk::ImageEncoder::jpegData(*image, 1.0);
-            if (copy && sdk::FileManager::writeAtomically(file, std::string(copy->begin(), copy->end()))) written = file;
+            if (copy && sdk::FileManager::writeAtomically(
+                            file, std::string_view(reinterpret_cast<const char*>(copy->data()), copy->size()))) written = file;
         }
         auto shown = std::make_shared<sdk::Image>(std::move(*image));
         sdk::DispatchQueue::main().async([weak, path, shown, written] {

@@ -126,7 +126,9 @@ void VideoSharingService::downloadVideo(const sdk::URL& videoLink, const std::st
                 finish(sdk::failure(VideoSharingError(VideoSharingError::Unknown{})));
                 return;
             }
-            auto written = sdk::FileManager::writeAtomically(destination, std::string(data->begin(), data->end()));
+            // The body is written as the session handed it over: a movie is held once, never copied.
+            auto written = sdk::FileManager::writeAtomically(
+                destination, std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
             if (!written) {
                 finish(sdk::failure(VideoSharingError(VideoSharingError::Generic{written.error()})));
                 return;

@@ -8,9 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -55,11 +58,14 @@ T valueOr(const json& object, const char* key, T fallback) {
     }
 }
 
-std::string tempDirectory() {
+// A fresh folder for one session's files, under the data root (the temporary folder without
+// one); nothing when it cannot be made: the session's files never go into a folder shared with
+// others.
+std::optional<std::string> sessionDirectory() {
     const char* root = std::getenv("ZV_DATA_ROOT");
     std::string base = root && *root ? root : "/tmp";
     std::string pattern = base + "/keyboard-session-XXXXXX";
-    if (!mkdtemp(pattern.data())) return base;
+    if (!mkdtemp(pattern.data())) return std::nullopt;
     return pattern;
 }
 
@@ -68,7 +74,12 @@ std::string tempDirectory() {
 std::optional<KeyboardResult> runKeyboard(const std::string& executable, const KeyboardSession& session,
                                           const std::map<std::string, std::string>& environment, std::string& error,
                                           double timeoutSeconds) {
-    const std::string folder = tempDirectory();
+    const auto made = sessionDirectory();
+    if (!made) {
+        error = std::string("no folder could be made for the keyboard session: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    const std::string& folder = *made;
     const std::string sessionPath = folder + "/session.json";
     const std::string resultPath = folder + "/result.json";
     json request{{"text", session.text},

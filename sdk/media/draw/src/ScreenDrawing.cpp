@@ -959,8 +959,10 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
     bool picture = false;
     for (const auto& item : share.activityItems()) {
         if (item.kind == ActivityItem::Kind::image) {
+            // A picture handed over itself is named as the system names a photo, as one in a file.
             picture = true;
             if (item.image && !image) image = &*item.image;
+            if (preview.empty()) preview = std::string(SystemTexts::current().photo);
         } else if (item.isPictureFile()) {
             // A picture kept in a file shows as the picture it is, named as the system names a
             // photo, never by the file's made-up name.

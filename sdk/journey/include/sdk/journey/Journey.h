@@ -117,6 +117,9 @@ struct Outcome {
     int stepsDone = 0;
     std::string message;               // for a failure: the step, the line and the screen it was on
     std::vector<std::string> snapshots;  // files written
+    // A fault step that nothing met (no call went to its route before a backend clear or reset,
+    // or the walk's end): one line each, naming the step and its line.
+    std::vector<std::string> warnings;
 };
 
 class Runner {

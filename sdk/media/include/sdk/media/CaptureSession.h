@@ -117,6 +117,9 @@ public:
     // Reads the frame and reports its objects to the delegate on the main queue (an output held
     // by a shared pointer, as a session holds it).
     void process(const Image& frame, const std::vector<Rect>& faces);
+    // Tests: the code reader program frames go to (empty: the sdk's own) and the longest a frame
+    // may take there, its start included (0: the usual 20 seconds). A running reader is ended.
+    static void useCodeReaderForTesting(std::string program, double limitSeconds);
 
 private:
     std::weak_ptr<AVCaptureMetadataOutputObjectsDelegate> delegate_;
