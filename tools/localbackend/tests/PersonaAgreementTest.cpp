@@ -412,6 +412,12 @@ TEST(PersonaAgreement, HerOrdersAddUpToHerGrowthAndIndicators) {
     }
 }
 
+// Whom a case of a user answer is about; empty when it names no one (a template).
+std::string userIdOf(const json& answered) {
+    const json::json_pointer at("/answer/data/user/id");
+    return answered.contains(at) && answered[at].is_string() ? answered[at].get<std::string>() : std::string();
+}
+
 // Her credit is hers, in her currency: what is available is her limit less what her open bills
 // owe, and her smallest order is no smaller than her minimum order.
 TEST(PersonaAgreement, HerCreditIsHerLimitLessHerOpenBills) {
@@ -428,6 +434,42 @@ TEST(PersonaAgreement, HerCreditIsHerLimitLessHerOpenBills) {
         const double limit = credit.value("limit", 0.0), available = credit.value("available", -1.0);
         EXPECT_TRUE(sameAmount(available, limit - owed)) << available << " available of " << limit << " with " << owed << " owed";
         EXPECT_GE(available, 0.0);
+        // Every record that tells her credit tells this one: her profile, her user answer (also a
+        // leader's answer about her), her sign-in.
+        std::vector<std::pair<std::string, json>> records{
+            {"profile", answerOf(code, "collections/profile.json")},
+            {"user answer", answerOf(code, "graphql/GetUser.json")},
+            {"sign-in", json::parse(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json").value_or("null"), nullptr, false)}};
+        if (hasOwn(code, "graphql/getUserProfile.json")) records.emplace_back("user profile", answerOf(code, "graphql/getUserProfile.json"));
+        for (const std::string& other : personas()) {
+            const json answer = answerOf(other, "graphql/GetUser.json");
+            if (other == code || !answer.contains("answers")) continue;
+            for (const auto& answered : answer["answers"])
+                if (userIdOf(answered) == code) records.emplace_back(other + "'s user answer", answered);
+        }
+        for (const auto& [where, record] : records) {
+            std::function<void(const json&)> visit = [&](const json& node) {
+                if (node.is_object()) {
+                    for (auto it = node.begin(); it != node.end(); ++it) {
+                        if (it.key() == "creditData" && it.value().is_object()) {
+                            for (const char* figure : {"minimumOrder", "available", "limit"})
+                                EXPECT_TRUE(sameAmount(it.value().value(figure, -1.0), credit.value(figure, -2.0))) << where << " " << figure;
+                        } else {
+                            visit(it.value());
+                        }
+                    }
+                } else if (node.is_array()) {
+                    for (const auto& element : node) visit(element);
+                }
+            };
+            // A leader's user answer by cases tells of her group too: only her own case is hers.
+            if (record.contains("answers")) {
+                for (const auto& answered : record["answers"])
+                    if (userIdOf(answered) == code) visit(answered);
+            } else {
+                visit(record);
+            }
+        }
         for (const auto& order : answerOf(code, "collections/orders.json")) {
             if (order.value("user", "") != code) continue;
             EXPECT_GE(order["list"].value("totalValue", 0.0), credit.value("minimumOrder", 0.0)) << "order " << order["list"].value("orderNumber", "");
