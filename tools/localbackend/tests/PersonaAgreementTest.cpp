@@ -1,7 +1,9 @@
 // PersonaAgreementTest.cpp — the answers of every persona of the tree's fixtures agree with one
 // another: her running cycle and its subcycle span the same days wherever they are told, she has
 // one level on every growth answer, her orders go to her own address, and each order's day lies
-// within the cycle it names; her user answer and her sign-in are herself. Loaded together from
+// within the cycle it names; her user answer and her sign-in are herself; her orders' points and
+// amounts are her growth's and her indicators', her credit her limit less her open bills, her
+// workshops' attendants people of her country; no order or bill number is two personas'. Loaded together from
 // the running back end, her orders add up, an order has its own invoice only once invoiced, her
 // bills are for her invoiced orders and their amounts, due after them, her inbox loads in her
 // language with rows that open what they name, and the number an order's card shows finds it.
@@ -164,9 +166,9 @@ TEST(PersonaAgreement, HerCycleAndSubcycleSpanTheSameDaysOnEveryAnswer) {
     }
 }
 
-TEST(PersonaAgreement, SheHasOneLevelOnEveryGrowthAnswer) {
+TEST(PersonaAgreement, SheHasOneLevelOnEveryRecord) {
     struct Rank {
-        const char* fixture;
+        const char* fixture;  // "<code>" stands for the persona's code
         const char* pointer;
     };
     const Rank ranks[] = {
@@ -176,19 +178,25 @@ TEST(PersonaAgreement, SheHasOneLevelOnEveryGrowthAnswer) {
         {"graphql/GetUserGrowthLeader.json", "/data/userGrowth/currentRank"},
         {"growthplan/GetUserGrowth.json", "/data/userGrowth/currentRank"},
         {"growthplan/GetCurrentRank.json", "/data/userGrowth/currentRank"},
+        // What the sign-in's start-up tells of her growth, which her side menu and home read.
+        {"signin/users/<code>.json", "/appStartup/userGrowth/currentRank"},
+        {"signin/users/<code>.json", "/userGrowth/currentRank"},
     };
     for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
         // No persona reads the shared sample's placeholder growth ("Ciclo actual", "benefits 1").
         EXPECT_TRUE(hasOwn(code, "graphql/GetUserGrowth.json"));
         EXPECT_TRUE(hasOwn(code, "graphql/GetCurrentRank.json"));
-        std::set<std::string> levels;
+        std::map<std::string, std::string> levels;  // level → where it is told
         for (const auto& rank : ranks) {
-            if (!hasOwn(code, rank.fixture)) continue;
-            const json answer = answerOf(code, rank.fixture);
+            const std::string fixture = withCode(rank.fixture, code);
+            const bool signIn = fixture.rfind("signin/", 0) == 0;
+            if (!signIn && !hasOwn(code, fixture)) continue;
+            const json answer = signIn ? json::parse(LocalBackend::readSharedFixture(config(), fixture).value_or("null"), nullptr, false)
+                                       : answerOf(code, fixture);
             const json::json_pointer at(rank.pointer);
             if (!answer.contains(at) || !answer[at].is_string()) continue;
-            levels.insert(levelOf(answer[at].get<std::string>()));
+            levels.emplace(levelOf(answer[at].get<std::string>()), fixture + rank.pointer);
         }
         EXPECT_EQ(levels.size(), 1u) << ::testing::PrintToString(levels);
         // Her programme has her level among its own.
@@ -196,7 +204,7 @@ TEST(PersonaAgreement, SheHasOneLevelOnEveryGrowthAnswer) {
         for (const auto& level : answerOf(code, "graphql/GetLoyaltyProgram.json")["data"]["loyaltyProgram"].value("levels", json::array()))
             programme.insert(levelOf(level.value("id", "")));
         if (!levels.empty()) {
-            EXPECT_TRUE(programme.count(*levels.begin())) << *levels.begin();
+            EXPECT_TRUE(programme.count(levels.begin()->first)) << levels.begin()->first;
         }
     }
 }
@@ -286,6 +294,225 @@ TEST(PersonaAgreement, HerBillsNameOrdersOfHerList) {
     }
 }
 
+// A number or its digits as text ("202612" and 202612 alike).
+std::string digitsOf(const json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    if (value.is_number()) return std::to_string(static_cast<long long>(std::llround(value.get<double>())));
+    return "(none)";
+}
+
+bool sameAmount(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+// Her own orders (a leader's list also holds her group's), each cycle's points and amount.
+struct CycleFigures {
+    double points = 0, sales = 0;
+};
+
+std::map<std::string, CycleFigures> ownOrdersByCycle(const std::string& code) {
+    std::map<std::string, CycleFigures> figures;
+    for (const auto& order : answerOf(code, "collections/orders.json")) {
+        if (order.value("user", "") != code) continue;
+        auto& cycle = figures[digitsOf(order["list"]["cycle"])];
+        cycle.points += order["list"].value("totalPoints", 0.0);
+        cycle.sales += order["list"].value("totalValue", 0.0);
+    }
+    return figures;
+}
+
+// An order number, an order and a bill belong to one consultant: no two personas' lists share one.
+TEST(PersonaAgreement, HerOrderAndBillNumbersAreHersAlone) {
+    struct Numbered {
+        const char* what;
+        const char* collection;
+        const char* pointer;
+    };
+    const Numbered numbered[] = {
+        {"order number", "collections/orders.json", "/list/orderNumber"},
+        {"order", "collections/orders.json", "/id"},
+        {"invoice", "collections/orders.json", "/list/invoiceNumber"},
+        {"bill number", "collections/installments.json", "/installment/number"},
+    };
+    for (const auto& kind : numbered) {
+        SCOPED_TRACE(kind.what);
+        std::map<std::string, std::string> whose;
+        for (const std::string& code : personas()) {
+            if (!hasOwn(code, kind.collection)) continue;
+            std::set<std::string> hers;
+            for (const auto& entry : answerOf(code, kind.collection)) {
+                const json::json_pointer at(kind.pointer);
+                if (!entry.contains(at) || entry[at].is_null()) continue;
+                hers.insert(digitsOf(entry[at]));
+            }
+            for (const auto& number : hers) {
+                const auto [at, added] = whose.emplace(number, code);
+                EXPECT_TRUE(added) << kind.what << " " << number << " is " << at->second << "'s and " << code << "'s";
+            }
+        }
+    }
+}
+
+// Her orders' points and amounts are her growth: each cycle of her orders, from the oldest to the
+// running one, adds up to what her growth tells of that cycle, the running one to her period's
+// points, her points history, her indicators of sales and points; and no two personas' orders
+// carry the same list of points.
+TEST(PersonaAgreement, HerOrdersAddUpToHerGrowthAndIndicators) {
+    const std::string running = std::to_string(LocalBackend::servedCycle());
+    std::map<std::string, std::string> pointLists;
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        if (!hasOwn(code, "collections/orders.json")) continue;
+        const auto orders = ownOrdersByCycle(code);
+        ASSERT_FALSE(orders.empty());
+        std::vector<double> points;
+        for (const auto& order : answerOf(code, "collections/orders.json")) points.push_back(order["list"].value("totalPoints", 0.0));
+        const auto [seen, added] = pointLists.emplace(json(points).dump(), code);
+        EXPECT_TRUE(added) << "her orders carry the same points as " << seen->second << "'s";
+
+        const json growth = answerOf(code, "graphql/GetUserGrowth.json")["data"]["userGrowth"];
+        std::map<std::string, CycleFigures> told;
+        for (const auto& cycle : growth.value("cyclesRequirements", json::array()))
+            told[digitsOf(cycle["cycle"])] = {cycle.value("totalValue", 0.0), cycle["revenues"].value("totalValue", 0.0)};
+        for (int offset = 0;; --offset) {
+            const std::string cycle = std::to_string(LocalBackend::servedCycle(offset));
+            if (cycle < orders.begin()->first) break;
+            SCOPED_TRACE("cycle " + cycle);
+            const auto own = orders.count(cycle) ? orders.at(cycle) : CycleFigures{};
+            ASSERT_TRUE(told.count(cycle)) << "her growth tells nothing of a cycle of her orders";
+            EXPECT_TRUE(sameAmount(own.points, told[cycle].points)) << "her orders' points " << own.points << ", her growth's " << told[cycle].points;
+            EXPECT_TRUE(sameAmount(own.sales, told[cycle].sales)) << "her orders' amounts " << own.sales << ", her growth's " << told[cycle].sales;
+        }
+        const auto now = told[running];
+        for (const char* fixture : {"graphql/GetUserGrowth.json", "growthplan/GetUserGrowth.json", "growthplan/GetCurrentRank.json"}) {
+            if (!hasOwn(code, fixture)) continue;
+            const json requirement = answerOf(code, fixture)["data"]["userGrowth"]["requirements"][0];
+            EXPECT_EQ(requirement.value("currentValue", -1.0), now.points) << fixture;
+        }
+        if (hasOwn(code, "growthplan/PointsHistory.json")) {
+            const json history = answerOf(code, "growthplan/PointsHistory.json")["data"]["pointsHistory"];
+            EXPECT_EQ(history["currentCyclePoints"].value("total", -1.0), now.points);
+            for (const auto& cycle : history.value("result", json::array())) {
+                const std::string number = digitsOf(cycle["cycle"]["code"]);
+                EXPECT_TRUE(told.count(number) && sameAmount(cycle.value("total", -1.0), told[number].points)) << "the history's cycle " << number;
+            }
+        }
+        // Her own indicators of the running cycle (a leader's are her group's).
+        const json kpis = answerOf(code, "graphql/GetKpis.json");
+        if (kpis.contains("answers")) continue;
+        int checked = 0;
+        for (const auto& group : kpis["data"]["kpis"]) {
+            for (const auto& kpi : group) {
+                const std::string name = kpi.value("name", "");
+                SCOPED_TRACE(name);
+                if (kpi.value("goalValue", 0.0) > 0) {
+                    EXPECT_NEAR(kpi.value("completion", 0.0), kpi.value("currentValue", 0.0) / kpi.value("goalValue", 1.0) * 100, 0.01);
+                }
+                if (digitsOf(kpi["cycle"]) != running) continue;
+                if (name == "Ventas" || name == "Sales") {
+                    EXPECT_EQ(kpi.value("valueType", ""), "currency");
+                    EXPECT_TRUE(sameAmount(kpi.value("currentValue", 0.0), now.sales)) << kpi.value("currentValue", 0.0) << " against " << now.sales;
+                    ++checked;
+                } else if (name == "Puntos" || name == "Points") {
+                    EXPECT_TRUE(sameAmount(kpi.value("currentValue", 0.0), now.points)) << kpi.value("currentValue", 0.0) << " against " << now.points;
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0) << "no indicator of her sales or points";
+    }
+}
+
+// Whom a case of a user answer is about; empty when it names no one (a template).
+std::string userIdOf(const json& answered) {
+    const json::json_pointer at("/answer/data/user/id");
+    return answered.contains(at) && answered[at].is_string() ? answered[at].get<std::string>() : std::string();
+}
+
+// Her credit is hers, in her currency: what is available is her limit less what her open bills
+// owe, and her smallest order is no smaller than her minimum order.
+TEST(PersonaAgreement, HerCreditIsHerLimitLessHerOpenBills) {
+    std::map<std::string, std::string> lines;
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(hasOwn(code, "graphql/CreditData.json"));
+        const json credit = answerOf(code, "graphql/CreditData.json")["data"]["user"]["creditData"];
+        const auto [seen, added] = lines.emplace(credit.dump(), code);
+        EXPECT_TRUE(added) << "the same credit as " << seen->second;
+        double owed = 0;
+        for (const auto& bill : answerOf(code, "collections/installments.json"))
+            if (bill["installment"].value("isOpen", false)) owed += bill["installment"].value("currentBalance", 0.0);
+        const double limit = credit.value("limit", 0.0), available = credit.value("available", -1.0);
+        EXPECT_TRUE(sameAmount(available, limit - owed)) << available << " available of " << limit << " with " << owed << " owed";
+        EXPECT_GE(available, 0.0);
+        // Every record that tells her credit tells this one: her profile, her user answer (also a
+        // leader's answer about her), her sign-in.
+        std::vector<std::pair<std::string, json>> records{
+            {"profile", answerOf(code, "collections/profile.json")},
+            {"user answer", answerOf(code, "graphql/GetUser.json")},
+            {"sign-in", json::parse(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json").value_or("null"), nullptr, false)}};
+        if (hasOwn(code, "graphql/getUserProfile.json")) records.emplace_back("user profile", answerOf(code, "graphql/getUserProfile.json"));
+        for (const std::string& other : personas()) {
+            const json answer = answerOf(other, "graphql/GetUser.json");
+            if (other == code || !answer.contains("answers")) continue;
+            for (const auto& answered : answer["answers"])
+                if (userIdOf(answered) == code) records.emplace_back(other + "'s user answer", answered);
+        }
+        for (const auto& [where, record] : records) {
+            std::function<void(const json&)> visit = [&](const json& node) {
+                if (node.is_object()) {
+                    for (auto it = node.begin(); it != node.end(); ++it) {
+                        if (it.key() == "creditData" && it.value().is_object()) {
+                            for (const char* figure : {"minimumOrder", "available", "limit"})
+                                EXPECT_TRUE(sameAmount(it.value().value(figure, -1.0), credit.value(figure, -2.0))) << where << " " << figure;
+                        } else {
+                            visit(it.value());
+                        }
+                    }
+                } else if (node.is_array()) {
+                    for (const auto& element : node) visit(element);
+                }
+            };
+            // A leader's user answer by cases tells of her group too: only her own case is hers.
+            if (record.contains("answers")) {
+                for (const auto& answered : record["answers"])
+                    if (userIdOf(answered) == code) visit(answered);
+            } else {
+                visit(record);
+            }
+        }
+        for (const auto& order : answerOf(code, "collections/orders.json")) {
+            if (order.value("user", "") != code) continue;
+            EXPECT_GE(order["list"].value("totalValue", 0.0), credit.value("minimumOrder", 0.0)) << "order " << order["list"].value("orderNumber", "");
+        }
+    }
+}
+
+// Who attends her workshops is someone of her own country the company knows: a consultant, or a
+// member of the group of a leader of her country.
+TEST(PersonaAgreement, HerWorkshopsAttendantsAreOfHerCountry) {
+    std::map<std::string, std::string> countryOf;  // a person's code → her country
+    for (const std::string& code : personas()) {
+        const auto country = json::parse(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json").value_or("{}"),
+                                         nullptr, false)
+                                 .value("country", "");
+        countryOf.emplace(code, country);
+        if (!hasOwn(code, "collections/groupMembers.json")) continue;
+        for (const auto& member : answerOf(code, "collections/groupMembers.json")) countryOf.emplace(digitsOf(member["id"]), country);
+    }
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        for (const auto& event : answerOf(code, "collections/events.json")) {
+            SCOPED_TRACE(event.value("title", ""));
+            for (const auto& attendant : event.value("attendants", json::array())) {
+                const std::string who = digitsOf(attendant["id"]);
+                EXPECT_NE(who, code) << "she attends her own workshop";
+                ASSERT_TRUE(countryOf.count(who)) << who << " is no one the company knows";
+                EXPECT_EQ(countryOf[who], countryOf[code]) << attendant.value("name", "") << " (" << who << ") is of " << countryOf[who];
+            }
+        }
+    }
+}
+
 // What the back end answers her, asked over the loopback as the application asks.
 class PersonaAnswers : public ::testing::Test {
 protected:
@@ -350,7 +577,7 @@ Orders ordersOf(const std::string& code, const std::function<json(const std::str
 bool near(double a, double b) { return std::fabs(a - b) < 0.005; }
 
 TEST_F(PersonaAnswers, EveryPersonaOfTheFixturesIsChecked) {
-    for (const char* code : {"1001", "2002", "3003", "4004", "5005", "6006", "7007", "8008", "9009"})
+    for (const char* code : {"1001", "1010", "1212", "2002", "3003", "4004", "5005", "6006", "7007", "8008", "9009"})
         EXPECT_TRUE(std::count(personas().begin(), personas().end(), code)) << code;
 }
 
@@ -467,6 +694,9 @@ TEST_F(PersonaAnswers, HerBillsAreForHerInvoicedOrdersAndTheirAmounts) {
             EXPECT_LE(owed, value + 0.005);
             if (!bill.value("isOpen", false)) {
                 EXPECT_EQ(owed, 0.0);
+            } else {
+                // Until it is paid a bill owes what it was issued for: it reads one amount, pending or paid.
+                EXPECT_TRUE(near(owed, value)) << owed << " owed of " << value;
             }
             const std::string ordered = dayOf(order["orderingDate"]);
             EXPECT_GE(dayOf(bill["issueDate"]), ordered);

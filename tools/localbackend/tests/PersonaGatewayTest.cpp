@@ -566,7 +566,7 @@ TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     EXPECT_EQ(bills["installments"][0]["number"], 5001);
     // Her order of yesterday: its bill falls due after it, not before.
     EXPECT_EQ(bills["installments"][0]["isOverdue"], false);
-    EXPECT_EQ(bills["installments"][0]["originalValue"], 25198.1);
+    EXPECT_EQ(bills["installments"][0]["originalValue"], 7079.17);
     EXPECT_TRUE(data("GetInstallments", {{"orderId", "1000103"}}, ana)["installments"].empty());
     // Her eighteen bills page by ten; without a page the whole list comes at once.
     EXPECT_EQ(data("GetInstallments", {{"page", 1}, {"pageSize", 10}}, ana)["installments"].size(), 10u);
@@ -620,7 +620,7 @@ TEST_F(PersonaGatewayTest, EveryConsultantsOrdersAgreeBetweenTheListAndTheDetail
             }
         }
     }
-    for (const auto& [token, order, code] : {std::tuple{session("1001"), "100103", 2}, std::tuple{session("7007"), "100103", 10}}) {
+    for (const auto& [token, order, code] : {std::tuple{session("1001"), "100103", 2}, std::tuple{session("7007"), "700703", 10}}) {
         SCOPED_TRACE(order);
         EXPECT_EQ(data("CancelOrder", {{"orderId", order}}, token)["cancelOrder"], true);
         const auto listed = data("GetOrders", {{"page", 1}, {"pageSize", 1}, {"orderId", order}}, token)["orders"];

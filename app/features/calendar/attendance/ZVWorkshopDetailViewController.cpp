@@ -100,6 +100,7 @@ void ZVWorkshopDetailViewController::eventDidLoad() {
         if (table) table->reloadData();
         if (auto label = self->eventAttendants.lock())
             label->setText(model && model->event && model->event->attendants ? std::to_string(model->numberOfAttendants()) : "");
+        self->showAttendantsWording();
         const int rows = model ? model->numberOfAttendants() : 0;
         self->tableHeight = rows * 44.0;
         if (table) {
@@ -145,8 +146,15 @@ void ZVWorkshopDetailViewController::fillEventViews() {
     if (auto label = eventDescription.lock()) label->setText(event.descriptionWorkshop.value_or(""));
     if (auto label = eventTitle.lock()) label->setText(event.title.value_or(""));
     if (auto label = eventAttendants.lock()) label->setText(event.attendants ? std::to_string(event.attendants->size()) : "");
-    if (event.attendants && event.attendants->size() == 1)
-        if (auto label = attendantsText.lock()) label->setText(localizedForStoredCountry("assistance-one"));
+    showAttendantsWording();
+}
+
+// The words after the count agree with it: one attendant confirmed, or several (none yet, too),
+// also when a new fetch changes the count while the screen is shown.
+void ZVWorkshopDetailViewController::showAttendantsWording() {
+    auto model = detailViewModel();
+    const bool one = model && model->event && model->event->attendants && model->event->attendants->size() == 1;
+    if (auto label = attendantsText.lock()) label->setText(localizedForStoredCountry(one ? "assistance-one" : "assistance-other"));
 }
 
 void ZVWorkshopDetailViewController::setupTableView() {

@@ -74,6 +74,7 @@ public:
 private:
     void buildViews();
     void eventDidLoad();
+    void showAttendantsWording();
 };
 
 }  // namespace Zadovov

@@ -98,7 +98,7 @@ TEST_F(PaymentClientsTransport, TicketsReferencesAndCreditComeFromTheGatewayEver
     EXPECT_EQ(*reference.successValue(), "7700100115");
     auto credit = wait<Zadovov::CreditData>([&](auto done) { users.fetchCreditData("1001", done); });
     ASSERT_TRUE(credit.successValue());
-    EXPECT_EQ(credit.successValue()->minimumOrder, 50000);
+    EXPECT_EQ(credit.successValue()->minimumOrder, 2000);  // her own credit line, in pesos
     for (const char* operation : {"GetInstallmentDownload", "GetPayReference", "CreditData"}) failNext(operation, 500);
     EXPECT_FALSE(wait<std::string>([&](auto done) { installments.fetchInstallmentDownload("5001", done); }).successValue());
     EXPECT_FALSE(wait<std::optional<std::string>>([&](auto done) { references.fetchPayReference("1001", done); }).successValue());

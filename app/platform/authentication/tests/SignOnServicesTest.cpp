@@ -175,7 +175,7 @@ TEST_F(SignOnServicesTest, PasswordSignInStoresTheSessionAndBringsTheStartupReco
     ASSERT_TRUE(result.isSuccess());
     ASSERT_TRUE(result.value().has_value());
     EXPECT_EQ(result.value()->user.code, kDemoCode);
-    EXPECT_EQ(result.value()->currentRank, "Bronce");
+    EXPECT_EQ(result.value()->currentRank, "Oro");  // her level, as her growth names it
     EXPECT_EQ(stored("userName"), kDemoLogin);
     EXPECT_EQ(stored("password"), kDemoPassword);
     ASSERT_TRUE(stored("accessToken").has_value());

@@ -187,6 +187,8 @@ TEST_F(AssistanceScreensTest, TheDetailRefetchesTheAttendantsIntoTheSharedWorksh
     sdk::test::drainMainQueue();
     EXPECT_FALSE(detail->spinner->isAnimating());
     EXPECT_EQ(detail->eventAttendants.lock()->text(), "3");
+    // The words follow the new count: three attendants are not "one confirmed".
+    EXPECT_EQ(detail->attendantsText.lock()->text(), localizedForStoredCountry("assistance-other"));
     EXPECT_EQ(list->assistanceViewModel()->events[0]->attendants->size(), 3u);  // the list's object changed
     EXPECT_EQ(list->assistanceViewModel()->events[0]->title, "Taller");           // and only its attendants
 
