@@ -33,9 +33,9 @@ public:
 
     ZVOrderDetailViewController();
 
-    // The title is always the localized "order_detail.title": an assigned one changes nothing
-    // (and the screen puts its own back each time it appears).
-    void setTitle(std::string title);
+    // The title is always the localized "order_detail.title": one assigned through any reference
+    // to the screen, its own type's or a base screen's, changes nothing.
+    void setTitle(std::string title) override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;

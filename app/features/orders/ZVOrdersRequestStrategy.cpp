@@ -92,6 +92,24 @@ ZVParameters ZVOrdersRequestStrategy::parameters(const std::vector<std::shared_p
     return result;
 }
 
+std::size_t ZVOrdersRequestStrategy::chosenFilterCount() const {
+    std::size_t count = 0;
+    for (const auto& filter : filterDefinitions) {
+        if (!filter) continue;
+        if (filter->cellType() == ZVFilterCellType::switchOption) {
+            count += filter->isSelected() ? 1 : 0;
+            continue;
+        }
+        for (const auto& option : filter->options()) {
+            if (!option || !option->isSelected()) continue;
+            const auto code = option->code();
+            if (code && *code == "0") continue;
+            ++count;
+        }
+    }
+    return count;
+}
+
 ZVParameters ZVOrdersRequestStrategy::parameters(const std::optional<ZVParameters>&) {
     return parameters(filterDefinitions);
 }

@@ -42,6 +42,9 @@ public:
 
     // The list's filter definitions, with their chosen options.
     std::vector<std::shared_ptr<Filter>> filterDefinitions;
+    // How many choices narrow the list: each switch filter turned on and each chosen option but
+    // an "all" one (code "0"), which narrows nothing.
+    std::size_t chosenFilterCount() const;
 
     std::optional<std::int64_t> number;
     bool shouldOnlyFilterUser = false;

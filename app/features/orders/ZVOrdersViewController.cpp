@@ -5,10 +5,14 @@
 #include <initializer_list>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/net/URL.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+
+#include <VirazEdad/CartEvents.h>
+#include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "features/orders/ZVBusinessStatusType.h"
 #include "features/orders/ZVOrderDetailViewController.h"
@@ -27,7 +31,9 @@ namespace Zadovov {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kButtonKeys{"order.tracing", "order.items",  "order.detail",      "order.download",
+// The detail action has a text of its own: in Chile and Colombia it stands beside the card's
+// see-bill button, which opens the same bill and reads "orders.detail.see_bill".
+constexpr std::array<std::string_view, 7> kButtonKeys{"order.tracing", "order.items",  "orders.detail.see_payments", "order.download",
                                                       "order.edit",    "order.cancel", "order.downloadInfo"};
 constexpr std::array<std::string_view, 7> kButtonNames{"tracing", "items", "detail", "download", "edit", "cancel", "downloadInfo"};
 
@@ -554,6 +560,28 @@ void ZVOrdersViewController::viewDidLoad() {
     viewModel_->showAlertError = [weak] {
         if (auto self = weak.lock()) self->showOrderErrorAlert();
     };
+    // An order the showcase's basket placed belongs first in the list: once the cached answers
+    // are dropped (a turn of the main queue later, whatever the observers' order), page 1 again.
+    orderSentObservation_ = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(VirazEdad::cartOrderSentNotification), nullptr, nullptr, [weak](const sdk::Notification&) {
+            sdk::DispatchQueue::main().async([weak] {
+                if (auto self = weak.lock()) self->ordersChangedElsewhere();
+            });
+        });
+}
+
+ZVOrdersViewController::~ZVOrdersViewController() {
+    if (orderSentObservation_) sdk::NotificationCenter::defaultCenter().removeObserver(orderSentObservation_);
+}
+
+void ZVOrdersViewController::ordersChangedElsewhere() {
+    if (!isVisible()) {
+        ordersChanged_ = true;
+        return;
+    }
+    ordersChanged_ = false;
+    tableView_->setContentOffset({0, 0}, false);
+    loadFirstPage();
 }
 
 void ZVOrdersViewController::viewWillAppear(bool animated) {
@@ -570,9 +598,10 @@ void ZVOrdersViewController::viewWillDisappear(bool animated) {
 
 void ZVOrdersViewController::viewDidAppear(bool animated) {
     ZVViewController::viewDidAppear(animated);
-    if (!viewModel_->didFirstLoad || viewModel_->didEditOrder) {
+    if (!viewModel_->didFirstLoad || viewModel_->didEditOrder || ordersChanged_) {
         viewModel_->didFirstLoad = true;
         viewModel_->didEditOrder = false;
+        ordersChanged_ = false;
         loadFirstPage();
     }
 }
@@ -584,8 +613,16 @@ void ZVOrdersViewController::barButtonFilterPressed() {
                         std::static_pointer_cast<ZVFilterV2ViewModelDelegate>(me));
 }
 
+void ZVOrdersViewController::updateFilterTitle() {
+    // The button says how many choices narrow the list: "Filtrar (2)".
+    const auto count = viewModel_->strategy() ? viewModel_->strategy()->chosenFilterCount() : 0;
+    const auto title = localized("orders.filter");
+    barButtonFilter_->title = count == 0 ? title : title + " (" + std::to_string(count) + ")";
+}
+
 void ZVOrdersViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,
                                              const std::optional<StructureFilter>&) {
+    updateFilterTitle();
     tableView_->setContentOffset({0, 0}, false);
     loadFirstPage();
 }
@@ -656,8 +693,13 @@ void ZVOrdersViewController::showNotFound(const std::string& text) {
     showFromTop();
     std::weak_ptr<ZVOrdersViewController> me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
     if (countryType::current() == ZVCountryType::mexico) {
+        // The list only gives way to the message: going back gives her the cards she had.
         showFooterError(text, localized("histories-edition-back"), [me] {
-            if (auto self = me.lock()) self->hideFooterError();
+            auto self = me.lock();
+            if (!self) return;
+            self->hideFooterError();
+            self->isExistErrorToLoadOrder = false;
+            self->tableView_->reloadData();
         });
         return;
     }
@@ -906,6 +948,12 @@ void ZVOrdersViewController::presentAddress(const std::optional<std::string>& ad
 
 void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> dependencies) {
     registerFilterScenes();
+    // Placed through the showcase's own gateway, the order is no mutation of the shared client:
+    // its cached lists of orders (every page, every search) would go on answering without it.
+    static const auto dropCachedOrders = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(VirazEdad::cartOrderSentNotification), nullptr, nullptr,
+        [](const sdk::Notification&) { VizGraphQLClient::VizGraphQLClient::shared()->dropCachedAnswers(); });
+    (void)dropCachedOrders;
     auto deps = [dependencies] { return dependencies ? dependencies() : ZVOrdersViewModel::Dependencies{}; };
     sdk::Storyboard::registerFactory("Menu", "orders", [deps]() -> std::shared_ptr<sdk::ViewController> {
         return std::make_shared<ZVOrdersViewController>(ZVOrdersViewModel::make(deps()));

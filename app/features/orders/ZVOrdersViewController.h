@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -77,6 +78,7 @@ class ZVOrdersViewController final : public ZVViewController,
                                      public ZVCanShowGeneralError {
 public:
     explicit ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel> viewModel);
+    ~ZVOrdersViewController() override;
 
     // Mexico: a load failure or a lookup that found nothing empties the orders section and shows
     // its error in the payment-reference section's footer, under the payment-reference row.
@@ -87,6 +89,9 @@ public:
     // on the list's own.
     void setupButtons() override;
     const std::shared_ptr<sdk::BarButtonItem>& barButtonFilter() const { return barButtonFilter_; }
+    // The filter button's title: "orders.filter", followed by the number of choices that narrow
+    // the list, in brackets, while there are any.
+    void updateFilterTitle();
     // The search row: the cancel button shows while the number is being typed; it clears the
     // search and lists the orders again.
     const std::shared_ptr<sdk::Button>& searchCancelButton() const { return searchCancelButton_; }
@@ -101,6 +106,9 @@ public:
 
     void loadFirstPage();
     void loadNextPage();
+    // An order placed elsewhere (the showcase's basket): the list shows page 1 anew, at once
+    // while it is on screen, else as it appears again.
+    void ordersChangedElsewhere();
     // Pull-to-refresh: page 1 again, the refresh control's spinner instead of the loader.
     void handleRefresh();
     const std::shared_ptr<sdk::RefreshControl>& refreshControl() const { return refreshControl_; }
@@ -157,12 +165,16 @@ private:
     std::shared_ptr<ZVErrorView> errorView_;
     std::shared_ptr<ZVEmptyTableView> emptyView_;
     std::shared_ptr<sdk::RefreshControl> refreshControl_;
+    sdk::NotificationCenter::ObserverToken orderSentObservation_;
+    bool ordersChanged_ = false;
     void reloadTable();
     // The list scrolled back to its first row (under its insets).
     void showFromTop();
 };
 
 // The orders scenes of the menu: "orders" and "group-orders" (the leader's group) open the list.
+// Registering them also makes an order the showcase's basket placed drop the answers the shared
+// GraphQL client cached, so that every list of orders opened afterwards reads it.
 void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> dependencies = {});
 
 }  // namespace Zadovov

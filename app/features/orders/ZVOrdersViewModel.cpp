@@ -357,12 +357,13 @@ void ZVOrdersViewModel::editOrder(const std::string& orderId, std::function<void
 
 void ZVOrdersViewModel::cancelOrder(const std::string& orderId, std::function<void(bool)> completion) {
     std::weak_ptr<ZVOrdersViewModel> weak = weak_from_this();
+    // A cancel that fails (an error answer, a lost connection) completes as one the gateway
+    // refused: the screen says the order could not be cancelled and keeps her list; it is no
+    // order that was not found.
     deps_.orders->cancelOrder(orderId, [weak, completion](Result<bool> result) {
-        if (const auto* cancelled = result.successValue()) {
-            if (completion) completion(*cancelled);
-        } else if (auto self = weak.lock(); self && self->onDataNotFound) {
-            self->onDataNotFound(localized(kNoData));
-        }
+        if (!weak.lock()) return;
+        const auto* cancelled = result.successValue();
+        if (completion) completion(cancelled && *cancelled);
     });
 }
 
@@ -412,8 +413,6 @@ void ZVOrdersViewModel::configureActionButtons(ZVOrderCardActions& card) {
             h[B::edit] = !may;
             h[B::cancel] = !may;
             card.accountHidden = countryType::current() == ZVCountryType::ecuador;
-            // Where the card's own see-bill button shows, the bill action is not offered twice.
-            if (!card.accountHidden) h[B::detail] = true;
             break;
         }
         case ZVCountryType::peru:

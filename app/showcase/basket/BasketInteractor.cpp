@@ -2,6 +2,9 @@
 #include "BasketInteractor.h"
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/NotificationCenter.h>
+
+#include <VirazEdad/CartEvents.h>
 
 #include "Analytics/AnalyticsSingleton.h"
 #include "Cards/CardInteractor.h"
@@ -134,16 +137,29 @@ void BasketInteractor::sendOrder(const std::string& context) {
 }
 
 void BasketInteractor::handleSent(const SendBasketOrderMutationWorker::Result& result) {
-    if (!presenter) return;
-    if (!result) return presenter->presentSendOrderError(zv_basket_interactor::describe(result.error()));
+    if (!result) {
+        if (presenter) presenter->presentSendOrderError(zv_basket_interactor::describe(result.error()));
+        return;
+    }
     const auto& answer = result.value();
     // An answer that carries gateway errors, or no result of the operation, placed no order.
-    if ((answer.errors && !answer.errors->empty()) || !answer.data.sendBasketOrder)
-        return presenter->presentSendOrderError(zv_basket_interactor::describe(VirazEdad::NetworkError::invalidResponse));
+    if ((answer.errors && !answer.errors->empty()) || !answer.data.sendBasketOrder) {
+        if (presenter) presenter->presentSendOrderError(zv_basket_interactor::describe(VirazEdad::NetworkError::invalidResponse));
+        return;
+    }
     const auto& order = *answer.data.sendBasketOrder;
-    if (order.warningData) return presenter->presentSendOrderWarning(*order.warningData);
-    if (order.errorData) return presenter->presentError(*order.errorData);
-    presenter->presentSentOrder(true);
+    if (order.warningData) {
+        if (presenter) presenter->presentSendOrderWarning(*order.warningData);
+        return;
+    }
+    if (order.errorData) {
+        if (presenter) presenter->presentError(*order.errorData);
+        return;
+    }
+    // The order is placed: the application's lists of her orders read it anew, whether or not
+    // the basket screen is still there to say so.
+    sdk::NotificationCenter::defaultCenter().post(std::string(VirazEdad::cartOrderSentNotification));
+    if (presenter) presenter->presentSentOrder(true);
 }
 
 void BasketInteractor::removeProduct(const std::optional<BasketProduct>& product, const std::string& context, std::int64_t cycle) {

@@ -174,4 +174,8 @@ void VizGraphQLClient::ignoreCacheAndFetchOperation(std::shared_ptr<const sdk::g
     send(std::move(query), false, CachePolicy::fetchIgnoringCacheCompletely, std::move(completion));
 }
 
+void VizGraphQLClient::dropCachedAnswers() {
+    if (client_) client_->store()->clear();
+}
+
 }  // namespace VizGraphQLClient

@@ -210,6 +210,23 @@ TEST_F(VizGraphQLClientTest, FetchAnswersFromTheCacheUntilAHeaderChanges) {
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
+// An order placed through another gateway changes what the cached answers say: once the cache
+// is dropped the same query asks the gateway again, and its answer is cached anew.
+TEST_F(VizGraphQLClientTest, DroppingTheCachedAnswersSendsTheNextFetchToTheGateway) {
+    client->dropCachedAnswers();  // nothing built yet: nothing to drop
+    client->setup(server.url("/graphql"));
+    ASSERT_TRUE(run(Kind::fetch).isSuccess());
+    EXPECT_EQ((*run(Kind::fetch).successValue())->source, ResultSource::cache);
+    EXPECT_EQ(server.requestCount(), 1u);
+    client->dropCachedAnswers();
+    auto fetched = run(Kind::fetch);
+    ASSERT_TRUE(fetched.isSuccess());
+    EXPECT_EQ((*fetched.successValue())->source, ResultSource::server);
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ((*run(Kind::fetch).successValue())->source, ResultSource::cache);
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
 TEST_F(VizGraphQLClientTest, IgnoreCacheAndFetchAlwaysAsksTheServerAndStoresNothing) {
     client->setup(server.url("/graphql"));
     ASSERT_TRUE(run(Kind::ignoreCache).isSuccess());

@@ -323,6 +323,12 @@ TEST(ZVOrderDetailViewController, AnAssignedTitleHasNoEffect) {
     f.screen->setTitle("Otro título");
     EXPECT_EQ(f.screen->title(), localized("order_detail.title"));
     EXPECT_EQ(f.screen->navigationItem().title, localized("order_detail.title"));
+    // Through a base screen's reference, as a container or an opener holds it, on screen.
+    sdk::ViewController& base = *f.screen;
+    base.setTitle("Pedido 1000101");
+    EXPECT_EQ(base.title(), localized("order_detail.title"));
+    EXPECT_EQ(f.screen->navigationItem().title, localized("order_detail.title"));
+    EXPECT_EQ(f.screen->tabBarItem().title, localized("order_detail.title"));
 }
 
 TEST(ZVOrderDetailViewController, AFailedLoadShowsTheErrorAndItsRetryLoadsAgain) {

@@ -5,10 +5,16 @@
 // footer, whose retry brings the cards back; a tapped card opens nothing.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
+
+#include <sdk/ui/Storyboard.h>
+
+#include <VirazEdad/CartEvents.h>
+#include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "OrdersTestSupport.h"
 #include "features/orders/ZVOrdersViewController.h"
@@ -196,7 +202,14 @@ TEST(ZVOrdersListScreen, InMexicoANotFoundLookupShowsItsBackButtonInTheFooterAnd
         const auto asked = s.orders->orderPages.size();
         ASSERT_TRUE(sdk::finder::tap(panel->tryAgainButton));
         sdk::test::drainMainQueue();
-        EXPECT_EQ(s.orders->orderPages.size(), asked) << "the back button only puts the error away";
+        EXPECT_EQ(s.orders->orderPages.size(), asked) << "the back button asks for nothing";
+        // Going back gives her the whole list she had, under the payment-reference row.
+        EXPECT_EQ(panel->alpha(), 0);
+        EXPECT_FALSE(s.screen->isExistErrorToLoadOrder);
+        EXPECT_EQ(s.screen->tableView()->numberOfRows(1), 2);
+        EXPECT_EQ(s.footerHeight(), 0);
+        s.window->layoutIfNeeded();
+        EXPECT_TRUE(find(s.window, "orders.card.1")) << sdk::describe(s.window);
     }
     Screen other("COLOMBIA");
     other.screen->viewDidAppear(false);
@@ -207,6 +220,69 @@ TEST(ZVOrdersListScreen, InMexicoANotFoundLookupShowsItsBackButtonInTheFooterAnd
     EXPECT_EQ(other.screen->footerErrorView(), nullptr);
     ASSERT_TRUE(other.screen->errorView());
     EXPECT_EQ(other.screen->tableView()->numberOfRows(0), 2);
+    ASSERT_TRUE(sdk::finder::tap(other.screen->errorView()->tryAgainButton));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(other.screen->errorView()->alpha(), 0);
+    other.window->layoutIfNeeded();
+    EXPECT_TRUE(find(other.window, "orders.card.1")) << sdk::describe(other.window);
+}
+
+// An order the showcase's basket placed: the list on screen shows page 1 anew at once; one
+// out of sight does so as it appears again.
+TEST(ZVOrdersListScreen, AnOrderSentFromTheBasketReloadsTheFirstPage) {
+    Screen s("ARGENTINA");
+    ASSERT_EQ(s.orders->orderPages.size(), 1u) << "shown in its window, the list loads page 1";
+    s.answer(Result<std::vector<Order>>::success(ordersPage(15)));
+    s.screen->loadNextPage();
+    s.answer(Result<std::vector<Order>>::success(ordersPage(3)));
+    ASSERT_EQ(s.orders->orderPages.size(), 2u);
+    sdk::NotificationCenter::defaultCenter().post(std::string(VirazEdad::cartOrderSentNotification));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(s.orders->orderPages.size(), 3u);
+    EXPECT_EQ(s.orders->orderPages.back().page, 1);
+
+    // Out of sight (another screen over it), it waits until it shows again.
+    s.answer(Result<std::vector<Order>>::success(ordersPage(3)));
+    s.navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+    sdk::test::drainMainQueue();
+    sdk::NotificationCenter::defaultCenter().post(std::string(VirazEdad::cartOrderSentNotification));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(s.orders->orderPages.size(), 3u);
+    s.navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(s.orders->orderPages.size(), 4u);
+    EXPECT_EQ(s.orders->orderPages.back().page, 1);
+    s.answer(Result<std::vector<Order>>::success(ordersPage(3)));
+    // Once shown again, it does not load once more.
+    s.navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+    s.navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(s.orders->orderPages.size(), 4u);
+}
+
+// The cached answers of the shared client go with the sent order: every list opened afterwards
+// reads it from the gateway.
+TEST(ZVOrdersListScreen, AnOrderSentFromTheBasketDropsTheSharedClientsCachedAnswers) {
+    struct CountingClient final : VizGraphQLClient::VizGraphQLClientType {
+        void setup(const std::string&) override {}
+        void setDefaultHeader(const std::string&, const std::string&) override {}
+        void removeHeader(const std::string&) override {}
+        void performOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation>, VizGraphQLClient::ErasedCompletion) override {}
+        void fetchOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation>, VizGraphQLClient::ErasedCompletion) override {}
+        void ignoreCacheAndFetchOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation>,
+                                          VizGraphQLClient::ErasedCompletion) override {}
+        void dropCachedAnswers() override { ++drops; }
+        int drops = 0;
+    };
+    auto saved = VizGraphQLClient::VizGraphQLClient::shared();
+    auto client = std::make_shared<CountingClient>();
+    VizGraphQLClient::VizGraphQLClient::setShared(client);
+    registerOrdersScenes();
+    registerOrdersScenes();  // registered twice, the cache is still dropped once an order
+    sdk::NotificationCenter::defaultCenter().post(std::string(VirazEdad::cartOrderSentNotification));
+    EXPECT_EQ(client->drops, 1);
+    VizGraphQLClient::VizGraphQLClient::setShared(saved);
+    sdk::Storyboard::unregisterStoryboard("Menu");
 }
 
 }  // namespace

@@ -119,5 +119,28 @@ TEST(ZVOrdersRequestStrategy, RequestFilterReadsTheStatusCodes) {
     EXPECT_EQ(filter.parameters()["page"], 3);
 }
 
+// The filter button counts what narrows the list: switches turned on and chosen options, but an
+// "all" option (code "0") narrows nothing.
+TEST(ZVOrdersRequestStrategy, ChosenFilterCount) {
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<Filter>> filters;
+        std::size_t count;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, 0},
+        {"nothing chosen", {multiple("businessStatusCode", {option("4", false)}), toggle("x", "1", false, false)}, 0},
+        {"two statuses", {multiple("businessStatusCode", {option("4", true), option("8", true), option("5", false)})}, 2},
+        {"all", {multiple("businessStatusCode", {option("0", true)})}, 0},
+        {"a status and a switch", {multiple("businessStatusCode", {option("4", true)}), toggle("x", "1", false, true)}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZVOrdersRequestStrategy strategy;
+        strategy.filterDefinitions = c.filters;
+        EXPECT_EQ(strategy.chosenFilterCount(), c.count);
+    }
+}
+
 }  // namespace
 }  // namespace Zadovov::zv_orders_request_strategy_test

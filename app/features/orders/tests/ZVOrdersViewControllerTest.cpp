@@ -70,6 +70,45 @@ TEST(ZVOrdersViewController, AppearingLoadsTheFirstPageIntoCards) {
     EXPECT_EQ(f.orders->orderPages.size(), 1u);
 }
 
+// The card names the invoice number it shows in her language: English in Malaysia.
+TEST(ZVOrdersViewController, TheCardNamesTheInvoiceNumberInHerLanguage) {
+    const std::vector<std::pair<const char*, std::string>> cases = {{"MALAYSIA", "INVOICE NUMBER"},
+                                                                    {"ARGENTINA", "NÚMERO DE FACTURA"}};
+    for (const auto& [country, title] : cases) {
+        SCOPED_TRACE(country);
+        ScreenFixture f;
+        ZVPersistencyCoordinator::save(sdk::PropertyValue(country), ZVPersistencyKey::country);
+        f.screen->viewDidAppear(false);
+        f.answer({listedOrder("1", 4)});
+        const auto text = sdk::describe(f.root);
+        EXPECT_NE(text.find("\"" + title + "\""), std::string::npos) << text;
+    }
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+}
+
+// In Chile and Colombia the detail action stands beside the card's see-bill button, each with a
+// text of its own.
+TEST(ZVOrdersViewController, TheDetailActionAndTheSeeBillButtonReadApart) {
+    ScreenFixture f;
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("CHILE"), ZVPersistencyKey::country);
+    f.screen->viewDidAppear(false);
+    f.answer({listedOrder("1", 8)}, {statusRow("1", 8, "1")});
+    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.seeMore")));
+    sdk::test::drainMainQueue();
+    auto detail = std::dynamic_pointer_cast<sdk::Button>(find(f.root, "orders.card.1.detail"));
+    auto account = std::dynamic_pointer_cast<sdk::Button>(find(f.root, "orders.card.1.account"));
+    ASSERT_TRUE(detail && account) << sdk::describe(f.root);
+    EXPECT_FALSE(detail->isHidden());
+    EXPECT_FALSE(account->isHidden());
+    EXPECT_EQ(account->title(), localized("orders.detail.see_bill"));
+    EXPECT_NE(detail->title(), account->title());
+    // Tracing, items, detail and cancel (Chile restricts editing): the expanded row grows by the
+    // detail action too.
+    EXPECT_EQ(f.viewModel->buttonCount, 4u);
+    EXPECT_EQ(f.screen->heightOf(0), 460 + 4 * 54);
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
+}
+
 TEST(ZVOrdersViewController, ACardExpandsToTheActionsItsRulesAllow) {
     ScreenFixture f;
     f.screen->viewDidAppear(false);
@@ -515,16 +554,36 @@ TEST(ZVOrdersViewController, ACancelConfirmedShowsTheSuccessAndReloadsTheFirstPa
     EXPECT_EQ(f.orders->orderPages.back().page, 1);
 }
 
-TEST(ZVOrdersViewController, ARefusedCancelShowsTheOrderErrorAlert) {
-    ChangeFixture f;
-    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.cancel")));
-    ASSERT_TRUE(f.alert()->tapAction(localized("order_alert-cancel_cancel")));
-    sdk::test::drainMainQueue();
-    f.orders->cancelAnswer(Result<bool>::success(false));
-    sdk::test::drainMainQueue();
-    ASSERT_TRUE(f.alert());
-    EXPECT_EQ(f.alert()->title(), localized("order_alert-error-title"));
-    EXPECT_EQ(f.alert()->actions().size(), 1u);
+// Refused, answered with an error or cut off, a cancel tells her the order could not be
+// cancelled and leaves her list as it was: no not-found message takes its place.
+TEST(ZVOrdersViewController, ARefusedOrFailedCancelShowsTheOrderErrorAlertOverTheList) {
+    const std::vector<std::pair<const char*, Result<bool>>> cases = {
+        {"refused", Result<bool>::success(false)},
+        {"error answer", Result<bool>::error("Internal Server Error")},
+        {"connection lost", Result<bool>::error("The network connection was lost.")},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        ChangeFixture f;
+        ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.cancel")));
+        ASSERT_TRUE(f.alert()->tapAction(localized("order_alert-cancel_cancel")));
+        sdk::test::drainMainQueue();
+        f.orders->cancelAnswer(answer);
+        sdk::test::drainMainQueue();
+        ASSERT_TRUE(f.alert());
+        EXPECT_EQ(f.alert()->title(), localized("order_alert-error-title"));
+        EXPECT_EQ(f.alert()->message, localized("order_alert-error-subtitle"));
+        EXPECT_EQ(f.alert()->actions().size(), 1u);
+        EXPECT_FALSE(f.screen->errorView() && f.screen->errorView()->alpha() > 0) << sdk::describe(f.root);
+        ASSERT_TRUE(f.alert()->tapAction(localized("order_alert-edit_back-text")));
+        sdk::test::drainMainQueue();
+        // The card is still there, and its see-more button still folds it at the first press.
+        ASSERT_TRUE(find(f.root, "orders.card.1")) << sdk::describe(f.root);
+        ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.card.1.seeMore")));
+        sdk::test::drainMainQueue();
+        auto cancel = find(f.root, "orders.card.1.cancel");
+        EXPECT_TRUE(!cancel || cancel->isHidden());
+    }
 }
 
 }  // namespace
@@ -552,10 +611,21 @@ TEST(ZVOrdersViewController, TheFilterButtonOpensTheFiltersAndApplyingThemLoadsT
     ASSERT_TRUE(filters);
     auto model = filters->viewModel<ZVFilterV2ViewModel>();
     ASSERT_TRUE(model);
+    EXPECT_EQ(filter->title, localized("orders.filter"));
     const auto asked = f.orders->orderPages.size();
+    // Two statuses chosen: the button says so once they apply.
+    f.viewModel->strategy()->filterDefinitions = {std::make_shared<ZVFilter>(
+        "Estado", 0, std::nullopt, false, false, "businessStatusCode", "p", ZVFilterCellType::multipleOption,
+        std::vector<std::shared_ptr<DetailFilter>>{std::make_shared<ZVDetailFilter>("Pendiente", 0, "4", std::nullopt, true),
+                                                   std::make_shared<ZVDetailFilter>("Aprobado", 0, "8", std::nullopt, true)},
+        ZVFilterScreen::orders)};
     f.screen->filterViewModel(*model, {}, std::nullopt);
     ASSERT_EQ(f.orders->orderPages.size(), asked + 1);
     EXPECT_EQ(f.orders->orderPages.back().page, 1);
+    EXPECT_EQ(filter->title, localized("orders.filter") + " (2)");
+    f.viewModel->strategy()->filterDefinitions.clear();
+    f.screen->filterViewModel(*model, {}, std::nullopt);
+    EXPECT_EQ(filter->title, localized("orders.filter"));
     sdk::Storyboard::unregisterStoryboard("Menu");
 }
 

@@ -288,13 +288,17 @@ TEST(ZVOrdersViewModel, EditAndCancel) {
     ASSERT_TRUE(vm->shortCutOrderData);
     EXPECT_EQ(vm->shortCutOrderData->title, "Nuevo pedido");
 
+    // A cancel refused, or one that failed on its way, completes with false: it is no order
+    // that was not found.
     std::vector<bool> cancels;
     vm->cancelOrder("7", [&](bool ok) { cancels.push_back(ok); });
     f.orders->cancelAnswer(Result<bool>::success(false));
     vm->cancelOrder("7", [&](bool ok) { cancels.push_back(ok); });
     f.orders->cancelAnswer(Result<bool>::error("x"));
-    EXPECT_EQ(cancels, std::vector<bool>{false});
-    EXPECT_EQ(f.notFound, (std::vector<std::string>{localized("error_order.no_data")}));
+    vm->cancelOrder("7", [&](bool ok) { cancels.push_back(ok); });
+    f.orders->cancelAnswer(Result<bool>::success(true));
+    EXPECT_EQ(cancels, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(f.notFound.empty());
 }
 
 TEST(ZVOrdersViewModel, ActionButtonsByCountry) {
@@ -312,16 +316,16 @@ TEST(ZVOrdersViewModel, ActionButtonsByCountry) {
         bool accountHidden;
     };
     const bool T = true, F = false;
-    // Where the card's own see-bill button shows (Chile, Colombia) the bill action (2) is hidden:
-    // the card offers one "Ver factura", not two.
+    // Chile and Colombia keep the detail action (2) beside the card's own see-bill button: their
+    // rule hides only edit and cancel (4, 5).
     const Case cases[] = {
-        {"CHILE", {"1"}, 8, "1", 0, F, T, F, "", {F, F, T, T, T, F, T}, F},
-        {"COLOMBIA", {"1"}, 8, "1", 0, F, T, F, "", {F, F, T, T, F, F, T}, F},
+        {"CHILE", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, F, T}, F},
+        {"COLOMBIA", {"1"}, 8, "1", 0, F, T, F, "", {F, F, F, T, F, F, T}, F},
         {"ECUADOR", {"1"}, 4, "1", 0, F, T, F, "", {F, F, F, T, T, F, T}, T},
-        {"COLOMBIA", {"1"}, 5, "1", 0, F, T, F, "", {F, F, T, T, T, T, T}, F},
-        {"COLOMBIA", {"1"}, 8, "0", 0, F, T, F, "", {F, F, T, T, T, T, T}, F},
-        {"COLOMBIA", {"2"}, 8, "1", 0, F, T, F, "", {F, F, T, T, T, T, T}, F},
-        {"COLOMBIA", {"1"}, 8, "1", 0, F, F, F, "", {F, F, T, T, T, T, T}, F},
+        {"COLOMBIA", {"1"}, 5, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
+        {"COLOMBIA", {"1"}, 8, "0", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
+        {"COLOMBIA", {"2"}, 8, "1", 0, F, T, F, "", {F, F, F, T, T, T, T}, F},
+        {"COLOMBIA", {"1"}, 8, "1", 0, F, F, F, "", {F, F, F, T, T, T, T}, F},
         {"ARGENTINA", {"14"}, 4, "1", 15, F, T, F, "", {F, F, F, F, F, F, T}, T},
         {"ARGENTINA", {"14"}, 4, "1", 15, T, T, F, "", {F, F, F, F, T, F, T}, T},
         {"ARGENTINA", {"14"}, 4, "1", 10, T, T, T, "", {F, F, F, F, F, F, F}, T},

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/NotificationCenter.h>
+
+#include <VirazEdad/CartEvents.h>
+
 #include "BasketInteractor.h"
 #include "BasketPresenter.h"
 #include "Foundation/Localization.h"
@@ -270,31 +274,39 @@ TEST_F(BasketInteractorTest, UpdateWithoutProductOrQuantitySendsNothing) {
     EXPECT_TRUE(service_->sent().empty());
 }
 
+// Only an order the gateway placed tells the application that her orders changed.
 TEST_F(BasketInteractorTest, AnOrderIsSentOnlyWhenTheAnswerSaysNothingAgainstIt) {
     struct Case {
         std::string name;
         Outcome answer;
         std::string call;
+        int notices;
     };
     const std::vector<Case> cases = {
-        {"status only", std::string(R"({"data":{"sendBasketOrder":{"status":"ANY"}}})"), "sent:true"},
+        {"status only", std::string(R"({"data":{"sendBasketOrder":{"status":"ANY"}}})"), "sent:true", 1},
         {"warning before error data",
          std::string(R"({"data":{"sendBasketOrder":{"warningData":{"title":"W","message":"m","buttons":[]},"errorData":{"title":"E","message":"m","buttons":[]}}}})"),
-         "sendWarning:W"},
-        {"error data", std::string(R"({"data":{"sendBasketOrder":{"errorData":{"title":"E","message":"m","buttons":[]}}}})"), "dialog:E"},
-        {"no result", std::string(R"({"data":{"sendBasketOrder":null}})"), "sendError:Invalid Response"},
-        {"gateway errors", std::string(R"({"data":{"sendBasketOrder":{"status":"SENT"}},"errors":[{"message":"down"}]})"), "sendError:Invalid Response"},
-        {"transport failure", VirazEdad::NetworkError::unableToComplete, "sendError:Unable to Complete"},
+         "sendWarning:W", 0},
+        {"error data", std::string(R"({"data":{"sendBasketOrder":{"errorData":{"title":"E","message":"m","buttons":[]}}}})"), "dialog:E", 0},
+        {"no result", std::string(R"({"data":{"sendBasketOrder":null}})"), "sendError:Invalid Response", 0},
+        {"gateway errors", std::string(R"({"data":{"sendBasketOrder":{"status":"SENT"}},"errors":[{"message":"down"}]})"), "sendError:Invalid Response", 0},
+        {"transport failure", VirazEdad::NetworkError::unableToComplete, "sendError:Unable to Complete", 0},
     };
+    int notices = 0;
+    auto token = sdk::NotificationCenter::defaultCenter().addObserver(std::string(VirazEdad::cartOrderSentNotification), nullptr,
+                                                                       nullptr, [&](const sdk::Notification&) { ++notices; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         screen_->calls.clear();
+        notices = 0;
         make({c.answer});
         interactor_->sendOrder("MULTIMARCA");
         waitFor(1);
         EXPECT_EQ(screen_->calls, std::vector<std::string>{c.call});
+        EXPECT_EQ(notices, c.notices);
         EXPECT_EQ(variables(), (nlohmann::json{{"context", "MULTIMARCA"}, {"cycle", 202418}, {"version", "v2"}}));
     }
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 TEST_F(BasketInteractorTest, WithoutACycleAddUpdateAndSendSendCycleZero) {

@@ -71,6 +71,8 @@ public:
     // Sends the query to the server, neither reading nor writing the cache.
     void ignoreCacheAndFetchOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation> query,
                                       ErasedCompletion completion) override;
+    // Empties the cache of the built instance; a query already on its way still answers its caller.
+    void dropCachedAnswers() override;
 
     const std::map<std::string, std::string>& headers() const { return headers_; }
     // Operations waiting for the answer of the mutation on its way (a read for

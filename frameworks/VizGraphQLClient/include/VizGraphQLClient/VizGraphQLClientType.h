@@ -35,6 +35,10 @@ public:
                                 ErasedCompletion completion) = 0;
     virtual void ignoreCacheAndFetchOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation> query,
                                               ErasedCompletion completion) = 0;
+    // Forgets every cached query answer, so that the next fetch of any query asks the gateway:
+    // what changed without a mutation of this client (an order placed through another gateway)
+    // is read anew. A client that keeps no cache has nothing to forget.
+    virtual void dropCachedAnswers() {}
 
     template <sdk::graphql::TypedOperation M>
     void perform(const M& mutation, OperationCompletion<typename M::Data> completion) {

@@ -157,7 +157,9 @@ public:
     // Title and items.
     const std::string& title() const { return title_; }
     // Sets the title, the navigation item's title and (when it has none) the tab bar item's title.
-    void setTitle(std::string title);
+    // A screen whose title is fixed overrides it, so that a title assigned through any reference
+    // to the screen still leaves its own.
+    virtual void setTitle(std::string title);
     NavigationItem& navigationItem() { return navigationItem_; }
     const NavigationItem& navigationItem() const { return navigationItem_; }
     TabBarItem& tabBarItem() { return tabBarItem_; }
