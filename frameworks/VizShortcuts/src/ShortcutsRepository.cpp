@@ -17,12 +17,13 @@ std::optional<std::vector<ShortcutModel>> UserDefaultsDataSource::getFavoriteSho
 
 UpdateResult UserDefaultsDataSource::updateShortcuts(const std::vector<ShortcutModel>& shortcuts, ShortcutProfileType type) {
     const std::string key = shortcutProfileType::callAsFunction(type);
-    userDefaults_.removeObject(key);
+    // A list that cannot be written leaves the one stored before in place.
     for (const auto& s : shortcuts) {
         if (!sdk::utf8::isValid(s.id) || !sdk::utf8::isValid(s.title) || (s.icon && !sdk::utf8::isValid(*s.icon))) {
             return sdk::failure(ShortcutsError::userDefaultPersistanceError);
         }
     }
+    userDefaults_.removeObject(key);
     nlohmann::json list = nlohmann::json::array();
     for (const auto& s : shortcuts) list.push_back(s);
     userDefaults_.set(sdk::PropertyValue(sdk::json::dump(list)), key);

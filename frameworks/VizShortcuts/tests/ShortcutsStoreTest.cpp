@@ -46,12 +46,16 @@ TEST(ShortcutsStore, UnreadableTextReadsAsNothingStored) {
     EXPECT_FALSE(read->front().icon);
 }
 
-TEST(ShortcutsStore, ATitleThatIsNotUTF8CannotBeStored) {
+TEST(ShortcutsStore, ATitleThatIsNotUTF8CannotBeStoredAndKeepsTheStoredList) {
     UserDefaultsDataSource store(sdk::UserDefaults::standard());
-    ASSERT_TRUE(store.updateShortcuts({shortcut("a")}, ShortcutProfileType::regular).isSuccess());
-    auto failed = store.updateShortcuts({ShortcutModel("a", "\xFF", std::nullopt, false)}, ShortcutProfileType::regular);
+    ASSERT_TRUE(store.updateShortcuts({shortcut("a"), shortcut("b")}, ShortcutProfileType::regular).isSuccess());
+    auto failed = store.updateShortcuts({ShortcutModel("c", "\xFF", std::nullopt, false)}, ShortcutProfileType::regular);
     ASSERT_TRUE(failed.isFailure());
     EXPECT_EQ(failed.error(), ShortcutsError::userDefaultPersistanceError);
+    auto kept = store.getFavoriteShortcuts(ShortcutProfileType::regular);
+    ASSERT_TRUE(kept && kept->size() == 2) << "a failed write does not erase her favourites";
+    EXPECT_EQ((*kept)[0].id, "a");
+    EXPECT_EQ((*kept)[1].id, "b");
 }
 
 TEST(ShortcutModels, EqualityIsByIdAndKeysAreCapitalised) {
