@@ -98,6 +98,41 @@ bool ZVCoreUtils::open(const std::optional<std::string>& phoneNumber, std::strin
     return true;
 }
 
+std::optional<std::string> ZVCoreUtils::mailtoURL(std::string_view address) {
+    // One "@" with a local part and a domain of dot-separated labels; no spaces or controls.
+    const auto at = address.find('@');
+    if (at == std::string_view::npos || at == 0 || address.find('@', at + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto local = address.substr(0, at);
+    const auto domain = address.substr(at + 1);
+    if (domain.empty() || domain.front() == '.' || domain.back() == '.' ||
+        domain.find("..") != std::string_view::npos || domain.find('.') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (unsigned char c : domain) {
+        if (!(std::isalnum(c) || c == '-' || c == '.')) return std::nullopt;
+    }
+    static const std::string localAllowed = "!#$&'*+-/=^_`{|}~.";
+    for (unsigned char c : local) {
+        if (!(std::isalnum(c) || localAllowed.find(static_cast<char>(c)) != std::string::npos)) return std::nullopt;
+    }
+    // Percent-encode everything but unreserved characters, so no part of the text can add
+    // headers, recipients or a body to the address.
+    std::string out = "mailto:";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : address) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '@') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
 bool ZVCoreUtils::openMail(const std::optional<std::string>& address) {
     if (!address) return false;
     // The mail application's own address, the text after it unchanged.

@@ -63,6 +63,8 @@ public:
     // Opens "message://" followed by the text unchanged; false for no text, no URL, or one
     // nothing opens.
     static bool openMail(const std::optional<std::string>& address);
+    // The "mailto:" address for a mail address, or nothing when the text is not one.
+    static std::optional<std::string> mailtoURL(std::string_view address);
 };
 
 // A table and collection data source over cell items grouped into ordered, titled sections.

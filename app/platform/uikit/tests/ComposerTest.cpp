@@ -91,6 +91,29 @@ TEST(ZVCoreUtils, MailOpensTheMailApplicationWithTheTextUnchanged) {
     sdk::URLOpener::shared().setInstalledSchemes(installed);
 }
 
+// The profile's contact sheet builds its mail link from a validated, percent-encoded address.
+TEST(ZVCoreUtils, MailtoAddressesAreValidatedAndEncoded) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> url;
+    };
+    const Case cases[] = {
+        {"lider@zadovov.example", "mailto:lider@zadovov.example"},
+        {"ana+ventas@mail.zadovov.cl", "mailto:ana%2Bventas@mail.zadovov.cl"},
+        {"ana@zadovov.example?cc=otro@x.example", std::nullopt},
+        {"ana@zadovov.example&body=hola", std::nullopt},
+        {"ana zadovov@example.com", std::nullopt},
+        {"sin-arroba", std::nullopt},
+        {"@zadovov.example", std::nullopt},
+        {"ana@localhost", std::nullopt},
+        {"ana@zadovov.example\r\nBcc: x@y.z", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ZVCoreUtils::mailtoURL(c.text), c.url);
+    }
+}
+
 TEST(ZVCoreUtils, DoneToolbarEndsWithOk) {
     int done = 0;
     auto bar = ZVCoreUtils::doneToolbar([&] { ++done; });
