@@ -152,8 +152,9 @@ TEST(ZorudedeViewModel, OnlyTheThirteenPropertiesGoOutWhateverTheShownConsultant
         SCOPED_TRACE(c.name);
         ZorudedeViewModel model(inputs(false));
         model.user = c.user;
+        const auto properties = model.initialProperties("1234");
         std::set<std::string> keys;
-        for (const auto& [key, value] : model.initialProperties("1234").items()) keys.insert(key);
+        for (const auto& [key, value] : properties.items()) keys.insert(key);
         EXPECT_EQ(keys, thirteen);
     }
 }

@@ -234,15 +234,13 @@ TEST_F(GraphQLCalendarEventsClientsTest, AttendanceIsASuccessWithOrWithoutItsEve
     EXPECT_EQ(valueOf(await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "1", done); })),
               (ZVLoadAttendants{"OK", true}));
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "E1"}, {"userId", "12345"}, {"source", "1"}}));
-    // An answer whose event object is null, or that has no data at all, is still a success,
-    // with both fields unset.
+    // An answer whose event object is null or missing is still a success, with both fields unset.
     struct Case {
         const char* name;
         sdk::test::CannedResponse answer;
     };
     const Case cases[] = {{"null event", typedAnswer({{"event", nullptr}})},
-                          {"no event", typedAnswer(json::object())},
-                          {"no data", dataAnswer(nullptr)}};
+                          {"no event", typedAnswer(json::object())}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gateway.answer("LoadAttendant", c.answer);

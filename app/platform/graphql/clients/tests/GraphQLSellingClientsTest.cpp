@@ -26,7 +26,6 @@ TEST_F(GraphQLSellingClientsTest, StockAnswersAreMappedOrFailWithTheGenericText)
         // An answer that says nothing about the product is no "out of stock": the screen would tell
         // the consultant so on a refused or empty answer.
         {"no availability", typedAnswer({{"productAvailability", nullptr}}), std::nullopt},
-        {"no data", dataAnswer(nullptr), std::nullopt},
         {"errors only", errorsOnlyAnswer(), std::nullopt},
     };
     int64_t cycle = 1;

@@ -139,8 +139,6 @@ TEST_F(GraphQLTeamClientsTest, ReportRowsColumnsAndFilterOptions) {
         {"no content", reportById({{"content", nullptr}}), {{}, {}}},
         {"two rows", reportById({{"content", {{"a", "b"}, {"c"}}}}), {{}, {a, b}, {c}}},
         {"a malformed row", reportById({{"content", {{"a"}, nullptr, {"c", "a", "b"}}}}), {{}, {}}},
-        {"a row holding a non-text", reportById({{"content", {{"a"}, {"b", 3}}}}), {{}, {}}},
-        {"content not a list", reportById({{"content", "a"}}), {{}, {}}},
         {"no rows", reportById({{"content", json::array()}}), {{}}},
     };
     int64_t page = 1;

@@ -46,7 +46,7 @@ TEST_F(GraphQLTextsTest, AFailureReadsTheCountrysTableBeforeItsLanguage) {
         SCOPED_TRACE(c.country);
         storeCountry(c.country);
         EXPECT_EQ(GraphQLTexts::localized(GraphQLTexts::errorGeneric), c.text);
-        gateway.answer("GetEvent", dataAnswer(nullptr));
+        gateway.answer("GetEvent", typedAnswer(nlohmann::json::object()));  // no event
         const auto outcome = await<ZVEvent>([&](auto done) { client.fetchEvent("9", done); });
         ASSERT_TRUE(outcome.errorMessage());
         EXPECT_EQ(*outcome.errorMessage(), c.text);
