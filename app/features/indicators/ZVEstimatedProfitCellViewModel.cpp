@@ -106,15 +106,13 @@ ZVCalculateEstimatedProfitCellViewModel::ZVCalculateEstimatedProfitCellViewModel
 }
 
 void ZVCalculateEstimatedProfitCellViewModel::fetchUserGoals() {
-    if (!service || goalsCycle_ == changeCycle) return;
-    goalsCycle_ = changeCycle;
+    if (!service) return;
     std::weak_ptr<ZVCalculateEstimatedProfitCellViewModel> weak = weak_from_this();
     service->fetchUserGoals(ids.userID, changeCycle, [weak](Result<UserGoals> result) {
         auto self = weak.lock();
         if (!self || !result.isSuccess()) return;
-        // The goals of this answer replace those of an earlier one (another cycle's, which the
-        // card would otherwise go on showing first); each goal is told as it is added.
-        self->valueGoals.clear();
+        // Each answer's goals are added after those of earlier displays of the same cycle, whose
+        // first two the card shows; each goal is told as it is added.
         for (const auto& goal : result.successValue()->goals) {
             self->valueGoals.push_back(goal.value);
             if (self->onDataGoalsDidLoad) self->onDataGoalsDidLoad();

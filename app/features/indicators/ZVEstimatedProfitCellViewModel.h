@@ -75,15 +75,11 @@ public:
     std::shared_ptr<GraphQLUserEarningsClientProtocol> service;
     std::function<void()> loadedEstimatedProfit, loadingEstimatedProfit, stopEstimatedProfit, onDataGoalsDidLoad;
 
-    // Each answer replaces the goals shown (one request per cycle: a repeat for the same cycle
-    // asks nothing).
+    // Asks the goals of `changeCycle` on every call; each answer's goals are appended.
     void fetchUserGoals();
     void fetchCalculatedEarnings(const std::vector<Challenge>& challenges);
     // Sends the three inputs as goals; nothing when one is empty or not a number.
     bool calculateEarnings(const std::string& activas, const std::string& facturacion, const std::string& saldo);
-
-private:
-    std::optional<std::int64_t> goalsCycle_;
 };
 
 }  // namespace Zadovov

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include <sdk/net/URL.h>
 #include <sdk/system/URLOpener.h>
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/Storyboard.h>
@@ -134,11 +135,12 @@ std::optional<std::string> ZVCoreUtils::mailtoURL(std::string_view address) {
 
 bool ZVCoreUtils::openMail(const std::optional<std::string>& address) {
     if (!address) return false;
-    auto url = mailtoURL(*address);
-    if (!url) return false;
+    // The mail application's own address, the text after it unchanged.
+    const std::string url = "message://" + *address;
+    if (!sdk::URL::fromString(url)) return false;
     auto& opener = sdk::URLOpener::shared();
-    if (!opener.canOpenURL(*url)) return false;
-    opener.open(*url);
+    if (!opener.canOpenURL(url)) return false;
+    opener.open(url);
     return true;
 }
 

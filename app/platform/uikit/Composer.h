@@ -60,8 +60,8 @@ public:
     static bool open(const std::optional<std::string>& phoneNumber, std::string_view urlScheme);
     static bool call(const std::optional<std::string>& phoneNumber) { return open(phoneNumber, "tel://"); }
     static bool sendSMS(const std::optional<std::string>& phoneNumber) { return open(phoneNumber, "sms://"); }
-    // Opens a "mailto:" address made from a validated, percent-encoded mail address; false for
-    // no text, an address that is not one, or one nothing opens.
+    // Opens "message://" followed by the text unchanged; false for no text, no URL, or one
+    // nothing opens.
     static bool openMail(const std::optional<std::string>& address);
     // The "mailto:" address for a mail address, or nothing when the text is not one.
     static std::optional<std::string> mailtoURL(std::string_view address);

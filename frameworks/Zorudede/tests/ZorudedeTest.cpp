@@ -86,10 +86,12 @@ TEST(ZorudedeBundle, ShowsTheConsultantsRegistrationDetailsInTheApplicationsLang
         const char* title;
         const char* codeLabel;
         const char* deleteTitle;
+        const char* unavailable;
     } cases[] = {
-        {"es-AR", "Mis datos personales", "Código de consultora", "Eliminar mi cuenta"},
-        {"pt-BR", "Meus dados pessoais", "Código de consultora", "Excluir minha conta"},
-        {"ms-MY", "My personal data", "Consultant code", "Delete my account"},  // the application speaks English there
+        {"es-AR", "Mis datos personales", "Código de consultora", "Eliminar mi cuenta", "No disponible"},
+        {"pt-BR", "Meus dados pessoais", "Código de consultora", "Excluir minha conta", "Não disponível"},
+        // the application speaks English there
+        {"ms-MY", "My personal data", "Consultant code", "Delete my account", "Not available"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
@@ -104,6 +106,9 @@ TEST(ZorudedeBundle, ShowsTheConsultantsRegistrationDetailsInTheApplicationsLang
         EXPECT_EQ(labelText(root, "zorudede_code_value"), "12345");
         EXPECT_EQ(labelText(root, "zorudede_person_value"), "p-1");
         EXPECT_EQ(labelText(root, "zorudede_brand_value"), "Zodod");
+        // What lives only in the register service shows as not available.
+        for (const char* id : {"zorudede_name_value", "zorudede_birth_date_value", "zorudede_address_value"})
+            EXPECT_EQ(labelText(root, id), c.unavailable) << id;
         auto remove = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(root, "zorudede_delete_account"));
         ASSERT_TRUE(remove);
         EXPECT_EQ(remove->title(), std::optional<std::string>(c.deleteTitle));

@@ -14,7 +14,7 @@ namespace {
 
 struct OpenerState {
     mutable std::mutex mutex;
-    std::set<std::string> schemes{"http", "https", "mailto", "tel", "sms", "facetime", "itms-apps", "app-settings"};
+    std::set<std::string> schemes{"http", "https", "mailto", "message", "tel", "sms", "facetime", "itms-apps", "app-settings"};
     std::map<std::string, std::function<void(const std::string&)>> handlers;
     std::vector<URLOpener::OpenRecord> records;
 };

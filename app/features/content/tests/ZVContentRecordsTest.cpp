@@ -66,15 +66,17 @@ TEST(ZVPrismicRequestFilter, FillsTheCyclePagesSearchWithQuotedRanksAndSituation
     EXPECT_NE(text.find("[any(my.page.situations.situation,[\"Todos\"])]"), std::string::npos) << text;
 }
 
-TEST(ZVPrismicRequestFilter, AMissingRequiredValueIsNoSearchAndAValueCannotAddAParameter) {
+TEST(ZVPrismicRequestFilter, AMissingValueStaysAsWrittenAndAValueCannotAddAParameter) {
     sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
     ZVPrismicRequestFilter filter;
     filter.masterRef = "REF1";
     filter.page = 1;
     filter.pageSize = 100;
     filter.subCycleCalendar = "1";
-    // Without a cycle the search is not sent with a "{cycle}" placeholder in it.
-    EXPECT_FALSE(ZVContentSearchPath::fill(ZVEndpoint::shareablesSearch(), filter.parameters()));
+    // Without a cycle the "{cycle}" placeholder stays as written.
+    auto unfilled = ZVContentSearchPath::fill(ZVEndpoint::shareablesSearch(), filter.parameters());
+    ASSERT_TRUE(unfilled);
+    EXPECT_NE(unfilled.value().find("%7Bcycle%7D"), std::string::npos) << unfilled.value();
     filter.cycle = 202405;
     filter.subCycleCalendar = "1\"]&page=9&x=[\"";
     auto path = ZVContentSearchPath::fill(ZVEndpoint::shareablesSearch(), filter.parameters());

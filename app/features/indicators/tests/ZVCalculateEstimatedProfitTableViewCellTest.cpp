@@ -20,8 +20,11 @@ class FakeEarnings final : public GraphQLUserEarningsClientProtocol {
 public:
     std::deque<std::function<void(Result<UserCalculateEarnings>)>> calculated;
     std::vector<std::optional<std::vector<Challenge>>> sent;
+    std::deque<std::function<void(Result<UserGoals>)>> goals;
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
-    void fetchUserGoals(const std::string&, int64_t, std::function<void(Result<UserGoals>)>) override {}
+    void fetchUserGoals(const std::string&, int64_t, std::function<void(Result<UserGoals>)> done) override {
+        goals.push_back(std::move(done));
+    }
     void fetchUserEarnings(const std::string&, const std::vector<double>&, int64_t,
                            std::function<void(Result<UserEarnings>)>) override {}
     void fetchUserCalculateEarnings(const std::string&, const std::optional<std::vector<Challenge>>& challenges, int64_t,
@@ -157,6 +160,23 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, AnAskedEstimateFlipsToTheResultAnd
     EXPECT_TRUE(card.model->isInCalculatorView);
     EXPECT_FALSE(card.cell->calculatorContentView->isHidden());
     EXPECT_EQ(card.cell->textFieldList[3]->text(), "4.5") << "the remuneration inputs keep their texts";
+}
+
+// Each display asks the goals again and adds them to the earlier ones; the card shows the first two.
+TEST(ZVCalculateEstimatedProfitTableViewCell, EveryDisplayAsksTheGoalsAgainAndTheFirstTwoShow) {
+    Card card(std::nullopt);
+    ASSERT_EQ(card.earnings->goals.size(), 1u);
+    card.earnings->goals.back()(Result<UserGoals>::success(UserGoals{{Goal{"1", 3}, Goal{"2", 1234}}}));
+    sdk::test::drainMainQueue();
+    card.cell->viewModel = card.model;
+    card.cell->configure();
+    ASSERT_EQ(card.earnings->goals.size(), 2u) << "the second display asks again";
+    EXPECT_EQ(card.earnings->calculated.size(), 2u) << "and asks the estimate without challenges again";
+    card.earnings->goals.back()(Result<UserGoals>::success(UserGoals{{Goal{"1", 8}, Goal{"2", 99}}}));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(card.model->valueGoals, (std::vector<std::int64_t>{3, 1234, 8, 99}));
+    EXPECT_EQ(card.cell->valueLabelList[0]->text(), "3");
+    EXPECT_EQ(card.cell->valueLabelList[1]->text(), goalCurrencyText(1234));
 }
 
 // The classic inputs take digits and the point, and the decimal separator the phone's decimal pad

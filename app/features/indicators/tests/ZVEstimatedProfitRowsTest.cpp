@@ -203,7 +203,7 @@ TEST(ZVEstimatedProfitRows, TheCalculatedEarningsQueryWithTheCoResponsiblePerson
     EXPECT_EQ(f.model->listCell()[0].estimateProfit->value, earningsCurrencyText(0));
 }
 
-TEST(ZVCalculateEstimatedProfit, GoalsAreReplacedOncePerCycleAndOnlyNumbersAreSent) {
+TEST(ZVCalculateEstimatedProfit, GoalsAreAskedAtEveryDisplayAndAppendedAndOnlyNumbersAreSent) {
     auto earnings = std::make_shared<FakeEarnings>();
     earnings->goals = UserGoals{{Goal{"1", 3}, Goal{"2", 1234}}};
     ZVUser user(2002);
@@ -215,19 +215,19 @@ TEST(ZVCalculateEstimatedProfit, GoalsAreReplacedOncePerCycleAndOnlyNumbersAreSe
         seen.push_back(model->valueGoals.size());
     };
     model->fetchUserGoals();
-    model->fetchUserGoals();
-    EXPECT_EQ(earnings->goalRequests, 1);
-    EXPECT_EQ(model->valueGoals, (std::vector<std::int64_t>{3, 1234}));
-    model->changeCycle = 202406;
-    model->fetchUserGoals();
-    EXPECT_EQ(model->valueGoals, (std::vector<std::int64_t>{3, 1234}));  // replaced, not appended
+    model->fetchUserGoals();  // a second display asks again
+    EXPECT_EQ(earnings->goalRequests, 2);
+    EXPECT_EQ(model->valueGoals, (std::vector<std::int64_t>{3, 1234, 3, 1234}));  // appended, the first two shown
     EXPECT_EQ(reports, 4);  // once a goal of each answer
-    EXPECT_EQ(seen, (std::vector<std::size_t>{1, 2, 1, 2}));
+    EXPECT_EQ(seen, (std::vector<std::size_t>{1, 2, 3, 4}));
     earnings->goals = UserGoals{};
-    model->changeCycle = 202407;
     model->fetchUserGoals();
+    EXPECT_EQ(earnings->goalRequests, 3);
     EXPECT_EQ(reports, 4);  // an answer without goals tells nothing
-    EXPECT_TRUE(model->valueGoals.empty());
+    EXPECT_EQ(model->valueGoals.size(), 4u);
+    earnings->goals.reset();  // no answer yet: nothing changes
+    model->fetchUserGoals();
+    EXPECT_EQ(model->valueGoals.size(), 4u);
     EXPECT_FALSE(model->calculateEarnings("1,5", "2", "3"));
     EXPECT_FALSE(model->calculateEarnings("", "2", "3"));
     EXPECT_TRUE(model->calculateEarnings("10", "1500.5", "200"));

@@ -11,7 +11,6 @@
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
-#include "platform/uikit/DateHelper.h"
 
 namespace Zadovov {
 
@@ -67,11 +66,6 @@ nlohmann::json ZorudedeViewModel::initialProperties(const std::string& userCodeT
     properties[std::string(P::selfDeclarationDisplay)] = selfDeclarationDisplay;
     properties[std::string(P::zorudedeEditContactToggle)] = zorudedeEditContactToggle;
     properties[std::string(P::zorudedeEnableOtpContactData)] = zorudedeEnableOtpContactDataToggle;
-    if (user) {
-        if (user->name && !user->name->empty()) properties[std::string(P::name)] = *user->name;
-        if (user->birthday) properties[std::string(P::birthDate)] = DateHelper::shared().shortDateFormatter().string(*user->birthday);
-        if (!user->address.empty()) properties[std::string(P::address)] = user->address;
-    }
     return properties;
 }
 

@@ -60,8 +60,7 @@ struct ZorudedeViewModel {
     bool zorudedeEnableOtpContactDataToggle = false;
     bool zorudedeEditContactToggle = false;
 
-    // The runtime's initial properties for the shown user's code text; with a shown user, her
-    // name, birth date ("dd/MM/yyyy") and address as well, each when she has one.
+    // The runtime's thirteen initial properties for the shown user's code text.
     nlohmann::json initialProperties(const std::string& userCodeText) const;
 };
 

@@ -2,6 +2,8 @@
 // register service of the environment, and the two notifications of the script screens.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/scriptruntime/ScriptRuntime.h>
@@ -128,51 +130,53 @@ TEST(ZorudedeViewModel, RemoteSwitchesReachTheirProperties) {
     EXPECT_EQ(properties["zorudedeEditContactToggle"], true);
 }
 
-TEST(ZorudedeViewModel, TheShownConsultantsNameAndPersonalDetailsGoOutWithTheProperties) {
+// The embedded screens get the thirteen properties and no more, whatever the shown consultant
+// holds; her name, birth date and address live in the register service and show as not
+// available here.
+TEST(ZorudedeViewModel, OnlyTheThirteenPropertiesGoOutWhateverTheShownConsultantHolds) {
     ScopedInfo info;
+    const std::set<std::string> thirteen = {"brand", "tenant", "zododCode", "personId", "isCeased",
+                                            "registerApi", "registerApiKey", "editAddressToggle", "initialRouteName",
+                                            "isLeaderOrGN", "selfDeclarationDisplay", "zorudedeEditContactToggle",
+                                            "zorudedeEnableOtpContactData"};
     struct Case {
         const char* name;
-        std::optional<std::string> fullName;
-        std::optional<sdk::Date> birthday;
-        std::string address;
-        nlohmann::json expected;  // the keys beyond the fixed thirteen
+        std::optional<ZVUser> user;
     };
-    const Case kCases[] = {
-        {"every detail", "Ana Pérez", sdk::Date::fromTimeIntervalSince1970(645408000), "Av. Siempreviva 742",
-         {{"name", "Ana Pérez"}, {"birthDate", "15/06/1990"}, {"address", "Av. Siempreviva 742"}}},
-        {"a name alone", "Ana Pérez", std::nullopt, "", {{"name", "Ana Pérez"}}},
-        {"no details", std::string(), std::nullopt, "", nlohmann::json::object()},
-    };
+    auto detailed = consultant();
+    detailed.name = "Ana Pérez";
+    detailed.birthday = sdk::Date::fromTimeIntervalSince1970(645408000);
+    detailed.address = "Av. Siempreviva 742";
+    const Case kCases[] = {{"every detail", detailed}, {"no details", consultant()}, {"no shown user", std::nullopt}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         ZorudedeViewModel model(inputs(false));
-        auto user = consultant();
-        user.name = c.fullName;
-        user.birthday = c.birthday;
-        user.address = c.address;
-        model.user = user;
+        model.user = c.user;
         const auto properties = model.initialProperties("1234");
-        EXPECT_EQ(properties.size(), 13u + c.expected.size());
-        for (const auto& [key, value] : c.expected.items()) EXPECT_EQ(properties.value(key, nlohmann::json()), value) << key;
+        std::set<std::string> keys;
+        for (const auto& [key, value] : properties.items()) keys.insert(key);
+        EXPECT_EQ(keys, thirteen);
     }
-    // Without a shown user only the fixed properties go out.
-    EXPECT_EQ(ZorudedeViewModel(inputs(false)).initialProperties("0").size(), 13u);
 }
 
-TEST(ZorudedeViewController, TheEmbeddedPageShowsTheConsultantsName) {
+TEST(ZorudedeViewController, TheEmbeddedPageShowsThePersonalDetailsAsNotAvailable) {
     ScopedInfo info;
     auto host = std::make_shared<ZorudedeViewController>();
     host->inputs = inputs(false);
     auto user = consultant();
     user.name = "Ana Pérez";
+    user.address = "Av. Siempreviva 742";
     host->user = user;
     host->loadViewIfNeeded();
     auto root = std::dynamic_pointer_cast<sdk::script::RootView>(host->view());
     ASSERT_TRUE(root);
     ASSERT_FALSE(root->renderError()) << *root->renderError();
-    auto name = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(root, "zorudede_name_value"));
-    ASSERT_TRUE(name);
-    EXPECT_EQ(name->text(), "Ana Pérez");
+    EXPECT_EQ(root->appProperties().size(), 13u);
+    for (const char* id : {"zorudede_name_value", "zorudede_birth_date_value", "zorudede_address_value"}) {
+        auto label = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(root, id));
+        ASSERT_TRUE(label) << id;
+        EXPECT_TRUE(label->text() == "No disponible" || label->text() == "Not available") << id << ": " << label->text();
+    }
 }
 
 TEST(ZVRegisterService, EachEnvironmentReadsItsOwnSettings) {

@@ -41,7 +41,9 @@ void ZVReportsCollectionViewModel::buildCellViewModels() {
     collectionViewCellViewModels.push_back(std::move(separators));
     for (const auto& row : report->content) {
         std::vector<std::shared_ptr<ZVReportsCellViewModel>> cells;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
+        // A row without cells (the page's content opens with one) stays an empty section, never
+        // a blank line of the grid.
+        for (std::size_t i = 0; !row.empty() && i < columns.size(); ++i) {
             auto content = i < row.size() ? row[i] : ZVReportContent{};
             // A cell of a link column is a link: the answer marks every column as a heading,
             // which would otherwise leave no cell a link to follow.

@@ -63,6 +63,19 @@ TEST(ZVReportsCollectionViewModel, HeadingsSeparatorsAndRowsBoundedToTheColumns)
     EXPECT_EQ(model->cellViewModel({2, 3}), nullptr);
 }
 
+// The client's page opens its content with an empty list: that section holds no cell, so the
+// grid shows no blank line above the rows.
+TEST(ZVReportsCollectionViewModel, AnEmptyRowIsAnEmptySection) {
+    auto client = std::make_shared<FakeReportsClient>();
+    auto model = std::make_shared<ZVReportsCollectionViewModel>(client);
+    model->report = reportWith({"A", "B"}, {{}, {"a1", "b1"}});
+    model->buildCellViewModels();
+    ASSERT_EQ(model->numberOfSections(), 4);
+    EXPECT_EQ(model->numberOfItems(2), 0);
+    EXPECT_EQ(model->numberOfItems(3), 2);
+    EXPECT_EQ(model->cellViewModel({3, 0})->reportContent->content, "a1");
+}
+
 TEST(ZVReportsCollectionViewModel, AnEmptyPageHasTwoEmptySectionsAndAFailureIsReported) {
     auto client = std::make_shared<FakeReportsClient>();
     auto model = std::make_shared<ZVReportsCollectionViewModel>(client);

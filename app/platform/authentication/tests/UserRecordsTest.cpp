@@ -85,16 +85,16 @@ TEST(UserRecord, FromTheStartupUserFollowsTheSharedRules) {
     ASSERT_TRUE(user.birthday.has_value());
 }
 
-TEST(UserRecord, TheStartupUserCarriesTheCountrysOwnBackEndFlagWhenAnswered) {
-    struct Case { const char* name; std::optional<json> flag; bool expected; };
-    for (const Case& c : {Case{"answered true", json(true), true}, Case{"answered false", json(false), false},
-                          Case{"null", json(nullptr), false}, Case{"not answered", std::nullopt, false}}) {
-        SCOPED_TRACE(c.name);
+// The start-up answer does not tell the per-country back-end switch: the user built from it has
+// it off, whatever an answer holds beyond the document.
+TEST(UserRecord, TheStartupUserHasThePerCountryBackEndSwitchOff) {
+    for (const json& flag : {json(true), json(false), json(nullptr)}) {
+        SCOPED_TRACE(flag.dump());
         json answer = startupAnswer();
-        if (c.flag) answer["user"]["isVaskCountryApiBackend"] = *c.flag;
-        const auto startup = AppStartup::fromAnswer(&answer);
-        EXPECT_EQ(startup.user.isVaskCountryApiBackend, c.expected);
-        EXPECT_EQ(makeUser(startup.user).isVaskCountryApiBackend, c.expected);
+        answer["user"]["isVaskCountryApiBackend"] = flag;
+        const auto user = makeUser(AppStartup::fromAnswer(&answer).user);
+        EXPECT_FALSE(user.isVaskCountryApiBackend);
+        EXPECT_FALSE(user.isPrepaid);
     }
 }
 

@@ -174,7 +174,6 @@ AppStartup AppStartup::fromAnswer(const Json* appStartup) {
     user.address = text(member(u, "mainAddresses"), "description");
     user.canImpersonate = flag(u, "canImpersonate");
     user.isCollaborator = flag(u, "isCollaborator");
-    user.isVaskCountryApiBackend = flag(u, "isVaskCountryApiBackend");
     if (const Json* credit = member(u, "creditData")) {
         user.creditData = {integer(credit, "minimumOrder"), decimal(credit, "available"), decimal(credit, "limit")};
     }

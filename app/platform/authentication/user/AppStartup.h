@@ -70,8 +70,6 @@ struct AppStartup {
         std::string address;
         bool canImpersonate = false;
         bool isCollaborator = false;
-        // Whether the person's country is served by its own back end (false when not answered).
-        bool isVaskCountryApiBackend = false;
         CreditData creditData;
         std::vector<Telephone> telephones;
         std::vector<CommercialStructure> structures;

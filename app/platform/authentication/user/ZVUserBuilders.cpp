@@ -150,8 +150,8 @@ ZVUser makeUser(const AppStartup::User& u) {
         structures.push_back(ZVDolmModelCommercialStructure::fromAppStartupStructure(source));
     }
     user.structures = std::move(structures);
-    // The session's refresh and the per-country screens read it as from the other road.
-    user.isVaskCountryApiBackend = u.isVaskCountryApiBackend;
+    // The start-up answer tells neither the prepaid nor the per-country back-end switch: both
+    // stay off.
     return user;
 }
 

@@ -548,7 +548,6 @@ AppStartupQuery::Data::AppStartup::User::User(
         std::optional<std::string> document,
         bool canImpersonate,
         bool isCollaborator,
-        std::optional<bool> isVaskCountryApiBackend,
         std::optional<std::vector<std::optional<BusinessModel>>> businessModels)
     : resultMap_(newResultMap("User")) {
     setId(id);
@@ -568,7 +567,6 @@ AppStartupQuery::Data::AppStartup::User::User(
     setDocument(document);
     setCanImpersonate(canImpersonate);
     setIsCollaborator(isCollaborator);
-    setIsVaskCountryApiBackend(isVaskCountryApiBackend);
     setBusinessModels(businessModels);
 }
 
@@ -597,7 +595,6 @@ auto AppStartupQuery::Data::AppStartup::User::selections() -> const sdk::graphql
         sel::Field("document", sel::text()),
         sel::Field("canImpersonate", sel::nonNull(sel::boolean())),
         sel::Field("isCollaborator", sel::nonNull(sel::boolean())),
-        sel::Field("isVaskCountryApiBackend", sel::boolean()),
         sel::Field("businessModels", sel::list(sel::object(&BusinessModel::selections))),
     };
     return fields;
@@ -639,8 +636,6 @@ auto AppStartupQuery::Data::AppStartup::User::canImpersonate() const -> bool { r
 void AppStartupQuery::Data::AppStartup::User::setCanImpersonate(bool value) { write(resultMap_, "canImpersonate", value); }
 auto AppStartupQuery::Data::AppStartup::User::isCollaborator() const -> bool { return readRequired<bool>(resultMap_, "isCollaborator"); }
 void AppStartupQuery::Data::AppStartup::User::setIsCollaborator(bool value) { write(resultMap_, "isCollaborator", value); }
-auto AppStartupQuery::Data::AppStartup::User::isVaskCountryApiBackend() const -> std::optional<bool> { return readOptional<bool>(resultMap_, "isVaskCountryApiBackend"); }
-void AppStartupQuery::Data::AppStartup::User::setIsVaskCountryApiBackend(const std::optional<bool>& value) { write(resultMap_, "isVaskCountryApiBackend", value); }
 auto AppStartupQuery::Data::AppStartup::User::businessModels() const -> std::optional<std::vector<std::optional<BusinessModel>>> { return readOptional<std::vector<std::optional<BusinessModel>>>(resultMap_, "businessModels"); }
 void AppStartupQuery::Data::AppStartup::User::setBusinessModels(const std::optional<std::vector<std::optional<BusinessModel>>>& value) { write(resultMap_, "businessModels", value); }
 

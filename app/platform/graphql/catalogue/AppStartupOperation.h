@@ -105,7 +105,6 @@ public:
         "      document\n"
         "      canImpersonate\n"
         "      isCollaborator\n"
-        "      isVaskCountryApiBackend\n"
         "      businessModels {\n"
         "        __typename\n"
         "        id\n"
@@ -601,7 +600,6 @@ public:
                         std::optional<std::string> document,
                         bool canImpersonate,
                         bool isCollaborator,
-                        std::optional<bool> isVaskCountryApiBackend = std::nullopt,
                         std::optional<std::vector<std::optional<BusinessModel>>> businessModels = std::nullopt);
 
                 static const std::vector<std::string>& possibleTypes();
@@ -646,8 +644,6 @@ public:
                 void setCanImpersonate(bool value);
                 bool isCollaborator() const;
                 void setIsCollaborator(bool value);
-                std::optional<bool> isVaskCountryApiBackend() const;
-                void setIsVaskCountryApiBackend(const std::optional<bool>& value);
                 std::optional<std::vector<std::optional<BusinessModel>>> businessModels() const;
                 void setBusinessModels(const std::optional<std::vector<std::optional<BusinessModel>>>& value);
 

@@ -226,7 +226,9 @@ void GraphQLEventsClient::loadAttendant(const std::string& id, const std::string
                               const auto* event = object(data, "event");
                               if (!event) return ZVLoadAttendants{};
                               return ZVLoadAttendants{text(*event, "message"), flag(*event, "successful")};
-                          }));
+                          },
+                          // So is an answer without data.
+                          [] { return Result<ZVLoadAttendants>::success(ZVLoadAttendants{}); }));
 }
 
 }  // namespace Zadovov

@@ -83,7 +83,7 @@ public:
     // pictures are read off the main queue and the completion comes once, on the main queue.
     void fetchEvents(const std::string& userId, std::function<void(Result<std::vector<ZVEvent>>)> completion) override;
     void fetchEvent(const std::string& id, std::function<void(Result<ZVEvent>)> completion) override;
-    // An answer without its event is the generic failure.
+    // An answer without data or without its event is a success with neither message nor flag.
     void loadAttendant(const std::string& id, const std::string& userId, const std::string& source,
                        std::function<void(Result<ZVLoadAttendants>)> completion) override;
 

@@ -2,6 +2,7 @@
 #include "platform/graphql/clients/GraphQLProtocol.h"
 
 #include "platform/shell/ZVFeature.h"
+#include "platform/uikit/Localization.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,11 +10,9 @@
 #include <mutex>
 
 #include <sdk/analytics/BugReporter.h>
-#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/graphql/GraphQLClientError.h>
 
-#include <VizCommon/Localization.h>
 #include <VizCommon/VizCommon.h>
 #include <VizCommon/VizConfigWrapper.h>
 
@@ -88,7 +87,8 @@ std::string GraphQLTexts::localized(std::string_view key) {
     }
     const auto country = storedCountry();
     if (lookup) return lookup(std::string(key), country);
-    return VizCommon::localized(std::string(key), country, sdk::Bundle::main());
+    // The application's own lookup: the country's table, then its language's, then the default.
+    return Zadovov::localized(key, country);
 }
 
 std::optional<int64_t> storedUserCode() {

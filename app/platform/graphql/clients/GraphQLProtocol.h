@@ -62,8 +62,8 @@ inline constexpr std::string_view profileResultNil = "profile.error.result_nil";
 inline constexpr std::string_view creditDataNil = "credit_data.error.nil";
 
 using Lookup = std::function<std::string(const std::string& key, VizCommon::Country country)>;
-// The text lookup the application installs at start-up (its per-country tables); until one
-// is installed the main bundle's localisation is used. nullptr restores that.
+// A text lookup in place of the application's per-country one (the country's table, then its
+// language's, then the default table), which serves until one is set; nullptr restores it.
 void setLookup(Lookup lookup);
 // The stored country: the preference "country", upper-cased; none when it names no country.
 VizCommon::Country storedCountry();

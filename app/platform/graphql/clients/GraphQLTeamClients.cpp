@@ -63,27 +63,32 @@ ZVReport report(const Json& map) {
     }
     r.id = text(map, "id").value_or("");
     r.name = text(map, "name").value_or("");
-    // The answer's rows replace the record's one empty row; without rows to read the record keeps it.
-    std::vector<std::vector<ZVReportContent>> lines;
-    bool anyRow = false;
-    const auto* rows = list(map, "content");
-    if (rows) {
-        for (const auto& row : *rows) {
-            const auto cells = texts(row);
-            if (!cells) continue;  // a malformed row is left out; the others stay
-            anyRow = true;
-            std::vector<ZVReportContent> line;
-            for (std::size_t i = 0; i < cells->size(); ++i) {
-                ZVReportType type = ZVReportType::content;
-                if (i < r.columns.size() && !r.columns[i].isHeadline) type = r.columns[i].type;
-                line.push_back({(*cells)[i], false, type});
+    // The rows: a list of lists of texts; without content, or with any row of another form, one
+    // empty row. The content starts with one empty list, followed by one list per row.
+    std::vector<std::vector<std::string>> rows;
+    bool readable = false;
+    if (const auto* answered = list(map, "content")) {
+        readable = true;
+        for (const auto& row : *answered) {
+            auto cells = texts(row);
+            if (!cells) {
+                readable = false;
+                break;
             }
-            lines.push_back(std::move(line));
+            rows.push_back(std::move(*cells));
         }
     }
-    // No content, or none of its rows readable: the one empty row; an empty list: no row.
-    if (!rows || (!anyRow && !rows->empty())) r.content = std::vector<std::vector<ZVReportContent>>(1);
-    else r.content = std::move(lines);
+    if (!readable) rows.assign(1, {});
+    r.content.assign(1, {});
+    for (const auto& cells : rows) {
+        std::vector<ZVReportContent> line;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            ZVReportType type = ZVReportType::content;
+            if (i < r.columns.size() && !r.columns[i].isHeadline) type = r.columns[i].type;
+            line.push_back({cells[i], false, type});
+        }
+        r.content.push_back(std::move(line));
+    }
     r.totalPages = integer(map, "totalPages").value_or(0);
     r.limit = integer(map, "limit").value_or(10);
     r.page = integer(map, "page").value_or(1);

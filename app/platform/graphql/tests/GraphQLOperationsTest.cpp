@@ -213,7 +213,7 @@ std::vector<OperationCase> operationCases() {
         {"GetUserGrowthLeaderQuery", make<GetUserGrowthLeaderQuery>(std::string("leaders"), std::string("1")),
          "GetUserGrowthLeader", query, 376, 24, json{{"id", "leaders"}, {"userId", "1"}}},
         {"GetVersionQuery", make<GetVersionQuery>(), "GetVersion", query, 96, 7, std::nullopt},
-        {"AppStartupQuery", make<AppStartupQuery>(std::string("")), "AppStartup", query, 1647, 104, json{{"userId", ""}}},
+        {"AppStartupQuery", make<AppStartupQuery>(std::string("")), "AppStartup", query, 1617, 103, json{{"userId", ""}}},
     };
 }
 

@@ -278,49 +278,21 @@ void ZVServiceClient::searchContent(std::string_view templateText, std::optional
         if (completion) completion(zvEmptyResponse());
         return;
     }
-    ZVParameters values = filter && filter->is_object() ? *filter : ZVParameters::object();
-    const auto keys = ZVContentSearchPath::placeholders(templateText);
-    const bool needsMaster = std::find(keys.begin(), keys.end(), "masterRef") != keys.end();
-    const auto hasMaster = values.contains("masterRef") && !values["masterRef"].is_null();
-    std::weak_ptr<ZVServiceClient> weak = weak_from_this();
-    const std::string templateCopy(templateText);
-    auto send = [weak, templateCopy, completion](const ZVParameters& parameters) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto path = ZVContentSearchPath::fill(templateCopy, parameters);
-        if (!path) {
-            if (completion) completion(failedResponse(missingInformation()));
-            return;
-        }
-        auto url = sdk::URL::fromString(self->endpointPrismic->serverURLString() + path.value());
-        if (!url) {
-            if (completion) completion(failedResponse(internalError()));
-            return;
-        }
-        sdk::URLRequest request(*url, sdk::URLRequestCachePolicy::useProtocolCachePolicy, kRequestTimeout);
-        request.httpMethod = "GET";
-        self->perform(request, completion);
-    };
-    if (!needsMaster || hasMaster) {
-        send(values);
+    // Without a filter no placeholder is filled; a key without a value stays in the path.
+    const ZVParameters values = filter && filter->is_object() ? *filter : ZVParameters::object();
+    auto path = ZVContentSearchPath::fill(templateText, values);
+    if (!path) {
+        if (completion) completion(failedResponse(missingInformation()));
         return;
     }
-    // Without its master reference the search asks the service for it first.
-    endpointPrismic->executeRaw(
-        endpointPrismic->serverURLString(), ZVHTTPMethod::get, std::nullopt, std::nullopt,
-        [values, send, completion](const ZVResponse& response) {
-            ZVServiceHttp::handleObjectResponse<ZVPrismicMaster>(
-                response, nullptr, [values, send, completion](auto master, auto error) {
-                    auto ref = master ? master->masterReference() : std::nullopt;
-                    if (!ref) {
-                        if (completion) completion(failedResponse(error ? *error : missingInformation()));
-                        return;
-                    }
-                    auto withMaster = values;
-                    withMaster["masterRef"] = *ref;
-                    send(withMaster);
-                });
-        });
+    auto url = sdk::URL::fromString(endpointPrismic->serverURLString() + path.value());
+    if (!url) {
+        if (completion) completion(failedResponse(internalError()));
+        return;
+    }
+    sdk::URLRequest request(*url, sdk::URLRequestCachePolicy::useProtocolCachePolicy, kRequestTimeout);
+    request.httpMethod = "GET";
+    perform(request, completion);
 }
 
 // Commercial back end and training

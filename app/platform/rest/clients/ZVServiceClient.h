@@ -98,8 +98,9 @@ public:
 
     // Content management.
     void fetchMasterRef(ZVContentCallback<ZVPrismicMaster> callback);
-    // Runs a search template; a missing master reference is fetched first, any other missing
-    // value fails with "error_missing" and nothing is sent.
+    // Runs a search template filled with the filter's values; a key without a value stays in the
+    // path as written. A number placeholder whose value is no number fails with "error_missing"
+    // and nothing is sent.
     void searchContent(std::string_view templateText, std::optional<ZVContentFilter> filter,
                        std::function<void(const ZVResponse&)> completion);
     template <class Model>

@@ -92,7 +92,10 @@ sdk::Result<std::string, ZVContentSearchPathError> ZVContentSearchPath::fill(std
         const char before = open > 0 ? text[open - 1] : '\0';
         const auto found = parameters.is_object() ? parameters.find(key) : parameters.end();
         if (!parameters.is_object() || found == parameters.end() || found->is_null()) {
-            return sdk::failure(ZVContentSearchPathError{ZVContentSearchPathError::Kind::missingValue, key});
+            // A key without a value stays as it is written.
+            out += sdk::addingPercentEncoding(text.substr(open, close - open + 1), literalSet);
+            at = close + 1;
+            continue;
         }
         if (before == '"') {
             std::string literal;

@@ -20,8 +20,8 @@ struct ZVContentSearchPathError {
 };
 
 struct ZVContentSearchPath {
-    // The percent-encoded path of the filled template. A placeholder whose key has no value, or
-    // a number placeholder whose value is no number, is an error: nothing half-filled is sent.
+    // The percent-encoded path of the filled template. A placeholder whose key has no value stays
+    // as written (percent-encoded); a number placeholder whose value is no number is an error.
     // Inside a quoted literal a double quote or backslash of the value is escaped; a text that
     // joins several values with `","` (ranks, situations) or a list stays a list of quoted values.
     static sdk::Result<std::string, ZVContentSearchPathError> fill(std::string_view templateText,

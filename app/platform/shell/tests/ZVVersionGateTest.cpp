@@ -52,5 +52,22 @@ TEST(ZVVersionGate, TheRememberedCheckWaitsADayAndDoesNotMoveTheDateWhenSilent) 
     EXPECT_TRUE(ZVVersionGate::showMinimumVersionAlertIfDue(*f.presenter));
 }
 
+// A consultant who reaches the check more often than once a day is still asked once a day: were
+// each silent check to move the date, an unsupported version would never be pointed out to her.
+TEST(ZVVersionGate, ACheckEveryTwentyThreeHoursStillAsksOnceADay) {
+    GateFixture f;
+    sdk::UserDefaults::standard().set(sdk::PropertyValue("2027-01-15T08:00:00+00:00"), "MinVersionSupported");
+    const auto answered = ZVVersionGate::lastAnswerDate()->timeIntervalSince1970;
+    struct Case {
+        double hoursAfterAnswer;
+        bool shown;
+    };
+    for (const auto& c : {Case{23, false}, Case{46, true}}) {
+        SCOPED_TRACE(c.hoursAfterAnswer);
+        f.clock.clock().setNow(sdk::Date{answered + c.hoursAfterAnswer * 3600});
+        EXPECT_EQ(ZVVersionGate::showMinimumVersionAlertIfDue(*f.presenter) != nullptr, c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace Zadovov::zv_version_gate_test

@@ -67,7 +67,32 @@ TEST(ZVCoreUtils, PhoneOpenersKeepOnlyDigits) {
     EXPECT_EQ(log.back().url, "sms://569");
 }
 
-TEST(ZVCoreUtils, MailOpensAValidatedEncodedMailtoAddressOnly) {
+TEST(ZVCoreUtils, MailOpensTheMailApplicationWithTheTextUnchanged) {
+    struct Case {
+        const char* text;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"lider@zadovov.example", true},
+        {"ana+ventas@mail.zadovov.cl", true},
+        {"ana zadovov@example.com", false},  // no URL results
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ZVCoreUtils::openMail(std::string(c.text)), c.opened);
+        sdk::test::drainMainQueue();
+        if (c.opened) EXPECT_EQ(sdk::URLOpener::shared().openedURLs().back().url, std::string("message://") + c.text);
+    }
+    EXPECT_FALSE(ZVCoreUtils::openMail(std::nullopt));
+    // Without the mail application nothing opens.
+    const auto installed = sdk::URLOpener::shared().installedSchemes();
+    sdk::URLOpener::shared().setInstalledSchemes({"http", "https"});
+    EXPECT_FALSE(ZVCoreUtils::openMail(std::string("lider@zadovov.example")));
+    sdk::URLOpener::shared().setInstalledSchemes(installed);
+}
+
+// The profile's contact sheet builds its mail link from a validated, percent-encoded address.
+TEST(ZVCoreUtils, MailtoAddressesAreValidatedAndEncoded) {
     struct Case {
         const char* text;
         std::optional<std::string> url;
@@ -86,11 +111,7 @@ TEST(ZVCoreUtils, MailOpensAValidatedEncodedMailtoAddressOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ZVCoreUtils::mailtoURL(c.text), c.url);
-        EXPECT_EQ(ZVCoreUtils::openMail(std::string(c.text)), c.url.has_value());
     }
-    EXPECT_FALSE(ZVCoreUtils::openMail(std::nullopt));
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(sdk::URLOpener::shared().openedURLs().back().url, "mailto:ana%2Bventas@mail.zadovov.cl");
 }
 
 TEST(ZVCoreUtils, DoneToolbarEndsWithOk) {

@@ -36,11 +36,6 @@ inline constexpr std::string_view isLeaderOrGN = "isLeaderOrGN";
 inline constexpr std::string_view selfDeclarationDisplay = "selfDeclarationDisplay";
 inline constexpr std::string_view zorudedeEditContactToggle = "zorudedeEditContactToggle";
 inline constexpr std::string_view zorudedeEnableOtpContactData = "zorudedeEnableOtpContactData";
-// The shown person's own details, when the host knows her: the screens have no other way to
-// read them.
-inline constexpr std::string_view name = "name";
-inline constexpr std::string_view birthDate = "birthDate";
-inline constexpr std::string_view address = "address";
 }  // namespace initialProperty
 
 // Tells the runtime where the script bundle is: only the one shipped inside this framework.

@@ -229,15 +229,25 @@ TEST_F(GraphQLCalendarEventsClientsTest, EventFieldsAttendantsAndDates) {
     EXPECT_EQ(reports().back().domain, "GraphQL-Events");
 }
 
-TEST_F(GraphQLCalendarEventsClientsTest, AttendanceNeedsItsAnswer) {
+TEST_F(GraphQLCalendarEventsClientsTest, AttendanceIsASuccessWithOrWithoutItsEvent) {
     GraphQLEventsClient client(shared());
     EXPECT_EQ(valueOf(await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "1", done); })),
               (ZVLoadAttendants{"OK", true}));
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "E1"}, {"userId", "12345"}, {"source", "1"}}));
-    // An answer whose event object is null is still a success, with both fields unset.
-    gateway.answer("LoadAttendant", typedAnswer({{"event", nullptr}}));
-    EXPECT_EQ(valueOf(await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "6", done); })),
-              (ZVLoadAttendants{std::nullopt, std::nullopt}));
+    // An answer whose event object is null or missing is still a success, with both fields unset.
+    struct Case {
+        const char* name;
+        sdk::test::CannedResponse answer;
+    };
+    const Case cases[] = {{"null event", typedAnswer({{"event", nullptr}})},
+                          {"no event", typedAnswer(json::object())}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gateway.answer("LoadAttendant", c.answer);
+        const auto outcome = await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E1", "12345", "6", done); });
+        ASSERT_TRUE(outcome.successValue()) << outcomeText(outcome);
+        EXPECT_EQ(*outcome.successValue(), (ZVLoadAttendants{std::nullopt, std::nullopt}));
+    }
     gateway.answer("LoadAttendant", serverErrorAnswer());
     await<ZVLoadAttendants>([&](auto done) { client.loadAttendant("E2", "9", "8", done); });
     EXPECT_EQ(reports().back().domain, GraphQLEventsClient::attendantTag);

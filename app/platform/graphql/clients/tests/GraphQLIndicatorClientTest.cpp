@@ -85,6 +85,30 @@ TEST_F(GraphQLIndicatorClientTest, CoresponsibleHeadersGoWithThatRequestAloneAnd
     EXPECT_EQ(reports().back().userInfo["personCode"], 5);
 }
 
+// Set on the shared client, the two headers would go with every request sent while a
+// co-responsible one is outstanding, and the first answer would take them from a second one.
+TEST_F(GraphQLIndicatorClientTest, AnotherRequestSentMeanwhileCarriesNeitherHeader) {
+    GraphQLIndicatorClient client(shared());
+    int answered = 0;
+    auto done = [&](const Result<std::vector<ZVIndicatorCoResponsible>>& r) {
+        EXPECT_TRUE(r.isSuccess()) << outcomeText(r);
+        ++answered;
+    };
+    client.fetchCoresponsible(1234567, done);
+    client.fetchCoresponsible(7654321, done);
+    await<Kpis>([&](auto finished) { client.fetchKpis("1", "1", 7, std::nullopt, finished); });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return answered == 2; }));
+    const auto sentKpis = gateway.requests("GetKpis").back();
+    EXPECT_EQ(sentKpis.http.header("business-model-id"), std::nullopt);
+    EXPECT_EQ(sentKpis.http.header("company"), std::nullopt);
+    const auto coresponsible = gateway.requests("coresponsible");
+    ASSERT_EQ(coresponsible.size(), 2u);
+    for (const auto& sent : coresponsible) {
+        EXPECT_EQ(sent.http.header("business-model-id"), "1");
+        EXPECT_EQ(sent.http.header("company"), "1");
+    }
+}
+
 TEST_F(GraphQLIndicatorClientTest, CompositionUsersTakeOnlyValuesOfTheirKind) {
     GraphQLIndicatorClient client(shared());
     auto fixture = await<ZVKpiComposition>([&](auto done) { client.fetchKpiComposition("1", "321", std::nullopt, 202405, done); });

@@ -23,6 +23,8 @@ TEST_F(GraphQLSellingClientsTest, StockAnswersAreMappedOrFailWithTheGenericText)
         {"fixture", std::nullopt, ProductAvailability{true, "Perfume Floral 50 ml"}},
         {"not available, no name", typedAnswer({{"productAvailability", {{"productAvailability", false}, {"productName", "Labial"}}}}),
          ProductAvailability{false, "Labial"}},
+        // An answer that says nothing about the product is no "out of stock": the screen would tell
+        // the consultant so on a refused or empty answer.
         {"no availability", typedAnswer({{"productAvailability", nullptr}}), std::nullopt},
         {"errors only", errorsOnlyAnswer(), std::nullopt},
     };

@@ -134,11 +134,12 @@ TEST_F(GraphQLTeamClientsTest, ReportRowsColumnsAndFilterOptions) {
     };
     const ZVReportContent a{"a", false, ZVReportType::content}, b{"b", false, ZVReportType::content}, c{"c", false, ZVReportType::content};
     const std::vector<Case> cases = {
-        {"no content", reportById({{"content", nullptr}}), {{}}},
-        {"two rows", reportById({{"content", {{"a", "b"}, {"c"}}}}), {{a, b}, {c}}},
-        {"a malformed row is left out alone", reportById({{"content", {{"a"}, nullptr, {"b", nullptr}, {"c", "a", "b"}}}}), {{a}, {c, a, b}}},
-        {"every row malformed", reportById({{"content", {nullptr}}}), {{}}},
-        {"no rows", reportById({{"content", json::array()}}), {}},
+        // The content opens with one empty list, followed by one list per row; without content,
+        // or with any row that is not a list of texts, the rows are one empty row.
+        {"no content", reportById({{"content", nullptr}}), {{}, {}}},
+        {"two rows", reportById({{"content", {{"a", "b"}, {"c"}}}}), {{}, {a, b}, {c}}},
+        {"a malformed row", reportById({{"content", {{"a"}, nullptr, {"c", "a", "b"}}}}), {{}, {}}},
+        {"no rows", reportById({{"content", json::array()}}), {{}}},
     };
     int64_t page = 1;
     for (const auto& t : cases) {
@@ -156,9 +157,10 @@ TEST_F(GraphQLTeamClientsTest, ReportRowsColumnsAndFilterOptions) {
     gateway.answer("GetReports", typedAnswer({{"reportById", other}}));
     auto r = valueOf(await<ZVReport>([&](auto done) { client.fetchReports("42", "R", 99, 20, {}, done); }));
     EXPECT_EQ(r.columns, (Cells{{"Pedido", true, ZVReportType::link}, {"Monto", true, ZVReportType::content}, {"X", true, ZVReportType::content}}));
-    ASSERT_EQ(r.content.size(), 1u);
-    EXPECT_EQ(r.content[0].size(), 4u);  // a cell beyond the last column is plain content
-    for (const auto& cell : r.content[0]) EXPECT_EQ(cell.type, ZVReportType::content);
+    ASSERT_EQ(r.content.size(), 2u);
+    EXPECT_TRUE(r.content[0].empty());
+    EXPECT_EQ(r.content[1].size(), 4u);  // a cell beyond the last column is plain content
+    for (const auto& cell : r.content[1]) EXPECT_EQ(cell.type, ZVReportType::content);
     EXPECT_EQ(r.limit, 10);
     EXPECT_EQ(r.page, 1);
     EXPECT_EQ(r.totalPages, 0);

@@ -41,38 +41,33 @@ protected:
     };
 };
 
-TEST_F(ZVContentSearchTest, FetchesTheMasterReferenceFirstWhenTheFilterHasNone) {
-    server.route("GET", "/cms", CannedResponse::json(R"({"refs":[{"id":"other","ref":"R0"},{"id":"master","ref":"R1"}]})"));
+// Without a filter nothing is filled: the search goes out at once with its placeholders as
+// written, percent-encoded; a filter fills the keys it holds and leaves the others.
+TEST_F(ZVContentSearchTest, AKeyWithoutAValueStaysInThePath) {
     server.route("GET", "/cms/documents/search", CannedResponse::json(R"({"page":1,"results":[{"id":"L"}]})"));
-    Outcome legals;
-    client->fetchLegals(legals.callback(ZVJson{{"lang", "es-ar"}}));
-    ASSERT_TRUE(waitFor([&] { return legals.done(); }));
-    ASSERT_EQ(legals.successes, 1);
-    EXPECT_EQ(legals.value->results->size(), 1u);
-    auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].path, "/cms");
-    EXPECT_EQ(requests[1].queryValue("ref"), "R1");
-    EXPECT_EQ(requests[1].queryValue("lang"), "es-ar");
-    EXPECT_EQ(requests[1].queryValue("q"), "[[at(document.type,\"legals\")]]");
-    EXPECT_EQ(requests[1].target.find('{'), std::string::npos);
-}
-
-TEST_F(ZVContentSearchTest, NeverSendsAPathThatStillHoldsPlaceholders) {
-    server.route("GET", "/cms", CannedResponse::json(R"({"refs":[]})"));
-    Outcome noMaster;
-    client->fetchLegals(noMaster.callback(std::nullopt));
-    ASSERT_TRUE(waitFor([&] { return noMaster.done(); }));
-    EXPECT_EQ(noMaster.failures, 1);
-    EXPECT_EQ(noMaster.error->message, zvLocalized("error_missing"));
-    EXPECT_EQ(server.requestCount(), 1u) << "only the master record was asked";
-
-    server.clearRequests();
-    Outcome noLanguage;
-    client->fetchCameraFilters(noLanguage.callback(ZVJson{{"masterRef", "R1"}}));
-    ASSERT_TRUE(waitFor([&] { return noLanguage.done(); }));
-    EXPECT_EQ(noLanguage.failures, 1);
-    EXPECT_EQ(server.requestCount(), 0u);
+    struct Case {
+        const char* name;
+        std::optional<ZVContentFilter> filter;
+        const char* ref;
+        const char* lang;
+    };
+    const Case cases[] = {{"no filter", std::nullopt, "%7BmasterRef%7D", "%7Blang%7D"},
+                          {"a language alone", ZVJson{{"lang", "es-ar"}}, "%7BmasterRef%7D", "es-ar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        Outcome legals;
+        client->fetchLegals(legals.callback(c.filter));
+        ASSERT_TRUE(waitFor([&] { return legals.done(); }));
+        EXPECT_EQ(legals.successes, 1);
+        auto requests = server.requests();
+        ASSERT_EQ(requests.size(), 1u) << "no master record is asked first";
+        EXPECT_EQ(requests[0].path, "/cms/documents/search");
+        const auto& target = requests[0].target;
+        EXPECT_NE(target.find(std::string("ref=") + c.ref), std::string::npos) << target;
+        EXPECT_NE(target.find(std::string("lang=") + c.lang), std::string::npos) << target;
+        EXPECT_EQ(target.find('{'), std::string::npos) << target;
+    }
 }
 
 TEST_F(ZVContentSearchTest, SearchesCarryTheirValuesAsLiterals) {

@@ -130,9 +130,22 @@ TEST_F(ZVLocalBackendTest, ContentTrainingAndSystemToken) {
         }
     };
     std::atomic<bool> done{false};
+    // The search carries the master reference the service's root gives.
+    std::optional<std::string> masterRef;
+    ZVContentCallback<ZVPrismicMaster> master;
+    master.onSuccess = [&](const ZVPrismicMaster& m) {
+        masterRef = m.masterReference();
+        done = true;
+    };
+    master.onFailure = [&](const auto&) { done = true; };
+    client->fetchMasterRef(master);
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    ASSERT_TRUE(masterRef);
+
+    done = false;
     std::optional<Answer> legals;
     ZVContentCallback<Answer> callback;
-    callback.input = ZVJson{{"lang", "es-ar"}};
+    callback.input = ZVJson{{"lang", "es-ar"}, {"masterRef", *masterRef}};
     callback.onSuccess = [&](const Answer& a) {
         legals = a;
         done = true;

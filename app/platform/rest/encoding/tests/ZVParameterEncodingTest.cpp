@@ -226,12 +226,13 @@ TEST(ZVContentSearchPath, FillsEachValueAsALiteralOfItsPlace) {
     EXPECT_EQ(array.value(), "q=%5B%22Oro%22%2C%22Pla%5C%22ta%22%5D");
 }
 
-TEST(ZVContentSearchPath, RefusesMissingValuesAndNonNumbers) {
+TEST(ZVContentSearchPath, LeavesKeysWithoutValuesAndRefusesNonNumbers) {
     auto missing = ZVContentSearchPath::fill(ZVEndpoint::legalsSearch, ZVJson::parse(R"({"lang":"es"})"));
-    ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error(), (ZVContentSearchPathError{ZVContentSearchPathError::Kind::missingValue, "masterRef"}));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing.value(), "/documents/search?ref=%7BmasterRef%7D&q=%5B%5Bat(document.type,%22legals%22)%5D%5D&lang=es");
     auto null = ZVContentSearchPath::fill("ref={masterRef}", ZVJson::parse(R"({"masterRef":null})"));
-    EXPECT_FALSE(null);
+    EXPECT_EQ(null.value(), "ref=%7BmasterRef%7D");
+    EXPECT_EQ(ZVContentSearchPath::fill("[{cycle},0]", ZVJson::object()).value(), "%5B%7Bcycle%7D,0%5D");
     auto notNumber = ZVContentSearchPath::fill("[{cycle},0]", ZVJson::parse(R"({"cycle":"1]|[x"})"));
     ASSERT_FALSE(notNumber);
     EXPECT_EQ(notNumber.error().kind, ZVContentSearchPathError::Kind::notANumber);

@@ -43,8 +43,9 @@ public:
 
     // --- Tests and the run command ---
 
-    // Installed at first: the system's own "http", "https", "mailto", "tel", "sms", "facetime",
-    // "itms-apps" and "app-settings"; other applications' schemes ("whatsapp", ...) are added.
+    // Installed at first: the system's own "http", "https", "mailto", "message" (the mail
+    // application), "tel", "sms", "facetime", "itms-apps" and "app-settings"; other applications'
+    // schemes ("whatsapp", ...) are added.
     std::set<std::string> installedSchemes() const;
     void setInstalledSchemes(std::set<std::string> schemes);
     void installScheme(const std::string& scheme);
