@@ -222,7 +222,7 @@ TEST_F(CardSearchScreen, AFailedSearchShowsTheErrorViewAndTryAgainRepeatsIt) {
     scene.screen->search("labial");
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().errorView); }));
     scene.picture("search-screen-error");
-    scene.host->headers = demoHeaders();
+    scene.host->headers = demoHeaders(scene.server->issueAccessToken("1001"));
     scene.view().errorView->buttonTap();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().offersView); }));
     EXPECT_EQ(scene.resultCount(), 8u);
