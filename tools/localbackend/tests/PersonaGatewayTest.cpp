@@ -497,6 +497,7 @@ TEST_F(PersonaGatewayTest, ABrandsOrderUnderItsMinimumOrWithAProductOutOfStockIs
         const Json added = showcase("AddToBasketMutation", {{"cartId", "cart-4004"}, {"products", {{{"code", code}, {"quantity", quantity}}}},
                                                            {"cycle", cycle}, {"version", "v1"}});
         EXPECT_TRUE(added["data"]["addProductsToCart"].contains("cart")) << added.dump();
+        return added;
     };
     const auto ordersCount = [&] { return data("GetOrders", {{"page", 1}, {"pageSize", 50}}, marta)["orders"].size(); };
     const auto before = ordersCount();
@@ -506,7 +507,14 @@ TEST_F(PersonaGatewayTest, ABrandsOrderUnderItsMinimumOrWithAProductOutOfStockIs
     EXPECT_EQ(refused["errorData"]["title"], "Pedido mínimo no alcanzado");
     // The second brand's block past its minimum, with a product out of stock.
     add(30987, 2);
-    add(30988, 1);
+    // The answer of an add holds each line with its product's stock, so that the basket can say
+    // a product is out of stock the moment it joins.
+    const Json added = add(30988, 1);
+    std::string status;
+    for (const auto& cart : added["data"]["addProductsToCart"]["cart"]["carts"])
+        for (const auto& line : cart["products"])
+            if (line["code"] == 30988) status = line.value("stockStatus", std::string());
+    EXPECT_EQ(status, "indisponível") << added.dump();
     refused = send("VIVOZI");
     EXPECT_EQ(refused["status"], "REFUSED");
     EXPECT_EQ(refused["errorData"]["title"], "Producto sin stock");

@@ -193,6 +193,36 @@ TEST_F(BasketInteractorTest, AddSendsOneInputWithoutContextAndShowsTheAnswer) {
     EXPECT_EQ(screen_->addViewModel->productiveScore->productiveScoreItems->size(), 1u);
 }
 
+// A product out of stock joins the basket, and the add row tells her so; one the cycle has stock
+// of, or another line out of stock, says nothing more.
+TEST_F(BasketInteractorTest, AnAddOfAProductOutOfStockTellsHerSo) {
+    const auto answer = [](const std::string& status) {
+        return R"({"data":{"addProductsToCart":{"total":999,"cart":{"carts":[{"cartId":"c","context":"VIVOZI","totalPoints":10,"totalProducts":999,)"
+               R"("products":[{"itemId":"item-30988","code":30988,"name":"Body Splash Brisa","brand":"VIVOZI","points":25,"quantity":999,"stockStatus":")" +
+               status + R"("}]}],"totalProducts":999}}}})";
+    };
+    struct Case {
+        std::string status;
+        std::int64_t code;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"indisponível", 30988,
+         {"added", "addError:Producto sin stock. Agregaremos el producto a tu pedido, pero puede que no llegue a tiempo."}},
+        {"baixo estoque", 30988, {"added"}},
+        {"indisponível", 10234, {"added"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status + " " + std::to_string(c.code));
+        screen_->calls.clear();
+        make({answer(c.status)});
+        interactor_->addProduct(c.code, 999);
+        waitFor(c.calls.size());
+        EXPECT_EQ(screen_->calls, c.calls);
+        EXPECT_EQ(basketBadgeCount(), 999);
+    }
+}
+
 TEST_F(BasketInteractorTest, AddRefusalsShowTheGatewaysText) {
     struct Case {
         std::string name;

@@ -408,15 +408,34 @@ TEST_F(BasketScreens, ARowsStockLineIsInTheConsultantsLanguage) {
         cell->configure(line, 0, Context::zodod);
         EXPECT_FALSE(cell->productStockStatusLabel->isHidden());
         EXPECT_EQ(cell->productStockStatusLabel->text(), c.expected);
+        EXPECT_EQ(cell->productCodeLabel->text().substr(cell->productCodeLabel->text().size() - 5), "  |  ");
     }
-    // An available product shows no stock text.
+}
+
+// The bar after the code line parts it from a stock word: a status with no word to show (or
+// none at all) leaves the code line alone, also in a row that showed low stock before.
+TEST_F(BasketScreens, ARowWithoutAStockWordShowsNoBar) {
     VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
     auto cell = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, "row");
     cell->isSizingRow = true;
-    BasketProduct line;
-    line.stockStatus = StockStatus::available;
-    cell->configure(line, 0, Context::zodod);
-    EXPECT_EQ(cell->productStockStatusLabel->text(), "");
+    BasketProduct low;
+    low.code = 20451;
+    low.points = 35;
+    low.stockStatus = StockStatus::low;
+    cell->configure(low, 0, Context::zodod);
+    ASSERT_EQ(cell->productStockStatusLabel->text(), "Stock bajo");
+    const std::optional<StockStatus> statuses[] = {StockStatus::available, StockStatus::unknown, std::nullopt};
+    for (const auto& status : statuses) {
+        SCOPED_TRACE(status ? std::string(rawValue(*status)) : std::string("none"));
+        BasketProduct line;
+        line.code = 30987;
+        line.points = 60;
+        line.stockStatus = status;
+        cell->configure(line, 1, Context::vivozi);
+        EXPECT_TRUE(cell->productStockStatusLabel->isHidden());
+        EXPECT_EQ(cell->productStockStatusLabel->text(), "");
+        EXPECT_EQ(cell->productCodeLabel->text().find('|'), std::string::npos) << cell->productCodeLabel->text();
+    }
 }
 
 // Downloads answered when the test says, by address.
