@@ -628,9 +628,10 @@ int main(int argc, char** argv) {
         };
         hooks.configureHomeBarEnvironment = [](Zadovov::ZVFrameworkEnvironment environment) {
             using E = Zadovov::ZVFrameworkEnvironment;
-            Hovera::VizHome::shared().configure(environment == E::prd   ? Hovera::Environment::prd
-                                                : environment == E::hml ? Hovera::Environment::hml
-                                                                        : Hovera::Environment::dev);
+            // The home bar reads the property its own way: "HML" is its development service,
+            // "QA" its homologation one, anything else production.
+            const char* property = environment == E::prd ? "PRD" : environment == E::hml ? "QA" : "HML";
+            Hovera::VizHome::shared().configure(Hovera::environmentFromProperty(std::string(property)));
         };
         hooks.configureNotebookEnvironment = [](Zadovov::ZVFrameworkEnvironment) {
             Zadovov::NotebookConfigurationWrapper([] { return Zadovov::AppEnvironmentConfig::environment(); },

@@ -10,11 +10,10 @@
 
 namespace Hovera {
 
-Environment environmentFromProperty(const std::optional<std::string>& value, bool developmentBuild) {
-    if (value == "QA") return Environment::dev;
-    if (value == "HML") return Environment::hml;
-    if (value == "PRD") return Environment::prd;
-    return developmentBuild ? Environment::dev : Environment::prd;
+Environment environmentFromProperty(const std::optional<std::string>& value) {
+    if (value == "HML") return Environment::dev;
+    if (value == "QA") return Environment::hml;
+    return Environment::prd;
 }
 
 VizHome& VizHome::shared() {

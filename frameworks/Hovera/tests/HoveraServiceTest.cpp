@@ -138,18 +138,17 @@ TEST(ShortcutsServiceLocalBackend, ACountryWithShortcutsOfItsOwnGetsThemInItsLan
     EXPECT_EQ((*malaysia)[1].firebaseId, (*argentina)[1].firebaseId);  // the same entries, in her language
 }
 
-TEST(HoveraEnvironment, OneReadingOfThePropertyAndDevelopmentBuildsNeverReachProduction) {
+TEST(HoveraEnvironment, HmlSelectsDevelopmentQaHomologationAndEverythingElseProduction) {
     struct Case {
         std::optional<std::string> value;
-        bool development;
         Environment expected;
     };
-    const Case cases[] = {{"QA", false, Environment::dev},  {"HML", false, Environment::hml}, {"PRD", true, Environment::prd},
-                          {"hml", false, Environment::prd}, {std::nullopt, false, Environment::prd},
-                          {std::nullopt, true, Environment::dev}, {"MOCKS", true, Environment::dev}};
+    const Case cases[] = {{"HML", Environment::dev},  {"QA", Environment::hml},     {"PRD", Environment::prd},
+                          {"hml", Environment::prd},  {"qa", Environment::prd},     {"MOCKS", Environment::prd},
+                          {"", Environment::prd},     {std::nullopt, Environment::prd}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.value_or("<none>"));
-        EXPECT_EQ(environmentFromProperty(c.value, c.development), c.expected);
+        EXPECT_EQ(environmentFromProperty(c.value), c.expected);
     }
     EXPECT_EQ(VizHome::shared().environment(), Environment::prd);
     EXPECT_FALSE(brand::fromRawValue("Zodod"));

@@ -80,13 +80,135 @@ TEST(PostEditorPicker, LoadsSearchesPagesAndHandsTheTappedProductOver) {
     EXPECT_NE(posts[2]["body"].get<std::string>().find(R"(tags:\"rosa\", page:0)"), std::string::npos);
     EXPECT_NE(posts[3]["body"].get<std::string>().find(R"(tags:\"rosa\", page:1)"), std::string::npos);
 
-    ASSERT_TRUE(picker->collectionView()->userSelectRow({0, 1}));
+    ASSERT_TRUE(picker->collectionView()->userSelectItem({0, 1}));
     ASSERT_EQ(delegate->picked.size(), 1u);
     EXPECT_EQ(delegate->picked[0].sku, "4");
     clock.advance(1);
     EXPECT_FALSE(host->presentedViewController());
     unsetenv("ZV_INFO_ROVADA_MOCK_ENDPOINT");
     RovadaServices::reset();
+}
+
+struct PickerScreen {
+    zizotest::ZizoState state;
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
+    std::shared_ptr<sdk::ViewController> host = std::make_shared<sdk::ViewController>();
+    std::shared_ptr<ProductsViewController> picker;
+    explicit PickerScreen(bool freeText, RovadaCore::Language language = RovadaCore::Language::brazil) {
+        RovadaServices::language = language;
+        state.remote->set("md_search_sticker_text", freeText ? "true" : "false");
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+        picker = ProductsFactory::make(nullptr, state.container());
+        host->present(picker, false);
+        sdk::test::drainMainQueue();
+    }
+};
+
+TEST(PostEditorPicker, TheSearchFieldFollowsTheSearchModeInTheMarketsLanguage) {
+    struct Case {
+        bool freeText;
+        RovadaCore::Language language;
+        const char* placeholder;
+        sdk::KeyboardType keyboard;
+    };
+    const Case cases[] = {
+        {true, RovadaCore::Language::brazil, "Nome, marca ou código", sdk::KeyboardType::defaultType},
+        {true, RovadaCore::Language::malaysia, "Name, brand or code", sdk::KeyboardType::defaultType},
+        {true, RovadaCore::Language::peru, "Nombre, marca o código", sdk::KeyboardType::defaultType},
+        {false, RovadaCore::Language::brazil, "Busque os produtos por código", sdk::KeyboardType::numberPad},
+        {false, RovadaCore::Language::malaysia, "Search products by code", sdk::KeyboardType::numberPad},
+        {false, RovadaCore::Language::mexico, "Buscar productos por código", sdk::KeyboardType::numberPad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placeholder);
+        RovadaServices::reset();
+        PickerScreen screen(c.freeText, c.language);
+        const auto& field = screen.picker->searchTextField();
+        EXPECT_EQ(field->placeholder, c.placeholder);
+        ASSERT_TRUE(field->attributedPlaceholder);
+        EXPECT_EQ(field->attributedPlaceholder->attributes(0).foregroundColor, sdk::Color::whiteColor());
+        EXPECT_EQ(field->keyboardType, c.keyboard);
+        EXPECT_EQ(field->returnKeyType, sdk::ReturnKeyType::done);
+        EXPECT_FALSE(field->autocorrectionEnabled);
+        EXPECT_EQ(field->textColor, sdk::Color::whiteColor());
+        // Whatever the language, the retry button says the same.
+        EXPECT_EQ(screen.picker->tryAgainButton()->currentTitle(), "Tentar novamente");
+    }
+    RovadaServices::reset();
+}
+
+TEST(PostEditorPicker, ACodeSearchTakesDigitsUpToSixCharactersAndAFreeTextSearchTakesAnything) {
+    RovadaServices::reset();
+    PickerScreen code(false);
+    auto& picker = *code.picker;
+    auto& field = *picker.searchTextField();
+    struct Case {
+        const char* name;
+        std::string current, replacement;
+        bool accepted;
+    };
+    const Case cases[] = {{"a digit into an empty field", "", "1", true},
+                          {"the sixth digit", "12345", "6", true},
+                          {"the seventh digit", "123456", "7", false},
+                          {"a paste without a digit", "", "abc", false},
+                          {"a digit and a letter into an empty field", "", "1a", true},
+                          {"a deletion", "123456", "", true},
+                          {"one more digit over six selected ones", "123456", "9", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field.setText(c.current);
+        const sdk::Range range = std::string(c.name).find("selected") != std::string::npos ? sdk::Range{0, 6} : sdk::Range{c.current.size(), 0};
+        EXPECT_EQ(picker.shouldChangeCharactersIn(field, range, c.replacement), c.accepted);
+    }
+    // Typing through the field itself stops at six digits.
+    field.setText("");
+    for (const char* digit : {"1", "2", "3", "4", "5", "6", "7"}) field.insertText(digit);
+    EXPECT_EQ(field.text(), "123456");
+
+    PickerScreen freeText(true);
+    auto& open = *freeText.picker->searchTextField();
+    open.setText(std::string(40, 'x'));
+    EXPECT_TRUE(freeText.picker->shouldChangeCharactersIn(open, {40, 0}, "rosa mosqueta"));
+    EXPECT_TRUE(freeText.picker->textFieldShouldReturn(open));
+}
+
+TEST(PostEditorPicker, TheScreenStandsOverABlurAndDarkenedBackdropWithItsSearchBarAndGrid) {
+    RovadaServices::reset();
+    PickerScreen screen(true);
+    auto& picker = *screen.picker;
+    picker.view()->layoutIfNeeded();
+    const auto& subviews = picker.view()->subviews();
+    ASSERT_FALSE(subviews.empty());
+    EXPECT_EQ(subviews.front(), picker.blurEffectView());
+    EXPECT_EQ(picker.blurEffectView()->style(), BlurEffectView::Style::light);
+    EXPECT_EQ(picker.view()->backgroundColor(), sdk::Color::black().withAlphaComponent(0.56));
+    const auto search = picker.searchBackgroundView()->backgroundColor();
+    ASSERT_TRUE(search);
+    EXPECT_DOUBLE_EQ(search->alpha, 0.14);
+    EXPECT_EQ(search->withAlphaComponent(1), sdk::Color::whiteColor());
+    EXPECT_EQ(picker.searchIcon()->superview(), picker.searchBackgroundView());
+    EXPECT_EQ(picker.searchTextField()->superview(), picker.searchBackgroundView());
+    EXPECT_DOUBLE_EQ(picker.searchBackgroundView()->frame().size.height, 40);
+    EXPECT_DOUBLE_EQ(picker.dividerLineView()->frame().size.height, 1);
+    EXPECT_EQ(picker.backButton()->frame().size, (sdk::Size{24, 24}));
+    EXPECT_EQ(picker.collectionView()->accessibilityLabel, "products");
+    EXPECT_EQ(picker.imageViewError()->image()->assetName, "IllustrationLinedSad");
+    EXPECT_EQ(picker.messageTitleLabel()->font, sdk::Font::namedOrSystem("Roboto-Medium", 14, sdk::Font::Weight::medium));
+
+    // A failure (here the first page, with no back end to answer) shows the picture and the
+    // texts over a hidden grid; the retry hides them again.
+    picker.showErrorMessage("Sin internet :(", "Verifica tu conexión wifi o tus datos móviles.");
+    picker.showTryAgainButton();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(picker.imageViewError()->isHidden());
+    EXPECT_TRUE(picker.collectionView()->isHidden());
+    EXPECT_FALSE(picker.tryAgainButton()->isHidden());
+    picker.hideTryAgainButton();
+    picker.hideErrorMessage();
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(picker.imageViewError()->isHidden());
+    EXPECT_FALSE(picker.collectionView()->isHidden());
 }
 
 }  // namespace

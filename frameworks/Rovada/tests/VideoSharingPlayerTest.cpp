@@ -8,6 +8,8 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
+#include <VizDS/VizDS.h>
+
 #include <Rovada/RovadaServices.h>
 
 #include "VideoSharing/RovadaVideoViewController.h"
@@ -99,6 +101,38 @@ TEST(VideoSharingPlayer, AnAddressThatIsNoUrlLeavesTheScreenWithoutAPlayer) {
     EXPECT_EQ(player->durationView->text(), "02:50");
     player->playPause();
     EXPECT_EQ(player->playImage, "VizIcPlay");
+}
+
+TEST(VideoSharingPlayer, ButtonsSliderAndTitleBarCarryTheFrameworksPicturesAndLooks) {
+    RovadaServices::reset();
+    auto player = RovadaVideoViewController::make();
+    player->loadViewIfNeeded();
+    struct Case { const char* name; std::shared_ptr<sdk::Button> button; const char* image; };
+    const Case cases[] = {{"stop", player->stopView, "fullScreen"},
+                          {"play", player->playView, "VizIcPlay"},
+                          {"rotate", player->fullScreenView, "VizIcRotation"},
+                          {"back", player->btnGoBack, "ArrowBack"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto image = c.button->image(sdk::normal);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->assetName, c.image);
+        // Drawn from the framework bundle's own pictures, not left to a name alone.
+        EXPECT_GT(image->pixelWidth, 0);
+    }
+    EXPECT_EQ(player->btnGoBack->image(sdk::normal)->renderingMode, sdk::Image::RenderingMode::alwaysTemplate);
+    ASSERT_TRUE(player->slider->thumbImage);
+    EXPECT_EQ(player->slider->thumbImage->assetName, "qv_thumb_slider");
+    EXPECT_GT(player->slider->thumbImage->pixelWidth, 0);
+    EXPECT_EQ(player->slider->thumbTintColor, sdk::Color::clear());
+    EXPECT_EQ(player->slider->maximumTrackTintColor, sdk::Color::whiteColor());
+    EXPECT_EQ(player->slider->minimumTrackTintColor, VizDS::VizColors::primary());
+    EXPECT_EQ(player->titleBar->backgroundColor(), sdk::Color::black());
+    EXPECT_EQ(player->txtTitle->text(), "Visualização");
+    EXPECT_EQ(player->positionView->textColor, sdk::Color::whiteColor());
+    EXPECT_EQ(player->playerView->superview(), player->view());
+    EXPECT_EQ(player->progressionView->superview(), player->controlsView);
+    EXPECT_EQ(player->slider->superview(), player->progressionView);
 }
 
 }  // namespace

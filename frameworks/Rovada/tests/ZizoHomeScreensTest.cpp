@@ -14,6 +14,9 @@
 #include <Rovada/ContentSearchScreen.h>
 #include <Rovada/ContentSectionScreen.h>
 
+#include <VizDS/Components.h>
+#include <VizDS/VizDS.h>
+#include <sdk/ui/ImageView.h>
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
 #include "ZizoHome/ZizoDesignSystem.h"
@@ -364,6 +367,50 @@ TEST(ZizoChatbotScreen, CopiesTheLinkAndRestoresTheButtonAfterThreeSeconds) {
     window->setRootViewController(plain);
     sdk::finder::tap(plain->shareLinkButton());
     EXPECT_EQ(sdk::Pasteboard::general().string(), "https://zdv.link/c/xyz");
+}
+
+TEST(ZizoChatbotScreen, ShowsTheTwoIconsBetweenTitleAndTextAboveAFooterWithTheButton) {
+    RovadaServices::reset();
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::dynamic_pointer_cast<ChatbotViewController>(ChatbotFactory::make("https://zdv.link/c/abc"));
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->view()->layoutIfNeeded();
+
+    const auto& info = screen->infoContainerStackView()->arrangedSubviews();
+    ASSERT_EQ(info.size(), 3u);
+    EXPECT_EQ(info[0], screen->titleInformationLabel());
+    EXPECT_EQ(info[1], screen->informationIconsStack());
+    EXPECT_EQ(info[2], screen->informationTextLabel());
+    EXPECT_DOUBLE_EQ(screen->infoContainerStackView()->spacing, VizDS::VizSpacing::standard);
+
+    const auto& icons = screen->iconsStack()->arrangedSubviews();
+    ASSERT_EQ(icons.size(), 2u);
+    const char* names[] = {"catalog_whatsapp", "whatsapp"};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        auto icon = std::dynamic_pointer_cast<sdk::ImageView>(icons[i]);
+        ASSERT_TRUE(icon && icon->image());
+        EXPECT_EQ(icon->image()->assetName, names[i]);
+        EXPECT_GT(icon->image()->pixelWidth, 0);  // the framework bundle's own picture
+        EXPECT_EQ(icon->contentMode, sdk::ContentMode::scaleAspectFit);
+        EXPECT_EQ(icon->frame().size, (sdk::Size{56, 56}));
+    }
+    EXPECT_DOUBLE_EQ(screen->iconsStack()->spacing, VizDS::VizSpacing::semi);
+
+    EXPECT_EQ(screen->titleInformationLabel()->font,
+              VizDS::VizFonts::font(VizDS::VizFonts::Size::l, VizDS::VizFonts::Weight::medium));
+    EXPECT_EQ(screen->informationTextLabel()->font, VizDS::VizFonts::font(6, 0));
+    EXPECT_EQ(screen->informationTextLabel()->textColor, VizDS::VizColors::highEmphasis());
+    EXPECT_TRUE(std::dynamic_pointer_cast<VizDS::ui::VizButton>(screen->shareLinkButton()));
+    ASSERT_EQ(screen->footerStackView()->arrangedSubviews().size(), 1u);
+    EXPECT_EQ(screen->footerStackView()->backgroundColor(), VizDS::VizColors::surface());
+    EXPECT_DOUBLE_EQ(screen->footerStackView()->layer()->shadowOpacity, 0.5);
+    // The footer sits under the scroll view, at the bottom of the screen.
+    const auto root = screen->view()->bounds();
+    const auto footer = screen->footerStackView()->frame();
+    EXPECT_DOUBLE_EQ(footer.origin.y + footer.size.height, root.size.height);
+    EXPECT_DOUBLE_EQ(screen->scrollView()->frame().origin.y + screen->scrollView()->frame().size.height, footer.origin.y);
 }
 
 TEST(ZizoChatbotScreen, AnEmptyLinkShowsTheErrorInTheMarketsLanguage) {

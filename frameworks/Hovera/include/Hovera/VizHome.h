@@ -9,11 +9,9 @@ namespace Hovera {
 
 enum class Environment { dev, hml, prd };
 
-// The application's property-list value "ENVIRONMENT" read the same way by every framework:
-// "QA" development, "HML" homologation, "PRD" production. Anything else (missing included)
-// selects development in a development build and production otherwise, so a development build
-// never reaches production by accident.
-Environment environmentFromProperty(const std::optional<std::string>& value, bool developmentBuild);
+// The application's property-list value "ENVIRONMENT" as the home bar reads it: "HML" selects
+// development, "QA" homologation; any other text, or none, production.
+Environment environmentFromProperty(const std::optional<std::string>& value);
 
 class VizHome {
 public:

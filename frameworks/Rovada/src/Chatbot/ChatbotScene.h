@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 
@@ -76,7 +77,7 @@ public:
     using VIPViewController::VIPViewController;
     void viewDidLoad() override;
     void buildViewHierarchy() override;
-    void setupConstraints() override {}
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override;
 
     void displayCopyLink() override;
@@ -84,13 +85,27 @@ public:
                                   const std::string& primaryButtonTitle) override;
     void shareLinkButtonTapped();
 
+    static constexpr std::string_view catalogImageName = "catalog_whatsapp";
+    static constexpr std::string_view whatsappImageName = "whatsapp";
+
     const std::shared_ptr<sdk::Button>& shareLinkButton() const { return shareLinkButton_; }
+    const std::shared_ptr<sdk::Label>& titleInformationLabel() const { return titleInformationLabel_; }
     const std::shared_ptr<sdk::Label>& informationTextLabel() const { return informationTextLabel_; }
+    const std::shared_ptr<sdk::View>& informationIconsStack() const { return informationIconsStack_; }
+    const std::shared_ptr<sdk::StackView>& iconsStack() const { return iconsStack_; }
+    const std::shared_ptr<sdk::StackView>& infoContainerStackView() const { return infoContainerStackView_; }
+    const std::shared_ptr<sdk::StackView>& footerStackView() const { return footerStackView_; }
+    const std::shared_ptr<sdk::ScrollView>& scrollView() const { return scrollView_; }
 
 private:
     std::shared_ptr<sdk::Label> titleInformationLabel_;
     std::shared_ptr<sdk::Label> informationTextLabel_;
+    std::shared_ptr<sdk::View> informationIconsStack_;
+    std::shared_ptr<sdk::StackView> iconsStack_;
+    std::shared_ptr<sdk::StackView> infoContainerStackView_;
     std::shared_ptr<sdk::Button> shareLinkButton_;
+    std::shared_ptr<sdk::StackView> footerStackView_;
+    std::shared_ptr<sdk::ScrollView> scrollView_;
 };
 
 struct ChatbotFactory {

@@ -6,7 +6,12 @@
 
 #include <sdk/net/URL.h>
 
+#include <sdk/ui/Font.h>
+
+#include <VizDS/VizDS.h>
+
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
 #include "Share/DesignSystem.h"
 
@@ -27,39 +32,126 @@ std::string RovadaVideoViewController::makeTime(double seconds) {
     return text;
 }
 
+namespace {
+
+// A picture of the framework's bundle; the asset's name when the bundle lacks it.
+sdk::Image bundleImage(std::string_view name) {
+    if (auto picture = image::resource(name, "png")) {
+        picture->assetName = std::string(name);
+        return *picture;
+    }
+    return sdk::Image::named(std::string(name));
+}
+
+}  // namespace
+
 void RovadaVideoViewController::loadView() {
     auto root = std::make_shared<sdk::View>();
+    root->setBackgroundColor(sdk::Color::black());
+    root->isUserInteractionEnabled = true;
     std::weak_ptr<RovadaVideoViewController> weak = std::static_pointer_cast<RovadaVideoViewController>(shared_from_this());
     auto on = [weak](void (RovadaVideoViewController::*action)()) {
         return [weak, action](sdk::Control&) {
             if (auto self = weak.lock()) ((*self).*action)();
         };
     };
-    std::static_pointer_cast<sdk::Button>(tapView)->addAction(on(&RovadaVideoViewController::handleGesture),
-                                                               sdk::ControlEvent::touchUpInside);
+    playerView->isUserInteractionEnabled = false;
+    playerView->accessibilityIdentifier = "playerView";
+    for (const auto& area : {tapView, controlsView}) {
+        std::static_pointer_cast<sdk::Button>(area)->addAction(on(&RovadaVideoViewController::handleGesture),
+                                                                sdk::ControlEvent::touchUpInside);
+        area->isUserInteractionEnabled = true;
+    }
     tapView->accessibilityIdentifier = "tapView";
+    controlsView->accessibilityIdentifier = "controlsView";
+    stopView->setImage(bundleImage(stopImageName), sdk::normal);
     stopView->addAction(on(&RovadaVideoViewController::stop), sdk::ControlEvent::touchUpInside);
+    stopView->accessibilityIdentifier = "stopView";
+    playView->setImage(bundleImage(playImageName), sdk::normal);
     playView->addAction(on(&RovadaVideoViewController::playPause), sdk::ControlEvent::touchUpInside);
     playView->accessibilityIdentifier = "playView";
+    fullScreenView->setImage(bundleImage(rotationImageName), sdk::normal);
     fullScreenView->addAction(on(&RovadaVideoViewController::clickFullScreen), sdk::ControlEvent::touchUpInside);
+    fullScreenView->accessibilityIdentifier = "fullScreenView";
+    for (const auto& label : {positionView, durationView}) {
+        label->font = sdk::Font::systemFont(14);
+        label->textColor = sdk::Color::whiteColor();
+        label->setText("02:50");
+    }
+    slider->setValue(0);
+    slider->minimumValue = 0;
+    slider->maximumValue = 1;
+    slider->minimumTrackTintColor = VizDS::VizColors::primary();
+    slider->maximumTrackTintColor = sdk::Color::whiteColor();
+    slider->thumbTintColor = sdk::Color::clear();
+    slider->isContinuous = true;
+    slider->thumbImage = bundleImage(thumbImageName);
+    slider->accessibilityIdentifier = "slider";
+    slider->addAction(on(&RovadaVideoViewController::onSliderChanged), sdk::ControlEvent::valueChanged);
+    titleBar->setBackgroundColor(sdk::Color::black());
+    btnGoBack->setImage(bundleImage(backImageName).withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate), sdk::normal);
+    btnGoBack->imageView()->contentMode = sdk::ContentMode::scaleAspectFit;
+    btnGoBack->setTintColor(sdk::Color::whiteColor());
     btnGoBack->addAction(on(&RovadaVideoViewController::goBack), sdk::ControlEvent::touchUpInside);
     btnGoBack->accessibilityIdentifier = "btnGoBack";
-    slider->addAction(on(&RovadaVideoViewController::onSliderChanged), sdk::ControlEvent::valueChanged);
-    positionView->setText("02:50");
-    durationView->setText("02:50");
+    txtTitle->font = sdk::Font::namedOrSystem("ZododSans-Regular", 18);
+    txtTitle->textColor = sdk::Color::whiteColor();
     txtTitle->setText(ds::byLanguage(RovadaServices::language, "Visualização", "Preview", "Visualización"));
-    root->addSubview(tapView);
-    root->addSubview(controlsView);
-    root->addSubview(titleBar);
-    controlsView->addSubview(positionView);
-    controlsView->addSubview(slider);
-    controlsView->addSubview(durationView);
+    setupViewHierarchy(*root);
+    setupLayout(*root);
+    setView(root);
+}
+
+void RovadaVideoViewController::setupViewHierarchy(sdk::View& root) {
+    root.addSubview(playerView);
+    root.addSubview(tapView);
+    root.addSubview(controlsView);
+    root.addSubview(titleBar);
+    controlsView->addSubview(progressionView);
     controlsView->addSubview(stopView);
     controlsView->addSubview(playView);
     controlsView->addSubview(fullScreenView);
+    progressionView->addSubview(positionView);
+    progressionView->addSubview(slider);
+    progressionView->addSubview(durationView);
     titleBar->addSubview(btnGoBack);
     titleBar->addSubview(txtTitle);
-    setView(root);
+}
+
+void RovadaVideoViewController::setupLayout(sdk::View& root) {
+    auto safe = root.safeAreaLayoutGuide();
+    anchor(*playerView, safe->topAnchor(), root.leftAnchor(), safe->bottomAnchor(), root.rightAnchor());
+    anchor(*tapView, root.topAnchor(), root.leftAnchor(), safe->bottomAnchor(), root.rightAnchor());
+    anchor(*controlsView, std::nullopt, root.leftAnchor(), safe->bottomAnchor(), root.rightAnchor());
+    anchor(*controlsView, 112, std::nullopt);
+    anchor(*progressionView, controlsView->topAnchor(), controlsView->leftAnchor(), std::nullopt, controlsView->rightAnchor());
+    anchor(*progressionView, 24, std::nullopt);
+    anchor(*playView, 60, 60);
+    anchor(*playView, progressionView->bottomAnchor(), std::nullopt, std::nullopt, std::nullopt, sdk::EdgeInsets{20, 0, 0, 0});
+    anchorCenterXTo(*playView, *controlsView);
+    anchor(*stopView, 60, 60);
+    anchor(*stopView, progressionView->bottomAnchor(), std::nullopt, std::nullopt, playView->leftAnchor(), sdk::EdgeInsets{20, 0, 0, 0});
+    anchor(*fullScreenView, 60, 60);
+    anchor(*fullScreenView, progressionView->bottomAnchor(), playView->rightAnchor(), std::nullopt, std::nullopt,
+           sdk::EdgeInsets{20, 0, 0, 0});
+    anchor(*positionView, std::nullopt, progressionView->leftAnchor(), std::nullopt, std::nullopt);
+    anchorCenterYTo(*positionView, *progressionView);
+    anchor(*durationView, std::nullopt, std::nullopt, std::nullopt, progressionView->rightAnchor());
+    anchorCenterYTo(*durationView, *progressionView);
+    anchor(*slider, progressionView->topAnchor(), positionView->rightAnchor(), progressionView->bottomAnchor(),
+           durationView->leftAnchor(), sdk::EdgeInsets{0, 8, 0, 8});
+    anchor(*titleBar, safe->topAnchor(), root.leftAnchor(), std::nullopt, root.rightAnchor());
+    anchor(*titleBar, 60, std::nullopt);
+    anchor(*btnGoBack, 32, 32);
+    anchor(*btnGoBack, std::nullopt, titleBar->leftAnchor(), std::nullopt, std::nullopt, sdk::EdgeInsets{0, 16, 0, 0});
+    anchorCenterYTo(*btnGoBack, *titleBar);
+    anchor(*txtTitle, std::nullopt, btnGoBack->rightAnchor(), std::nullopt, titleBar->rightAnchor(), sdk::EdgeInsets{0, 16, 0, 0});
+    anchorCenterYTo(*txtTitle, *titleBar);
+}
+
+void RovadaVideoViewController::viewDidLayoutSubviews() {
+    sdk::ViewController::viewDidLayoutSubviews();
+    if (playerLayer_) playerLayer_->setFrame(playerView->bounds());
 }
 
 void RovadaVideoViewController::setSourceUrl(std::optional<std::string> url) {
@@ -67,6 +159,11 @@ void RovadaVideoViewController::setSourceUrl(std::optional<std::string> url) {
     if (!sourceUrl_ || !sdk::URL::fromString(*sourceUrl_)) return;
     if (player_) player_->removeAllObservers();
     player_ = sdk::Player::make(*sourceUrl_);
+    if (playerLayer_) playerLayer_->removeFromSuperlayer();
+    playerLayer_ = sdk::PlayerLayer::make(player_);
+    playerLayer_->setFrame(playerView->bounds());
+    playerLayer_->setVideoGravity(sdk::PlayerLayer::resizeAspect);
+    playerView->layer()->addSublayer(playerLayer_);
     updateDurations();
     stopView->setHidden(true);
     std::weak_ptr<RovadaVideoViewController> weak = std::static_pointer_cast<RovadaVideoViewController>(shared_from_this());
@@ -120,12 +217,15 @@ void RovadaVideoViewController::updateDurations() {
     if (!std::isfinite(elapsed)) elapsed = 0;
     slider->minimumValue = 0;
     slider->maximumValue = static_cast<float>(total);
-    slider->setValue(static_cast<float>(elapsed));
+    slider->setValue(static_cast<float>(elapsed), true);
     positionView->setText(makeTime(elapsed));
     durationView->setText(makeTime(total));
 }
 
-void RovadaVideoViewController::updateBtnPlay() { playImage = isPlaying() ? "VizIcPause" : "VizIcPlay"; }
+void RovadaVideoViewController::updateBtnPlay() {
+    playImage = std::string(isPlaying() ? pauseImageName : playImageName);
+    playView->setImage(bundleImage(playImage), sdk::normal);
+}
 
 void RovadaVideoViewController::playPause() {
     showControlsAndCountDown();

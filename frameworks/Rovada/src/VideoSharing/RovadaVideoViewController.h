@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sdk/foundation/Timer.h>
 #include <sdk/media/Player.h>
@@ -37,6 +38,7 @@ public:
 
     void loadView() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void dismiss(bool animated, std::function<void()> completion = nullptr);
 
     void playPause();
@@ -50,8 +52,11 @@ public:
     // "mm:ss" of whole minutes and seconds.
     static std::string makeTime(double seconds);
 
+    // The picture, under every control; its layer follows the player set last.
+    std::shared_ptr<sdk::View> playerView = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::View> tapView = std::make_shared<sdk::Button>();
-    std::shared_ptr<sdk::View> controlsView = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::View> controlsView = std::make_shared<sdk::Button>();
+    std::shared_ptr<sdk::View> progressionView = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::Button> stopView = std::make_shared<sdk::Button>();
     std::shared_ptr<sdk::Button> playView = std::make_shared<sdk::Button>();
     std::shared_ptr<sdk::Button> fullScreenView = std::make_shared<sdk::Button>();
@@ -61,6 +66,12 @@ public:
     std::shared_ptr<sdk::View> titleBar = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::Button> btnGoBack = std::make_shared<sdk::Button>();
     std::shared_ptr<sdk::Label> txtTitle = std::make_shared<sdk::Label>();
+    static constexpr std::string_view stopImageName = "fullScreen";
+    static constexpr std::string_view playImageName = "VizIcPlay";
+    static constexpr std::string_view pauseImageName = "VizIcPause";
+    static constexpr std::string_view rotationImageName = "VizIcRotation";
+    static constexpr std::string_view thumbImageName = "qv_thumb_slider";
+    static constexpr std::string_view backImageName = "ArrowBack";
     // The play button's image name: "VizIcPlay" or "VizIcPause".
     std::string playImage = "VizIcPlay";
     bool videoFinished = false;
@@ -72,10 +83,13 @@ private:
     void disposeVideo();
     void updateDurations();
     void updateBtnPlay();
+    void setupViewHierarchy(sdk::View& root);
+    void setupLayout(sdk::View& root);
     bool isPlaying() const { return player_ && player_->rate() != 0 && !player_->error(); }
 
     std::optional<std::string> sourceUrl_;
     std::shared_ptr<sdk::Player> player_;
+    std::shared_ptr<sdk::PlayerLayer> playerLayer_;
     std::shared_ptr<sdk::Timer> timerControls_;
     std::weak_ptr<VideoPlayerHost> host_;
 };
