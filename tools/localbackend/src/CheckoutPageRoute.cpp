@@ -11,6 +11,11 @@
 //        the same checks, then 200, the page that says the payment was taken, and the bill is
 //        paid in her collection (no balance, "paid", as the bills queries then answer it); a bill
 //        already paid: 409.
+// The session id is one the gateway's "checkoutSession" issued to the consultant for one of her
+// bills (her own session's, or, for a leader acting for one of her group, that consultant's); the
+// page answers only when the metadata names that consultant and she is the one the phone is
+// signed in as (or acts for, see pageConsultant): anyone else's bill, a made-up session or one
+// issued to another consultant is a bill the page does not know (404), and it is never paid.
 // The page shows the bill's balance in pesos, as the consultant's bill does.
 #include <httplib.h>
 
@@ -24,7 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "GraphQLGateway.h"
 #include "LocalBackend.h"
+#include "OperationAnswers.h"
+#include "Personas.h"
 #include "Runtime.h"
 
 namespace LocalBackend {
@@ -37,6 +45,8 @@ constexpr std::string_view kCheckoutPath = "/checkout/";
 constexpr std::string_view kPayPath = "/checkout/pay";
 constexpr std::string_view kInstallmentsCollection = "installments";
 constexpr std::string_view kMetadataSeparator = "?metadata=";
+// The kind of the issued token that is a checkout session.
+constexpr std::string_view kCheckoutSession = "checkout";
 
 struct Bill {
     std::string sessionId;
@@ -101,18 +111,23 @@ bool readMetadata(const std::string& metadata, Bill& bill) {
 
 // The consultant's bill entry (an item of her "installments" collection) with that number and
 // order, as the back end keeps it; null when she has none. The caller holds the state's lock.
-Json* entryOf(const LocalBackendConfig& config, const Bill& bill) {
-    if (!config.runtime) return nullptr;
-    auto* list = config.runtime->state.collection(config, bill.consultant, std::string(kInstallmentsCollection));
+Json* entryOf(const LocalBackendConfig& config, StateStore& state, const std::string& consultant, const std::string& number,
+              const std::string& order) {
+    auto* list = state.collection(config, consultant, std::string(kInstallmentsCollection));
     if (!list || !list->is_array()) return nullptr;
     for (auto& entry : *list) {
         const auto installment = entry.is_object() ? entry.find("installment") : entry.end();
         if (!entry.is_object() || installment == entry.end() || !installment->is_object()) continue;
-        if (numberText(installment->value("number", Json())) == bill.installment &&
-            numberText(installment->value("orderingNumber", Json())) == bill.order)
+        if (numberText(installment->value("number", Json())) == number &&
+            numberText(installment->value("orderingNumber", Json())) == order)
             return &entry;
     }
     return nullptr;
+}
+
+Json* entryOf(const LocalBackendConfig& config, const Bill& bill) {
+    if (!config.runtime) return nullptr;
+    return entryOf(config, config.runtime->state, bill.consultant, bill.installment, bill.order);
 }
 
 // The balance of the consultant's bill with that number and order, when she has it.
@@ -160,9 +175,18 @@ std::string summary(const Bill& bill, const char* amountLabel = "Total a pagar")
            "</p><p class=\"row\">Consultora</p><p id=\"consultant\">" + htmlEscaped(bill.consultant) + "</p></div>";
 }
 
+// Whether the checkout session was issued to the consultant the metadata names and she is the
+// one the phone is signed in as (or acts for).
+bool isHerSession(const LocalBackendConfig& config, const httplib::Request& req, const Bill& bill) {
+    if (!config.runtime) return false;
+    const auto issuedTo = config.runtime->tokens.consultantOf(bill.sessionId, kCheckoutSession);
+    const auto signedIn = pageConsultant(config, req);
+    return issuedTo && *issuedTo == bill.consultant && signedIn && signedIn->code == bill.consultant;
+}
+
 // The bill the request names; false with the error page answered when it names none.
-bool billOfRequest(const LocalBackendConfig& config, std::string sessionId, std::string metadata, httplib::Response& res,
-                   Bill& bill) {
+bool billOfRequest(const LocalBackendConfig& config, const httplib::Request& req, std::string sessionId, std::string metadata,
+                   httplib::Response& res, Bill& bill) {
     if (const auto at = sessionId.find(kMetadataSeparator); at != std::string::npos) {
         if (metadata.empty()) metadata = sessionId.substr(at + kMetadataSeparator.size());
         sessionId.erase(at);
@@ -174,7 +198,7 @@ bool billOfRequest(const LocalBackendConfig& config, std::string sessionId, std:
                                       "Vuelve a intentarlo desde tu factura.</p>"));
         return false;
     }
-    const auto balance = balanceOf(config, bill);
+    const auto balance = isHerSession(config, req, bill) ? balanceOf(config, bill) : std::nullopt;
     if (!balance) {
         answer(res, 404, page("Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No encontramos esta factura.</p>"));
         return false;
@@ -183,10 +207,10 @@ bool billOfRequest(const LocalBackendConfig& config, std::string sessionId, std:
     return true;
 }
 
-void answerCheckoutPage(const LocalBackendConfig& config, const std::string& sessionId, const std::string& metadata,
-                        httplib::Response& res) {
+void answerCheckoutPage(const LocalBackendConfig& config, const httplib::Request& req, const std::string& sessionId,
+                        const std::string& metadata, httplib::Response& res) {
     Bill bill;
-    if (!billOfRequest(config, sessionId, metadata, res, bill)) return;
+    if (!billOfRequest(config, req, sessionId, metadata, res, bill)) return;
     if (bill.balance <= 0) {
         answer(res, 200, page("Factura paga", "<h1 id=\"paid\">Esta factura ya está paga</h1>" + summary(bill, "Saldo")));
         return;
@@ -224,13 +248,35 @@ std::string decodedQueryValue(const std::string& text) {
     return out;
 }
 
+// "checkoutSession" (userId, orderId, installmentId): a checkout session for that bill of the
+// consultant the request speaks for (the gateway has refused a userId she may not act for); a bill
+// she does not have: "NOT_FOUND".
+const OperationRegistration checkoutSession(
+    "checkoutSession",
+    [](const LocalBackendConfig& config, StateStore& state, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
+        const auto variable = [&](const char* name) {
+            const auto value = request.variables.is_object() ? request.variables.value(name, Json()) : Json();
+            return numberText(value);
+        };
+        if (!config.runtime || !request.persona)
+            return GraphQLAnswer{200, graphQLErrorsBody("No session to open a checkout for.", "UNAUTHENTICATED")};
+        const std::string order = variable("orderId"), number = variable("installmentId");
+        if (!isDigits(order) || !isDigits(number) || !entryOf(config, state, request.persona->code, number, order))
+            return GraphQLAnswer{200, graphQLErrorsBody("No bill " + number + " of order " + order + ".", "NOT_FOUND")};
+        const Json answer = {{"data",
+                              {{"checkoutSession",
+                                {{"__typename", "CheckoutSession"},
+                                 {"sessionId", config.runtime->tokens.issue(request.persona->code, kCheckoutSession)}}}}}};
+        return GraphQLAnswer{200, answer.dump()};
+    });
+
 const RouteRegistration registration("checkout-page", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(std::string(kCheckoutPath), [config](const httplib::Request& req, httplib::Response& res) {
-        answerCheckoutPage(config, req.get_param_value("session-id"), req.get_param_value("metadata"), res);
+        answerCheckoutPage(config, req, req.get_param_value("session-id"), req.get_param_value("metadata"), res);
     });
     server.Post(std::string(kPayPath), [config](const httplib::Request& req, httplib::Response& res) {
         Bill bill;
-        if (!billOfRequest(config, req.get_param_value("session-id"), req.get_param_value("metadata"), res, bill)) return;
+        if (!billOfRequest(config, req, req.get_param_value("session-id"), req.get_param_value("metadata"), res, bill)) return;
         if (bill.balance <= 0) {
             answer(res, 409, page("Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">Esta factura ya está paga.</p>" +
                                               summary(bill, "Saldo")));
@@ -264,7 +310,7 @@ bool answerRefusedTarget(const LocalBackendConfig& config, const httplib::Reques
         from = end + 1;
     }
     res.status = 200;
-    checkout::answerCheckoutPage(config, sessionId, metadata, res);
+    checkout::answerCheckoutPage(config, req, sessionId, metadata, res);
     return true;
 }
 

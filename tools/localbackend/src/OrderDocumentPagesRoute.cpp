@@ -6,7 +6,8 @@
 //       in her currency, points and products; an order not invoiced has none (404).
 //   GET /order-reports/<order number>?consultant=<code>
 //       200, the order's report: its status, cycle, day, total, points and the products ordered.
-// No consultant: 400; an order she does not have: 404.
+// No consultant, or one who is not the signed-in consultant (or the one of her group a leader
+// acts for, see pageConsultant): 400; an order she does not have: 404.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -83,8 +84,11 @@ const RouteRegistration registration("order-document-pages", [](httplib::Server&
     for (const Page page : {Page{R"(/invoices/([0-9]{1,18}))", "Factura", true},
                             Page{R"(/order-reports/([0-9]{1,18}))", "Informe del pedido", false}}) {
         server.Get(page.pattern, [config, page](const httplib::Request& req, httplib::Response& res) {
+            // The address names whose order it is; it opens only for her own session (or a
+            // leader's acting for her), never for anyone holding the address.
             const auto consultant = req.get_param_value("consultant");
-            const auto persona = consultant.empty() ? std::nullopt : loadPersona(config, consultant);
+            auto persona = consultant.empty() ? std::nullopt : pageConsultant(config, req);
+            if (persona && persona->code != consultant) persona.reset();
             const std::string number = req.matches[1];
             const auto order = persona ? orderOf(config, persona->code, number) : std::nullopt;
             const auto row = order ? order->value("list", Json::object()) : Json::object();

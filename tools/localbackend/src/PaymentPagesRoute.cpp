@@ -2,7 +2,7 @@
 // "BILL_PAYMENT_URL" and "CARD_PAYMENT_URL" point here in a local run):
 //   GET  /pagos/mp/index.php/pagar?factura=<bill number>
 //        200, the bill of that number of the signed-in consultant (her "installments" collection;
-//        while a leader acts as one of her group, that consultant's) with its amount in her
+//        while a leader acts as one of her group, that consultant's; see pageConsultant) with its amount in her
 //        currency and the pay button; a paid bill: the page saying it is paid; no number: 400; a
 //        number she has no bill of, or no one signed in: 404.
 //   POST /pagos/mp/index.php/pagar (form field factura)
@@ -10,7 +10,9 @@
 //        her collection (no balance, "paid"); a bill already paid: 409.
 //   GET  /pagos/tarjeta/?referencia=<code>&monto=<amount>&consultora=<code>&email=<address>
 //        200, the card payment of that amount for that reference, with the card's fields and the
-//        pay button; a missing reference or an amount that is no positive number: 400.
+//        pay button; a missing reference or an amount that is no positive number: 400; no one
+//        signed in, or a consultant other than the signed-in one (or the one of her group a
+//        leader acts for): 404.
 //   POST /pagos/tarjeta/ (form fields referencia, monto, consultora)
 //        200, the page saying the card payment was approved; the same checks.
 #include <httplib.h>
@@ -50,22 +52,6 @@ struct Bill {
     Json* entry = nullptr;  // under the state's lock
 };
 
-// Whose bills the page shows: the session the request carries, else the session the phone
-// signed in with last (the application opens the page with the bill's number alone); a leader
-// acting as one of her group sees that consultant's.
-std::optional<Persona> billOwner(const LocalBackendConfig& config, const httplib::Request& req) {
-    if (!config.runtime) return std::nullopt;
-    std::string token = bearerToken(req);
-    if (!personaCodeOfToken(config, token)) token = config.runtime->tokens.lastSession().value_or("");
-    auto code = personaCodeOfToken(config, token);
-    auto caller = code ? loadPersona(config, *code) : std::nullopt;
-    if (!caller) return std::nullopt;
-    if (auto acted = config.runtime->acting.consultantOf(token); acted && caller->canImpersonate() && caller->leads(*acted)) {
-        if (auto member = loadPersona(config, *acted)) return member;
-    }
-    return caller;
-}
-
 // The bill of that number in that consultant's collection; the caller holds the state's lock.
 std::optional<Bill> billOf(const LocalBackendConfig& config, const std::optional<Persona>& owner, const std::string& number) {
     if (!config.runtime || !owner || number.empty()) return std::nullopt;
@@ -104,7 +90,7 @@ void answerBill(const LocalBackendConfig& config, const httplib::Request& req, b
                                         "intentarlo desde tus facturas.</p>");
     }
     auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
-    const auto bill = billOf(config, billOwner(config, req), number);
+    const auto bill = billOf(config, pageConsultant(config, req), number);
     if (!bill) return answer(res, 404, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No encontramos esta factura.</p>");
     const double balance = balanceOf(*bill->entry);
     if (balance <= 0) {
@@ -152,8 +138,18 @@ bool cardPaymentOf(const LocalBackendConfig& config, const httplib::Request& req
                "intentarlo desde tu referencia de pago.</p>");
         return false;
     }
+    // The payment is the signed-in consultant's (or that of the one of her group she acts for):
+    // an address naming anyone else's is none of hers.
+    const auto owner = pageConsultant(config, req);
+    if (!owner || (!payment.consultant.empty() && payment.consultant != owner->code)) {
+        answer(res, 404, "Pago con tarjeta",
+               "<h1>Pago con tarjeta</h1><p id=\"error\" class=\"error\">No encontramos este pago. Vuelve a intentarlo "
+               "desde tu referencia de pago.</p>");
+        return false;
+    }
+    payment.consultant = owner->code;
     payment.amount = value;
-    if (auto persona = loadPersona(config, payment.consultant)) payment.currency = persona->facts.value("currency", payment.currency);
+    payment.currency = owner->facts.value("currency", payment.currency);
     return true;
 }
 

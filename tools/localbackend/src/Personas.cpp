@@ -55,6 +55,19 @@ std::optional<Persona> personaOfRequest(const LocalBackendConfig& config, const 
     return code ? loadPersona(config, *code) : std::nullopt;
 }
 
+std::optional<Persona> pageConsultant(const LocalBackendConfig& config, const httplib::Request& req) {
+    if (!config.runtime) return std::nullopt;
+    std::string token = bearerToken(req);
+    if (!personaCodeOfToken(config, token)) token = config.runtime->tokens.lastSession().value_or("");
+    auto code = personaCodeOfToken(config, token);
+    auto caller = code ? loadPersona(config, *code) : std::nullopt;
+    if (!caller) return std::nullopt;
+    if (auto acted = config.runtime->acting.consultantOf(token); acted && caller->canImpersonate() && caller->leads(*acted)) {
+        if (auto member = loadPersona(config, *acted)) return member;
+    }
+    return caller;
+}
+
 std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, const std::optional<Persona>& caller,
                                           const nlohmann::json& variables, bool& forbidden,
                                           const std::optional<std::string>& actingAs) {

@@ -43,6 +43,12 @@ std::string bearerToken(const httplib::Request& req);
 // The persona of a request as its token tells.
 std::optional<Persona> personaOfRequest(const LocalBackendConfig& config, const httplib::Request& req);
 
+// Whose records a page opened in the in-app browser shows (a bill's payment pages, its ticket):
+// the session the request carries, else the session the phone signed in with last (the browser
+// sends no session of its own); while that session is a leader's acting for one of her group,
+// that consultant. Nothing when no one is signed in.
+std::optional<Persona> pageConsultant(const LocalBackendConfig& config, const httplib::Request& req);
+
 // Who a GraphQL request speaks for: the token's persona, or, when that persona may impersonate
 // and the variables name ("userId", "userCode", "code", "consultantCode" or "personCode") one of
 // her group, that consultant. `forbidden` is set when they name another persona she may not act for.

@@ -4,7 +4,8 @@
 //       200, the ticket of that bill of her "installments" collection as the back end keeps it
 //       now: bill and order numbers, issue and due dates, the amount to pay in her currency, the
 //       payment code and where to pay it; a paid bill's ticket says it is paid. No consultant:
-//       400; a bill she does not have: 404.
+//       400; a consultant who is not the signed-in one (or the one of her group a leader acts
+//       for, see pageConsultant), no one signed in, or a bill she does not have: 404.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -36,8 +37,11 @@ void answer(httplib::Response& res, int status, const std::string& title, const 
 
 const RouteRegistration registration("ticket-page", [](httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(R"(/tickets/([0-9]{1,18}))", [config](const httplib::Request& req, httplib::Response& res) {
+        // The address names the consultant whose bill it is; it opens only for her own session
+        // (or a leader's acting for her), never for anyone holding the address.
         const auto consultant = req.get_param_value("consultant");
-        const auto persona = consultant.empty() ? std::nullopt : loadPersona(config, consultant);
+        auto persona = consultant.empty() ? std::nullopt : pageConsultant(config, req);
+        if (persona && persona->code != consultant) persona.reset();
         if (!persona) {
             return answer(res, consultant.empty() ? 400 : 404, "Boleta",
                           "<h1>Boleta</h1><p id=\"error\" class=\"error\">No pudimos abrir la boleta. Vuelve a descargarla "

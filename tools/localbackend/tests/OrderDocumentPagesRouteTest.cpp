@@ -34,6 +34,13 @@ struct Backend : LocalBackendTest::StartedBackend {
                  "detail":{"items":[{"product":{"name":"Perfume Floral 50 ml"},"quantity":2}]}},
                 {"id":"100103","list":{"orderNumber":"1000103","cycle":202612,"totalValue":1200,"status":{"id":4,"name":"Pendiente"},
                  "fiscalStatus":"1"}}])";
+              // Rosa's order has Ana's invoiced order's number, as numbers of two consultants may.
+              const auto rosa = root / "personas" / "6006";
+              std::filesystem::create_directories(rosa / "collections");
+              std::ofstream(rosa / "persona.json") << R"({"code":"6006","name":"Rosa Díaz","currency":"MXN"})";
+              std::ofstream(rosa / "collections" / "orders.json") << R"([
+                {"id":"600101","list":{"orderNumber":"1000101","cycle":202612,"totalValue":19.99,"status":{"id":1,"name":"Facturado"},
+                 "invoiceNumber":"F-000900","fiscalStatus":"INVOICED"}}])";
               // The gateway's answers as the tree's fixtures give them.
               for (const char* name : {"GetOrderInvoice", "orderReport"})
                   std::ofstream(root / "personas" / "common" / "graphql" / (std::string(name) + ".json"))
@@ -66,6 +73,8 @@ TEST(OrderDocumentPagesRoute, TheDownloadsOfAnOrderAreItsPagesOnThisServer) {
 TEST(OrderDocumentPagesRoute, ThePagesShowTheOrderAsTheBackEndKeepsIt) {
     Backend backend;
     auto client = backend.client();
+    // The in-app browser sends no session: the phone is signed in as Ana.
+    backend.server->issueAccessToken("1001");
     auto invoice = client.Get("/invoices/1000101?consultant=1001");
     ASSERT_TRUE(invoice);
     EXPECT_EQ(invoice->status, 200);
@@ -88,6 +97,31 @@ TEST(OrderDocumentPagesRoute, ThePagesShowTheOrderAsTheBackEndKeepsIt) {
         EXPECT_EQ(page->status, c.status);
         EXPECT_TRUE(has(page->body, "id=\"error\""));
     }
+}
+
+// An order's pages are the signed-in consultant's own: an address naming another consultant's
+// order of the same number answers none of it, and no one signed in opens no one's.
+TEST(OrderDocumentPagesRoute, AnOrdersPagesOpenOnlyForItsConsultantsSession) {
+    Backend backend;
+    auto client = backend.client();
+    const auto get = [&](const std::string& path, const httplib::Headers& headers = {}) {
+        auto shown = client.Get(path, headers);
+        return shown ? std::pair{shown->status, shown->body} : std::pair{0, std::string()};
+    };
+    EXPECT_EQ(get("/invoices/1000101?consultant=1001").first, 400);
+    const std::string ana = backend.server->issueAccessToken("1001");
+    backend.server->issueAccessToken("6006");
+    // The phone is Rosa's now: her own invoice of that number, never Ana's.
+    EXPECT_TRUE(has(get("/invoices/1000101?consultant=6006").second, "F-000900"));
+    for (const char* path : {"/invoices/1000101?consultant=1001", "/order-reports/1000101?consultant=1001"}) {
+        SCOPED_TRACE(path);
+        const auto [status, body] = get(path);
+        EXPECT_EQ(status, 400);
+        EXPECT_FALSE(has(body, "25.198"));
+        EXPECT_FALSE(has(body, "Ana"));
+    }
+    // A request with Ana's own session opens hers.
+    EXPECT_TRUE(has(get("/invoices/1000101?consultant=1001", {{"Authorization", "Bearer " + ana}}).second, "F-000123"));
 }
 
 }  // namespace

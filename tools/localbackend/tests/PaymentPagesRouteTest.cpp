@@ -141,6 +141,7 @@ TEST(PaymentPagesRoute, ABillPageWithoutABillOfAnyConsultantIsAnError) {
 TEST(PaymentPagesRoute, TheCardPaymentShowsItsAmountAndReferenceAndIsApproved) {
     Backend backend;
     auto client = backend.client();
+    backend.server->issueAccessToken("6006");
     auto page = client.Get("/pagos/tarjeta/?referencia=7700600615&monto=1500.5&consultora=6006&email=rosa%40example.com");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
@@ -160,6 +161,31 @@ TEST(PaymentPagesRoute, TheCardPaymentShowsItsAmountAndReferenceAndIsApproved) {
         EXPECT_EQ(refused->status, 400);
         EXPECT_TRUE(has(refused->body, "id=\"error\""));
     }
+}
+
+// The card payment is the signed-in consultant's own (or that of the one of her group a leader
+// acts for): an address naming another consultant is refused and approves nothing.
+TEST(PaymentPagesRoute, ACardPaymentIsTheSignedInConsultantsOwn) {
+    Backend backend;
+    auto client = backend.client();
+    const auto page = [&](const char* consultant) {
+        auto shown = client.Get(std::string("/pagos/tarjeta/?referencia=77001&monto=10&consultora=") + consultant);
+        return shown ? shown->status : 0;
+    };
+    EXPECT_EQ(page("1001"), 404);  // no one signed in
+    backend.server->issueAccessToken("1001");
+    EXPECT_EQ(page("1001"), 200);
+    const std::string leader = backend.server->issueAccessToken("2002");
+    EXPECT_EQ(page("1001"), 404);
+    EXPECT_EQ(page("2002"), 200);
+    auto refused = client.Post("/pagos/tarjeta/", httplib::Params{{"referencia", "77001"}, {"monto", "10"}, {"consultora", "1001"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 404);
+    EXPECT_FALSE(has(refused->body, "id=\"done\""));
+    backend.server->config().runtime->acting.actAs(leader, "1001");
+    EXPECT_EQ(page("1001"), 200);
+    EXPECT_EQ(page("2002"), 404);
+    EXPECT_EQ(page("6006"), 404);
 }
 
 }  // namespace

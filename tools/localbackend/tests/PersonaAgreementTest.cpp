@@ -26,6 +26,7 @@
 
 #include "FixtureDays.h"
 #include "LocalBackend.h"
+#include "Personas.h"
 
 namespace persona_agreement_test {
 namespace {
@@ -256,6 +257,54 @@ TEST(PersonaAgreement, HerUserAnswerIsHerself) {
         EXPECT_EQ(user["mainAddresses"].value("description", ""), profile["mainAddresses"].value("description", "(none)"));
         EXPECT_EQ(dayOf(user["birthday"]), dayOf(profile["birthday"]));
     }
+}
+
+// Every member of a leader's group (a row of her "groupMembers" list) is a consultant of her own,
+// whom the leader leads: her records (her user answer, her profile, her user record at sign-in)
+// answer her own code and the name, and her persona the country, the list gives her.
+TEST(PersonaAgreement, EveryMemberOfALeadersGroupAnswersHerOwnName) {
+    std::size_t checked = 0;
+    for (const std::string& leader : personas()) {
+        const auto members = json::parse(
+            LocalBackend::readSharedFixture(config(), "personas/" + leader + "/collections/groupMembers.json").value_or("null"),
+            nullptr, false);
+        if (!members.is_array()) continue;
+        SCOPED_TRACE(leader);
+        const auto leads = LocalBackend::loadPersona(config(), leader);
+        ASSERT_TRUE(leads);
+        for (const auto& row : members) {
+            const std::string code = row.value("id", std::string());
+            const std::string name = row.value("name", std::string());
+            SCOPED_TRACE(code);
+            ++checked;
+            EXPECT_TRUE(leads->leads(code));
+            const auto persona = LocalBackend::loadPersona(config(), code);
+            ASSERT_TRUE(persona);
+            EXPECT_EQ(persona->facts.value("name", ""), name);
+            EXPECT_EQ(persona->facts.value("country", ""), leads->facts.value("country", "(none)"));
+            ASSERT_TRUE(hasOwn(code, "graphql/GetUser.json"));
+            ASSERT_TRUE(hasOwn(code, "collections/profile.json"));
+            const json answer = answerOf(code, "graphql/GetUser.json");
+            // A leader of the group is asked about others too (cases): her own answer is the gateway's tests'.
+            if (!answer.contains("answers")) {
+                EXPECT_EQ(answer["data"]["user"].value("id", ""), code);
+                EXPECT_EQ(answer["data"]["user"].value("name", ""), name);
+            }
+            const json profile = answerOf(code, "collections/profile.json");
+            EXPECT_EQ(profile.value("id", ""), code);
+            EXPECT_EQ(profile.value("name", ""), name);
+            const auto signIn = json::parse(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json").value_or("{}"),
+                                            nullptr, false);
+            for (const char* part : {"/user", "/appStartup/user"}) {
+                SCOPED_TRACE(part);
+                const auto pointer = json::json_pointer(part);
+                ASSERT_TRUE(signIn.contains(pointer));
+                EXPECT_EQ(signIn[pointer].value("id", ""), code);
+                EXPECT_EQ(signIn[pointer].value("name", ""), name);
+            }
+        }
+    }
+    EXPECT_GE(checked, 35u);  // the groups of Argentina, Mexico and Peru
 }
 
 // What the sign-in tells of her (her user and the start-up's) is what her profile says: her

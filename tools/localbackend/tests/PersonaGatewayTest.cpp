@@ -789,8 +789,8 @@ TEST_F(PersonaGatewayTest, EveryMemberOfALeadersGroupOpensAsHerself) {
         ASSERT_TRUE(persona);
         for (const auto& m : members) {
             const std::string id = m.value("id", std::string());
-            if (!persona->leads(id)) continue;  // a row of the list only, not one she may open
             SCOPED_TRACE(id);
+            EXPECT_TRUE(persona->leads(id));  // every row of her list is one she may open
             Json profile = data("getUserProfile", {{"id", id}}, leader)["user"];
             EXPECT_EQ(profile.value("id", std::string()), id);
             EXPECT_EQ(profile.value("name", std::string()), m.value("name", std::string()));

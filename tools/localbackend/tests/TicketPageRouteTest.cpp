@@ -13,6 +13,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 
+#include "Runtime.h"
 #include "StartedBackend.h"
 
 namespace ticket_page_route_test {
@@ -25,6 +26,15 @@ struct Backend : LocalBackendTest::StartedBackend {
         : StartedBackend("ticket-fixtures", [](const std::filesystem::path& root) {
               const auto persona = root / "personas" / "1001";
               std::filesystem::create_directories(persona / "collections");
+              // Rosa's bill 5001 has the number of Ana's, as numbers of two consultants may; Lucía leads Ana.
+              std::filesystem::create_directories(root / "personas" / "6006" / "collections");
+              std::filesystem::create_directories(root / "personas" / "2002");
+              std::ofstream(root / "personas" / "6006" / "persona.json") << R"({"code":"6006","name":"Rosa Díaz","currency":"MXN"})";
+              std::ofstream(root / "personas" / "6006" / "collections" / "installments.json") << R"([
+                {"state":"open","installment":{"number":5001,"orderingNumber":1000301,"dueDate":"2024-08-01T00:00:00",
+                 "currentBalance":19.99}}])";
+              std::ofstream(root / "personas" / "2002" / "persona.json")
+                  << R"({"code":"2002","name":"Lucía Rojas","currency":"ARS","canImpersonate":true,"group":["1001"]})";
               std::filesystem::create_directories(root / "personas" / "common" / "graphql");
               std::ofstream(persona / "persona.json") << R"({"code":"1001","name":"Ana <Pérez>","currency":"ARS"})";
               std::ofstream(persona / "collections" / "installments.json") << R"([
@@ -57,6 +67,8 @@ TEST(TicketPageRoute, TheDownloadLinkOfABillIsItsTicketOnThisServer) {
 TEST(TicketPageRoute, TheTicketShowsTheBillAsTheBackEndKeepsIt) {
     Backend backend;
     auto client = backend.client();
+    // The in-app browser sends no session: the phone is signed in as Ana.
+    backend.server->issueAccessToken("1001");
     auto open = client.Get("/tickets/5001?consultant=1001");
     ASSERT_TRUE(open);
     EXPECT_EQ(open->status, 200);
@@ -81,11 +93,13 @@ TEST(TicketPageRoute, TheTicketShowsTheBillAsTheBackEndKeepsIt) {
 TEST(TicketPageRoute, AddressesOfNoBillOfHersAreAnsweredWithAnError) {
     Backend backend;
     auto client = backend.client();
+    backend.server->issueAccessToken("1001");
     struct Case {
         const char* path;
         int status;
     };
     for (const auto& c : {Case{"/tickets/5001", 400}, Case{"/tickets/5001?consultant=", 400}, Case{"/tickets/5001?consultant=4242", 404},
+                          Case{"/tickets/5001?consultant=6006", 404},
                           Case{"/tickets/5001?consultant=..%2F1001", 404}, Case{"/tickets/9999?consultant=1001", 404}}) {
         SCOPED_TRACE(c.path);
         auto page = client.Get(c.path);
@@ -94,6 +108,38 @@ TEST(TicketPageRoute, AddressesOfNoBillOfHersAreAnsweredWithAnError) {
         EXPECT_TRUE(has(page->body, "id=\"error\""));
         EXPECT_FALSE(has(page->body, "25.198"));
     }
+}
+
+// A ticket opens only for its consultant's session (the request's own, else the one the phone
+// signed in with last), or a leader's acting for her: never another consultant's bill of the
+// same number, and no one's while no one is signed in.
+TEST(TicketPageRoute, ATicketIsTheSignedInConsultantsOwnBill) {
+    Backend backend;
+    auto client = backend.client();
+    const auto ticket = [&](const char* consultant, const httplib::Headers& headers = {}) {
+        auto shown = client.Get(std::string("/tickets/5001?consultant=") + consultant, headers);
+        return shown ? std::pair{shown->status, shown->body} : std::pair{0, std::string()};
+    };
+    EXPECT_EQ(ticket("1001").first, 404);
+    const std::string ana = backend.server->issueAccessToken("1001");
+    EXPECT_TRUE(has(ticket("1001").second, "$ 25.198,10"));
+    EXPECT_EQ(ticket("6006").first, 404);
+    const std::string rosa = backend.server->issueAccessToken("6006");
+    EXPECT_TRUE(has(ticket("6006").second, "$19.99"));
+    const auto [status, body] = ticket("1001");
+    EXPECT_EQ(status, 404);
+    EXPECT_FALSE(has(body, "25.198"));
+    // A request with its own session is answered for it.
+    EXPECT_TRUE(has(ticket("1001", {{"Authorization", "Bearer " + ana}}).second, "$ 25.198,10"));
+    EXPECT_EQ(ticket("1001", {{"Authorization", "Bearer access-1001-1"}}).first, 404);  // never issued
+    // The leader acting for Ana opens Ana's; once she stops, none of Ana's.
+    const std::string leader = backend.server->issueAccessToken("2002");
+    EXPECT_EQ(ticket("1001").first, 404);
+    backend.server->config().runtime->acting.actAs(leader, "1001");
+    EXPECT_TRUE(has(ticket("1001").second, "$ 25.198,10"));
+    EXPECT_EQ(ticket("6006").first, 404);
+    backend.server->config().runtime->acting.end(leader);
+    EXPECT_EQ(ticket("1001").first, 404);
 }
 
 }  // namespace
