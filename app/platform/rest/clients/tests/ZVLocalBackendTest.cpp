@@ -30,7 +30,8 @@ protected:
                                {"DOLM_SYSTEM_USER", "sys"},
                                {"DOLM_SYSTEM_PASSWORD", "local-system-pass"},
                                {"malaysia_training_url_prod", base + "/training-sso/"}});
-        gateway->loginResult = ZVLoginAnswer{"local-access-token", std::nullopt, "Bearer", 300, std::nullopt};
+        // The fake sign-in side hands over a session the local back end issued, as the real one would.
+        gateway->loginResult = ZVLoginAnswer{backend->issueAccessToken("1001"), std::nullopt, "Bearer", 300, std::nullopt};
         ZVServiceClient::Dependencies d;
         d.storage = storage;
         d.environment = localEnvironment();
@@ -232,7 +233,9 @@ TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
     stored.code = 123456;
     stored.isVaskCountryApiBackend = true;
     real->setCurrentUser(stored);
-    storage->save(sdk::PropertyValue("local-refresh-token"), K::refreshToken);
+    // The refresh token the sign-in stored renews the session and is kept.
+    const auto issuedRefresh = storage->string(K::refreshToken).value_or("");
+    ASSERT_FALSE(issuedRefresh.empty());
     done = false;
     token.reset();
     real->refreshSession([&](auto t, auto) {
@@ -241,7 +244,7 @@ TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
     });
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
     ASSERT_TRUE(token);
-    EXPECT_EQ(token->refreshToken, "local-refresh-token");
+    EXPECT_EQ(token->refreshToken, issuedRefresh);
 
     done = false;
     std::optional<ZVNetworkError> error;
