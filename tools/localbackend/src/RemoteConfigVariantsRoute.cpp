@@ -29,7 +29,6 @@
 //                  consultants, leaders and managers
 //   selling-banners the selling home's banners of the content-management components gateway
 //                  shown above its sections
-//   stories        the stories camera's button on the selling home (its frames over the photo)
 #include <httplib.h>
 
 #include <map>
@@ -67,7 +66,6 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"personal-data", {{"show_zorudede_profile_ios", "true"}}},
         {"mgm-banner", {{"show_mgm_banner", R"({"show":true,"ShowToCB":true,"ShowToLeader":true,"ShowToManager":true})"}}},
         {"selling-banners", {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"}})"}}},
-        {"stories", {{"md_toggles", R"({"ZODOD":{"md_show_moldure":"true"}})"}}},
     };
     return table;
 }
