@@ -7,6 +7,7 @@
 #include <sdk/media/VideoComposer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/Window.h>
 
 #include <Rovada/RovadaServices.h>
@@ -126,6 +127,33 @@ TEST_F(StoriesCapture, AHoldStopsAtFifteenPointTwoSecondsAndTheFrameIsBurntIn) {
     auto info = sdk::video::probe(processed);
     ASSERT_TRUE(info);
     EXPECT_NEAR(info.value().durationSeconds, 15.2, 0.1);
+}
+
+// The record button is laid out above the strip and under the bar; a hold on it (its long press,
+// 0.2 s) records while it lasts and the camera's picture shows under the frame.
+TEST_F(StoriesCapture, AHoldOnTheRecordButtonRecordsUntilItEnds) {
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    auto screen = open();
+    screen->view()->layoutIfNeeded();
+    const auto button = screen->cameraButton->frame();
+    EXPECT_EQ(button.width(), 80);
+    EXPECT_LE(button.maxY() + 15, screen->collectionView->frame().y() + 0.5);
+    EXPECT_GT(screen->selectedfilterImageView->frame().height(), 0);
+    EXPECT_EQ(screen->previewView->frame(), screen->selectedfilterImageView->frame());
+    EXPECT_EQ(screen->previewView->layer()->sublayers().size(), 1u);
+    std::shared_ptr<sdk::LongPressGestureRecognizer> hold;
+    for (const auto& g : screen->cameraButton->gestureRecognizers())
+        if (auto press = std::dynamic_pointer_cast<sdk::LongPressGestureRecognizer>(g)) hold = press;
+    ASSERT_TRUE(hold);
+    EXPECT_DOUBLE_EQ(hold->minimumPressDuration, 0.2);
+    session->deliverFrame(solid(16, 8, {200, 0, 0, 255}));
+    ASSERT_TRUE(hold->fire(sdk::GestureRecognizer::State::began));
+    EXPECT_TRUE(session->isRecording());
+    EXPECT_TRUE(screen->collectionView->isHidden());
+    ASSERT_TRUE(hold->fire(sdk::GestureRecognizer::State::ended));
+    EXPECT_FALSE(session->isRecording());
+    EXPECT_FALSE(screen->collectionView->isHidden());
 }
 
 TEST_F(StoriesCapture, ARefusedCameraClosesTheScreen) {

@@ -16,7 +16,8 @@ using jpeg::ErrorManager;
 // Holds no object with a destructor across the jump: the output is the caller's. The rows are
 // read straight from the image's RGBA pixels, their fourth byte left out (no RGB copy of the
 // whole picture).
-bool encodeInto(const Image& image, int quality, unsigned char** out, unsigned long* size) {
+// `flattened` is a row's room for a picture with see-through pixels (nothing for an opaque one).
+bool encodeInto(const Image& image, int quality, unsigned char** out, unsigned long* size, unsigned char* flattened) {
     jpeg_compress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -38,6 +39,14 @@ bool encodeInto(const Image& image, int quality, unsigned char** out, unsigned l
     while (info.next_scanline < info.image_height) {
         // The encoder only reads the row it is given.
         auto* row = const_cast<unsigned char*>(image.rgba.data() + info.next_scanline * stride);
+        if (flattened) {
+            for (std::size_t i = 0; i < stride; i += 4) {
+                const unsigned a = row[i + 3];
+                for (int k = 0; k < 3; ++k) flattened[i + k] = static_cast<unsigned char>((row[i + k] * a + 255 * (255 - a) + 127) / 255);
+                flattened[i + 3] = 255;
+            }
+            row = flattened;
+        }
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -55,7 +64,12 @@ std::optional<Data> ImageEncoder::jpegData(const Image& image, double compressio
     const int quality = std::max(1, static_cast<int>(std::lround(clamped * 100.0)));
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const bool encoded = encodeInto(image, quality, &out, &size);
+    // JPEG keeps no alpha: a clear or see-through pixel is written as it shows over white (a
+    // frame's clear middle would otherwise come out as a black block).
+    bool opaque = true;
+    for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba.data()[i] == 255;
+    std::vector<unsigned char> flattened(opaque ? 0 : static_cast<std::size_t>(image.pixelWidth) * 4);
+    const bool encoded = encodeInto(image, quality, &out, &size, opaque ? nullptr : flattened.data());
     std::optional<Data> result;
     if (encoded && out && size > 0) result = Data(out, out + size);
     std::free(out);

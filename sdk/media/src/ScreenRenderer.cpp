@@ -2,20 +2,98 @@
 // a screen is pictured), encoded and compared here.
 #include <sdk/media/ScreenRenderer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <fstream>
 #include <utility>
 
 #include <sdk/media/ImageCodec.h>
 #include <sdk/ui/TextMeasurement.h>
 
+#include <sdk/media/VideoComposer.h>
+
 #include "MediaLibraries.h"
 
 namespace sdk {
 
+namespace {
+
+// The movie's first frame turned by its display matrix (a quarter turn for a portrait recording),
+// as the movie shows it.
+std::optional<Image> readFirstMovieFrame(const std::string& path) {
+    auto info = video::probe(path);
+    if (!info || !info.value().hasVideo || info.value().frameCount <= 0) return std::nullopt;
+    auto frame = video::readFrame(path, 0);
+    if (!frame) return std::nullopt;
+    const Image& stored = frame.value();
+    const int w = stored.pixelWidth, h = stored.pixelHeight;
+    if (w <= 0 || h <= 0 || stored.rgba.size() < static_cast<std::size_t>(w) * h * 4) return std::nullopt;
+    const auto& t = info.value().preferredTransform;
+    // Only turns and mirrors by quarter turns stand a picture on whole pixels.
+    const auto whole = [](double v) { return v == 0 || v == 1 || v == -1; };
+    if (!whole(t.a) || !whole(t.b) || !whole(t.c) || !whole(t.d) || (t.a == 0 && t.b == 0) || (t.c == 0 && t.d == 0)) return stored;
+    const bool swaps = t.a == 0;
+    Image upright;
+    upright.pixelWidth = swaps ? h : w;
+    upright.pixelHeight = swaps ? w : h;
+    upright.rgba.assign(stored.rgba.size(), 0);
+    // Pixel centres through the matrix, then moved back into the picture's rectangle.
+    const auto place = [&](double x, double y) { return std::pair{t.a * x + t.c * y, t.b * x + t.d * y}; };
+    double minX = 0, minY = 0;
+    for (auto [cx, cy] : {place(0, 0), place(w, 0), place(0, h), place(w, h)}) {
+        minX = std::min(minX, cx);
+        minY = std::min(minY, cy);
+    }
+    auto* to = upright.rgba.data();
+    const auto* from = stored.rgba.data();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const auto [px, py] = place(x + 0.5, y + 0.5);
+            const int ux = std::clamp(static_cast<int>(std::floor(px - minX)), 0, upright.pixelWidth - 1);
+            const int uy = std::clamp(static_cast<int>(std::floor(py - minY)), 0, upright.pixelHeight - 1);
+            std::copy_n(from + (static_cast<std::size_t>(y) * w + x) * 4, 4, to + (static_cast<std::size_t>(uy) * upright.pixelWidth + ux) * 4);
+        }
+    }
+    return upright;
+}
+
+// The last movie read, kept while its file stays as it was: a sheet drawn again reads it once.
+std::optional<Image> firstMovieFrame(const std::string& path) {
+    static std::mutex mutex;
+    static std::string keptPath;
+    static std::filesystem::file_time_type keptTime;
+    static std::uintmax_t keptSize = 0;
+    static std::optional<Image> kept;
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    if (error) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    {
+        std::lock_guard lock(mutex);
+        if (path == keptPath && time == keptTime && size == keptSize) return kept;
+    }
+    auto frame = readFirstMovieFrame(path);
+    std::lock_guard lock(mutex);
+    keptPath = path;
+    keptTime = time;
+    keptSize = size;
+    kept = frame;
+    return frame;
+}
+
+}  // namespace
+
 Image ScreenRenderer::render(const View& root, const ScreenRenderOptions& options) {
-    if (auto* b = detail::drawingLibrary().table) return b->renderScreen(root, options);
-    return Image{};
+    auto* b = detail::drawingLibrary().table;
+    if (!b) return Image{};
+    if (options.movieFrame) return b->renderScreen(root, options);
+    ScreenRenderOptions withMovies = options;
+    withMovies.movieFrame = firstMovieFrame;
+    return b->renderScreen(root, withMovies);
 }
 
 Result<Unit, Error> ScreenRenderer::writePNG(const View& root, const std::string& path,

@@ -19,6 +19,26 @@ sdk::Image solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uin
     return image;
 }
 
+// A picture with a clear middle (a frame) keeps no black block: JPEG has no alpha, so what is
+// clear comes out as white and what is half clear as its colour over white.
+TEST(ImageEncoder, ClearPixelsAreWrittenAsTheyShowOverWhite) {
+    struct Case {
+        std::uint8_t alpha;
+        int expected;  // the red channel of a pixel whose colour is (0, 0, 0)
+    };
+    for (const auto& c : {Case{0, 255}, Case{128, 127}, Case{255, 0}}) {
+        SCOPED_TRACE(int(c.alpha));
+        sdk::Image frame = solid(16, 16, 0, 0, 0);
+        for (std::size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = c.alpha;
+        auto data = sdk::ImageEncoder::jpegData(frame, 1.0);
+        ASSERT_TRUE(data);
+        auto back = sdk::ImageDecoder::decode(*data);
+        ASSERT_TRUE(back);
+        EXPECT_LE(std::abs(int(back->rgba[0]) - c.expected), 4);
+        EXPECT_EQ(back->rgba[3], 255);
+    }
+}
+
 TEST(ImageEncoder, AJPEGDecodesBackToThePictureWithinTheCompressionLoss) {
     auto data = sdk::ImageEncoder::jpegData(solid(16, 8, 200, 30, 90), 0.9);
     ASSERT_TRUE(data);

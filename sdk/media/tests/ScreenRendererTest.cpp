@@ -20,6 +20,7 @@
 #include <sdk/testing/Pixels.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ScreenRenderer.h>
+#include <sdk/media/VideoComposer.h>
 #include <sdk/ui/SystemTexts.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/media/ImageEncoder.h>
@@ -910,6 +911,57 @@ TEST(ScreenRenderer, APictureSharedAsAFileShowsAsThePictureAndTheSheetOffersCanc
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes.front().first, std::nullopt);
     EXPECT_FALSE(outcomes.front().second);
+}
+
+// A movie shared as a file previews as the picture it opens on, standing as it plays (a portrait
+// recording turned a quarter), beside its file's name; a file that is no movie keeps the name only.
+TEST(ScreenRenderer, AMovieSharedAsAFileShowsItsFirstFrameUpright) {
+    sdk::test::ScopedManualClock clock;
+    const std::string folder = sdk::test::makeTempDir("share-movie");
+    // Stored 16 x 8, left half red and right half blue, shown a quarter turned: red above blue.
+    ASSERT_TRUE(sdk::video::writeTestMovie(folder + "/story.mov", 16, 8, 3, 10, 90));
+    std::ofstream(folder + "/broken.mp4") << "no movie";
+    struct Case {
+        std::string file;
+        bool framed;
+    };
+    for (const auto& c : {Case{"story.mov", true}, Case{"broken.mp4", false}}) {
+        SCOPED_TRACE(c.file);
+        auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+        auto screen = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        auto share = std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{sdk::ActivityItem::makeFile(folder + "/" + c.file)});
+        share->excludedActivityTypes = share->availableActivityTypes();
+        for (auto type : {sdk::ActivityType::message, sdk::ActivityType::mail, sdk::ActivityType::copyToPasteboard,
+                          sdk::ActivityType::saveToCameraRoll, sdk::ActivityType::print})
+            share->excludedActivityTypes.emplace_back(type);
+        screen->present(share, false);
+        sdk::test::drainMainQueue();
+        auto picture = sdk::ScreenRenderer::render(*window);
+        const auto cancel = sdk::finder::findByIdentifier(share->view(), "activity.cancel");
+        ASSERT_TRUE(cancel);
+        const int cardTop = static_cast<int>(cancel->frame().y()) - 8 - (88 + 48);
+        if (c.framed) {
+            const auto top = at(picture, 24 + 30, cardTop + 16 + 20), bottom = at(picture, 24 + 30, cardTop + 16 + 68);
+            EXPECT_GT(top.r, 90);
+            EXPECT_LT(top.b, 40);
+            EXPECT_GT(bottom.b, 90);
+            EXPECT_LT(bottom.r, 40);
+            // Its name beside it.
+            EXPECT_TRUE(hasInk(picture, sdk::Rect{116, static_cast<double>(cardTop + 16), 250, 88}));
+        } else {
+            // No picture: nothing red or blue over the sheet, only the name.
+            int coloured = 0;
+            for (int y = static_cast<int>(cancel->frame().y()) - 200; y < static_cast<int>(cancel->frame().y()); ++y)
+                for (int x = 16; x < 374; ++x) {
+                    const auto p = at(picture, x, y);
+                    coloured += (p.r > 90 && p.b < 40 && p.g < 40) || (p.b > 90 && p.r < 40 && p.g < 40);
+                }
+            EXPECT_EQ(coloured, 0);
+        }
+        share->finish(std::nullopt, false);
+    }
 }
 
 TEST(ScreenRenderer, ScalesPicturesIntoTheirViewByContentModeAndClipsThemToIt) {

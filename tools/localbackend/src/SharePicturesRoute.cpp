@@ -2,12 +2,15 @@
 // selling framework's sales-options sheet, from share/pictures/<name>.png; a missing picture gets
 // 404 with a JSON error. Every request is counted by name:
 //   GET /rovada-content/test/pictures → {"requested": ["A1", "missing", ...]} in order.
+// The stories camera's frames (clear in the middle, for the photo under them) and their strip
+// thumbnails: "/rovada-content/frames/<name>.png" from share/frames/<name>.png.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <memory>
 #include <mutex>
 
+#include "FixturePictures.h"
 #include "LocalBackend.h"
 
 namespace LocalBackend {
@@ -45,6 +48,9 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
 }
 
 const RouteRegistration registration("share-pictures", install);
+const RouteRegistration frames("stories-frames", [](httplib::Server& server, const LocalBackendConfig& config) {
+    servePictures(server, config, "/rovada-content/frames/", "share/frames");
+});
 
 }  // namespace
 }  // namespace LocalBackend

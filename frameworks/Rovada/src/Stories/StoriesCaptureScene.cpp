@@ -10,6 +10,7 @@
 #include <sdk/media/BitmapCanvas.h>
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Gestures.h>
 
 #include <Rovada/RovadaServices.h>
 #include <Rovada/RovadaTaskPerformance.h>
@@ -71,14 +72,35 @@ std::shared_ptr<StoriesCaptureViewController> StoriesCaptureViewController::self
 
 void StoriesCaptureViewController::loadView() {
     auto root = std::make_shared<sdk::View>();
+    root->setBackgroundColor(sdk::Color::black());
     collectionView->accessibilityIdentifier = "Filters Carousel";
+    previewView->accessibilityIdentifier = "storiesCameraPreview";
+    selectedfilterImageView->accessibilityIdentifier = "storiesFrame";
+    selectedfilterImageView->contentMode = sdk::ContentMode::scaleToFill;
+    cameraButton->accessibilityIdentifier = "storiesRecordButton";
+    // The record button: a white disc in a light ring.
+    cameraButton->setBackgroundColor(sdk::Color::white(1).withAlphaComponent(0.9));
+    cameraButton->layer()->cornerRadius = 40;
+    cameraButton->layer()->borderWidth = 6;
+    cameraButton->layer()->borderColor = sdk::Color::white(1).withAlphaComponent(0.5);
+    root->addSubview(previewView);
     root->addSubview(selectedfilterImageView);
     root->addSubview(navigationView);
     root->addSubview(collectionView);
     root->addSubview(cameraButton);
     root->addSubview(loadingView);
     std::weak_ptr<StoriesCaptureViewController> weak = self();
+    navigationView->delegate = std::static_pointer_cast<StoriesNavigationDelegate>(self());
     cameraButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->capturePhoto(); }, sdk::ControlEvent::touchUpInside);
+    // A hold on the record button records while it lasts.
+    auto hold = std::make_shared<sdk::LongPressGestureRecognizer>([weak](sdk::GestureRecognizer& press) {
+        auto s = weak.lock();
+        if (!s) return;
+        if (press.state() == sdk::GestureRecognizer::State::began) s->startCapture();
+        else if (press.state() == sdk::GestureRecognizer::State::ended) s->stopRecording();
+    });
+    hold->minimumPressDuration = 0.2;
+    cameraButton->addGestureRecognizer(hold);
     dataSource.didSelectAnImage = [weak](const std::string& image, const std::string& id) {
         if (auto s = weak.lock()) s->didSelectAnImage(image, id);
     };
@@ -103,6 +125,23 @@ void StoriesCaptureViewController::viewDidLoad() {
     sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
                            RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(FilterPreviewTransactionalEvent::openFilter))),
                            d_.brand);
+}
+
+// The bar along the safe top, the frame under it at the picture's 9:16 over the camera's picture,
+// the strip of frames along the safe bottom and the record button 15 points above it.
+void StoriesCaptureViewController::viewDidLayoutSubviews() {
+    sdk::ViewController::viewDidLayoutSubviews();
+    const auto bounds = view()->bounds();
+    const auto safe = view()->safeAreaInsets();
+    const double width = bounds.width();
+    navigationView->setFrame(sdk::Rect{0, safe.top, width, StoriesNavigationView::height});
+    selectedfilterImageView->setFrame(sdk::Rect{0, safe.top, width, width * 1.77});
+    previewView->setFrame(selectedfilterImageView->frame());
+    if (previewLayer_) previewLayer_->setFrame(previewView->bounds());
+    const double stripTop = bounds.height() - safe.bottom - 100;
+    collectionView->setFrame(sdk::Rect{0, stripTop, width, 100});
+    cameraButton->setFrame(sdk::Rect{(width - 80) / 2, stripTop - 15 - 80, 80, 80});
+    loadingView->setFrame(bounds);
 }
 
 void StoriesCaptureViewController::verifyAccess() {
@@ -138,6 +177,12 @@ void StoriesCaptureViewController::verifyAccess() {
 void StoriesCaptureViewController::setupSession() {
     session_->sessionPreset = "iFrame960x540";
     session_->activeCamera = sdk::AVCaptureDevicePosition::front;
+    if (!previewLayer_) {
+        previewLayer_ = sdk::AVCaptureVideoPreviewLayer::make(session_);
+        previewLayer_->videoGravity = std::string(sdk::AVCaptureVideoPreviewLayer::resizeAspectFill);
+        previewLayer_->setFrame(previewView->bounds());
+        previewView->layer()->addSublayer(previewLayer_);
+    }
     if (!session_->isRunning()) session_->startRunning();
 }
 

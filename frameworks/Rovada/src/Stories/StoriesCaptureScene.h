@@ -24,7 +24,8 @@
 namespace Rovada {
 
 class StoriesCaptureViewController final : public sdk::ViewController,
-                                           public StoriesCaptureViewModelDelegate {
+                                           public StoriesCaptureViewModelDelegate,
+                                           public StoriesNavigationDelegate {
 public:
     using FrameLoader = std::function<void(const std::string& url, std::function<void(sdk::Result<sdk::Image, std::string>)>)>;
     static std::shared_ptr<StoriesCaptureViewController> make(std::shared_ptr<MoldureRepository> repository,
@@ -36,13 +37,14 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void didGetMoldures(const std::vector<MoldureCellViewModel>& moldures) override;
 
     void capturePhoto();
     void startCapture();   // the hold began
     void stopRecording();  // the hold ended, the time ran out or the application left
-    void didButtonBack();
-    void didButtonChangeCamera();
+    void didButtonBack() override;
+    void didButtonChangeCamera() override;
 
     // The photo with the frame stretched over it.
     static sdk::Image processImage(const sdk::Image& photo, const sdk::Image& overlay);
@@ -51,7 +53,9 @@ public:
     std::shared_ptr<CameraButton> cameraButton = CameraButton::make();
     std::shared_ptr<sdk::ImageView> selectedfilterImageView = std::make_shared<sdk::ImageView>();
     std::shared_ptr<sdk::View> collectionView = std::make_shared<sdk::View>();
-    std::shared_ptr<sdk::View> navigationView = std::make_shared<sdk::View>();
+    std::shared_ptr<StoriesNavigationView> navigationView = StoriesNavigationView::make(true);
+    // The live picture of the camera, under the frame.
+    std::shared_ptr<sdk::View> previewView = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::ActivityIndicatorView> loadingView = std::make_shared<sdk::ActivityIndicatorView>();
     StoriesCaptureDataSource dataSource;
     std::optional<std::string> moldureIdentifier;
@@ -71,6 +75,7 @@ private:
     std::shared_ptr<sdk::AVCaptureSession> session_;
     FrameLoader frameLoader_;
     std::shared_ptr<sdk::Timer> stopTimer_;
+    std::shared_ptr<sdk::AVCaptureVideoPreviewLayer> previewLayer_;
 };
 
 }  // namespace Rovada

@@ -196,7 +196,15 @@ VideoPreviewViewController::~VideoPreviewViewController() {
     if (player_) player_->removeAllObservers();
 }
 
-void VideoPreviewViewController::loadView() { loadPreview(nullptr); }
+void VideoPreviewViewController::loadView() {
+    movieView->accessibilityIdentifier = "storiesVideo";
+    loadPreview(movieView);
+}
+
+void VideoPreviewViewController::viewDidLayoutSubviews() {
+    sdk::ViewController::viewDidLayoutSubviews();
+    if (playerLayer_) playerLayer_->setFrame(movieView->bounds());
+}
 
 void VideoPreviewViewController::loop() {
     if (!player_) return;
@@ -220,6 +228,10 @@ void VideoPreviewViewController::viewDidLoad() {
     });
     if (videoURL_) {
         player_ = sdk::Player::make(videoURL_->absoluteString());
+        playerLayer_ = sdk::PlayerLayer::make(player_);
+        playerLayer_->setVideoGravity(sdk::PlayerLayer::resizeAspectFill);
+        playerLayer_->setFrame(movieView->bounds());
+        movieView->layer()->addSublayer(playerLayer_);
         player_->addEndObserver([weak] {
             if (auto self = weak.lock()) self->loop();
         });

@@ -125,9 +125,12 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void pressShareButton() override;
 
     const std::shared_ptr<sdk::Player>& player() const { return player_; }
+    // The movie playing, over the whole screen.
+    std::shared_ptr<sdk::View> movieView = std::make_shared<sdk::View>();
 
 private:
     VideoPreviewViewController() = default;
@@ -135,6 +138,7 @@ private:
     void loop();
     std::optional<sdk::URL> videoURL_;
     std::shared_ptr<sdk::Player> player_;
+    std::shared_ptr<sdk::PlayerLayer> playerLayer_;
     bool wasPlaying_ = false;
 };
 

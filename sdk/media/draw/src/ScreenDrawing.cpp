@@ -69,6 +69,8 @@ constexpr double kMaxPixels = 4096;  // a side longer than this is cut (a runawa
 struct Canvas {
     cairo_t* cr = nullptr;
     PangoContext* pango = nullptr;
+    // What the picture is drawn with (nothing inside a text attachment's own drawing).
+    const ScreenRenderOptions* options = nullptr;
 };
 
 void setColor(cairo_t* cr, const Color& c, double alpha) {
@@ -944,6 +946,18 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
 
 void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& screen);
 
+// Whether a shared file (or file URL) is a movie by its extension.
+bool isMovieFile(const ActivityItem& item) {
+    const std::string path = item.filePath();
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+    std::string extension = path.substr(dot + 1);
+    for (auto& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* known : {"mov", "mp4", "m4v"})
+        if (extension == known) return true;
+    return false;
+}
+
 // The share sheet: over the dimmed screen, a card previewing what is shared (a picture, the
 // first text or address) and the system's activities as a list in the application's language;
 // the activities the sheet does itself (saving to the photo library) are its own buttons, drawn
@@ -956,7 +970,12 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
     std::string preview;
     const Image* image = nullptr;
     std::optional<Image> filePicture;
-    bool picture = false;
+    bool picture = false, movie = false;
+    // A movie kept in a file shows as the picture it opens on, beside its file's name.
+    const auto movieFrame = [&](const ActivityItem& item) -> std::optional<Image> {
+        if (!canvas.options || !canvas.options->movieFrame || !isMovieFile(item)) return std::nullopt;
+        return canvas.options->movieFrame(item.filePath());
+    };
     for (const auto& item : share.activityItems()) {
         if (item.kind == ActivityItem::Kind::image) {
             // A picture handed over itself is named as the system names a photo, as one in a file.
@@ -971,6 +990,10 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
                 if (auto bytes = FileManager::contents(item.filePath())) filePicture = image::decode(*bytes);
             }
             if (preview.empty()) preview = std::string(SystemTexts::current().photo);
+        } else if (auto frame = !image && !filePicture ? movieFrame(item) : std::nullopt) {
+            movie = true;
+            filePicture = std::move(frame);
+            if (preview.empty()) preview = item.previewText();
         } else if (preview.empty() && !item.text.empty()) {
             preview = item.previewText();
         }
@@ -998,9 +1021,10 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
     const double width = screen.width() - 16, rowHeight = 48;
     TextStyle text{Font::systemFont(13), Color::label(), TextAlignment::left, 8};
     // The preview takes the lines its text needs, up to eight, beside a picture at least as high.
-    double previewHeight = picture ? 88 : 0;
+    const bool thumbnail = picture || movie;
+    double previewHeight = thumbnail ? 88 : 0;
     if (!preview.empty()) {
-        auto layout = makeLayout(canvas.pango, preview, text.font, width - 32 - (picture ? 100 : 0), 8, 0);
+        auto layout = makeLayout(canvas.pango, preview, text.font, width - 32 - (thumbnail ? 100 : 0), 8, 0);
         int w = 0, h = 0;
         pango_layout_get_pixel_size(layout.get(), &w, &h);
         previewHeight = std::max(previewHeight, static_cast<double>(h) + 4);
@@ -1012,7 +1036,7 @@ void drawActivitySheet(Canvas& canvas, const ActivityViewController& share, cons
     cairo_set_source_rgba(cr, 0.95, 0.95, 0.97, alpha);
     cairo_fill(cr);
     double x = card.x() + 16;
-    if (picture) {
+    if (thumbnail) {
         const Rect thumb{x, card.y() + 16, 88, 88};
         roundedRect(cr, thumb, 8);
         cairo_set_source_rgba(cr, 0.82, 0.82, 0.85, alpha);
@@ -1794,7 +1818,7 @@ Image renderScreen(const View& root, const ScreenRenderOptions& options) {
     pango_cairo_context_set_resolution(pango, 72);
     useUnhintedMetrics(pango);
     pango_cairo_context_set_shape_renderer(pango, renderAttachment, pango, nullptr);
-    Canvas canvas{cr, pango};
+    Canvas canvas{cr, pango, &options};
     if (!options.clearBackground) {
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         cairo_paint(cr);

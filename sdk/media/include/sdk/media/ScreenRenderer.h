@@ -1,6 +1,7 @@
 // ScreenRenderer.h — a picture of a view tree, drawn with cairo and pango, so a person can look at a screen.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,10 @@ struct ScreenRenderOptions {
     ReturnKeyType returnKeyType = ReturnKeyType::defaultKey;
     std::string decimalSeparator = ".";
     std::string keyboardLanguage;
+    // The picture a movie kept at `path` opens on, standing as it plays (nothing when the file is
+    // no movie): the share sheet previews a shared movie by it. Left empty, the renderer reads it
+    // with the movie library.
+    std::function<std::optional<Image>(const std::string& path)> movieFrame;
 };
 
 class ScreenRenderer {
