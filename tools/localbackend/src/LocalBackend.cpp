@@ -367,4 +367,8 @@ std::string Server::issueAccessToken(const std::string& consultant) {
     return impl_->config.runtime->tokens.issue(consultant, IssuedTokens::kAccess);
 }
 
+std::string Server::issueRefreshToken(const std::string& consultant) {
+    return impl_->config.runtime->tokens.issue(consultant, IssuedTokens::kRefresh);
+}
+
 }  // namespace LocalBackend

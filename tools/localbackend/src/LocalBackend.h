@@ -142,6 +142,8 @@ public:
     // A session token of that consultant, as her sign-in hands out: for a program or test that
     // starts the back end in-process and speaks for one persona without signing in.
     std::string issueAccessToken(const std::string& consultant);
+    // A refresh token of that consultant, as her sign-in hands out beside the session token.
+    std::string issueRefreshToken(const std::string& consultant);
 
 private:
     struct Impl;

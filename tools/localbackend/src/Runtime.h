@@ -62,6 +62,7 @@ private:
 class IssuedTokens {
 public:
     static constexpr std::string_view kAccess = "access";
+    static constexpr std::string_view kRefresh = "refresh";
 
     // A fresh token of that kind for the consultant.
     std::string issue(const std::string& consultant, std::string_view kind);

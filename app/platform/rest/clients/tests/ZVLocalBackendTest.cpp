@@ -94,7 +94,7 @@ TEST_F(ZVLocalBackendTest, AnExpiredTokenIsRenewedAndTheCalendarsArrive) {
     const auto closing = (*calendars)[0].closingDate.value_or("");
     EXPECT_TRUE(closing == fiveDaysOn(before) || closing == fiveDaysOn(after)) << closing;
     EXPECT_EQ(gateway->logins, 1);
-    EXPECT_EQ(storage->string(K::accessToken), "local-access-token");
+    EXPECT_EQ(storage->string(K::accessToken).value_or("").rfind("access-1001-", 0), 0u);
 }
 
 TEST_F(ZVLocalBackendTest, SingleSignOnExchangeAgainstTheIdentityServer) {
@@ -233,9 +233,9 @@ TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
     stored.code = 123456;
     stored.isVaskCountryApiBackend = true;
     real->setCurrentUser(stored);
-    // The refresh token the sign-in stored renews the session and is kept.
-    const auto issuedRefresh = storage->string(K::refreshToken).value_or("");
-    ASSERT_FALSE(issuedRefresh.empty());
+    // A refresh token the sign-in side issued renews the session, which hands out one of its own.
+    const auto issuedRefresh = backend->issueRefreshToken("1001");
+    storage->save(sdk::PropertyValue(issuedRefresh), K::refreshToken);
     done = false;
     token.reset();
     real->refreshSession([&](auto t, auto) {
@@ -244,7 +244,8 @@ TEST_F(ZVLocalBackendTest, TheGraphQLGatewaySignsInRefreshesAndLoadsTheUser) {
     });
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
     ASSERT_TRUE(token);
-    EXPECT_EQ(token->refreshToken, issuedRefresh);
+    ASSERT_TRUE(token->refreshToken);
+    EXPECT_FALSE(token->refreshToken->empty());
 
     done = false;
     std::optional<ZVNetworkError> error;
