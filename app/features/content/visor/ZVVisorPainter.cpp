@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <sdk/foundation/UTF8.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/View.h>
@@ -16,55 +17,6 @@ namespace Zadovov::zv_visor_painter {
 namespace {
 
 constexpr double kMaxPixels = 4096;  // a side longer than this is cut, as the screen's pictures cut it
-
-// The code points of UTF-8 text; a malformed byte stands for itself as U+FFFD.
-std::vector<char32_t> codePoints(const std::string& text) {
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto n = static_cast<unsigned char>(text[i + k]);
-            if ((n & 0xC0) != 0x80) valid = false;
-            else c = (c << 6) | (n & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += length;
-    }
-    return out;
-}
-
-// The text as valid UTF-8: each malformed byte becomes U+FFFD, as the screens show it.
-std::string wellFormed(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : codePoints(text)) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 bool finite(const sdk::Rect& r) {
     return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
@@ -86,7 +38,7 @@ void drawTexts(Canvas& canvas, const std::vector<PaintedText>& texts, double sca
     for (const auto& text : texts) {
         if (text.text.empty() || !finite(text.frame) || text.frame.width() <= 0 || text.frame.height() <= 0) continue;
         auto label = std::make_shared<sdk::Label>();
-        label->setText(wellFormed(text.text));
+        label->setText(sdk::utf8::replacingInvalid(text.text));
         label->font = text.font;
         if (!std::isfinite(label->font.pointSize) || label->font.pointSize < 1) label->font.pointSize = 1;
         label->textColor = text.color;
