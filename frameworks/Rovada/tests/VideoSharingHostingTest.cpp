@@ -95,7 +95,7 @@ TEST_F(VideoSharingHosting, APathCannotClimbOutOfTheApi) {
     EXPECT_EQ(agent->rfind("Rovada/", 0), 0u);
     sdk::URLRequest withAgent(*sdk::URL::fromString("https://x.example/"));
     withAgent.setValue("App/1", "User-Agent");
-    EXPECT_EQ(VimeoHeaderHelper({"id", "t"}).setup(withAgent).value("User-Agent"), "App/1 " + *agent);
+    EXPECT_EQ(VimeoHeaderHelper({"id", "secret", "t"}).setup(withAgent).value("User-Agent"), "App/1 " + *agent);
 }
 
 TEST(VideoSharingRenditions, TheNearestHeightWinsAndTheFirstOfEqualsIsTaken) {

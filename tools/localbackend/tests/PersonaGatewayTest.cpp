@@ -960,7 +960,9 @@ TEST_F(PersonaGatewayTest, FaultsOnDemandMeetTheNextCallsOfTheirRoute) {
         Answer failed = graphql("GetOrders", {{"page", 1}, {"pageSize", 1}}, ana);
         EXPECT_EQ(failed.status, 503);
         EXPECT_EQ(errorCode(failed), "INTERNAL_SERVER_ERROR");
-        if (i == 0) EXPECT_EQ(control("GET", "/_control/faults").json()["faults"][0]["met"], 1);
+        if (i == 0) {
+            EXPECT_EQ(control("GET", "/_control/faults").json()["faults"][0]["met"], 1);
+        }
     }
     EXPECT_EQ(graphql("GetOrders", {{"page", 1}, {"pageSize", 1}}, ana).status, 200);
     EXPECT_TRUE(control("GET", "/_control/faults").json()["faults"].empty());

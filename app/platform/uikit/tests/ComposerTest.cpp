@@ -81,7 +81,9 @@ TEST(ZVCoreUtils, MailOpensTheMailApplicationWithTheTextUnchanged) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ZVCoreUtils::openMail(std::string(c.text)), c.opened);
         sdk::test::drainMainQueue();
-        if (c.opened) EXPECT_EQ(sdk::URLOpener::shared().openedURLs().back().url, std::string("message://") + c.text);
+        if (c.opened) {
+            EXPECT_EQ(sdk::URLOpener::shared().openedURLs().back().url, std::string("message://") + c.text);
+        }
     }
     EXPECT_FALSE(ZVCoreUtils::openMail(std::nullopt));
     // Without the mail application nothing opens.

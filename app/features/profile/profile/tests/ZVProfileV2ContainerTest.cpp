@@ -569,8 +569,11 @@ TEST_F(HostedModules, AFailedProfileLoadSaysSoAndTryAgainLoadsItAgain) {
     EXPECT_EQ(error->alpha(), 0);
     EXPECT_EQ(std::count(users->asked.begin(), users->asked.end(), "profile 1001"), 2);
     ASSERT_NE(screen->informationModule, nullptr);
-    for (const auto& v : screen->contentView->subviews())
-        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::informationIdentifier) EXPECT_FALSE(v->isHidden());
+    for (const auto& v : screen->contentView->subviews()) {
+        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::informationIdentifier) {
+            EXPECT_FALSE(v->isHidden());
+        }
+    }
 
     auto byCode = std::make_shared<FakeUsers>();
     byCode->user = Result<User>::error("not found");
