@@ -154,6 +154,11 @@ TEST_F(StoriesCapture, AHoldOnTheRecordButtonRecordsUntilItEnds) {
     ASSERT_TRUE(hold->fire(sdk::GestureRecognizer::State::ended));
     EXPECT_FALSE(session->isRecording());
     EXPECT_FALSE(screen->collectionView->isHidden());
+    // The movie is written, then framed, off the main queue: the test waits for that work to end
+    // (the preview shown, or the screen idle again), so none of it outlives the test.
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] {
+        return screen->presentedViewController() != nullptr || (!screen->outputURL && !screen->loadingView->isAnimating());
+    }));
 }
 
 TEST_F(StoriesCapture, ARefusedCameraClosesTheScreen) {
