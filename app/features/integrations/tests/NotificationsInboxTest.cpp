@@ -62,6 +62,24 @@ struct InboxFixture {
         std::make_shared<ZVNotificationsHistoryViewModel>(client, consultant(1234));
 };
 
+// The inbox pushed on a navigation in a shown window, with its first page loaded.
+struct ShownInbox {
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<ZVNotificationsHistoryViewController> screen;
+};
+
+ShownInbox showInbox(const std::shared_ptr<ZVNotificationsHistoryViewModel>& model) {
+    auto window = std::make_shared<sdk::Window>();
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(model);
+    navigation->pushViewController(screen, false);
+    sdk::test::drainMainQueue();
+    return {window, navigation, screen};
+}
+
 TEST(ZVNotificationsHistoryViewModel, LaterPagesAreAppendedUntilAShortPageFinishes) {
     InboxFixture f;
     f.model->loadNotifications();
@@ -189,13 +207,7 @@ TEST(ZVNotificationsHistoryViewController, AFailedLoadTellsItInTheInboxsOwnWords
     InboxFixture f;
     f.client->failNext = true;
     f.client->failure = "The response is not valid JSON.";
-    auto window = std::make_shared<sdk::Window>();
-    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(f.model);
-    navigation->pushViewController(screen, false);
-    sdk::test::drainMainQueue();
+    auto [window, navigation, screen] = showInbox(f.model);
     auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
     if (!alert) alert = std::dynamic_pointer_cast<sdk::AlertController>(navigation->presentedViewController());
     ASSERT_TRUE(alert);
@@ -209,13 +221,7 @@ TEST(ZVNotificationsHistoryViewController, AFailedFirstLoadNeverSaysSheHasNone) 
     storeCountry("ARGENTINA");
     InboxFixture f;
     f.client->failNext = true;
-    auto window = std::make_shared<sdk::Window>();
-    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(f.model);
-    navigation->pushViewController(screen, false);
-    sdk::test::drainMainQueue();
+    auto [window, navigation, screen] = showInbox(f.model);
     auto background = std::dynamic_pointer_cast<sdk::Label>(screen->tableView()->backgroundView());
     ASSERT_TRUE(background);
     EXPECT_EQ(background->accessibilityIdentifier, "inbox.failure");
@@ -241,13 +247,7 @@ TEST(ZVNotificationsHistoryViewController, ALongNotificationTakesTheLinesItsText
         client, consultant(),
         std::vector<ZVNotification>{FakeNotificationsClient::notification("Corto", "news"),
                                     FakeNotificationsClient::notification(longText, "news")});
-    auto window = std::make_shared<sdk::Window>();
-    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(model);
-    navigation->pushViewController(screen, false);
-    sdk::test::drainMainQueue();
+    auto [window, navigation, screen] = showInbox(model);
     auto& table = *screen->tableView();
     table.layoutIfNeeded();
     const double shortRow = table.rectForRow({0, 0}).size.height;
@@ -264,13 +264,7 @@ TEST(ZVNotificationsHistoryViewController, ALongNotificationTakesTheLinesItsText
 
 TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {
     InboxFixture f;
-    auto window = std::make_shared<sdk::Window>();
-    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    auto screen = std::make_shared<ZVNotificationsHistoryViewController>(f.model);
-    navigation->pushViewController(screen, false);
-    sdk::test::drainMainQueue();
+    auto [window, navigation, screen] = showInbox(f.model);
     navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
     sdk::test::drainMainQueue();
     EXPECT_TRUE(f.client->reads.empty());
