@@ -7,6 +7,7 @@
 #include <cctype>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "OperationAnswers.h"
 #include "RestDemoSession.h"
@@ -63,6 +64,27 @@ GraphQLAnswer answerOperation(const LocalBackendConfig& config, const OperationR
     auto document = Json::parse(*fixture, nullptr, false);
     if (isCaseFixture(document)) return answerFromCases(config, state, request, document);
     return {200, std::move(*fixture)};
+}
+
+// Operations whose "id" is the code of the person they are about (a profile, a user record, her
+// credit, her leader): each answers for that person, as "userId" does elsewhere.
+bool namesPersonById(const std::string& name) {
+    static const std::set<std::string, std::less<>> operations{"getUserProfile", "GetUser", "CreditData", "Leader"};
+    return operations.count(name) > 0;
+}
+
+// A consultant looking up a code (a workshop's attendant typed by hand) is told who has it, her
+// code and name alone, whoever she is; a code nobody has is not found. Nothing when the code is
+// the caller's own or one of her group's, whose whole record the usual rule answers.
+std::optional<GraphQLAnswer> lookedUpPerson(const LocalBackendConfig& config, const Persona& caller, const Json& variables) {
+    const Json code = variables.value("userId", Json());
+    const std::string named = code.is_string() ? code.get<std::string>() : code.is_number_integer() ? std::to_string(code.get<long long>()) : std::string();
+    if (named.empty() || named == caller.code) return std::nullopt;
+    if (caller.canImpersonate() && caller.leads(named)) return std::nullopt;
+    auto person = loadPersona(config, named);
+    if (!person) return GraphQLAnswer{200, graphQLErrorsBody("No consultant has the code \"" + named + "\".", "NOT_FOUND")};
+    const Json user{{"__typename", "User"}, {"id", person->code}, {"name", person->facts.value("name", std::string())}};
+    return GraphQLAnswer{200, Json{{"data", {{"user", user}}}}.dump()};
 }
 
 }  // namespace
@@ -135,10 +157,15 @@ void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req,
         // A person's records are asked by her code as "id": a leader opening one of her group
         // reads that consultant's own.
         Json naming = variables;
-        if ((name == "getUserProfile" || name == "GetUser") && naming.contains("id") && !naming.contains("userId"))
-            naming["userId"] = naming["id"];
-        auto persona = personaOfOperation(config, personaOfRequest(config, req),
-                                          namesAnotherPerson ? Json::object() : naming, forbidden, actingAs);
+        if (namesPersonById(name) && naming.contains("id") && !naming.contains("userId")) naming["userId"] = naming["id"];
+        const auto caller = personaOfRequest(config, req);
+        if (name == "GetUser" && caller) {
+            if (auto looked = lookedUpPerson(config, *caller, naming)) {
+                answer(*looked);
+                return;
+            }
+        }
+        auto persona = personaOfOperation(config, caller, namesAnotherPerson ? Json::object() : naming, forbidden, actingAs);
         if (forbidden) {
             answer({200, graphQLErrorsBody("Not allowed to act for this consultant.", "FORBIDDEN")});
             return;

@@ -2,6 +2,7 @@
 #include "LocalBackend.h"
 #include "FixtureDays.h"
 #include "GatedServer.h"
+#include "MemberRecords.h"
 #include "Personas.h"
 #include "Runtime.h"
 
@@ -183,6 +184,9 @@ std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, 
         if (auto own = readSharedFixture(config, std::string(kPersonasFolder) + "/" + persona + "/" + std::string(relativePath))) {
             return own;
         }
+        // A member of a group whom only her leader opens has records made from what the fixtures
+        // tell of her (MemberRecords.h).
+        if (auto made = memberRecord(config, persona, relativePath)) return made;
         // What every persona shares: the cases that page and change her collections.
         if (auto common = readSharedFixture(config, std::string(kPersonasFolder) + "/" + std::string(kCommonPersonaFolder) +
                                                         "/" + std::string(relativePath))) {

@@ -26,6 +26,7 @@
 
 #include "FixtureDays.h"
 #include "LocalBackend.h"
+#include "MemberRecords.h"
 #include "Personas.h"
 
 namespace persona_agreement_test {
@@ -60,6 +61,31 @@ const std::vector<std::string>& personas() {
     return codes;
 }
 
+// Every member of a leader's group whom only her leader opens (she has no login of her own):
+// her records are made from what the fixtures tell of her.
+const std::vector<std::string>& madeMembers() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(config().fixturesRoot) / "personas"))
+            if (entry.is_directory() && LocalBackend::isMadeMember(config(), entry.path().filename().string()))
+                found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return codes;
+}
+
+// The personas who sign in, then the members whose records are made: the rules of her own records
+// hold for each.
+const std::vector<std::string>& everyone() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> all = personas();
+        all.insert(all.end(), madeMembers().begin(), madeMembers().end());
+        return all;
+    }();
+    return codes;
+}
+
 // The persona's answer of a fixture (her own, the personas' common one, else the shared one),
 // days filled in; nothing when there is none.
 json answerOf(const std::string& code, const std::string& fixture) {
@@ -67,9 +93,10 @@ json answerOf(const std::string& code, const std::string& fixture) {
     return text ? json::parse(*text, nullptr, false) : json();
 }
 
-// Whether the persona has a fixture of her own.
+// Whether the persona has a fixture of her own (for a member, also a record made for her).
 bool hasOwn(const std::string& code, const std::string& fixture) {
-    return LocalBackend::readSharedFixture(config(), "personas/" + code + "/" + fixture).has_value();
+    return LocalBackend::readSharedFixture(config(), "personas/" + code + "/" + fixture).has_value() ||
+           LocalBackend::memberRecord(config(), code, fixture).has_value();
 }
 
 // "2026-12-13", "2026-12-13T03:00:00Z" and "13/12/2026" as "2026-12-13"; anything else as it is.
@@ -143,9 +170,14 @@ std::string levelOf(std::string rank) {
     return found == levels.end() ? "(" + rank + ")" : found->second;
 }
 
+bool speaksEnglishPersona(const std::string& code) {
+    const auto persona = LocalBackend::loadPersona(config(), code);
+    return persona && persona->facts.value("language", "es").rfind("en", 0) == 0;
+}
+
 TEST(PersonaAgreement, HerCycleAndSubcycleSpanTheSameDaysOnEveryAnswer) {
     const int cycle = LocalBackend::servedCycle();
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         for (const bool subcycle : {false, true}) {
             const auto expected = calendarSpan(code, cycle, subcycle);
@@ -183,7 +215,7 @@ TEST(PersonaAgreement, SheHasOneLevelOnEveryRecord) {
         {"signin/users/<code>.json", "/appStartup/userGrowth/currentRank"},
         {"signin/users/<code>.json", "/userGrowth/currentRank"},
     };
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         // No persona reads the shared sample's placeholder growth ("Ciclo actual", "benefits 1").
         EXPECT_TRUE(hasOwn(code, "graphql/GetUserGrowth.json"));
@@ -212,16 +244,19 @@ TEST(PersonaAgreement, SheHasOneLevelOnEveryRecord) {
 
 TEST(PersonaAgreement, HerOrdersGoToHerAddressWithinTheirCycles) {
     const int cycle = LocalBackend::servedCycle();
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         if (!hasOwn(code, "collections/orders.json")) continue;
-        const auto address = answerOf(code, "collections/profile.json")["mainAddresses"].value("description", "");
-        ASSERT_FALSE(address.empty());
+        // A leader's list holds her group's orders too: each goes to the consultant it is for.
+        auto addressOf = [](const std::string& who) {
+            return answerOf(who, "collections/profile.json")["mainAddresses"].value("description", "");
+        };
+        ASSERT_FALSE(addressOf(code).empty());
         const auto running = calendarSpan(code, cycle, false);
         ASSERT_TRUE(running);
         for (const auto& order : answerOf(code, "collections/orders.json")) {
             SCOPED_TRACE(order.value("id", ""));
-            EXPECT_EQ(order["detail"]["deliveryInformation"].value("shippingAddress", ""), address);
+            EXPECT_EQ(order["detail"]["deliveryInformation"].value("shippingAddress", ""), addressOf(order.value("user", code)));
             const json& named = order["list"]["cycle"];
             const std::string day = dayOf(order["list"]["orderingDate"]);
             if (named == cycle) {
@@ -239,7 +274,7 @@ TEST(PersonaAgreement, HerOrdersGoToHerAddressWithinTheirCycles) {
 }
 
 TEST(PersonaAgreement, HerUserAnswerIsHerself) {
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         const auto persona = json::parse(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json").value_or("{}"),
                                          nullptr, false);
@@ -310,7 +345,7 @@ TEST(PersonaAgreement, EveryMemberOfALeadersGroupAnswersHerOwnName) {
 // What the sign-in tells of her (her user and the start-up's) is what her profile says: her
 // personal data and her profile show one birthday and one address.
 TEST(PersonaAgreement, HerSignInIsHerProfile) {
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         const json profile = answerOf(code, "collections/profile.json");
         if (!profile.is_object()) continue;
@@ -330,7 +365,7 @@ TEST(PersonaAgreement, HerSignInIsHerProfile) {
 }
 
 TEST(PersonaAgreement, HerBillsNameOrdersOfHerList) {
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         if (!hasOwn(code, "collections/installments.json")) continue;
         std::set<std::string> listed;
@@ -408,7 +443,7 @@ TEST(PersonaAgreement, HerOrderAndBillNumbersAreHersAlone) {
 TEST(PersonaAgreement, HerOrdersAddUpToHerGrowthAndIndicators) {
     const std::string running = std::to_string(LocalBackend::servedCycle());
     std::map<std::string, std::string> pointLists;
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         if (!hasOwn(code, "collections/orders.json")) continue;
         const auto orders = ownOrdersByCycle(code);
@@ -481,7 +516,7 @@ std::string userIdOf(const json& answered) {
 // owe, and her smallest order is no smaller than her minimum order.
 TEST(PersonaAgreement, HerCreditIsHerLimitLessHerOpenBills) {
     std::map<std::string, std::string> lines;
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(hasOwn(code, "graphql/CreditData.json"));
         const json credit = answerOf(code, "graphql/CreditData.json")["data"]["user"]["creditData"];
@@ -534,6 +569,108 @@ TEST(PersonaAgreement, HerCreditIsHerLimitLessHerOpenBills) {
             EXPECT_GE(order["list"].value("totalValue", 0.0), credit.value("minimumOrder", 0.0)) << "order " << order["list"].value("orderNumber", "");
         }
     }
+}
+
+// The members of every leader's group (whether they sign in themselves or not), each with her leader.
+std::vector<std::pair<std::string, std::string>> membersAndLeaders() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& leader : personas()) {
+        const auto persona = LocalBackend::loadPersona(config(), leader);
+        if (!persona || !persona->canImpersonate()) continue;
+        for (const auto& member : persona->facts.value("group", json::array()))
+            if (member.is_string()) out.emplace_back(member.get<std::string>(), leader);
+    }
+    return out;
+}
+
+// A member has records of her own, not her leader's nor the shared samples': her growth is about
+// her, at a level of her country's programme written in her language, her credit is not her
+// leader's, and every order of her list is hers.
+TEST(PersonaAgreement, EveryMemberHasRecordsOfHerOwn) {
+    static const std::set<std::string> english{"bronze", "silver", "gold", "platinum", "sapphire", "diamond"};
+    const auto pairs = membersAndLeaders();
+    EXPECT_GE(pairs.size(), 35u);
+    for (const auto& [member, leader] : pairs) {
+        SCOPED_TRACE(member + " of " + leader);
+        for (const char* fixture : {"graphql/GetUserGrowth.json", "graphql/GetCurrentRank.json", "graphql/GetLoyaltyProgram.json",
+                                    "graphql/CreditData.json", "collections/orders.json", "collections/installments.json"})
+            EXPECT_TRUE(hasOwn(member, fixture)) << fixture;
+        const json growth = answerOf(member, "graphql/GetUserGrowth.json")["data"]["userGrowth"];
+        EXPECT_EQ(digitsOf(growth["userId"]), member);
+        EXPECT_NE(growth["currentLevel"].value("title", ""), "Ciclo actual") << "the shared sample's placeholder";
+        for (const char* rank : {"currentRank", "nextRank"}) {
+            std::string word = growth.value(rank, "");
+            for (auto& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_NE(levelOf(word).front(), '(') << word;
+            if (!speaksEnglishPersona(member)) {
+                EXPECT_FALSE(english.count(word)) << rank << " " << word << " is not in her language";
+            }
+        }
+        for (const auto& level : answerOf(member, "graphql/GetLoyaltyProgram.json")["data"]["loyaltyProgram"].value("levels", json::array())) {
+            std::string word = level.value("title", "");
+            for (auto& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (!speaksEnglishPersona(member)) {
+                EXPECT_FALSE(english.count(word)) << "her programme's level " << word;
+            }
+        }
+        EXPECT_NE(answerOf(member, "graphql/CreditData.json").dump(), answerOf(leader, "graphql/CreditData.json").dump());
+        const json orders = answerOf(member, "collections/orders.json");
+        EXPECT_FALSE(orders.empty());
+        for (const auto& order : orders) EXPECT_EQ(order.value("user", ""), member) << order["list"].value("orderNumber", "");
+    }
+}
+
+// An order of her group that a leader's list holds is in the list of the member it is for, the
+// same order; so is its bill.
+TEST(PersonaAgreement, ALeadersGroupOrdersAreInHerMembersLists) {
+    std::size_t checked = 0;
+    for (const std::string& leader : personas()) {
+        SCOPED_TRACE(leader);
+        std::map<std::string, std::string> whoseNumber;
+        for (const auto& order : answerOf(leader, "collections/orders.json")) {
+            const std::string who = order.value("user", "");
+            if (who == leader) continue;
+            const std::string number = order["list"].value("orderNumber", "");
+            SCOPED_TRACE(number);
+            ++checked;
+            whoseNumber[number] = who;
+            const auto persona = LocalBackend::loadPersona(config(), leader);
+            EXPECT_TRUE(persona && persona->leads(who)) << who << " is not of her group";
+            bool found = false;
+            for (const auto& hers : answerOf(who, "collections/orders.json")) {
+                if (hers["list"].value("orderNumber", "") != number) continue;
+                found = true;
+                EXPECT_EQ(hers, order);
+            }
+            EXPECT_TRUE(found) << "not in the list of " << who;
+        }
+        for (const auto& bill : answerOf(leader, "collections/installments.json")) {
+            const auto at = whoseNumber.find(bill.value("orderNumber", ""));
+            if (at == whoseNumber.end()) continue;
+            const json theirs = answerOf(at->second, "collections/installments.json");
+            EXPECT_NE(std::find(theirs.begin(), theirs.end(), bill), theirs.end()) << "bill of order " << at->first;
+        }
+    }
+    EXPECT_GE(checked, 20u);  // Lucía Rojas's group's
+}
+
+// A leader's growth tells her own order of the running cycle as her orders do: a leader with one
+// does not read "0 of 1".
+TEST(PersonaAgreement, ALeadersOwnOrderOfTheCycleIsToldAsHerOrdersTellIt) {
+    const std::string running = std::to_string(LocalBackend::servedCycle());
+    std::size_t checked = 0;
+    for (const std::string& leader : personas()) {
+        if (!hasOwn(leader, "graphql/GetUserGrowthLeader.json")) continue;
+        SCOPED_TRACE(leader);
+        const bool ordered = ownOrdersByCycle(leader).count(running) > 0;
+        for (const auto& requirement : answerOf(leader, "graphql/GetUserGrowthLeader.json")["data"]["userGrowth"].value("requirements", json::array())) {
+            if (requirement.value("name", "") != "Pedido propio") continue;
+            ++checked;
+            EXPECT_EQ(requirement.value("currentValue", -1.0), ordered ? 1.0 : 0.0);
+            EXPECT_EQ(requirement.value("completion", -1.0), ordered ? 1.0 : 0.0);
+        }
+    }
+    EXPECT_GE(checked, 3u);
 }
 
 // Who attends her workshops is someone of her own country the company knows: a consultant, or a
@@ -630,10 +767,61 @@ TEST_F(PersonaAnswers, EveryPersonaOfTheFixturesIsChecked) {
         EXPECT_TRUE(std::count(personas().begin(), personas().end(), code)) << code;
 }
 
+// Every operation that takes a person answers, to her leader, for the member it names: the
+// member's profile, user record, credit, growth, level, indicators, orders and bills, as her own
+// records tell them; a consultant asking for another consultant is refused.
+TEST_F(PersonaAnswers, EachOperationAnswersForThePersonItIsAskedAbout) {
+    struct Asked {
+        const char* operation;
+        std::function<json(const std::string&)> variables;
+        const char* fixture;  // her own record the answer is
+        const char* pointer;  // the part compared
+    };
+    const Asked asked[] = {
+        {"CreditData", [](const std::string& m) { return json{{"id", m}}; }, "graphql/CreditData.json", "/user/creditData"},
+        {"getUserProfile", [](const std::string& m) { return json{{"id", m}}; }, "collections/profile.json", "/user/id"},
+        {"GetUser", [](const std::string& m) { return json{{"id", m}}; }, "graphql/GetUser.json", "/user/name"},
+        {"GetUserGrowth", [](const std::string& m) { return json{{"id", "resellers"}, {"userId", m}}; }, "graphql/GetUserGrowth.json", "/userGrowth"},
+        {"GetCurrentRank", [](const std::string& m) { return json{{"id", "resellers"}, {"userId", m}}; }, "graphql/GetCurrentRank.json", "/userGrowth"},
+        {"GetKpis", [](const std::string& m) { return json{{"userId", json::array({m})}, {"cycleRange", {{"initial", LocalBackend::servedCycle()}}}}; },
+         "graphql/GetKpis.json", "/kpis"},
+    };
+    for (const auto& [member, leader] : membersAndLeaders()) {
+        SCOPED_TRACE(member + " asked by " + leader);
+        for (const auto& a : asked) {
+            SCOPED_TRACE(a.operation);
+            const json own = answerOf(member, a.fixture);
+            if (own.contains("answers")) continue;  // a record by cases: the gateway's tests'
+            const json::json_pointer at(a.pointer);
+            const json expected = std::string(a.fixture).rfind("collections/", 0) == 0 ? json{{"user", own}}[at] : own["data"][at];
+            EXPECT_EQ(data(leader, a.operation, a.variables(member))[at], expected);
+        }
+        std::set<std::string> listed, hers;
+        const json rows = data(leader, "GetOrders", {{"userId", member}, {"page", 1}, {"pageSize", 200}})["orders"];
+        for (const auto& row : rows) listed.insert(row.value("id", ""));
+        for (const auto& order : answerOf(member, "collections/orders.json")) hers.insert(order.value("id", ""));
+        EXPECT_EQ(listed, hers);
+        std::set<long long> billed, bills;
+        const json installments = data(leader, "GetInstallments", {{"userId", member}})["installments"];
+        for (const auto& bill : installments) billed.insert(bill.value("number", 0LL));
+        for (const auto& bill : answerOf(member, "collections/installments.json")) bills.insert(bill["installment"].value("number", 0LL));
+        EXPECT_EQ(billed, bills);
+    }
+    // A consultant is answered only for herself.
+    httplib::Client client("127.0.0.1", server_->port());
+    const httplib::Headers ana{{"Authorization", server_->issueAccessToken("1001")}};
+    for (const char* operation : {"CreditData", "getUserProfile", "Leader"}) {
+        const json body{{"operationName", operation}, {"query", std::string("query ") + operation + " { x }"}, {"variables", {{"id", "4004"}}}};
+        const auto answer = client.Post("/graphql", ana, body.dump(), "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_NE(answer->body.find("FORBIDDEN"), std::string::npos) << operation << " " << answer->body;
+    }
+}
+
 // An order's total and points are those of its items; each product has one name of its own; its
 // products page counts the units its detail counts; the list and the detail tell the same order.
 TEST_F(PersonaAnswers, HerOrdersAddUp) {
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         const auto orders = ordersOf(code, [&](const std::string& op, const json& v) { return data(code, op, v); });
         ASSERT_FALSE(orders.rows.empty());
@@ -682,7 +870,7 @@ TEST_F(PersonaAnswers, HerOrdersAddUp) {
 // none; the invoice's address is a page of this back end that shows it.
 TEST_F(PersonaAnswers, AnOrderHasItsOwnInvoiceOnlyOnceInvoiced) {
     httplib::Client pages("127.0.0.1", server_->port());
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         const auto orders = ordersOf(code, [&](const std::string& op, const json& v) { return data(code, op, v); });
         const auto notYet = notYetInvoicedCodes(code);
@@ -723,7 +911,7 @@ TEST_F(PersonaAnswers, HerBillsAreForHerInvoicedOrdersAndTheirAmounts) {
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(today, sizeof today, "%Y-%m-%d", &utc);
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         const auto orders = ordersOf(code, [&](const std::string& op, const json& v) { return data(code, op, v); });
         std::map<std::string, json> byNumber;

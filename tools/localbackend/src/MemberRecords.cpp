@@ -1,0 +1,357 @@
+// MemberRecords.cpp — the records made for the members of a leader's group (see MemberRecords.h).
+#include "MemberRecords.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <system_error>
+#include <vector>
+
+#include "FixtureDays.h"
+#include "Personas.h"
+
+namespace LocalBackend {
+namespace member_records {
+
+using Json = nlohmann::json;
+
+// The consultant of her country whose kind of records a member's are made like (her orders'
+// products, her programme of levels, her bills' form).
+const std::map<std::string, std::string, std::less<>> kLikeConsultantOf{{"AR", "1001"}, {"MX", "6006"}, {"PE", "8008"}};
+
+// Cycles a member's growth tells, the running one first.
+constexpr int kGrowthCycles = 5;
+// Orders made for a member whose leader's list holds none of hers.
+constexpr int kMadeOrders = 3;
+// Days from a bill's issue to its due date.
+constexpr int kDaysToPay = 30;
+// The part of her points and amounts sold online.
+constexpr double kOnlinePart = 0.4;
+
+Json parsed(const std::optional<std::string>& text) {
+    return text ? Json::parse(*text, nullptr, false) : Json();
+}
+
+std::string text(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    return {};
+}
+
+double rounded(double value) { return std::round(value * 100) / 100; }
+
+std::string upper(std::string word) {
+    for (auto& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+}
+
+// The leader whose group lists her: nothing when no persona's group does.
+std::optional<Persona> leaderOf(const LocalBackendConfig& config, const std::string& code) {
+    std::error_code ec;
+    const auto folder = std::filesystem::path(config.fixturesRoot) / kPersonasFolder;
+    std::vector<std::string> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) codes.push_back(entry.path().filename().string());
+    std::sort(codes.begin(), codes.end());
+    for (const auto& candidate : codes) {
+        if (candidate == code || !isSafeFixtureName(candidate)) continue;
+        auto persona = loadPersona(config, candidate);
+        if (persona && persona->canImpersonate() && persona->leads(code)) return persona;
+    }
+    return std::nullopt;
+}
+
+struct Member {
+    Persona self;
+    Persona leader;
+    std::string like;  // the consultant of her country her records are made like
+};
+
+std::optional<Member> memberOf(const LocalBackendConfig& config, const std::string& code) {
+    if (code.empty() || !isSafeFixtureName(code)) return std::nullopt;
+    auto self = loadPersona(config, code);
+    if (!self) return std::nullopt;
+    const Json logins = self->facts.value("logins", Json::array());
+    if (logins.is_array() && !logins.empty()) return std::nullopt;  // she signs in: her fixtures are her own
+    auto leader = leaderOf(config, code);
+    if (!leader) return std::nullopt;
+    auto like = kLikeConsultantOf.find(self->facts.value("country", std::string()));
+    if (like == kLikeConsultantOf.end() || like->second == code) return std::nullopt;
+    return Member{std::move(*self), std::move(*leader), like->second};
+}
+
+Json ownFixture(const LocalBackendConfig& config, const std::string& code, const std::string& path) {
+    return parsed(readSharedFixture(config, std::string(kPersonasFolder) + "/" + code + "/" + path));
+}
+
+// "2026-12-29T10:00:00" as that day at midnight UTC; nothing when the text is no such date.
+std::optional<std::time_t> dayOf(const std::string& date) {
+    std::tm day{};
+    if (date.size() < 10 || std::sscanf(date.c_str(), "%4d-%2d-%2d", &day.tm_year, &day.tm_mon, &day.tm_mday) != 3) return std::nullopt;
+    day.tm_year -= 1900;
+    day.tm_mon -= 1;
+    return timegm(&day);
+}
+
+std::string dateText(std::time_t day) {
+    std::tm utc{};
+    gmtime_r(&day, &utc);
+    char out[32];
+    std::strftime(out, sizeof out, "%Y-%m-%dT%H:%M:00", &utc);
+    return out;
+}
+
+// Her address, as her profile tells it.
+std::string addressOf(const LocalBackendConfig& config, const std::string& code) {
+    const Json profile = ownFixture(config, code, "collections/profile.json");
+    if (!profile.is_object() || !profile.contains("mainAddresses") || !profile["mainAddresses"].is_object()) return {};
+    return profile["mainAddresses"].value("description", std::string());
+}
+
+// An order of the consultant she is like, made hers: her code and name on it, her own numbers,
+// sent to her address.
+Json madeOrder(const Member& member, const Json& like, int n, const std::string& address) {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "%02d", n);
+    const std::string id = member.self.code + suffix;
+    const std::string number = "19" + id;
+    std::string textOfOrder = like.dump();
+    auto replaceAll = [&textOfOrder](const std::string& from, const std::string& to) {
+        if (from.empty()) return;
+        for (auto at = textOfOrder.find(from); at != std::string::npos; at = textOfOrder.find(from, at + to.size()))
+            textOfOrder.replace(at, from.size(), to);
+    };
+    replaceAll("\"" + text(like.value("id", Json())) + "\"", "\"" + id + "\"");
+    replaceAll(text(like["list"].value("orderNumber", Json())), number);
+    Json order = Json::parse(textOfOrder, nullptr, false);
+    const std::string name = member.self.facts.value("name", std::string());
+    order["user"] = member.self.code;
+    order["userName"] = name;
+    order["list"]["user"] = member.self.code;
+    if (order.contains("detail") && order["detail"].is_object()) {
+        order["detail"]["user"] = Json{{"__typename", "OrderUser"}, {"id", member.self.code}, {"name", name}};
+        if (order["detail"].contains("deliveryInformation") && order["detail"]["deliveryInformation"].is_object() && !address.empty())
+            order["detail"]["deliveryInformation"]["shippingAddress"] = address;
+    }
+    return order;
+}
+
+// Her orders: her leader's rows that are hers, else orders made like her country's consultant's.
+Json ordersOf(const LocalBackendConfig& config, const Member& member) {
+    Json mine = Json::array();
+    const Json leaders = ownFixture(config, member.leader.code, "collections/orders.json");
+    if (leaders.is_array()) {
+        for (const auto& order : leaders)
+            if (order.is_object() && order.value("user", std::string()) == member.self.code) mine.push_back(order);
+    }
+    if (!mine.empty()) return mine;
+    Json like = Json::array();
+    for (const auto& order : ownFixture(config, member.like, "collections/orders.json"))
+        if (order.is_object() && order.value("user", std::string()) == member.like) like.push_back(order);
+    if (like.empty()) return mine;
+    const std::size_t n = like.size();
+    const std::size_t seed = static_cast<std::size_t>(std::atoi(member.self.code.c_str()));
+    std::set<std::size_t> chosen;
+    for (std::size_t i = 0; chosen.size() < std::min<std::size_t>(kMadeOrders, n); ++i) chosen.insert((seed + i * 5) % n);
+    const std::string address = addressOf(config, member.self.code);
+    int number = 0;
+    for (std::size_t index : chosen) mine.push_back(madeOrder(member, like[index], ++number, address));
+    return mine;
+}
+
+// Her bills: her leader's bills of her orders, else a paid bill of each invoiced order.
+Json billsOf(const LocalBackendConfig& config, const Member& member, const Json& orders) {
+    std::set<std::string> numbers;
+    for (const auto& order : orders) numbers.insert(text(order["list"].value("orderNumber", Json())));
+    Json mine = Json::array();
+    const Json leaders = ownFixture(config, member.leader.code, "collections/installments.json");
+    bool leaderListsHers = false;
+    for (const auto& order : ownFixture(config, member.leader.code, "collections/orders.json"))
+        leaderListsHers = leaderListsHers || (order.is_object() && order.value("user", std::string()) == member.self.code);
+    if (leaderListsHers) {
+        for (const auto& bill : leaders)
+            if (bill.is_object() && numbers.count(bill.value("orderNumber", std::string()))) mine.push_back(bill);
+        return mine;
+    }
+    Json paid;
+    for (const auto& bill : ownFixture(config, member.like, "collections/installments.json"))
+        if (bill.is_object() && !bill["installment"].value("isOpen", true)) {
+            paid = bill;
+            break;
+        }
+    if (!paid.is_object()) return mine;
+    for (const auto& order : orders) {
+        if (order["list"].value("fiscalStatus", std::string()) != "INVOICED") continue;
+        const std::string number = text(order["list"].value("orderNumber", Json()));
+        const auto ordered = dayOf(order["list"].value("orderingDate", std::string()));
+        if (!ordered) continue;
+        Json bill = paid;
+        bill["orderNumber"] = number;
+        auto& installment = bill["installment"];
+        installment["number"] = std::stoll("9" + text(order.value("id", Json())));
+        installment["orderingNumber"] = std::stoll(number);
+        installment["isOpen"] = false;
+        installment["isOverdue"] = false;
+        installment["issueDate"] = dateText(*ordered);
+        installment["dueDate"] = dateText(*ordered + kDaysToPay * 24 * 60 * 60);
+        installment["originalValue"] = order["list"].value("totalValue", 0.0);
+        installment["currentBalance"] = 0.0;
+        mine.push_back(std::move(bill));
+    }
+    return mine;
+}
+
+struct Figures {
+    double points = 0, sales = 0;
+};
+
+// Her orders' points and amounts, cycle by cycle.
+std::map<int, Figures> figuresOf(const Json& orders) {
+    std::map<int, Figures> byCycle;
+    for (const auto& order : orders) {
+        const Json& cycle = order["list"].value("cycle", Json());
+        const int number = cycle.is_number_integer() ? cycle.get<int>() : std::atoi(text(cycle).c_str());
+        byCycle[number].points += order["list"].value("totalPoints", 0.0);
+        byCycle[number].sales += order["list"].value("totalValue", 0.0);
+    }
+    return byCycle;
+}
+
+struct Level {
+    Json current, next;
+};
+
+// Her level among her country's programme, and the one after it.
+Level levelOf(const LocalBackendConfig& config, const Member& member) {
+    const Json programme = ownFixture(config, member.like, "graphql/GetLoyaltyProgram.json");
+    const Json levels = programme.is_object() ? programme["data"]["loyaltyProgram"].value("levels", Json::array()) : Json::array();
+    if (!levels.is_array() || levels.empty()) return {};
+    const std::size_t at = static_cast<std::size_t>(std::atoi(member.self.code.c_str())) % std::min<std::size_t>(2, levels.size());
+    return {levels[at], levels[std::min(at + 1, levels.size() - 1)]};
+}
+
+Json growthOf(const LocalBackendConfig& config, const Member& member, const std::map<int, Figures>& figures) {
+    Json growth = ownFixture(config, member.like, "graphql/GetUserGrowth.json");
+    if (!growth.is_object()) return Json();
+    const Level level = levelOf(config, member);
+    auto& g = growth["data"]["userGrowth"];
+    g["id"] = member.self.code;
+    g["userId"] = member.self.code;
+    if (level.current.is_object()) {
+        const std::string title = level.current.value("title", std::string()), next = level.next.value("title", std::string());
+        g["currentRank"] = upper(title);
+        g["nextRank"] = upper(next);
+        g["currentLevel"] = Json{{"__typename", "CurrentLevel"}, {"id", level.current.value("id", std::string())}, {"title", title}};
+        g["nextLevel"] = Json{{"__typename", "NextLevel"}, {"id", level.next.value("id", std::string())}, {"title", upper(next)}};
+    }
+    auto split = [](double total) {
+        const double online = std::round(total * kOnlinePart * 100) / 100;
+        return std::pair{online, rounded(total - online)};
+    };
+    auto figuresOfCycle = [&figures](int cycle) {
+        auto it = figures.find(cycle);
+        return it == figures.end() ? Figures{} : it->second;
+    };
+    const Figures now = figuresOfCycle(servedCycle());
+    const double goal = level.next.is_object() ? level.next.value("requiredPoints", 1000.0) : 1000.0;
+    auto& requirement = g["requirements"][0];
+    const auto [onlinePoints, offlinePoints] = split(now.points);
+    requirement["currentValue"] = now.points;
+    requirement["goalValue"] = goal;
+    requirement["completion"] = goal > 0 ? rounded(now.points / goal) : 0.0;
+    requirement["currentOnlineValue"] = onlinePoints;
+    requirement["currentOfflineValue"] = offlinePoints;
+    Json cycles = Json::array();
+    for (int offset = 0; offset > -kGrowthCycles; --offset) {
+        const int cycle = servedCycle(offset);
+        const Figures f = figuresOfCycle(cycle);
+        const auto [online, offline] = split(f.points);
+        const auto [onlineSales, offlineSales] = split(f.sales);
+        cycles.push_back(Json{{"__typename", "CycleRequirements"},
+                              {"cycle", std::to_string(cycle)},
+                              {"onlineValue", online},
+                              {"offlineValue", offline},
+                              {"totalValue", f.points},
+                              {"revenues",
+                               {{"__typename", "Revenues"}, {"onlineValue", onlineSales}, {"offlineValue", offlineSales}, {"totalValue", rounded(f.sales)}}}});
+    }
+    g["cyclesRequirements"] = std::move(cycles);
+    return growth;
+}
+
+Json kpisOf(const std::map<int, Figures>& figures, double pointsGoal) {
+    const int cycle = servedCycle();
+    auto it = figures.find(cycle);
+    const Figures now = it == figures.end() ? Figures{} : it->second;
+    const double salesGoal = std::max(1000.0, std::ceil(now.sales * 1.25 / 1000) * 1000);
+    auto kpi = [cycle](const char* id, const char* name, double value, double goal, const char* type, int order) {
+        const double completion = goal > 0 ? rounded(value / goal * 100) : 0.0;
+        const char* color = completion >= 100 ? "GREEN" : completion >= 50 ? "YELLOW" : "RED";
+        return Json{{"__typename", "Kpi"}, {"id", id},          {"name", name},       {"source", "1"},      {"cycle", cycle},
+                    {"currentValue", value}, {"completion", completion}, {"color", color}, {"goalValue", goal},
+                    {"businessRoleCode", "CN"}, {"hasDetail", false}, {"valueType", type}, {"order", order},
+                    {"hasGain", false},      {"cycleList", nullptr}};
+    };
+    return Json{{"data",
+                 {{"kpis", Json::array({Json::array({kpi("1001", "Ventas", rounded(now.sales), salesGoal, "currency", 1),
+                                                     kpi("1002", "Puntos", now.points, pointsGoal, "NUMBER", 2)})})}}}};
+}
+
+Json creditOf(const LocalBackendConfig& config, const Member& member, const Json& bills) {
+    const Json profile = ownFixture(config, member.self.code, "collections/profile.json");
+    const Json told = profile.is_object() ? profile.value("creditData", Json()) : Json();
+    if (!told.is_object()) return Json();
+    double owed = 0;
+    for (const auto& bill : bills)
+        if (bill["installment"].value("isOpen", false)) owed += bill["installment"].value("currentBalance", 0.0);
+    const double limit = told.value("limit", 0.0);
+    return Json{{"data",
+                 {{"user",
+                   {{"__typename", "User"},
+                    {"creditData",
+                     {{"__typename", "CreditData"}, {"minimumOrder", told.value("minimumOrder", 0.0)}, {"available", rounded(limit - owed)}, {"limit", limit}}}}}}}};
+}
+
+}  // namespace member_records
+
+bool isMadeMember(const LocalBackendConfig& config, const std::string& code) {
+    return member_records::memberOf(config, code).has_value();
+}
+
+std::optional<std::string> memberRecord(const LocalBackendConfig& config, const std::string& code, std::string_view relativePath) {
+    using namespace member_records;
+    static const std::set<std::string, std::less<>> made{"graphql/GetUserGrowth.json", "graphql/GetCurrentRank.json",
+                                                         "graphql/GetLoyaltyProgram.json", "graphql/CreditData.json",
+                                                         "graphql/GetKpis.json", "collections/orders.json",
+                                                         "collections/installments.json"};
+    if (!made.count(relativePath)) return std::nullopt;
+    const auto member = memberOf(config, code);
+    if (!member) return std::nullopt;
+    if (relativePath == "graphql/GetLoyaltyProgram.json") {
+        return readSharedFixture(config, std::string(kPersonasFolder) + "/" + member->like + "/" + std::string(relativePath));
+    }
+    const Json orders = ordersOf(config, *member);
+    if (relativePath == "collections/orders.json") return orders.dump();
+    const Json bills = billsOf(config, *member, orders);
+    if (relativePath == "collections/installments.json") return bills.dump();
+    if (relativePath == "graphql/CreditData.json") {
+        Json credit = creditOf(config, *member, bills);
+        return credit.is_null() ? std::nullopt : std::optional<std::string>(credit.dump());
+    }
+    const auto figures = figuresOf(orders);
+    const Json growth = growthOf(config, *member, figures);
+    if (growth.is_null()) return std::nullopt;
+    const Json& g = growth["data"]["userGrowth"];
+    if (relativePath == "graphql/GetUserGrowth.json") return growth.dump();
+    if (relativePath == "graphql/GetCurrentRank.json")
+        return Json{{"data", {{"userGrowth", {{"__typename", "UserGrowth"}, {"currentRank", g.value("currentRank", std::string())}}}}}}.dump();
+    return kpisOf(figures, g["requirements"][0].value("goalValue", 1000.0)).dump();
+}
+
+}  // namespace LocalBackend
