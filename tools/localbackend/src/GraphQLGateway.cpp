@@ -74,7 +74,7 @@ bool namesPersonById(const std::string& name) {
 }
 
 // A consultant looking up a code (a workshop's attendant typed by hand) is told who has it, her
-// code and name alone, whoever she is; a code nobody has is not found. Nothing when the code is
+// code and name alone, whoever she is (the record's other members empty); a code nobody has is not found. Nothing when the code is
 // the caller's own or one of her group's, whose whole record the usual rule answers.
 std::optional<GraphQLAnswer> lookedUpPerson(const LocalBackendConfig& config, const Persona& caller, const Json& variables) {
     const Json code = variables.value("userId", Json());
@@ -83,7 +83,18 @@ std::optional<GraphQLAnswer> lookedUpPerson(const LocalBackendConfig& config, co
     if (caller.canImpersonate() && caller.leads(named)) return std::nullopt;
     auto person = loadPersona(config, named);
     if (!person) return GraphQLAnswer{200, graphQLErrorsBody("No consultant has the code \"" + named + "\".", "NOT_FOUND")};
-    const Json user{{"__typename", "User"}, {"id", person->code}, {"name", person->facts.value("name", std::string())}};
+    // The members the operation's document may not go without are there, telling nothing of her:
+    // no cycle, address or credit of hers, and no role beyond a consultant's.
+    const Json user{{"__typename", "User"},
+                    {"id", person->code},
+                    {"name", person->facts.value("name", std::string())},
+                    {"profile", {{"__typename", "Profile"}, {"id", ""}, {"name", nullptr}, {"nextRole", nullptr}}},
+                    {"cycle", {{"__typename", "UserCycle"}, {"cycleId", nullptr}, {"dateStart", nullptr}, {"dateEnd", nullptr}, {"daysToEndDate", nullptr}, {"subcycle", nullptr}}},
+                    {"creditData", {{"__typename", "CreditData"}, {"minimumOrder", 0}, {"available", 0.0}, {"limit", 0.0}}},
+                    {"mainAddresses", {{"__typename", "MainAddresses"}, {"description", nullptr}}},
+                    {"canImpersonate", false},
+                    {"isCollaborator", false},
+                    {"isPrepaid", false}};
     return GraphQLAnswer{200, Json{{"data", {{"user", user}}}}.dump()};
 }
 

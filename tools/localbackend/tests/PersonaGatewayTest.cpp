@@ -808,6 +808,50 @@ TEST_F(PersonaGatewayTest, EveryMemberOfALeadersGroupOpensAsHerself) {
     }
 }
 
+// A code typed at a workshop: any signed-in consultant is told whose it is, her code and name
+// alone; the group search that follows narrows to the code typed; a code nobody has is not found.
+TEST_F(PersonaGatewayTest, ATypedCodeNamesItsOwnConsultant) {
+    struct Case {
+        const char* caller;
+        const char* typed;  // a code nobody has when no persona has it
+    };
+    const Case cases[] = {{"1010", "3003"}, {"1010", "1212"}, {"1001", "4004"}, {"2002", "3003"},
+                          {"8008", "7101"}, {"1010", "987654"}, {"1010", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caller) + " types " + c.typed);
+        const auto persona = LocalBackend::loadPersona(server_->config(), c.typed);
+        const Answer answer = graphql("GetUser", {{"id", c.typed}}, session(c.caller));
+        if (!persona) {
+            EXPECT_EQ(errorCode(answer), "NOT_FOUND");
+            // The group search after it finds no one either.
+            EXPECT_TRUE(data("GetUsers", {{"page", 1}, {"pageSize", 10}, {"userId", std::atoi(c.caller)}, {"document", c.typed}},
+                             session(c.caller))["users"].empty());
+            continue;
+        }
+        const Json user = answer.json()["data"]["user"];
+        EXPECT_EQ(user.value("id", ""), c.typed);
+        EXPECT_EQ(user.value("name", ""), persona->facts.value("name", "(none)"));
+        // Only what the attendance needs: no mail, telephone, address, cycle or credit of hers.
+        for (const char* field : {"mainEmail", "telephones", "mainTelephone", "birthday", "leader", "structures", "document"})
+            EXPECT_FALSE(user.contains(field)) << field;
+        EXPECT_TRUE(user["mainAddresses"]["description"].is_null());
+        EXPECT_TRUE(user["cycle"]["dateStart"].is_null());
+        EXPECT_EQ(user["creditData"].value("limit", -1.0), 0.0);
+    }
+    // Her own record, and a leader's of her group, stay whole.
+    EXPECT_TRUE(data("GetUser", {{"id", "1010"}}, session("1010"))["user"].contains("mainEmail"));
+    EXPECT_TRUE(data("GetUser", {{"id", "1102"}}, session("2002"))["user"].contains("mainEmail"));
+    // Every other operation keeps to the rule: another consultant's credit is refused.
+    EXPECT_EQ(errorCode(graphql("CreditData", {{"id", "3003"}}, session("1010"))), "FORBIDDEN");
+    // The group search narrows to the code it is given: a leader's member, and no one else.
+    EXPECT_EQ(ids(data("GetUsers", {{"page", 1}, {"pageSize", 10}, {"userId", 2002}, {"document", "1105"}}, session("2002"))["users"]),
+              (std::vector<std::string>{"1105"}));
+    EXPECT_TRUE(data("GetUsers", {{"page", 1}, {"pageSize", 10}, {"userId", 2002}, {"document", "3003"}}, session("2002"))["users"].empty());
+    EXPECT_TRUE(data("GetUsers", {{"page", 1}, {"pageSize", 10}, {"userId", 1010}, {"document", "3003"}}, session("1010"))["users"].empty());
+    // Without a code her whole group is listed, as before.
+    EXPECT_EQ(data("GetUsers", {{"page", 1}, {"pageSize", 50}, {"userId", 2002}}, session("2002"))["users"].size(), 22u);
+}
+
 TEST_F(PersonaGatewayTest, MutationsChangeLaterAnswersUntilTheBackEndStartsAgain) {
     const std::string ana = session("1001");
     // A cancelled and an edited order.
