@@ -250,9 +250,10 @@ Json growthOf(const LocalBackendConfig& config, const Member& member, const std:
         g["currentLevel"] = Json{{"__typename", "CurrentLevel"}, {"id", level.current.value("id", std::string())}, {"title", title}};
         g["nextLevel"] = Json{{"__typename", "NextLevel"}, {"id", level.next.value("id", std::string())}, {"title", upper(next)}};
     }
-    auto split = [](double total) {
-        const double online = std::round(total * kOnlinePart * 100) / 100;
-        return std::pair{online, rounded(total - online)};
+    // Points are whole; amounts have cents.
+    auto split = [](double total, double unit) {
+        const double online = std::round(total * kOnlinePart / unit) * unit;
+        return std::pair{online, std::round((total - online) / unit) * unit};
     };
     auto figuresOfCycle = [&figures](int cycle) {
         auto it = figures.find(cycle);
@@ -261,7 +262,7 @@ Json growthOf(const LocalBackendConfig& config, const Member& member, const std:
     const Figures now = figuresOfCycle(servedCycle());
     const double goal = level.next.is_object() ? level.next.value("requiredPoints", 1000.0) : 1000.0;
     auto& requirement = g["requirements"][0];
-    const auto [onlinePoints, offlinePoints] = split(now.points);
+    const auto [onlinePoints, offlinePoints] = split(now.points, 1);
     requirement["currentValue"] = now.points;
     requirement["goalValue"] = goal;
     requirement["completion"] = goal > 0 ? rounded(now.points / goal) : 0.0;
@@ -271,8 +272,8 @@ Json growthOf(const LocalBackendConfig& config, const Member& member, const std:
     for (int offset = 0; offset > -kGrowthCycles; --offset) {
         const int cycle = servedCycle(offset);
         const Figures f = figuresOfCycle(cycle);
-        const auto [online, offline] = split(f.points);
-        const auto [onlineSales, offlineSales] = split(f.sales);
+        const auto [online, offline] = split(f.points, 1);
+        const auto [onlineSales, offlineSales] = split(f.sales, 0.01);
         cycles.push_back(Json{{"__typename", "CycleRequirements"},
                               {"cycle", std::to_string(cycle)},
                               {"onlineValue", online},
@@ -315,7 +316,7 @@ Json creditOf(const LocalBackendConfig& config, const Member& member, const Json
                  {{"user",
                    {{"__typename", "User"},
                     {"creditData",
-                     {{"__typename", "CreditData"}, {"minimumOrder", told.value("minimumOrder", 0.0)}, {"available", rounded(limit - owed)}, {"limit", limit}}}}}}}};
+                     {{"__typename", "CreditData"}, {"minimumOrder", told.value("minimumOrder", Json(0))}, {"available", rounded(limit - owed)}, {"limit", limit}}}}}}}};
 }
 
 }  // namespace member_records
