@@ -36,6 +36,7 @@
 #include <sdk/ui/LayoutPasses.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 #include <sdk/ui/Window.h>
@@ -527,6 +528,20 @@ void Runner::layOut(Window& w) {
     w.layoutIfNeeded();
 }
 
+namespace {
+// A screen pictured with a view that has something to show and that its layout never placed (at
+// no size, or off the screen) fails the walk, naming the first few such views.
+bool placedEverything(const Window& w, std::string& failure) {
+    const auto unplaced = unplacedViews(w);
+    if (unplaced.empty()) return true;
+    constexpr std::size_t kNamed = 6;
+    failure = "the screen leaves " + std::to_string(unplaced.size()) + " view(s) with content unplaced:";
+    for (std::size_t i = 0; i < unplaced.size() && i < kNamed; ++i) failure += "\n  " + unplaced[i];
+    if (unplaced.size() > kNamed) failure += "\n  and " + std::to_string(unplaced.size() - kNamed) + " more";
+    return false;
+}
+}  // namespace
+
 bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
     auto w = window();
     auto root = std::static_pointer_cast<View>(w);
@@ -669,6 +684,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             // is the walk's camera, not the application.
             if (const char* pictures = std::getenv("ZV_JOURNEY_PICTURES"); pictures && std::string_view(pictures) == "off") {
                 layOut(*w);
+                if (!placedEverything(*w, failure)) return false;
                 ++snapshotCount_;
                 return true;
             }
@@ -685,6 +701,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             // Texts are measured as the pictures draw them, and the screen laid out with them.
             if (!measuring_ && pictures.backend->installTextMeasurement) measuring_ = pictures.backend->installTextMeasurement();
             layOut(*w);
+            if (!placedEverything(*w, failure)) return false;
             auto written = pictures.backend->writePicture(*w, path, options_.snapshotScale);
             if (!written) {
                 failure = written.error().localizedDescription;

@@ -34,6 +34,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/Gestures.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Window.h>
 #include <sdk/web/WebView.h>
 
@@ -1179,6 +1180,79 @@ TEST(JourneyPictures, NameTheTextsThatAreNotDrawnWhereTheyStand) {
 }  // namespace
 
 namespace {
+
+// A view with something to show that no layout placed is named: an image, a control and a text
+// at no size or wholly beside the screen. Hidden views, clear ones, empty image views, the parts
+// of a control and a row a list has scrolled away are not.
+TEST(JourneyPictures, NameTheViewsWithContentThatNoLayoutPlaced) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 200, 200});
+    auto screen = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto add = [&](const std::shared_ptr<sdk::View>& v, const std::shared_ptr<sdk::View>& in = nullptr) {
+        (in ? in : screen->view())->addSubview(v);
+        return v;
+    };
+    auto placed = std::make_shared<sdk::Label>(sdk::Rect{10, 10, 180, 30});
+    placed->setText("En su sitio");
+    add(placed);
+    auto picture = std::make_shared<sdk::ImageView>();
+    picture->setImage(sdk::Image::named("logo"));
+    picture->accessibilityIdentifier = "logo";
+    add(picture);
+    auto beside = std::make_shared<sdk::Button>();
+    beside->setFrame({300, 10, 80, 30});
+    beside->setTitle("Fuera");
+    add(beside);
+    auto flat = std::make_shared<sdk::Switch>();
+    flat->setFrame({10, 50, 60, 0});
+    add(flat);
+    // Not meant to be seen, or rightly out of the screen.
+    auto hidden = std::make_shared<sdk::Label>();
+    hidden->setText("Oculto");
+    hidden->setHidden(true);
+    add(hidden);
+    auto clear = std::make_shared<sdk::View>();
+    clear->setAlpha(0);
+    auto inClear = std::make_shared<sdk::Label>();
+    inClear->setText("Transparente");
+    add(inClear, add(clear));
+    add(std::make_shared<sdk::ImageView>());
+    auto titled = std::make_shared<sdk::Button>();
+    titled->setFrame({10, 100, 80, 30});
+    titled->setTitle("Con título");
+    add(titled);
+    auto list = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 150, 200, 50});
+    list->setClipsToBounds(true);
+    auto farRow = std::make_shared<sdk::Label>(sdk::Rect{0, 400, 200, 30});
+    farRow->setText("Más abajo");
+    add(farRow, add(list));
+
+    const auto unplaced = sdk::unplacedViews(*window);
+    ASSERT_EQ(unplaced.size(), 3u) << ::testing::PrintToString(unplaced);
+    EXPECT_NE(unplaced[0].find("an image (ImageView #logo) has no size"), std::string::npos) << unplaced[0];
+    EXPECT_NE(unplaced[1].find("\"Fuera\" (Button) lies wholly outside the screen (300, 10, 80 x 30)"), std::string::npos) << unplaced[1];
+    EXPECT_NE(unplaced[2].find("a control (Switch) has no size"), std::string::npos) << unplaced[2];
+}
+
+// The walk stops at a picture of a screen that leaves such a view unplaced, pictures taken or not.
+TEST(JourneyRunner, ASnapshotOfAScreenThatPlacedNothingFailsTheWalk) {
+    sdk::test::ScopedManualClock clock;
+    for (const bool picturesOff : {false, true}) {
+        SCOPED_TRACE(picturesOff);
+        if (picturesOff) setenv("ZV_JOURNEY_PICTURES", "off", 1);
+        SmallApp app;
+        auto unplaced = std::make_shared<sdk::Label>();
+        unplaced->setText("Sin sitio");
+        app.nav->topViewController()->view()->addSubview(unplaced);
+        auto outcome = app.walk("snapshot start\n");
+        unsetenv("ZV_JOURNEY_PICTURES");
+        EXPECT_FALSE(outcome.succeeded);
+        EXPECT_NE(outcome.message.find("leaves 1 view(s) with content unplaced:\n  \"Sin sitio\" (Label) has no size"),
+                  std::string::npos)
+            << outcome.message;
+    }
+}
 
 // A bubble drawn by a filled shape layer over its whole frame covers the text under it; a shape
 // over only a strip of its view's frame covers only that strip, and a text left undrawn in the

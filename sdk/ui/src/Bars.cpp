@@ -412,13 +412,31 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
         }
     }
     auto byConstraints = [](const std::shared_ptr<View>& v) { return !v->translatesAutoresizingMaskIntoConstraints; };
-    auto sizeOf = [h, &custom, &byConstraints](const std::shared_ptr<View>& v) {
+    // A frame the bar gave the view at its last placing from what it measured is the bar's, not
+    // the screen's: a stack whose hidden button has come back is measured again, not held to its
+    // old width. A width the screen gave stays the view's through every placing.
+    auto keepsScreensWidth = [this, &custom](const std::shared_ptr<View>& v) {
+        if (!v->translatesAutoresizingMaskIntoConstraints || v->frame().width() <= 0 ||
+            std::find(custom.begin(), custom.end(), v.get()) == custom.end())
+            return false;
+        for (const auto& p : placed_) {
+            if (p.view.lock() == v && p.frame == v->frame()) return p.screensWidth;
+        }
+        return true;
+    };
+    auto barsOwn = [this, &keepsScreensWidth](const std::shared_ptr<View>& v) {
+        if (keepsScreensWidth(v)) return false;
+        return std::any_of(placed_.begin(), placed_.end(), [&v](const ItemPlace& p) { return p.view.lock() == v && p.frame == v->frame(); });
+    };
+    auto sizeOf = [h, &byConstraints, &keepsScreensWidth, &barsOwn](const std::shared_ptr<View>& v) {
         Size s = v->intrinsicContentSize();
-        const bool framed = v->translatesAutoresizingMaskIntoConstraints && v->frame().width() > 0 &&
-                            std::find(custom.begin(), custom.end(), v.get()) != custom.end();
+        const bool framed = keepsScreensWidth(v);
         if (framed) s.width = v->frame().width();
         if (s.width < 0 || s.height < 0) {
-            if (byConstraints(v)) {
+            if (!byConstraints(v) && barsOwn(v)) {
+                s.width = std::max(0.0, s.width);
+                s.height = std::max(0.0, s.height);
+            } else if (byConstraints(v)) {
                 // A view laid out by constraints takes the size they give it, at its smallest
                 // (its frame is what the bar gave it last).
                 const Size fitting = v->systemLayoutSizeFitting(Size{0, 0}, LayoutPriority::fittingSizeLevel,
@@ -548,8 +566,14 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
             given = true;
         }
     }
+    std::vector<ItemPlace> nowPlaced;
+    for (const auto* items : std::initializer_list<const std::vector<std::shared_ptr<View>>*>{&left, &right}) {
+        for (const auto& v : *items) nowPlaced.push_back(ItemPlace{v, {}, keepsScreensWidth(v)});
+    }
     for (std::size_t i = 0; i < left.size(); ++i) place(left[i], placed.left[i]);
     for (std::size_t i = 0; i < right.size(); ++i) place(right[i], placed.right[i]);
+    for (auto& p : nowPlaced) p.frame = p.view.lock()->frame();
+    placed_ = std::move(nowPlaced);
     if (title) {
         // Centred on the bar when it fits there; else in the room between the items, as much of
         // it as the title needs. A title view laid out by constraints that stretches takes all of

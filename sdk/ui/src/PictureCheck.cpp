@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Layer.h>
 #include <sdk/ui/Navigation.h>
@@ -93,7 +95,72 @@ bool uniform(const Image& image, const Rect& r) {
     return true;
 }
 
+// What the view has to show a person, or nothing: a label's or a button's text, a field's text
+// or placeholder, an image view's image, any other control. The views a control is made of
+// (a button's title and image) are its own business: only the control itself is checked.
+std::optional<std::string> content(const View& v) {
+    for (auto a = v.superview(); a; a = a->superview()) {
+        if (dynamic_cast<const Control*>(a.get()) || dynamic_cast<const SearchBar*>(a.get()) ||
+            dynamic_cast<const TextView*>(a.get()))
+            return std::nullopt;
+    }
+    std::string text = shownText(v);
+    if (text.find_first_not_of(" \t\n") != std::string::npos) return "\"" + text + "\"";
+    if (const auto* image = dynamic_cast<const ImageView*>(&v)) {
+        if (image->image() && !image->image()->isEmpty()) return std::string("an image");
+        return std::nullopt;
+    }
+    if (const auto* textView = dynamic_cast<const TextView*>(&v)) return "\"" + textView->text() + "\"";
+    // A refresh control shows only while a finger pulls its list down.
+    if (dynamic_cast<const RefreshControl*>(&v)) return std::nullopt;
+    if (dynamic_cast<const Control*>(&v) || dynamic_cast<const SearchBar*>(&v)) return std::string("a control");
+    return std::nullopt;
+}
+
+std::string frameText(const Rect& r) {
+    auto n = [](double d) {
+        char out[32];
+        std::snprintf(out, sizeof out, "%g", std::round(d * 10) / 10);
+        return std::string(out);
+    };
+    return "(" + n(r.x()) + ", " + n(r.y()) + ", " + n(r.width()) + " x " + n(r.height()) + ")";
+}
+
 }  // namespace
+
+std::vector<std::string> unplacedViews(const Window& window) {
+    std::vector<std::string> out;
+    // The screen a person looks at; an alert is the system's own box, drawn over the screen it
+    // stands on, which is what is checked.
+    auto top = window.topViewController();
+    if (top && dynamic_cast<AlertController*>(top.get())) top = top->presentingViewController();
+    auto screen = top ? top->viewIfLoaded() : nullptr;
+    if (!screen || !screen->isDescendant(window)) return out;
+    std::vector<Painted> painted;
+    collectPainted(window, Point{0, 0}, window.bounds(), painted);
+    const Rect onScreen = window.bounds();
+    for (const auto& p : painted) {
+        const View& v = *p.view;
+        if (!v.isDescendant(*screen)) continue;
+        auto what = content(v);
+        if (!what) continue;
+        bool shown = true;
+        for (auto a = v.superview(); a && shown; a = a->superview()) shown = !a->isHidden() && a->alpha() > 0.01;
+        if (!shown) continue;
+        const Rect frame = v.convert(v.bounds(), nullptr);
+        const std::string where = *what + " (" + detail::typeNameOf(v) + (v.accessibilityIdentifier.empty() ? "" : " #" + v.accessibilityIdentifier) + ")";
+        if (frame.width() <= 0 || frame.height() <= 0) {
+            out.push_back(where + " has no size " + frameText(frame));
+            continue;
+        }
+        if (!cut(frame, onScreen).isEmpty()) continue;
+        // Scrolled or clipped away by a view that clips (a list, a carousel): rightly off the screen.
+        bool clippedAway = false;
+        for (auto a = v.superview(); a && !clippedAway; a = a->superview()) clippedAway = a->clipsToBounds();
+        if (!clippedAway) out.push_back(where + " lies wholly outside the screen " + frameText(frame));
+    }
+    return out;
+}
 
 std::vector<std::string> undrawnTexts(const Window& window, const Image& picture) { return undrawnTexts(window, picture, {}); }
 

@@ -1075,6 +1075,48 @@ TEST(NavigationBar, ItemsKeepTheirNaturalWidthsWhileTheyFitAndTheWidestGiveWayFi
     }
 }
 
+// A stack the bar measured grows with its content: a button of it shown after the first placing
+// takes its width beside the others, where a frame the screen gave its own view stays.
+TEST(NavigationBar, AStackWhoseHiddenButtonComesBackIsMeasuredAgain) {
+    auto window = std::make_shared<sdk::Window>();
+    auto screen = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    auto stack = std::make_shared<sdk::StackView>();
+    stack->axis = sdk::StackView::Axis::horizontal;
+    stack->alignment = sdk::StackView::Alignment::center;
+    stack->spacing = 8;
+    auto bag = sdk::Button::make();
+    bag->setTitle("Bolsa");
+    auto help = sdk::Button::make();
+    help->setTitle("Ayuda");
+    help->setHidden(true);
+    stack->addArrangedSubview(bag);
+    stack->addArrangedSubview(help);
+    screen->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::withCustomView(stack));
+    auto close = sdk::Button::make();
+    close->setTitle("x");
+    close->setFrame({0, 0, 60, 40});
+    screen->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(close));
+    auto layOut = [&] {
+        auto bar = nav->navigationBar();
+        bar->setNeedsLayout();
+        bar->layoutIfNeeded();
+        window->layoutIfNeeded();
+    };
+    layOut();
+    const double alone = stack->frame().width();
+    ASSERT_GT(alone, 0);
+    help->setHidden(false);
+    layOut();
+    EXPECT_GT(help->frame().width(), 0);
+    EXPECT_NEAR(stack->frame().width(), alone + 8 + help->intrinsicContentSize().width, 0.5);
+    EXPECT_NEAR(stack->frame().maxX(), nav->navigationBar()->frame().width() - 16, 0.5);
+    layOut();
+    EXPECT_EQ(close->frame().width(), 60);
+}
+
 TEST(NavigationBar, ALeftStackOfAButtonAndATitleTakesTheWidthItsContentNeeds) {
     auto window = std::make_shared<sdk::Window>();
     auto screen = std::make_shared<sdk::ViewController>();

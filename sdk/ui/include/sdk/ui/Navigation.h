@@ -66,6 +66,15 @@ private:
     std::weak_ptr<NavigationController> owner_;
     std::string builtFrom_;                     // what the subviews were built from
     std::vector<std::shared_ptr<View>> right_;  // the right items' views, outermost first
+    // Where the bar last placed each item's view, and whether that kept the width the screen had
+    // given it: a width the bar measured is measured again at the next placing (the content may
+    // have grown), a width the screen gave is kept.
+    struct ItemPlace {
+        std::weak_ptr<View> view;
+        Rect frame;
+        bool screensWidth = false;
+    };
+    std::vector<ItemPlace> placed_;
 };
 
 class NavigationController : public ViewController {
