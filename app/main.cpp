@@ -80,6 +80,7 @@
 #include "features/integrations/ZVIntegrationsArea.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
 #include "features/integrations/adapters/RovadaAdapter.h"
+#include "features/integrations/analytics/MetrivoManager.h"
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "features/integrations/analytics/ZVTagType.h"
@@ -301,6 +302,12 @@ void wireHome() {
     };
     // Each configured consultant's chat connects.
     links.setCurrentUser = connectChat;
+    // A link kept before the sign-in opens through the frameworks' navigators; the home's screen
+    // view goes to the event channel.
+    links.makeNavigatorFactory = []() -> std::shared_ptr<NavigatorFactory> { return std::make_shared<ZVNavigatorFactory>(); };
+    links.logScreenView = [](const std::string& name, const std::string& screenClass) {
+        MetrivoManager().logScreenView(name, screenClass);
+    };
     registerHomeArea(std::move(links));
 }
 
