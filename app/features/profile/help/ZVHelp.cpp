@@ -96,7 +96,8 @@ std::shared_ptr<sdk::TableView> makeTable(const std::shared_ptr<sdk::View>& root
 }  // namespace
 }  // namespace zv_help
 
-ZVHelpCell::ZVHelpCell(Style style, std::string reuseIdentifier) : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
+void ZVHelpCell::buildViews() {
+    if (titleLabel) return;
     setBackgroundColor(sdk::Color::whiteColor());
     titleLabel = zv_help::rowLabel("", sdk::Font::systemFont(15), sdk::Color::hex("#333333"));
     titleLabel->numberOfLines = 2;
@@ -289,6 +290,7 @@ std::shared_ptr<sdk::TableViewCell> ZVHelpViewController::cellForRowAt(sdk::Tabl
     auto dequeued = table.dequeueReusableCell(std::string(ZVHelpCell::reuseIdentifier), indexPath);
     auto cell = std::dynamic_pointer_cast<ZVHelpCell>(dequeued);
     if (!cell) return std::make_shared<sdk::TableViewCell>();
+    cell->buildViews();
     cell->accessibilityIdentifier = "help.row." + std::to_string(indexPath.section) + "." + std::to_string(indexPath.row);
     std::string text;
     if (auto model = helpViewModel()) {
@@ -454,6 +456,7 @@ std::shared_ptr<sdk::TableViewCell> ZVContactViewController::cellForRowAt(sdk::T
     auto dequeued = table.dequeueReusableCell(std::string(ZVContactCell::reuseIdentifier), indexPath);
     auto cell = std::dynamic_pointer_cast<ZVContactCell>(dequeued);
     if (!cell) return std::make_shared<sdk::TableViewCell>();
+    cell->buildViews();
     cell->accessibilityIdentifier = "contact.row." + std::to_string(indexPath.section) + "." + std::to_string(indexPath.row);
     const auto& data = contactViewModel()->tableData;
     const auto s = static_cast<std::size_t>(indexPath.section), r = static_cast<std::size_t>(indexPath.row);

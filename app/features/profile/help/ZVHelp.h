@@ -87,7 +87,9 @@ class ZVHelpCell : public sdk::TableViewCell {
 public:
     static constexpr std::string_view reuseIdentifier = "ZVHelpCell";
     static constexpr double rowHeight = 50;
-    ZVHelpCell(Style style, std::string reuseIdentifier);
+    ZVHelpCell(Style style, std::string reuseIdentifier) : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    // Its views, made once it is shared (the table's first use of the cell).
+    void buildViews();
     std::shared_ptr<sdk::Label> titleLabel;
 };
 

@@ -301,6 +301,8 @@ TEST(ZVHelpViewController, ArticlesStandInAScrollingTableUnderTheirSectionHeader
     window->makeKeyAndVisible();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->tableView && screen->tableView->numberOfSections() == 2; }));
     window->layoutIfNeeded();
+    screen->view()->setNeedsLayout();
+    screen->view()->layoutIfNeeded();
     auto table = screen->tableView;
     const auto root = screen->view()->bounds();
     EXPECT_EQ(table->accessibilityIdentifier, "help.table");
@@ -315,7 +317,7 @@ TEST(ZVHelpViewController, ArticlesStandInAScrollingTableUnderTheirSectionHeader
     EXPECT_EQ(header->textLabel()->text(), "Pagos");
     auto first = std::dynamic_pointer_cast<ZVHelpCell>(table->cellForRow({0, 0}));
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->reuseIdentifier(), "ZVHelpCell");
+    EXPECT_EQ(first->sdk::TableViewCell::reuseIdentifier(), "ZVHelpCell");
     EXPECT_EQ(first->titleLabel->text(), "P0");
     EXPECT_DOUBLE_EQ(first->frame().height(), 50);
     EXPECT_GE(first->frame().minY(), header->frame().maxY());
@@ -376,6 +378,8 @@ TEST(ZVContactViewController, ChannelsStandInATableWithTheirSectionsHeadersAndFo
     window->makeKeyAndVisible();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->tableView && screen->tableView->numberOfSections() == 2; }));
     window->layoutIfNeeded();
+    screen->view()->setNeedsLayout();
+    screen->view()->layoutIfNeeded();
     auto table = screen->tableView;
     EXPECT_EQ(table->accessibilityIdentifier, "contact.table");
     EXPECT_DOUBLE_EQ(table->frame().width(), screen->view()->bounds().width());
@@ -388,7 +392,7 @@ TEST(ZVContactViewController, ChannelsStandInATableWithTheirSectionsHeadersAndFo
     EXPECT_EQ(header->textLabel()->text(), "Escríbenos");
     auto first = std::dynamic_pointer_cast<ZVContactCell>(table->cellForRow({0, 0}));
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->reuseIdentifier(), "ZVContactCell");
+    EXPECT_EQ(first->sdk::TableViewCell::reuseIdentifier(), "ZVContactCell");
     EXPECT_EQ(first->titleLabel->text(), "Canal 0");
     EXPECT_DOUBLE_EQ(first->frame().height(), 50);
     // The second section is below the screen until the list is scrolled to it.
