@@ -234,7 +234,14 @@ void ZVHomeViewController::viewWillAppear(bool animated) {
     if (endExpiredSession && endExpiredSession()) return;
     if (deeplink) {
         deeplink->rootViewController = tabBarController();
-        if (auto alert = deeplink->showPendingAlert()) present(alert, true);
+        // Presented once the appearance is over: while the tab bar is being put in the window the
+        // alert would have no window to show in. A link not offered stays kept for the next time.
+        if (auto alert = deeplink->showPendingAlert()) {
+            sdk::DispatchQueue::main().async([weak, alert] {
+                auto self = weak.lock();
+                if (self && self->viewWindow() && !self->presentedViewController()) self->present(alert, true);
+            });
+        }
     }
 }
 
