@@ -93,6 +93,22 @@ std::shared_ptr<sdk::TableView> makeTable(const std::shared_ptr<sdk::View>& root
     return table;
 }
 
+constexpr double kHeaderHeight = 44;
+constexpr double kFootnoteHeight = 40;
+constexpr double kSectionGap = 12;
+
+// A section's header or footnote: its text in grey at the rows' inset (the header view lays its
+// label out along its bottom edge).
+std::shared_ptr<sdk::View> sectionText(const std::optional<std::string>& text, bool header) {
+    if (!text) return nullptr;
+    auto view = std::make_shared<sdk::TableViewHeaderFooterView>();
+    auto label = view->textLabel();
+    label->setText(*text);
+    label->font = header ? sdk::Font::systemFont(13, sdk::Font::Weight::semibold) : sdk::Font::systemFont(12);
+    label->textColor = sdk::Color::hex("#777777");
+    return view;
+}
+
 }  // namespace
 }  // namespace zv_help
 
@@ -280,6 +296,14 @@ std::optional<std::string> ZVHelpViewController::titleForHeaderInSection(sdk::Ta
     return model->items[static_cast<std::size_t>(section)]->sectionTitle();
 }
 
+std::shared_ptr<sdk::View> ZVHelpViewController::viewForHeaderInSection(sdk::TableView& table, int section) {
+    return zv_help::sectionText(titleForHeaderInSection(table, section), true);
+}
+
+double ZVHelpViewController::heightForHeaderInSection(sdk::TableView&, int) { return zv_help::kHeaderHeight; }
+
+double ZVHelpViewController::heightForFooterInSection(sdk::TableView&, int) { return zv_help::kSectionGap; }
+
 int ZVHelpViewController::numberOfRowsInSection(sdk::TableView&, int section) {
     auto model = helpViewModel();
     if (!model || section < 0 || static_cast<std::size_t>(section) >= model->items.size()) return 0;
@@ -444,6 +468,22 @@ std::optional<std::string> ZVContactViewController::titleForFooterInSection(sdk:
     const auto& data = contactViewModel()->tableData;
     if (section < 0 || static_cast<std::size_t>(section) >= data.size()) return std::nullopt;
     return data[static_cast<std::size_t>(section)].footnote;
+}
+
+std::shared_ptr<sdk::View> ZVContactViewController::viewForHeaderInSection(sdk::TableView& table, int section) {
+    return zv_help::sectionText(titleForHeaderInSection(table, section), true);
+}
+
+std::shared_ptr<sdk::View> ZVContactViewController::viewForFooterInSection(sdk::TableView& table, int section) {
+    return zv_help::sectionText(titleForFooterInSection(table, section), false);
+}
+
+double ZVContactViewController::heightForHeaderInSection(sdk::TableView& table, int section) {
+    return titleForHeaderInSection(table, section) ? zv_help::kHeaderHeight : zv_help::kSectionGap;
+}
+
+double ZVContactViewController::heightForFooterInSection(sdk::TableView& table, int section) {
+    return titleForFooterInSection(table, section) ? zv_help::kFootnoteHeight : zv_help::kSectionGap;
 }
 
 int ZVContactViewController::numberOfRowsInSection(sdk::TableView&, int section) {

@@ -119,6 +119,10 @@ public:
 
     int numberOfSections(sdk::TableView&) override;
     std::optional<std::string> titleForHeaderInSection(sdk::TableView&, int section) override;
+    // The section's title in the list's grey, above its rows.
+    std::shared_ptr<sdk::View> viewForHeaderInSection(sdk::TableView& table, int section) override;
+    double heightForHeaderInSection(sdk::TableView&, int) override;
+    double heightForFooterInSection(sdk::TableView&, int) override;
     int numberOfRowsInSection(sdk::TableView&, int section) override;
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
     void didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
@@ -190,6 +194,11 @@ public:
     int numberOfSections(sdk::TableView&) override;
     std::optional<std::string> titleForHeaderInSection(sdk::TableView&, int section) override;
     std::optional<std::string> titleForFooterInSection(sdk::TableView&, int section) override;
+    // The section's title above its rows and its footnote under them, in the list's grey.
+    std::shared_ptr<sdk::View> viewForHeaderInSection(sdk::TableView& table, int section) override;
+    std::shared_ptr<sdk::View> viewForFooterInSection(sdk::TableView& table, int section) override;
+    double heightForHeaderInSection(sdk::TableView& table, int section) override;
+    double heightForFooterInSection(sdk::TableView& table, int section) override;
     int numberOfRowsInSection(sdk::TableView&, int section) override;
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
     // The row's action; the row stays selected.

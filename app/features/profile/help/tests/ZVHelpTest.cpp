@@ -315,6 +315,9 @@ TEST(ZVHelpViewController, ArticlesStandInAScrollingTableUnderTheirSectionHeader
     auto header = std::dynamic_pointer_cast<sdk::TableViewHeaderFooterView>(table->headerView(0));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->textLabel()->text(), "Pagos");
+    EXPECT_DOUBLE_EQ(header->frame().height(), 44);
+    EXPECT_EQ(header->textLabel()->textColor, sdk::Color::hex("#777777"));
+    EXPECT_DOUBLE_EQ(header->textLabel()->frame().minX(), 16);
     auto first = std::dynamic_pointer_cast<ZVHelpCell>(table->cellForRow({0, 0}));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->sdk::TableViewCell::reuseIdentifier(), "ZVHelpCell");
@@ -402,6 +405,8 @@ TEST(ZVContactViewController, ChannelsStandInATableWithTheirSectionsHeadersAndFo
     auto footer = std::dynamic_pointer_cast<sdk::TableViewHeaderFooterView>(table->footerView(0));
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->textLabel()->text(), "De lunes a viernes");
+    EXPECT_DOUBLE_EQ(footer->frame().height(), 40);
+    EXPECT_DOUBLE_EQ(footer->frame().minY(), table->rectForRow({0, 11}).maxY());
     auto phone = std::dynamic_pointer_cast<ZVContactCell>(table->cellForRow({1, 0}));
     ASSERT_TRUE(phone);
     EXPECT_EQ(phone->titleLabel->text(), "Línea gratuita");
