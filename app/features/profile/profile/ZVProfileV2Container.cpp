@@ -553,7 +553,6 @@ void ZVProfileV2ContainerViewController::build() {
         prepaidLabel->centerYAnchor().constraintEqualTo(prepaidView->centerYAnchor()),
         // The line runs under the circle and under the badge, whichever is lower.
         line->topAnchor().constraintGreaterThanOrEqualTo(circleView->bottomAnchor(), 16),
-        line->topAnchor().constraintGreaterThanOrEqualTo(prepaidView->bottomAnchor(), 12),
         line->topAnchor().constraintGreaterThanOrEqualTo(momentLabel->bottomAnchor(), 12),
         line->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
         line->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
@@ -563,7 +562,9 @@ void ZVProfileV2ContainerViewController::build() {
         cycleRow->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
         card->bottomAnchor().constraintEqualTo(cycleRow->bottomAnchor(), 16),
     });
-    // The line stands as high as those three allow.
+    // Under the badge only while it shows.
+    lineUnderBadge_ = line->topAnchor().constraintGreaterThanOrEqualTo(prepaidView->bottomAnchor(), 12);
+    // The line stands as high as those allow.
     auto lineTop = line->topAnchor().constraintEqualTo(circleView->bottomAnchor(), 16);
     lineTop->priority = 250;
     constraints.push_back(lineTop);
@@ -932,6 +933,7 @@ void ZVProfileV2ContainerViewController::refreshHeader() {
     const bool prepaid = country == ZVCountryType::argentina && person && person->isPrepaid;
     prepaidLabel->setText(prepaid ? sdk::ascii::uppercased(profileText("profile.prepaid")) : std::string());
     prepaidView->setHidden(!prepaid);
+    if (lineUnderBadge_) lineUnderBadge_->setActive(prepaid);
 }
 
 void ZVProfileV2ContainerViewController::showSubcycleModule(bool hasSubcycle) {

@@ -261,6 +261,8 @@ private:
     void showRetryableLoadError();
     void closeCurrentCycleArea();
     std::shared_ptr<sdk::View> subcycleSlot_, creditSlot_;
+    // Keeps the header's line under the prepaid badge while the badge shows.
+    std::shared_ptr<sdk::Constraint> lineUnderBadge_;
     std::shared_ptr<sdk::View> growthHost_, consultantSlot_, currentCycleSlot_, previousCyclesSlot_, salesAmountSlot_, leaderSlot_;
     std::shared_ptr<sdk::View> stack_;
     std::shared_ptr<ZVErrorView> errorView_;

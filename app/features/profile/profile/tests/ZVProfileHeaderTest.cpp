@@ -121,6 +121,9 @@ TEST(ZVProfileHeader, TheCardsViewsStandWhereTheyBelong) {
         EXPECT_LE(value.maxY(), shown.inCard(s.containerDetailsView).maxY() - 16 + 0.5);
     }
     EXPECT_DOUBLE_EQ(shown.inCard(s.cycleText).minX(), 16);
+    // Without the badge the cycle row follows the circle: its line 16 points under it, the row 12
+    // points under the line.
+    EXPECT_NEAR(shown.inCard(s.cycleText).minY(), circle.maxY() + 16 + 1 + 12, 0.5);
     for (const auto* key : {"profile.cycle.start_date", "profile.cycle.end_date", "profile.cycle.days_remaining"})
         EXPECT_NE(profileText(key), key) << "the key has a text";
 }
