@@ -67,6 +67,7 @@
 #include "features/team/ZVTeamArea.h"
 #include "features/team/group/ZVMyGroupContainerViewModel.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
+#include "features/menu/ZVMenuSelection.h"
 #include "features/menu/ZVMenuTabItem.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
 #include "features/orders/ZVOrderDetailViewController.h"
@@ -80,6 +81,7 @@
 #include "features/integrations/ZVIntegrationsArea.h"
 #include "features/integrations/adapters/DeeplinkNavigators.h"
 #include "features/integrations/adapters/RovadaAdapter.h"
+#include "features/integrations/analytics/MetrivoManager.h"
 #include "features/integrations/analytics/RovadaAnalyticsProvider.h"
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "features/integrations/analytics/ZVTagType.h"
@@ -301,6 +303,12 @@ void wireHome() {
     };
     // Each configured consultant's chat connects.
     links.setCurrentUser = connectChat;
+    // A link kept before the sign-in opens through the frameworks' navigators; the home's screen
+    // view goes to the event channel.
+    links.makeNavigatorFactory = []() -> std::shared_ptr<NavigatorFactory> { return std::make_shared<ZVNavigatorFactory>(); };
+    links.logScreenView = [](const std::string& name, const std::string& screenClass) {
+        MetrivoManager().logScreenView(name, screenClass);
+    };
     registerHomeArea(std::move(links));
 }
 
@@ -329,13 +337,19 @@ void wireTeam() {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
         return !entry || entry->admits(profile, roleName);
     };
+    // The other tabs are their options' own screens, as the menu opens them (their areas' scenes).
     links.makeTabScreen = [](const ZVTabProtocol& tab, const std::optional<ZVUser>& person) -> std::shared_ptr<sdk::ViewController> {
-        if (!person) return nullptr;
-        const auto option = nativeOption::fromRawValue(tab.option());
-        if (option == ZVNativeOption::metrics) return makeIndicatorsScreen(*person);
-        if (option == ZVNativeOption::reports) return makeTeamReportsScreen(*person);
-        if (option == ZVNativeOption::comparison) return makeComparisonScreen(*person);
-        return nullptr;
+        const auto native = nativeOption::fromRawValue(tab.option());
+        if (person && native == ZVNativeOption::metrics) return makeIndicatorsScreen(*person);
+        if (person && native == ZVNativeOption::reports) return makeTeamReportsScreen(*person);
+        if (person && native == ZVNativeOption::comparison) return makeComparisonScreen(*person);
+        const auto item = tab.menuItem();
+        const auto scene = optionScreen(ZVMenuTabItem::option(tab.option(), item ? item->isNativeOption() : native.has_value(), ""));
+        if (!scene.storyboard || !sdk::Storyboard::hasScene(std::string(*scene.storyboard), std::string(scene.className)))
+            return nullptr;
+        auto screen = sdk::Storyboard(std::string(*scene.storyboard)).instantiateViewController(std::string(scene.className));
+        if (screen && screen->title().empty()) screen->setTitle(tab.title());
+        return screen;
     };
     registerTeamArea(std::move(links));
 }

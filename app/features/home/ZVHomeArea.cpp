@@ -69,6 +69,8 @@ void registerHomeArea(ZVHomeAreaLinks links) {
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };
     environment.trackCardEvent = std::move(links.trackCardEvent);
+    environment.makeNavigatorFactory = std::move(links.makeNavigatorFactory);
+    environment.logScreenView = std::move(links.logScreenView);
     // The More tab after the home: the classic list or the side menu, as the user's switch says.
     // The selling tab holds the placeholder the tab bar swaps for the selling framework's home.
     environment.makeOtherTabs = [makeSellingPlaceholder = links.makeSellingPlaceholder, makeMoreTab = links.makeMoreTab] {

@@ -35,6 +35,9 @@ struct ZVHomeAreaLinks {
     // What follows each configured consultant, and the current user's set-up.
     decltype(ZVHomeUserConfigurator::onUserConfigured) onUserConfigured;
     decltype(ZVHomeUserConfigurator::setCurrentUser) setCurrentUser;
+    // The navigators of the links the home offers, and its screen view on the event channel.
+    decltype(ZVHomeEnvironment::makeNavigatorFactory) makeNavigatorFactory;
+    decltype(ZVHomeEnvironment::logScreenView) logScreenView;
 };
 
 // The home's scenes with its menu shortcuts, cards, stories strip, news and tabs, and the user

@@ -17,11 +17,15 @@
 
 #include "features/home/ZVHomePendingViewController.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/CustomAlertRating.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVRouter.h"
+#include "platform/shell/ZVServiceProtocol.h"
 #include "platform/shell/ZVTabBarController.h"
+#include "platform/uikit/AlertExtensions.h"
 
 namespace Zadovov {
 
@@ -72,6 +76,12 @@ ZVHomeViewController::ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> view
     baseViewModel = viewModel_;
     setTagType(std::string(homeTag));
     presentUpdateAlert = [](ZVHomeViewController& screen) { presentHomeUpdateAlert(screen); };
+    endExpiredSession = [] { return sharedService()->logoutIfSessionExpired(true); };
+    requestRating = [] { return ZVConfig::shared().requestRating(); };
+    now = [] { return sdk::Date::now(); };
+    presentRatingPrompt = [](ZVHomeViewController& screen) {
+        presentRatingStep(RatingViewStepType::ratingStepOne, screen.shared_from_this());
+    };
     makeShortcutsView = [] {
         return Hovera::ShortcutsView::make({}, Hovera::Brand::zodod,
                                            zv_home_view_controller::vizCountry(countryType::current()),
@@ -220,6 +230,29 @@ void ZVHomeViewController::viewWillAppear(bool animated) {
             if (self && self->presentUpdateAlert) self->presentUpdateAlert(*self);
         });
     });
+    // A session past its age ends here, and nothing is offered to her any more.
+    if (endExpiredSession && endExpiredSession()) return;
+    if (deeplink) {
+        deeplink->rootViewController = tabBarController();
+        // Presented once the appearance is over: while the tab bar is being put in the window the
+        // alert would have no window to show in. A link not offered stays kept for the next time.
+        if (auto alert = deeplink->showPendingAlert()) {
+            sdk::DispatchQueue::main().async([weak, alert] {
+                auto self = weak.lock();
+                if (self && self->viewWindow() && !self->presentedViewController()) self->present(alert, true);
+            });
+        }
+    }
+}
+
+void ZVHomeViewController::viewDidAppear(bool animated) {
+    ZVViewController::viewDidAppear(animated);
+    if (logScreenView) logScreenView(std::string(homeTag), "ZVHomeViewController");
+    std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
+    presentRatingIfDue(sdk::UserDefaults::standard(), now ? now() : sdk::Date::now(), requestRating && requestRating(),
+                       [weak](int) {
+                           if (auto self = weak.lock(); self && self->presentRatingPrompt) self->presentRatingPrompt(*self);
+                       });
 }
 
 void ZVHomeViewController::setUpNotificationsItem() {
@@ -385,6 +418,17 @@ void ZVNewsViewController::didTouchContinue() {
     if (goHome) goHome();
 }
 
+namespace {
+// The home's link object over the standard preferences, and its screen view.
+void configureHomeScreen(ZVHomeViewController& screen, const ZVHomeEnvironment& environment) {
+    if (environment.makeNavigatorFactory)
+        screen.deeplink = std::make_shared<Deeplink>(
+            environment.makeNavigatorFactory(), nullptr,
+            std::make_shared<VizCommon::VizPersistenceManager>(VizCommon::UserDefaultsPersistenceProvider::standard()));
+    screen.logScreenView = environment.logScreenView;
+}
+}  // namespace
+
 void registerHomeScenes(ZVHomeEnvironment environment) {
     auto shared = std::make_shared<ZVHomeEnvironment>(std::move(environment));
     sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard), std::string(RootScenes::home), [shared] {
@@ -396,6 +440,7 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
                 if (auto settings = shared->makeCardSettings()) screen->attachCards(std::move(*settings));
             if (shared->trackCardEvent) screen->setCardEventTracker(shared->trackCardEvent);
             if (shared->makeStoriesViewModel) screen->attachStories(shared->makeStoriesViewModel(), shared->configureStories);
+            configureHomeScreen(*screen, *shared);
             auto home = std::make_shared<Hovera::HomeNavigationController>(screen);
             home->setTabBarItem(sdk::TabBarItem(ZVHomeViewController::tabTitle(),
                                                 sdk::Image::named(std::string(ZVTabBarController::homeImage))));
@@ -408,8 +453,10 @@ void registerHomeScenes(ZVHomeEnvironment environment) {
     });
     sdk::Storyboard::registerFactory(std::string(RootScenes::mainStoryboard),
                                      std::string(ZVTabBarController::homeViewControllerIdentifier), [shared] {
-                                         return std::make_shared<ZVHomeViewController>(
+                                         auto screen = std::make_shared<ZVHomeViewController>(
                                              shared->makeViewModel ? shared->makeViewModel() : nullptr);
+                                         configureHomeScreen(*screen, *shared);
+                                         return screen;
                                      });
     sdk::Storyboard::registerFactory(std::string(RootScenes::newsStoryboard), std::string(RootScenes::news), [shared] {
         return std::make_shared<ZVNewsViewController>(shared->makeNewsViewModel ? shared->makeNewsViewModel() : nullptr);

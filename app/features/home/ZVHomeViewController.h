@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/foundation/Date.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
@@ -23,6 +24,7 @@ class ShortcutsView;
 #include "features/home/ZVHomeViewModel.h"
 #include "features/home/ZVNews.h"
 #include "features/home/ZVStoriesHighlight.h"
+#include "platform/shell/Deeplink.h"
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -63,6 +65,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     ZVTabRootKind tabRootKind() const override { return ZVTabRootKind::home; }
 
     // A tapped shortcut: the menu entry behind one of its identifiers opens.
@@ -96,6 +99,21 @@ public:
     const std::shared_ptr<ZVHomeCardsHandler>& cardsHandler() const { return cardsHandler_; }
     // Where the update alert goes (the version gate's alert unless replaced).
     std::function<void(ZVHomeViewController&)> presentUpdateAlert;
+
+    // On each appearance: a session older than its limit is ended (true: ended, and the
+    // appearance goes no further); the shared service's check unless replaced.
+    std::function<bool()> endExpiredSession;
+    // The link kept while she was not signed in, offered from the tab bar on each appearance
+    // (none: nothing is offered).
+    std::shared_ptr<Deeplink> deeplink;
+    // The screen view sent once the home has appeared (name, screen class); none: not sent.
+    std::function<void(const std::string&, const std::string&)> logScreenView;
+    // The rating schedule's inputs: whether the prompt is switched on (the remote switch unless
+    // replaced), the time now (the sdk clock unless replaced) and how its first question is shown
+    // (over the home unless replaced).
+    std::function<bool()> requestRating;
+    std::function<sdk::Date()> now;
+    std::function<void(ZVHomeViewController&)> presentRatingPrompt;
 
 private:
     void bindViewModel();
@@ -158,6 +176,11 @@ struct ZVHomeEnvironment {
     std::function<std::shared_ptr<ZVStoriesHighlightViewModel>()> makeStoriesViewModel;
     // What the stories strip's cells open (the content area's screens), set on each new strip.
     std::function<void(ZVStoriesHighlightViewController&)> configureStories;
+    // The navigators of the links the home offers (the frameworks' screens); none: the home keeps
+    // no link object and offers none.
+    std::function<std::shared_ptr<NavigatorFactory>()> makeNavigatorFactory;
+    // The home's screen view (name, screen class) on the event-analytics channel.
+    std::function<void(const std::string&, const std::string&)> logScreenView;
 };
 
 // Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first, in the home

@@ -110,8 +110,11 @@ void ZVMenuItemOpener::open(const std::shared_ptr<ZVMenuItem>& item, std::weak_p
     // A content document opens as the screen the content area makes for the entry itself.
     if (key == storedOption::prismic && ZVMenuEnvironment::shared().screenFor)
         target = ZVMenuEnvironment::shared().screenFor(key, item);
-    // A feature that registered its screen under the option's key opens it.
-    if (!target && sdk::Storyboard::hasScene("Menu", key)) target = sdk::Storyboard{"Menu"}.instantiateViewController(key);
+    // A feature that registered its screen under the option's key opens it, under the entry's title.
+    if (!target && sdk::Storyboard::hasScene("Menu", key)) {
+        target = sdk::Storyboard{"Menu"}.instantiateViewController(key);
+        if (target && !item->title.empty()) target->setTitle(item->title);
+    }
     if (!target) {
         std::string title = item->title.empty() ? item->optionType.title() : item->title;
         target = std::make_shared<ZVOptionPageViewController>(std::move(title), identifier);

@@ -5,6 +5,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/team/ZVTeamText.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov {
 
@@ -49,24 +50,6 @@ private:
     bool native_;
 };
 
-// Stands in for a tab whose option has no screen in the application yet.
-class ZVTabPlaceholderViewController final : public sdk::ViewController {
-public:
-    explicit ZVTabPlaceholderViewController(std::string title) : title_(std::move(title)) {}
-    void viewDidLoad() override {
-        sdk::ViewController::viewDidLoad();
-        view()->setBackgroundColor(sdk::Color::whiteColor());
-        view()->accessibilityIdentifier = "reports.tabPlaceholder";
-        auto label = std::make_shared<sdk::Label>();
-        label->setText(title_);
-        label->setFrame(sdk::Rect(16, 40, 343, 30));
-        view()->addSubview(label);
-    }
-
-private:
-    std::string title_;
-};
-
 }  // namespace
 }  // namespace zv_team_environment
 
@@ -84,7 +67,10 @@ std::shared_ptr<sdk::ViewController> ZVTeamEnvironment::tabScreen(const ZVTabPro
     if (makeTabScreen)
         if (auto screen = makeTabScreen(tab, user)) return screen;
     if (sdk::Storyboard::hasScene("Menu", tab.option())) return sdk::Storyboard("Menu").instantiateViewController(tab.option());
-    return std::make_shared<zv_team_environment::ZVTabPlaceholderViewController>(tab.title());
+    // An option no area shows is the generic error screen, as the menu opens it.
+    if (sdk::Storyboard::hasScene(std::string(ZVErrorMessageViewController::kStoryboardName), "ZVErrorMessageViewController"))
+        if (auto screen = ZVViewController::instantiate<ZVErrorMessageViewController>()) return screen;
+    return std::make_shared<ZVErrorMessageViewController>();
 }
 
 std::shared_ptr<sdk::ViewController> ZVTeamEnvironment::profileScreen(const ZVUser& user, const std::string& type) const {

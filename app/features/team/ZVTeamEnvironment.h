@@ -31,8 +31,8 @@ struct ZVTeamEnvironment {
     // The stored menu's item for an option (its raw text, whether it is native, the link for a
     // web page); nothing when no menu is stored. Without a hook, an item of that option alone.
     std::function<std::shared_ptr<ZVTabMenuItem>(const std::string& option, bool native, const std::string& url)> menuItemFor;
-    // The screen of one tab of a menu item, showing the given person's data. Without a hook, the
-    // menu's scene of the tab's option, else a page that names it.
+    // The screen of one tab of a menu item, showing the given person's data. Without a hook (or
+    // when it has none), the menu's scene of the tab's option, else the generic error screen.
     std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol&, const std::optional<ZVUser>&)> makeTabScreen;
     // Whether a menu entry admits a person of a profile and role name (one of the entry's
     // profile codes matches them). Without a hook, every entry does.

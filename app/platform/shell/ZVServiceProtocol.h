@@ -36,6 +36,9 @@ public:
     virtual void renewToken(Completion completion) = 0;
     // Ends the session and brings the router back to login.
     virtual void logout(Completion completion) = 0;
+    // Ends the session when it is too old (or at once with `checkAge` false); true when it did.
+    // A service without sessions of its own never ends one.
+    virtual bool logoutIfSessionExpired(bool /*checkAge*/) { return false; }
     // The signed-in user stored under "ZVUserKey"; nothing when absent or undecodable.
     virtual std::optional<ZVStoredUser> storedUser() const = 0;
     // The content service's master reference (the first ref), nothing when it cannot be read.

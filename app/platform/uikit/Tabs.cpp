@@ -76,7 +76,15 @@ std::shared_ptr<ZVTabsContainer> ZVTabsContainer::make(const std::shared_ptr<ZVT
 }
 
 ZVSlidingTabBarCollectionViewCell::ZVSlidingTabBarCollectionViewCell(std::string reuseIdentifier)
-    : sdk::CollectionViewCell(std::move(reuseIdentifier)) {}
+    : sdk::CollectionViewCell(std::move(reuseIdentifier)) {
+    titleLabel->font = sdk::Font::boldSystemFont(15);
+    titleLabel->textAlignment = sdk::TextAlignment::center;
+}
+
+void ZVSlidingTabBarCollectionViewCell::layoutSubviews() {
+    sdk::CollectionViewCell::layoutSubviews();
+    if (titleLabel->superview()) titleLabel->setFrame(titleLabel->superview()->bounds());
+}
 
 ZVSlidingTabBarViewController::ZVSlidingTabBarViewController(std::vector<std::shared_ptr<ZVTabProtocol>> t)
     : tabs(std::move(t)), indexPathOfSelected(sdk::IndexPath::forItem(0, 0)) {}

@@ -141,6 +141,8 @@ class ZVSlidingTabBarCollectionViewCell final : public sdk::CollectionViewCell {
 public:
     explicit ZVSlidingTabBarCollectionViewCell(std::string reuseIdentifier = {});
     std::shared_ptr<sdk::Label> titleLabel = std::make_shared<sdk::Label>();
+    // The title fills the cell, centred, in the bold face its width is measured in.
+    void layoutSubviews() override;
 };
 
 // A scrolling strip of tab titles with an indicator that follows the page scroll.

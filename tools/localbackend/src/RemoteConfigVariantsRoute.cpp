@@ -2,6 +2,9 @@
 // document of the fixture remoteconfig/config.json with a few entries changed, for launches that
 // need a switch the plain document keeps off:
 //   classic-login  the login module switched off, so the launch signs in on the classic screens
+//   classic-outdated the same, with a minimum version above every build's, so the classic
+//                  country screen offers the update
+//   rating         the rating prompt switched on, so the home asks for a rating when it is due
 //   side-menu      the grouped side menu switched on for Argentina's consultants and leaders
 //   side-menu-leaders  the same, also for the leaders of the business role "LNN" (the leader
 //                  2002), whose menu then offers "Nuevo pedido"
@@ -47,6 +50,8 @@ constexpr std::string_view kRemoteConfigFixture = "remoteconfig/config.json";
 const std::map<std::string, std::map<std::string, std::string>>& variants() {
     static const std::map<std::string, std::map<std::string, std::string>> table{
         {"classic-login", {{"app_enable_login_module", "false"}}},
+        {"classic-outdated", {{"app_enable_login_module", "false"}, {"minimum_version", "99.0"}}},
+        {"rating", {{"request_rating", "true"}}},
         {"side-menu", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"]})"}}},
         {"side-menu-leaders", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER","LNN"]})"}}},
         {"side-menu-peru", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"],"PE":["ZK","LIDER","LNN"]})"}}},

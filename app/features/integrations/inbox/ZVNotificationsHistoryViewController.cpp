@@ -11,6 +11,7 @@
 #include <VizDS/VizDS.h>
 
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/Drawing.h"
 #include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/shell/ZVLocalization.h"
@@ -47,12 +48,20 @@ void ZVPushNotificationTableViewCell::buildViews() {
     labelSubtitle->accessibilityIdentifier = "inbox.date";
     labelSubtitle->font = sdk::Font::systemFont(13);
     labelSubtitle->textColor = sdk::Color::hex("#777777");
+    topLineView = sdk::View::make<sdk::View>();
+    topLineView->accessibilityIdentifier = "inbox.topLine";
+    topLineView->setBackgroundColor(sdk::Color::hex("#E5E5E5"));
+    topLineView->setHidden(true);
     auto content = contentView();
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{notificationImage, labelTitle, labelSubtitle}) {
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{topLineView, notificationImage, labelTitle, labelSubtitle}) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(v);
     }
     sdk::Constraint::activate({
+        topLineView->topAnchor().constraintEqualTo(content->topAnchor()),
+        topLineView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        topLineView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        topLineView->heightAnchor().constraintEqualToConstant(1),
         notificationImage->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
         notificationImage->topAnchor().constraintEqualTo(content->topAnchor(), 14),
         notificationImage->widthAnchor().constraintEqualToConstant(32),
@@ -73,7 +82,30 @@ void ZVPushNotificationTableViewCell::configure(const ZVNotification& notificati
     labelTitle->setText(notification.body);
     labelTitle->textColor = sdk::Color::hex(notification.didUserRead ? "#bbbbbb" : "#0A0A0A");
     labelSubtitle->setText(ZVNotificationsHistoryViewModel::subtitle(notification));
-    notificationImage->setImage(sdk::Image::named(notification.didUserRead ? "notification-read-image" : "notification-image"));
+    // An unread notification's picture is drawn in the primary colour.
+    if (notification.didUserRead) {
+        notificationImage->setImage(sdk::Image::named("notification-read-image"));
+        notificationImage->setTintColor(std::nullopt);
+    } else {
+        notificationImage->setImage(
+            sdk::Image::named("notification-image").withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate));
+        notificationImage->setTintColor(VizDS::VizColors::primary());
+    }
+}
+
+void ZVPushNotificationTableViewCell::prepareForReuse() {
+    sdk::TableViewCell::prepareForReuse();
+    isLast = false;
+    layer()->shadowOpacity = 0;
+}
+
+void ZVPushNotificationTableViewCell::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    if (isLast) {
+        addBottomShadow(*this);
+    } else {
+        layer()->shadowOpacity = 0;
+    }
 }
 
 ZVNotificationsHistoryViewController::ZVNotificationsHistoryViewController(std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel)
@@ -191,7 +223,12 @@ std::shared_ptr<sdk::TableViewCell> ZVNotificationsHistoryViewController::cellFo
     auto cell = table.dequeueReusableCell(std::string(cellIdentifier), indexPath);
     const auto& notification = viewModel_->notifications().at(static_cast<std::size_t>(indexPath.row));
     cell->accessibilityIdentifier = "inbox.row." + std::to_string(indexPath.row);
-    if (auto row = std::dynamic_pointer_cast<ZVPushNotificationTableViewCell>(cell)) row->configure(notification);
+    if (auto row = std::dynamic_pointer_cast<ZVPushNotificationTableViewCell>(cell)) {
+        row->configure(notification);
+        row->topLineView->setHidden(indexPath.row != 0);
+        row->isLast = indexPath.row + 1 == static_cast<int>(viewModel_->notifications().size());
+        row->setNeedsLayout();
+    }
     return cell;
 }
 

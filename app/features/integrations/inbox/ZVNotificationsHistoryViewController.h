@@ -29,10 +29,17 @@ class ZVPushNotificationTableViewCell final : public sdk::TableViewCell {
 public:
     explicit ZVPushNotificationTableViewCell(const std::string& reuseIdentifier);
     void configure(const ZVNotification& notification);
+    // A row handed out again is no longer the last one until the table says so.
+    void prepareForReuse() override;
+    // The last row casts the card's shadow under it; every other row none.
+    void layoutSubviews() override;
 
     std::shared_ptr<sdk::Label> labelTitle;
     std::shared_ptr<sdk::Label> labelSubtitle;
+    // The line over the first row only.
+    std::shared_ptr<sdk::View> topLineView;
     std::shared_ptr<sdk::ImageView> notificationImage;
+    bool isLast = false;
 
 private:
     // Its views, made on first use (the cell is not yet shared while it is being made).

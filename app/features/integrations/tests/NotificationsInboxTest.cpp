@@ -262,6 +262,58 @@ TEST(ZVNotificationsHistoryViewController, ALongNotificationTakesTheLinesItsText
     EXPECT_GE(frame.size.height + 0.5, cell->labelTitle->sizeThatFits({frame.size.width, 10000}).height);
 }
 
+// The rows as a card: a line over the first row, the card's shadow under the last one only, and
+// an unread notification's picture tinted in the primary colour, a read one's as drawn.
+TEST(ZVNotificationsHistoryViewController, TheRowsDrawTheTopLineTheCardShadowAndTheUnreadTint) {
+    auto client = std::make_shared<FakeNotificationsClient>();
+    auto read = FakeNotificationsClient::notification("Leída", "news");
+    read.didUserRead = true;
+    auto model = std::make_shared<ZVNotificationsHistoryViewModel>(
+        client, consultant(),
+        std::vector<ZVNotification>{FakeNotificationsClient::notification("Primera", "news"), read,
+                                    FakeNotificationsClient::notification("Última", "news")});
+    auto [window, navigation, screen] = showInbox(model);
+    auto& table = *screen->tableView();
+    window->layoutIfNeeded();
+    std::vector<std::shared_ptr<ZVPushNotificationTableViewCell>> rows;
+    for (int r = 0; r < 3; ++r) {
+        rows.push_back(std::dynamic_pointer_cast<ZVPushNotificationTableViewCell>(table.cellForRow({0, r})));
+        ASSERT_TRUE(rows.back()) << r;
+    }
+    struct Case {
+        int row;
+        bool topLine;
+        bool shadow;
+        bool tinted;
+    };
+    for (const auto& c : {Case{0, true, false, true}, Case{1, false, false, false}, Case{2, false, true, true}}) {
+        SCOPED_TRACE(c.row);
+        const auto& cell = rows[static_cast<std::size_t>(c.row)];
+        EXPECT_EQ(!cell->topLineView->isHidden(), c.topLine);
+        EXPECT_EQ(cell->isLast, c.shadow);
+        EXPECT_EQ(cell->layer()->shadowOpacity > 0, c.shadow);
+        EXPECT_EQ(cell->layer()->shadowPath.has_value(), c.shadow);
+        ASSERT_TRUE(cell->notificationImage->image());
+        EXPECT_EQ(cell->notificationImage->image()->renderingMode == sdk::Image::RenderingMode::alwaysTemplate, c.tinted);
+        if (c.tinted) {
+            EXPECT_EQ(cell->notificationImage->tintColor(), VizDS::VizColors::primary());
+        }
+    }
+    // The line runs along the first row's top, across the whole row, one point high.
+    const auto line = rows[0]->topLineView->convert(rows[0]->topLineView->bounds(), rows[0]);
+    EXPECT_DOUBLE_EQ(line.minY(), 0);
+    EXPECT_DOUBLE_EQ(line.width(), rows[0]->bounds().width());
+    EXPECT_DOUBLE_EQ(line.height(), 1);
+    // The picture stands at the row's leading side, the title beside it.
+    const auto picture = rows[0]->notificationImage->convert(rows[0]->notificationImage->bounds(), rows[0]);
+    EXPECT_DOUBLE_EQ(picture.minX(), 16);
+    EXPECT_GE(rows[0]->labelTitle->convert(rows[0]->labelTitle->bounds(), rows[0]).minX(), picture.maxX());
+    // A row handed out again for another place is not the last one any more.
+    rows[2]->prepareForReuse();
+    EXPECT_FALSE(rows[2]->isLast);
+    EXPECT_EQ(rows[2]->layer()->shadowOpacity, 0);
+}
+
 TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {
     InboxFixture f;
     auto [window, navigation, screen] = showInbox(f.model);

@@ -10,6 +10,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
+#include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMenuSelection.h"
 #include "features/menu/ZVMenuTabItem.h"
 #include "platform/uikit/MenuNavigation.h"
@@ -296,6 +297,24 @@ TEST_F(ZVMenuSelectionTest, TheImpersonationEntryOpensTheFeaturesScreenWhenOneIs
     sdk::Storyboard::registerFactory("Menu", "personate", [registered] { return registered; });
     performer->perform(ZVMenuRoute::impersonateAlert, personate, false, screen);
     EXPECT_EQ(navigation->topViewController(), registered);
+}
+
+// A screen a feature registered for an option opens under the title of the entry chosen, so two
+// entries of the same screen (the help centre and the frequent questions) tell themselves apart.
+TEST_F(ZVMenuSelectionTest, ARegisteredScreenOpensUnderTheChosenEntrysTitle) {
+    auto screen = std::make_shared<ZVViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    sdk::Storyboard::registerFactory("Menu", "faqs", [] {
+        auto registered = std::make_shared<sdk::ViewController>();
+        registered->setTitle("Ayuda");
+        return registered;
+    });
+    auto faqs = entry("faqs", ZVOptionType::nativeOption(ZVNativeOption::faqs));
+    faqs->title = "Preguntas frecuentes";
+    ZVMenuItemOpener().open(faqs, screen);
+    ASSERT_NE(navigation->topViewController(), screen);
+    EXPECT_EQ(navigation->topViewController()->title(), "Preguntas frecuentes");
 }
 
 }  // namespace

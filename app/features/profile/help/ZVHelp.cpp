@@ -70,8 +70,61 @@ std::shared_ptr<sdk::View> makeList(const std::shared_ptr<sdk::View>& root) {
     return list;
 }
 
+// The screen's table over its whole height under the bar: "#F8F8F8" behind white rows of 50
+// points, an empty footer so no lines follow the last row, the rows registered under `cell`.
+template <class Cell>
+std::shared_ptr<sdk::TableView> makeTable(const std::shared_ptr<sdk::View>& root, std::string_view identifier,
+                                          std::string_view cell) {
+    auto table = sdk::View::make<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::grouped);
+    table->accessibilityIdentifier = std::string(identifier);
+    table->translatesAutoresizingMaskIntoConstraints = false;
+    table->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    table->rowHeight = ZVHelpCell::rowHeight;
+    table->estimatedRowHeight = ZVHelpCell::rowHeight;
+    table->setTableFooterView(sdk::View::make<sdk::View>());
+    table->registerCell<Cell>(std::string(cell));
+    root->addSubview(table);
+    sdk::Constraint::activate({
+        table->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
+    return table;
+}
+
+constexpr double kHeaderHeight = 44;
+constexpr double kFootnoteHeight = 40;
+constexpr double kSectionGap = 12;
+
+// A section's header or footnote: its text in grey at the rows' inset (the header view lays its
+// label out along its bottom edge).
+std::shared_ptr<sdk::View> sectionText(const std::optional<std::string>& text, bool header) {
+    if (!text) return nullptr;
+    auto view = std::make_shared<sdk::TableViewHeaderFooterView>();
+    auto label = view->textLabel();
+    label->setText(*text);
+    label->font = header ? sdk::Font::systemFont(13, sdk::Font::Weight::semibold) : sdk::Font::systemFont(12);
+    label->textColor = sdk::Color::hex("#777777");
+    return view;
+}
+
 }  // namespace
 }  // namespace zv_help
+
+void ZVHelpCell::buildViews() {
+    if (titleLabel) return;
+    setBackgroundColor(sdk::Color::whiteColor());
+    titleLabel = zv_help::rowLabel("", sdk::Font::systemFont(15), sdk::Color::hex("#333333"));
+    titleLabel->numberOfLines = 2;
+    auto content = contentView();
+    content->addSubview(titleLabel);
+    sdk::Constraint::activate({
+        titleLabel->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        titleLabel->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        titleLabel->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+    });
+}
 
 std::string helpRoleTitle(const std::optional<std::string>& storedProfile) {
     const auto profile = storedProfile ? profileType::fromRawValue(sdk::ascii::uppercased(*storedProfile)) : std::nullopt;
@@ -198,12 +251,18 @@ void ZVHelpViewController::viewDidLoad() {
     auto root = view();
     root->accessibilityIdentifier = std::string(identifier);
     root->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
-    list = zv_help::makeList(root);
     auto model = helpViewModel();
-    if (model) setTitle(model->menuTitle);
+    if (model) {
+        if (model->menuTitle.empty()) model->menuTitle = title();
+        setTitle(model->menuTitle);
+    }
+    tableView = zv_help::makeTable<ZVHelpCell>(root, tableIdentifier, ZVHelpCell::reuseIdentifier);
+    auto self = std::static_pointer_cast<ZVHelpViewController>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<sdk::TableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<sdk::TableViewDelegate>(self));
     startLoading();
     if (!model) return;
-    std::weak_ptr<ZVHelpViewController> weak = std::static_pointer_cast<ZVHelpViewController>(shared_from_this());
+    std::weak_ptr<ZVHelpViewController> weak = self;
     model->onArticlesDidLoad = [weak] {
         sdk::DispatchQueue::main().async([weak] {
             if (auto self = weak.lock()) self->showArticles();
@@ -222,31 +281,55 @@ void ZVHelpViewController::viewDidLoad() {
 
 void ZVHelpViewController::showArticles() {
     stopLoading();
-    const auto old = list->subviews();
-    for (const auto& v : old) v->removeFromSuperview();
-    zv_help::Column column{list};
+    tableView->reloadData();
+}
+
+int ZVHelpViewController::numberOfSections(sdk::TableView&) {
     auto model = helpViewModel();
-    for (std::size_t s = 0; s < model->items.size(); ++s) {
-        const auto& section = model->items[s];
-        column.add(zv_help::rowLabel(section->sectionTitle(), sdk::Font::systemFont(13, sdk::Font::Weight::semibold),
-                                     sdk::Color::hex("#777777")),
-                   16, 16);
-        for (std::size_t r = 0; r < section->helpArticles.size(); ++r) {
-            auto row = sdk::Button::make();
-            row->accessibilityIdentifier = "help.row." + std::to_string(s) + "." + std::to_string(r);
-            row->setTitle(section->helpArticles[r].title.value_or(""));
-            row->setTitleColor(sdk::Color::hex("#333333"));
-            row->setBackgroundColor(sdk::Color::whiteColor());
-            std::weak_ptr<ZVHelpViewModel> weakModel = model;
-            row->addAction(
-                [weakModel, s, r](sdk::Control&) {
-                    if (auto m = weakModel.lock()) m->selectArticle(s, r);
-                },
-                sdk::ControlEvent::touchUpInside);
-            column.add(row, 1, 0, 50.0);
-        }
+    return model ? static_cast<int>(model->items.size()) : 0;
+}
+
+std::optional<std::string> ZVHelpViewController::titleForHeaderInSection(sdk::TableView&, int section) {
+    auto model = helpViewModel();
+    if (!model) return std::nullopt;
+    if (section < 0 || static_cast<std::size_t>(section) >= model->items.size()) return std::string();
+    return model->items[static_cast<std::size_t>(section)]->sectionTitle();
+}
+
+std::shared_ptr<sdk::View> ZVHelpViewController::viewForHeaderInSection(sdk::TableView& table, int section) {
+    return zv_help::sectionText(titleForHeaderInSection(table, section), true);
+}
+
+double ZVHelpViewController::heightForHeaderInSection(sdk::TableView&, int) { return zv_help::kHeaderHeight; }
+
+double ZVHelpViewController::heightForFooterInSection(sdk::TableView&, int) { return zv_help::kSectionGap; }
+
+int ZVHelpViewController::numberOfRowsInSection(sdk::TableView&, int section) {
+    auto model = helpViewModel();
+    if (!model || section < 0 || static_cast<std::size_t>(section) >= model->items.size()) return 0;
+    return static_cast<int>(model->items[static_cast<std::size_t>(section)]->rowCount());
+}
+
+std::shared_ptr<sdk::TableViewCell> ZVHelpViewController::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
+    auto dequeued = table.dequeueReusableCell(std::string(ZVHelpCell::reuseIdentifier), indexPath);
+    auto cell = std::dynamic_pointer_cast<ZVHelpCell>(dequeued);
+    if (!cell) return std::make_shared<sdk::TableViewCell>();
+    cell->buildViews();
+    cell->accessibilityIdentifier = "help.row." + std::to_string(indexPath.section) + "." + std::to_string(indexPath.row);
+    std::string text;
+    if (auto model = helpViewModel()) {
+        const auto s = static_cast<std::size_t>(indexPath.section), r = static_cast<std::size_t>(indexPath.row);
+        if (s < model->items.size() && r < model->items[s]->helpArticles.size())
+            text = model->items[s]->helpArticles[r].title.value_or("");
     }
-    column.finish();
+    cell->titleLabel->setText(text);
+    return cell;
+}
+
+void ZVHelpViewController::didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
+    if (auto model = helpViewModel())
+        model->selectArticle(static_cast<std::size_t>(indexPath.section), static_cast<std::size_t>(indexPath.row));
+    table.deselectRow(indexPath, true);
 }
 
 void ZVHelpViewController::showLoadError() {
@@ -346,9 +429,12 @@ void ZVContactViewController::viewDidLoad() {
     auto root = view();
     root->accessibilityIdentifier = std::string(identifier);
     root->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
-    list = zv_help::makeList(root);
+    tableView = zv_help::makeTable<ZVContactCell>(root, tableIdentifier, ZVContactCell::reuseIdentifier);
+    auto self = std::static_pointer_cast<ZVContactViewController>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<sdk::TableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<sdk::TableViewDelegate>(self));
     auto model = contactViewModel();
-    std::weak_ptr<ZVContactViewController> weak = std::static_pointer_cast<ZVContactViewController>(shared_from_this());
+    std::weak_ptr<ZVContactViewController> weak = self;
     model->onContactUsDidLoad = [weak] {
         sdk::DispatchQueue::main().async([weak] {
             if (auto self = weak.lock()) self->showContacts();
@@ -365,35 +451,65 @@ void ZVContactViewController::viewDidLoad() {
 
 void ZVContactViewController::showContacts() {
     stopLoading();
-    const auto old = list->subviews();
-    for (const auto& v : old) v->removeFromSuperview();
-    zv_help::Column column{list};
+    tableView->reloadData();
+}
+
+int ZVContactViewController::numberOfSections(sdk::TableView&) {
+    return static_cast<int>(contactViewModel()->tableData.size());
+}
+
+std::optional<std::string> ZVContactViewController::titleForHeaderInSection(sdk::TableView&, int section) {
     const auto& data = contactViewModel()->tableData;
-    for (std::size_t s = 0; s < data.size(); ++s) {
-        if (data[s].title)
-            column.add(zv_help::rowLabel(*data[s].title, sdk::Font::systemFont(13, sdk::Font::Weight::semibold),
-                                         sdk::Color::hex("#777777")),
-                       16, 16);
-        for (std::size_t r = 0; r < data[s].items.size(); ++r) {
-            auto row = sdk::Button::make();
-            row->accessibilityIdentifier = "contact.row." + std::to_string(s) + "." + std::to_string(r);
-            row->setTitle(data[s].items[r].title.value_or(""));
-            row->setTitleColor(sdk::Color::hex("#333333"));
-            row->setBackgroundColor(sdk::Color::whiteColor());
-            const auto item = data[s].items[r];
-            std::weak_ptr<ZVContactViewController> weak =
-                std::static_pointer_cast<ZVContactViewController>(shared_from_this());
-            row->addAction(
-                [weak, item](sdk::Control&) {
-                    if (auto self = weak.lock()) self->performAction(item);
-                },
-                sdk::ControlEvent::touchUpInside);
-            column.add(row, 1, 0, 50.0);
-        }
-        if (data[s].footnote)
-            column.add(zv_help::rowLabel(*data[s].footnote, sdk::Font::systemFont(12), sdk::Color::hex("#777777")), 6, 16);
-    }
-    column.finish();
+    if (section < 0 || static_cast<std::size_t>(section) >= data.size()) return std::nullopt;
+    return data[static_cast<std::size_t>(section)].title;
+}
+
+std::optional<std::string> ZVContactViewController::titleForFooterInSection(sdk::TableView&, int section) {
+    const auto& data = contactViewModel()->tableData;
+    if (section < 0 || static_cast<std::size_t>(section) >= data.size()) return std::nullopt;
+    return data[static_cast<std::size_t>(section)].footnote;
+}
+
+std::shared_ptr<sdk::View> ZVContactViewController::viewForHeaderInSection(sdk::TableView& table, int section) {
+    return zv_help::sectionText(titleForHeaderInSection(table, section), true);
+}
+
+std::shared_ptr<sdk::View> ZVContactViewController::viewForFooterInSection(sdk::TableView& table, int section) {
+    return zv_help::sectionText(titleForFooterInSection(table, section), false);
+}
+
+double ZVContactViewController::heightForHeaderInSection(sdk::TableView& table, int section) {
+    return titleForHeaderInSection(table, section) ? zv_help::kHeaderHeight : zv_help::kSectionGap;
+}
+
+double ZVContactViewController::heightForFooterInSection(sdk::TableView& table, int section) {
+    return titleForFooterInSection(table, section) ? zv_help::kFootnoteHeight : zv_help::kSectionGap;
+}
+
+int ZVContactViewController::numberOfRowsInSection(sdk::TableView&, int section) {
+    const auto& data = contactViewModel()->tableData;
+    if (section < 0 || static_cast<std::size_t>(section) >= data.size()) return 0;
+    return static_cast<int>(data[static_cast<std::size_t>(section)].items.size());
+}
+
+std::shared_ptr<sdk::TableViewCell> ZVContactViewController::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
+    auto dequeued = table.dequeueReusableCell(std::string(ZVContactCell::reuseIdentifier), indexPath);
+    auto cell = std::dynamic_pointer_cast<ZVContactCell>(dequeued);
+    if (!cell) return std::make_shared<sdk::TableViewCell>();
+    cell->buildViews();
+    cell->accessibilityIdentifier = "contact.row." + std::to_string(indexPath.section) + "." + std::to_string(indexPath.row);
+    const auto& data = contactViewModel()->tableData;
+    const auto s = static_cast<std::size_t>(indexPath.section), r = static_cast<std::size_t>(indexPath.row);
+    cell->titleLabel->setText(s < data.size() && r < data[s].items.size() ? data[s].items[r].title.value_or("") : std::string());
+    return cell;
+}
+
+void ZVContactViewController::didSelectRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) {
+    const auto& data = contactViewModel()->tableData;
+    const auto s = static_cast<std::size_t>(indexPath.section), r = static_cast<std::size_t>(indexPath.row);
+    if (s >= data.size() || r >= data[s].items.size()) return;
+    const auto item = data[s].items[r];
+    performAction(item);
 }
 
 void ZVContactViewController::showLoadError() {
@@ -464,7 +580,7 @@ void registerHelpScenes() {
     // payment-methods article: each hands it the article in a help detail view model.
     sdk::Storyboard::registerFactory(std::string(kZVHelpStoryboardName), std::string(kZVHelpDetailSceneIdentifier),
                                      [] { return std::make_shared<ZVHelpDetailViewController>(); });
-    // The contact scene carries its title, as the menu's row names it.
+    // The contact scene carries the menu row's title until the menu gives it the chosen entry's.
     const auto contactScene = [] {
         auto screen = std::make_shared<ZVContactViewController>();
         screen->setTitle(profileText("more.contact"));
@@ -472,9 +588,12 @@ void registerHelpScenes() {
     };
     sdk::Storyboard::registerFactory("Contact", "ZVContactViewController", contactScene);
     for (const char* option : {"helpCenter", "faqs"}) {
+        // The title is the chosen entry's, which the menu gives the screen it opens; this one
+        // stands when it gives none.
         sdk::Storyboard::registerFactory("Menu", option, [] {
             auto screen = std::make_shared<ZVHelpViewController>();
-            screen->baseViewModel = std::make_shared<ZVHelpViewModel>(profileText("more.help"));
+            screen->setTitle(profileText("more.help"));
+            screen->baseViewModel = std::make_shared<ZVHelpViewModel>("");
             return screen;
         });
     }

@@ -14,6 +14,7 @@
 
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
 #include <sdk/ui/TextInput.h>
 
 #include "features/profile/terms/ZVContentDocuments.h"
@@ -80,24 +81,58 @@ public:
     static void open(const ZVHelpArticle& article, sdk::ViewController& from);
 };
 
-class ZVHelpViewController : public ZVViewController, public LoadingState, public ZVCanShowGeneralError {
+// A row of the help centre and of the contact screen: its title on a white row, inside the
+// row's side margins.
+class ZVHelpCell : public sdk::TableViewCell {
+public:
+    static constexpr std::string_view reuseIdentifier = "ZVHelpCell";
+    static constexpr double rowHeight = 50;
+    ZVHelpCell(Style style, std::string reuseIdentifier) : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    // Its views, made once it is shared (the table's first use of the cell).
+    void buildViews();
+    std::shared_ptr<sdk::Label> titleLabel;
+};
+
+class ZVContactCell final : public ZVHelpCell {
+public:
+    static constexpr std::string_view reuseIdentifier = "ZVContactCell";
+    using ZVHelpCell::ZVHelpCell;
+};
+
+class ZVHelpViewController : public ZVViewController,
+                             public LoadingState,
+                             public ZVCanShowGeneralError,
+                             public sdk::TableViewDataSource,
+                             public sdk::TableViewDelegate {
 public:
     static constexpr std::string_view kStoryboardName = "Help";
     static constexpr std::string_view identifier = "ZVHelpViewController";
+    static constexpr std::string_view tableIdentifier = "help.table";
     static constexpr std::string_view loadErrorText = "No se pudo cargar la información.";
 
     std::shared_ptr<ZVHelpViewModel> helpViewModel() const { return viewModel<ZVHelpViewModel>(); }
+    // The title is the menu entry's: the view model's, else the one the screen was opened with.
     void viewDidLoad() override;
     void showArticles();
     void showLoadError();
     void retryLoad();
+
+    int numberOfSections(sdk::TableView&) override;
+    std::optional<std::string> titleForHeaderInSection(sdk::TableView&, int section) override;
+    // The section's title in the list's grey, above its rows.
+    std::shared_ptr<sdk::View> viewForHeaderInSection(sdk::TableView& table, int section) override;
+    double heightForHeaderInSection(sdk::TableView&, int) override;
+    double heightForFooterInSection(sdk::TableView&, int) override;
+    int numberOfRowsInSection(sdk::TableView&, int section) override;
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
+    void didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
+    std::shared_ptr<sdk::TableView> tableView;
 
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
     std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
     void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
-    std::shared_ptr<sdk::View> list;
 
 private:
     std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
@@ -132,10 +167,15 @@ private:
     std::shared_ptr<ZVContentDocumentsProtocol> documents_;
 };
 
-class ZVContactViewController : public ZVViewController, public LoadingState, public ZVCanShowGeneralError {
+class ZVContactViewController : public ZVViewController,
+                                public LoadingState,
+                                public ZVCanShowGeneralError,
+                                public sdk::TableViewDataSource,
+                                public sdk::TableViewDelegate {
 public:
     static constexpr std::string_view kStoryboardName = "Contact";
     static constexpr std::string_view identifier = "ZVContactViewController";
+    static constexpr std::string_view tableIdentifier = "contact.table";
     static constexpr std::string_view telephoneScheme = "tel://";
 
     std::shared_ptr<ZVContactViewModel> contactViewModel();
@@ -151,12 +191,25 @@ public:
     // A whole decimal number: an optional sign, then digits only, within 64 bits.
     static bool isWholeNumber(const std::string& text);
 
+    int numberOfSections(sdk::TableView&) override;
+    std::optional<std::string> titleForHeaderInSection(sdk::TableView&, int section) override;
+    std::optional<std::string> titleForFooterInSection(sdk::TableView&, int section) override;
+    // The section's title above its rows and its footnote under them, in the list's grey.
+    std::shared_ptr<sdk::View> viewForHeaderInSection(sdk::TableView& table, int section) override;
+    std::shared_ptr<sdk::View> viewForFooterInSection(sdk::TableView& table, int section) override;
+    double heightForHeaderInSection(sdk::TableView& table, int section) override;
+    double heightForFooterInSection(sdk::TableView& table, int section) override;
+    int numberOfRowsInSection(sdk::TableView&, int section) override;
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
+    // The row's action; the row stays selected.
+    void didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
+    std::shared_ptr<sdk::TableView> tableView;
+
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
     std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
     void setErrorView(std::shared_ptr<ZVErrorView> v) override { errorView_ = std::move(v); }
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
-    std::shared_ptr<sdk::View> list;
 
 private:
     std::shared_ptr<ZVContactViewModel> viewModel_;

@@ -31,6 +31,7 @@
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/LayoutExtensions.h"
+#include "platform/uikit/TextFormatting.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::profile {
@@ -452,8 +453,10 @@ void ZVProfileV2ContainerViewController::build() {
         page->widthAnchor().constraintEqualTo(scrollView->widthAnchor()),
     };
     auto card = sdk::View::make<sdk::View>();
+    containerDetailsView = card;
+    card->accessibilityIdentifier = std::string(headerIdentifier);
     card->setBackgroundColor(sdk::Color::whiteColor());
-    card->setCornerRadius(4);
+    addShadow(*card, 5);
     auto label = [](std::string_view id, sdk::Font font, sdk::Color color) {
         auto l = sdk::View::make<sdk::Label>();
         l->accessibilityIdentifier = std::string(id);
@@ -463,26 +466,108 @@ void ZVProfileV2ContainerViewController::build() {
         l->translatesAutoresizingMaskIntoConstraints = false;
         return l;
     };
-    nameLabel = label(nameIdentifier, sdk::Font::boldSystemFont(20), sdk::Color::hex("#333333"));
-    roleLabel = label(roleIdentifier, sdk::Font::systemFont(13), sdk::Color::hex("#777777"));
-    cycleLabel = label(cycleIdentifier, sdk::Font::systemFont(15, sdk::Font::Weight::semibold), sdk::Color::hex("#E87722"));
-    datesLabel = label(datesIdentifier, sdk::Font::systemFont(13), sdk::Color::hex("#333333"));
-    daysLabel = label(daysIdentifier, sdk::Font::systemFont(13), sdk::Color::hex("#333333"));
+    const auto grey = sdk::Color::hex("#777777"), dark = sdk::Color::hex("#333333");
+    // The circle in the primary colour with her initials in white.
+    circleView = sdk::View::make<sdk::View>();
+    circleView->accessibilityIdentifier = std::string(circleIdentifier);
+    circleView->translatesAutoresizingMaskIntoConstraints = false;
+    circleView->setBackgroundColor(VizDS::VizColors::primary());
+    circleView->setCornerRadius(circleSize / 2);
+    nameInitialsLabel = label(initialsIdentifier, VizDS::VizFonts::font(VizDS::VizFonts::Size::xl, VizDS::VizFonts::Weight::bold), sdk::Color::whiteColor());
+    nameInitialsLabel->textAlignment = sdk::TextAlignment::center;
+    nameInitialsLabel->numberOfLines = 1;
+    circleView->addSubview(nameInitialsLabel);
+    nameLabel = label(nameIdentifier, sdk::Font::boldSystemFont(20), dark);
+    momentLabel = label(roleIdentifier, sdk::Font::systemFont(13), grey);
+    momentLabel->numberOfLines = 1;
+    momentLabel->adjustsFontSizeToFitWidth = true;
+    momentLabel->minimumScaleFactor = 0.5;
+    // The prepaid badge: white capitals on the primary colour, hidden unless she is prepaid.
+    prepaidView = sdk::View::make<sdk::View>();
+    prepaidView->accessibilityIdentifier = std::string(prepaidIdentifier);
+    prepaidView->translatesAutoresizingMaskIntoConstraints = false;
+    prepaidView->setBackgroundColor(VizDS::VizColors::primary());
+    prepaidView->setCornerRadius(10);
+    prepaidView->setHidden(true);
+    prepaidLabel = label("profile.prepaid.text", sdk::Font::boldSystemFont(11), sdk::Color::whiteColor());
+    prepaidLabel->numberOfLines = 1;
+    prepaidView->addSubview(prepaidLabel);
+    // The cycle row: four columns, each a title over its value.
+    cycleText = label(cycleIdentifier, sdk::Font::systemFont(12), grey);
+    cycleNumber = label(cycleNumberIdentifier, sdk::Font::boldSystemFont(20), VizDS::VizColors::primary());
+    cycleStartDateTitle = label("profile.cycleStartDate.title", sdk::Font::systemFont(12), grey);
+    cycleStartDate = label(startDateIdentifier, sdk::Font::systemFont(14, sdk::Font::Weight::semibold), dark);
+    cycleEndDateTitle = label("profile.cycleEndDate.title", sdk::Font::systemFont(12), grey);
+    cycleEndDate = label(endDateIdentifier, sdk::Font::systemFont(14, sdk::Font::Weight::semibold), dark);
+    cycleDaysRemainingTitle = label("profile.daysRemaining.title", sdk::Font::systemFont(12), grey);
+    cycleDaysRemaining = label(daysIdentifier, sdk::Font::systemFont(14, sdk::Font::Weight::semibold), dark);
+    // A date keeps to one line in its column, its font shrinking as it must.
+    for (const auto& value : {cycleStartDate, cycleEndDate, cycleDaysRemaining}) {
+        value->numberOfLines = 1;
+        value->adjustsFontSizeToFitWidth = true;
+        value->minimumScaleFactor = 0.6;
+    }
+    auto cycleRow = sdk::View::make<sdk::StackView>();
+    cycleRow->axis = sdk::StackView::Axis::horizontal;
+    cycleRow->distribution = sdk::StackView::Distribution::fillEqually;
+    cycleRow->spacing = 8;
+    cycleRow->translatesAutoresizingMaskIntoConstraints = false;
+    for (const auto& [title, value] : {std::pair{cycleText, cycleNumber}, std::pair{cycleStartDateTitle, cycleStartDate},
+                                       std::pair{cycleEndDateTitle, cycleEndDate},
+                                       std::pair{cycleDaysRemainingTitle, cycleDaysRemaining}}) {
+        auto column = sdk::View::make<sdk::StackView>();
+        column->axis = sdk::StackView::Axis::vertical;
+        column->spacing = 2;
+        column->addArrangedSubview(title);
+        column->addArrangedSubview(value);
+        cycleRow->addArrangedSubview(column);
+    }
+    auto line = sdk::View::make<sdk::View>();
+    line->translatesAutoresizingMaskIntoConstraints = false;
+    line->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
     card->translatesAutoresizingMaskIntoConstraints = false;
     page->addSubview(card);
-    constraints.push_back(card->topAnchor().constraintEqualTo(page->topAnchor(), 12));
-    constraints.push_back(card->leadingAnchor().constraintEqualTo(page->leadingAnchor(), 16));
-    constraints.push_back(card->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -16));
-    std::shared_ptr<sdk::View> above;
-    for (const auto& l : {nameLabel, roleLabel, cycleLabel, datesLabel, daysLabel}) {
-        card->addSubview(l);
-        constraints.push_back(l->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16));
-        constraints.push_back(l->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16));
-        constraints.push_back(above ? l->topAnchor().constraintEqualTo(above->bottomAnchor(), 6)
-                                    : l->topAnchor().constraintEqualTo(card->topAnchor(), 16));
-        above = l;
-    }
-    constraints.push_back(card->bottomAnchor().constraintEqualTo(above->bottomAnchor(), 16));
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{circleView, nameLabel, momentLabel, prepaidView, line, cycleRow})
+        card->addSubview(v);
+    constraints.insert(constraints.end(), {
+        card->topAnchor().constraintEqualTo(page->topAnchor(), 12),
+        card->leadingAnchor().constraintEqualTo(page->leadingAnchor(), 16),
+        card->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -16),
+        circleView->topAnchor().constraintEqualTo(card->topAnchor(), 16),
+        circleView->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
+        circleView->widthAnchor().constraintEqualToConstant(circleSize),
+        circleView->heightAnchor().constraintEqualToConstant(circleSize),
+        nameInitialsLabel->centerXAnchor().constraintEqualTo(circleView->centerXAnchor()),
+        nameInitialsLabel->centerYAnchor().constraintEqualTo(circleView->centerYAnchor()),
+        nameLabel->topAnchor().constraintEqualTo(card->topAnchor(), 16),
+        nameLabel->leadingAnchor().constraintEqualTo(circleView->trailingAnchor(), 12),
+        nameLabel->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
+        momentLabel->topAnchor().constraintEqualTo(nameLabel->bottomAnchor(), 4),
+        momentLabel->leadingAnchor().constraintEqualTo(nameLabel->leadingAnchor()),
+        momentLabel->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
+        prepaidView->topAnchor().constraintEqualTo(momentLabel->bottomAnchor(), 6),
+        prepaidView->leadingAnchor().constraintEqualTo(nameLabel->leadingAnchor()),
+        prepaidView->heightAnchor().constraintEqualToConstant(20),
+        prepaidLabel->leadingAnchor().constraintEqualTo(prepaidView->leadingAnchor(), 10),
+        prepaidView->trailingAnchor().constraintEqualTo(prepaidLabel->trailingAnchor(), 10),
+        prepaidLabel->centerYAnchor().constraintEqualTo(prepaidView->centerYAnchor()),
+        // The line runs under the circle and under the badge, whichever is lower.
+        line->topAnchor().constraintGreaterThanOrEqualTo(circleView->bottomAnchor(), 16),
+        line->topAnchor().constraintGreaterThanOrEqualTo(momentLabel->bottomAnchor(), 12),
+        line->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
+        line->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
+        line->heightAnchor().constraintEqualToConstant(1),
+        cycleRow->topAnchor().constraintEqualTo(line->bottomAnchor(), 12),
+        cycleRow->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
+        cycleRow->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
+        card->bottomAnchor().constraintEqualTo(cycleRow->bottomAnchor(), 16),
+    });
+    // Under the badge only while it shows.
+    lineUnderBadge_ = line->topAnchor().constraintGreaterThanOrEqualTo(prepaidView->bottomAnchor(), 12);
+    // The line stands as high as those allow.
+    auto lineTop = line->topAnchor().constraintEqualTo(circleView->bottomAnchor(), 16);
+    lineTop->priority = 250;
+    constraints.push_back(lineTop);
     // Under the header: the subcycle module once the profile says there is one, then her credit data.
     auto slotUnder = [&](std::shared_ptr<sdk::View>& slot, std::shared_ptr<sdk::Constraint>& height,
                          const std::shared_ptr<sdk::View>& over, double inset = 0) {
@@ -527,7 +612,7 @@ void ZVProfileV2ContainerViewController::build() {
     constraints.push_back(moduleHeight_);
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
-    above = moduleHost_;
+    std::shared_ptr<sdk::View> above = moduleHost_;
     // Another person's profile offers to call her, text her or write to her.
     {
         const auto signedIn = viewModel->signedInUser ? viewModel->signedInUser() : std::nullopt;
@@ -830,11 +915,25 @@ void ZVProfileV2ContainerViewController::openCyclesDetails(bool previousCycles) 
 }
 
 void ZVProfileV2ContainerViewController::refreshHeader() {
+    const auto& person = viewModel->user;
+    nameInitialsLabel->setText(person && person->name ? nameInitials(*person->name) : std::string());
     nameLabel->setText(viewModel->nameText());
-    roleLabel->setText(viewModel->roleLineText());
-    cycleLabel->setText(profileText("profile.cycle") + " " + viewModel->cycleNumberText());
-    datesLabel->setText(viewModel->cycleStartDateText() + " - " + viewModel->cycleEndDateText());
-    daysLabel->setText(viewModel->daysRemainingText());
+    momentLabel->setText(viewModel->roleLineText());
+    cycleNumber->setText(viewModel->cycleNumberText());
+    cycleStartDate->setText(viewModel->cycleStartDateText());
+    cycleEndDate->setText(viewModel->cycleEndDateText());
+    cycleDaysRemaining->setText(viewModel->daysRemainingText());
+    const auto country = viewModel->country ? viewModel->country() : ZVCountryType::none;
+    const bool malaysia = country == ZVCountryType::malaysia;
+    cycleText->setText(profileText(malaysia ? "profile.you_are_in_cycle" : "profile.cycle"));
+    cycleStartDateTitle->setText(profileText("profile.cycle.start_date"));
+    cycleEndDateTitle->setText(profileText("profile.cycle.end_date"));
+    cycleDaysRemainingTitle->setText(profileText(malaysia ? "profile.cycle.days_left" : "profile.cycle.days_remaining"));
+    // The badge is Argentina's, for a prepaid consultant only.
+    const bool prepaid = country == ZVCountryType::argentina && person && person->isPrepaid;
+    prepaidLabel->setText(prepaid ? sdk::ascii::uppercased(profileText("profile.prepaid")) : std::string());
+    prepaidView->setHidden(!prepaid);
+    if (lineUnderBadge_) lineUnderBadge_->setActive(prepaid);
 }
 
 void ZVProfileV2ContainerViewController::showSubcycleModule(bool hasSubcycle) {

@@ -152,9 +152,16 @@ public:
     static constexpr std::string_view kStoryboardName = "ProfileV2";
     static constexpr std::string_view nameIdentifier = "profile.name";
     static constexpr std::string_view roleIdentifier = "profile.roleLine";
+    static constexpr std::string_view headerIdentifier = "profile.header";
+    static constexpr std::string_view circleIdentifier = "profile.circle";
+    static constexpr std::string_view initialsIdentifier = "profile.initials";
+    static constexpr std::string_view prepaidIdentifier = "profile.prepaid";
     static constexpr std::string_view cycleIdentifier = "profile.cycle";
-    static constexpr std::string_view datesIdentifier = "profile.cycleDates";
+    static constexpr std::string_view cycleNumberIdentifier = "profile.cycleNumber";
+    static constexpr std::string_view startDateIdentifier = "profile.cycleStartDate";
+    static constexpr std::string_view endDateIdentifier = "profile.cycleEndDate";
     static constexpr std::string_view daysIdentifier = "profile.daysRemaining";
+    static constexpr double circleSize = 56;
     static constexpr std::string_view growthIdentifier = "profile.growth";
     static constexpr std::string_view tabsIdentifier = "profile.tabs";
     static constexpr std::string_view scrollIdentifier = "profile.scroll";
@@ -175,7 +182,12 @@ public:
 
     std::shared_ptr<ZVProfileV2ContainerViewModel> viewModel;
     std::shared_ptr<ZVInformationModuleViewController> informationModule;
-    std::shared_ptr<sdk::Label> nameLabel, roleLabel, cycleLabel, datesLabel, daysLabel;
+    // The header card: the circle with her initials, her name, the role line (code, group,
+    // sector), the prepaid badge (Argentina), and her cycle's number, dates and days left, each
+    // under its title.
+    std::shared_ptr<sdk::View> containerDetailsView, circleView, prepaidView;
+    std::shared_ptr<sdk::Label> nameInitialsLabel, nameLabel, momentLabel, prepaidLabel, cycleText, cycleNumber,
+        cycleStartDateTitle, cycleStartDate, cycleEndDateTitle, cycleEndDate, cycleDaysRemainingTitle, cycleDaysRemaining;
     // The modules of other areas that the profile hosts (empty when not shown).
     std::shared_ptr<sdk::ViewController> consultantGrowthModule, currentCycleModule, leaderGrowthModule, subcycleModule,
         creditDataModule;
@@ -249,6 +261,8 @@ private:
     void showRetryableLoadError();
     void closeCurrentCycleArea();
     std::shared_ptr<sdk::View> subcycleSlot_, creditSlot_;
+    // Keeps the header's line under the prepaid badge while the badge shows.
+    std::shared_ptr<sdk::Constraint> lineUnderBadge_;
     std::shared_ptr<sdk::View> growthHost_, consultantSlot_, currentCycleSlot_, previousCyclesSlot_, salesAmountSlot_, leaderSlot_;
     std::shared_ptr<sdk::View> stack_;
     std::shared_ptr<ZVErrorView> errorView_;

@@ -4,7 +4,10 @@
 
 #include <sdk/ui/Label.h>
 
+#include <sdk/ui/Storyboard.h>
+
 #include "features/team/ZVTeamEnvironment.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov::zv_team_environment_test {
 namespace {
@@ -23,9 +26,31 @@ TEST(ZVTeamEnvironment, WithoutHooksAPersonAndATabOpenPagesOfTheirOwn) {
     EXPECT_EQ(item->optionRawText(), "team-test-option");
     EXPECT_TRUE(item->isNativeOption());
     ZVTab tab("Opción", "team-test-option", item);
+    // An option no area shows opens the generic error screen, as the menu opens it.
     auto page = environment.tabScreen(tab, member);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->view()->accessibilityIdentifier, "reports.tabPlaceholder");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZVErrorMessageViewController>(page));
+}
+
+// Every tab is built for the person handed over: the hook's screen first, else the option's own
+// scene of the menu; the person reaches the hook unchanged.
+TEST(ZVTeamEnvironment, EachTabIsBuiltForThePersonHandedOver) {
+    auto& environment = ZVTeamEnvironment::shared();
+    std::vector<std::pair<std::string, std::optional<std::int64_t>>> asked;
+    auto forPerson = std::make_shared<sdk::ViewController>();
+    environment.makeTabScreen = [&](const ZVTabProtocol& tab, const std::optional<ZVUser>& person) -> std::shared_ptr<sdk::ViewController> {
+        asked.emplace_back(tab.option(), person ? std::optional<std::int64_t>(person->code) : std::nullopt);
+        return tab.option() == "metrics" ? forPerson : nullptr;
+    };
+    auto scene = std::make_shared<sdk::ViewController>();
+    sdk::Storyboard::registerFactory("Menu", "team-test-scene", [scene] { return scene; });
+    ZVUser member(1103);
+    ZVTab metrics("Indicadores", "metrics", environment.menuItem("metrics", true, ""));
+    ZVTab registered("Escena", "team-test-scene", environment.menuItem("team-test-scene", true, ""));
+    EXPECT_EQ(environment.tabScreen(metrics, member), forPerson);
+    EXPECT_EQ(environment.tabScreen(registered, member), scene);
+    environment.makeTabScreen = nullptr;
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, std::optional<std::int64_t>>>{{"metrics", 1103}, {"team-test-scene", 1103}}));
 }
 
 TEST(ZVTeamEnvironment, WiredHooksTakeOver) {

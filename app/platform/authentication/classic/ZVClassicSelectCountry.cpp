@@ -246,7 +246,7 @@ void ZVSelectCountryViewController::bindViewModel() {
         });
     };
     viewModel_->onVersionNotSupported = [weak] {
-        if (auto s = weak.lock()) ZVVersionGate::showMinimumVersionAlert(*s);
+        if (auto s = weak.lock()) ZVVersionGate::showMinimumVersionAlertIfDue(*s);
     };
     viewModel_->checkVersion();
 }

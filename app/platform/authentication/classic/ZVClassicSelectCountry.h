@@ -23,6 +23,7 @@
 #include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/login/LoginWebService.h"
 #include "platform/authentication/login/SignOnServices.h"
+#include "platform/shell/Deeplink.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/uikit/Buttons.h"
 #include "platform/uikit/ZVViewModel.h"
@@ -106,6 +107,7 @@ private:
 };
 
 class ZVSelectCountryViewController final : public sdk::ViewController,
+                                            public ZVCountrySelectionScreen,
                                             public sdk::TableViewDataSource,
                                             public sdk::TableViewDelegate,
                                             public sdk::SafariViewControllerDelegate {

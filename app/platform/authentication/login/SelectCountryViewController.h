@@ -21,6 +21,7 @@
 #include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/login/LoginWebService.h"
 #include "platform/authentication/login/SignOnServices.h"
+#include "platform/shell/Deeplink.h"
 #include "platform/uikit/Buttons.h"
 
 namespace Zadovov {
@@ -118,7 +119,9 @@ CountryPickerViews addCountryPickerViews(sdk::View& root, const std::string& tit
 // The confirm button answers, and looks as if it does, only while `enabled`.
 void setCountryReadyEnabled(JXButton& readyButton, bool enabled);
 
-class SelectCountryViewController final : public sdk::ViewController, public SelectCountryViewModelDelegate {
+class SelectCountryViewController final : public sdk::ViewController,
+                                         public SelectCountryViewModelDelegate,
+                                         public ZVCountrySelectionScreen {
 public:
     explicit SelectCountryViewController(std::shared_ptr<SelectCountryViewModel> viewModel);
 

@@ -98,7 +98,7 @@ public:
     // stored, or the session record is missing, unreadable or an impersonation's.
     bool resumeStoredSession();
     // Ends a session older than twelve hours (or any with `checkAge` false); true when it did.
-    bool logoutIfSessionExpired(bool checkAge);
+    bool logoutIfSessionExpired(bool checkAge) override;
     // The sign-out: local state at once, the gateway's answer finishes it (whatever it is).
     void logout();
 

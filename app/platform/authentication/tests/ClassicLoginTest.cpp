@@ -192,6 +192,31 @@ TEST_F(ClassicLoginTest, AVersionBelowTheRemoteMinimumBringsTheUpdateOffer) {
     }
 }
 
+// Once she has answered the offer, the country screen asks again only a day later.
+TEST_F(ClassicLoginTest, TheUpdateOfferComesBackOnlyADayAfterItsAnswer) {
+    sdk::test::ScopedManualClock clock{sdk::Date{1'800'000'000}};
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"CFBundleShortVersionString", "2.1.3"}});
+    config = std::make_shared<FakeCountryConfig>("2.2");
+    show();
+    auto offer = std::dynamic_pointer_cast<sdk::AlertController>(countries->presentedViewController());
+    ASSERT_TRUE(offer);
+    ASSERT_EQ(offer->actions().size(), 2u);
+    EXPECT_TRUE(offer->tapAction(offer->actions()[1]->title()));  // later
+    sdk::test::drainMainQueue();
+    struct Case {
+        double hoursAfterAnswer;
+        bool offered;
+    };
+    for (const auto& c : {Case{1, false}, Case{23, false}, Case{24, true}}) {
+        SCOPED_TRACE(c.hoursAfterAnswer);
+        clock.clock().setNow(sdk::Date{1'800'000'000 + c.hoursAfterAnswer * 3600});
+        show();
+        EXPECT_EQ(std::dynamic_pointer_cast<sdk::AlertController>(countries->presentedViewController()) != nullptr, c.offered);
+        if (auto shown = countries->presentedViewController()) shown->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+}
+
 TEST_F(ClassicLoginTest, TheDemoConsultantChoosesChileAndSignsIn) {
     show();
     chooseCountry("Chile");

@@ -119,6 +119,11 @@ TEST(ZVSlidingTabBar, SelectionColoursTitlesAndTellsTheDelegate) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->titleLabel->text(), "UNO");
     EXPECT_EQ(cell->titleLabel->textColor, sdk::Color::black());
+    // The title fills its cell, centred: each tab's title is drawn across the tab's width.
+    EXPECT_EQ(cell->titleLabel->frame(), cell->contentView()->bounds());
+    EXPECT_DOUBLE_EQ(cell->frame().width(), bar->widthForTab(0));
+    EXPECT_GT(cell->titleLabel->frame().height(), 0);
+    EXPECT_EQ(cell->titleLabel->textAlignment, sdk::TextAlignment::center);
     EXPECT_TRUE(bar->collectionView->userSelectItem({0, 2}));
     clock.advance(1);
     EXPECT_EQ(delegate->selected, (std::vector<int>{2}));

@@ -284,6 +284,140 @@ TEST(ZVContactViewController, ActionsOpenWhatTheyNameAndShowTheErrorOtherwise) {
     opener.clearRecords();
 }
 
+// The help centre's articles stand in a table under their sections' headers, the table fills the
+// screen under the bar and scrolls, so the last of many rows can be reached and opened.
+TEST(ZVHelpViewController, ArticlesStandInAScrollingTableUnderTheirSectionHeaders) {
+    registerHelpScenes();
+    auto documents = std::make_shared<FakeDocuments>();
+    Json results = Json::array();
+    for (int i = 0; i < 10; ++i) results.push_back(article(("P" + std::to_string(i)).c_str(), "Pagos"));
+    for (int i = 0; i < 4; ++i) results.push_back(article(("G" + std::to_string(i)).c_str(), "General"));
+    documents->reply = Json{{"results", results}};
+    auto screen = std::make_shared<ZVHelpViewController>();
+    screen->baseViewModel = std::make_shared<ZVHelpViewModel>("Ayuda", documents);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->tableView && screen->tableView->numberOfSections() == 2; }));
+    window->layoutIfNeeded();
+    screen->view()->setNeedsLayout();
+    screen->view()->layoutIfNeeded();
+    auto table = screen->tableView;
+    const auto root = screen->view()->bounds();
+    EXPECT_EQ(table->accessibilityIdentifier, "help.table");
+    EXPECT_DOUBLE_EQ(table->frame().minX(), 0);
+    EXPECT_DOUBLE_EQ(table->frame().width(), root.width());
+    EXPECT_DOUBLE_EQ(table->frame().minY(), screen->view()->safeAreaInsets().top);
+    EXPECT_DOUBLE_EQ(table->frame().maxY(), root.height());
+    EXPECT_EQ(table->backgroundColor(), std::optional<sdk::Color>(sdk::Color::hex("#F8F8F8")));
+    // The headers name the sections in the order they first occur.
+    auto header = std::dynamic_pointer_cast<sdk::TableViewHeaderFooterView>(table->headerView(0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->textLabel()->text(), "Pagos");
+    EXPECT_DOUBLE_EQ(header->frame().height(), 44);
+    EXPECT_EQ(header->textLabel()->textColor, sdk::Color::hex("#777777"));
+    EXPECT_DOUBLE_EQ(header->textLabel()->frame().minX(), 16);
+    auto first = std::dynamic_pointer_cast<ZVHelpCell>(table->cellForRow({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sdk::TableViewCell::reuseIdentifier(), "ZVHelpCell");
+    EXPECT_EQ(first->titleLabel->text(), "P0");
+    EXPECT_DOUBLE_EQ(first->frame().height(), 50);
+    EXPECT_GE(first->frame().minY(), header->frame().maxY());
+    EXPECT_DOUBLE_EQ(first->titleLabel->convert(first->titleLabel->bounds(), first).minX(), 16);
+    // Fourteen rows and two headers are more than a screen: the last row is below it until the
+    // list is scrolled, and then it opens its article.
+    EXPECT_GT(table->contentSize().height, table->bounds().height());
+    table->scrollToRow({1, 3}, sdk::TableView::ScrollPosition::bottom, false);
+    window->layoutIfNeeded();
+    auto last = std::dynamic_pointer_cast<ZVHelpCell>(table->cellForRow({1, 3}));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->titleLabel->text(), "G3");
+    const auto shown = last->convert(last->bounds(), table);
+    EXPECT_GE(shown.minY(), table->contentOffset().y);
+    EXPECT_LE(shown.maxY(), table->contentOffset().y + table->bounds().height() + 0.5);
+    ASSERT_TRUE(table->userSelectRow({1, 3}));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2; }));
+    EXPECT_EQ(navigation->topViewController()->title(), "G3");
+    EXPECT_FALSE(table->indexPathForSelectedRow());  // deselected
+}
+
+// The help centre takes the chosen entry's title: its view model's when it has one, else the one
+// the menu gave the screen; the registered scene keeps the help centre's name without either.
+TEST(ZVHelpViewController, TheTitleIsTheChosenEntrys) {
+    registerHelpScenes();
+    auto fromMenu = sdk::Storyboard("Menu").instantiateViewController<ZVHelpViewController>("faqs");
+    ASSERT_TRUE(fromMenu);
+    auto model = fromMenu->helpViewModel();
+    ASSERT_TRUE(model);
+    model->onArticlesDidLoad = nullptr;
+    fromMenu->setTitle("Preguntas frecuentes");
+    fromMenu->loadViewIfNeeded();
+    EXPECT_EQ(fromMenu->title(), "Preguntas frecuentes");
+    EXPECT_EQ(model->menuTitle, "Preguntas frecuentes");
+    auto plain = sdk::Storyboard("Menu").instantiateViewController<ZVHelpViewController>("helpCenter");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->title(), profileText("more.help"));
+    sdk::test::drainMainQueue();
+}
+
+// The contact channels stand in a table: a header and a footnote per section, a row per channel,
+// and a tap on a row runs its action.
+TEST(ZVContactViewController, ChannelsStandInATableWithTheirSectionsHeadersAndFootnotes) {
+    auto documents = std::make_shared<FakeDocuments>();
+    Json rows = Json::array();
+    for (int i = 0; i < 12; ++i) rows.push_back(Json{{"action", "URL"}, {"url", "https://ayuda.example/" + std::to_string(i)},
+                                                     {"title", "Canal " + std::to_string(i)}});
+    documents->reply = Json{{"results", Json::array({Json{{"data", {{"body", Json::array({
+                                                                          Json{{"primary", {{"title", "Escríbenos"}, {"footnote", "De lunes a viernes"}}},
+                                                                               {"items", rows}},
+                                                                          Json{{"primary", {{"title", "Llámanos"}}},
+                                                                               {"items", Json::array({Json{{"action", "Phone"}, {"phone", "08001234"}, {"title", "Línea gratuita"}}})}}})}}}}})}};
+    auto screen = std::make_shared<ZVContactViewController>();
+    screen->baseViewModel = std::make_shared<ZVContactViewModel>(documents);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->tableView && screen->tableView->numberOfSections() == 2; }));
+    window->layoutIfNeeded();
+    screen->view()->setNeedsLayout();
+    screen->view()->layoutIfNeeded();
+    auto table = screen->tableView;
+    EXPECT_EQ(table->accessibilityIdentifier, "contact.table");
+    EXPECT_DOUBLE_EQ(table->frame().width(), screen->view()->bounds().width());
+    EXPECT_DOUBLE_EQ(table->frame().minY(), screen->view()->safeAreaInsets().top);
+    EXPECT_DOUBLE_EQ(table->frame().maxY(), screen->view()->bounds().height());
+    EXPECT_EQ(table->numberOfRows(0), 12);
+    EXPECT_EQ(table->numberOfRows(1), 1);
+    auto header = std::dynamic_pointer_cast<sdk::TableViewHeaderFooterView>(table->headerView(0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->textLabel()->text(), "Escríbenos");
+    auto first = std::dynamic_pointer_cast<ZVContactCell>(table->cellForRow({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sdk::TableViewCell::reuseIdentifier(), "ZVContactCell");
+    EXPECT_EQ(first->titleLabel->text(), "Canal 0");
+    EXPECT_DOUBLE_EQ(first->frame().height(), 50);
+    // The second section is below the screen until the list is scrolled to it.
+    EXPECT_GT(table->contentSize().height, table->bounds().height());
+    table->scrollToRow({1, 0}, sdk::TableView::ScrollPosition::bottom, false);
+    window->layoutIfNeeded();
+    auto footer = std::dynamic_pointer_cast<sdk::TableViewHeaderFooterView>(table->footerView(0));
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->textLabel()->text(), "De lunes a viernes");
+    EXPECT_DOUBLE_EQ(footer->frame().height(), 40);
+    EXPECT_DOUBLE_EQ(footer->frame().minY(), table->rectForRow({0, 11}).maxY());
+    auto phone = std::dynamic_pointer_cast<ZVContactCell>(table->cellForRow({1, 0}));
+    ASSERT_TRUE(phone);
+    EXPECT_EQ(phone->titleLabel->text(), "Línea gratuita");
+    EXPECT_GE(phone->frame().minY(), footer->frame().maxY());
+    ASSERT_TRUE(table->userSelectRow({1, 0}));
+    auto sheet = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->actions()[0]->title(), "08001234");
+    EXPECT_EQ(table->indexPathForSelectedRow(), std::optional<sdk::IndexPath>(sdk::IndexPath{1, 0}));  // stays selected
+}
+
 TEST(ZVContactViewController, ItsScenesCarryTheContactTitleOfTheMenu) {
     registerHelpScenes();
     for (const auto& [storyboard, identifier] : {std::pair{"Contact", "ZVContactViewController"}, std::pair{"Menu", "contactUs"}}) {
