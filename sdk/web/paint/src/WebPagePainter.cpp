@@ -141,8 +141,8 @@ std::optional<std::string> readResource(const WebView& view, const URL& url) {
 class ImageCache {
 public:
     static ImageCache& shared() {
-        static ImageCache cache;
-        return cache;
+        static auto* cache = new ImageCache();
+        return *cache;
     }
     cairo_surface_t* surface(const WebView& view, const URL& url) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -825,8 +825,8 @@ private:
 class FrameCache {
 public:
     static FrameCache& shared() {
-        static FrameCache cache;
-        return cache;
+        static auto* cache = new FrameCache();
+        return *cache;
     }
     std::optional<std::string> document(const WebView& view, const URL& url) {
         std::lock_guard<std::mutex> lock(mutex_);
