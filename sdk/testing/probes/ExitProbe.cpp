@@ -12,7 +12,8 @@
 // With `camera`, the process ends as an application whose journey failed while its scanner was
 // open: a running camera session, held by an object made before any of the sdk's process-wide
 // state (as the application holds its screens), is destroyed after the static objects are.
-// Exit status 1, the failed step's, when the session's end found its registry whole.
+// Exit status 9, the probe's own (not the sanitizer's 1), when the session's end found its
+// registry whole.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -221,7 +222,7 @@ int endWithCameraRunning() {
     // The camera shows a code, and the journey's next step fails: the process ends with its status.
     if (auto code = sdk::CodeGenerator::qrCode("\xf0\x9f\x92\x84", sdk::QRCorrectionLevel::M, 8))
         sdk::AVCaptureSession::deliverFrameToRunningSessions(sdk::cameraFrame(*code, 540, 960));
-    return 1;
+    return 9;
 }
 
 }  // namespace
