@@ -94,7 +94,7 @@ button, .zv-web-button { display: inline-block; border: 1px solid #767676; borde
 
 // Waits for one answer of the URL session, off the main queue.
 std::optional<std::string> fetch(const URL& url) {
-    static const std::shared_ptr<URLSession> session = URLSession::make();
+    static const auto* session = new std::shared_ptr<URLSession>(URLSession::make());  // never destroyed
     struct Wait {
         std::mutex mutex;
         std::condition_variable done;
@@ -104,7 +104,7 @@ std::optional<std::string> fetch(const URL& url) {
     auto wait = std::make_shared<Wait>();
     URLRequest request(url);
     request.timeoutInterval = 5;
-    auto task = session->dataTask(request, [wait](std::optional<Data> data, std::shared_ptr<const URLResponse> response,
+    auto task = (*session)->dataTask(request, [wait](std::optional<Data> data, std::shared_ptr<const URLResponse> response,
                                                   std::optional<Error> error) {
         auto http = std::dynamic_pointer_cast<const HTTPURLResponse>(response);
         std::lock_guard<std::mutex> lock(wait->mutex);
