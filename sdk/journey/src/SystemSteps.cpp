@@ -196,8 +196,8 @@ struct FaultWatch {
 };
 
 FaultWatch& faultWatch() {
-    static FaultWatch watch;
-    return watch;
+    static auto* watch = new FaultWatch();
+    return *watch;
 }
 
 std::string controlBase(const RunnerOptions& options) {

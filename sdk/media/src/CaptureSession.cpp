@@ -21,9 +21,11 @@ struct Permissions {
     std::map<AVMediaType, AVAuthorizationStatus> status;
     std::map<AVMediaType, bool> answers;
 };
+// The process-wide state below is made on first use and never destroyed: a session or a request
+// for access may still use it while the process ends, after the static objects are gone.
 Permissions& permissions() {
-    static Permissions p;
-    return p;
+    static auto* p = new Permissions();
+    return *p;
 }
 
 struct Devices {
@@ -51,18 +53,20 @@ std::vector<std::shared_ptr<AVCaptureDevice>> listedCameras(const Devices& d) {
     return found;
 }
 Devices& devices() {
-    static Devices d;
-    return d;
+    static auto* d = new Devices();
+    return *d;
 }
 
-// The running sessions, for the frames the journey's camera shows.
+// The running sessions, for the frames the journey's camera shows. A session leaves it when it
+// is destroyed, which may be while the process ends (the application's open scanner), after
+// every static object has gone: the set outlives them all.
 struct Running {
     std::mutex mutex;
     std::set<AVCaptureSession*> sessions;
 };
 Running& running() {
-    static Running r;
-    return r;
+    static auto* r = new Running();
+    return *r;
 }
 
 struct CodeKind {

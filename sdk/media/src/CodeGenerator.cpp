@@ -45,8 +45,9 @@ Image draw(const zint_symbol& s, int width, int height, int left, int top, int r
     return image;
 }
 
+// A QR code holds any bytes (a text's UTF-8 among them) in byte mode; Code 128 only ASCII.
 std::unique_ptr<zint_symbol, SymbolDeleter> encode(int symbology, std::string_view message, int option1) {
-    if (message.empty() || !isASCII(message)) return nullptr;
+    if (message.empty() || (symbology != BARCODE_QRCODE && !isASCII(message))) return nullptr;
     std::unique_ptr<zint_symbol, SymbolDeleter> s(ZBarcode_Create());
     if (!s) return nullptr;
     s->symbology = symbology;

@@ -107,14 +107,16 @@ public:
     std::vector<codes::ReadCode> read(const std::string& request) {
         std::lock_guard lock(mutex_);
         const Deadline deadline = std::chrono::steady_clock::now() + limit_;
-        if (fd_ >= 0 && !alive()) stop(false);
+        // A reader that ended, or one that wrote more than its last answer and is out of step with
+        // its frames, is given up: ended here, never waited for while it lives.
+        if (fd_ >= 0 && !alive()) stop();
         if (fd_ < 0 && !start(deadline)) return {};
         std::string answer;
         std::vector<codes::ReadCode> found;
         if (!sendBefore(fd_, request, deadline) || !receiveBefore(fd_, answer, codes::maximumAnswer, deadline) ||
             !codes::decode(answer, found)) {
             std::fprintf(stderr, "[sdk.media] the code reader ended or overran its time on a frame; the frame holds no code\n");
-            stop(true);
+            stop();
             return {};
         }
         return found;
@@ -122,7 +124,7 @@ public:
 
     void use(std::string program, std::chrono::milliseconds limit) {
         std::lock_guard lock(mutex_);
-        stop(true);
+        stop();
         program_ = std::move(program);
         limit_ = limit.count() > 0 ? limit : defaultLimit;
         warned_ = false;
@@ -154,7 +156,7 @@ private:
         pid_ = spawned == 0 ? pid : -1;
         std::string hello;
         if (spawned != 0 || !receiveBefore(fd_, hello, 64, deadline) || hello != "ready") {
-            stop(true);
+            stop();
             warnOnce("cannot start " + program_);
             return false;
         }
@@ -167,10 +169,13 @@ private:
         return ::poll(&p, 1, 0) == 0;
     }
 
-    void stop(bool kill) {
+    // Every reader that is given up (ended, overrun, out of step, replaced) is killed before it is
+    // reaped: one that lives on, stopped or deaf to its socket's end, would hold the wait forever.
+    // A killed process ends at once, whatever it was doing.
+    void stop() {
         if (fd_ >= 0) ::close(fd_);
         if (pid_ > 0) {
-            if (kill) ::kill(pid_, SIGKILL);
+            ::kill(pid_, SIGKILL);
             int status = 0;
             while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
             }

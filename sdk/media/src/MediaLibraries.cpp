@@ -11,12 +11,13 @@ namespace {
 
 template <typename Table>
 const LoadedLibrary<Table>& loadOnce(const char* file, const char* symbol) {
-    static LoadedLibrary<Table> result;
+    // Never destroyed: a screen may be drawn, or a movie read, while the process ends.
+    static auto* result = new LoadedLibrary<Table>();
     static std::once_flag once;
     std::call_once(once, [&] {
-        result.table = loadLibraryTable<Table>(file, symbol, reinterpret_cast<const void*>(&movieLibrary), result.why);
+        result->table = loadLibraryTable<Table>(file, symbol, reinterpret_cast<const void*>(&movieLibrary), result->why);
     });
-    return result;
+    return *result;
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace sdk {
 
 PHPhotoLibrary& PHPhotoLibrary::shared() {
-    static PHPhotoLibrary library;
-    return library;
+    static auto* library = new PHPhotoLibrary();
+    return *library;
 }
 
 PHAuthorizationStatus PHPhotoLibrary::authorizationStatus(PHAccessLevel level) const {

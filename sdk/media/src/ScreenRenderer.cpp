@@ -62,26 +62,30 @@ std::optional<Image> readFirstMovieFrame(const std::string& path) {
 
 // The last movie read, kept while its file stays as it was: a sheet drawn again reads it once.
 std::optional<Image> firstMovieFrame(const std::string& path) {
-    static std::mutex mutex;
-    static std::string keptPath;
-    static std::filesystem::file_time_type keptTime;
-    static std::uintmax_t keptSize = 0;
-    static std::optional<Image> kept;
+    // Never destroyed: a screen may be drawn while the process ends.
+    struct Kept {
+        std::mutex mutex;
+        std::string path;
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        std::optional<Image> frame;
+    };
+    static auto* kept = new Kept();
     std::error_code error;
     const auto time = std::filesystem::last_write_time(path, error);
     if (error) return std::nullopt;
     const auto size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;
     {
-        std::lock_guard lock(mutex);
-        if (path == keptPath && time == keptTime && size == keptSize) return kept;
+        std::lock_guard lock(kept->mutex);
+        if (path == kept->path && time == kept->time && size == kept->size) return kept->frame;
     }
     auto frame = readFirstMovieFrame(path);
-    std::lock_guard lock(mutex);
-    keptPath = path;
-    keptTime = time;
-    keptSize = size;
-    kept = frame;
+    std::lock_guard lock(kept->mutex);
+    kept->path = path;
+    kept->time = time;
+    kept->size = size;
+    kept->frame = frame;
     return frame;
 }
 

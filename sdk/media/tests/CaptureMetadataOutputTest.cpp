@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -161,6 +163,24 @@ TEST_F(CaptureMetadataOutputTest, FacesComeFirstAndOnlyAskedTypesAreReported) {
     }
 }
 
+// A QR code holds any text, in UTF-8: a running session reports it as it was written.
+TEST_F(CaptureMetadataOutputTest, ReadsTheTextOfAnyQRCodeInUTF8) {
+    for (const char* text : {"\xf0\x9f\x92\x84", "Pe\xc3\xb1" "a 1001", "Taller de maquillaje \xe2\x9c\xa8", "\xe5\x8f\x82\xe5\x8a\xa0"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(readQR(text), std::optional<std::string>(text));
+    }
+    Session s;
+    s.session->startRunning();
+    s.session->deliverFrame(qrFrame("\xf0\x9f\x92\x84"));
+    test::runMainQueueUntil([&] { return !s.recorder->calls.empty(); });
+    ASSERT_EQ(s.recorder->calls.size(), 1u);
+    ASSERT_EQ(s.recorder->calls[0].size(), 1u);
+    auto code = std::dynamic_pointer_cast<AVMetadataMachineReadableCodeObject>(s.recorder->calls[0][0]);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->type, AVMetadataObjectType::qr);
+    EXPECT_EQ(code->stringValue, std::optional<std::string>("\xf0\x9f\x92\x84"));
+}
+
 TEST_F(CaptureMetadataOutputTest, ReadsCode128BarCodes) {
     auto bars = CodeGenerator::code128("ZV-778", 3, 3);
     ASSERT_TRUE(bars);
@@ -276,18 +296,28 @@ TEST_F(CaptureMetadataOutputTest, AReaderThatEndedIsReplacedForTheNextFrame) {
 
 // A reader that overruns a frame's time, wherever it stops (before its greeting, with the frame
 // not yet read from it, six bytes into its answer), is ended when the time is up: the frame holds
-// no code, nothing of the reader is left, and a new reader reads the next frame.
+// no code, nothing of the reader is left, and a new reader reads the next frame. So is one that
+// answers a frame with a byte more than its answer and lives on, stopped: the next frame finds it
+// out of step, ends it (its replacement here is silent, and overruns that frame) and waits for no
+// reader that lives. The frames are read on a thread of their own: one that waits on a living
+// reader past a bound far beyond every frame's limit fails the case, and its readers are killed.
 TEST_F(CaptureMetadataOutputTest, AReaderThatOverrunsAFrameIsEndedAndReplaced) {
     const std::string greeting = "printf '\\005\\000\\000\\000ready'\n";
     const auto frameMessage = std::to_string(4 + 16 + 960 * 540);  // the length, the header, the grey pixels
+    const auto readFrame = "head -c " + frameMessage + " >/dev/null\n";
     const struct {
         const char* name;
         std::string steps;
+        int frames;
     } cases[] = {
-        {"silent at its start", ""},
-        {"stopped before it reads the frame", greeting},
-        {"stopped six bytes into its answer",
-         greeting + "head -c " + frameMessage + " >/dev/null\nprintf '\\040\\000\\000\\000\\001\\000'\n"},
+        {"silent at its start", "", 1},
+        {"stopped before it reads the frame", greeting, 1},
+        {"stopped six bytes into its answer", greeting + readFrame + "printf '\\040\\000\\000\\000\\001\\000'\n", 1},
+        // An answer of no code (its length, a count of 0) and one byte more; a second start is silent.
+        {"stopped one byte past its answer",
+         "if [ -e \"$0.answered\" ]; then kill -STOP $$; fi\n: > \"$0.answered\"\n" + greeting + readFrame +
+             "printf '\\004\\000\\000\\000\\000\\000\\000\\000\\000'\n",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,7 +329,17 @@ TEST_F(CaptureMetadataOutputTest, AReaderThatOverrunsAFrameIsEndedAndReplaced) {
         ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
         AVCaptureMetadataOutput::useCodeReaderForTesting(program, 0.3);
         const auto before = children();
-        EXPECT_EQ(readQR("held"), std::nullopt);
+        std::vector<std::optional<std::string>> read;
+        auto done = std::async(std::launch::async, [&] {
+            for (int i = 0; i < c.frames; ++i) read.push_back(readQR("held"));
+        });
+        if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "a frame waits on a reader that lives";
+            for (const auto& child : children())
+                if (!before.count(child)) ::kill(child.first, SIGKILL);
+        }
+        done.get();
+        EXPECT_EQ(read, std::vector<std::optional<std::string>>(static_cast<std::size_t>(c.frames), std::nullopt));
         EXPECT_EQ(children(), before);
         AVCaptureMetadataOutput::useCodeReaderForTesting("", 0);
         EXPECT_EQ(readQR("next"), std::optional<std::string>("next"));

@@ -112,10 +112,17 @@ TEST(CodeGenerator, Code128BarsScaleByWholeModules) {
     EXPECT_EQ(scaled->rgba.size(), static_cast<std::size_t>(scaled->pixelWidth) * scaled->pixelHeight * 4);
 }
 
-TEST(CodeGenerator, RefusesEmptyAndNonASCIIMessages) {
-    for (const char* message : {"", "Peña", "caf\xc3\xa9", "\x80"}) {
+// A QR code holds any bytes (UTF-8 texts among them); Code 128 bars hold ASCII only; neither an
+// empty message.
+TEST(CodeGenerator, QRCodesHoldAnyBytesAndCode128BarsOnlyASCII) {
+    EXPECT_FALSE(CodeGenerator::qrCode("").has_value());
+    EXPECT_FALSE(CodeGenerator::code128("").has_value());
+    for (const char* message : {"Peña", "caf\xc3\xa9", "\xf0\x9f\x92\x84", "\x80"}) {
         SCOPED_TRACE(message);
-        EXPECT_FALSE(CodeGenerator::qrCode(message).has_value());
+        auto qr = CodeGenerator::qrCode(message);
+        ASSERT_TRUE(qr.has_value());
+        EXPECT_EQ(qr->pixelWidth, 21 + 2);  // a few bytes: version 1
+        EXPECT_TRUE(onlyBlackAndWhite(*qr));
         EXPECT_FALSE(CodeGenerator::code128(message).has_value());
     }
 }

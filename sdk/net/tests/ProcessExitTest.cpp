@@ -84,6 +84,15 @@ TEST(ProcessExit, TheEndStopsTransfersOnTheirWayAndRunsTheirCompletionsFirst) {
     EXPECT_EQ(run.status, 0) << run.stderrText;
 }
 
+// A process that ends while a camera session runs (the application's open scanner, destroyed
+// after the static objects) ends with its own status (9, which no allocator or sanitizer uses):
+// the session's registry is whole when the session leaves it.
+TEST(ProcessExit, AProcessThatEndsWithItsCameraRunningEndsWithItsOwnStatus) {
+    const auto run = runProbe("camera");
+    EXPECT_EQ(run.status, 9) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("Sanitizer"), std::string::npos) << run.stderrText;
+}
+
 // What an ending process waits for: a transfer still on its way and the completion it runs on
 // the session's own queue, both over before the wait returns (the main queue is not drained).
 TEST(ProcessExit, WaitingForBackgroundWorkCoversATransferAndItsCompletion) {

@@ -18,15 +18,15 @@ struct SessionState {
 };
 
 detail::DataRootScoped<SessionState>& scoped() {
-    static detail::DataRootScoped<SessionState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<SessionState>();
+    return *s;
 }
 
 }  // namespace
 
 AudioSession& AudioSession::sharedInstance() {
-    static AudioSession session;
-    return session;
+    static auto* session = new AudioSession();
+    return *session;
 }
 
 std::optional<Error> AudioSession::setCategory(Category category, Mode mode, unsigned options) {

@@ -16,8 +16,8 @@ struct HapticState {
 };
 
 detail::DataRootScoped<HapticState>& scoped() {
-    static detail::DataRootScoped<HapticState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<HapticState>();
+    return *s;
 }
 
 void record(HapticEvent event) {

@@ -20,8 +20,8 @@ struct KeyboardState {
 };
 
 detail::DataRootScoped<KeyboardState>& scoped() {
-    static detail::DataRootScoped<KeyboardState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<KeyboardState>();
+    return *s;
 }
 
 Rect shownFrame(double height) {
@@ -50,8 +50,8 @@ void postPair(std::string_view will, std::string_view did, Rect begin, Rect end,
 }  // namespace
 
 Keyboard& Keyboard::shared() {
-    static Keyboard keyboard;
-    return keyboard;
+    static auto* keyboard = new Keyboard();
+    return *keyboard;
 }
 
 void Keyboard::show(double height, double duration) {

@@ -27,8 +27,8 @@ struct RemoteState {
 };
 
 detail::DataRootScoped<RemoteState>& scoped() {
-    static detail::DataRootScoped<RemoteState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<RemoteState>();
+    return *s;
 }
 std::shared_ptr<RemoteState> state() { return scoped().get(); }
 
@@ -61,8 +61,8 @@ void answer(const std::shared_ptr<RemoteState>& s, Answer a) {
 }  // namespace
 
 RemoteNotifications& RemoteNotifications::shared() {
-    static RemoteNotifications instance;
-    return instance;
+    static auto* instance = new RemoteNotifications();
+    return *instance;
 }
 
 void RemoteNotifications::registerForRemoteNotifications() {

@@ -14,8 +14,8 @@ struct ReviewState {
 };
 
 detail::DataRootScoped<ReviewState>& scoped() {
-    static detail::DataRootScoped<ReviewState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<ReviewState>();
+    return *s;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ struct OpenerState {
 };
 
 detail::DataRootScoped<OpenerState>& scoped() {
-    static detail::DataRootScoped<OpenerState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<OpenerState>();
+    return *s;
 }
 std::shared_ptr<OpenerState> state() { return scoped().get(); }
 
@@ -44,8 +44,8 @@ std::optional<std::string> URLOpener::scheme(std::string_view url) {
 }
 
 URLOpener& URLOpener::shared() {
-    static URLOpener opener;
-    return opener;
+    static auto* opener = new URLOpener();
+    return *opener;
 }
 
 bool URLOpener::canOpenURL(const std::string& url) const {

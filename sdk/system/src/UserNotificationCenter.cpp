@@ -86,8 +86,8 @@ struct CenterState {
 };
 
 detail::DataRootScoped<CenterState>& scoped() {
-    static detail::DataRootScoped<CenterState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<CenterState>();
+    return *s;
 }
 std::shared_ptr<CenterState> state() { return scoped().get(); }
 
@@ -163,8 +163,8 @@ void onBackground(F&& f) {
 }  // namespace
 
 UserNotificationCenter& UserNotificationCenter::current() {
-    static UserNotificationCenter center;
-    return center;
+    static auto* center = new UserNotificationCenter();
+    return *center;
 }
 
 std::weak_ptr<UserNotificationCenterDelegate> UserNotificationCenter::delegate() const {

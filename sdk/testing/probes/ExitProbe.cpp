@@ -3,12 +3,17 @@
 // state that main made has been destroyed. A background queue or a transfer thread does that
 // when the process ends under it. Exit status 0 when the facility held; under AddressSanitizer
 // a use of freed state ends it with the sanitizer's report on stderr.
-//   sdk_exit_probe keychain|defaults|bundle|locale|session
+//   sdk_exit_probe keychain|defaults|bundle|locale|session|in-flight|camera
 // With `in-flight`, the process ends as the application does, with an answer still on its way
 // from a server that never answers, whose completion writes into a static object of the
 // process (as an answer is written into a store against an operation's static selections): the
 // end stops the transfer and runs its completion before any static object is destroyed, and a
 // request made after it sends nothing. Exit status 0 when that held.
+// With `camera`, the process ends as an application whose journey failed while its scanner was
+// open: a running camera session, held by an object made before any of the sdk's process-wide
+// state (as the application holds its screens), is destroyed after the static objects are.
+// Exit status 9, the probe's own (not the sanitizer's 1), when the session's end found its
+// registry whole.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -34,6 +39,8 @@
 #include <sdk/foundation/Locale.h>
 #include <sdk/foundation/TimeZone.h>
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/media/CaptureSession.h>
+#include <sdk/media/CodeGenerator.h>
 #include <sdk/net/URLSession.h>
 
 namespace {
@@ -198,14 +205,35 @@ int endWithWorkInFlight() {
     return 0;
 }
 
+// --- camera ------------------------------------------------------------------------------------
+
+int endWithCameraRunning() {
+    // Made before the session's registry: destroyed after it, as the application's open scanner is.
+    static std::shared_ptr<sdk::AVCaptureSession> scanner;
+    scanner = std::make_shared<sdk::AVCaptureSession>();
+    auto input = sdk::AVCaptureDeviceInput::make(sdk::AVCaptureDevice::defaultDevice(sdk::AVMediaType::video));
+    if (!input.isSuccess()) return 4;
+    scanner->addInput(input.value());
+    auto output = std::make_shared<sdk::AVCaptureMetadataOutput>();
+    output->metadataObjectTypes = {sdk::AVMetadataObjectType::qr};
+    scanner->addOutput(output);
+    scanner->startRunning();
+    if (sdk::AVCaptureSession::runningSessionCount() != 1) return 4;
+    // The camera shows a code, and the journey's next step fails: the process ends with its status.
+    if (auto code = sdk::CodeGenerator::qrCode("\xf0\x9f\x92\x84", sdk::QRCorrectionLevel::M, 8))
+        sdk::AVCaptureSession::deliverFrameToRunningSessions(sdk::cameraFrame(*code, 540, 960));
+    return 9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "in-flight") return endWithWorkInFlight();
+    if (argc > 1 && std::string(argv[1]) == "camera") return endWithCameraRunning();
     std::atexit(onExit);
     auto use = facility(argc > 1 ? argv[1] : "");
     if (!use) {
-        std::fputs("usage: sdk_exit_probe keychain|defaults|bundle|locale|session|in-flight\n", stderr);
+        std::fputs("usage: sdk_exit_probe keychain|defaults|bundle|locale|session|in-flight|camera\n", stderr);
         heldAfterExit = true;
         return 2;
     }

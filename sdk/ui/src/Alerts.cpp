@@ -109,8 +109,8 @@ std::mutex& systemActivitiesMutex() {
 }
 
 std::vector<ActivityViewController::SystemActivity>& systemActivities() {
-    static std::vector<ActivityViewController::SystemActivity> activities;
-    return activities;
+    static auto* activities = new std::vector<ActivityViewController::SystemActivity>();
+    return *activities;
 }
 
 std::optional<ActivityViewController::SystemActivity> systemActivity(const std::string& type) {
@@ -253,8 +253,8 @@ std::string SafariViewController::displayedHost(const std::string& url) {
 
 namespace {
 SafariViewController::PageViewMaker& pageViewMaker() {
-    static SafariViewController::PageViewMaker maker;
-    return maker;
+    static auto* maker = new SafariViewController::PageViewMaker();
+    return *maker;
 }
 }  // namespace
 

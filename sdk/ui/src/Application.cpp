@@ -27,17 +27,19 @@ struct DelegateRegistry {
 };
 
 DelegateRegistry& registry() {
-    static DelegateRegistry r;
-    return r;
+    static auto* r = new DelegateRegistry();
+    return *r;
 }
 
 void postNotification(std::string_view name) { NotificationCenter::defaultCenter().post(std::string(name)); }
 
 }  // namespace
 
+// Never destroyed, as the process-wide registries it reaches are not: its windows, and the
+// screens, cameras and players they hold, are still alive when the process ends.
 Application& Application::shared() {
-    static Application app;
-    return app;
+    static auto* app = new Application();
+    return *app;
 }
 
 std::vector<std::shared_ptr<Window>> Application::windows() const { return Window::allWindows(); }

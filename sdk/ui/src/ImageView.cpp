@@ -73,11 +73,11 @@ std::optional<Size> bundledSize(const std::string& name) {
     // Kept per main bundle: a process (a test) that changes its main bundle reads the new one.
     // Screens are laid out on the main queue and may be drawn beside it: one lock keeps both.
     static std::mutex mutex;
-    static std::map<std::string, BundledImages> byMain;
+    static auto* byMain = new std::map<std::string, BundledImages>();  // drawn from while the process ends
     const fs::path main = Bundle::main().bundlePath();
     std::lock_guard lock(mutex);
-    auto at = byMain.find(main.string());
-    if (at == byMain.end()) at = byMain.emplace(main.string(), indexBundles(main)).first;
+    auto at = byMain->find(main.string());
+    if (at == byMain->end()) at = byMain->emplace(main.string(), indexBundles(main)).first;
     BundledImages& index = at->second;
     auto it = index.sizes.find(name);
     if (it != index.sizes.end()) return it->second;

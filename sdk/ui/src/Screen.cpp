@@ -4,8 +4,8 @@
 namespace sdk {
 
 Screen& Screen::main() {
-    static Screen screen;
-    return screen;
+    static auto* screen = new Screen();
+    return *screen;
 }
 
 }  // namespace sdk

@@ -19,8 +19,8 @@ struct Scenes {
 };
 
 Scenes& scenes() {
-    static Scenes s;
-    return s;
+    static auto* s = new Scenes();
+    return *s;
 }
 
 }  // namespace

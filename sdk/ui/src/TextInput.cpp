@@ -18,8 +18,8 @@ struct EditingState {
     bool began = false;       // an input began during the move
 };
 EditingState& editing() {
-    static EditingState state;
-    return state;
+    static auto* state = new EditingState();
+    return *state;
 }
 
 // The UTF-16 length of the character that ends at byte `end` of `s`.

@@ -13,13 +13,13 @@ namespace sdk {
 
 namespace {
 TextMeasurement::Measurer& installed() {
-    static TextMeasurement::Measurer m;
-    return m;
+    static auto* m = new TextMeasurement::Measurer();
+    return *m;
 }
 
 TextMeasurement::AttributedMeasurer& installedAttributed() {
-    static TextMeasurement::AttributedMeasurer m;
-    return m;
+    static auto* m = new TextMeasurement::AttributedMeasurer();
+    return *m;
 }
 
 // Shaped measurements kept by text, face, size, weight, width and line count: a screen measures

@@ -21,8 +21,8 @@ namespace sdk {
 namespace {
 
 std::weak_ptr<View>& firstResponderSlot() {
-    static std::weak_ptr<View> slot;
-    return slot;
+    static auto* slot = new std::weak_ptr<View>();
+    return *slot;
 }
 
 struct AnimationState {
@@ -32,8 +32,8 @@ struct AnimationState {
 };
 
 AnimationState& animationState() {
-    static AnimationState s;
-    return s;
+    static auto* s = new AnimationState();
+    return *s;
 }
 
 // The layout pass of the visible windows: posted once when a view of a window is first marked,
@@ -51,8 +51,8 @@ struct LayoutPasses {
 };
 
 LayoutPasses& passState() {
-    static LayoutPasses p;
-    return p;
+    static auto* p = new LayoutPasses();
+    return *p;
 }
 
 void scheduleLayoutPass();

@@ -18,8 +18,8 @@ struct Windows {
 };
 
 Windows& windows() {
-    static Windows w;
-    return w;
+    static auto* w = new Windows();
+    return *w;
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ namespace {
 // The session every page is fetched through; its answers arrive on the main queue. The web
 // view sends its own "Cookie" header and keeps the "Set-Cookie" ones in its data store.
 const std::shared_ptr<URLSession>& pageSession() {
-    static const std::shared_ptr<URLSession> session =
-        URLSession::make(URLSessionConfiguration::ephemeral(), nullptr, URLSession::mainQueue());
-    return session;
+    // Never destroyed: a page may still load while the process ends.
+    static const auto* session =
+        new std::shared_ptr<URLSession>(URLSession::make(URLSessionConfiguration::ephemeral(), nullptr, URLSession::mainQueue()));
+    return *session;
 }
 
 // "a/b/../c" without dot segments, as an address's path is resolved.

@@ -224,15 +224,15 @@ struct DriverState {
 };
 
 DriverState& driverState() {
-    static DriverState state;
-    return state;
+    static auto* state = new DriverState();
+    return *state;
 }
 
 }  // namespace
 
 WebPageDriver& WebPageDriver::shared() {
-    static WebPageDriver driver;
-    return driver;
+    static auto* driver = new WebPageDriver();
+    return *driver;
 }
 
 void WebPageDriver::setLoadHandler(LoadHandler handler) {

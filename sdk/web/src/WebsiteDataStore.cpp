@@ -183,16 +183,20 @@ WebsiteDataStore::WebsiteDataStore(std::string folder)
 }
 
 std::shared_ptr<WebsiteDataStore> WebsiteDataStore::defaultDataStore() {
-    static std::mutex mutex;
-    static std::string root;
-    static std::shared_ptr<WebsiteDataStore> store;
-    std::lock_guard<std::mutex> lock(mutex);
+    // Never destroyed: a web view that outlives the static objects still reaches its store.
+    struct Kept {
+        std::mutex mutex;
+        std::string root;
+        std::shared_ptr<WebsiteDataStore> store;
+    };
+    static auto* kept = new Kept();
+    std::lock_guard<std::mutex> lock(kept->mutex);
     auto current = FileManager::dataRoot();
-    if (!store || current != root) {
-        root = current;
-        store = std::make_shared<WebsiteDataStore>(current + "/Library/WebData");
+    if (!kept->store || current != kept->root) {
+        kept->root = current;
+        kept->store = std::make_shared<WebsiteDataStore>(current + "/Library/WebData");
     }
-    return store;
+    return kept->store;
 }
 
 std::shared_ptr<WebsiteDataStore> WebsiteDataStore::nonPersistent() { return std::make_shared<WebsiteDataStore>(""); }

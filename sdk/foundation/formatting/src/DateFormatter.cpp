@@ -313,10 +313,10 @@ std::optional<Date> DateFormatter::date(const std::string& text) const {
 
 void DateFormatter::loadData(const Locale& locale) {
     static std::mutex mutex;
-    static std::set<std::string> loaded;
+    static auto* loaded = new std::set<std::string>();  // formatters are made on late threads too
     {
         std::lock_guard lock(mutex);
-        if (!loaded.insert(locale.identifier()).second) return;
+        if (!loaded->insert(locale.identifier()).second) return;
     }
     // ICU keeps what these load (resource bundles, symbols, calendars, zone rules) in caches of
     // its own, shared by every formatter made afterwards.

@@ -632,8 +632,8 @@ struct AppBarEntry {
     AppBarConfiguration configuration;
 };
 std::vector<AppBarEntry>& appBars() {
-    static std::vector<AppBarEntry> entries;
-    return entries;
+    static auto* entries = new std::vector<AppBarEntry>();  // controllers may go after the static objects
+    return *entries;
 }
 // The entry of a live controller; entries of released controllers are dropped on the way.
 AppBarEntry* entryFor(const sdk::NavigationController& navigation, bool create) {

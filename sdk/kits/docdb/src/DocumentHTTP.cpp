@@ -7,12 +7,12 @@ namespace sdk::docdb {
 namespace {
 
 URLSession& session() {
-    static std::shared_ptr<URLSession> s = [] {
+    static auto* s = new std::shared_ptr<URLSession>([] {  // never destroyed: used until the process ends
         auto configuration = URLSessionConfiguration::ephemeral();
         configuration.timeoutIntervalForResource = URLSession::defaultRequestLimitSeconds;
         return URLSession::make(std::move(configuration));
-    }();
-    return *s;
+    }());
+    return **s;
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ std::optional<DocumentReference> CollectionReference::parent() const {
 // ---- the database ----
 
 Firestore& Firestore::firestore() {
-    static std::shared_ptr<Firestore> instance = make();
-    return *instance;
+    static auto* instance = new std::shared_ptr<Firestore>(make());  // never destroyed: used until the process ends
+    return **instance;
 }
 
 std::shared_ptr<Firestore> Firestore::make(std::string endpointURL) { return std::make_shared<Firestore>(std::move(endpointURL)); }

@@ -27,8 +27,8 @@ B& B::setPredictiveAnalyticsEnabled(bool v) { map_[std::string(predictiveAnalyti
 B& B::setUseLegacyPredictiveIdentifier(bool v) { map_[std::string(legacyPredictiveIdentifierKey)] = v; return *this; }
 
 DrovPushClient& DrovPushClient::shared() {
-    static DrovPushClient client;
-    return client;
+    static auto* client = new DrovPushClient();
+    return *client;
 }
 
 void DrovPushClient::setDebugLoggingEnabled(bool enabled) {

@@ -4,8 +4,8 @@
 namespace sdk::push {
 
 MarketingPushService& MarketingPushService::shared() {
-    static MarketingPushService service;
-    return service;
+    static auto* service = new MarketingPushService();
+    return *service;
 }
 
 void MarketingPushService::handleApplicationLaunch() {

@@ -47,8 +47,8 @@ std::string newRegistrationToken() {
 }  // namespace
 
 Messaging& Messaging::shared() {
-    static Messaging messaging;
-    return messaging;
+    static auto* messaging = new Messaging();
+    return *messaging;
 }
 
 void Messaging::tellDelegate(std::weak_ptr<MessagingDelegate> delegate, std::optional<std::string> token) {

@@ -188,8 +188,8 @@ struct RemoteConfig::PendingDocument {
 };
 
 RemoteConfig& RemoteConfig::shared() {
-    static std::shared_ptr<RemoteConfig> instance = make(defaultStorageDirectory());
-    return *instance;
+    static auto* instance = new std::shared_ptr<RemoteConfig>(make(defaultStorageDirectory()));  // never destroyed
+    return **instance;
 }
 
 std::shared_ptr<RemoteConfig> RemoteConfig::make(std::string storageDirectory) {

@@ -8,13 +8,13 @@ namespace sdk::remoteconfig {
 namespace {
 
 URLSession& session() {
-    static std::shared_ptr<URLSession> s = [] {
+    static auto* s = new std::shared_ptr<URLSession>([] {  // never destroyed: used until the process ends
         auto configuration = URLSessionConfiguration::ephemeral();
         configuration.timeoutIntervalForResource = URLSession::defaultRequestLimitSeconds;
         configuration.maximumBodyLength = URLBodyLimit::jsonAnswer;
         return URLSession::make(std::move(configuration));
-    }();
-    return *s;
+    }());
+    return **s;
 }
 
 Error internalError(std::string description, std::map<std::string, std::string> userInfo = {}) {

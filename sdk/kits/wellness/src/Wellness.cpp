@@ -16,8 +16,8 @@ Environment environmentAt(int position) {
 }
 
 std::shared_ptr<GraphQLClient> GraphQLClient::shared() {
-    static auto client = std::make_shared<GraphQLClient>();
-    return client;
+    static auto* client = new std::shared_ptr<GraphQLClient>(std::make_shared<GraphQLClient>());  // never destroyed
+    return *client;
 }
 
 namespace {
@@ -53,8 +53,8 @@ std::vector<Offer> builtInOffers(std::string_view country) {
 WellnessConfig::WellnessConfig() : offers(builtInOffers("")) {}
 
 WellnessConfig& WellnessConfig::shared() {
-    static WellnessConfig config;
-    return config;
+    static auto* config = new WellnessConfig();
+    return *config;
 }
 
 void WellnessConfig::configure(std::optional<Environment> environment_, std::string country_, std::string accessToken_,

@@ -418,9 +418,9 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
 
 // Named images of the application's bundles, decoded once.
 const Image* bundledImage(const std::string& name) {
-    static std::map<std::string, std::optional<Image>> cache;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second ? &*it->second : nullptr;
+    static auto* cache = new std::map<std::string, std::optional<Image>>();  // drawn from while the process ends
+    auto it = cache->find(name);
+    if (it != cache->end()) return it->second ? &*it->second : nullptr;
     std::optional<Image> found;
     namespace fs = std::filesystem;
     std::vector<fs::path> roots;
@@ -448,7 +448,7 @@ const Image* bundledImage(const std::string& name) {
         }
         if (found) break;
     }
-    auto& slot = cache[name] = std::move(found);
+    auto& slot = (*cache)[name] = std::move(found);
     return slot ? &*slot : nullptr;
 }
 

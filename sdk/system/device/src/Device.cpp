@@ -77,16 +77,16 @@ struct DeviceState {
 };
 
 detail::DataRootScoped<DeviceState>& scoped() {
-    static detail::DataRootScoped<DeviceState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<DeviceState>();
+    return *s;
 }
 std::shared_ptr<DeviceState> state() { return scoped().get(); }
 
 }  // namespace
 
 Device& Device::current() {
-    static Device device;
-    return device;
+    static auto* device = new Device();
+    return *device;
 }
 
 // The profile's texts are returned by reference: they stay valid until the profile is replaced.

@@ -16,8 +16,8 @@ struct PasteboardState {
 };
 
 detail::DataRootScoped<PasteboardState>& scoped() {
-    static detail::DataRootScoped<PasteboardState> s;
-    return s;
+    static auto* s = new detail::DataRootScoped<PasteboardState>();
+    return *s;
 }
 
 template <class T>
@@ -41,8 +41,8 @@ std::optional<T> firstOf(const std::vector<Pasteboard::Item>& items, std::string
 }  // namespace
 
 Pasteboard& Pasteboard::general() {
-    static Pasteboard pasteboard;
-    return pasteboard;
+    static auto* pasteboard = new Pasteboard();
+    return *pasteboard;
 }
 
 void Pasteboard::setItems(std::vector<Item> items) {

@@ -94,7 +94,7 @@ button, .zv-web-button { display: inline-block; border: 1px solid #767676; borde
 
 // Waits for one answer of the URL session, off the main queue.
 std::optional<std::string> fetch(const URL& url) {
-    static const std::shared_ptr<URLSession> session = URLSession::make();
+    static const auto* session = new std::shared_ptr<URLSession>(URLSession::make());  // never destroyed
     struct Wait {
         std::mutex mutex;
         std::condition_variable done;
@@ -104,7 +104,7 @@ std::optional<std::string> fetch(const URL& url) {
     auto wait = std::make_shared<Wait>();
     URLRequest request(url);
     request.timeoutInterval = 5;
-    auto task = session->dataTask(request, [wait](std::optional<Data> data, std::shared_ptr<const URLResponse> response,
+    auto task = (*session)->dataTask(request, [wait](std::optional<Data> data, std::shared_ptr<const URLResponse> response,
                                                   std::optional<Error> error) {
         auto http = std::dynamic_pointer_cast<const HTTPURLResponse>(response);
         std::lock_guard<std::mutex> lock(wait->mutex);
@@ -141,8 +141,8 @@ std::optional<std::string> readResource(const WebView& view, const URL& url) {
 class ImageCache {
 public:
     static ImageCache& shared() {
-        static ImageCache cache;
-        return cache;
+        static auto* cache = new ImageCache();
+        return *cache;
     }
     cairo_surface_t* surface(const WebView& view, const URL& url) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -825,8 +825,8 @@ private:
 class FrameCache {
 public:
     static FrameCache& shared() {
-        static FrameCache cache;
-        return cache;
+        static auto* cache = new FrameCache();
+        return *cache;
     }
     std::optional<std::string> document(const WebView& view, const URL& url) {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -186,6 +186,17 @@ TEST_F(AssistanceRegistrationTest, AScannedCodeIsRegisteredWithTheQRSourceAndThe
     EXPECT_TRUE(scanner->scanner()->captureSession()->isRunning());
 }
 
+// A QR code may hold any text: an emoji is sent as the camera read it, and, as nobody has that
+// code (an answer without the flag), the failure screen shows.
+TEST_F(AssistanceRegistrationTest, AScannedCodeOfAnyTextIsSentAsReadAndNobodysCodeFails) {
+    events->answer = Result<ZVLoadAttendants>::success(ZVLoadAttendants{"OK", std::nullopt});
+    auto scanner = openScanner();
+    ASSERT_TRUE(scanner);
+    show("\xf0\x9f\x92\x84");
+    EXPECT_EQ(events->sent, (std::vector<Registration>{{"w1", "\xf0\x9f\x92\x84", "1"}}));
+    EXPECT_TRUE(top<ZVTrackingFailureViewController>());
+}
+
 TEST_F(AssistanceRegistrationTest, EachAnswerOpensItsResultScreen) {
     struct Case {
         const char* name;

@@ -154,8 +154,8 @@ std::vector<Hit> HitTracker::hits() const {
 }
 
 HitAnalytics& HitAnalytics::shared() {
-    static HitAnalytics instance;
-    return instance;
+    static auto* instance = new HitAnalytics();
+    return *instance;
 }
 
 std::shared_ptr<HitTracker> HitAnalytics::tracker(const std::string& trackingId) {

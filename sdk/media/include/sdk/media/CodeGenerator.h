@@ -1,7 +1,9 @@
 // CodeGenerator.h — QR codes and Code 128 bar codes as black-on-white images, and the
 // generator filters by name.
 //
-// Messages are ASCII bytes: a message with any other byte, or an empty one, makes no image.
+// A QR code holds any bytes, as they are, in byte mode: a text is given as its UTF-8 bytes, which
+// a reader reads back. Code 128 holds ASCII bytes only: a message with any other byte makes no bars.
+// An empty message makes no image.
 // One module is one pixel before scaling. Defaults (the platform's generators'): QR codes use
 // correction level "M" and a quiet zone of 1 module on each side; Code 128 bars are 32 modules
 // high with a quiet space of 7 modules on the left and the right.
