@@ -161,9 +161,11 @@ void ZVAssistanceViewController::showUnderstoodHeader() {
         });
     }
     table->setTableHeaderView(header);
+    // The table fills the screen's view: the view's centre is the table's. (A scroll view's own
+    // centre, seen from what it scrolls, is that of its content, whose width is the rows'.)
     sdk::Constraint::activate({
         header->widthAnchor().constraintEqualTo(table->widthAnchor(), 0.96, 0),
-        header->centerXAnchor().constraintEqualTo(table->centerXAnchor()),
+        header->centerXAnchor().constraintEqualTo(view()->centerXAnchor()),
         header->heightAnchor().constraintEqualToConstant(191),
     });
     addShadow(*header, 3);

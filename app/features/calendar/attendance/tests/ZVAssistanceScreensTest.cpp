@@ -150,14 +150,16 @@ TEST_F(AssistanceScreensTest, TheHeaderFollowsTheTablesWidthCentred) {
     for (double width : {390.0, 320.0, 428.0}) {
         SCOPED_TRACE(width);
         window->setFrame(sdk::Rect(0, 0, width, 844));
+        navigation->view()->setFrame(sdk::Rect(0, 0, width, 844));
         window->layoutIfNeeded();
         const double tableWidth = table->bounds().width();
-        ASSERT_GT(tableWidth, 0);
-        EXPECT_NEAR(header->frame().width(), tableWidth * 0.96, 0.01);
-        EXPECT_NEAR(header->frame().midX(), tableWidth / 2, 0.01);
-        EXPECT_NEAR(header->frame().height(), 191, 0.01);
+        ASSERT_NEAR(tableWidth, width, 0.5);
+        // Frames fall on the screen's pixels (a third of a point).
+        EXPECT_NEAR(header->frame().width(), tableWidth * 0.96, 0.34);
+        EXPECT_NEAR(header->frame().midX(), tableWidth / 2, 0.34);
+        EXPECT_NEAR(header->frame().height(), 191, 0.34);
         auto button = screen->understood()->card()->understoodButton;
-        EXPECT_NEAR(button->frame().maxX(), header->bounds().width() - 16, 0.01);
+        EXPECT_NEAR(button->frame().maxX(), header->bounds().width() - 16, 0.34);
         EXPECT_GE(button->frame().x(), 0);
         auto row = table->cellForRow(sdk::IndexPath{0, 0});
         ASSERT_TRUE(row);

@@ -712,15 +712,16 @@ TEST_F(HostedModules, TheMailLinkTakesOnlyOneEncodedAddress) {
         ASSERT_TRUE(sheet);
         ASSERT_EQ(sheet->actions().size(), 2u);
         EXPECT_EQ(sheet->actions()[0]->title(), c.address);
-        sheet->actions()[0]->run();
+        ASSERT_TRUE(sheet->tapAction(c.address));  // as her finger does: the sheet closes, then the link
         if (c.opened) {
             ASSERT_EQ(opener.openedURLs().size(), 1u);
             EXPECT_EQ(opener.openedURLs()[0].url, *c.opened);
         } else {
             EXPECT_TRUE(opener.openedURLs().empty());
-            auto failed = std::dynamic_pointer_cast<sdk::AlertController>(sheet->presentedViewController()
-                                                                              ? sheet->presentedViewController()
-                                                                              : screen->presentedViewController());
+            sdk::test::drainMainQueue();
+            auto top = screen->presentedViewController();
+            while (top && top->presentedViewController()) top = top->presentedViewController();
+            auto failed = std::dynamic_pointer_cast<sdk::AlertController>(top);
             ASSERT_TRUE(failed);
             EXPECT_EQ(failed->message, profileText("contact.mail_not_found"));
         }
