@@ -161,11 +161,17 @@ void ZVAssistanceViewController::showUnderstoodHeader() {
         });
     }
     table->setTableHeaderView(header);
-    // The table fills the screen's view: the view's centre is the table's. (A scroll view's own
-    // centre, seen from what it scrolls, is that of its content, whose width is the rows'.)
+    // A scroll view's centre seen from what it scrolls is that of its content; a guide of the
+    // table's own gives its frame's centre.
+    auto centre = std::make_shared<sdk::LayoutGuide>();
+    table->addLayoutGuide(centre);
     sdk::Constraint::activate({
+        centre->centerXAnchor().constraintEqualTo(table->centerXAnchor()),
+        centre->widthAnchor().constraintEqualToConstant(0),
+        centre->topAnchor().constraintEqualTo(table->topAnchor()),
+        centre->heightAnchor().constraintEqualToConstant(0),
         header->widthAnchor().constraintEqualTo(table->widthAnchor(), 0.96, 0),
-        header->centerXAnchor().constraintEqualTo(view()->centerXAnchor()),
+        header->centerXAnchor().constraintEqualTo(centre->centerXAnchor()),
         header->heightAnchor().constraintEqualToConstant(191),
     });
     addShadow(*header, 3);
