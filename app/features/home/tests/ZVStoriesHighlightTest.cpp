@@ -228,7 +228,7 @@ TEST_F(ZVServiceStoriesSourceTest, SearchesWithTheFirstReferenceWhateverItsId) {
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
-TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateCell) {
+TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripStaysEmpty) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json("not json", 200));
     ZVServiceStoriesSource failing(client, 202405, std::nullopt, mapper());
