@@ -12,6 +12,7 @@
 #include "platform/uikit/Borders.h"
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
+#include "platform/uikit/filters/ZVFilterSources.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
 namespace Zadovov {
@@ -346,7 +347,8 @@ void ZVCampaignsResellersViewController::openCampaignDetail(int index) {
 }
 
 void ZVCampaignsResellersViewController::openFilter() {
-    auto vm = ZVFilterV2ViewModel::make(viewModel->filters, nullptr);
+    // The filter screen works for the list's own consultant.
+    auto vm = ZVFilterV2ViewModel::make(viewModel->filters, std::make_shared<ZVOptionalFilterUser<ZVUser>>(viewModel->user));
     vm->delegate = filterDelegate_;
     auto screen = ZVViewController::instantiate<ZVFilterV2ViewController>();
     if (!screen) return;

@@ -11,14 +11,6 @@ namespace Zadovov {
 
 void ZVHomeUserConfigurator::configure(const ZVUser& user) {
     auto& defaults = sdk::UserDefaults::standard();
-    const auto owner = defaults.object(configuredUserKey);
-    const bool sameUser = owner && owner->integerValue() && *owner->integerValue() == user.code;
-    if (!sameUser) {
-        // Another user's values (or values of nobody known) never carry over.
-        defaults.removeObject(profileKey);
-        defaults.removeObject(commercialStructureCodeKey);
-    }
-
     const auto stored = profileType::fromRawValue([&] {
         std::string text = defaults.string(profileKey).value_or("");
         for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -38,7 +30,6 @@ void ZVHomeUserConfigurator::configure(const ZVUser& user) {
         }
         defaults.set(sdk::PropertyValue(code), commercialStructureCodeKey);
     }
-    defaults.set(sdk::PropertyValue(user.code), configuredUserKey);
 
     if (setCurrentUser) setCurrentUser(user);
     if (registerPush) registerPush(user);

@@ -15,15 +15,13 @@ class ZVHomeUserConfigurator {
 public:
     static constexpr std::string_view profileKey = "profile";
     static constexpr std::string_view commercialStructureCodeKey = "commercialStructureCode";
-    // The user whose profile and structure the two keys above hold.
-    static constexpr std::string_view configuredUserKey = "configuredUserCode";
     static constexpr std::string_view structureErrorKey = "error_commecialStructure_selection";
     static constexpr std::string_view eventCategory = "User";
     static constexpr std::string_view eventAction = "Sign in";
 
-    // Stored values that belong to this user stay (a structure she picked later is kept); values
-    // left by another user are replaced with hers, so nobody inherits an earlier consultant's
-    // profile or structure.
+    // A profile or structure already stored stays (a structure she picked later is kept); only
+    // missing ones are filled from the user. Signing out clears both, so the next consultant to
+    // sign in starts from her own.
     static void configure(const ZVUser& user);
 
     // The steps outside this area, set by the application.

@@ -34,7 +34,7 @@ void ZVStoriesHighlightViewModel::loadStories() {
 }
 
 std::optional<std::size_t> ZVStoriesHighlightViewModel::shareableIndex(std::size_t item) const {
-    if (item == 0 || item > shareables_.size()) return std::nullopt;
+    if (item == 0 || item >= numberOfItems()) return std::nullopt;
     return item - 1;
 }
 

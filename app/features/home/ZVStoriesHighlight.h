@@ -65,8 +65,9 @@ public:
     std::function<void(bool)> onShareablesDidLoad;
 
     const std::vector<ZVStory>& shareables() const { return shareables_; }
-    // The create cell and one cell per story.
-    std::size_t numberOfItems() const { return shareables_.size() + 1; }
+    // One cell per loaded story, the first of them the create cell: the cells after it show the
+    // stories in order, so the last loaded story has none, and nothing loaded shows no cell.
+    std::size_t numberOfItems() const { return shareables_.size(); }
     // The story of cell `item` (cell 0 is the create cell); nothing for the create cell or past the end.
     std::optional<std::size_t> shareableIndex(std::size_t item) const;
 

@@ -44,16 +44,9 @@ std::string goalCurrencyText(double amount) {
     return (countryType::current() == ZVCountryType::peru ? "S/." : "$") + text;
 }
 
-std::optional<double> plainNumber(const std::string& input) {
-    if (input.empty()) return std::nullopt;
-    // The fields take their digits from the decimal pad, which offers the phone's own decimal
-    // separator (a comma in Colombia or Argentina): that one separator reads as the point.
-    std::string text = input;
-    const std::string separator = sdk::Locale::current().decimalSeparator();
-    if (!separator.empty() && separator != "." && text.find('.') == std::string::npos) {
-        if (const auto at = text.find(separator); at != std::string::npos && text.find(separator, at + 1) == std::string::npos)
-            text.replace(at, separator.size(), ".");
-    }
+std::optional<double> plainNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    // The locale-independent form only: the point is the one decimal mark, whatever the phone's.
     if (text.find_first_not_of("0123456789.-+") != std::string::npos) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);

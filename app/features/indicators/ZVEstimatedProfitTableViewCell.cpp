@@ -6,7 +6,6 @@
 
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
-#include <sdk/foundation/Locale.h>
 #include <sdk/ui/Screen.h>
 
 #include "platform/shell/ZVLocalization.h"
@@ -110,12 +109,8 @@ void ZVEstimatedProfitTableViewCell::showFailedValue() {
 // MARK: Calculator
 
 bool ZVCalculateEstimatedProfitTableViewCell::isAcceptedInput(const std::string& replacement) {
-    // Digits and the point, and the phone's own decimal separator, which is what its decimal pad
-    // offers (a comma in Colombia): the amount reads it as the point.
-    std::string accepted = "0123456789.";
-    const std::string separator = sdk::Locale::current().decimalSeparator();
-    if (separator.size() == 1) accepted += separator;
-    return replacement.find_first_not_of(accepted) == std::string::npos;
+    // Digits and the point only; a deletion's empty text is taken.
+    return replacement.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 bool ZVCalculateEstimatedProfitTableViewCell::shouldChangeCharactersIn(sdk::TextField&, sdk::Range, const std::string& replacement) {

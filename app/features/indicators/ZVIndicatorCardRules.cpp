@@ -29,12 +29,7 @@ std::string completionPercentText(double completion) {
     sdk::NumberFormatter formatter;
     formatter.setLocale(sdk::Locale::current());
     formatter.setNumberStyle(sdk::NumberFormatter::Style::decimal);
-    // The card's amounts are written with the country's marks: so is its completion, whatever
-    // the phone's region, so that one card never shows two decimal marks.
-    const auto decimalMark = localized("number_decimal_format");
-    const auto groupingMark = localized("number_miles_format");
-    if (!decimalMark.empty() && decimalMark != "number_decimal_format") formatter.setDecimalSeparator(decimalMark);
-    if (!groupingMark.empty() && groupingMark != "number_miles_format") formatter.setGroupingSeparator(groupingMark);
+    // The completion is written as the phone writes numbers, whatever the country's amounts use.
     formatter.setMinimumFractionDigits(3);
     formatter.setMaximumFractionDigits(3);
     auto text = formatter.string(completion);

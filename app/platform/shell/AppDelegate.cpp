@@ -185,9 +185,9 @@ void AppDelegate::configureServices() {
         sdk::docdb::Firestore::firestore().configure(*url);
     }
     step("documentDatabase");
-    const auto environment = frameworkEnvironment(AppEnvironmentConfig::environment());
-    if (hooks_.configureHomeBarEnvironment) hooks_.configureHomeBarEnvironment(environment);
-    if (hooks_.configureNotebookEnvironment) hooks_.configureNotebookEnvironment(environment);
+    if (hooks_.configureHomeBarEnvironment) hooks_.configureHomeBarEnvironment(homeBarEnvironment());
+    if (hooks_.configureNotebookEnvironment)
+        hooks_.configureNotebookEnvironment(frameworkEnvironment(AppEnvironmentConfig::environment()));
     step("frameworkEnvironments");
     ZVConfig::shared().setDefaults();
     step("remoteConfigDefaults");

@@ -64,6 +64,14 @@ ZVFrameworkEnvironment frameworkEnvironment(AppEnvironment environment) {
     return ZVFrameworkEnvironment::prd;
 }
 
+ZVFrameworkEnvironment homeBarEnvironment(const std::optional<std::string>& property) {
+    if (property == "HML") return ZVFrameworkEnvironment::dev;
+    if (property == "QA") return ZVFrameworkEnvironment::hml;
+    return ZVFrameworkEnvironment::prd;
+}
+
+ZVFrameworkEnvironment homeBarEnvironment() { return homeBarEnvironment(infoString(InfoKeys::environment)); }
+
 void configureGraphQLClient(VizGraphQLClient::VizGraphQLClientType& client) {
     client.setup(infoString(InfoKeys::graphQLURL).value_or(""));
     client.setDefaultHeader(infoString(InfoKeys::flavor).value_or(""), "flavor");

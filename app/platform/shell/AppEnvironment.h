@@ -50,8 +50,12 @@ std::optional<ZVEnvironmentType> environmentTypeFromRawValue(std::string_view ra
 
 // The environments of the home bar and of the notebook framework.
 enum class ZVFrameworkEnvironment { dev, hml, prd };
-// mocks and dev → dev, qa → hml, prd → prd (both frameworks follow the one mapping).
+// The notebook framework's: mocks and dev → dev, qa → hml, prd → prd.
 ZVFrameworkEnvironment frameworkEnvironment(AppEnvironment environment);
+// The home bar's, read from "ENVIRONMENT" itself: "HML" → dev, "QA" → hml, anything else (the
+// mocks' "MOCKS" too) or none → prd.
+ZVFrameworkEnvironment homeBarEnvironment(const std::optional<std::string>& property);
+ZVFrameworkEnvironment homeBarEnvironment();
 
 // Gives the shared GraphQL client its base address ("GRAPHQL_URL") and its "flavor" header
 // ("FLAVOR"); empty texts when the keys are missing.

@@ -201,12 +201,13 @@ void BasketContextCell::configure(const BasketProduct& line, std::int64_t row, s
         priceOriginalValue->setAttributedText(sdk::AttributedString(priceOriginalValue->text(), struck));
     }
     if (line.price && line.price->to) priceFinalValue->setText(*line.price->to);
-    // Only low and unavailable stock are worth a word; the bar parts the code line from that word,
-    // so an available or unknown status shows neither (no bar left dangling after the points).
+    // Only low and unavailable stock are worth a word; any other status still parts the code line
+    // with the bar, beside an empty word.
     productStockStatusLabel->setText("");
     productStockStatusLabel->setHidden(true);
-    if (line.stockStatus && (*line.stockStatus == StockStatus::low || *line.stockStatus == StockStatus::unavailable)) {
-        productStockStatusLabel->setText(zv_basket_context_cell::stockText(*line.stockStatus));
+    if (line.stockStatus) {
+        const bool worded = *line.stockStatus == StockStatus::low || *line.stockStatus == StockStatus::unavailable;
+        productStockStatusLabel->setText(worded ? zv_basket_context_cell::stockText(*line.stockStatus) : std::string());
         productStockStatusLabel->setHidden(false);
         productCodeLabel->setText(productCodeLabel->text() + "  |  ");
     }

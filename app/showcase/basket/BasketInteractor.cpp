@@ -8,7 +8,6 @@
 
 #include "Analytics/AnalyticsSingleton.h"
 #include "Cards/CardInteractor.h"
-#include "Foundation/Localization.h"
 #include "Models/CardViewModel.h"
 
 namespace VizShowcase {
@@ -18,15 +17,6 @@ namespace {
 std::string describe(VirazEdad::NetworkError error) { return std::string(VirazEdad::errorDescription(error)); }
 
 bool hasCartId(const std::optional<std::string>& cartId) { return cartId && !cartId->empty(); }
-
-// Whether the basket an add answered with holds the product of `code` out of stock.
-bool holdsUnavailable(const std::optional<BasketSection>& basket, std::int64_t code) {
-    if (!basket) return false;
-    for (const auto& cart : basket->carts)
-        for (const auto& line : cart.products)
-            if (line.code == code && line.stockStatus == StockStatus::unavailable) return true;
-    return false;
-}
 
 }  // namespace
 }  // namespace zv_basket_interactor
@@ -130,11 +120,6 @@ void BasketInteractor::handleAdded(const AddToBasketMutationWorker::Result& resu
     }
     presenter->presentAddedProduct(*products);
     if (products->cart && products->cart->warningData) presenter->presentWarning(*products->cart->warningData);
-    // A product the cycle has no stock of is taken all the same, but never without a word: the
-    // line the answer holds for it says so, and so does the add row, as the showcase's cards do.
-    if (zv_basket_interactor::holdsUnavailable(products->cart, code))
-        presenter->presentAddProductError(localizedShowcase("stockStatusUnavailableTitle") + ". " +
-                                          localizedShowcase("stockStatusUnavailableMessage"));
 }
 
 void BasketInteractor::sendOrder(const std::string& context) {

@@ -7,6 +7,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 
+#include <RovadaCore/TransactionalDataConfiguration.h>
 #include <RovadaCore/TransactionalDataEvent.h>
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/UserDefaults.h>
@@ -95,7 +96,8 @@ TEST_F(DependencyContainerTest, MagazineReceiverValuesWithoutAndWithConfiguratio
     EXPECT_EQ(MagazineTransactionalData::url()->absoluteString(),
               "https://receiver-dev.api.zadovov.com/data-transactional-receiver/user-action");
     auto headers = MagazineTransactionalData::headers();
-    EXPECT_FALSE(headers.count("Authorization"));
+    // Without configuration the non-production token goes, as shipped.
+    EXPECT_EQ(headers["Authorization"], "Bearer " + std::string(RovadaCore::TransactionalDataReceiver::nonProductionToken));
     EXPECT_EQ(headers["brand"], "");
     EXPECT_EQ(headers["os"], "ios");
     auto defaults = MagazineTransactionalData::defaultParameters();

@@ -3,6 +3,7 @@
 // the context menus and the bar buttons reach the destinations and managers with what they need.
 #include <Duridi/Dialog.h>
 #include <Duridi/HomeViewController.h>
+#include <Duridi/HomeZIZOViewController.h>
 
 #include <gtest/gtest.h>
 
@@ -293,54 +294,67 @@ TEST_F(HomeScreenTest, ErrorsShowTheDialogInTheConfiguredLanguage) {
 }
 
 // The help entries stand in the menu at once; their icons, drawn on a background queue, follow
-// on the main queue, and only on the menu the button still shows.
+// on the main queue, and only on a menu still in use.
 TEST_F(HomeScreenTest, TheHelpMenuIconsFollowTheMenuOnTheMainQueue) {
     if (!sdk::Font::isRegistered(VizDSIcons::iconFontName)) sdk::Font::registerFont(std::string(VizDSIcons::iconFontName));
     configure(configuration());
     open();
     waitForRows();
+    // The home's own help item, whose icon is of the set.
+    auto first = screen->helpButtonItem()->menu;
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->children.size(), 1u);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return first->children[0].image.has_value(); }));
+    EXPECT_EQ(first->children[0].image->size(), (sdk::Size{24, 24}));
+
     Shortcut loved{"1", "Primeiro", "outlined-action-love", "https://help.example.com/1", std::nullopt, std::nullopt, true};
     Shortcut unknown{"2", "Segundo", "no-such-icon", "https://help.example.com/2", std::nullopt, std::nullopt, true};
     Shortcut plain{"3", "Terceiro", std::nullopt, "https://help.example.com/3", std::nullopt, std::nullopt, true};
-    screen->display(ShortcutMenu<Shortcut>{"Instruções", {loved, unknown, plain}}, false);
-    auto menu = screen->helpButtonItem()->menu;
-    ASSERT_TRUE(menu);
+    auto menu = makeHelpMenu(ShortcutMenu<Shortcut>{"Instruções", {loved, unknown, plain}}, nullptr);
     ASSERT_EQ(menu->children.size(), 3u);
+    EXPECT_EQ(menu->title, "Instruções");
     EXPECT_EQ(menu->children[0].title, "Primeiro");
-    EXPECT_FALSE(menu->children[0].image);  // not drawn by the display itself
+    EXPECT_FALSE(menu->children[0].image);  // not drawn by the making itself
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return menu->children[0].image.has_value(); }));
     EXPECT_EQ(menu->children[0].image->size(), (sdk::Size{24, 24}));
-    EXPECT_FALSE(menu->children[1].image);
+    EXPECT_FALSE(menu->children[1].image);  // an unknown icon has no image
     EXPECT_FALSE(menu->children[2].image);
 
-    // A menu replaced before its icons are drawn is let go; the new one gets its own.
-    screen->display(ShortcutMenu<Shortcut>{"Instruções", {loved}}, false);
-    std::weak_ptr<sdk::Menu> replaced = screen->helpButtonItem()->menu;
-    screen->display(ShortcutMenu<Shortcut>{"Instruções", {plain, loved}}, false);
-    EXPECT_TRUE(replaced.expired());
-    auto latest = screen->helpButtonItem()->menu;
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return latest->children[1].image.has_value(); }));
-    EXPECT_FALSE(latest->children[0].image);
-    EXPECT_EQ(latest->children[0].title, "Terceiro");
+    // A menu let go before its icons are drawn takes none.
+    std::weak_ptr<sdk::Menu> dropped = makeHelpMenu(ShortcutMenu<Shortcut>{"Instruções", {loved}}, nullptr);
+    EXPECT_TRUE(dropped.expired());
+    sdk::test::drainMainQueue();
 }
 
-TEST_F(HomeScreenTest, TheHelpMenuFollowsEachDisplay) {
+// The help button is made once, with the first help menu: a later one replaces the stored help
+// content and the bar's buttons, not the button's menu.
+TEST_F(HomeScreenTest, TheHelpButtonKeepsItsFirstMenu) {
     configure(configuration());
     open();
     waitForRows();
-    ASSERT_EQ(screen->helpButtonItem()->menu->children.size(), 1u);
+    auto button = screen->helpButtonItem();
+    auto menu = button->menu;
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->children.size(), 1u);
+    EXPECT_EQ(menu->children[0].title, "Meu Espaço");
     Shortcut first{"1", "Primeiro", std::nullopt, "https://help.example.com/1", std::nullopt, std::nullopt, true};
     Shortcut second{"2", "Segundo", "no-such-icon", "https://help.example.com/2", std::nullopt, std::nullopt, true};
-    screen->display(ShortcutMenu<Shortcut>{"Instruções", {first, second}}, false);
-    ASSERT_EQ(screen->helpButtonItem()->menu->children.size(), 2u);
-    EXPECT_EQ(screen->helpButtonItem()->menu->children[1].title, "Segundo");
-    EXPECT_FALSE(screen->helpButtonItem()->menu->children[1].image);  // an unknown icon has no image
+    screen->display(ShortcutMenu<Shortcut>{"Outro", {first, second}}, false);
+    ASSERT_TRUE(screen->helpMenuContent);
+    EXPECT_EQ(screen->helpMenuContent->title, "Outro");
+    EXPECT_EQ(screen->helpMenuContent->children.size(), 2u);
+    EXPECT_EQ(screen->helpButtonItem(), button);
+    EXPECT_EQ(button->menu, menu);
+    ASSERT_EQ(button->menu->children.size(), 1u);
+    EXPECT_EQ(button->menu->children[0].title, "Meu Espaço");
     ASSERT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+    EXPECT_EQ(screen->navigationItem().rightBarButtonItems[0], button);
 
-    // No help items: only the preferences button, or nothing.
+    // No help items: only the preferences button, or nothing; the stored content stays.
     screen->display(ShortcutMenu<Shortcut>{"Instruções", {}}, true);
     ASSERT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
     EXPECT_EQ(screen->navigationItem().rightBarButtonItems[0], screen->preferencesButtonItem());
+    EXPECT_EQ(screen->helpMenuContent->title, "Outro");
     screen->display(ShortcutMenu<Shortcut>{"Instruções", {}}, false);
     EXPECT_TRUE(screen->navigationItem().rightBarButtonItems.empty());
 }

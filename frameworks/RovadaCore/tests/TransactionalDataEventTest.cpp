@@ -173,13 +173,32 @@ TEST(TransactionalDataEventRequest, NoBodyWithoutADictionaryOrForANonFiniteNumbe
     EXPECT_FALSE(noURL.asURLRequest());
 }
 
-TEST(TransactionalDataReceiver, TheBearerTokenIsARunTimeSetting) {
+// Each environment's token is shipped, so every post carries a full bearer; a build's setting
+// replaces it, an empty setting does not.
+TEST(TransactionalDataReceiver, TheBearerTokenIsShippedAndASettingReplacesIt) {
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
+    ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD");
+    EXPECT_EQ(TransactionalDataReceiver::authorizationHeader(true), "Bearer " + std::string(TransactionalDataReceiver::productionToken));
+    EXPECT_EQ(TransactionalDataReceiver::authorizationHeader(false),
+              "Bearer " + std::string(TransactionalDataReceiver::nonProductionToken));
+    EXPECT_NE(TransactionalDataReceiver::productionToken, TransactionalDataReceiver::nonProductionToken);
+    for (const auto token : {TransactionalDataReceiver::productionToken, TransactionalDataReceiver::nonProductionToken}) {
+        SCOPED_TRACE(std::string(token));
+        // A JSON Web Token: three base64url segments of 36, 86 and 43 characters.
+        EXPECT_EQ(token.size(), 167u);
+        const auto first = token.find('.'), second = token.find('.', first + 1);
+        ASSERT_NE(second, std::string_view::npos);
+        EXPECT_EQ(first, 36u);
+        EXPECT_EQ(second - first - 1, 86u);
+        EXPECT_EQ(token.size() - second - 1, 43u);
+        EXPECT_EQ(token.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_."), std::string_view::npos);
+    }
     ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD", "prd-token", 1);
     EXPECT_EQ(TransactionalDataReceiver::authorizationHeader(true), "Bearer prd-token");
-    EXPECT_FALSE(TransactionalDataReceiver::authorizationHeader(false).has_value());
     ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "hml-token", 1);
     EXPECT_EQ(TransactionalDataReceiver::bearerToken(false), "hml-token");
+    ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "", 1);
+    EXPECT_EQ(TransactionalDataReceiver::bearerToken(false), TransactionalDataReceiver::nonProductionToken);
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD");
     EXPECT_EQ(TransactionalDataReceiver::path, "/data-transactional-receiver/user-action");

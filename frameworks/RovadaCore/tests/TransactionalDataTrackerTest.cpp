@@ -67,7 +67,7 @@ private:
 
 TransactionalDataConfiguration configuration(const std::string& url) {
     std::map<std::string, std::string> headers{{"Content-Type", "application/json"}, {"os", "ios"}};
-    if (auto authorization = TransactionalDataReceiver::authorizationHeader(false)) headers["Authorization"] = *authorization;
+    headers["Authorization"] = TransactionalDataReceiver::authorizationHeader(false);
     return TransactionalDataConfiguration(sdk::URL::fromString(url), headers,
                                           {{"zkId", "42"}, {"country", "BR"}, {"sessionId", "s-1"}}, true);
 }

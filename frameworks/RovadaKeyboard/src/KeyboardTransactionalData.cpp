@@ -84,8 +84,7 @@ std::map<std::string, std::string> transactionalDataParameters() {
 
 RovadaCore::TransactionalDataConfiguration defaultTransactionalDataConfiguration() {
     std::map<std::string, std::string> headers{{"Content-Type", "application/json"}, {"os", "ios"}};
-    if (auto authorization = RovadaCore::TransactionalDataReceiver::authorizationHeader(isProduction()))
-        headers["Authorization"] = *authorization;
+    headers["Authorization"] = RovadaCore::TransactionalDataReceiver::authorizationHeader(isProduction());
     return RovadaCore::TransactionalDataConfiguration(receiverURL(), std::move(headers),
                                                       {{"sessionId", RovadaKeyboard::sessionId()}}, true);
 }

@@ -155,9 +155,12 @@ void TableView::setTableHeaderView(std::shared_ptr<View> view) {
     if (header_) header_->removeFromSuperview();
     header_ = std::move(view);
     if (header_) {
-        header_->setFrame(Rect{0, 0, bounds().width() > 0 ? bounds().width() : header_->frame().width(),
-                               header_->frame().height()});
+        // A header placed by its own constraints keeps the size and column they give it.
+        if (header_->translatesAutoresizingMaskIntoConstraints)
+            header_->setFrame(Rect{0, 0, bounds().width() > 0 ? bounds().width() : header_->frame().width(),
+                                   header_->frame().height()});
         insertSubview(header_, 0);
+        if (!header_->translatesAutoresizingMaskIntoConstraints) setNeedsLayout();
     }
     if (loaded_) layoutCells();
 }
@@ -535,7 +538,12 @@ void TableView::layoutCells() {
     std::vector<Placed> wanted;
     const EdgeInsets adjusted = adjustedContentInset();
     double y = adjusted.top + (header_ ? header_->frame().height() : 0);
-    if (header_) header_->setFrame(Rect{0, adjusted.top, width, header_->frame().height()});
+    if (header_) {
+        const Rect placed = header_->frame();
+        header_->setFrame(header_->translatesAutoresizingMaskIntoConstraints
+                              ? Rect{0, adjusted.top, width, placed.height()}
+                              : Rect{placed.x(), adjusted.top, placed.width(), placed.height()});
+    }
     std::vector<std::pair<int, Rect>> headerRects, footerRects;
     for (int s = 0; s < static_cast<int>(rows_.size()); ++s) {
         std::shared_ptr<View> hv = d ? d->viewForHeaderInSection(*this, s) : nullptr;

@@ -128,21 +128,52 @@ void ZVAssistanceViewController::showUnderstoodHeader() {
     understood_ = std::make_shared<ZVUnderstoodViewController>(model);
     auto header = understood_->view();
     header->accessibilityIdentifier = "assistance.understood";
-    const double width = (table->bounds().width() > 0 ? table->bounds().width() : 375) * 0.96;
-    header->setFrame(sdk::Rect(0, 0, width, 191));
     header->setBackgroundColor(sdk::Color::white(1));
+    // The card follows the table as it is laid out: 96% of its width, centred, 191 high; its
+    // texts and button stand in it by their own constraints.
+    header->translatesAutoresizingMaskIntoConstraints = false;
     if (auto card = understood_->card()) {
         card->titleUnderstood->font = sdk::Font::boldSystemFont(16);
         card->titleUnderstood->numberOfLines = 2;
-        card->titleUnderstood->setFrame(sdk::Rect(16, 14, width - 32, 44));
         card->descriptionUnderstood->numberOfLines = 3;
-        card->descriptionUnderstood->setFrame(sdk::Rect(16, 60, width - 32, 66));
         card->qrText->font = sdk::Font::systemFont(14);
         card->qrText->numberOfLines = 2;
-        card->qrText->setFrame(sdk::Rect(16, 139, width - 180, 40));
-        card->understoodButton->setFrame(sdk::Rect(width - 156, 139, 140, 40));
+        for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{card->titleUnderstood, card->descriptionUnderstood,
+                                                                         card->qrText, card->understoodButton})
+            part->translatesAutoresizingMaskIntoConstraints = false;
+        sdk::Constraint::activate({
+            card->titleUnderstood->topAnchor().constraintEqualTo(header->topAnchor(), 14),
+            card->titleUnderstood->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+            card->titleUnderstood->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
+            card->titleUnderstood->heightAnchor().constraintEqualToConstant(44),
+            card->descriptionUnderstood->topAnchor().constraintEqualTo(header->topAnchor(), 60),
+            card->descriptionUnderstood->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+            card->descriptionUnderstood->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
+            card->descriptionUnderstood->heightAnchor().constraintEqualToConstant(66),
+            card->qrText->topAnchor().constraintEqualTo(header->topAnchor(), 139),
+            card->qrText->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+            card->qrText->trailingAnchor().constraintEqualTo(card->understoodButton->leadingAnchor(), -8),
+            card->qrText->heightAnchor().constraintEqualToConstant(40),
+            card->understoodButton->topAnchor().constraintEqualTo(header->topAnchor(), 139),
+            card->understoodButton->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
+            card->understoodButton->widthAnchor().constraintEqualToConstant(140),
+            card->understoodButton->heightAnchor().constraintEqualToConstant(40),
+        });
     }
     table->setTableHeaderView(header);
+    // A scroll view's centre seen from what it scrolls is that of its content; a guide of the
+    // table's own gives its frame's centre.
+    auto centre = std::make_shared<sdk::LayoutGuide>();
+    table->addLayoutGuide(centre);
+    sdk::Constraint::activate({
+        centre->centerXAnchor().constraintEqualTo(table->centerXAnchor()),
+        centre->widthAnchor().constraintEqualToConstant(0),
+        centre->topAnchor().constraintEqualTo(table->topAnchor()),
+        centre->heightAnchor().constraintEqualToConstant(0),
+        header->widthAnchor().constraintEqualTo(table->widthAnchor(), 0.96, 0),
+        header->centerXAnchor().constraintEqualTo(centre->centerXAnchor()),
+        header->heightAnchor().constraintEqualToConstant(191),
+    });
     addShadow(*header, 3);
     std::weak_ptr<ZVAssistanceViewController> weak =
         std::static_pointer_cast<ZVAssistanceViewController>(shared_from_this());

@@ -5,6 +5,13 @@
 
 #include "features/campaigns/ZVCampaignsResellersViewController.h"
 
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
+
+#include "platform/uikit/filters/ZVFilterV2ViewController.h"
+#include "platform/uikit/filters/ZVFilterV2ViewModel.h"
+
 namespace Zadovov::zv_campaigns_resellers_view_controller_test {
 namespace {
 
@@ -111,6 +118,43 @@ TEST(ZVCampaignsResellersViewController, BuildsTheTagStripAndOneCardPerCampaign)
     EXPECT_EQ(s.screen->campaingsList, (std::vector<std::string>{"U-1", "U-3"}));
     s.screen->selectTag(0);
     EXPECT_EQ(s.screen->campaingsList.size(), 3u);
+}
+
+// The filter screen it opens works for the list's own consultant, and hands back to its opener.
+TEST(ZVCampaignsResellersViewController, TheFilterScreenTakesTheListsUser) {
+    registerFilterScenes();
+    struct Case {
+        std::optional<std::int64_t> structure;
+        std::int64_t code;
+    };
+    const Case cases[] = {{4321, 4321}, {std::nullopt, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Screen s;
+        if (c.structure) {
+            ZVUser user(1001);
+            user.structures.emplace();
+            ZVDolmModelCommercialStructure structure;
+            structure.code = *c.structure;
+            user.structures->push_back(structure);
+            s.screen->viewModel->user = user;
+        } else {
+            s.screen->viewModel->user.reset();
+        }
+        auto window = std::make_shared<sdk::Window>();
+        window->setRootViewController(s.screen);
+        window->makeKeyAndVisible();
+        s.screen->openFilter();
+        auto nav = std::dynamic_pointer_cast<sdk::NavigationController>(s.screen->presentedViewController());
+        ASSERT_TRUE(nav);
+        auto filter = std::dynamic_pointer_cast<ZVFilterV2ViewController>(nav->viewControllers().front());
+        ASSERT_TRUE(filter);
+        auto model = std::dynamic_pointer_cast<ZVFilterV2ViewModel>(filter->baseViewModel);
+        ASSERT_TRUE(model && model->user);
+        EXPECT_EQ(model->user->getCommercialCodeFromParent(), c.code);
+        s.screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
 }
 
 TEST(ZVCampaignsResellersViewController, ARetryAfterAFailedFilterLoadBuildsTheStripAndCardsOnce) {

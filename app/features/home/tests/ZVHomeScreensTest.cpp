@@ -329,10 +329,13 @@ TEST(ZVHomeViewController, TheBellOpensThePendingPageUntilTheInboxIsRegistered) 
 }
 
 struct FakeNewsSource final : ZVNewsContentSource {
+    std::optional<std::string> ref = "R";
     std::optional<ZVNewsResponse> response;
     std::vector<std::string> saved;
-    void fetchMasterRef(std::function<void(std::optional<std::string>)> completion) override { completion("R"); }
+    int searches = 0;
+    void fetchMasterRef(std::function<void(std::optional<std::string>)> completion) override { completion(ref); }
     void searchNews(const std::string&, const std::string&, std::function<void(std::optional<ZVNewsResponse>)> completion) override {
+        ++searches;
         completion(response);
     }
     void saveAppVersion(const std::string& version, int64_t) override { saved.push_back(version); }
@@ -368,6 +371,24 @@ TEST(ZVNewsViewController, AFailedOrEmptyLoadGoesStraightToTheHome) {
     screen->viewWillAppear(false);
     EXPECT_EQ(homes, 2);
     EXPECT_TRUE(source->saved.empty());  // nothing recorded: the news are looked for again next time
+}
+
+// The news screen is the window's root: a master reference that cannot be had (the request
+// failed, or its list has none) must not leave her on its loading view with no way on. She
+// goes home, no search is made and nothing is recorded.
+TEST(ZVNewsViewController, AFailedMasterReferenceGoesHomeInsteadOfLoadingForever) {
+    auto source = std::make_shared<FakeNewsSource>();
+    source->ref = std::nullopt;
+    source->response = ZVNewsResponse::fromJSONText(
+        R"({"results":[{"data":{"title":"Novedades","background":{"url":"http://127.0.0.1:1/x.png"}}}]})");
+    auto screen = std::make_shared<ZVNewsViewController>(std::make_shared<ZVNewsViewModel>(source, "3.1", 7));
+    int homes = 0;
+    screen->goHome = [&] { ++homes; };
+    screen->view();
+    screen->viewWillAppear(false);
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(source->searches, 0);
+    EXPECT_TRUE(source->saved.empty());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class ZVHomeUserConfiguratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sdk::UserDefaults::resetStandardForTesting();
-        for (auto key : {"profile", "commercialStructureCode", "configuredUserCode"}) sdk::UserDefaults::standard().removeObject(key);
+        clearStored();
         ZVHomeUserConfigurator::sendEvent = [this](std::string_view c, std::string_view a) {
             events.push_back(std::string(c) + "/" + std::string(a));
         };
@@ -36,6 +36,9 @@ protected:
         }
         return u;
     }
+    static void clearStored() {
+        for (auto key : {"profile", "commercialStructureCode"}) sdk::UserDefaults::standard().removeObject(key);
+    }
     static std::string profile() { return sdk::UserDefaults::standard().string("profile").value_or(""); }
     static int64_t structure() {
         auto v = sdk::UserDefaults::standard().object("commercialStructureCode");
@@ -56,6 +59,7 @@ TEST_F(ZVHomeUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
     int64_t code = 100;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profile);
+        clearStored();
         ZVHomeUserConfigurator::configure(user(++code, c.profileText, c.structures));
         EXPECT_EQ(profile(), c.profile);
         EXPECT_EQ(structure(), c.structure);
@@ -64,7 +68,9 @@ TEST_F(ZVHomeUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
     EXPECT_EQ(configured.size(), 3u);
 }
 
-TEST_F(ZVHomeUserConfiguratorTest, TheSameUserKeepsWhatIsStoredAndAnotherUserGetsHerOwn) {
+// What is stored stays, for the same user and for another alike; a stored profile is read
+// whatever its case.
+TEST_F(ZVHomeUserConfiguratorTest, StoredValuesStayForTheSameUserAndForAnotherUser) {
     ZVHomeUserConfigurator::configure(user(1, "LIDER", {900}));
     sdk::UserDefaults::standard().set(sdk::PropertyValue(int64_t{777}), "commercialStructureCode");  // picked later
     ZVHomeUserConfigurator::configure(user(1, "LIDER", {900}));
@@ -72,9 +78,15 @@ TEST_F(ZVHomeUserConfiguratorTest, TheSameUserKeepsWhatIsStoredAndAnotherUserGet
     EXPECT_EQ(profile(), "LIDER");
 
     ZVHomeUserConfigurator::configure(user(2, "ZK", {12}));
-    EXPECT_EQ(profile(), "ZK");
-    EXPECT_EQ(structure(), 12);
-    EXPECT_EQ(configured, (std::vector<int64_t>{1, 1, 2}));
+    EXPECT_EQ(profile(), "LIDER");
+    EXPECT_EQ(structure(), 777);
+
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("lider")), "profile");
+    ZVHomeUserConfigurator::configure(user(3, "ZK", {}));
+    EXPECT_EQ(profile(), "lider");
+    EXPECT_EQ(structure(), 777);
+    EXPECT_EQ(configured, (std::vector<int64_t>{1, 1, 2, 3}));
+    EXPECT_EQ(events, (std::vector<std::string>(4, "User/Sign in")));
 }
 
 }  // namespace

@@ -110,5 +110,30 @@ TEST_F(ZVServiceNewsSourceTest, AServerErrorEndsTheLoadWithNothing) {
     EXPECT_FALSE(*loaded);
 }
 
+// A master-reference request that fails (or answers without a reference) still ends the load,
+// with nothing, so that the screen can move on; no search goes out.
+TEST_F(ZVServiceNewsSourceTest, AFailedMasterReferenceEndsTheLoadWithNothing) {
+    struct Case {
+        const char* name;
+        sdk::test::CannedResponse answer;
+    };
+    const Case cases[] = {
+        {"server error", sdk::test::CannedResponse::json("{}", 500)},
+        {"no reference", sdk::test::CannedResponse::json(R"({"refs":[]})")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("GET", "/cms", c.answer);
+        const auto before = server.requests().size();
+        auto model = std::make_shared<ZVNewsViewModel>(std::make_shared<ZVServiceNewsSource>(client, nullptr), "3.1", std::nullopt);
+        std::optional<std::optional<ZVNews>> loaded;
+        model->didLoadNews = [&](const std::optional<ZVNews>& n) { loaded = n; };
+        model->loadNews();
+        ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+        EXPECT_FALSE(*loaded);
+        EXPECT_EQ(server.requests().size(), before + 1) << "no search after the reference";
+    }
+}
+
 }  // namespace
 }  // namespace Zadovov::zv_news_test

@@ -30,19 +30,28 @@ std::vector<ZVStory> stories(std::size_t count) {
     return list;
 }
 
-TEST(ZVStoriesHighlight, EveryLoadedStoryHasACellAfterTheCreateCell) {
-    for (std::size_t count : {0u, 1u, 6u}) {
-        SCOPED_TRACE(count);
+// One cell per loaded story, the create cell first: the stories after it in order, so the last
+// loaded story has no cell of its own (six stories give the create cell and the first five).
+TEST(ZVStoriesHighlight, OneCellPerLoadedStoryTheFirstOfThemTheCreateCell) {
+    struct Case {
+        std::size_t count;
+        std::size_t items;
+        std::vector<std::optional<std::size_t>> indexes;  // per cell, then one past the end
+    };
+    const Case cases[] = {
+        {0, 0, {std::nullopt}},
+        {1, 1, {std::nullopt, std::nullopt}},
+        {2, 2, {std::nullopt, 0, std::nullopt}},
+        {6, 6, {std::nullopt, 0, 1, 2, 3, 4, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
         auto source = std::make_shared<FakeStories>();
-        source->answer = stories(count);
+        source->answer = stories(c.count);
         auto model = std::make_shared<ZVStoriesHighlightViewModel>(source);
         model->loadStories();
-        EXPECT_EQ(model->numberOfItems(), count + 1);
-        EXPECT_EQ(model->shareableIndex(0), std::nullopt);
-        if (count > 0) {
-            EXPECT_EQ(model->shareableIndex(count), count - 1);
-        }
-        EXPECT_EQ(model->shareableIndex(count + 1), std::nullopt);
+        EXPECT_EQ(model->numberOfItems(), c.items);
+        for (std::size_t item = 0; item < c.indexes.size(); ++item) EXPECT_EQ(model->shareableIndex(item), c.indexes[item]) << item;
     }
 }
 
@@ -118,12 +127,13 @@ TEST(ZVStoriesHighlight, TapsOpenTheCameraOrTheStoryOfTheirOwnCell) {
     screen->openStory = [&](const ZVStory& s, std::size_t i) { opened.emplace_back(s.id, i); };
     auto root = screen->view();
     sdk::test::drainMainQueue();
-    ASSERT_TRUE(sdk::finder::findByIdentifier(root, "stories.story.5")) << sdk::describe(root);
+    ASSERT_TRUE(sdk::finder::findByIdentifier(root, "stories.story.4")) << sdk::describe(root);
+    EXPECT_FALSE(sdk::finder::findByIdentifier(root, "stories.story.5")) << "the last loaded story has no cell";
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.create")));
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.0")));
-    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.5")));
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.4")));
     EXPECT_EQ(cameras, 1);
-    EXPECT_EQ(opened, (std::vector<std::pair<std::string, std::size_t>>{{"s0", 0}, {"s5", 5}}));
+    EXPECT_EQ(opened, (std::vector<std::pair<std::string, std::size_t>>{{"s0", 0}, {"s4", 4}}));
 }
 
 TEST(ZVStoriesHighlight, AFailedLoadKeepsTheStripAsItWas) {
@@ -133,7 +143,7 @@ TEST(ZVStoriesHighlight, AFailedLoadKeepsTheStripAsItWas) {
     model->loadStories();
     source->answer = std::nullopt;
     model->loadStories();
-    EXPECT_EQ(model->numberOfItems(), 3u);
+    EXPECT_EQ(model->numberOfItems(), 2u);
 }
 
 }  // namespace
@@ -218,7 +228,7 @@ TEST_F(ZVServiceStoriesSourceTest, SearchesWithTheFirstReferenceWhateverItsId) {
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
-TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateCell) {
+TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripStaysEmpty) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json("not json", 200));
     ZVServiceStoriesSource failing(client, 202405, std::nullopt, mapper());
@@ -238,7 +248,7 @@ TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripKeepsItsCreateC
     waitFor([&] { return server.requestCount() >= 4; });
     sdk::test::drainMainQueue();
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(model->numberOfItems(), 1u);
+    EXPECT_EQ(model->numberOfItems(), 0u);
     ZVServiceStoriesSource noCycle(client, std::nullopt, std::nullopt, mapper());
     std::optional<std::optional<std::vector<ZVStory>>> none;
     noCycle.loadStories([&](std::optional<std::vector<ZVStory>> s) { none = std::move(s); });

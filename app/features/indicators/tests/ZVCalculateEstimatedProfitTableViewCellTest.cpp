@@ -179,18 +179,18 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, EveryDisplayAsksTheGoalsAgainAndTh
     EXPECT_EQ(card.cell->valueLabelList[1]->text(), goalCurrencyText(1234));
 }
 
-// The classic inputs take digits and the point, and the decimal separator the phone's decimal pad
-// offers; nothing else.
-TEST(ZVCalculateEstimatedProfitTableViewCell, TheInputsTakeDigitsThePointAndThePhonesDecimalSeparator) {
+// The classic inputs take digits and the point only, on a phone of any region; a deletion is
+// taken, anything else refused.
+TEST(ZVCalculateEstimatedProfitTableViewCell, TheInputsTakeDigitsAndThePointOnly) {
     struct Case {
         const char* locale;
         const char* replacement;
         bool accepted;
     };
     const Case cases[] = {
-        {"en_US_POSIX", "12.5", true}, {"en_US_POSIX", ",", false}, {"en_US_POSIX", "", true},
-        {"es_CO", ",", true},          {"es_CO", "1500,5", true},  {"es_CO", "a", false},
-        {"es_MX", ",", false},         {"es_AR", "-", false},
+        {"en_US_POSIX", "5", true}, {"en_US_POSIX", ".", true},   {"en_US_POSIX", "12.5", true}, {"en_US_POSIX", ",", false},
+        {"en_US_POSIX", "", true},  {"es_CO", ",", false},        {"es_CO", "1500,5", false},    {"es_CO", "1500.5", true},
+        {"es_CO", "a", false},      {"es_AR", "-", false},        {"es_AR", " ", false},
     };
     for (const auto& c : cases) {
         sdk::Locale::setCurrent(sdk::Locale(c.locale));

@@ -240,18 +240,18 @@ TEST(ZVCalculateEstimatedProfit, GoalsAreAskedAtEveryDisplayAndAppendedAndOnlyNu
     EXPECT_EQ(model->estimatedProfitValue, std::string(kZVEarningsErrorMarker));
 }
 
-// The decimal pad of a phone whose locale writes a comma offers the comma, not the point: that
-// one separator reads as the point; anything else still is no number.
-TEST(ZVCalculateEstimatedProfit, TheTextsReadThePhonesDecimalSeparatorAsThePoint) {
+// The texts are read in the locale-independent form, whatever the phone's region: the point is
+// the decimal mark, a comma makes no number ("1,5" sends nothing).
+TEST(ZVCalculateEstimatedProfit, TheTextsReadThePointOnly) {
     struct Case {
         const char* locale;
         const char* text;
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"es_CO", "1500,5", 1500.5}, {"es_CO", "1500.5", 1500.5}, {"es_CO", "1,500,5", std::nullopt},
+        {"es_CO", "1500,5", std::nullopt}, {"es_CO", "1500.5", 1500.5}, {"es_CO", "1,500,5", std::nullopt},
         {"es_CO", "1.500,5", std::nullopt}, {"en_US_POSIX", "1,5", std::nullopt}, {"es_MX", "12.25", 12.25},
-        {"es_AR", "7", 7}, {"es_AR", ",", std::nullopt},
+        {"es_AR", "7", 7}, {"es_AR", ",", std::nullopt}, {"es_AR", "1,5", std::nullopt}, {"es_AR", "", std::nullopt},
     };
     for (const auto& c : cases) {
         sdk::Locale::setCurrent(sdk::Locale(c.locale));

@@ -50,11 +50,11 @@ TEST_F(ZVIndicatorCardRulesTest, ValueTextsFollowTheValueType) {
     }
 }
 
-TEST_F(ZVIndicatorCardRulesTest, TheCompletionKeepsTwoDecimalsCutOffWithTheCountrysDecimalMark) {
-    // Argentina writes a comma, on a phone of hers or of another region alike.
+TEST_F(ZVIndicatorCardRulesTest, TheCompletionKeepsTwoDecimalsCutOffInTheDeviceLocale) {
+    // The phone's region gives the mark, not the stored country (Argentina here).
     sdk::Locale::setCurrent(sdk::Locale("en_US"));
-    EXPECT_EQ(completionPercentText(85.567), "85,56");
-    EXPECT_EQ(completionPercentText(100), "100,00");
+    EXPECT_EQ(completionPercentText(85.567), "85.56");
+    EXPECT_EQ(completionPercentText(100), "100.00");
     sdk::Locale::setCurrent(sdk::Locale("es_AR"));
     EXPECT_EQ(completionPercentText(85.567), "85,56");
     EXPECT_EQ(completionMessage(85.567), "Alcanzaste el 85,56% de tu meta");
@@ -62,15 +62,17 @@ TEST_F(ZVIndicatorCardRulesTest, TheCompletionKeepsTwoDecimalsCutOffWithTheCount
     EXPECT_EQ(completionMessage(std::numeric_limits<double>::infinity()), "Alcanzaste el % de tu meta");
 }
 
-// Ecuador writes its amounts with a decimal point: on a phone set to Ecuador, whose region writes a
-// comma, the completion beside "$53,320" reads "76.17", not "76,17".
-TEST_F(ZVIndicatorCardRulesTest, TheCompletionOfACountryWritingADecimalPointHasAPoint) {
+// Ecuador writes its amounts with a decimal point, yet on a phone whose region writes a comma the
+// completion follows the phone: "76,17" beside "$53,320"; on a phone writing a point, "76.17".
+TEST_F(ZVIndicatorCardRulesTest, TheCompletionFollowsThePhoneNotTheCountrysAmounts) {
     test::writeFile(bundle_.root() / "EC.strings",
                     test::table({{"currency_symbol", "$"}, {"number_miles_format", ","}, {"number_decimal_format", "."}}));
     test::storeCountry("ecuador");
     sdk::Locale::setCurrent(sdk::Locale("es_EC"));
-    EXPECT_EQ(completionPercentText(76.17), "76.17");
+    EXPECT_EQ(completionPercentText(76.17), "76,17");
     EXPECT_NE(indicatorValueText(53320.0f, ValueType::currency).find("53,320"), std::string::npos);
+    sdk::Locale::setCurrent(sdk::Locale("en_US"));
+    EXPECT_EQ(completionPercentText(76.17), "76.17");
 }
 
 TEST(ZVIndicatorCardRules, TheTitleNamesTheDepthOnlyWhenThereIsOne) {

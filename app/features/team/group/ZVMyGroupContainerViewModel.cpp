@@ -108,7 +108,8 @@ std::shared_ptr<ZVMyGroupContainerViewModel> ZVMyGroupContainerViewModel::makeFo
 }
 
 void ZVMyGroupContainerViewModel::setupGroupViewControllers() {
-    const bool mexico = countryType::fromStoredText(country) == ZVCountryType::mexico;
+    // The stored text as stored: the pages are split only for "MEXICO" itself.
+    const bool mexico = country == countryType::rawValue(ZVCountryType::mexico);
     std::vector<std::optional<SegmentedOption>> segments;
     if (mexico) segments = {SegmentedOption::leader, SegmentedOption::consultant};
     else segments = {std::nullopt};

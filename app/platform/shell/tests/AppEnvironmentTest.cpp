@@ -15,22 +15,30 @@ TEST(AppEnvironment, MapsThePropertyExactly) {
         std::optional<std::string> property;
         AppEnvironment expected;
         std::string_view file;
-        ZVFrameworkEnvironment frameworks;
+        ZVFrameworkEnvironment notebook;
+        ZVFrameworkEnvironment homeBar;
     };
+    using F = ZVFrameworkEnvironment;
     const std::vector<Case> cases{
-        {"HML", AppEnvironment::dev, "config-dv", ZVFrameworkEnvironment::dev},
-        {"QA", AppEnvironment::qa, "config-hm", ZVFrameworkEnvironment::hml},
-        {"MOCKS", AppEnvironment::mocks, "config-dv", ZVFrameworkEnvironment::dev},
-        {"hml", AppEnvironment::prd, "config-pd", ZVFrameworkEnvironment::prd},
-        {"PRD", AppEnvironment::prd, "config-pd", ZVFrameworkEnvironment::prd},
-        {std::nullopt, AppEnvironment::prd, "config-pd", ZVFrameworkEnvironment::prd},
+        {"HML", AppEnvironment::dev, "config-dv", F::dev, F::dev},
+        {"QA", AppEnvironment::qa, "config-hm", F::hml, F::hml},
+        // The mocks' build: the notebook's development service, the home bar's production one.
+        {"MOCKS", AppEnvironment::mocks, "config-dv", F::dev, F::prd},
+        {"hml", AppEnvironment::prd, "config-pd", F::prd, F::prd},
+        {"PRD", AppEnvironment::prd, "config-pd", F::prd, F::prd},
+        {std::nullopt, AppEnvironment::prd, "config-pd", F::prd, F::prd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.property.value_or("<none>"));
         auto env = AppEnvironmentConfig::environment(c.property);
         EXPECT_EQ(env, c.expected);
         EXPECT_EQ(environmentFileName(env), c.file);
-        EXPECT_EQ(frameworkEnvironment(env), c.frameworks);
+        EXPECT_EQ(frameworkEnvironment(env), c.notebook);
+        EXPECT_EQ(homeBarEnvironment(c.property), c.homeBar);
+    }
+    {
+        ZadovovTest::ScopedMainBundle bundle(nlohmann::json{{"ENVIRONMENT", "MOCKS"}});
+        EXPECT_EQ(homeBarEnvironment(), F::prd);
     }
 }
 

@@ -193,30 +193,30 @@ TEST_F(BasketInteractorTest, AddSendsOneInputWithoutContextAndShowsTheAnswer) {
     EXPECT_EQ(screen_->addViewModel->productiveScore->productiveScoreItems->size(), 1u);
 }
 
-// A product out of stock joins the basket, and the add row tells her so; one the cycle has stock
-// of, or another line out of stock, says nothing more.
-TEST_F(BasketInteractorTest, AnAddOfAProductOutOfStockTellsHerSo) {
-    const auto answer = [](const std::string& status) {
+// An add ends with the added totals and, when the answer's cart has one, its warning: a line out
+// of stock in the answer adds no word of its own (the send is what the gateway refuses).
+TEST_F(BasketInteractorTest, AnAddEndsWithTheTotalsAndTheWarningWhateverTheStock) {
+    const auto answer = [](const std::string& status, const std::string& warning) {
         return R"({"data":{"addProductsToCart":{"total":999,"cart":{"carts":[{"cartId":"c","context":"VIVOZI","totalPoints":10,"totalProducts":999,)"
                R"("products":[{"itemId":"item-30988","code":30988,"name":"Body Splash Brisa","brand":"VIVOZI","points":25,"quantity":999,"stockStatus":")" +
-               status + R"("}]}],"totalProducts":999}}}})";
+               status + R"("}]}],"totalProducts":999)" + warning + R"(}}}})";
     };
     struct Case {
         std::string status;
-        std::int64_t code;
+        std::string warning;
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {"indisponível", 30988,
-         {"added", "addError:Producto sin stock. Agregaremos el producto a tu pedido, pero puede que no llegue a tiempo."}},
-        {"baixo estoque", 30988, {"added"}},
-        {"indisponível", 10234, {"added"}},
+        {"indisponível", "", {"added"}},
+        {"indisponível", kWarning, {"added", "warning:W"}},
+        {"baixo estoque", "", {"added"}},
+        {"disponível", kWarning, {"added", "warning:W"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.status + " " + std::to_string(c.code));
+        SCOPED_TRACE(c.status + (c.warning.empty() ? "" : " with warning"));
         screen_->calls.clear();
-        make({answer(c.status)});
-        interactor_->addProduct(c.code, 999);
+        make({answer(c.status, c.warning)});
+        interactor_->addProduct(30988, 999);
         waitFor(c.calls.size());
         EXPECT_EQ(screen_->calls, c.calls);
         EXPECT_EQ(basketBadgeCount(), 999);

@@ -412,29 +412,36 @@ TEST_F(BasketScreens, ARowsStockLineIsInTheConsultantsLanguage) {
     }
 }
 
-// The bar after the code line parts it from a stock word: a status with no word to show (or
-// none at all) leaves the code line alone, also in a row that showed low stock before.
-TEST_F(BasketScreens, ARowWithoutAStockWordShowsNoBar) {
+// Any stock status parts the code line with the bar; only low and unavailable stock put a word
+// after it, available and unknown stock an empty one. A line without status hides the word and
+// leaves the code line alone, also in a row that showed low stock before.
+TEST_F(BasketScreens, AStockStatusPartsTheCodeLineAndOnlyLowOrNoStockHasAWord) {
     VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
     auto cell = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, "row");
     cell->isSizingRow = true;
-    BasketProduct low;
-    low.code = 20451;
-    low.points = 35;
-    low.stockStatus = StockStatus::low;
-    cell->configure(low, 0, Context::zodod);
-    ASSERT_EQ(cell->productStockStatusLabel->text(), "Stock bajo");
-    const std::optional<StockStatus> statuses[] = {StockStatus::available, StockStatus::unknown, std::nullopt};
-    for (const auto& status : statuses) {
-        SCOPED_TRACE(status ? std::string(rawValue(*status)) : std::string("none"));
+    struct Case {
+        std::optional<StockStatus> status;
+        bool shown;
+        std::string word;
+        std::string codeLine;
+    };
+    const std::vector<Case> cases = {
+        {StockStatus::low, true, "Stock bajo", "Cód. 30987 · 60 pts  |  "},
+        {StockStatus::available, true, "", "Cód. 30987 · 60 pts  |  "},
+        {StockStatus::unknown, true, "", "Cód. 30987 · 60 pts  |  "},
+        {StockStatus::low, true, "Stock bajo", "Cód. 30987 · 60 pts  |  "},
+        {std::nullopt, false, "", "Cód. 30987 · 60 pts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status ? std::string(rawValue(*c.status)) : std::string("none"));
         BasketProduct line;
         line.code = 30987;
         line.points = 60;
-        line.stockStatus = status;
+        line.stockStatus = c.status;
         cell->configure(line, 1, Context::vivozi);
-        EXPECT_TRUE(cell->productStockStatusLabel->isHidden());
-        EXPECT_EQ(cell->productStockStatusLabel->text(), "");
-        EXPECT_EQ(cell->productCodeLabel->text().find('|'), std::string::npos) << cell->productCodeLabel->text();
+        EXPECT_EQ(cell->productStockStatusLabel->isHidden(), !c.shown);
+        EXPECT_EQ(cell->productStockStatusLabel->text(), c.word);
+        EXPECT_EQ(cell->productCodeLabel->text(), c.codeLine);
     }
 }
 

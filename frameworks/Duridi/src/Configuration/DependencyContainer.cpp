@@ -49,9 +49,7 @@ std::map<std::string, std::string> headers() {
     const auto& configuration = DuridiSettings::shared().configuration;
     const bool production = configuration && configuration->environment == DuridiEnvironment::production;
     std::map<std::string, std::string> result;
-    if (auto authorization = RovadaCore::TransactionalDataReceiver::authorizationHeader(production)) {
-        result["Authorization"] = *authorization;
-    }
+    result["Authorization"] = RovadaCore::TransactionalDataReceiver::authorizationHeader(production);
     result["Content-Type"] = "application/json";
     result["os"] = "ios";
     std::string brand;

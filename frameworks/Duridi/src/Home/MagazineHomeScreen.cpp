@@ -80,6 +80,14 @@ std::shared_ptr<sdk::MenuBarButtonItem> MagazineHomeScreen::helpButtonItem() {
         helpButtonItem_ = std::make_shared<sdk::MenuBarButtonItem>();
         helpButtonItem_->image = sdk::Image::named("questionmark.circle");
         helpButtonItem_->accessibilityIdentifier = "helpButton";
+        // The button is made once, with the help content of that moment: later help menus
+        // replace the content, not the button's menu.
+        if (helpMenuContent) {
+            std::weak_ptr<MagazineHomeScreen> weak = std::static_pointer_cast<MagazineHomeScreen>(shared_from_this());
+            helpButtonItem_->menu = makeHelpMenu(*helpMenuContent, [weak](const Shortcut& shortcut) {
+                if (auto self = weak.lock()) self->interactor()->openMenu(shortcut);
+            });
+        }
     }
     return helpButtonItem_;
 }
@@ -100,11 +108,6 @@ void MagazineHomeScreen::display(const ShortcutMenu<Shortcut>& helpMenu, bool sh
     std::vector<std::shared_ptr<sdk::BarButtonItem>> items;
     if (!helpMenu.children.empty()) {
         helpMenuContent = helpMenu;
-        // The menu follows the help items of every display, not only of the first.
-        std::weak_ptr<MagazineHomeScreen> weak = std::static_pointer_cast<MagazineHomeScreen>(shared_from_this());
-        helpButtonItem()->menu = makeHelpMenu(helpMenu, [weak](const Shortcut& shortcut) {
-            if (auto self = weak.lock()) self->interactor()->openMenu(shortcut);
-        });
         items.push_back(helpButtonItem());
     }
     if (shouldShowPreferencesButton) items.push_back(preferencesButtonItem());

@@ -65,9 +65,7 @@ std::optional<sdk::URL> url() {
 std::map<std::string, std::string> headers() {
     std::map<std::string, std::string> result;
     const bool production = RovadaServices::environment == RovadaEnvironment::production;
-    if (auto authorization = RovadaCore::TransactionalDataReceiver::authorizationHeader(production)) {
-        result["Authorization"] = *authorization;
-    }
+    result["Authorization"] = RovadaCore::TransactionalDataReceiver::authorizationHeader(production);
     result["Content-Type"] = "application/json";
     result["os"] = "ios";
     result["brand"] = RovadaServices::upperCasedBrand();

@@ -45,15 +45,23 @@ void from_json(const nlohmann::json& json, TransactionalDataConfiguration& confi
 // The receiver of user actions and its credentials.
 namespace TransactionalDataReceiver {
 inline constexpr std::string_view path = "/data-transactional-receiver/user-action";
-// Settings of the main bundle's property list (overridable at run time with ZV_INFO_<KEY>)
-// holding the receiver's bearer token: one for production, one for every other environment.
+// The receiver's bearer tokens as shipped: one for production, one shared by every other
+// environment (and by the case without configuration).
+inline constexpr std::string_view productionToken =
+    "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJpc3MiOiJ6YWRvdm92IiwiYXVkIjoidXNlci1hY3Rpb24iLCJlbnYiOiJwcmQiLCJpYXQiOjE3NjcyMjU2fQ."
+    "yShJ9rhTGkAohkAoxt69zx-E6hr1vxGMYEQ5Ub0M4TI";
+inline constexpr std::string_view nonProductionToken =
+    "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJpc3MiOiJ6YWRvdm92IiwiYXVkIjoidXNlci1hY3Rpb24iLCJlbnYiOiJobWwiLCJpYXQiOjE3NjcyMjU2fQ."
+    "UeLKkIf5nESxjELbj9saLojhBOszoNgUbjAzU-UpJg0";
+// Settings of the main bundle's property list (overridable at run time with ZV_INFO_<KEY>) that
+// replace the shipped token of a build; a missing or empty setting keeps the shipped one.
 inline constexpr std::string_view productionTokenSetting = "TRANSACTIONAL_RECEIVER_TOKEN_PRD";
 inline constexpr std::string_view tokenSetting = "TRANSACTIONAL_RECEIVER_TOKEN";
 
-// The configured token; nothing when the setting is missing or empty.
-std::optional<std::string> bearerToken(bool production);
-// "Bearer <token>", or nothing without a token (the post then goes without authorisation).
-std::optional<std::string> authorizationHeader(bool production);
+// The environment's token: the setting's when one is set, else the shipped one; never empty.
+std::string bearerToken(bool production);
+// "Bearer <token>": every post is sent with it.
+std::string authorizationHeader(bool production);
 }  // namespace TransactionalDataReceiver
 
 }  // namespace RovadaCore

@@ -53,17 +53,13 @@ void from_json(const nlohmann::json& json, TransactionalDataConfiguration& confi
 
 namespace TransactionalDataReceiver {
 
-std::optional<std::string> bearerToken(bool production) {
+std::string bearerToken(bool production) {
     auto value = sdk::Bundle::main().object(production ? productionTokenSetting : tokenSetting);
-    if (!value || !value->string() || value->string()->empty()) return std::nullopt;
+    if (!value || !value->string() || value->string()->empty()) return std::string(production ? productionToken : nonProductionToken);
     return *value->string();
 }
 
-std::optional<std::string> authorizationHeader(bool production) {
-    auto token = bearerToken(production);
-    if (!token) return std::nullopt;
-    return "Bearer " + *token;
-}
+std::string authorizationHeader(bool production) { return "Bearer " + bearerToken(production); }
 
 }  // namespace TransactionalDataReceiver
 

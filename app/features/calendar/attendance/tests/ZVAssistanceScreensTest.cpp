@@ -138,6 +138,35 @@ TEST_F(AssistanceScreensTest, ListsTheWorkshopsInTheGatewaysOrderWithTheHeaderUn
     EXPECT_TRUE(other->understood());
 }
 
+// The QR header is 96% of the table's width, centred, 191 high, as the table is laid out: a
+// narrower screen gives a narrower card, its button still inside it, and the rows follow it.
+TEST_F(AssistanceScreensTest, TheHeaderFollowsTheTablesWidthCentred) {
+    fake->events = Result<std::vector<ZVEvent>>::success({workshop("7", "Zeta", std::nullopt)});
+    auto screen = openList();
+    auto table = screen->workshopList.lock();
+    ASSERT_TRUE(table && screen->understood());
+    auto header = table->tableHeaderView();
+    ASSERT_TRUE(header);
+    for (double width : {390.0, 320.0, 428.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame(sdk::Rect(0, 0, width, 844));
+        navigation->view()->setFrame(sdk::Rect(0, 0, width, 844));
+        window->layoutIfNeeded();
+        const double tableWidth = table->bounds().width();
+        ASSERT_NEAR(tableWidth, width, 0.5);
+        // Frames fall on the screen's pixels (a third of a point).
+        EXPECT_NEAR(header->frame().width(), tableWidth * 0.96, 0.34);
+        EXPECT_NEAR(header->frame().midX(), tableWidth / 2, 0.34);
+        EXPECT_NEAR(header->frame().height(), 191, 0.34);
+        auto button = screen->understood()->card()->understoodButton;
+        EXPECT_NEAR(button->frame().maxX(), header->bounds().width() - 16, 0.34);
+        EXPECT_GE(button->frame().x(), 0);
+        auto row = table->cellForRow(sdk::IndexPath{0, 0});
+        ASSERT_TRUE(row);
+        EXPECT_GE(row->frame().y(), header->frame().maxY() - 0.01);
+    }
+}
+
 TEST_F(AssistanceScreensTest, AnEmptyListShowsTheEmptyViewWithoutHeader) {
     auto screen = openList();
     ASSERT_TRUE(screen->emptyEvent());

@@ -569,11 +569,11 @@ TEST_F(HostedModules, AFailedProfileLoadSaysSoAndTryAgainLoadsItAgain) {
     EXPECT_EQ(error->alpha(), 0);
     EXPECT_EQ(std::count(users->asked.begin(), users->asked.end(), "profile 1001"), 2);
     ASSERT_NE(screen->informationModule, nullptr);
-    for (const auto& v : screen->contentView->subviews()) {
-        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::informationIdentifier) {
-            EXPECT_FALSE(v->isHidden());
-        }
-    }
+    std::shared_ptr<sdk::View> card;
+    for (const auto& v : screen->contentView->subviews())
+        if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::informationIdentifier) card = v;
+    ASSERT_NE(card, nullptr) << "the information card is missing";
+    EXPECT_FALSE(card->isHidden());
 
     auto byCode = std::make_shared<FakeUsers>();
     byCode->user = Result<User>::error("not found");
@@ -675,6 +675,59 @@ TEST_F(HostedModules, AnotherPersonsProfileOffersToCallTextAndMailHer) {
     screen->errorView()->errorLabel->setText("");
     screen->mailTapped();
     EXPECT_EQ(screen->errorView()->errorLabel->text(), profileText("error_load_generic"));
+    opener.clearRecords();
+}
+
+// The mail link is made only from a text that reads as one address, percent-encoded: a text
+// that would add recipients, headers or a body to the link opens nothing and says so.
+TEST_F(HostedModules, TheMailLinkTakesOnlyOneEncodedAddress) {
+    auto& opener = sdk::URLOpener::shared();
+    const auto schemes = opener.installedSchemes();
+    opener.installScheme("message");
+    struct Case {
+        const char* address;
+        std::optional<std::string> opened;
+    };
+    const Case cases[] = {
+        {"ana@example.com", "message://ana@example.com"},
+        {"ana+ventas@example.com", "message://ana%2Bventas@example.com"},
+        {"ana@example.com?cc=otra@example.com", std::nullopt},
+        {"ana@example.com&bcc=otra@example.com", std::nullopt},
+        {"ana@example.com?subject=Hola&body=Texto", std::nullopt},
+        {"ana%40example.com@example.com", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        opener.clearRecords();
+        ZVUser member = person(1, "ZK", std::nullopt);
+        member.code = 1103;
+        member.mainEmail = c.address;
+        auto screen = std::make_shared<ZVProfileV2ContainerViewController>(model(member, ZVCountryType::argentina));
+        auto window = std::make_shared<sdk::Window>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->loadViewIfNeeded();
+        screen->mailTapped();
+        auto sheet = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+        ASSERT_TRUE(sheet);
+        ASSERT_EQ(sheet->actions().size(), 2u);
+        EXPECT_EQ(sheet->actions()[0]->title(), c.address);
+        ASSERT_TRUE(sheet->tapAction(c.address));  // as her finger does: the sheet closes, then the link
+        if (c.opened) {
+            ASSERT_EQ(opener.openedURLs().size(), 1u);
+            EXPECT_EQ(opener.openedURLs()[0].url, *c.opened);
+        } else {
+            EXPECT_TRUE(opener.openedURLs().empty());
+            sdk::test::drainMainQueue();
+            auto top = screen->presentedViewController();
+            while (top && top->presentedViewController()) top = top->presentedViewController();
+            auto failed = std::dynamic_pointer_cast<sdk::AlertController>(top);
+            ASSERT_TRUE(failed);
+            EXPECT_EQ(failed->message, profileText("contact.mail_not_found"));
+        }
+        screen->dismiss(false);
+    }
+    opener.setInstalledSchemes(schemes);
     opener.clearRecords();
 }
 
