@@ -288,6 +288,42 @@ std::shared_ptr<DeletionFormView> DeletionFormView::make() {
     v->loadingView = LoadingView::make();
     v->loadingView->setHidden(true);
     v->addSubview(v->loadingView);
+    // The form scrolls under the safe area: the reasons' white block on top, then the texts, the
+    // checkbox and the two buttons, each 16 points inside the sides; the overlay covers everything.
+    auto scroll = v->scrollView;
+    auto content = v->backgroundView;
+    auto stack = v->selectReasonStackView;
+    for (auto part : std::initializer_list<std::shared_ptr<sdk::View>>{scroll, content, stack, v->infoLabel, v->questionLabel,
+                                                                       v->checkbox, v->deleteButton, v->cancelButton}) {
+        part->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints{
+        scroll->topAnchor().constraintEqualTo(v->safeAreaLayoutGuide()->topAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(v->leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(v->trailingAnchor()),
+        scroll->bottomAnchor().constraintEqualTo(v->bottomAnchor()),
+        content->topAnchor().constraintEqualTo(scroll->topAnchor()),
+        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        stack->topAnchor().constraintEqualTo(content->topAnchor(), 24),
+        stack->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        stack->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        v->infoLabel->topAnchor().constraintEqualTo(stack->bottomAnchor(), 24),
+        v->questionLabel->topAnchor().constraintEqualTo(v->infoLabel->bottomAnchor(), 24),
+        v->checkbox->topAnchor().constraintEqualTo(v->questionLabel->bottomAnchor(), 16),
+        v->deleteButton->topAnchor().constraintGreaterThanOrEqualTo(v->checkbox->bottomAnchor(), 24),
+        v->cancelButton->topAnchor().constraintEqualTo(v->deleteButton->bottomAnchor(), 16),
+        v->cancelButton->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -24),
+    };
+    for (auto part : std::initializer_list<std::shared_ptr<sdk::View>>{v->infoLabel, v->questionLabel, v->checkbox, v->deleteButton,
+                                                                       v->cancelButton}) {
+        constraints.push_back(part->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16));
+        constraints.push_back(part->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16));
+    }
+    sdk::Constraint::activate(constraints);
+    pinOverlay(v->loadingView, v);
     return v;
 }
 

@@ -7,6 +7,7 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
 
 #include "DeletionScreens.h"
 
@@ -150,6 +151,57 @@ TEST_F(FlowTest, EveryFactoryCallMakesANewSceneFromTheSameRecord) {
     EXPECT_NE(first, second);
     EXPECT_EQ(std::dynamic_pointer_cast<DeleteUserDataScene>(first)->lgpdDataModel(),
               std::dynamic_pointer_cast<DeleteUserDataScene>(second)->lgpdDataModel());
+}
+
+// The form on a 375 x 812 window: the reasons' block under the safe area, then the texts, the
+// checkbox and the buttons in order, each 16 points inside the sides; the overlay over the whole.
+TEST_F(FlowTest, TheFormLaysItsPartsOutDownTheScreen) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 375, 812});
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    open(returnScreen);
+    auto disclaimer = top<DisclamerViewController>();
+    ASSERT_TRUE(disclaimer);
+    sdk::test::runMainQueueUntil([&] { return disclaimer->disclamerView()->loadingView->isHidden(); });
+    disclaimer->okAction();
+    settle();
+    auto form = top<DeletionFormViewController>();
+    ASSERT_TRUE(form);
+    auto fv = form->deletionFormView();
+    fv->layoutIfNeeded();
+    const auto inView = [&](const std::shared_ptr<sdk::View>& part) { return part->convert(part->bounds(), fv); };
+    EXPECT_EQ(fv->scrollView->frame().width(), 375);
+    EXPECT_EQ(fv->scrollView->frame().y(), fv->safeAreaInsets().top);
+    EXPECT_EQ(fv->backgroundView->frame().width(), 375);
+    const auto stack = inView(fv->selectReasonStackView);
+    EXPECT_EQ(stack.x(), 0);
+    EXPECT_EQ(stack.width(), 375);
+    EXPECT_EQ(stack.y(), fv->safeAreaInsets().top + 24);
+    for (const auto& radio : {fv->radioButtonOne, fv->radioButtonTwo, fv->radioButtonThree, fv->radioButtonFour}) {
+        const auto r = inView(radio);
+        EXPECT_GT(r.height(), 0);
+        EXPECT_GE(r.y(), stack.y());
+        EXPECT_LE(r.maxY(), stack.maxY());
+    }
+    struct Row {
+        std::shared_ptr<sdk::View> part;
+        std::shared_ptr<sdk::View> above;
+        double gap;
+    };
+    const Row rows[] = {{fv->infoLabel, fv->selectReasonStackView, 24},
+                        {fv->questionLabel, fv->infoLabel, 24},
+                        {fv->checkbox, fv->questionLabel, 16},
+                        {fv->deleteButton, fv->checkbox, 24},
+                        {fv->cancelButton, fv->deleteButton, 16}};
+    for (const auto& row : rows) {
+        const auto r = inView(row.part);
+        EXPECT_EQ(r.x(), 16) << row.part->accessibilityIdentifier;
+        EXPECT_EQ(r.width(), 375 - 32) << row.part->accessibilityIdentifier;
+        EXPECT_GT(r.height(), 0) << row.part->accessibilityIdentifier;
+        EXPECT_GE(r.y(), inView(row.above).maxY() + row.gap) << row.part->accessibilityIdentifier;
+    }
+    EXPECT_EQ(inView(fv->cancelButton).maxY() + 24, inView(fv->backgroundView).maxY());
+    EXPECT_EQ(fv->loadingView->frame(), fv->bounds());
 }
 
 namespace {

@@ -291,7 +291,14 @@ void VizMenuView::showErrorState() {
             if (auto self = weak.lock(); self && self->reloadAction) self->reloadAction();
         };
     }
-    if (!errorView->superview()) addSubview(errorView);
+    if (errorView->superview()) return;
+    // Top and bottom on the layout margins, the sides on the view's edges.
+    errorView->translatesAutoresizingMaskIntoConstraints = false;
+    addSubview(errorView);
+    sdk::Constraint::activate({errorView->topAnchor().constraintEqualTo(layoutMarginsGuide()->topAnchor()),
+                               errorView->bottomAnchor().constraintEqualTo(layoutMarginsGuide()->bottomAnchor()),
+                               errorView->leftAnchor().constraintEqualTo(leftAnchor()),
+                               errorView->rightAnchor().constraintEqualTo(rightAnchor())});
 }
 
 void VizMenuView::didSelectItem(int index) {

@@ -37,6 +37,25 @@ std::shared_ptr<ErrorView> ErrorView::make() {
         },
         sdk::ControlEvent::touchUpInside);
     v->addSubview(v->button);
+    // The sad face a little above the middle, the message 21 points under it, the reload button
+    // near the bottom; text and button 16 points inside the sides.
+    for (auto part : std::initializer_list<std::shared_ptr<sdk::View>>{v->icon, v->label, v->button}) {
+        part->translatesAutoresizingMaskIntoConstraints = false;
+    }
+    sdk::Constraint::activate({
+        v->icon->centerXAnchor().constraintEqualTo(v->centerXAnchor()),
+        v->icon->centerYAnchor().constraintEqualTo(v->centerYAnchor(), -34),
+        v->icon->widthAnchor().constraintEqualToConstant(64),
+        v->icon->heightAnchor().constraintEqualToConstant(64),
+        v->label->leadingAnchor().constraintEqualTo(v->leadingAnchor(), 16),
+        v->label->trailingAnchor().constraintEqualTo(v->trailingAnchor(), -16),
+        v->label->topAnchor().constraintEqualTo(v->icon->bottomAnchor(), 21),
+        v->button->centerXAnchor().constraintEqualTo(v->centerXAnchor()),
+        v->button->leadingAnchor().constraintEqualTo(v->leadingAnchor(), 16),
+        v->button->trailingAnchor().constraintEqualTo(v->trailingAnchor(), -16),
+        v->button->heightAnchor().constraintEqualToConstant(44),
+        v->button->bottomAnchor().constraintEqualTo(v->bottomAnchor(), -55),
+    });
     return v;
 }
 
@@ -166,10 +185,10 @@ std::shared_ptr<ZorudedeErrorView> ZorudedeErrorView::make(std::weak_ptr<Zoruded
     v->errorStackView->distribution = sdk::StackView::Distribution::fillProportionally;
     v->errorStackView->spacing = 32;
     v->titleLabel->setText(menuText("zorudede.errorTitle"));
-    v->titleLabel->font = sdk::Font::systemFont(16, sdk::Font::Weight::bold);
+    v->titleLabel->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::m, VizDS::VizFonts::Weight::bold);
     v->titleLabel->textColor = VizDS::VizColors::onPrimary();
     v->messageLabel->setText(menuText("zorudede.errorMessage"));
-    v->messageLabel->font = sdk::Font::systemFont(16);
+    v->messageLabel->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::m);
     v->messageLabel->textColor = VizDS::VizColors::onPrimary();
     v->messageLabel->textAlignment = sdk::TextAlignment::center;
     v->messageLabel->numberOfLines = 0;
@@ -186,6 +205,18 @@ std::shared_ptr<ZorudedeErrorView> ZorudedeErrorView::make(std::weak_ptr<Zoruded
         },
         sdk::ControlEvent::touchUpInside);
     v->addSubview(v->tryAgainButton);
+    // The two texts in the middle, the button 16 points over the safe-area bottom; both 32 points
+    // inside the sides.
+    v->errorStackView->translatesAutoresizingMaskIntoConstraints = false;
+    v->tryAgainButton->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        v->errorStackView->leadingAnchor().constraintEqualTo(v->leadingAnchor(), 32),
+        v->errorStackView->trailingAnchor().constraintEqualTo(v->trailingAnchor(), -32),
+        v->errorStackView->centerYAnchor().constraintEqualTo(v->centerYAnchor()),
+        v->tryAgainButton->leadingAnchor().constraintEqualTo(v->leadingAnchor(), 32),
+        v->tryAgainButton->trailingAnchor().constraintEqualTo(v->trailingAnchor(), -32),
+        v->tryAgainButton->bottomAnchor().constraintEqualTo(v->safeAreaLayoutGuide()->bottomAnchor(), -16),
+    });
     v->accessibilityIdentifier = "zorudede_error_view";
     return v;
 }

@@ -355,6 +355,64 @@ TEST(MenuErrorView, TheButtonRunsTheOperationOncePerTapAndNothingWithoutOne) {
     EXPECT_EQ(view->icon->image().value_or(sdk::Image{}).assetName, "sad");
 }
 
+// The error placeholder on a 375 x 600 area: the face 64 points wide a little over the middle,
+// the message 21 points under it and the reload button 55 points over the bottom, both 16 points
+// inside the sides; the container's overlay keeps its texts in the middle and its button 16
+// points over the bottom, 32 points inside the sides.
+TEST(MenuErrorView, ItsFaceMessageAndButtonHaveTheirPlaces) {
+    auto view = ErrorView::make();
+    view->setFrame({0, 0, 375, 600});
+    view->layoutIfNeeded();
+    // Frames land on the screen's pixels, so a centre may sit a fraction of a point off.
+    EXPECT_EQ(view->icon->frame().size, (sdk::Size{64, 64}));
+    EXPECT_NEAR(view->icon->frame().midX(), 375.0 / 2, 0.5);
+    EXPECT_NEAR(view->icon->frame().midY(), 300 - 34, 0.5);
+    EXPECT_EQ(view->label->frame().x(), 16);
+    EXPECT_EQ(view->label->frame().width(), 375 - 32);
+    EXPECT_EQ(view->label->frame().y(), view->icon->frame().maxY() + 21);
+    EXPECT_GT(view->label->frame().height(), 0);
+    EXPECT_EQ(view->button->frame(), (sdk::Rect{16, 600 - 55 - 44, 375 - 32, 44}));
+
+    auto overlay = ZorudedeErrorView::make({});
+    overlay->setFrame({0, 0, 375, 600});
+    overlay->layoutIfNeeded();
+    const auto stack = overlay->errorStackView->frame();
+    EXPECT_EQ(stack.x(), 32);
+    EXPECT_EQ(stack.width(), 375 - 64);
+    EXPECT_NEAR(stack.midY(), 300, 0.5);
+    EXPECT_GT(overlay->titleLabel->frame().height(), 0);
+    EXPECT_GT(overlay->messageLabel->frame().height(), 0);
+    EXPECT_GE(overlay->messageLabel->frame().y(), overlay->titleLabel->frame().maxY() + 32);
+    const auto button = overlay->tryAgainButton->frame();
+    EXPECT_EQ(button.x(), 32);
+    EXPECT_EQ(button.width(), 375 - 64);
+    EXPECT_GT(button.height(), 0);
+    EXPECT_EQ(button.maxY(), 600 - 16);
+    EXPECT_EQ(overlay->titleLabel->font, VizDS::VizFonts::font(VizDS::VizFonts::Size::m, VizDS::VizFonts::Weight::bold));
+}
+
+// The ungrouped menu puts its error view between its layout margins, edge to edge across.
+TEST(UngroupedMenu, TheErrorViewFillsTheMarginsAcross) {
+    auto repository = std::make_shared<FakeItems>();
+    auto app = std::make_shared<MenuTest::RecordingMenuDelegate>();
+    auto viewModel = std::make_shared<VizUngroupedMenuViewModel>(repository, VizMenuUserInfo{}, app);
+    auto screen = VizMenuViewController::make(viewModel);
+    screen->loadViewIfNeeded();
+    auto view = screen->vizMenuView();
+    view->setFrame({0, 0, 320, 500});
+    repository->answer(sdk::failure(failure()));
+    ASSERT_TRUE(view->errorView);
+    view->layoutIfNeeded();
+    const auto margins = view->layoutMargins;
+    EXPECT_EQ(view->errorView->frame(), (sdk::Rect{0, margins.top, 320, 500 - margins.top - margins.bottom}));
+    EXPECT_GT(view->errorView->button->frame().width(), 0);
+    // Taken out by a retry and shown again, it comes back to the same place.
+    sdk::finder::tap(view->errorView->button);
+    repository->answer(sdk::failure(failure()));
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->errorView->frame(), (sdk::Rect{0, margins.top, 320, 500 - margins.top - margins.bottom}));
+}
+
 TEST_F(GroupedMenuTest, ALoadedMenuNeverShowsTheErrorBesideIt) {
     // Inside a container the container's overlay reports the states; the screen's own error view stays away.
     screen->setZorudedeNetworkResponseDelegate(zorudede);

@@ -49,7 +49,9 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
             return glyph;
         }
         if (const auto* box = dynamic_cast<const VizCheckbox*>(&view)) {
-            // An empty box, or a box with its check in the theme's colour once chosen.
+            // An empty box, or a box with its check in the theme's colour once chosen. A checkbox
+            // that carries its own text draws its box beside that text itself.
+            if (!box->text().empty()) return std::nullopt;
             sdk::IconGlyph glyph;
             glyph.text = box->isSelected() ? "\u2611" : "\u2610";
             glyph.fontFamily = std::string(VizDSIcons::standInFontFamily);
@@ -207,7 +209,103 @@ void VizTag::configure(sdk::Color background, sdk::Color text) {
 
 sdk::Color VizTag::textColor() const { return label_->textColor; }
 
-VizRadioButton::VizRadioButton(AvailableTheme /*theme*/) {}
+namespace selection_mark {
+namespace {
+constexpr double side = 20;
+constexpr double gap = 12;
+constexpr double minimumHeight = 24;
+
+std::shared_ptr<sdk::Label> makeLabel() {
+    auto label = std::make_shared<sdk::Label>();
+    label->font = VizFonts::font(VizFonts::Size::s);
+    label->textColor = VizColors::highEmphasis();
+    label->numberOfLines = 0;
+    label->isUserInteractionEnabled = false;
+    return label;
+}
+
+// The text's height in the room left beside the mark; one line while the control has no width.
+sdk::Size measure(const sdk::Label& label, double width) {
+    const double room = width > 0 ? std::max(0.0, width - side - gap) : 10000.0;
+    const auto fit = label.sizeThatFits({room, 10000.0});
+    return {sdk::View::noIntrinsicMetric, std::max(minimumHeight, std::ceil(fit.height))};
+}
+
+// The mark at the leading edge, centred on the first line; the text beside it over the rest.
+void place(const sdk::View& control, sdk::View& mark, sdk::Label& label) {
+    const auto b = control.bounds();
+    const double textWidth = std::max(0.0, b.width() - side - gap);
+    const double textHeight = std::max(minimumHeight, std::ceil(label.sizeThatFits({textWidth, 10000.0}).height));
+    const double lineHeight = std::min(textHeight, std::max(minimumHeight, std::ceil(label.font.pointSize * 1.2)));
+    mark.setFrame({0, (lineHeight - side) / 2, side, side});
+    label.setFrame({side + gap, 0, textWidth, std::min(textHeight, std::max(b.height(), minimumHeight))});
+}
+
+sdk::Color markColor(bool enabled, bool on) {
+    if (!enabled) return VizColors::lowEmphasis();
+    return on ? VizColors::primary() : VizColors::mediumEmphasis();
+}
+}  // namespace
+}  // namespace selection_mark
+
+VizRadioButton::VizRadioButton(AvailableTheme /*theme*/)
+    : ring_(std::make_shared<sdk::View>()), dot_(std::make_shared<sdk::View>()), label_(selection_mark::makeLabel()) {
+    ring_->isUserInteractionEnabled = false;
+    ring_->setCornerRadius(selection_mark::side / 2);
+    dot_->isUserInteractionEnabled = false;
+    dot_->setCornerRadius(5);
+    paint();
+    // A touch on the row chooses it.
+    addAction([this](sdk::Control&) { choose(); }, sdk::ControlEvent::touchUpInside);
+}
+
+void VizRadioButton::configure(const std::string& text) {
+    radioButton->text = text;
+    label_->setText(text);
+    // A radio with its own text draws its ring beside it; one without leaves the row to its owner
+    // and is drawn as the kit's mark alone.
+    if (!text.empty() && !ring_->superview()) {
+        addSubview(ring_);
+        ring_->addSubview(dot_);
+        addSubview(label_);
+    }
+    ring_->setHidden(text.empty());
+    label_->setHidden(text.empty());
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+void VizRadioButton::setSelected(bool selected) {
+    sdk::Control::setSelected(selected);
+    paint();
+}
+
+void VizRadioButton::setEnabled(bool enabled) {
+    sdk::Control::setEnabled(enabled);
+    paint();
+}
+
+void VizRadioButton::paint() {
+    const auto color = selection_mark::markColor(isEnabled(), isSelected());
+    ring_->setBorder(2, color);
+    dot_->setBackgroundColor(color);
+    dot_->setHidden(!isSelected());
+    label_->textColor = isEnabled() ? VizColors::highEmphasis() : VizColors::lowEmphasis();
+}
+
+sdk::Size VizRadioButton::intrinsicContentSize() const {
+    if (radioButton->text.empty()) return sdk::Control::intrinsicContentSize();
+    return selection_mark::measure(*label_, bounds().width());
+}
+
+void VizRadioButton::layoutSubviews() {
+    sdk::Control::layoutSubviews();
+    if (radioButton->text.empty()) return;
+    selection_mark::place(*this, *ring_, *label_);
+    dot_->setFrame({5, 5, 10, 10});
+    // The text's height follows the width the row was given.
+    if (std::abs(intrinsicContentSize().height - bounds().height()) > 0.5) invalidateIntrinsicContentSize();
+}
 
 void VizRadioButton::configureAddToGroup(const std::vector<std::shared_ptr<VizRadioButton>>& group) {
     group_.clear();
@@ -227,7 +325,65 @@ bool VizRadioButton::choose() {
     return true;
 }
 
-VizCheckbox::VizCheckbox(AvailableTheme /*theme*/) {}
+VizCheckbox::VizCheckbox(AvailableTheme /*theme*/)
+    : box_(std::make_shared<sdk::View>()), tick_(std::make_shared<sdk::Label>()), label_(selection_mark::makeLabel()) {
+    box_->isUserInteractionEnabled = false;
+    box_->setCornerRadius(2);
+    tick_->isUserInteractionEnabled = false;
+    tick_->setText("\u2713");
+    tick_->font = VizFonts::font(VizFonts::Size::s, VizFonts::Weight::bold);
+    tick_->textColor = VizColors::onPrimary();
+    tick_->textAlignment = sdk::TextAlignment::center;
+    paint();
+    // A touch on the row ticks or unticks it.
+    addAction([this](sdk::Control&) { toggle(); }, sdk::ControlEvent::touchUpInside);
+}
+
+void VizCheckbox::configure(const std::string& text) {
+    text_ = text;
+    label_->setText(text);
+    // A checkbox with its own text draws its box beside it; one without is the kit's mark alone.
+    if (!text.empty() && !box_->superview()) {
+        addSubview(box_);
+        box_->addSubview(tick_);
+        addSubview(label_);
+    }
+    box_->setHidden(text.empty());
+    label_->setHidden(text.empty());
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+void VizCheckbox::setSelected(bool selected) {
+    sdk::Control::setSelected(selected);
+    paint();
+}
+
+void VizCheckbox::setEnabled(bool enabled) {
+    sdk::Control::setEnabled(enabled);
+    paint();
+}
+
+void VizCheckbox::paint() {
+    const auto color = selection_mark::markColor(isEnabled(), isSelected());
+    box_->setBorder(2, color);
+    box_->setBackgroundColor(isSelected() ? std::optional<sdk::Color>(color) : std::nullopt);
+    tick_->setHidden(!isSelected());
+    label_->textColor = isEnabled() ? VizColors::highEmphasis() : VizColors::lowEmphasis();
+}
+
+sdk::Size VizCheckbox::intrinsicContentSize() const {
+    if (text_.empty()) return sdk::Control::intrinsicContentSize();
+    return selection_mark::measure(*label_, bounds().width());
+}
+
+void VizCheckbox::layoutSubviews() {
+    sdk::Control::layoutSubviews();
+    if (text_.empty()) return;
+    selection_mark::place(*this, *box_, *label_);
+    tick_->setFrame({0, 0, selection_mark::side, selection_mark::side});
+    if (std::abs(intrinsicContentSize().height - bounds().height()) > 0.5) invalidateIntrinsicContentSize();
+}
 
 bool VizCheckbox::toggle() {
     if (!isEnabled() || !isUserInteractionEnabled) return false;

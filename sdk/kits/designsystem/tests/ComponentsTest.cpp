@@ -385,6 +385,53 @@ TEST(VizDSComponents, ARadioButtonDrawsItsRingAndItsDotOnceChosen) {
     EXPECT_FALSE(sdk::IconGlyphs::forView(*labelled).has_value());
 }
 
+// A radio or checkbox that carries its own text lays its mark at the leading edge and the text
+// 12 points after it, grows with a text that wraps, and a touch on the row chooses or ticks it.
+TEST(VizDSComponents, ALabelledRadioOrCheckboxPlacesItsMarkAndItsTextAndATouchTakesIt) {
+    auto radio = std::make_shared<VizRadioButton>();
+    radio->configure(std::string("Ya no vendo productos"));
+    auto box = std::make_shared<VizCheckbox>();
+    box->configure(std::string("Entiendo que mis datos se eliminan y que esta solicitud no se puede deshacer"));
+    auto host = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 400});
+    struct Case {
+        std::shared_ptr<sdk::Control> control;
+        std::shared_ptr<sdk::View> mark;
+        std::shared_ptr<sdk::Label> label;
+    };
+    const Case cases[] = {{radio, radio->ring(), radio->label()}, {box, box->box(), box->label()}};
+    double y = 0;
+    for (const auto& c : cases) {
+        host->addSubview(c.control);
+        const double height = c.control->intrinsicContentSize().height;
+        c.control->setFrame({0, y, 200, height});
+        c.control->layoutIfNeeded();
+        y += 100;
+        EXPECT_GE(height, 24);
+        EXPECT_EQ(c.mark->frame().x(), 0);
+        EXPECT_EQ(c.mark->frame().size, (sdk::Size{20, 20}));
+        EXPECT_EQ(c.mark->layer()->borderWidth, 2);
+        EXPECT_EQ(c.label->frame().x(), 32);
+        EXPECT_EQ(c.label->frame().width(), 200 - 32);
+        EXPECT_GT(c.label->frame().height(), 0);
+        EXPECT_LE(c.label->frame().maxY(), height);
+        EXPECT_FALSE(sdk::IconGlyphs::forView(*c.control).has_value());
+    }
+    // The long text wraps at 168 points, so the checkbox's row is taller than one line.
+    EXPECT_GT(box->intrinsicContentSize().height, radio->intrinsicContentSize().height);
+    EXPECT_TRUE(radio->dot()->isHidden());
+    EXPECT_TRUE(sdk::finder::tap(radio));
+    EXPECT_TRUE(radio->isSelected());
+    EXPECT_FALSE(radio->dot()->isHidden());
+    EXPECT_EQ(radio->ring()->layer()->borderColor, VizDS::VizColors::primary());
+    EXPECT_TRUE(box->tick()->isHidden());
+    EXPECT_TRUE(sdk::finder::tap(box));
+    EXPECT_TRUE(box->isSelected());
+    EXPECT_FALSE(box->tick()->isHidden());
+    EXPECT_EQ(box->box()->backgroundColor(), VizDS::VizColors::primary());
+    EXPECT_TRUE(sdk::finder::tap(box));
+    EXPECT_FALSE(box->isSelected());
+}
+
 TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow) {
     for (int step : {0, 1, 2}) {
         VizIconButton button(VizIconButton::Style::standardDefault, step);

@@ -178,31 +178,57 @@ class VizRadioButton : public sdk::Control {
 public:
     using Handler = std::function<void(const std::shared_ptr<VizRadioButton>& button, bool selected)>;
     explicit VizRadioButton(AvailableTheme theme = AvailableTheme::onPrimary);
-    void configure(const std::string& text) { radioButton->text = text; }
+    void configure(const std::string& text);
     void configureAddToGroup(const std::vector<std::shared_ptr<VizRadioButton>>& group);
     Handler selectionHandler;
     std::shared_ptr<VizSelectionControl> radioButton = std::make_shared<VizSelectionControl>();
     // A user's tap: selects this one, clears the rest of the group, runs the handler.
     bool choose();
     std::string describedText() const override { return radioButton->text; }
+    void setSelected(bool selected) override;
+    void setEnabled(bool enabled) override;
+    // With a text: a 20-point ring at the leading edge, its dot when chosen, the text 12 points
+    // after it.
+    sdk::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
+    const std::shared_ptr<sdk::View>& ring() const { return ring_; }
+    const std::shared_ptr<sdk::View>& dot() const { return dot_; }
+    const std::shared_ptr<sdk::Label>& label() const { return label_; }
 
 private:
+    void paint();
     std::vector<std::weak_ptr<VizRadioButton>> group_;
+    std::shared_ptr<sdk::View> ring_;
+    std::shared_ptr<sdk::View> dot_;
+    std::shared_ptr<sdk::Label> label_;
 };
 
 class VizCheckbox : public sdk::Control {
 public:
     using Handler = std::function<void(bool checked)>;
     explicit VizCheckbox(AvailableTheme theme = AvailableTheme::onPrimary);
-    void configure(const std::string& text) { text_ = text; }
+    void configure(const std::string& text);
     const std::string& text() const { return text_; }
     Handler selectionHandler;
     // A user's tap: flips the state and runs the handler with the new one.
     bool toggle();
     std::string describedText() const override { return text_; }
+    void setSelected(bool selected) override;
+    void setEnabled(bool enabled) override;
+    // With a text: a 20-point box at the leading edge, filled with its tick when ticked, the text
+    // 12 points after it.
+    sdk::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
+    const std::shared_ptr<sdk::View>& box() const { return box_; }
+    const std::shared_ptr<sdk::Label>& tick() const { return tick_; }
+    const std::shared_ptr<sdk::Label>& label() const { return label_; }
 
 private:
+    void paint();
     std::string text_;
+    std::shared_ptr<sdk::View> box_;
+    std::shared_ptr<sdk::Label> tick_;
+    std::shared_ptr<sdk::Label> label_;
 };
 
 // A hairline.
