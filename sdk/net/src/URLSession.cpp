@@ -110,8 +110,9 @@ bool readAsStatusLine(std::string_view line) {
     return line.size() >= 5 && ascii::lowercased(line.substr(0, 4)) == "http" && (line[4] == '/' || line[4] == ' ');
 }
 
-// Whether a status line is one the session reads: "HTTP/1.0", "HTTP/1.1" or "HTTP/2", a blank, a
-// three-digit code, and then nothing, or a blank and a reason of visible characters, blanks and tabs.
+// Whether a status line is one the session reads: "HTTP/1.0", "HTTP/1.1" or "HTTP/2", blanks (one,
+// or more as libcurl allows), a three-digit code, and then nothing, or a blank and a reason of
+// visible characters, blanks and tabs.
 bool isSoundStatusLine(std::string_view line) {
     std::string_view rest;
     bool known = false;
@@ -122,6 +123,7 @@ bool isSoundStatusLine(std::string_view line) {
             break;
         }
     }
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (!known || rest.size() < 3 || !digit(rest[0]) || !digit(rest[1]) || !digit(rest[2])) return false;
     if (rest.size() == 3) return true;

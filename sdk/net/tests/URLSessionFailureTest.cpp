@@ -104,6 +104,9 @@ TEST(URLSessionFailures, OddStatusLinesAndFoldedFirstFieldsAreBadAnswers) {
         {"a two-digit code", "HTTP/1.1 20 OK\r\nContent-Length: 0\r\n\r\n"},
         {"a code that is not a number", "HTTP/1.1 2x0 OK\r\nContent-Length: 0\r\n\r\n"},
         {"no blank after the code", "HTTP/1.1 200OK\r\nContent-Length: 0\r\n\r\n"},
+        {"a sound version, then a reason holding a carriage return, then a folded line", "HTTP/1.1 200 F\r:\n :x\r\n\r\n"},
+        {"a blank before the status line", " HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"a field line without a colon", "HTTP/1.1 200 OK\r\nno colon here\r\nContent-Length: 0\r\n\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +140,7 @@ TEST(URLSessionFailures, SoundStatusLinesAndLaterFoldedFieldsAreAnswered) {
         {"HTTP/1.0 404 Not Found\r\nX-Note: gone\r\nContent-Length: 2\r\n\r\nhi", 404, "gone"},
         {"HTTP/1.1 599 \r\nX-Note: odd but sound\r\nContent-Length: 2\r\n\r\nhi", 599, "odd but sound"},
         {"HTTP/1.1 204\r\nX-Note: no reason\r\n\r\n", 204, "no reason"},
+        {"HTTP/1.1  200  Two blanks\r\nX-Note: as libcurl reads it\r\nContent-Length: 2\r\n\r\nhi", 200, "as libcurl reads it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
