@@ -22,6 +22,7 @@
 
 #include "LocalBackend.h"
 #include "OwnFolder.h"
+#include "RatioReporter.h"
 
 extern char** environ;
 
@@ -104,14 +105,14 @@ void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
     state.counters["ratio"] = bare > 0 ? static_cast<double>(keyboard) / static_cast<double>(bare) : 0;
     state.counters["within_16MB"] = keyboard <= 16 * 1024 ? 1 : 0;
 }
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, utc, "")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, sao_paulo, "America/Sao_Paulo")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, mexico_city, "America/Mexico_City")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, lima, "America/Lima")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, santiago, "America/Santiago")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, buenos_aires, "America/Argentina/Buenos_Aires")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, kuala_lumpur, "Asia/Kuala_Lumpur")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, utc, "")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, sao_paulo, "America/Sao_Paulo")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, mexico_city, "America/Mexico_City")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, lima, "America/Lima")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, santiago, "America/Santiago")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, buenos_aires, "America/Argentina/Buenos_Aires")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, kuala_lumpur, "Asia/Kuala_Lumpur")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runAndPrintRatios(argc, argv); }
