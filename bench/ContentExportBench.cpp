@@ -197,7 +197,8 @@ BENCHMARK(BM_BareLibavTranscode)->Unit(benchmark::kMillisecond)->Iterations(benc
 }  // namespace content_export_bench
 
 int main(int argc, char** argv) {
+    const std::string runs = "/iterations:" + std::to_string(bench::iterations(2));
     return bench::runAndPrintRatios(argc, argv,
-                                    {{"BM_ProcessorExportWithFrame/iterations:2", "BM_BareLibavTranscode/iterations:2",
+                                    {{"BM_ProcessorExportWithFrame" + runs, "BM_BareLibavTranscode" + runs,
                                       "export with a frame / bare libav transcode"}});
 }

@@ -143,5 +143,6 @@ BENCHMARK(BM_VideoSharingDownload)->Unit(benchmark::kMillisecond)->Iterations(be
 }  // namespace video_download_bench
 
 int main(int argc, char** argv) {
-    return bench::runAndPrintRatios(argc, argv, {{"BM_VideoSharingDownload", "BM_BareMovieFetch", "video download / bare fetch"}});
+    const std::string runs = "/iterations:" + std::to_string(bench::iterations(3));
+    return bench::runAndPrintRatios(argc, argv, {{"BM_VideoSharingDownload" + runs, "BM_BareMovieFetch" + runs, "video download / bare fetch"}});
 }
