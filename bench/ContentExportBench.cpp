@@ -68,7 +68,7 @@ void BM_ProcessorExportWithFrame(benchmark::State& state) {
         if (!ok) state.SkipWithError("the export failed");
     }
 }
-BENCHMARK(BM_ProcessorExportWithFrame)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ProcessorExportWithFrame)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(2));
 
 // The bare transcode: every picture decoded, scaled to 540×960 and encoded again as MPEG-4 at
 // 4 Mbit/s in a QuickTime file, straight on the libraries. False when any step fails.
@@ -191,13 +191,14 @@ void BM_BareLibavTranscode(benchmark::State& state) {
         if (!bareTranscode(clip(), output)) state.SkipWithError("the bare transcode failed");
     }
 }
-BENCHMARK(BM_BareLibavTranscode)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BareLibavTranscode)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(2));
 
 }  // namespace
 }  // namespace content_export_bench
 
 int main(int argc, char** argv) {
+    const std::string runs = "/iterations:" + std::to_string(bench::iterations(2));
     return bench::runAndPrintRatios(argc, argv,
-                                    {{"BM_ProcessorExportWithFrame/iterations:2", "BM_BareLibavTranscode/iterations:2",
+                                    {{"BM_ProcessorExportWithFrame" + runs, "BM_BareLibavTranscode" + runs,
                                       "export with a frame / bare libav transcode"}});
 }

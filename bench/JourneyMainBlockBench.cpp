@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <sdk/testing/TreePaths.h>
 
+#include "RatioReporter.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -143,6 +145,13 @@ int main(int argc, char** argv) {
         if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt")
             journeys.push_back(entry.path().string());
     std::sort(journeys.begin(), journeys.end());
+    if (bench::smokeRun() && !journeys.empty()) {
+        // A smoke run walks the shortest journey only (the journeys' own tests walk every one).
+        const auto shortest = std::min_element(journeys.begin(), journeys.end(), [](const std::string& a, const std::string& b) {
+            return fs::file_size(a) < fs::file_size(b);
+        });
+        journeys = {*shortest};
+    }
     for (const auto& journey : journeys) {
         benchmark::RegisterBenchmark(("BM_JourneyMainBlock/" + fs::path(journey).stem().string()).c_str(),
                                      BM_JourneyMainBlock, journey)
@@ -150,8 +159,5 @@ int main(int argc, char** argv) {
             ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndPrintRatios(argc, argv);
 }

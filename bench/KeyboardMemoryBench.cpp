@@ -20,8 +20,12 @@
 #include <sdk/keyboardhost/KeyboardHost.h>
 #include <sdk/testing/TreePaths.h>
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
 #include "LocalBackend.h"
 #include "OwnFolder.h"
+#include "RatioReporter.h"
 
 extern char** environ;
 
@@ -68,6 +72,25 @@ long bareProcessPeakKilobytes() {
     return kilobytes;
 }
 
+// Whether the keyboard asked the back end for its home and was answered, by what the back end
+// recorded since the last look (which it then forgets): a keyboard that could not reach it still
+// shows its screens, but measures no work of its own.
+bool homeWasServed(int port) {
+    httplib::Client client("127.0.0.1", port);
+    bool served = false;
+    if (auto res = client.Get("/keyboard-extension-bff/test/received"); res && res->status == 200) {
+        const auto body = nlohmann::json::parse(res->body, nullptr, false);
+        if (body.is_object() && body.contains("received") && body["received"].is_array()) {
+            for (const auto& request : body["received"]) {
+                served = served || (request.is_object() && request.value("path", std::string()).rfind("/keyboard-extension-bff/home", 0) == 0 &&
+                                    request.value("status", 0) == 200);
+            }
+        }
+    }
+    client.Delete("/keyboard-extension-bff/test/received");
+    return served;
+}
+
 // `zone` is the device's time zone ("" for the default, UTC): a named zone makes the keyboard
 // read ICU's zone data for each event it tracks.
 void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
@@ -95,6 +118,10 @@ void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
             state.SkipWithError(error.c_str());
             return;
         }
+        if (!homeWasServed(server.port())) {
+            state.SkipWithError("the keyboard did not load its home from the local back end");
+            return;
+        }
         keyboard = std::max(keyboard, result->peakResidentKilobytes);
         bare = std::max(bare, bareProcessPeakKilobytes());
     }
@@ -104,14 +131,14 @@ void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
     state.counters["ratio"] = bare > 0 ? static_cast<double>(keyboard) / static_cast<double>(bare) : 0;
     state.counters["within_16MB"] = keyboard <= 16 * 1024 ? 1 : 0;
 }
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, utc, "")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, sao_paulo, "America/Sao_Paulo")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, mexico_city, "America/Mexico_City")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, lima, "America/Lima")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, santiago, "America/Santiago")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, buenos_aires, "America/Argentina/Buenos_Aires")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, kuala_lumpur, "Asia/Kuala_Lumpur")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, utc, "")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, sao_paulo, "America/Sao_Paulo")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, mexico_city, "America/Mexico_City")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, lima, "America/Lima")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, santiago, "America/Santiago")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, buenos_aires, "America/Argentina/Buenos_Aires")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyboardPeakMemory, kuala_lumpur, "Asia/Kuala_Lumpur")->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runAndPrintRatios(argc, argv); }

@@ -16,6 +16,7 @@
 // framework linked, beside the bare sdk application showing its one screen.
 #include <benchmark/benchmark.h>
 #include <sdk/testing/TreePaths.h>
+#include "RatioReporter.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -268,11 +269,11 @@ void reportWalk(benchmark::State& state, const std::string& journey, bool fresh)
 // Launch to the home screen of a consultant who signed in before (goal: 100 ms on loopback,
 // no main-queue block over 16 ms, at most 64 MB resident).
 void BM_LaunchToHome(benchmark::State& state) { reportWalk(state, "launch-to-home.txt", false); }
-BENCHMARK(BM_LaunchToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToHome)->UseManualTime()->Iterations(bench::iterations(5))->Unit(benchmark::kMillisecond);
 
 // A fresh installation: country, code and password, then the home screen.
 void BM_SignInToHome(benchmark::State& state) { reportWalk(state, "sign-in-to-home.txt", true); }
-BENCHMARK(BM_SignInToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignInToHome)->UseManualTime()->Iterations(bench::iterations(5))->Unit(benchmark::kMillisecond);
 
 // Process start to the splash shown, with every framework linked and loaded, beside the bare sdk
 // application showing its one screen: wall time to that moment, whole runs and peak memory.
@@ -314,8 +315,8 @@ void BM_LaunchToSplash(benchmark::State& state) {
     state.counters["bare_peak_MB"] = barePeak;
     state.counters["memory_ratio"] = barePeak > 0 ? appPeak / barePeak : 0;
 }
-BENCHMARK(BM_LaunchToSplash)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToSplash)->UseManualTime()->Iterations(bench::iterations(5))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runAndPrintRatios(argc, argv); }

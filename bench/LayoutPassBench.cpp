@@ -140,19 +140,19 @@ BENCHMARK(BM_BareFramesByHand)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* rows : {"10", "40"}) {
         double bare = reporter.seconds[std::string("BM_BareFramesByHand/") + rows];
         for (const char* pass : {"ConstraintLayoutPass", "FreshConstraintLayoutPass", "UnchangedLayoutPass"}) {
             double layout = reporter.seconds[std::string("BM_") + pass + "/" + rows];
-            if (bare > 0) {
+            if (bare > 0 && layout > 0) {
                 std::printf("%s rows: %s / frames by hand: %.1f (%.0f us, goal under 16000)\n", rows, pass,
                             layout / bare, layout);
             }
         }
     }
     benchmark::Shutdown();
-    return 0;
+    return reporter.status();
 }

@@ -192,15 +192,15 @@ void BM_ObjectStoreOverRawSQLite(benchmark::State& state) {
     (void)container->destroyPersistentStore(path);
     rmdir(path.substr(0, path.rfind('/')).c_str());
 }
-BENCHMARK(BM_ObjectStoreOverRawSQLite)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ObjectStoreOverRawSQLite)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(15));
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (interleaved.raw > 0)
+    if (interleaved.raw > 0 && reporter.failures.empty())
         std::printf("object store / raw SQLite: %.2fx wall, %.2fx CPU (interleaved medians: %.2f ms over %.2f ms; goal: at most 2x)\n",
                     interleaved.store / interleaved.raw, interleaved.rawCPU > 0 ? interleaved.storeCPU / interleaved.rawCPU : 0.0,
                     interleaved.store * 1e3, interleaved.raw * 1e3);
@@ -210,5 +210,5 @@ int main(int argc, char** argv) {
         std::printf("separate runs, object store / raw SQLite: %.2fx wall, %.2fx CPU\n", store->second / raw->second,
                     reporter.cpuSeconds[store->first] / reporter.cpuSeconds[raw->first]);
     benchmark::Shutdown();
-    return 0;
+    return reporter.status();
 }

@@ -110,10 +110,10 @@ BENCHMARK(BM_OrdersPage)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (auto r = reporter.ratio("BM_OrdersPage", "BM_BareParse")) std::printf("orders page / bare parse: %.1f\n", *r);
     benchmark::Shutdown();
-    return 0;
+    return reporter.status();
 }

@@ -5,6 +5,7 @@
 
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
+#include "RatioReporter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -155,7 +156,7 @@ void BM_URLSessionOverBareCurl(benchmark::State& state) {
     state.counters["session_us"] = sessionMedian * 1e6;
     state.counters["curl_us"] = curlMedian * 1e6;
 }
-BENCHMARK(BM_URLSessionOverBareCurl)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_URLSessionOverBareCurl)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 // A request asked for after the session's transfer threads have been idle for a while (as
 // in the application, between a person's actions), beside bare libcurl after the same pause;
@@ -188,9 +189,9 @@ void BM_URLSessionAfterIdleOverBareCurl(benchmark::State& state) {
 }
 // Pairs enough for a steady median after the short pause; fewer after the long one, whose
 // pauses take most of its time.
-BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(45);
-BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(45));
+BENCHMARK(BM_URLSessionAfterIdleOverBareCurl)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(15));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runAndPrintRatios(argc, argv); }

@@ -33,7 +33,6 @@ constexpr double kMovieMB = static_cast<double>(kMovieBytes) / (1024.0 * 1024.0)
 sdk::test::LocalServer& server() {
     static auto* s = [] {
         ::setenv("ZV_DATA_ROOT", bench::makeOwnFolder("zv-video-download-bench").c_str(), 1);
-        ::setenv("ZV_NET_PLAIN_HTTP_HOSTS", "127.0.0.1", 0);
         auto* srv = new sdk::test::LocalServer();
         sdk::test::CannedResponse movie;
         movie.streamedBodyLength = kMovieBytes;
@@ -110,7 +109,7 @@ void BM_BareMovieFetch(benchmark::State& state) {
     }
     report(state, peak);
 }
-BENCHMARK(BM_BareMovieFetch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareMovieFetch)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 // The video sharing service's download into the caches folder.
 void BM_VideoSharingDownload(benchmark::State& state) {
@@ -138,11 +137,12 @@ void BM_VideoSharingDownload(benchmark::State& state) {
     }
     report(state, peak);
 }
-BENCHMARK(BM_VideoSharingDownload)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VideoSharingDownload)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 }  // namespace
 }  // namespace video_download_bench
 
 int main(int argc, char** argv) {
-    return bench::runAndPrintRatios(argc, argv, {{"BM_VideoSharingDownload", "BM_BareMovieFetch", "video download / bare fetch"}});
+    const std::string runs = "/iterations:" + std::to_string(bench::iterations(3));
+    return bench::runAndPrintRatios(argc, argv, {{"BM_VideoSharingDownload" + runs, "BM_BareMovieFetch" + runs, "video download / bare fetch"}});
 }

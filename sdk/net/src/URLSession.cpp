@@ -104,6 +104,36 @@ bool keepsTransportRuleAsRead(CURLU* parsed) {
     return keeps;
 }
 
+// Whether libcurl reads `line` as a status line when it opens a response: one that begins
+// "HTTP/" or "HTTP " in any case (no header field is so named, as a name holds neither).
+bool readAsStatusLine(std::string_view line) {
+    return line.size() >= 5 && ascii::lowercased(line.substr(0, 4)) == "http" && (line[4] == '/' || line[4] == ' ');
+}
+
+// Whether a status line is one the session reads: "HTTP/1.0", "HTTP/1.1" or "HTTP/2", blanks (one,
+// or more as libcurl allows), a three-digit code, and then nothing, or a blank and a reason of
+// visible characters, blanks and tabs.
+bool isSoundStatusLine(std::string_view line) {
+    std::string_view rest;
+    bool known = false;
+    for (const std::string_view version : {std::string_view("HTTP/1.0 "), std::string_view("HTTP/1.1 "), std::string_view("HTTP/2 ")}) {
+        if (line.substr(0, version.size()) == version) {
+            rest = line.substr(version.size());
+            known = true;
+            break;
+        }
+    }
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!known || rest.size() < 3 || !digit(rest[0]) || !digit(rest[1]) || !digit(rest[2])) return false;
+    if (rest.size() == 3) return true;
+    if (rest[3] != ' ') return false;
+    return std::all_of(rest.begin() + 4, rest.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '\t' || byte >= 0x20;
+    }) && std::find(rest.begin() + 4, rest.end(), '\x7f') == rest.end();
+}
+
 // --- process-wide state -----------------------------------------------------------------------
 
 void endTransfersForExit();
@@ -426,12 +456,14 @@ private:
     // Whether the next line to start with "HTTP/" is a status line (the previous response's header
     // fields have ended); a header field so named is not.
     bool betweenResponses_ = true;
+    // The answer is not one the session reads (a status line it does not know, a folded line with
+    // no field before it): the transfer ended there, its connection with it.
+    bool badResponse_ = false;
     // The most bytes of body accepted: the request's limit, else the session's (set before the
     // transfer starts).
     std::size_t bodyLimit_ = URLBodyLimit::document;
     bool challengeCancelled_ = false;
     bool trustRefused_ = false;
-    bool usedTLS_ = false;  // a TLS connection was set up for this transfer
     std::string trustFailureReason_;
 };
 
@@ -467,7 +499,6 @@ public:
             std::lock_guard lock(live.mutex);
             live.sessions.erase(this);
         }
-        for (CURL* e : idleEasies_) curl_easy_cleanup(e);
         for (CURLM* m : idleMultis_) curl_multi_cleanup(m);
     }
 
@@ -566,34 +597,6 @@ public:
         curl_multi_cleanup(m);
     }
 
-    // An easy handle for one transfer. A finished transfer's handle, its options set back to
-    // libcurl's defaults, serves the next task: making one afresh allocates and clears several
-    // kilobytes, most of which a reset leaves as they are.
-    CURL* takeEasy() {
-        {
-            std::lock_guard lock(mutex_);
-            if (!idleEasies_.empty()) {
-                CURL* e = idleEasies_.back();
-                idleEasies_.pop_back();
-                return e;
-            }
-        }
-        return curl_easy_init();
-    }
-    // Only the handle of a transfer that ended well and never held a TLS session comes back
-    // (a reset keeps the handle's TLS sessions, which would let the next task's connections
-    // skip the server-trust check).
-    void returnEasy(CURL* e) {
-        curl_easy_reset(e);
-        {
-            std::lock_guard lock(mutex_);
-            if (idleEasies_.size() < 4 && !invalidated_) {
-                idleEasies_.push_back(e);
-                return;
-            }
-        }
-        curl_easy_cleanup(e);
-    }
 
 private:
     void becomeInvalidIfDone() {
@@ -624,7 +627,6 @@ private:
     std::uint64_t nextId_ = 1;
     std::map<std::uint64_t, std::weak_ptr<DataTaskImpl>> tasks_;
     std::vector<CURLM*> idleMultis_;
-    std::vector<CURL*> idleEasies_;  // reset, not attached to any multi handle
 };
 
 // --- task implementation ------------------------------------------------------------------------
@@ -808,7 +810,6 @@ int DataTaskImpl::onVerify(X509_STORE_CTX* ctx, void* arg) {
 CURLcode DataTaskImpl::onSSLContext(CURL*, void* sslctx, void* arg) {
     auto* self = static_cast<DataTaskImpl*>(arg);
     auto* ctx = static_cast<SSL_CTX*>(sslctx);
-    self->usedTLS_ = true;
     const auto& config = self->running_->configuration();
     std::vector<std::string> files;
     if (config.additionalTrustAnchorsFile) files.push_back(*config.additionalTrustAnchorsFile);
@@ -861,7 +862,14 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
     self->touch();
     std::string_view line(data, len);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    if (self->betweenResponses_ && line.rfind("HTTP/", 0) == 0) {
+    if (self->betweenResponses_ && readAsStatusLine(line)) {
+        // A status line libcurl would take in its own lenient way (HTTP/1.0 200 for any it cannot
+        // read) ends the transfer, and its connection goes with it: such a server is not to be
+        // trusted with the next request either.
+        if (!isSoundStatusLine(line)) {
+            self->badResponse_ = true;
+            return 0;
+        }
         // A new response (the first, or one after a redirect or an interim 1xx): start over.
         self->betweenResponses_ = false;
         self->headers_.clear();
@@ -883,7 +891,12 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
         }
         return len;
     }
-    if ((line.front() == ' ' || line.front() == '\t') && !self->lastHeaderName_.empty()) {
+    if ((line.front() == ' ' || line.front() == '\t') && self->lastHeaderName_.empty()) {
+        // A folded line with no field before it in this response: nothing it could continue.
+        self->badResponse_ = true;
+        return 0;
+    }
+    if (line.front() == ' ' || line.front() == '\t') {
         auto it = self->headers_.find(self->lastHeaderName_);
         if (it != self->headers_.end()) {
             while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
@@ -1148,7 +1161,11 @@ void DataTaskImpl::prepare() {
         return;
     }
 
-    CURL* easy = running_->takeEasy();
+    // Every transfer has an easy handle of its own, never one a finished transfer leaves: libcurl
+    // (7.88) keeps, across a reset, a pointer to the last header field it stored and frees that
+    // field at the next transfer's start, so that a folded line opening the next answer's fields
+    // was joined onto freed memory.
+    CURL* easy = curl_easy_init();
     CURLM* multi = running_->takeMulti();
     if (!easy || !multi) {
         if (easy) curl_easy_cleanup(easy);
@@ -1271,11 +1288,7 @@ void DataTaskImpl::perform() {
         std::lock_guard lock(mutex_);
         easy_ = nullptr;
     }
-    if (done && result == CURLE_OK && !usedTLS_) {
-        running_->returnEasy(easy);
-    } else {
-        curl_easy_cleanup(easy);
-    }
+    curl_easy_cleanup(easy);
     curl_slist_free_all(headerList_);
     headerList_ = nullptr;
 }
@@ -1294,6 +1307,7 @@ DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long s
     if (result == CURLE_OK) return {body_.take(), response, std::nullopt};
     if (bodyTooLong_) return {std::nullopt, response, makeURLError(URLError::dataLengthExceedsMaximum, url)};
     if (transportRefused_) return {std::nullopt, nullptr, makeURLError(URLError::appTransportSecurityRequiresSecureConnection, url)};
+    if (badResponse_) return {std::nullopt, nullptr, makeURLError(URLError::badServerResponse, url, "the server's answer is not HTTP the session reads")};
 
     const std::string detail = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(result));
     long code = URLError::unknown;
@@ -1324,6 +1338,11 @@ DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long s
             case CURLE_TOO_MANY_REDIRECTS: code = URLError::httpTooManyRedirects; break;
             case CURLE_BAD_CONTENT_ENCODING: code = URLError::cannotDecodeContentData; break;
             case CURLE_WEIRD_SERVER_REPLY: code = URLError::badServerResponse; break;
+            case CURLE_BAD_FUNCTION_ARGUMENT:
+                // After a status line, libcurl's refusal of a header line it cannot store (one
+                // without a colon, a folded one with no field before it).
+                if (status > 0) code = URLError::badServerResponse;
+                break;
             case CURLE_ABORTED_BY_CALLBACK: code = URLError::cancelled; break;
             default: break;
         }

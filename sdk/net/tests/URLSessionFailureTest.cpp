@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <sdk/net/Reachability.h>
 #include <sdk/testing/LocalServer.h>
@@ -79,6 +80,79 @@ TEST(URLSessionFailures, EachTransportFailureHasItsErrorAndText) {
     EXPECT_EQ(offline.errorCode(), sdk::URLError::notConnectedToInternet);
     EXPECT_EQ(offline.error->localizedDescription, "The Internet connection appears to be offline.");
     sdk::NetworkReachability::setOverride(std::nullopt);
+}
+
+// An answer whose status line is not HTTP/1.0, HTTP/1.1 or HTTP/2 with a three-digit code, or
+// whose fields begin with a folded line, is a bad answer: the transfer ends there and its
+// connection goes. Each one follows a kept-alive answer on the same session (the server then
+// closes its side), the road on which libcurl once read freed memory.
+TEST(URLSessionFailures, OddStatusLinesAndFoldedFirstFieldsAreBadAnswers) {
+    const std::string kept = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    struct Case {
+        std::string name;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {"a mixed-case name, version 0.1 and a code of four characters, then a folded line",
+         std::string("HTtP/0.1 634 F\r:\n :x\r\n\r\n", 24)},
+        {"a folded line right after a sound status line", "HTTP/1.1 200 OK\r\n :x\r\nContent-Length: 0\r\n\r\n"},
+        {"a folded line right after the status line, tab-led", "HTTP/1.1 200 OK\r\n\tx\r\n\r\n"},
+        {"a lower-case name", "http/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"version 0.9", "HTTP/0.9 200 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"version 1.2", "HTTP/1.2 200 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"no version", "HTTP 200 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"a two-digit code", "HTTP/1.1 20 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"a code that is not a number", "HTTP/1.1 2x0 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"no blank after the code", "HTTP/1.1 200OK\r\nContent-Length: 0\r\n\r\n"},
+        {"a sound version, then a reason holding a carriage return, then a folded line", "HTTP/1.1 200 F\r:\n :x\r\n\r\n"},
+        {"a blank before the status line", " HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"a field line without a colon", "HTTP/1.1 200 OK\r\nno colon here\r\nContent-Length: 0\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer server(std::vector<std::string>{kept, c.reply}, RawServer::Ending::halfClose);
+        auto session = mainSession();
+        const Outcome first = send(*session, request(server.url("http", "/first")));
+        ASSERT_FALSE(first.error);
+        EXPECT_EQ(first.status(), 200);
+        EXPECT_EQ(first.body(), "ok");
+        const Outcome odd = send(*session, request(server.url("http", "/odd")));
+        ASSERT_TRUE(odd.error);
+        EXPECT_EQ(odd.error->code, sdk::URLError::badServerResponse)
+            << (odd.error->userInfo.count("NSDebugDescription") ? odd.error->userInfo.at("NSDebugDescription") : "");
+        EXPECT_EQ(odd.error->localizedDescription, "The server returned a bad response.");
+        EXPECT_FALSE(odd.data);
+        EXPECT_EQ(odd.calls, 1);
+        EXPECT_EQ(server.connections(), 2);
+    }
+}
+
+// Fields folded further down, and the status lines the session reads, are answered as they are.
+TEST(URLSessionFailures, SoundStatusLinesAndLaterFoldedFieldsAreAnswered) {
+    const std::string kept = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    struct Case {
+        std::string reply;
+        int status;
+        std::string field;
+    };
+    const Case cases[] = {
+        {"HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\nContent-Length: 2\r\n\r\nhi", 200, "one two"},
+        {"HTTP/1.0 404 Not Found\r\nX-Note: gone\r\nContent-Length: 2\r\n\r\nhi", 404, "gone"},
+        {"HTTP/1.1 599 \r\nX-Note: odd but sound\r\nContent-Length: 2\r\n\r\nhi", 599, "odd but sound"},
+        {"HTTP/1.1 204\r\nX-Note: no reason\r\n\r\n", 204, "no reason"},
+        {"HTTP/1.1  200  Two blanks\r\nX-Note: as libcurl reads it\r\nContent-Length: 2\r\n\r\nhi", 200, "as libcurl reads it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        RawServer server(std::vector<std::string>{kept, c.reply}, RawServer::Ending::halfClose);
+        auto session = mainSession();
+        ASSERT_FALSE(send(*session, request(server.url("http", "/first"))).error);
+        const Outcome out = send(*session, request(server.url("http", "/second")));
+        ASSERT_FALSE(out.error) << out.error->localizedDescription;
+        EXPECT_EQ(out.status(), c.status);
+        ASSERT_TRUE(out.http());
+        EXPECT_EQ(out.http()->value("X-Note").value_or(""), c.field);
+    }
 }
 
 // With ZV_NET_LOOPBACK_ONLY=1 (the walks against the local back end) only the loopback is

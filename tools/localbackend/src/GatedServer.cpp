@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <mutex>
 #include <string>
@@ -200,9 +201,27 @@ struct GatedServer::Gate {
     std::unique_ptr<httplib::ThreadPool> workers;
     std::atomic<bool> stopping{false};
     std::unordered_map<int, Pending> pending;  // the gate's thread only
-    // What `pending` holds in all, and the bound on it.
+    // What `pending` holds in all; what the requests handed to the workers hold, until each one's
+    // worker is done with it; and the bound on the two together.
     std::atomic<std::size_t> heldBytes{0};
+    std::atomic<std::size_t> handedBytes{0};
     std::atomic<std::size_t> heldLimit{kMaxHeldRequestBytes};
+
+    // A whole request on its way through the workers' queue: its bytes count against the bound
+    // until it is let go of, served or not (a queue that ends without running it lets go too).
+    struct HandedRequest {
+        HandedRequest(std::atomic<std::size_t>& total, std::string text)
+            : total(total), request(std::move(text)), counted(request.capacity() > std::string().capacity() ? request.capacity() : 0) {
+            total.fetch_add(counted, std::memory_order_relaxed);
+        }
+        ~HandedRequest() { total.fetch_sub(counted, std::memory_order_relaxed); }
+        HandedRequest(const HandedRequest&) = delete;
+        HandedRequest& operator=(const HandedRequest&) = delete;
+
+        std::atomic<std::size_t>& total;
+        std::string request;
+        std::size_t counted;
+    };
 
     // Under `mutex`.
     bool startLocked() {
@@ -302,11 +321,24 @@ struct GatedServer::Gate {
         ::epoll_ctl(epoll, EPOLL_CTL_DEL, fd, nullptr);
         const int flags = ::fcntl(fd, F_GETFL);
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        std::string request = std::move(connection.held);
+        // The request's bytes move from the gate's count to the workers' in one step.
+        auto handed = std::make_shared<HandedRequest>(handedBytes, std::move(connection.held));
         account(connection);
         pending.erase(fd);
         GatedServer* server = &owner;
-        workers->enqueue([server, fd, request = std::move(request)]() mutable { server->serve(fd, std::move(request)); });
+        workers->enqueue([server, fd, handed]() mutable {
+            server->serve(fd, std::move(handed->request));
+            handed.reset();
+        });
+    }
+
+    // A request whose body has come whole goes to a worker unless, with it, the server would hold
+    // more than its bound: then the arriving bodies that hold the most are refused first (this one
+    // among them). False when the connection is no longer the gate's to read.
+    bool handOverWithinBound(int fd, Pending& connection) {
+        if (!shed(fd)) return false;
+        handOver(fd, connection);
+        return false;
     }
 
     // The head has come whole: the request goes to a worker now, or once its body has come (or has
@@ -331,12 +363,14 @@ struct GatedServer::Gate {
             connection.holding = true;
             connection.bodyLeft = *length - std::min<std::uint64_t>(after, *length);
             connection.held.resize(end + static_cast<std::size_t>(*length - connection.bodyLeft));
+            account(connection);
         }
-        if (connection.bodyLeft == 0) {
+        if (connection.bodyLeft > 0) return true;
+        if (connection.skipping) {
             handOver(fd, connection);
             return false;
         }
-        return true;
+        return handOverWithinBound(fd, connection);
     }
 
     // Takes bytes that came on a connection; false when the connection is no longer the gate's to
@@ -359,8 +393,7 @@ struct GatedServer::Gate {
             connection.bodyLeft -= kept;
             account(connection);
             if (connection.bodyLeft > 0) return true;
-            handOver(fd, connection);
-            return false;
+            return handOverWithinBound(fd, connection);
         }
         const std::size_t from = connection.held.size() >= 2 ? connection.held.size() - 2 : 0;
         connection.newlines += static_cast<std::size_t>(std::count(bytes, bytes + n, '\n'));
@@ -384,16 +417,28 @@ struct GatedServer::Gate {
         return true;
     }
 
-    // While the gate holds more than its bound, the connection holding the most is refused.
-    void shed() {
-        while (heldBytes.load(std::memory_order_relaxed) > heldLimit.load(std::memory_order_relaxed)) {
+    // While the server holds more than its bound (the gate's requests and the workers' together),
+    // the arriving body that holds the most is refused; while the gate's alone pass it, the
+    // connection holding the most, head or body. True while `fd` (when one is named) is still the
+    // gate's to read.
+    bool shed(int fd = -1) {
+        const auto limit = [this] { return heldLimit.load(std::memory_order_relaxed); };
+        for (;;) {
+            const std::size_t held = heldBytes.load(std::memory_order_relaxed);
+            const bool gateOver = held > limit();
+            if (!gateOver && held + handedBytes.load(std::memory_order_relaxed) <= limit()) break;
             auto largest = pending.end();
             for (auto it = pending.begin(); it != pending.end(); ++it) {
-                if (!it->second.draining && (largest == pending.end() || it->second.counted > largest->second.counted)) largest = it;
+                const Pending& candidate = it->second;
+                if (candidate.draining || (!gateOver && !candidate.holding)) continue;
+                if (largest == pending.end() || candidate.counted > largest->second.counted) largest = it;
             }
-            if (largest == pending.end() || largest->second.counted == 0) return;
+            if (largest == pending.end() || largest->second.counted == 0) break;
             refuse(largest->first, largest->second, 503, "Service Unavailable");
         }
+        if (fd < 0) return true;
+        const auto it = pending.find(fd);
+        return it != pending.end() && !it->second.draining;
     }
 
     void readFrom(int fd) {
@@ -503,6 +548,8 @@ void GatedServer::stopAndWait() {
 }
 
 std::size_t GatedServer::heldRequestBytes() const { return gate_->heldBytes.load(); }
+
+std::size_t GatedServer::handedOverRequestBytes() const { return gate_->handedBytes.load(); }
 
 void GatedServer::setHeldRequestBytesLimit(std::size_t bytes) { gate_->heldLimit.store(bytes); }
 

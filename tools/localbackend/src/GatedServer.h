@@ -25,9 +25,12 @@ inline constexpr std::size_t kMaxRequestHeaderCount = 100;
 // How many requests are handled at once; connections still sending their requests wait apart,
 // as many as the process may open.
 inline constexpr std::size_t kRequestWorkerCount = 16;
-// The most the gate holds, in all, of the requests still arriving (their heads and bodies, as
-// allocated). Past it the connection holding the most is answered 503 and read no further, until
-// the rest fits.
+// The most the server holds, in all, of the requests it has not answered yet: those still
+// arriving (their heads and bodies, as allocated) and the whole ones handed to the workers, which
+// count until their worker is done with them. Past it the arriving body that holds the most is
+// answered 503 and read no further, until the rest fits; a request whose body would pass it is
+// never handed over. Heads without a body are held to it by themselves (what is with the workers
+// never turns one away), so that a health check is answered however full the workers' queue.
 inline constexpr std::size_t kMaxHeldRequestBytes = std::size_t{64} << 20;
 
 class GatedServer final : public httplib::Server {
@@ -39,9 +42,11 @@ public:
     // the requests being handled; called once the thread that listened has returned.
     void stopAndWait();
 
-    // What the gate holds now of the requests still arriving, and the bound on it (set before the
-    // server starts listening).
+    // What the gate holds now of the requests still arriving; what the workers hold of the whole
+    // requests handed to them (waiting for one, or being handled); and the bound on the two
+    // together (set before the server starts listening, or lowered while it serves).
     std::size_t heldRequestBytes() const;
+    std::size_t handedOverRequestBytes() const;
     void setHeldRequestBytesLimit(std::size_t bytes);
 
 private:

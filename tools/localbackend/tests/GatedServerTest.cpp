@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -244,9 +247,10 @@ TEST_F(GatedServerTest, RequestHeadsPastTheirBoundsAreRefused) {
 // test reaches it with a few connections.
 class GatedServerAlone {
 public:
-    explicit GatedServerAlone(std::size_t heldLimit) {
+    explicit GatedServerAlone(std::size_t heldLimit, const std::function<void(httplib::Server&)>& routes = nullptr) {
         server_.setHeldRequestBytesLimit(heldLimit);
         server_.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        if (routes) routes(server_);
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
         sdk::test::runMainQueueUntil([this] { return server_.is_running(); }, kPatienceSeconds);
@@ -310,6 +314,104 @@ TEST(GatedServerHeldBytes, UnfinishedHeadsPastTheBoundAreRefusedTheLargestFirst)
     const int fd = clients[static_cast<std::size_t>(kept - answers.begin())];
     ASSERT_TRUE(sendAll(fd, "\r\n"));
     EXPECT_EQ(statusLineOf(fd), "HTTP/1.1 200 OK");
+    for (int client : clients) ::close(client);
+}
+
+// Handlers that keep their requests until the test lets them go (or the patience runs out), so
+// that what was handed to the workers stays with them.
+class KeptHandlers {
+public:
+    void handle() {
+        std::unique_lock lock(mutex_);
+        ++entered_;
+        changed_.notify_all();
+        changed_.wait_for(lock, std::chrono::seconds(kPatienceSeconds), [this] { return released_; });
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    int entered() {
+        std::lock_guard lock(mutex_);
+        return entered_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int entered_ = 0;
+    bool released_ = false;
+};
+
+// Whole requests handed to the workers count against the bound until their workers are done with
+// them: with the first few kept by their handler, the next whole bodies are answered 503 and never
+// handed over, while a health check is answered, even once the workers' part alone fills the bound.
+// Once the kept ones are answered their bytes no longer count, and a body is served again.
+TEST(GatedServerHeldBytes, WholeRequestsWithTheWorkersCountAgainstTheBound) {
+    constexpr std::size_t kLimit = std::size_t{1} << 20;
+    constexpr std::size_t kBody = 256 * 1024;
+    KeptHandlers handlers;
+    GatedServerAlone gate(kLimit, [&](httplib::Server& server) {
+        server.Post("/keep", [&](const httplib::Request&, httplib::Response& res) {
+            handlers.handle();
+            res.set_content("kept", "text/plain");
+        });
+    });
+    ASSERT_GT(gate.port(), 0);
+    const std::string request = "POST /keep HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                std::to_string(kBody) + "\r\n\r\n" + std::string(kBody, 'b');
+    const std::string refused = "HTTP/1.1 503 Service Unavailable\r\n";
+    constexpr std::size_t kClients = 8;  // twice what the bound holds, half the workers
+    std::vector<int> clients;
+    std::vector<std::string> answers(kClients);
+    int refusedCount = 0;
+    for (std::size_t i = 0; i < kClients; ++i) {
+        const int fd = connectTo(gate.port());
+        ASSERT_GE(fd, 0);
+        clients.push_back(fd);
+        ASSERT_TRUE(sendAll(fd, request));
+        // Each one is either with its handler or refused before the next is sent.
+        const int before = handlers.entered() + refusedCount;
+        ASSERT_TRUE(sdk::test::runMainQueueUntil(
+            [&] {
+                readAnswers(clients, answers);
+                refusedCount = static_cast<int>(std::count_if(answers.begin(), answers.end(), [&](const std::string& a) { return a.rfind(refused, 0) == 0; }));
+                return handlers.entered() + refusedCount > before;
+            },
+            kPatienceSeconds))
+            << "client " << i << " was neither served nor refused";
+        // (The gate answers a refusal before it lets go of what it held.)
+        EXPECT_TRUE(sdk::test::runMainQueueUntil(
+            [&] { return gate.server().heldRequestBytes() + gate.server().handedOverRequestBytes() <= kLimit; }, kPatienceSeconds));
+    }
+    const int kept = handlers.entered();
+    EXPECT_GE(kept, 1);
+    EXPECT_LE(static_cast<std::size_t>(kept), kLimit / kBody - 1);
+    EXPECT_EQ(static_cast<std::size_t>(kept + refusedCount), kClients);
+    EXPECT_GE(gate.server().handedOverRequestBytes(), static_cast<std::size_t>(kept) * kBody);
+    EXPECT_EQ(exchange(gate.port(), kHealth), "HTTP/1.1 200 OK");
+
+    // The workers' part alone fills the bound: a health check is still answered, a body is not.
+    gate.server().setHeldRequestBytesLimit(gate.server().handedOverRequestBytes());
+    EXPECT_EQ(exchange(gate.port(), kHealth), "HTTP/1.1 200 OK");
+    const std::string small = "POST /keep HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: 4096\r\n\r\n" +
+                              std::string(4096, 's');
+    EXPECT_EQ(exchange(gate.port(), small), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(handlers.entered(), kept);
+
+    // Let go, the kept ones are answered and count no more; a body is served again.
+    handlers.release();
+    std::size_t answeredKept = 0;
+    for (std::size_t i = 0; i < kClients; ++i) {
+        if (answers[i].rfind(refused, 0) == 0) continue;
+        EXPECT_EQ(statusLineOf(clients[i]), "HTTP/1.1 200 OK") << "client " << i;
+        ++answeredKept;
+    }
+    EXPECT_EQ(answeredKept, static_cast<std::size_t>(kept));
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return gate.server().handedOverRequestBytes() == 0; }, kPatienceSeconds));
+    gate.server().setHeldRequestBytesLimit(kLimit);
+    EXPECT_EQ(exchange(gate.port(), request), "HTTP/1.1 200 OK");
     for (int client : clients) ::close(client);
 }
 

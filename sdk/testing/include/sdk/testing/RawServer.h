@@ -8,20 +8,28 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sdk::test {
 
 // Answers every connection with the reply (none when empty) after reading what the client sent
 // first, up to a blank line or a TLS hello, and then closes it, or resets it (RST, as a peer that
-// drops the connection does) when made with Ending::reset.
+// drops the connection does) when made with Ending::reset. Made with several replies, it answers
+// its connections with them in turn (the last one from then on); Ending::halfClose ends its
+// sending side only and keeps the connection until the client closes it, as a server that
+// answered a kept-alive request and then went away does.
 class RawServer {
 public:
-    enum class Ending { close, reset };
+    enum class Ending { close, reset, halfClose };
 
-    explicit RawServer(std::string reply, Ending ending = Ending::close) : reply_(std::move(reply)), ending_(ending) {
+    explicit RawServer(std::string reply, Ending ending = Ending::close) : RawServer(std::vector<std::string>{std::move(reply)}, ending) {}
+    explicit RawServer(std::vector<std::string> replies, Ending ending = Ending::close) : replies_(std::move(replies)), ending_(ending) {
+        if (replies_.empty()) replies_.emplace_back();
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int yes = 1;
         ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -40,8 +48,11 @@ public:
         ::shutdown(fd_, SHUT_RDWR);
         ::close(fd_);
         if (thread_.joinable()) thread_.join();
+        for (int client : halfClosed_) ::close(client);
     }
     int port() const { return port_; }
+    // The connections accepted so far.
+    int connections() const { return accepted_.load(); }
     std::string url(const std::string& scheme, const std::string& path = "/") const {
         return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
     }
@@ -51,6 +62,8 @@ private:
         while (!stopping_) {
             int client = ::accept(fd_, nullptr, nullptr);
             if (client < 0) return;
+            const auto turn = static_cast<std::size_t>(accepted_.fetch_add(1));
+            const std::string& reply = replies_[std::min(turn, replies_.size() - 1)];
             std::string got;
             char buffer[4096];
             while (got.find("\r\n\r\n") == std::string::npos) {
@@ -59,7 +72,13 @@ private:
                 got.append(buffer, static_cast<std::size_t>(n));
                 if (!got.empty() && got[0] == '\x16') break;  // a TLS client hello
             }
-            if (!reply_.empty()) (void)::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            if (!reply.empty()) (void)::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            if (ending_ == Ending::halfClose) {
+                // Nothing more is sent; the connection stays open on this side until the server ends.
+                ::shutdown(client, SHUT_WR);
+                halfClosed_.push_back(client);
+                continue;
+            }
             if (ending_ == Ending::reset) {
                 // A zero linger time makes the close send RST instead of FIN.
                 linger noLinger{1, 0};
@@ -71,8 +90,10 @@ private:
         }
     }
 
-    std::string reply_;
+    std::vector<std::string> replies_;
     Ending ending_;
+    std::atomic<int> accepted_{0};
+    std::vector<int> halfClosed_;  // the serving thread's until it is joined
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
