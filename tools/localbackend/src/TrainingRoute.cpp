@@ -17,7 +17,8 @@
 //   POST /training-site/events/<event>/enroll (form fields user, country)
 //        the page that says she is enrolled (titled so); without a user: 400; an unknown event: 404.
 //        The enrolment is kept for that user while the back end runs (as the collections are):
-//        her event's page then says she is enrolled instead of offering the button again.
+//        her event's page then says she is enrolled (and is titled so) instead of offering the
+//        button again.
 #include "RestDemoSession.h"
 #include "Runtime.h"
 
@@ -216,9 +217,10 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
         if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", texts.bar));
         const auto user = req.get_param_value("user");
         std::string form;
+        const bool enrolled = !user.empty() && isEnrolled(config, user, req.matches[1].str());
         if (user.empty()) {
             form = "<p id=\"noUser\" class=\"note\">" + std::string(texts.noUser) + "</p>";
-        } else if (isEnrolled(config, user, req.matches[1].str())) {
+        } else if (enrolled) {
             form = enrolledNote(*event, texts);
         } else {
             form = "<form id=\"enroll\" method=\"post\" action=\"/training-site/events/" + req.matches[1].str() +
@@ -227,7 +229,8 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
                    "\"><button type=\"submit\" class=\"button\" id=\"enrollButton\">" + texts.enroll + "</button></form>";
         }
         const std::string query = "?user=" + percentEncoded(user) + "&country=" + percentEncoded(req.get_param_value("country"));
-        answerPage(res, 200, eventPage(*event, texts, form + otherEvents(config, req.matches[1].str(), texts, query)));
+        answerPage(res, 200, eventPage(*event, texts, form + otherEvents(config, req.matches[1].str(), texts, query),
+                                       enrolled ? texts.enrolledTitle : ""));
     });
     server.Post(R"(/training-site/events/([A-Za-z0-9_-]+)/enroll)", [config](const httplib::Request& req, httplib::Response& res) {
         const auto& texts = eventTexts(req.get_param_value("country"));

@@ -123,6 +123,9 @@ TEST(TrainingEventPages, AnEnrolmentIsShownAgainOnTheEventsPageForThatConsultant
         EXPECT_EQ(has(page->body, "id=\"enrollButton\""), !c.enrolled);
         if (c.enrolled) {
             EXPECT_TRUE(has(page->body, "¡Listo! Quedaste inscripta en Cuidado &lt;de&gt; la piel."));
+            EXPECT_TRUE(has(page->body, "<title>Inscripción confirmada · Cuidado &lt;de&gt; la piel</title>"));
+        } else {
+            EXPECT_FALSE(has(page->body, "Inscripción confirmada"));
         }
     }
 }
