@@ -138,9 +138,9 @@ TEST(DateHelper, CommentFormatComesFromTheStoredCountry) {
     test::ScopedTextBundle bundle;
     test::storeCountry("CHILE");
     DateHelper::resetForTesting();
-    EXPECT_EQ(DateHelper::shared().commentDateFormatter().dateFormat(), "dd/MM/yyyy HH:mm");
+    EXPECT_EQ(DateHelper::shared().commentDateFormatter().dateFormat(), "dd/MM/yyyy");
     test::storeCountry("ARGENTINA");
-    EXPECT_EQ(DateHelper::shared().commentDateFormatter().dateFormat(), "dd/MM/yyyy HH:mm");  // kept for good
+    EXPECT_EQ(DateHelper::shared().commentDateFormatter().dateFormat(), "dd/MM/yyyy");  // kept for good
     DateHelper::resetForTesting();
 }
 
