@@ -1,5 +1,5 @@
 // FixtureTextsTest.cpp — rules every bundled fixture keeps for what the screens show of it: a
-// delivery's tracing names each of its steps once.
+// delivery's tracing names each of its steps once, and a report picker names each report once.
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <sdk/testing/TreePaths.h>
 
@@ -57,6 +58,25 @@ TEST(FixtureTexts, ADeliverysTracingNamesEachStepOnce) {
         });
     });
     EXPECT_GT(tracings, 10);
+}
+
+TEST(FixtureTexts, AReportPickerNamesEachReportOnce) {
+    int pickers = 0;
+    forEachFixture([&](const std::string& path, const Json& fixture) {
+        if (!std::string_view(path).ends_with("GetSelectReports.json")) return;
+        forEachObject(fixture, [&](const Json& object) {
+            const auto reports = object.find("reports");
+            if (reports == object.end() || !reports->is_array()) return;
+            ++pickers;
+            std::set<std::string> names, ids;
+            for (const auto& report : *reports) {
+                if (!report.is_object()) continue;
+                EXPECT_TRUE(names.insert(report.value("name", std::string())).second) << path << ": " << report.dump();
+                EXPECT_TRUE(ids.insert(report.value("id", std::string())).second) << path << ": " << report.dump();
+            }
+        });
+    });
+    EXPECT_GE(pickers, 2);
 }
 
 }  // namespace
