@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev libicu-dev
   libcpp-httplib-dev libpng-dev libzint-dev libphonenumber-dev libpsl-dev libzxing-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core libpoppler-cpp-dev liblitehtml-dev
-  fonts-roboto-unhinted fonts-noto-color-emoji fonts-wqy-microhei
+  fonts-roboto-unhinted fonts-noto-color-emoji fonts-wqy-microhei fonts-tlwg-loma-otf
   libgtest-dev libgmock-dev libbenchmark-dev
   duktape-dev
   libjpeg62-turbo-dev libgif-dev libfontconfig-dev libfreetype-dev

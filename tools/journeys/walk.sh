@@ -189,12 +189,14 @@ while IFS= read -r earlier; do
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
 # A journey with a line "# offline" makes its own launch with the back end stopped (after the
-# earlier journeys it continues), as a consultant without a connection.
+# earlier journeys it continues), as a consultant without a connection: the phone is set to have
+# no network, so what it cannot reach fails as a phone offline fails.
 if grep -q '^# offline' "$journey" && [ -n "$backend_pid" ]; then
   echo "walk: the back end stops; the next launch has no connection"
   kill "$backend_pid" 2>/dev/null || true
   wait "$backend_pid" 2>/dev/null || true
   backend_pid=""
+  export ZV_NETWORK=offline
 fi
 status=0
 steps="$(dated "$journey")"

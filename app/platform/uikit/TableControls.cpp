@@ -2,6 +2,8 @@
 // field and the got-it card.
 #include "platform/uikit/TableControls.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Screen.h>
@@ -159,9 +161,16 @@ void ZVUnderstood::understood() {
 }
 
 std::function<std::optional<std::int64_t>()>& ZVUnderstoodViewController::storedUserCode() {
+    // The consultant the session is now for: the stored user, who is the one a leader acts as
+    // while she acts (the signed-in code stays the leader's).
     static std::function<std::optional<std::int64_t>()> reader = []() -> std::optional<std::int64_t> {
-        if (!sdk::UserDefaults::standard().object("userIdLogged")) return std::nullopt;
-        return sdk::UserDefaults::standard().integer("userIdLogged");
+        const auto stored = sdk::UserDefaults::standard().string("ZVUserKey");
+        if (!stored) return std::nullopt;
+        const auto user = nlohmann::json::parse(*stored, nullptr, /*allow_exceptions=*/false);
+        if (!user.is_object()) return std::nullopt;
+        const auto code = user.find("code");
+        if (code == user.end() || !code->is_number_integer()) return std::nullopt;
+        return code->get<std::int64_t>();
     };
     return reader;
 }

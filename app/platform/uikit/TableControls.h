@@ -135,7 +135,8 @@ public:
     const std::shared_ptr<ZVUnderstoodViewModel> viewModel;
     void setOnUnderstoodTapped(std::function<void(bool)> handler);
     void loadView() override;
-    // The signed-in consultant's code ("userIdLogged" by default; settable for the session area).
+    // The code of the stored user ("ZVUserKey"), the consultant the session is for; settable for the
+    // session area.
     static std::function<std::optional<std::int64_t>()>& storedUserCode();
 
 private:

@@ -254,6 +254,42 @@ TEST_F(HomeScreenTest, ContextMenusShareFromTheRowAndDownloadCanTurnIntoAShare) 
     EXPECT_EQ(shares->shares[1].from.lock(), screen);
 }
 
+// A finger held on a cover opens its context menu under it; its entries share and download that
+// magazine, as the menu's entries do.
+TEST_F(HomeScreenTest, AHeldCoverOpensItsContextMenu) {
+    configure(configuration(RovadaCore::Language::colombia, RovadaCore::Brand::home));
+    open();
+    waitForRows();
+    struct Case {
+        int row, item;
+        const char* entry;
+        const char* magazine;  // shared, or downloaded
+    };
+    for (const auto& c : {Case{1, 0, "Compartir", "c-1"}, Case{0, 1, "Descargar", "u-2"}}) {
+        SCOPED_TRACE(c.entry);
+        auto strip = row(c.row)->itemsCollectionView;
+        strip->layoutIfNeeded();
+        auto cover = strip->cellForItem(sdk::IndexPath{0, c.item});
+        ASSERT_TRUE(cover);
+        std::shared_ptr<sdk::GestureRecognizer> press;
+        for (const auto& gesture : cover->gestureRecognizers())
+            if (std::dynamic_pointer_cast<sdk::LongPressGestureRecognizer>(gesture)) press = gesture;
+        ASSERT_TRUE(press);
+        ASSERT_TRUE(press->fire(sdk::GestureRecognizer::State::began));
+        press->fire(sdk::GestureRecognizer::State::ended);
+        sdk::test::drainMainQueue();
+        auto top = window->rootViewController();
+        while (top && top->presentedViewController()) top = top->presentedViewController();
+        auto menu = std::dynamic_pointer_cast<sdk::MenuController>(top);
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(menu->choose(c.entry));
+        sdk::test::drainMainQueue();
+    }
+    ASSERT_EQ(shares->shares.size(), 1u);
+    EXPECT_EQ(shares->shares[0].magazine, "c-1");
+    EXPECT_EQ(downloads->downloads, std::vector<std::string>{"u-2"});
+}
+
 TEST_F(HomeScreenTest, ErrorsShowTheDialogInTheConfiguredLanguage) {
     struct Case {
         std::optional<RovadaCore::Language> language;

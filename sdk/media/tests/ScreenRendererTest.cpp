@@ -378,6 +378,22 @@ TEST(ScreenRenderer, CharactersTheScreensFaceLacksAreDrawnInAFaceThatHasThem) {
     EXPECT_TRUE(coloured);
 }
 
+// Thai is drawn in a Thai face of the machine, never as boxes: a consonant stands about as high as
+// a lower-case letter, where the box of an unknown character stands nearly to the line's top.
+TEST(ScreenRenderer, ThaiIsDrawnInAFaceThatHasIt) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 240, 60});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto thai = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 240, 60});
+    thai->setText("\xE0\xB8\x81\xE0\xB8\x99");  // U+0E01 U+0E19, two consonants
+    thai->font = sdk::Font::systemFont(40);
+    thai->textColor = sdk::Color::rgb255(0, 0, 0);
+    root->addSubview(thai);
+    auto image = sdk::ScreenRenderer::render(*root);
+    const int rows = inkedRows(image, sdk::Rect{0, 0, 240, 60});
+    EXPECT_GT(rows, 10);
+    EXPECT_LT(rows, 28);
+}
+
 TEST(ScreenRenderer, SecureFieldsShowBulletsAndWrappingLabelsTakeTheLinesTheyNeed) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 200});
     root->setBackgroundColor(sdk::Color::white(1));

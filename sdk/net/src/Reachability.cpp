@@ -5,6 +5,8 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace sdk {
@@ -36,8 +38,15 @@ bool usableAddress(const sockaddr* addr) {
 
 }  // namespace
 
+bool NetworkReachability::isSetOffline() {
+    if (auto o = currentOverride()) return !*o;
+    const char* setting = std::getenv("ZV_NETWORK");
+    return setting && std::strcmp(setting, "offline") == 0;
+}
+
 bool NetworkReachability::isConnected() {
     if (auto o = currentOverride()) return *o;
+    if (isSetOffline()) return false;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool connected = false;

@@ -1346,9 +1346,11 @@ DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long s
             case CURLE_ABORTED_BY_CALLBACK: code = URLError::cancelled; break;
             default: break;
         }
-        // Without any usable route the failure is the machine being offline.
+        // Without any usable route the failure is the machine being offline; a phone set to have
+        // no network reaches not even the loopback host.
         if ((code == URLError::cannotFindHost || code == URLError::cannotConnectToHost) &&
-            !isLoopbackHost(url->host().value_or("")) && !NetworkReachability::isConnected()) {
+            (!isLoopbackHost(url->host().value_or("")) || NetworkReachability::isSetOffline()) &&
+            !NetworkReachability::isConnected()) {
             code = URLError::notConnectedToInternet;
         }
     }

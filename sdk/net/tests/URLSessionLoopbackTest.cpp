@@ -2,6 +2,7 @@
 // requests by host name: the same answers, once each, on the queue promised, and a resuming
 // thread that never waits for the answer.
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/Reachability.h>
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
 
@@ -78,6 +79,40 @@ TEST(URLSessionLoopback, AnAddressAndANameGiveTheSameAnswersOnceEachOnTheMainQue
         EXPECT_EQ(out.body(), c.body);
         EXPECT_EQ(out.calls, 1);
         EXPECT_TRUE(out.onMainThread);
+    }
+}
+
+// A phone set to have no network (in flight mode, or told so by its setting) reaches not even
+// the loopback host: a refused connection there is the phone being offline. With its network,
+// the same refusal is the host's.
+TEST(URLSessionLoopback, APhoneSetOfflineIsOfflineForTheLoopbackToo) {
+    int closedPort = 0;
+    {
+        LocalServer gone;
+        closedPort = gone.port();
+    }
+    auto session = mainSession();
+    struct Case {
+        const char* what;
+        std::optional<bool> connected;  // the override, or none
+        const char* setting;             // ZV_NETWORK, or none
+        long error;
+    };
+    const Case cases[] = {
+        {"with its network", true, nullptr, sdk::URLError::cannotConnectToHost},
+        {"set offline", false, nullptr, sdk::URLError::notConnectedToInternet},
+        {"its setting offline", std::nullopt, "offline", sdk::URLError::notConnectedToInternet},
+        {"another setting", std::nullopt, "wifi", sdk::URLError::cannotConnectToHost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sdk::NetworkReachability::setOverride(c.connected);
+        if (c.setting) setenv("ZV_NETWORK", c.setting, 1);
+        const Outcome out = send(*session, request(at("127.0.0.1", closedPort, "/x"), "GET"));
+        unsetenv("ZV_NETWORK");
+        sdk::NetworkReachability::setOverride(std::nullopt);
+        EXPECT_EQ(out.errorCode(), c.error);
+        EXPECT_EQ(out.calls, 1);
     }
 }
 

@@ -3,16 +3,24 @@
 // notebook/. notebook/scenarios.json picks the status and fixture by the cart uuid (association)
 // or the consultant code (open carts, checkout), so that refusals, server errors and time-outs
 // can be asked for; a cart uuid it does not list is a cart the service does not have (404); "{{base}}" in an answer is this server's own address; a request without "Consultant-Token" is refused with 401.
+// A customer's cart belongs to the first consultant it is associated with, while the back end
+// runs (as the collections are kept): her association again answers the cart, any other
+// consultant's is refused as the cart of another consultant; the answer names the consultant
+// who asked.
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
 
 #include "LocalBackend.h"
+#include "Runtime.h"
 
 namespace LocalBackend {
 namespace {
 
 constexpr std::string_view kScenariosFixture = "notebook/scenarios.json";
+// The consultant each associated cart belongs to, by cart uuid (one record for the service).
+constexpr const char* kCartOwnersCollection = "notebookCartOwners";
+constexpr std::string_view kOtherConsultantFixture = "notebook/error_other_consultant.json";
 
 void answer(const LocalBackendConfig& config, const std::string& group, const std::string& key, const std::string& host,
             httplib::Response& res) {
@@ -60,7 +68,28 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
                                          "application/json");
                          return;
                      }
-                     answer(config, "association", req.matches[1], req.get_header_value("Host"), res);
+                     const std::string uuid = req.matches[1];
+                     const auto consultant = body["consultant"]["id"].get<std::uint64_t>();
+                     answer(config, "association", uuid, req.get_header_value("Host"), res);
+                     if (res.status != 200 || !config.runtime) return;
+                     auto cart = nlohmann::json::parse(res.body, nullptr, false);
+                     if (!cart.is_object()) return;
+                     {
+                         auto guard = config.runtime->state.lock();
+                         auto& owners = config.runtime->state.collectionOr(config, std::string(), kCartOwnersCollection,
+                                                                            nlohmann::json::object());
+                         if (!owners.is_object()) owners = nlohmann::json::object();
+                         const auto owner = owners.find(uuid);
+                         if (owner != owners.end() && *owner != consultant) {
+                             res.status = 500;
+                             auto refusal = readFixture(config, kOtherConsultantFixture);
+                             res.set_content(refusal ? *refusal : std::string("{}"), "application/json");
+                             return;
+                         }
+                         owners[uuid] = consultant;
+                     }
+                     if (cart.contains("consultant") && cart["consultant"].is_object()) cart["consultant"]["id"] = consultant;
+                     res.set_content(cart.dump(), "application/json");
                  });
     server.Get(R"(/notebook-bff/consultants/([A-Za-z]{2})/([0-9]{1,20})/sell-out-carts)",
                [config](const httplib::Request& req, httplib::Response& res) {

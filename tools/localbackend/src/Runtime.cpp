@@ -21,6 +21,12 @@ nlohmann::json* StateStore::collection(const LocalBackendConfig& config, const s
     return &it->second;
 }
 
+nlohmann::json& StateStore::collectionOr(const LocalBackendConfig& config, const std::string& persona,
+                                         const std::string& name, const nlohmann::json& empty) {
+    if (auto* found = collection(config, persona, name)) return *found;
+    return collections_.insert_or_assign(std::make_pair(persona, name), empty).first->second;
+}
+
 void StateStore::reset() {
     std::lock_guard lock(mutex_);
     collections_.clear();

@@ -25,6 +25,9 @@ class StateStore {
 public:
     // The persona's collection, or null JSON when it has no fixture. The caller holds lock().
     nlohmann::json* collection(const LocalBackendConfig& config, const std::string& persona, const std::string& name);
+    // The same, starting as `empty` when no fixture gives one (a record only mutations fill).
+    nlohmann::json& collectionOr(const LocalBackendConfig& config, const std::string& persona, const std::string& name,
+                                 const nlohmann::json& empty);
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(mutex_); }
     // Back to the fixtures.
     void reset();

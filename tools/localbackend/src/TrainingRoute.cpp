@@ -16,7 +16,11 @@
 //        that country's language.
 //   POST /training-site/events/<event>/enroll (form fields user, country)
 //        the page that says she is enrolled (titled so); without a user: 400; an unknown event: 404.
+//        The enrolment is kept for that user while the back end runs (as the collections are):
+//        her event's page then says she is enrolled (and is titled so) instead of offering the
+//        button again.
 #include "RestDemoSession.h"
+#include "Runtime.h"
 
 #include <array>
 #include <cctype>
@@ -152,6 +156,33 @@ std::string otherEvents(const LocalBackendConfig& config, const std::string& id,
     return rows.empty() ? std::string() : "<h2 id=\"others\">" + std::string(texts.others) + "</h2>" + rows;
 }
 
+// Each user's enrolments: the ids of the events she enrolled in.
+constexpr const char* kEnrolmentsCollection = "trainingEnrolments";
+
+bool isEnrolled(const LocalBackendConfig& config, const std::string& user, const std::string& event) {
+    if (!config.runtime || user.empty()) return false;
+    auto guard = config.runtime->state.lock();
+    const auto& enrolments = config.runtime->state.collectionOr(config, user, kEnrolmentsCollection, json::array());
+    if (!enrolments.is_array()) return false;
+    for (const auto& id : enrolments)
+        if (id.is_string() && id.get<std::string>() == event) return true;
+    return false;
+}
+
+void enrol(const LocalBackendConfig& config, const std::string& user, const std::string& event) {
+    if (!config.runtime || user.empty() || isEnrolled(config, user, event)) return;
+    auto guard = config.runtime->state.lock();
+    auto& enrolments = config.runtime->state.collectionOr(config, user, kEnrolmentsCollection, json::array());
+    if (!enrolments.is_array()) enrolments = json::array();
+    enrolments.push_back(event);
+}
+
+// What an enrolled user reads where the button was.
+std::string enrolledNote(const json& event, const EventTexts& texts) {
+    return "<p id=\"enrolled\" class=\"card\"><b>" + std::string(texts.enrolled) + htmlEscaped(ownText(event, "title", texts)) +
+           ".</b> " + texts.reminder + "</p>";
+}
+
 void answerPage(httplib::Response& res, int status, const std::string& page) {
     res.status = status;
     res.set_content(page, "text/html; charset=utf-8");
@@ -186,8 +217,11 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
         if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", texts.bar));
         const auto user = req.get_param_value("user");
         std::string form;
+        const bool enrolled = !user.empty() && isEnrolled(config, user, req.matches[1].str());
         if (user.empty()) {
             form = "<p id=\"noUser\" class=\"note\">" + std::string(texts.noUser) + "</p>";
+        } else if (enrolled) {
+            form = enrolledNote(*event, texts);
         } else {
             form = "<form id=\"enroll\" method=\"post\" action=\"/training-site/events/" + req.matches[1].str() +
                    "/enroll\"><input type=\"hidden\" name=\"user\" value=\"" + htmlEscaped(user) +
@@ -195,7 +229,8 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
                    "\"><button type=\"submit\" class=\"button\" id=\"enrollButton\">" + texts.enroll + "</button></form>";
         }
         const std::string query = "?user=" + percentEncoded(user) + "&country=" + percentEncoded(req.get_param_value("country"));
-        answerPage(res, 200, eventPage(*event, texts, form + otherEvents(config, req.matches[1].str(), texts, query)));
+        answerPage(res, 200, eventPage(*event, texts, form + otherEvents(config, req.matches[1].str(), texts, query),
+                                       enrolled ? texts.enrolledTitle : ""));
     });
     server.Post(R"(/training-site/events/([A-Za-z0-9_-]+)/enroll)", [config](const httplib::Request& req, httplib::Response& res) {
         const auto& texts = eventTexts(req.get_param_value("country"));
@@ -203,10 +238,8 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
         if (!event) return answerPage(res, 404, simpleWebPage(texts.title, "<p id=\"unknown\">" + std::string(texts.unknown) + "</p>", texts.bar));
         if (req.get_param_value("user").empty())
             return answerPage(res, 400, eventPage(*event, texts, "<p id=\"noUser\" class=\"error\">" + std::string(texts.noUser) + "</p>"));
-        answerPage(res, 200, eventPage(*event, texts,
-                                       "<p id=\"enrolled\" class=\"card\"><b>" + std::string(texts.enrolled) +
-                                           htmlEscaped(ownText(*event, "title", texts)) + ".</b> " + texts.reminder + "</p>",
-                                       texts.enrolledTitle));
+        enrol(config, req.get_param_value("user"), req.matches[1].str());
+        answerPage(res, 200, eventPage(*event, texts, enrolledNote(*event, texts), texts.enrolledTitle));
     });
     server.Post("/training-sso/api/services/integrationLogin/sso", [](const httplib::Request& req, httplib::Response& res) {
         auto body = json::parse(req.body, nullptr, false);

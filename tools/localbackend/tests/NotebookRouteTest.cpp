@@ -49,6 +49,36 @@ TEST_F(NotebookRouteTest, AssociationAnswersTheCartAndItsScenarios) {
     }
 }
 
+// A customer's cart registers for one consultant: the first to associate it, who may open the
+// link again; every other consultant is refused, and the cart stays hers.
+TEST_F(NotebookRouteTest, ACustomersCartRegistersForTheFirstConsultantOnly) {
+    const std::string path = "/notebook-bff/sell-out-carts/3f2504e0-4f89-41d3-9a0c-0305e82c3301";
+    struct Case {
+        std::uint64_t consultant;
+        int status;
+        const char* message;  // the refusal's, or none for the cart
+    };
+    const Case cases[] = {{1001, 200, nullptr},
+                          {1001, 200, nullptr},
+                          {2002, 500, "ERROR_CART_OTHER_CONSULTANT"},
+                          {3003, 500, "ERROR_CART_OTHER_CONSULTANT"},
+                          {1001, 200, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.consultant);
+        auto res = client->Patch(path.c_str(), token(), json{{"consultant", {{"id", c.consultant}}}}.dump(), "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        auto doc = json::parse(res->body, nullptr, false);
+        ASSERT_TRUE(doc.is_object());
+        if (c.message) {
+            EXPECT_EQ(doc["error"]["message"], c.message);
+        } else {
+            EXPECT_EQ(doc["consultant"]["id"], c.consultant);
+            EXPECT_EQ(doc["cart"]["cartUuid"], "3f2504e0-4f89-41d3-9a0c-0305e82c3301");
+        }
+    }
+}
+
 // The service associates only a cart it has: a made-up uuid, hexadecimal or not, is answered
 // as the client error of a cart not found, never as a registered cart.
 TEST_F(NotebookRouteTest, AssociationRefusesACartTheServiceDoesNotHave) {

@@ -100,5 +100,35 @@ TEST(TrainingEventPages, AnEventsPageShowsItInTheCountrysLanguageWithItsEnrolmen
     EXPECT_EQ(unknownEnroll->status, 404);
 }
 
+TEST(TrainingEventPages, AnEnrolmentIsShownAgainOnTheEventsPageForThatConsultantOnly) {
+    Backend backend;
+    auto client = backend.client();
+    auto enrolled = client.Post("/training-site/events/2/enroll", httplib::Params{{"user", "1001"}, {"country", "ar"}});
+    ASSERT_TRUE(enrolled);
+    ASSERT_EQ(enrolled->status, 200);
+    // Enrolling again changes nothing.
+    ASSERT_TRUE(client.Post("/training-site/events/2/enroll", httplib::Params{{"user", "1001"}, {"country", "ar"}}));
+    struct Case {
+        const char* path;
+        bool enrolled;  // the page says so instead of offering the button
+    };
+    for (const auto& c : {Case{"/training-site/events/2?user=1001&country=ar", true},
+                          Case{"/training-site/events/2?user=1002&country=ar", false},
+                          Case{"/training-site/events/3?user=1001&country=ar", false}}) {
+        SCOPED_TRACE(c.path);
+        auto page = client.Get(c.path);
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->status, 200);
+        EXPECT_EQ(has(page->body, "id=\"enrolled\""), c.enrolled);
+        EXPECT_EQ(has(page->body, "id=\"enrollButton\""), !c.enrolled);
+        if (c.enrolled) {
+            EXPECT_TRUE(has(page->body, "¡Listo! Quedaste inscripta en Cuidado &lt;de&gt; la piel."));
+            EXPECT_TRUE(has(page->body, "<title>Inscripción confirmada · Cuidado &lt;de&gt; la piel</title>"));
+        } else {
+            EXPECT_FALSE(has(page->body, "Inscripción confirmada"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace training_event_pages_test

@@ -311,6 +311,8 @@ TEST(ZVOrderCellViewModel, ComputesTheCardsTextsOnceFromTheOrder) {
     EXPECT_FALSE(card.isOrderStatusCanceled);
     const std::string argentina = card.strDate;
     EXPECT_NE(argentina, "--/--/----");
+    // "FECHA Y HORA": the day and the time of the order.
+    EXPECT_EQ(argentina, "20/05/2024 10:00");
 
     // Peru shows the same order five hours earlier.
     ZVPersistencyCoordinator::save(sdk::PropertyValue("PERU"), ZVPersistencyKey::country);

@@ -6,6 +6,8 @@
 
 #include <sdk/ui/Alerts.h>
 
+#include <VizGraphQLClient/VizGraphQLClient.h>
+
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
@@ -109,6 +111,9 @@ void PersonateInteractor::impersonate(const std::string& codeText, bool isImpers
             self->service->refreshUserColor(*user);
             self->service->impersonatorMayImpersonate = isImpersonated && allowed;
             self->service->setImpersonated(isImpersonated);
+            // The answers kept so far are of the consultant the session was for: none of them may
+            // stand for the one it is for now (a workshop's attendants, asked by the workshop alone).
+            if (auto client = VizGraphQLClient::VizGraphQLClient::shared()) client->dropCachedAnswers();
             if (self->router) self->router->setState(ZVAppState::home);
             self->trackResult("success");
             if (self->sessionUpdater_) self->sessionUpdater_->update(isImpersonated);

@@ -11,6 +11,7 @@
 #include "platform/authentication/impersonation/PersonateInteractor.h"
 #include "platform/authentication/impersonation/ZVImpersonationViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 
 namespace Zadovov::test::impersonation_test {
@@ -115,6 +116,37 @@ TEST_F(ImpersonationTest, TheLeaderActsAsHerConsultantAndLeavesIt) {
     EXPECT_EQ(stored("accessToken"), token);
     EXPECT_EQ(events, (std::vector<std::string>{"view_content:view:null:false", "select_content:click:1001:false",
                                                 "select_content:view:success:true", "select_content:view:success:true"}));
+}
+
+// What the session asked before acting (or before leaving it) is not answered again for the
+// consultant it is for now: a workshop, asked by its id alone, has her attendants each time.
+TEST_F(ImpersonationTest, AnswersKeptForOneConsultantDoNotStandForTheNext) {
+    signInAs(kLeaderCode, kLeaderPassword);
+    GraphQLEventsClient events(client());
+    auto attendantsOfWorkshop = [&] {
+        std::vector<std::string> names;
+        bool done = false;
+        events.fetchEvent("1001", [&](Result<ZVEvent> result) {
+            if (const auto* event = result.successValue(); event && event->attendants) {
+                for (const auto& attendant : *event->attendants) names.push_back(attendant.name.value_or(""));
+            }
+            done = true;
+        });
+        EXPECT_TRUE(waitFor([&] { return done; }));
+        return names;
+    };
+    const std::vector<std::string> leaders{"Ana Pérez", "Marta Gómez"};
+    const std::vector<std::string> anas{"Lucía Rojas", "Ángela Torres", "Marta Gómez"};
+    EXPECT_EQ(attendantsOfWorkshop(), leaders);
+
+    personate->execute(navigation);
+    acceptAlert(kDemoCode);
+    ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
+    EXPECT_EQ(attendantsOfWorkshop(), anas);
+
+    leave->execute(navigation);
+    ASSERT_TRUE(waitFor([&] { return !service->isImpersonated() && currentCode() == 2002; }));
+    EXPECT_EQ(attendantsOfWorkshop(), leaders);
 }
 
 TEST_F(ImpersonationTest, AConsultantWithoutTheRightCannotImpersonate) {

@@ -122,7 +122,10 @@ TEST(ZVUnderstood, RemembersPerConsultantThatTheCardWasRead) {
     test::writeFile(bundle.root() / "AR.strings",
                     test::table({{"understood-argentina", "Escaneá el QR"}, {"understood.gotIt", "Entendido"}}));
     test::storeCountry("ARGENTINA");
-    sdk::UserDefaults::standard().set(sdk::PropertyValue(12345), "userIdLogged");
+    // The card is the stored user's: a leader acting as a consultant (her code stays the signed-in
+    // one) reads the consultant's.
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(7007), "userIdLogged");
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string(R"({"code":12345,"name":"Ana"})")), "ZVUserKey");
     auto vm = std::make_shared<ZVUnderstoodViewModel>("qr.understood.", "Título", "Descripción");
     auto screen = std::make_shared<ZVUnderstoodViewController>(vm);
     std::vector<bool> taps;
@@ -137,13 +140,23 @@ TEST(ZVUnderstood, RemembersPerConsultantThatTheCardWasRead) {
     EXPECT_TRUE(sdk::UserDefaults::standard().boolean("qr.understood.12345"));
     EXPECT_EQ(taps, (std::vector<bool>{true}));
 
-    sdk::UserDefaults::standard().set(sdk::PropertyValue(777), "userIdLogged");
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string(R"({"code":777})")), "ZVUserKey");
     test::storeCountry("CHILE");
     auto other = std::make_shared<ZVUnderstoodViewController>(vm);
     other->loadViewIfNeeded();
     EXPECT_EQ(other->card()->userString, "qr.understood.777");
     EXPECT_FALSE(sdk::UserDefaults::standard().boolean("qr.understood.777"));
     EXPECT_EQ(other->card()->qrText->text(), "");
+
+    // No stored user, or a record that does not read: no key, so nothing is remembered for anyone.
+    for (const std::string& stored : {std::string("not json"), std::string(R"({"code":"777"})")}) {
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(stored), "ZVUserKey");
+        auto none = std::make_shared<ZVUnderstoodViewController>(vm);
+        none->loadViewIfNeeded();
+        EXPECT_FALSE(none->card()->userString.has_value()) << stored;
+    }
+    sdk::UserDefaults::standard().removeObject("ZVUserKey");
+    sdk::UserDefaults::standard().removeObject("userIdLogged");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // shortcuts strip.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Menu.h>
 
@@ -97,6 +99,9 @@ public:
     void setupAdditionalConfiguration() override;
 
     std::string describedText() const override { return nameLabel->text(); }
+    // The menu a finger held on the cover opens under it, asked for when the press begins; none
+    // (the default, and again after a reuse) opens nothing.
+    void setContextMenu(std::function<std::shared_ptr<sdk::Menu>()> menu);
 
     const std::shared_ptr<sdk::ImageView> imageView = std::make_shared<sdk::ImageView>();
     const std::shared_ptr<MagazineShadowView> shadowContainer = std::make_shared<MagazineShadowView>();
@@ -106,6 +111,8 @@ public:
     sdk::Size imageSize;
 
 private:
+    std::function<std::shared_ptr<sdk::Menu>()> contextMenu_;
+    std::shared_ptr<sdk::LongPressGestureRecognizer> press_;
     // The cover's size as `setup` gives it, kept to take the next cover's size.
     std::shared_ptr<sdk::Constraint> imageWidthConstraint_;
     std::shared_ptr<sdk::Constraint> imageHeightConstraint_;

@@ -132,7 +132,7 @@ public:
     using RovadaCore::VIPViewController<ShareOptionsInteracting>::VIPViewController;
     void viewDidLoad() override;
     void buildViewHierarchy() override;
-    void setupConstraints() override {}
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override;
     void display(const std::vector<ShareOptionViewModel>& shareOptions, bool hidesSubtitle) override;
     ShareViewSource shareViewSource() const override { return ShareViewSource::ofView(continueButton); }

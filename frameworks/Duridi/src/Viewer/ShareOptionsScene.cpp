@@ -87,19 +87,41 @@ void RadioGroupView::setOptions(std::vector<ShareOptionViewModel> options) {
     for (auto& row : rows_) row->removeFromSuperview();
     rows_.clear();
     std::weak_ptr<RadioGroupView> weak = std::static_pointer_cast<RadioGroupView>(shared_from_this());
+    std::shared_ptr<sdk::View> above;
     for (std::size_t i = 0; i < options_.size(); ++i) {
         auto row = std::make_shared<RadioOptionView>(options_[i]);
         row->addSubview(row->radioOptionImageView);
         row->addSubview(row->titleLabel);
         row->addSubview(row->subtitleLabel);
         row->translatesAutoresizingMaskIntoConstraints = false;
+        // Each row under the one before: the radio mark, then its title over its subtitle.
+        for (auto part : std::initializer_list<std::shared_ptr<sdk::View>>{row->radioOptionImageView, row->titleLabel, row->subtitleLabel})
+            part->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(row);
+        sdk::Constraint::activate({
+            row->topAnchor().constraintEqualTo(above ? above->bottomAnchor() : topAnchor(), above ? 16.0 : 0.0),
+            row->leadingAnchor().constraintEqualTo(leadingAnchor()),
+            row->trailingAnchor().constraintEqualTo(trailingAnchor()),
+            row->radioOptionImageView->topAnchor().constraintEqualTo(row->topAnchor()),
+            row->radioOptionImageView->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+            row->radioOptionImageView->widthAnchor().constraintEqualToConstant(24),
+            row->radioOptionImageView->heightAnchor().constraintEqualToConstant(24),
+            row->titleLabel->topAnchor().constraintEqualTo(row->topAnchor(), 2),
+            row->titleLabel->leadingAnchor().constraintEqualTo(row->radioOptionImageView->trailingAnchor(), 12),
+            row->titleLabel->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+            row->subtitleLabel->topAnchor().constraintEqualTo(row->titleLabel->bottomAnchor(), 4),
+            row->subtitleLabel->leadingAnchor().constraintEqualTo(row->titleLabel->leadingAnchor()),
+            row->subtitleLabel->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+            row->bottomAnchor().constraintEqualTo(row->subtitleLabel->bottomAnchor()),
+        });
+        above = row;
         const int index = static_cast<int>(i);
         row->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak, index](sdk::GestureRecognizer&) {
             if (auto group = weak.lock()) group->select(index);
         }));
-        addSubview(row);
         rows_.push_back(row);
     }
+    if (above) bottomAnchor().constraintEqualTo(above->bottomAnchor())->setActive(true);
     if (!rows_.empty()) rows_.front()->setSelected(true);
 }
 
@@ -213,6 +235,34 @@ void ShareOptionsViewController::buildViewHierarchy() {
     }
 }
 
+void ShareOptionsViewController::setupConstraints() {
+    // The close button at the top's end, the headline beside it, then the subtitle, the options
+    // and the footer down the sheet, and the continue button at its foot.
+    auto root = view();
+    const auto guide = root->safeAreaLayoutGuide();
+    sdk::Constraint::activate({
+        closeButton->topAnchor().constraintEqualTo(guide->topAnchor(), 16),
+        closeButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        closeButton->widthAnchor().constraintEqualToConstant(40),
+        closeButton->heightAnchor().constraintEqualToConstant(40),
+        headlineLabel->topAnchor().constraintEqualTo(closeButton->bottomAnchor(), 8),
+        headlineLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 24),
+        headlineLabel->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -24),
+        subtitleLabel->topAnchor().constraintEqualTo(headlineLabel->bottomAnchor(), 12),
+        subtitleLabel->leadingAnchor().constraintEqualTo(headlineLabel->leadingAnchor()),
+        subtitleLabel->trailingAnchor().constraintEqualTo(headlineLabel->trailingAnchor()),
+        radioGroupView->topAnchor().constraintEqualTo(subtitleLabel->bottomAnchor(), 24),
+        radioGroupView->leadingAnchor().constraintEqualTo(headlineLabel->leadingAnchor()),
+        radioGroupView->trailingAnchor().constraintEqualTo(headlineLabel->trailingAnchor()),
+        footerLabel->topAnchor().constraintEqualTo(radioGroupView->bottomAnchor(), 24),
+        footerLabel->leadingAnchor().constraintEqualTo(headlineLabel->leadingAnchor()),
+        footerLabel->trailingAnchor().constraintEqualTo(headlineLabel->trailingAnchor()),
+        continueButton->leadingAnchor().constraintEqualTo(headlineLabel->leadingAnchor()),
+        continueButton->trailingAnchor().constraintEqualTo(headlineLabel->trailingAnchor()),
+        continueButton->bottomAnchor().constraintEqualTo(guide->bottomAnchor(), -24),
+    });
+}
+
 void ShareOptionsViewController::setupAdditionalConfiguration() {
     auto root = view();
     root->setBackgroundColor(VizDS::VizColors::background());
@@ -230,6 +280,12 @@ void ShareOptionsViewController::setupAdditionalConfiguration() {
                               "Los puntos y la comisión de las ventas siempre serán para ti!",
                               "The earned commission and points are always yours!",
                               "La comisión de las ventas siempre será para ti."));
+    headlineLabel->font = VizDS::VizFonts::font(5, 2);
+    headlineLabel->textColor = VizDS::VizColors::highlight();
+    for (const auto& label : {headlineLabel, subtitleLabel, footerLabel}) label->numberOfLines = 0;
+    subtitleLabel->textColor = VizDS::VizColors::mediumEmphasis();
+    footerLabel->font = VizDS::VizFonts::font(11, 0);
+    footerLabel->textColor = VizDS::VizColors::mediumEmphasis();
     continueButton->configure(pick("Continuar", "Continuar", "Continuar", "Continue", "Continuar"));
     closeButton->accessibilityLabel = pick("Fechar", "Cerrar", "Cerrar", "Close", "Cerrar");
     std::weak_ptr<ShareOptionsViewController> weak = std::static_pointer_cast<ShareOptionsViewController>(shared_from_this());

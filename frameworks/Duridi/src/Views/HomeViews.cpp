@@ -216,6 +216,21 @@ void ContentItemCollectionViewCell::setup(const ContentItemViewModel& viewModel,
 void ContentItemCollectionViewCell::prepareForReuse() {
     sdk::CollectionViewCell::prepareForReuse();
     imageView->imageURL.clear();  // the loader no longer delivers the earlier cover here
+    contextMenu_ = nullptr;
+}
+
+void ContentItemCollectionViewCell::setContextMenu(std::function<std::shared_ptr<sdk::Menu>()> menu) {
+    contextMenu_ = std::move(menu);
+    if (press_) return;
+    std::weak_ptr<ContentItemCollectionViewCell> weak =
+        std::static_pointer_cast<ContentItemCollectionViewCell>(shared_from_this());
+    press_ = std::make_shared<sdk::LongPressGestureRecognizer>([weak](sdk::GestureRecognizer& press) {
+        if (press.state() != sdk::GestureRecognizer::State::began) return;
+        auto cell = weak.lock();
+        if (!cell || !cell->contextMenu_) return;
+        if (auto shown = cell->contextMenu_()) sdk::presentMenu(shown, cell);
+    });
+    addGestureRecognizer(press_);
 }
 
 // MARK: Section row
@@ -315,6 +330,11 @@ std::shared_ptr<sdk::CollectionViewCell> HomeSectionTableViewCell::cellForItemAt
     if (!cell || path.row < 0 || path.row >= static_cast<int>(items.size())) return cell;
     const auto& item = items[static_cast<std::size_t>(path.row)];
     cell->setup(ContentItemViewModel{item.imageUrl, item.name, item.badge, color}, sdk::Size{122, 166});
+    std::weak_ptr<HomeSectionTableViewCell> weak = std::static_pointer_cast<HomeSectionTableViewCell>(shared_from_this());
+    cell->setContextMenu([weak, index = path.row]() -> std::shared_ptr<sdk::Menu> {
+        auto row = weak.lock();
+        return row ? row->contextMenu(index) : nullptr;
+    });
     return cell;
 }
 

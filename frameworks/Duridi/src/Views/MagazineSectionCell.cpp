@@ -155,6 +155,11 @@ std::shared_ptr<sdk::CollectionViewCell> MagazineSectionView::cellForItemAt(sdk:
     const MagazineViewModel cover(magazine);
     cell->setup(ContentItemViewModel{cover.imageUrl, magazine.name, magazine.badge, badgeColor.value_or(ZizoColors::orange())},
                 collectionItemSize.value_or(sdk::CollectionViewFlowLayout::automaticSize));
+    std::weak_ptr<MagazineSectionView> weak = std::static_pointer_cast<MagazineSectionView>(shared_from_this());
+    cell->setContextMenu([weak, index = path.row]() -> std::shared_ptr<sdk::Menu> {
+        auto view = weak.lock();
+        return view ? view->contextMenu(index) : nullptr;
+    });
     return cell;
 }
 

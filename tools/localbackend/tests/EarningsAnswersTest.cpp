@@ -1,0 +1,106 @@
+// EarningsAnswersTest.cpp — the earnings simulator over real HTTP with the bundled fixtures: the
+// estimate follows the figures asked, and without figures it is the consultant's own.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "LocalBackend.h"
+
+namespace earnings_answers_test {
+namespace {
+
+using Json = nlohmann::json;
+
+class EarningsAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server->start(error)) << error;
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+    }
+
+    // The operation's root object for that consultant's session, or null.
+    Json ask(const std::string& consultant, const std::string& operation, const Json& variables, const char* root) {
+        const Json request = {{"operationName", operation}, {"variables", variables},
+                              {"query", "query " + operation + " { " + root + " }"}};
+        auto answer = client->Post("/graphql", httplib::Headers{{"Authorization", "Bearer " + server->issueAccessToken(consultant)}},
+                                   request.dump(), "application/json");
+        if (!answer || answer->status != 200) return Json();
+        const auto json = Json::parse(answer->body, nullptr, false);
+        if (!json.is_object() || !json.contains("data") || !json["data"].is_object()) return Json();
+        return json["data"].value(root, Json());
+    }
+
+    std::unique_ptr<LocalBackend::Server> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+Json challenges(std::initializer_list<std::pair<int, Json>> values) {
+    Json list = Json::array();
+    for (const auto& [code, value] : values) list.push_back({{"code", code}, {"value", value}});
+    return list;
+}
+
+TEST_F(EarningsAnswersTest, TheRemunerationEstimateFollowsTheChallengesAsked) {
+    const Json base = {{"userId", "7007"}, {"cycle", 202601}, {"structureCode", 1}, {"structureLevel", 1}};
+    // Her own estimate: 35000 with 15 active, 48000 billed, 80 retention and 5 new consultants.
+    const auto own = ask("7007", "GetUserCalculateEarnings", base, "userCalculateEarnings");
+    ASSERT_TRUE(own.is_object());
+    EXPECT_DOUBLE_EQ(own.value("earnings", 0.0), 35000.0);
+    struct Case {
+        const char* what;
+        Json challenges;
+        double earnings;
+        std::vector<Json> values;  // the answer's challenge values, in the asked order
+    };
+    const Case cases[] = {
+        {"her own figures", challenges({{1, 15}, {2, 48000}, {3, 80}, {4, 5}}), 35000.0, {15.0, 48000.0, 80.0, 5.0}},
+        {"two figures typed, two left empty", challenges({{1, 20}, {2, 55000}, {3, nullptr}, {4, nullptr}}), 39250.0,
+         {20.0, 55000.0, 80.0, 5.0}},
+        {"other figures", challenges({{1, 10}, {2, 40000}, {3, 90}, {4, 8}}), 32250.0, {10.0, 40000.0, 90.0, 8.0}},
+        {"every figure nothing", challenges({{1, 0}, {2, 0}, {3, 0}, {4, 0}}), 6250.0, {0.0, 0.0, 0.0, 0.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json variables = base;
+        variables["challenges"] = c.challenges;
+        const auto answer = ask("7007", "GetUserCalculateEarnings", variables, "userCalculateEarnings");
+        ASSERT_TRUE(answer.is_object());
+        EXPECT_DOUBLE_EQ(answer.value("earnings", -1.0), c.earnings);
+        ASSERT_EQ(answer["challenges"].size(), c.values.size());
+        for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(answer["challenges"][i]["value"], c.values[i]) << i;
+        EXPECT_EQ(answer.value("cacheId", std::string()), "7007");
+    }
+}
+
+TEST_F(EarningsAnswersTest, TheCalculatorsEstimateFollowsItsThreeFigures) {
+    struct Case {
+        Json goals;
+        double earnings;
+    };
+    // The billing less the balance at 25% under ten active consultants, 30% from ten, and 1000 a
+    // consultant.
+    const Case cases[] = {{Json::array({10, 1500.5, 200}), 10000 + 1300.5 * 0.3},
+                          {Json::array({9, 1500.5, 200}), 9000 + 1300.5 * 0.25},
+                          {Json::array({20, 100000, 0}), 20000 + 100000 * 0.3},
+                          {Json::array({0, 100, 500}), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goals.dump());
+        const auto answer = ask("2002", "GetUserEarnings", {{"userId", "2002"}, {"goals", c.goals}, {"cycle", 202601}}, "userEarnings");
+        ASSERT_TRUE(answer.is_object());
+        EXPECT_DOUBLE_EQ(answer.value("earnings", -1.0), c.earnings);
+        EXPECT_DOUBLE_EQ(answer.value("percentage1", 0.0), 0.25);
+        EXPECT_DOUBLE_EQ(answer.value("percentage2", 0.0), 0.3);
+    }
+    // Without figures, the cycle's own estimate.
+    const auto own = ask("2002", "GetUserEarnings", {{"userId", "2002"}, {"goals", Json::array()}, {"cycle", 202601}}, "userEarnings");
+    ASSERT_TRUE(own.is_object());
+    EXPECT_DOUBLE_EQ(own.value("earnings", 0.0), 35000.0);
+}
+
+}  // namespace
+}  // namespace earnings_answers_test
