@@ -7,37 +7,14 @@
 
 #include <memory>
 
-#include "LocalBackend.h"
+#include "StartedBackend.h"
 
 namespace earnings_answers_test {
 namespace {
 
 using Json = nlohmann::json;
 
-class EarningsAnswersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
-        std::string error;
-        ASSERT_TRUE(server->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
-    }
-
-    // The operation's root object for that consultant's session, or null.
-    Json ask(const std::string& consultant, const std::string& operation, const Json& variables, const char* root) {
-        const Json request = {{"operationName", operation}, {"variables", variables},
-                              {"query", "query " + operation + " { " + root + " }"}};
-        auto answer = client->Post("/graphql", httplib::Headers{{"Authorization", "Bearer " + server->issueAccessToken(consultant)}},
-                                   request.dump(), "application/json");
-        if (!answer || answer->status != 200) return Json();
-        const auto json = Json::parse(answer->body, nullptr, false);
-        if (!json.is_object() || !json.contains("data") || !json["data"].is_object()) return Json();
-        return json["data"].value(root, Json());
-    }
-
-    std::unique_ptr<LocalBackend::Server> server;
-    std::unique_ptr<httplib::Client> client;
-};
+using EarningsAnswersTest = LocalBackendTest::BundledBackendTest;
 
 Json challenges(std::initializer_list<std::pair<int, Json>> values) {
     Json list = Json::array();

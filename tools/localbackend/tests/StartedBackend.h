@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,33 @@ struct StartedBackend {
     httplib::Client client() { return httplib::Client("127.0.0.1", server->port()); }
     LocalBackend::LocalBackendConfig config;
     std::unique_ptr<LocalBackend::Server> server;
+};
+
+// A back end over the bundled fixtures, started for each test, asked as a consultant of them.
+class BundledBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server->start(error)) << error;
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+    }
+
+    // The GraphQL operation's root object, asked in that consultant's session, or null.
+    nlohmann::json ask(const std::string& consultant, const std::string& operation, const nlohmann::json& variables,
+                       const char* root) {
+        const nlohmann::json request = {{"operationName", operation}, {"variables", variables},
+                                        {"query", "query " + operation + " { " + root + " }"}};
+        auto answer = client->Post("/graphql", httplib::Headers{{"Authorization", "Bearer " + server->issueAccessToken(consultant)}},
+                                   request.dump(), "application/json");
+        if (!answer || answer->status != 200) return nlohmann::json();
+        const auto json = nlohmann::json::parse(answer->body, nullptr, false);
+        if (!json.is_object() || !json.contains("data") || !json["data"].is_object()) return nlohmann::json();
+        return json["data"].value(root, nlohmann::json());
+    }
+
+    std::unique_ptr<LocalBackend::Server> server;
+    std::unique_ptr<httplib::Client> client;
 };
 
 }  // namespace LocalBackendTest
