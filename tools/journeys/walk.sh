@@ -118,6 +118,9 @@ export ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV="${ZV_INFO_ROVADA_RECEIVER_ORIGIN_DEV:
 # The selling framework's content and components gateways take the back end's whole origin.
 export ZV_INFO_ROVADA_GATEWAY_HOST_DEV="${ZV_INFO_ROVADA_GATEWAY_HOST_DEV:-$backend}"
 export ZV_INFO_ROVADA_COMPONENTS_HOST_DEV="${ZV_INFO_ROVADA_COMPONENTS_HOST_DEV:-$backend}"
+# The branded home's catalogue-share service and the key the back end's stand-in expects.
+export ZV_INFO_ROVADA_CATALOG_SHARE_HOST_DEV="${ZV_INFO_ROVADA_CATALOG_SHARE_HOST_DEV:-$backend}"
+export ZV_INFO_ROVADA_CATALOG_SHARE_API_KEY_DEV="${ZV_INFO_ROVADA_CATALOG_SHARE_API_KEY_DEV:-3f0c1d9e-6a52-4b7e-9d1a-2c7e5b8f4a10}"
 export ZV_INFO_NOTEBOOK_HOST_DEV="${ZV_INFO_NOTEBOOK_HOST_DEV:-$backend}"
 # The data-deletion service and its token endpoint, with a client credential for the walk.
 export ZV_INFO_LGPD_SERVICE_HOST_DEV="${ZV_INFO_LGPD_SERVICE_HOST_DEV:-$backend}"

@@ -100,8 +100,9 @@ TEST_F(HomeBannersTest, TheHomesBannersComeFromTheLocalComponentsGatewayWithTheT
     });
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
     ASSERT_TRUE(banners);
-    ASSERT_EQ(banners->size(), 3u);
+    ASSERT_EQ(banners->size(), 4u);
     EXPECT_EQ((*banners)[0].id.kind, HomeBannerIdentifier::Kind::createYourPosts);
+    EXPECT_EQ((*banners)[3].id.kind, HomeBannerIdentifier::Kind::chatbot);  // kept only when her link came
     auto posts = backend.received("/graphql-consultants/test/received");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0]["status"], 200);

@@ -193,6 +193,7 @@ Json billsOf(const LocalBackendConfig& config, const Member& member, const Json&
         if (!ordered) continue;
         Json bill = paid;
         bill["orderNumber"] = number;
+        bill["user"] = member.self.code;
         auto& installment = bill["installment"];
         installment["number"] = std::stoll("9" + text(order.value("id", Json())));
         installment["orderingNumber"] = std::stoll(number);

@@ -241,6 +241,21 @@ struct Failure {
     std::string message, code;
 };
 
+// "own": "<path>": when the variables' "userId" names the person answered for (one code, hers),
+// only her own items are kept: those whose path holds her code. A leader's list holds her group's
+// rows beside hers; asked for one person's, it answers that person's alone. Without a "userId"
+// (a leader's network list) or with one that names nobody, every item stays.
+bool ownedByAnother(const Context& ctx, const Json& rule, const Json& item) {
+    const auto own = rule.find("own");
+    if (own == rule.end() || !own->is_string() || !ctx.request.persona) return false;
+    const Json* named = at(ctx.request.variables, "userId");
+    if (!named) return false;
+    const Json* code = named->is_array() ? (named->size() == 1 ? &(*named)[0] : nullptr) : named;
+    if (!code || !sameValue(*code, Json(ctx.request.persona->code))) return false;
+    const Json* whose = at(item, own->get<std::string>());
+    return !whose || !sameValue(*whose, Json(ctx.request.persona->code));
+}
+
 // Filters and search over the collection's items, then the page the variables ask for.
 std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source) {
     Json kept = Json::array();
@@ -251,7 +266,7 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
         if (const Json* v = at(ctx.request.variables, search.value("variable", std::string("search")))) needle = lowered(textOf(*v));
     }
     for (const auto& item : source) {
-        bool keep = true;
+        bool keep = !ownedByAnother(ctx, rule, item);
         for (auto f = filters.begin(); keep && f != filters.end(); ++f) {
             const Json* wanted = at(ctx.request.variables, f.key());
             // Nothing asked (no value, null, an empty text or an empty list) filters nothing.

@@ -32,6 +32,9 @@
 //                  consultants, leaders and managers
 //   selling-banners the selling home's banners of the content-management components gateway
 //                  shown above its sections
+//   chatbot        the selling home's banners of the components gateway with the main brand's
+//                  chat-catalogue banner ("md_show_banner_chatbot"), which opens the screen
+//                  that copies the consultant's catalogue link
 #include <httplib.h>
 
 #include <map>
@@ -71,6 +74,8 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"personal-data", {{"show_zorudede_profile_ios", "true"}}},
         {"mgm-banner", {{"show_mgm_banner", R"({"show":true,"ShowToCB":true,"ShowToLeader":true,"ShowToManager":true})"}}},
         {"selling-banners", {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"}})"}}},
+        {"chatbot",
+         {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true","md_show_banner_chatbot":"true"}})"}}},
     };
     return table;
 }

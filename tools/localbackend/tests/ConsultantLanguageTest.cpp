@@ -155,7 +155,7 @@ TEST_F(ConsultantLanguageTest, TheBannersPicturesAndPagesAndTheShortcutsPagesAre
         auto res = client->Post("/graphql-consultants/graphql", body.dump(), "application/json");
         ASSERT_TRUE(res && res->status == 200);
         const auto banners = json::parse(res->body, nullptr, false)["data"]["components"][0]["banner_full"];
-        ASSERT_EQ(banners.size(), 3u);
+        ASSERT_EQ(banners.size(), 4u);
         int pages = 0;
         for (const auto& banner : banners) {
             EXPECT_EQ(served(banner.value("image", ""), "image/png").substr(0, 4), "\x89PNG");

@@ -818,6 +818,41 @@ TEST_F(PersonaAnswers, EachOperationAnswersForThePersonItIsAskedAbout) {
     }
 }
 
+// Her own orders list (asked by her code) holds only her orders, so its points of the running
+// cycle are her growth's; a leader's network list (asked as leader) holds her group's orders too.
+// One figure, one value: a leader's list of her own orders does not add her group's points.
+TEST_F(PersonaAnswers, HerOwnOrdersListHoldsHerOrdersAndHerNetworksHerGroups) {
+    const std::string running = std::to_string(LocalBackend::servedCycle());
+    std::size_t leadersWithGroupOrders = 0;
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        if (!hasOwn(code, "collections/orders.json")) continue;
+        double ownPoints = 0;
+        std::set<std::string> own;
+        const json ownRows = data(code, "GetOrders", {{"userId", code}, {"page", 1}, {"pageSize", 200}})["orders"];
+        for (const auto& row : ownRows) {
+            EXPECT_EQ(digitsOf(row["user"]), code) << "order " << row.value("id", "") << " of her own list";
+            own.insert(row.value("id", ""));
+            if (digitsOf(row["cycle"]) == running) ownPoints += row.value("totalPoints", 0.0);
+        }
+        const json statuses = data(code, "GetOrdersStatus", {{"userId", code}, {"page", 1}, {"pageSize", 200}})["orders"];
+        EXPECT_EQ(statuses.size(), own.size()) << "her list's status rows are those of her orders";
+        const auto figures = ownOrdersByCycle(code);
+        EXPECT_TRUE(sameAmount(ownPoints, figures.count(running) ? figures.at(running).points : 0.0)) << ownPoints;
+        if (hasOwn(code, "graphql/GetUserGrowth.json") && !answerOf(code, "graphql/GetUserGrowth.json").contains("answers")) {
+            const json requirement = answerOf(code, "graphql/GetUserGrowth.json")["data"]["userGrowth"]["requirements"][0];
+            EXPECT_TRUE(sameAmount(ownPoints, requirement.value("currentValue", -1.0)))
+                << "her own orders' points of the cycle " << ownPoints << ", her growth's " << requirement.value("currentValue", -1.0);
+        }
+        std::set<std::string> network;
+        const json networkRows = data(code, "GetOrders", {{"leaderId", code}, {"page", 1}, {"pageSize", 200}})["orders"];
+        for (const auto& row : networkRows) network.insert(row.value("id", ""));
+        EXPECT_TRUE(std::includes(network.begin(), network.end(), own.begin(), own.end()));
+        if (network.size() > own.size()) ++leadersWithGroupOrders;
+    }
+    EXPECT_GE(leadersWithGroupOrders, 1u) << "no leader's network list holds her group's orders";
+}
+
 // An order's total and points are those of its items; each product has one name of its own; its
 // products page counts the units its detail counts; the list and the detail tell the same order.
 TEST_F(PersonaAnswers, HerOrdersAddUp) {

@@ -15,6 +15,8 @@
 #include <Rovada/LoadingGate.h>
 #include <Rovada/RovadaServices.h>
 
+#include "ZizoHome/ZizoHomeRequests.h"
+
 namespace Rovada {
 
 namespace {
@@ -64,7 +66,11 @@ void HomeService::fetchChatbotBanner(RovadaEnvironment environment, const std::s
                                      const std::string& shopID, ChatbotCompletion completion) {
     auto fetch = chatbotFetch();
     if (!fetch) {
-        completion(std::nullopt);
+        // The catalogue-share service both homes ask: its short link, else its original one.
+        ZizoHomeWorker().fetchChatbotBanner(environment, country, cbId, shopID,
+                                            [completion = std::move(completion)](auto result) {
+                                                completion(result ? result.value().link() : std::nullopt);
+                                            });
         return;
     }
     sdk::DispatchQueue::global().async([fetch, environment, country, cbId, shopID, completion = std::move(completion)] {
