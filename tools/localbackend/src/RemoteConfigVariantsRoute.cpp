@@ -29,6 +29,10 @@
 //                  consultants, leaders and managers
 //   selling-banners the selling home's banners of the content-management components gateway
 //                  shown above its sections
+//   branded-home   the selling framework's branded home ("md_zizo") with the tabs of two brands
+//                  ("md_brand_tabs") and their per-brand switches ("md_toggles"): the main brand's
+//                  keyboard and posts banners, search and stories buttons; the second brand's
+//                  posts banner
 #include <httplib.h>
 
 #include <map>
@@ -66,6 +70,13 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"personal-data", {{"show_zorudede_profile_ios", "true"}}},
         {"mgm-banner", {{"show_mgm_banner", R"({"show":true,"ShowToCB":true,"ShowToLeader":true,"ShowToManager":true})"}}},
         {"selling-banners", {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"}})"}}},
+        {"branded-home",
+         {{"md_zizo", "true"},
+          {"md_brand_tabs",
+           R"([{"name":"ZODOD","header":"Zodod","color":"#EB6619"},{"name":"VIVOZI","header":"Vivozi","color":"#6221BD"}])"},
+          {"md_toggles",
+           R"({"ZODOD":{"md_enable_keyboard":"true","md_create_your_posts":"true","md_show_content_searchButton":"true","md_show_moldure":"true"},)"
+           R"("VIVOZI":{"md_create_your_posts":"true"}})"}}},
     };
     return table;
 }
