@@ -7,6 +7,7 @@
 
 #include <Duridi/HomeAnalytics.h>
 #include <Duridi/Localize.h>
+#include <Duridi/MagazineSectionCell.h>
 
 namespace Duridi {
 
@@ -67,9 +68,51 @@ std::string directSalesSubtitle() {
 
 RadioOptionView::RadioOptionView(ShareOptionViewModel option) : radioOption(std::move(option)) {
     titleLabel->setText(radioOption.title);
-    titleLabel->numberOfLines = 0;
     subtitleLabel->setText(radioOption.subtitle);
+}
+
+std::shared_ptr<RadioOptionView> RadioOptionView::make(ShareOptionViewModel option) {
+    auto row = std::make_shared<RadioOptionView>(std::move(option));
+    row->setupView();
+    return row;
+}
+
+void RadioOptionView::buildViewHierarchy() {
+    textStackView->addArrangedSubview(titleLabel);
+    textStackView->addArrangedSubview(subtitleLabel);
+    rootStackView->addArrangedSubview(radioOptionImageView);
+    rootStackView->addArrangedSubview(textStackView);
+    addSubview(rootStackView);
+}
+
+void RadioOptionView::setupConstraints() {
+    for (const auto& view : std::initializer_list<std::shared_ptr<sdk::View>>{rootStackView, textStackView, titleLabel,
+                                                                              subtitleLabel, radioOptionImageView})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    auto margins = layoutMarginsGuide();
+    sdk::Constraint::activate({
+        rootStackView->topAnchor().constraintEqualTo(margins->topAnchor()),
+        rootStackView->leadingAnchor().constraintEqualTo(margins->leadingAnchor()),
+        rootStackView->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        rootStackView->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+        titleLabel->heightAnchor().constraintGreaterThanOrEqualTo(radioOptionImageView->heightAnchor()),
+    });
+}
+
+void RadioOptionView::setupAdditionalConfiguration() {
+    rootStackView->axis = sdk::StackView::Axis::horizontal;
+    rootStackView->spacing = VizDS::VizSpacing::small;
+    rootStackView->alignment = sdk::StackView::Alignment::firstBaseline;
+    textStackView->axis = sdk::StackView::Axis::vertical;
+    textStackView->spacing = VizDS::VizSpacing::small;
+    radioOptionImageView->contentMode = sdk::ContentMode::center;
+    radioOptionImageView->contentHuggingPriority[0] = radioOptionImageView->contentHuggingPriority[1] = 1000;
+    radioOptionImageView->compressionResistancePriority[0] = radioOptionImageView->compressionResistancePriority[1] = 1000;
+    titleLabel->font = VizDS::VizFonts::font(5, 1);
+    titleLabel->numberOfLines = 0;
+    subtitleLabel->font = VizDS::VizFonts::font(8, 0);
     subtitleLabel->numberOfLines = 0;
+    layoutMargins = sdk::EdgeInsets{VizDS::VizSpacing::small, 0, VizDS::VizSpacing::small, 0};
     setSelected(false);
 }
 
@@ -80,7 +123,20 @@ void RadioOptionView::setSelected(bool selected) {
     radioOptionImageView->setTintColor(selected ? std::optional<sdk::Color>() : VizDS::VizColors::mediumEmphasis());
 }
 
-std::shared_ptr<RadioGroupView> RadioGroupView::make() { return std::make_shared<RadioGroupView>(); }
+std::shared_ptr<RadioGroupView> RadioGroupView::make() {
+    auto group = std::make_shared<RadioGroupView>();
+    group->rootStackView->axis = sdk::StackView::Axis::vertical;
+    group->rootStackView->spacing = VizDS::VizSpacing::small;
+    group->rootStackView->translatesAutoresizingMaskIntoConstraints = false;
+    group->addSubview(group->rootStackView);
+    sdk::Constraint::activate({
+        group->rootStackView->topAnchor().constraintEqualTo(group->topAnchor()),
+        group->rootStackView->leadingAnchor().constraintEqualTo(group->leadingAnchor()),
+        group->rootStackView->trailingAnchor().constraintEqualTo(group->trailingAnchor()),
+        group->rootStackView->bottomAnchor().constraintEqualTo(group->bottomAnchor()),
+    });
+    return group;
+}
 
 void RadioGroupView::setOptions(std::vector<ShareOptionViewModel> options) {
     options_ = std::move(options);
@@ -88,16 +144,13 @@ void RadioGroupView::setOptions(std::vector<ShareOptionViewModel> options) {
     rows_.clear();
     std::weak_ptr<RadioGroupView> weak = std::static_pointer_cast<RadioGroupView>(shared_from_this());
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        auto row = std::make_shared<RadioOptionView>(options_[i]);
-        row->addSubview(row->radioOptionImageView);
-        row->addSubview(row->titleLabel);
-        row->addSubview(row->subtitleLabel);
+        auto row = RadioOptionView::make(options_[i]);
         row->translatesAutoresizingMaskIntoConstraints = false;
         const int index = static_cast<int>(i);
         row->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak, index](sdk::GestureRecognizer&) {
             if (auto group = weak.lock()) group->select(index);
         }));
-        addSubview(row);
+        rootStackView->addArrangedSubview(row);
         rows_.push_back(row);
     }
     if (!rows_.empty()) rows_.front()->setSelected(true);
@@ -205,18 +258,78 @@ void ShareOptionsViewController::buildViewHierarchy() {
     closeButton = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault, 0);
     closeButton->configure(VizDSIcons::getIcon("outlined-navigation-close"));
     closeButton->accessibilityIdentifier = "closeButton";
+    auto separator = std::make_shared<SeparatorView>();
+    separator->setupView();
+    separatorView = separator;
+    headerStackView->addArrangedSubview(closeButton);
+    headerStackView->addArrangedSubview(headlineLabel);
+    contentStackView->addArrangedSubview(subtitleLabel);
+    contentStackView->addArrangedSubview(radioGroupView);
+    contentStackView->addArrangedSubview(footerLabel);
+    topStackView->addArrangedSubview(headerStackView);
+    topStackView->addArrangedSubview(separatorView);
+    topStackView->addArrangedSubview(contentStackView);
+    rootStackView->addArrangedSubview(topStackView);
+    rootStackView->addArrangedSubview(continueButton);
+    view()->addSubview(rootStackView);
+}
+
+void ShareOptionsViewController::setupConstraints() {
     auto root = view();
-    for (auto subview : std::initializer_list<std::shared_ptr<sdk::View>>{closeButton, headlineLabel, subtitleLabel, radioGroupView,
-                                                                          footerLabel, continueButton}) {
+    for (const auto& subview : std::initializer_list<std::shared_ptr<sdk::View>>{
+             closeButton, headlineLabel, headerStackView, separatorView, subtitleLabel, radioGroupView, footerLabel,
+             contentStackView, topStackView, continueButton, rootStackView})
         subview->translatesAutoresizingMaskIntoConstraints = false;
-        root->addSubview(subview);
-    }
+    const double small = VizDS::VizSpacing::small;
+    auto margins = root->layoutMarginsGuide();
+    auto contentMargins = contentStackView->layoutMarginsGuide();
+    sdk::Constraint::activate({
+        rootStackView->topAnchor().constraintEqualTo(margins->topAnchor()),
+        rootStackView->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+        rootStackView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        rootStackView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        topStackView->leadingAnchor().constraintEqualTo(rootStackView->leadingAnchor()),
+        headerStackView->leadingAnchor().constraintEqualTo(topStackView->leadingAnchor()),
+        separatorView->leadingAnchor().constraintEqualTo(topStackView->leadingAnchor()),
+        subtitleLabel->leadingAnchor().constraintEqualTo(contentMargins->leadingAnchor()),
+        radioGroupView->leadingAnchor().constraintEqualTo(contentMargins->leadingAnchor()),
+        footerLabel->leadingAnchor().constraintEqualTo(contentMargins->leadingAnchor(), 40),
+        continueButton->leadingAnchor().constraintEqualTo(rootStackView->leadingAnchor(), small),
+    });
 }
 
 void ShareOptionsViewController::setupAdditionalConfiguration() {
     auto root = view();
     root->setBackgroundColor(VizDS::VizColors::background());
     root->setTintColor(VizDS::VizColors::primary());
+    const double small = VizDS::VizSpacing::small;
+    root->layoutMargins.top = small;
+    root->layoutMargins.bottom = small;
+    rootStackView->axis = sdk::StackView::Axis::vertical;
+    rootStackView->spacing = small;
+    rootStackView->distribution = sdk::StackView::Distribution::equalSpacing;
+    rootStackView->alignment = sdk::StackView::Alignment::center;
+    topStackView->axis = sdk::StackView::Axis::vertical;
+    topStackView->spacing = small;
+    headerStackView->axis = sdk::StackView::Axis::horizontal;
+    headerStackView->spacing = small;
+    headerStackView->alignment = sdk::StackView::Alignment::center;
+    headerStackView->isLayoutMarginsRelativeArrangement = true;
+    headerStackView->layoutMargins = sdk::EdgeInsets{0, small, 0, small};
+    contentStackView->axis = sdk::StackView::Axis::vertical;
+    contentStackView->alignment = sdk::StackView::Alignment::trailing;
+    contentStackView->spacing = small;
+    contentStackView->isLayoutMarginsRelativeArrangement = true;
+    contentStackView->layoutMargins = sdk::EdgeInsets{0, small, 0, small};
+    contentStackView->preservesSuperviewLayoutMargins = false;
+    headlineLabel->font = VizDS::VizFonts::font(5, 2);
+    headlineLabel->numberOfLines = 0;
+    headlineLabel->textColor = VizDS::VizColors::highEmphasis();
+    for (const auto& label : {subtitleLabel, footerLabel}) {
+        label->font = VizDS::VizFonts::font(9, 0);
+        label->numberOfLines = 0;
+        label->textColor = VizDS::VizColors::highEmphasis();
+    }
     headlineLabel->setText(pick("Como deseja vender?", "Cómo deseás recibir el pedido de tu cliente?",
                                 "Cómo deseas recibir el pedido de tu cliente?", "How would you like to get orders from customers?",
                                 "¿Cómo deseas recibir el pedido de tu cliente?"));
