@@ -112,6 +112,12 @@ VizIconButton::VizIconButton(Style style, int sizeStep)
         sdk::ControlEvent::touchUpInside);
 }
 
+Divider::Divider() {
+    setBackgroundColor(VizColors::lowEmphasis());
+    // Stretched along its line, never thicker than its hairline.
+    contentHuggingPriority[1] = sdk::LayoutPriority::required;
+}
+
 VizTextField::VizTextField(AvailableTheme theme) : theme_(theme) {
     borderStyle = BorderStyle::roundedRect;
     record("theme " + std::to_string(rawValue(theme)));

@@ -412,6 +412,21 @@ TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow)
     }
 }
 
+TEST(VizDSComponents, ADividerIsAHairlineAsWideAsItIsPlaced) {
+    auto container = std::make_shared<sdk::View>(sdk::Rect{0, 0, 320, 100});
+    auto divider = std::make_shared<Divider>();
+    container->addSubview(divider);
+    divider->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        divider->topAnchor().constraintEqualTo(container->topAnchor(), 40),
+        divider->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        divider->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+    });
+    container->layoutIfNeeded();
+    EXPECT_EQ(divider->frame(), (sdk::Rect{16, 40, 288, 1}));
+    EXPECT_EQ(divider->backgroundColor(), VizDS::VizColors::lowEmphasis());
+}
+
 TEST(VizDSComponents, AnIconButtonsStyleBackgroundAndStateDecideHowItsGlyphIsDrawn) {
     const auto icon = VizDSIcons::getIcon(*VizDSIcons::icon("outlined-action-help"));
     struct Case { const char* name; VizIconButton::Style style; sdk::Color tint; bool circle; };

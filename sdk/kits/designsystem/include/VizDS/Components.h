@@ -216,8 +216,13 @@ private:
     std::string text_;
 };
 
-// A hairline.
-class Divider : public sdk::View {};
+// A hairline: one point high, in the low-emphasis colour, as wide as it is placed.
+class Divider : public sdk::View {
+public:
+    static constexpr double thickness = 1;
+    Divider();
+    sdk::Size intrinsicContentSize() const override { return {noIntrinsicMetric, thickness}; }
+};
 
 // The list row of the design system.
 class VizListItemCell : public sdk::TableViewCell {
