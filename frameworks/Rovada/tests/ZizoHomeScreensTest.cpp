@@ -534,7 +534,9 @@ TEST(ZizoKeyboardOnboarding, ActivateShowsTheNoticeAndOpensTheSettingsOrMore) {
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
     EXPECT_EQ(screen->summaryTableView()->numberOfRows(0), 3);
-    EXPECT_EQ(screen->summaryTableView()->cellForRow({0, 0})->textLabel()->text(), "¿Qué es?");
+    auto first = std::dynamic_pointer_cast<SummaryTableViewCell>(screen->summaryTableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->titleLabel->text(), "¿Qué es?");
     EXPECT_EQ(screen->openSettingsButton()->currentTitle(), "Activar Teclado Zodod");
 
     sdk::finder::tap(screen->openSettingsButton());
@@ -575,6 +577,61 @@ TEST(ZizoKeyboardOnboarding, ActivateShowsTheNoticeAndOpensTheSettingsOrMore) {
     auto detail = std::dynamic_pointer_cast<KeyboardFullAccessDetailViewController>(navigation->viewControllers()[1]);
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->headlineLabel()->text(), "Información importante");
+    RovadaServices::reset();
+}
+
+TEST(ZizoKeyboardOnboarding, TheSummaryRowsStandAboveTheActivateButtonAndTheDetailScrolls) {
+    sdk::test::ScopedManualClock clock;
+    zizotest::ZizoState state;
+    RovadaServices::language = RovadaCore::Language::argentina;
+    auto screen = std::dynamic_pointer_cast<KeyboardOnboardingViewController>(
+        KeyboardOnboardingFactory::make(state.container(), std::make_shared<FakeSettingsOpener>()));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    screen->view()->layoutIfNeeded();
+    const auto root = screen->view();
+    const auto table = screen->summaryTableView()->frame(), button = screen->openSettingsButton()->frame();
+    EXPECT_DOUBLE_EQ(table.y(), 0);
+    EXPECT_DOUBLE_EQ(table.width(), root->bounds().width());
+    EXPECT_DOUBLE_EQ(button.y(), table.maxY() + VizDS::VizSpacing::small);
+    const auto margins = root->effectiveLayoutMargins();
+    EXPECT_DOUBLE_EQ(button.maxY(), root->bounds().height() - margins.bottom);
+    EXPECT_DOUBLE_EQ(button.x(), margins.left);
+    EXPECT_GT(button.height(), 0);
+    // Each row is a summary cell: its headline over its text, at real sizes, one under the other.
+    double below = 0;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        auto cell = std::dynamic_pointer_cast<SummaryTableViewCell>(screen->summaryTableView()->cellForRow({0, row}));
+        ASSERT_TRUE(cell);
+        EXPECT_GE(cell->frame().y(), below);
+        below = cell->frame().maxY();
+        EXPECT_GT(cell->titleLabel->frame().height(), 0);
+        EXPECT_GE(cell->subtitleLabel->frame().y(), cell->titleLabel->frame().maxY());
+    }
+
+    // The detail: its text at the top of a scroll view as wide as the screen, its button below.
+    auto detail = std::dynamic_pointer_cast<KeyboardFullAccessDetailViewController>(
+        KeyboardFullAccessDetailFactory::make(state.container(), std::make_shared<FakeSettingsOpener>()));
+    navigation->pushViewController(detail, false);
+    sdk::test::drainMainQueue();
+    detail->view()->layoutIfNeeded();
+    const auto droot = detail->view();
+    EXPECT_EQ(detail->scrollView()->frame(), droot->bounds());
+    EXPECT_DOUBLE_EQ(detail->rootStackView()->frame().width(), droot->bounds().width());
+    const auto margins2 = droot->effectiveLayoutMargins();
+    EXPECT_GE(detail->rootStackView()->frame().height(), droot->bounds().height() - margins2.top - margins2.bottom - 0.5);
+    const auto on = [&](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), droot); };
+    const auto headline = on(detail->headlineLabel()), body = on(detail->bodyLabel()),
+               enable = on(detail->enableKeyboardButton());
+    EXPECT_DOUBLE_EQ(headline.x(), VizDS::VizSpacing::small);
+    EXPECT_GT(headline.height(), 0);
+    EXPECT_GE(body.y(), headline.maxY());
+    EXPECT_GT(body.height(), headline.height());
+    EXPECT_GE(enable.y(), body.maxY());
+    EXPECT_DOUBLE_EQ(enable.width(), droot->bounds().width() - 2 * VizDS::VizSpacing::small);
     RovadaServices::reset();
 }
 
