@@ -610,6 +610,7 @@ TEST(ZizoKeyboardOnboarding, TheSummaryRowsStandAboveTheActivateButtonAndTheDeta
         below = cell->frame().maxY();
         EXPECT_GT(cell->titleLabel->frame().height(), 0);
         EXPECT_GE(cell->subtitleLabel->frame().y(), cell->titleLabel->frame().maxY());
+        EXPECT_GT(cell->subtitleLabel->frame().height(), cell->titleLabel->frame().height());
     }
 
     // The detail: its text at the top of a scroll view as wide as the screen, its button below.

@@ -1,6 +1,8 @@
 // KeyboardOnboardingScene.cpp — the custom keyboard's introduction and full-access information.
 #include "KeyboardOnboardingScene.h"
 
+#include <algorithm>
+
 #include <sdk/ui/Application.h>
 
 #include <Rovada/KitViews.h>
@@ -193,6 +195,8 @@ void KeyboardOnboardingViewController::buildViewHierarchy() {
     summaryTableView_->allowsSelection = false;
     summaryTableView_->setBackgroundColor(sdk::Color::clear());
     summaryTableView_->accessibilityIdentifier = "summaryTableView";
+    // Each row as high as its headline and text need.
+    summaryTableView_->rowHeight = sdk::TableView::automaticDimension;
     summaryTableView_->registerCell(std::string(kSummaryCell), [](const std::string& id) {
         return makeView<SummaryTableViewCell>(id);
     });
