@@ -1,6 +1,9 @@
 // HomeViews.cpp — palette, view models, the cover cell, the section row and the shortcuts strip.
 #include <Duridi/HomeViews.h>
 
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/Menu.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -315,6 +318,23 @@ std::shared_ptr<sdk::CollectionViewCell> HomeSectionTableViewCell::cellForItemAt
     if (!cell || path.row < 0 || path.row >= static_cast<int>(items.size())) return cell;
     const auto& item = items[static_cast<std::size_t>(path.row)];
     cell->setup(ContentItemViewModel{item.imageUrl, item.name, item.badge, color}, sdk::Size{122, 166});
+    // A finger held on a cover opens its menu (share, download) under it; the cover it opens for
+    // is the one the cell shows at that moment.
+    bool pressable = false;
+    for (const auto& g : cell->gestureRecognizers()) pressable = pressable || std::dynamic_pointer_cast<sdk::LongPressGestureRecognizer>(g);
+    if (!pressable) {
+        std::weak_ptr<sdk::View> weakRow = weak_from_this();
+        std::weak_ptr<sdk::CollectionViewCell> weakCell = cell;
+        cell->addGestureRecognizer(std::make_shared<sdk::LongPressGestureRecognizer>([weakRow, weakCell](sdk::GestureRecognizer& press) {
+            if (press.state() != sdk::GestureRecognizer::State::began) return;
+            auto row = std::dynamic_pointer_cast<HomeSectionTableViewCell>(weakRow.lock());
+            auto cover = weakCell.lock();
+            if (!row || !cover) return;
+            auto at = row->itemsCollectionView->indexPathForCell(*cover);
+            if (!at) return;
+            if (auto menu = row->contextMenu(at->row)) sdk::presentMenu(menu, cover);
+        }));
+    }
     return cell;
 }
 
