@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/Menu.h>
+
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
@@ -288,6 +291,27 @@ TEST_F(HomeScreenTest, AHeldCoverOpensItsContextMenu) {
     ASSERT_EQ(shares->shares.size(), 1u);
     EXPECT_EQ(shares->shares[0].magazine, "c-1");
     EXPECT_EQ(downloads->downloads, std::vector<std::string>{"u-2"});
+}
+
+TEST_F(HomeScreenTest, AFingerHeldOnACoverOpensItsMenuUnderIt) {
+    configure(configuration(RovadaCore::Language::colombia, RovadaCore::Brand::zodod));
+    open();
+    waitForRows();
+    auto cover = row(1)->itemsCollectionView->cellForItem({0, 0});
+    ASSERT_TRUE(cover);
+    std::shared_ptr<sdk::GestureRecognizer> press;
+    for (const auto& g : cover->gestureRecognizers())
+        if (std::dynamic_pointer_cast<sdk::LongPressGestureRecognizer>(g)) press = g;
+    ASSERT_TRUE(press);
+    ASSERT_TRUE(press->fire(sdk::GestureRecognizer::State::began));
+    sdk::test::drainMainQueue();
+    auto menu = std::dynamic_pointer_cast<sdk::MenuController>(screen->presentedViewController());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->menu()->title, "Minha Zodod 05");
+    ASSERT_TRUE(menu->choose("Compartir"));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(shares->shares.size(), 1u);
+    EXPECT_EQ(shares->shares[0].magazine, "c-1");
 }
 
 TEST_F(HomeScreenTest, ErrorsShowTheDialogInTheConfiguredLanguage) {

@@ -110,4 +110,46 @@ TEST_F(ShareOptionsSceneTest, TextsByMarketAndClosing) {
     EXPECT_TRUE(backend.gatewayReceived().empty());
 }
 
+TEST_F(ShareOptionsSceneTest, TheSheetStacksItsHeaderOptionsAndFooterAboveTheContinueButton) {
+    configure(configuration(RovadaCore::Language::argentina, RovadaCore::Brand::zodod, DuridiEnvironment::development, 1,
+                            std::string("shop-9")));
+    auto sheet = openFromShare();
+    ASSERT_TRUE(sheet);
+    sheet->view()->layoutIfNeeded();
+    const auto root = sheet->view();
+    const auto on = [&](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), root); };
+    const double width = root->bounds().width();
+    // Top to bottom: the close button beside the headline, the hairline, the subtitle, the two
+    // rows, the footer and the continue button at the foot of the sheet.
+    const auto close = on(sheet->closeButton), headline = on(sheet->headlineLabel), separator = on(sheet->separatorView),
+               subtitle = on(sheet->subtitleLabel), footer = on(sheet->footerLabel), button = on(sheet->continueButton);
+    const auto& rows = sheet->radioGroupView->radioOptionViews();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto first = on(rows[0]), second = on(rows[1]);
+    for (const auto& frame : {close, headline, separator, subtitle, first, second, footer, button}) {
+        EXPECT_GT(frame.width(), 0);
+        EXPECT_GT(frame.height(), 0);
+        EXPECT_GE(frame.x(), 0);
+        EXPECT_LE(frame.maxX(), width + 0.5);
+    }
+    EXPECT_DOUBLE_EQ(close.x(), VizDS::VizSpacing::small);
+    EXPECT_GT(headline.x(), close.maxX());
+    EXPECT_DOUBLE_EQ(separator.height(), 1);
+    EXPECT_DOUBLE_EQ(separator.width(), width);
+    EXPECT_GE(separator.y(), std::max(close.maxY(), headline.maxY()));
+    EXPECT_GE(subtitle.y(), separator.maxY());
+    EXPECT_GE(first.y(), subtitle.maxY());
+    EXPECT_GE(second.y(), first.maxY());
+    EXPECT_GE(footer.y(), second.maxY());
+    EXPECT_DOUBLE_EQ(footer.x(), VizDS::VizSpacing::small + 40);
+    EXPECT_DOUBLE_EQ(button.x(), VizDS::VizSpacing::small);
+    EXPECT_DOUBLE_EQ(button.width(), width - 2 * VizDS::VizSpacing::small);
+    EXPECT_NEAR(button.maxY(), root->bounds().height() - root->effectiveLayoutMargins().bottom, 0.5);
+    // A row: the radio image beside its title, the subtitle under the title.
+    const auto image = on(rows[0]->radioOptionImageView), title = on(rows[0]->titleLabel), text = on(rows[0]->subtitleLabel);
+    EXPECT_GT(image.width(), 0);
+    EXPECT_GT(title.x(), image.maxX());
+    EXPECT_GE(text.y(), title.maxY());
+}
+
 }  // namespace share_options_scene_test

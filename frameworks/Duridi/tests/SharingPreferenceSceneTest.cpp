@@ -92,6 +92,44 @@ TEST_F(SharingPreferenceSceneTest, TheStoredChoiceIsMarkedAndANewOneIsSavedWithI
               "RI_CHECKOUT_PREFERENCE_WHATSAPP_SAVED");
 }
 
+TEST_F(SharingPreferenceSceneTest, TheCardsStandUnderTheHeadlineAndTheConfirmButtonAtTheFoot) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    screen->navigationController()->view()->layoutIfNeeded();
+    screen->view()->layoutIfNeeded();
+    const auto root = screen->view();
+    const auto on = [&](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), root); };
+    const double width = root->bounds().width();
+    ASSERT_GT(width, 0);
+    const auto headline = on(screen->headlineLabel), footer = on(screen->footerLabel),
+               button = on(screen->confirmPreferencesButton);
+    EXPECT_GT(headline.height(), 0);
+    EXPECT_GE(headline.y(), VizDS::VizSpacing::semi);
+    const auto& cards = screen->radioOptions->optionViews();
+    ASSERT_EQ(cards.size(), 3u);
+    double below = headline.maxY();
+    for (const auto& card : cards) {
+        const auto frame = on(card);
+        EXPECT_GT(frame.height(), 0);
+        EXPECT_GT(frame.width(), 0);
+        EXPECT_LE(frame.maxX(), width + 0.5);
+        EXPECT_GE(frame.y(), below);
+        below = frame.maxY();
+        // The card's name and icon lie inside it, the icon on its trailing side.
+        const auto name = on(card->nameLabel), icon = on(card->graphicIconView);
+        EXPECT_GT(name.width(), 0);
+        EXPECT_GE(name.y(), frame.y());
+        EXPECT_LE(name.maxY(), frame.maxY());
+        EXPECT_GT(icon.x(), name.x());
+        EXPECT_EQ(card->selectionIndicatorBackground->frame().size, frame.size);
+    }
+    EXPECT_NEAR(on(cards[1]).y() - on(cards[0]).maxY(), VizDS::VizSpacing::tiny, 0.5);
+    EXPECT_GE(footer.y(), below);
+    EXPECT_GE(button.y(), footer.maxY());
+    EXPECT_GT(button.width(), 0);
+    EXPECT_LE(button.maxY(), root->bounds().height());
+}
+
 TEST_F(SharingPreferenceSceneTest, StoredValuesAndClosingWithoutSaving) {
     configure(configuration(RovadaCore::Language::mexico));
     struct Case {

@@ -28,8 +28,8 @@ TEST_F(KitViewsTest, APulseShowsWhileTouchedAndATapRunsTheActionOnlyWhenInteract
     view->configure([&] { ++taps; });
     view->touchesBegan();
     ASSERT_NE(view->pulseLayer(), nullptr);
-    EXPECT_EQ(view->pulseLayer()->frame().origin.x, 50);
-    EXPECT_EQ(view->pulseLayer()->frame().origin.y, 25);
+    EXPECT_EQ(view->pulseLayer()->frame().center().x, 50);
+    EXPECT_EQ(view->pulseLayer()->frame().center().y, 25);
     view->gestureRecognizers()[0]->fire();
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(view->pulseLayer(), nullptr);
@@ -39,6 +39,35 @@ TEST_F(KitViewsTest, APulseShowsWhileTouchedAndATapRunsTheActionOnlyWhenInteract
     view->tapHandler();
     EXPECT_EQ(view->pulseLayer(), nullptr);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(KitViewsTest, AFingerDownGrowsADiscFromTheCentreThatReachesTheCornersAndLiftingItClearsIt) {
+    auto view = PulsableView::make();
+    view->setFrame(sdk::Rect{sdk::Point{0, 0}, sdk::Size{80, 60}});
+    std::shared_ptr<sdk::GestureRecognizer> finger;
+    for (const auto& g : view->gestureRecognizers())
+        if (std::dynamic_pointer_cast<sdk::LongPressGestureRecognizer>(g)) finger = g;
+    ASSERT_TRUE(finger);
+    EXPECT_EQ(std::static_pointer_cast<sdk::LongPressGestureRecognizer>(finger)->minimumPressDuration, 0);
+    ASSERT_TRUE(finger->fire(sdk::GestureRecognizer::State::began));
+    auto pulse = std::dynamic_pointer_cast<sdk::ShapeLayer>(view->pulseLayer());
+    ASSERT_TRUE(pulse);
+    // A disc of the diagonal's width on the centre, in the pulse colour, growing from nothing.
+    EXPECT_EQ(pulse->frame(), (sdk::Rect{-10, -20, 100, 100}));
+    ASSERT_TRUE(pulse->path);
+    EXPECT_EQ(*pulse->path, sdk::BezierPath::ovalIn(sdk::Rect{0, 0, 100, 100}));
+    EXPECT_EQ(pulse->fillColor, VizDS::VizColors::highEmphasis().withAlphaComponent(VizDS::VizOpacities::disabledLow));
+    const auto* grow = pulse->animation(std::string(PulsableView::pulseAnimationKeyPath));
+    ASSERT_TRUE(grow);
+    EXPECT_EQ(std::get<double>(grow->fromValue), 0);
+    EXPECT_EQ(std::get<double>(grow->toValue), 1);
+    EXPECT_FALSE(grow->isRemovedOnCompletion);
+    EXPECT_TRUE(view->clipsToBounds());
+    // A cancelled touch leaves it; a lifted finger clears it.
+    finger->fire(sdk::GestureRecognizer::State::cancelled);
+    EXPECT_TRUE(view->pulseLayer());
+    finger->fire(sdk::GestureRecognizer::State::ended);
+    EXPECT_FALSE(view->pulseLayer());
 }
 
 TEST_F(KitViewsTest, ADisabledRoundedButtonIgnoresTapsAndAnIconlessOneKeepsItsIconArea) {

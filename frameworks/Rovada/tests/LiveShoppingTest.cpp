@@ -76,6 +76,46 @@ TEST_F(LiveShopping, OpeningFetchesTheLinkWithTheStoredShopAndSharesTextAndLink)
     EXPECT_EQ(performance->tasks.size(), 2u);
 }
 
+TEST_F(LiveShopping, ThePictureStandsSquareAboveTheActionsAndTheContentFadesInWithTheLink) {
+    RovadaServices::language = RovadaCore::Language::brazil;
+    std::vector<std::string> loads;
+    LiveshoppingViewController::imageDownloader = [&](const std::shared_ptr<sdk::ImageView>&, const sdk::URL& url) {
+        loads.push_back(url.absoluteString());
+    };
+    sdk::View::clearAnimationLog();
+    auto screen = open({std::string("https://img.example/live.png"), std::string("Live"), std::nullopt, std::nullopt,
+                        std::nullopt});
+    LiveshoppingViewController::imageDownloader = nullptr;
+    EXPECT_EQ(loads, std::vector<std::string>{"https://img.example/live.png"});
+    // The content, hidden while the link loaded, fades in over 0.3 s.
+    EXPECT_EQ(screen->scrollView->alpha(), 1);
+    bool faded = false;
+    for (const auto& a : sdk::View::animationLog()) faded = faded || a.duration == LiveshoppingViewController::fadeInDuration;
+    EXPECT_TRUE(faded);
+
+    screen->view()->layoutIfNeeded();
+    const auto root = screen->view();
+    const auto on = [&](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), root); };
+    const double small = VizDS::VizSpacing::small, width = root->bounds().width();
+    EXPECT_EQ(screen->scrollView->frame(), root->bounds());
+    const auto picture = on(screen->thumbnailImageView), link = on(screen->shareLinkButton),
+               image = on(screen->shareImageButton), rules = on(screen->rulesToShareButton);
+    EXPECT_DOUBLE_EQ(picture.x(), small);
+    EXPECT_DOUBLE_EQ(picture.width(), width - 2 * small);
+    EXPECT_DOUBLE_EQ(picture.height(), picture.width());
+    EXPECT_GE(link.y(), picture.maxY());
+    EXPECT_DOUBLE_EQ(image.y(), link.maxY() + small);
+    EXPECT_DOUBLE_EQ(rules.y(), image.maxY() + small);
+    for (const auto& frame : {link, image, rules}) {
+        EXPECT_DOUBLE_EQ(frame.x(), small);
+        EXPECT_DOUBLE_EQ(frame.width(), width - 2 * small);
+        EXPECT_GT(frame.height(), 0);
+    }
+    ASSERT_TRUE(screen->rulesToShareButton->attributedTitle());
+    EXPECT_EQ(screen->rulesToShareButton->attributedTitle()->string(), "Veja como participar da Live");
+    RovadaServices::language = RovadaCore::Language::brazil;
+}
+
 TEST_F(LiveShopping, AFailedLinkKeepsTheCallersLinkAndShowsTheError) {
     httplib::Client control("127.0.0.1", backend.port());
     ASSERT_TRUE(control.Put("/rovada-content/test/answers", R"({"answers":[{"status":500,"body":"x"}]})", "application/json"));

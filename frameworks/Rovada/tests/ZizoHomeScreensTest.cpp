@@ -161,6 +161,76 @@ TEST_F(ZizoHomeScreenTest, TheHomeShowsTheFirstBrandAndSwitchesToTheTappedTab) {
     EXPECT_EQ(worker->contentBrands().size(), 2u);
 }
 
+TEST_F(ZizoHomeScreenTest, TheSelectorStandsUnderTheBarAndTheTableStartsAtItsBottom) {
+    home->view()->layoutIfNeeded();
+    const auto root = home->view();
+    const double safeTop = root->safeAreaInsets().top;
+    ASSERT_GT(safeTop, 0);
+    const auto selector = home->selector()->frame();
+    EXPECT_DOUBLE_EQ(selector.y(), safeTop);
+    EXPECT_DOUBLE_EQ(selector.height(), 49);
+    EXPECT_DOUBLE_EQ(selector.width(), root->bounds().width());
+    EXPECT_DOUBLE_EQ(home->tableView()->frame().y(), selector.maxY());
+    EXPECT_DOUBLE_EQ(home->tableView()->frame().maxY(), root->bounds().maxY());
+    EXPECT_DOUBLE_EQ(home->errorView()->frame().y(), selector.maxY());
+    EXPECT_GT(home->errorView()->frame().height(), 0);
+
+    // The tabs share the row's width; each tab's touch area reaches from above its text down to
+    // its underline, which lies 16 points under the text.
+    const auto& stack = home->selector()->stackView();
+    EXPECT_EQ(stack->frame(), (sdk::Rect{0, 0, selector.width(), 48}));
+    EXPECT_EQ(home->selector()->separatorView()->frame(), (sdk::Rect{0, 48, selector.width(), 1}));
+    const auto& labels = home->selector()->zizoBrandLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto label = labels[i]->frame();
+        EXPECT_DOUBLE_EQ(label.width(), selector.width() / 2);
+        EXPECT_DOUBLE_EQ(label.x(), i * selector.width() / 2);
+        EXPECT_GT(label.height(), 0);
+        const auto underline = labels[i]->bottomBorderView->frame();
+        EXPECT_DOUBLE_EQ(underline.maxY(), label.height() + 16);
+        EXPECT_DOUBLE_EQ(underline.height(), 2);
+        EXPECT_DOUBLE_EQ(underline.width(), label.width());
+        const auto touch = labels[i]->tapView->frame();
+        EXPECT_DOUBLE_EQ(touch.y(), -15);
+        EXPECT_DOUBLE_EQ(touch.maxY(), underline.y());
+        EXPECT_DOUBLE_EQ(touch.width(), label.width());
+    }
+    EXPECT_EQ(labels[0]->bottomBorderView->backgroundColor(), sdk::Color::hex("#EB6619"));
+    EXPECT_EQ(labels[1]->bottomBorderView->backgroundColor(), ZizoColors::white());
+
+    // The rows are the framework's banner and section cells, at real sizes.
+    auto banner = std::dynamic_pointer_cast<HomeBannerTableViewCell>(home->tableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(banner);
+    auto section = std::dynamic_pointer_cast<ContentSectionTableViewCell>(home->tableView()->cellForRow({1, 0}));
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->section()->headerTitle, "Novidades");
+    EXPECT_EQ(section->section()->colorBrand, ZizoColors::orange());
+    EXPECT_TRUE(std::dynamic_pointer_cast<MagazineSectionTableViewCell>(home->tableView()->cellForRow({1, 1})));
+
+    // The stories button: the design system's round icon button in the lower trailing corner.
+    home->displayStoriesButton();
+    root->layoutIfNeeded();
+    const auto& stories = home->storiesButton();
+    EXPECT_EQ(stories->superview(), root);
+    EXPECT_EQ(stories->style(), VizDS::ui::VizIconButton::Style::standardLight);
+    EXPECT_FALSE(stories->glyphBackground());
+    EXPECT_EQ(stories->frame().size, (sdk::Size{VizDS::VizSizes::medium, VizDS::VizSizes::medium}));
+    const auto margins = root->effectiveLayoutMargins();
+    EXPECT_DOUBLE_EQ(stories->frame().maxX(), root->bounds().width() - margins.right);
+    EXPECT_DOUBLE_EQ(stories->frame().maxY(), root->bounds().height() - margins.bottom - VizDS::VizSpacing::small);
+    EXPECT_DOUBLE_EQ(stories->layer()->cornerRadius, VizDS::VizSizes::medium / 2);
+}
+
+TEST_F(ZizoHomeScreenTest, ASingleTabCollapsesTheSelectorAndTheTableStartsAtTheSafeAreaTop) {
+    home->display(std::vector<SelectorModel>{{"ZODOD", "Zodod", "#EB6619"}});
+    home->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(home->selectorHeight(), 0);
+    EXPECT_DOUBLE_EQ(home->selector()->frame().height(), 0);
+    EXPECT_DOUBLE_EQ(home->tableView()->frame().y(), home->view()->safeAreaInsets().top);
+}
+
 TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
     auto table = home->tableView();
     ASSERT_TRUE(table->userSelectRow({0, 0}));
@@ -188,13 +258,15 @@ TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
     // See-all of the first section, and its first item.
     auto cell = table->cellForRow({1, 0});
     ASSERT_TRUE(cell);
-    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(cell, "sectionSeeAll")));
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(cell, "seeAllButton")));
     sdk::test::drainMainQueue();
     EXPECT_EQ(screens->gates.back().kind, ZizoHomeGate::Kind::contentSection);
     EXPECT_EQ(screens->gates.back().section, (ContentSectionRef{"s1", "Novidades"}));
     home->presentedViewController()->dismiss(false);
     sdk::test::drainMainQueue();
-    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(cell, "Imagem")));
+    auto row = std::dynamic_pointer_cast<Duridi::MagazineSectionCell>(cell);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(sdk::finder::selectItem(row->magazineSectionView->magazineCollectionView, {0, 0}));
     sdk::test::drainMainQueue();
     EXPECT_EQ(screens->gates.back().kind, ZizoHomeGate::Kind::image);
     EXPECT_EQ(screens->gates.back().item->id, "img-ZODOD");
@@ -203,7 +275,7 @@ TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
 
     // A link item with another scheme opens nothing.
     const auto opened = sdk::Application::shared().openedURLs().size();
-    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(cell, "Site")));
+    ASSERT_TRUE(sdk::finder::selectItem(row->magazineSectionView->magazineCollectionView, {0, 1}));
     sdk::test::drainMainQueue();
     EXPECT_EQ(sdk::Application::shared().openedURLs().size(), opened);
 }
@@ -261,7 +333,7 @@ TEST_F(ZizoHomeRoutesTest, SearchAndSeeAllOpenTheFrameworksOwnScreens) {
     backend.queueConversion({{200, R"({"data":{"contentSection":{"items":[]}}})"}});
     auto cell = home->tableView()->cellForRow({1, 0});
     ASSERT_TRUE(cell);
-    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(cell, "sectionSeeAll")));
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(cell, "seeAllButton")));
     sdk::test::drainMainQueue();
     auto section = std::dynamic_pointer_cast<ContentSectionViewController>(home->presentedViewController());
     ASSERT_TRUE(section);
@@ -281,7 +353,7 @@ TEST_F(ZizoHomeRoutesTest, MagazinesOpenTheMagazineScreensAboveTheHome) {
     // See-all of the magazines' row: the magazine home of the cycle, pushed.
     auto row = home->tableView()->cellForRow({1, 1});
     ASSERT_TRUE(row);
-    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(row, "sectionSeeAll")));
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(row, "seeAllButton")));
     sdk::test::drainMainQueue();
     ASSERT_EQ(navigation->viewControllers().size(), 2u);
     auto magazines = navigation->viewControllers()[1];
@@ -462,7 +534,9 @@ TEST(ZizoKeyboardOnboarding, ActivateShowsTheNoticeAndOpensTheSettingsOrMore) {
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
     EXPECT_EQ(screen->summaryTableView()->numberOfRows(0), 3);
-    EXPECT_EQ(screen->summaryTableView()->cellForRow({0, 0})->textLabel()->text(), "¿Qué es?");
+    auto first = std::dynamic_pointer_cast<SummaryTableViewCell>(screen->summaryTableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->titleLabel->text(), "¿Qué es?");
     EXPECT_EQ(screen->openSettingsButton()->currentTitle(), "Activar Teclado Zodod");
 
     sdk::finder::tap(screen->openSettingsButton());
@@ -503,6 +577,62 @@ TEST(ZizoKeyboardOnboarding, ActivateShowsTheNoticeAndOpensTheSettingsOrMore) {
     auto detail = std::dynamic_pointer_cast<KeyboardFullAccessDetailViewController>(navigation->viewControllers()[1]);
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->headlineLabel()->text(), "Información importante");
+    RovadaServices::reset();
+}
+
+TEST(ZizoKeyboardOnboarding, TheSummaryRowsStandAboveTheActivateButtonAndTheDetailScrolls) {
+    sdk::test::ScopedManualClock clock;
+    zizotest::ZizoState state;
+    RovadaServices::language = RovadaCore::Language::argentina;
+    auto screen = std::dynamic_pointer_cast<KeyboardOnboardingViewController>(
+        KeyboardOnboardingFactory::make(state.container(), std::make_shared<FakeSettingsOpener>()));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    screen->view()->layoutIfNeeded();
+    const auto root = screen->view();
+    const auto table = screen->summaryTableView()->frame(), button = screen->openSettingsButton()->frame();
+    EXPECT_DOUBLE_EQ(table.y(), 0);
+    EXPECT_DOUBLE_EQ(table.width(), root->bounds().width());
+    EXPECT_DOUBLE_EQ(button.y(), table.maxY() + VizDS::VizSpacing::small);
+    const auto margins = root->effectiveLayoutMargins();
+    EXPECT_DOUBLE_EQ(button.maxY(), root->bounds().height() - margins.bottom);
+    EXPECT_DOUBLE_EQ(button.x(), margins.left);
+    EXPECT_GT(button.height(), 0);
+    // Each row is a summary cell: its headline over its text, at real sizes, one under the other.
+    double below = 0;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        auto cell = std::dynamic_pointer_cast<SummaryTableViewCell>(screen->summaryTableView()->cellForRow({0, row}));
+        ASSERT_TRUE(cell);
+        EXPECT_GE(cell->frame().y(), below);
+        below = cell->frame().maxY();
+        EXPECT_GT(cell->titleLabel->frame().height(), 0);
+        EXPECT_GE(cell->subtitleLabel->frame().y(), cell->titleLabel->frame().maxY());
+        EXPECT_GT(cell->subtitleLabel->frame().height(), cell->titleLabel->frame().height());
+    }
+
+    // The detail: its text at the top of a scroll view as wide as the screen, its button below.
+    auto detail = std::dynamic_pointer_cast<KeyboardFullAccessDetailViewController>(
+        KeyboardFullAccessDetailFactory::make(state.container(), std::make_shared<FakeSettingsOpener>()));
+    navigation->pushViewController(detail, false);
+    sdk::test::drainMainQueue();
+    detail->view()->layoutIfNeeded();
+    const auto droot = detail->view();
+    EXPECT_EQ(detail->scrollView()->frame(), droot->bounds());
+    EXPECT_DOUBLE_EQ(detail->rootStackView()->frame().width(), droot->bounds().width());
+    const auto margins2 = droot->effectiveLayoutMargins();
+    EXPECT_GE(detail->rootStackView()->frame().height(), droot->bounds().height() - margins2.top - margins2.bottom - 0.5);
+    const auto on = [&](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), droot); };
+    const auto headline = on(detail->headlineLabel()), body = on(detail->bodyLabel()),
+               enable = on(detail->enableKeyboardButton());
+    EXPECT_DOUBLE_EQ(headline.x(), VizDS::VizSpacing::small);
+    EXPECT_GT(headline.height(), 0);
+    EXPECT_GE(body.y(), headline.maxY());
+    EXPECT_GT(body.height(), headline.height());
+    EXPECT_GE(enable.y(), body.maxY());
+    EXPECT_DOUBLE_EQ(enable.width(), droot->bounds().width() - 2 * VizDS::VizSpacing::small);
     RovadaServices::reset();
 }
 
@@ -549,6 +679,36 @@ TEST(ZizoKeyboardOnboarding, TheDetailScreenOpensTheApplicationsSettingsThroughT
     EXPECT_EQ(state.analytics->events.size(), events);
     EXPECT_TRUE(std::dynamic_pointer_cast<ZizoDialogController>(detail->presentedViewController()));
     application.setCanOpenURLHandler(nullptr);
+}
+
+TEST(ZizoDialog, ATapOnTheBackdropClosesOnlyADismissableDialog) {
+    for (bool dismissable : {true, false}) {
+        SCOPED_TRACE(dismissable);
+        auto window = std::make_shared<sdk::Window>();
+        auto host = std::make_shared<sdk::ViewController>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+        auto dialog = ZizoDialogBuilder::standardStyleBuilder()
+                          .configure("Título")
+                          .configureBody("Texto")
+                          .configureDismissable(dismissable)
+                          .configurePrimary("OK", AvailableTheme::primary, [] {})
+                          .build();
+        host->present(dialog, false);
+        sdk::test::drainMainQueue();
+        dialog->view()->layoutIfNeeded();
+        EXPECT_EQ(dialog->isModalInPresentation, !dismissable);
+        auto backdrop = sdk::finder::findByIdentifier(dialog->view(), "dialogBackdrop");
+        ASSERT_TRUE(backdrop);
+        EXPECT_EQ(backdrop->frame(), dialog->view()->bounds());
+        // A tap on the card's text does not reach the backdrop.
+        sdk::finder::tap(sdk::finder::findByText(dialog->view(), "Texto"));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(host->presentedViewController(), dialog);
+        ASSERT_TRUE(sdk::finder::tap(backdrop));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(host->presentedViewController() == nullptr, dismissable);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 //   magazinesByBrand(...)  → duridi/home_branded.json
 //   magazines(...)         → duridi/home_standard.json
 //   content(...)           → rovada/home_content.json (the selling framework's home)
+//   allContent(brand: B...) → zizo/home_content.json (the branded home; B VIVOZI:
+//                            zizo/home_content_vivozi.json)
 //   contentByCategory(categoryId:<id>, offset:<page>, ...)
 //                          → one page of ten of the items of that section of the selling home
 //                            (its "id"), as the home answer holds them; an empty page past the
@@ -39,7 +41,12 @@ namespace {
 // with their translations beside them (duridi/es/, rovada/en/, ...).
 constexpr std::string_view kFixtureLanguage = "pt";
 
+std::string argument(const std::string& query, std::string_view name);
+
 std::string fixtureFor(const std::string& query) {
+    // The branded home asks for its sections beside its texts and shareable link, per brand.
+    if (const auto at = query.find("allContent("); at != std::string::npos)
+        return argument(query.substr(at), "brand:") == "VIVOZI" ? "zizo/home_content_vivozi.json" : "zizo/home_content.json";
     if (query.find("magazinesByBrand(") != std::string::npos) return "duridi/home_branded.json";
     if (query.find("magazines(") != std::string::npos) return "duridi/home_standard.json";
     // The selling home asks for its sections beside its texts and shareable link in one query.
@@ -52,7 +59,8 @@ std::string fixtureFor(const std::string& query) {
 
 bool speaksTheConsultantsLanguage(const std::string& fixture) {
     return fixture == "duridi/home_branded.json" || fixture == "duridi/home_standard.json" ||
-           fixture == "duridi/special_magazine.json" || fixture == "rovada/home_content.json";
+           fixture == "duridi/special_magazine.json" || fixture == "rovada/home_content.json" ||
+           fixture == "zizo/home_content.json" || fixture == "zizo/home_content_vivozi.json";
 }
 
 std::vector<std::string> fixturesFor(const LocalBackendConfig& config, const std::string& query, const httplib::Request& req) {

@@ -35,6 +35,10 @@
 //   chatbot        the selling home's banners of the components gateway with the main brand's
 //                  chat-catalogue banner ("md_show_banner_chatbot"), which opens the screen
 //                  that copies the consultant's catalogue link
+//   branded-home   the selling framework's branded home ("md_zizo") with the tabs of two brands
+//                  ("md_brand_tabs") and their per-brand switches ("md_toggles"): the main brand's
+//                  keyboard and posts banners, search and stories buttons; the second brand's
+//                  posts banner
 #include <httplib.h>
 
 #include <map>
@@ -76,6 +80,13 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"selling-banners", {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"}})"}}},
         {"chatbot",
          {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true","md_show_banner_chatbot":"true"}})"}}},
+        {"branded-home",
+         {{"md_zizo", "true"},
+          {"md_brand_tabs",
+           R"([{"name":"ZODOD","header":"Zodod","color":"#EB6619"},{"name":"VIVOZI","header":"Vivozi","color":"#6221BD"}])"},
+          {"md_toggles",
+           R"({"ZODOD":{"md_enable_keyboard":"true","md_create_your_posts":"true","md_show_content_searchButton":"true","md_show_moldure":"true"},)"
+           R"("VIVOZI":{"md_create_your_posts":"true"}})"}}},
     };
     return table;
 }

@@ -231,4 +231,45 @@ TEST_F(ConsultantLanguageTest, ACardsPageIsInTheCardsLanguage) {
     }
 }
 
+// The branded home reads each brand's own sections in the consultant's language, and the brand
+// settings name pictures this back end serves, with one shop for every brand.
+TEST_F(ConsultantLanguageTest, TheBrandedHomeReadsEachBrandsSectionsAndSettingsServedHere) {
+    const auto sections = [&](const std::string& brand) {
+        auto res = client->Post("/consultants-conversion-backend/graphql", {{"country", "AR"}},
+                                json{{"query", "query { myDisclosureTexts(brand: " + brand + ") { key text } shareableLink(brand: " +
+                                                   brand + ", type: CSP, userId: 1001) { link } allContent(brand: " + brand +
+                                                   ", userId: 1001, cycle: \"5\") { id } }"}}
+                                    .dump(),
+                                "application/json");
+        std::vector<std::string> titles;
+        if (!res || res->status != 200) return titles;
+        const auto answer = json::parse(res->body, nullptr, false);
+        for (const auto& row : answer["data"]["allContent"]) titles.push_back(row.value("headerTitle", ""));
+        return titles;
+    };
+    EXPECT_EQ(sections("ZODOD"), (std::vector<std::string>{"Novedades del ciclo", "Revistas del ciclo"}));
+    EXPECT_EQ(sections("VIVOZI"), (std::vector<std::string>{"Cuidado personal Vivozi"}));
+
+    auto res = client->Post("/consultants-conversion-backend/graphql", httplib::Headers{},
+                            json{{"query", "query { settings(filter: { featureFlags: { tabs: true } } ) { configurations { brand } } "
+                                           "shop(brand: ZODOD, userId: 1001) { id } }"}}
+                                .dump(),
+                            "application/json");
+    ASSERT_TRUE(res && res->status == 200);
+    const auto data = json::parse(res->body, nullptr, false)["data"];
+    EXPECT_EQ(data["shop"]["id"], "shop-42");
+    std::vector<std::string> brands;
+    for (const auto& configuration : data["settings"]["configurations"]) {
+        brands.push_back(configuration.value("brand", ""));
+        EXPECT_EQ(configuration["vimeo"]["clientToken"], "local-video-token");
+        const std::string picture = configuration["links"].value("mspImage", "");
+        const std::string base = "http://127.0.0.1:" + std::to_string(server->port());
+        ASSERT_EQ(picture.rfind(base, 0), 0u) << picture;
+        auto served = client->Get(picture.substr(base.size()));
+        ASSERT_TRUE(served);
+        EXPECT_EQ(served->status, 200) << picture;
+    }
+    EXPECT_EQ(brands, (std::vector<std::string>{"ZODOD", "VIVOZI"}));
+}
+
 }  // namespace consultant_language_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 
@@ -28,16 +29,23 @@ struct ShareOptionViewModel {
     bool operator==(const ShareOptionViewModel&) const = default;
 };
 
-// One row: a radio image, a title and a subtitle.
-class RadioOptionView final : public sdk::View {
+// One row: a radio image beside its title over its subtitle.
+class RadioOptionView final : public sdk::View, public RovadaCore::CodeView {
 public:
     explicit RadioOptionView(ShareOptionViewModel option);
+    // Made and laid out for one option.
+    static std::shared_ptr<RadioOptionView> make(ShareOptionViewModel option);
+    void buildViewHierarchy() override;
+    void setupConstraints() override;
+    void setupAdditionalConfiguration() override;
     bool isSelected() const { return selected_; }
     void setSelected(bool selected);
     const ShareOptionViewModel radioOption;
     const std::shared_ptr<sdk::ImageView> radioOptionImageView = std::make_shared<sdk::ImageView>();
     const std::shared_ptr<sdk::Label> titleLabel = std::make_shared<sdk::Label>();
     const std::shared_ptr<sdk::Label> subtitleLabel = std::make_shared<sdk::Label>();
+    const std::shared_ptr<sdk::StackView> textStackView = std::make_shared<sdk::StackView>();
+    const std::shared_ptr<sdk::StackView> rootStackView = std::make_shared<sdk::StackView>();
     std::string describedText() const override { return titleLabel->text(); }
 
 private:
@@ -55,6 +63,8 @@ public:
     void setSelectedOption(const std::optional<ShareOptionViewModel>& option);
     std::optional<int> selectedOptionIndex() const;
     const std::vector<std::shared_ptr<RadioOptionView>>& radioOptionViews() const { return rows_; }
+    // The rows, stacked and pinned to the group's edges.
+    const std::shared_ptr<sdk::StackView> rootStackView = std::make_shared<sdk::StackView>();
 
 private:
     void select(int index);
@@ -145,6 +155,13 @@ public:
     const std::shared_ptr<RadioGroupView> radioGroupView = RadioGroupView::make();
     std::shared_ptr<VizDS::ui::VizButton> continueButton;
     std::shared_ptr<VizDS::ui::VizIconButton> closeButton;
+    // The close button beside the headline; the subtitle, the options and the footer; the two
+    // over the hairline; all of it over the continue button.
+    const std::shared_ptr<sdk::StackView> headerStackView = std::make_shared<sdk::StackView>();
+    std::shared_ptr<sdk::View> separatorView;
+    const std::shared_ptr<sdk::StackView> contentStackView = std::make_shared<sdk::StackView>();
+    const std::shared_ptr<sdk::StackView> topStackView = std::make_shared<sdk::StackView>();
+    const std::shared_ptr<sdk::StackView> rootStackView = std::make_shared<sdk::StackView>();
 };
 
 namespace ShareOptionsFactory {

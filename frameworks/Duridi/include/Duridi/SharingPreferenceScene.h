@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 
@@ -36,7 +37,7 @@ GraphicRadioOption asGraphicRadioOption(RovadaCore::SharingPreference preference
 class GraphicRadioOptionView final : public sdk::View, public RovadaCore::CodeView {
 public:
     void buildViewHierarchy() override;
-    void setupConstraints() override {}
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override { applyColours(); }
     void setup(const GraphicRadioOption& option);
     bool isSelected() const { return selected_; }
@@ -47,6 +48,9 @@ public:
     const std::shared_ptr<VizDS::ui::IconView> graphicIconView = std::make_shared<VizDS::ui::IconView>(24, std::nullopt);
     const std::shared_ptr<sdk::Label> nameLabel = std::make_shared<sdk::Label>();
     const std::shared_ptr<sdk::Label> descriptionLabel = std::make_shared<sdk::Label>();
+    // The name over the description, beside the icon.
+    const std::shared_ptr<sdk::StackView> textStackView = std::make_shared<sdk::StackView>();
+    const std::shared_ptr<sdk::StackView> rootStackView = std::make_shared<sdk::StackView>();
 
 private:
     void applyColours();
@@ -66,9 +70,11 @@ public:
     void setSelectedOptionIndex(int index);
     const std::vector<std::shared_ptr<GraphicRadioOptionView>>& optionViews() const { return optionViews_; }
 
-    void buildViewHierarchy() override {}
-    void setupConstraints() override {}
+    void buildViewHierarchy() override;
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override;
+    // The cards, stacked and pinned to the group's edges.
+    const std::shared_ptr<sdk::StackView> rootStackView = std::make_shared<sdk::StackView>();
 
 private:
     void selectOption();
@@ -148,7 +154,7 @@ public:
     using RovadaCore::VIPViewController<SharingPreferenceInteracting>::VIPViewController;
     void viewDidLoad() override;
     void buildViewHierarchy() override;
-    void setupConstraints() override {}
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override;
     void display(const std::vector<GraphicRadioOption>& options, int preSelectedOptionIndex) override;
 
@@ -157,6 +163,11 @@ public:
     const std::shared_ptr<GraphicRadioGroupView> radioOptions = GraphicRadioGroupView::make();
     std::shared_ptr<VizDS::ui::VizButton> confirmPreferencesButton;
     std::shared_ptr<VizDS::ui::VizIconButton> closeButton;
+    // The headline over the cards; the footer over the confirm button; the two, spread over the
+    // screen.
+    const std::shared_ptr<sdk::StackView> contentStackView = std::make_shared<sdk::StackView>();
+    const std::shared_ptr<sdk::StackView> footerStackView = std::make_shared<sdk::StackView>();
+    const std::shared_ptr<sdk::StackView> rootStackView = std::make_shared<sdk::StackView>();
 };
 
 namespace SharingPreferenceFactory {

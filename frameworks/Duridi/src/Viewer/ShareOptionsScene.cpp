@@ -7,6 +7,7 @@
 
 #include <Duridi/HomeAnalytics.h>
 #include <Duridi/Localize.h>
+#include <Duridi/MagazineSectionCell.h>
 
 namespace Duridi {
 
@@ -67,9 +68,51 @@ std::string directSalesSubtitle() {
 
 RadioOptionView::RadioOptionView(ShareOptionViewModel option) : radioOption(std::move(option)) {
     titleLabel->setText(radioOption.title);
-    titleLabel->numberOfLines = 0;
     subtitleLabel->setText(radioOption.subtitle);
+}
+
+std::shared_ptr<RadioOptionView> RadioOptionView::make(ShareOptionViewModel option) {
+    auto row = std::make_shared<RadioOptionView>(std::move(option));
+    row->setupView();
+    return row;
+}
+
+void RadioOptionView::buildViewHierarchy() {
+    textStackView->addArrangedSubview(titleLabel);
+    textStackView->addArrangedSubview(subtitleLabel);
+    rootStackView->addArrangedSubview(radioOptionImageView);
+    rootStackView->addArrangedSubview(textStackView);
+    addSubview(rootStackView);
+}
+
+void RadioOptionView::setupConstraints() {
+    for (const auto& view : std::initializer_list<std::shared_ptr<sdk::View>>{rootStackView, textStackView, titleLabel,
+                                                                              subtitleLabel, radioOptionImageView})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    auto margins = layoutMarginsGuide();
+    sdk::Constraint::activate({
+        rootStackView->topAnchor().constraintEqualTo(margins->topAnchor()),
+        rootStackView->leadingAnchor().constraintEqualTo(margins->leadingAnchor()),
+        rootStackView->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        rootStackView->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+        titleLabel->heightAnchor().constraintGreaterThanOrEqualTo(radioOptionImageView->heightAnchor()),
+    });
+}
+
+void RadioOptionView::setupAdditionalConfiguration() {
+    rootStackView->axis = sdk::StackView::Axis::horizontal;
+    rootStackView->spacing = VizDS::VizSpacing::small;
+    rootStackView->alignment = sdk::StackView::Alignment::firstBaseline;
+    textStackView->axis = sdk::StackView::Axis::vertical;
+    textStackView->spacing = VizDS::VizSpacing::small;
+    radioOptionImageView->contentMode = sdk::ContentMode::center;
+    radioOptionImageView->contentHuggingPriority[0] = radioOptionImageView->contentHuggingPriority[1] = 1000;
+    radioOptionImageView->compressionResistancePriority[0] = radioOptionImageView->compressionResistancePriority[1] = 1000;
+    titleLabel->font = VizDS::VizFonts::font(5, 1);
+    titleLabel->numberOfLines = 0;
+    subtitleLabel->font = VizDS::VizFonts::font(8, 0);
     subtitleLabel->numberOfLines = 0;
+    layoutMargins = sdk::EdgeInsets{VizDS::VizSpacing::small, 0, VizDS::VizSpacing::small, 0};
     setSelected(false);
 }
 
@@ -80,48 +123,36 @@ void RadioOptionView::setSelected(bool selected) {
     radioOptionImageView->setTintColor(selected ? std::optional<sdk::Color>() : VizDS::VizColors::mediumEmphasis());
 }
 
-std::shared_ptr<RadioGroupView> RadioGroupView::make() { return std::make_shared<RadioGroupView>(); }
+std::shared_ptr<RadioGroupView> RadioGroupView::make() {
+    auto group = std::make_shared<RadioGroupView>();
+    group->rootStackView->axis = sdk::StackView::Axis::vertical;
+    group->rootStackView->spacing = VizDS::VizSpacing::small;
+    group->rootStackView->translatesAutoresizingMaskIntoConstraints = false;
+    group->addSubview(group->rootStackView);
+    sdk::Constraint::activate({
+        group->rootStackView->topAnchor().constraintEqualTo(group->topAnchor()),
+        group->rootStackView->leadingAnchor().constraintEqualTo(group->leadingAnchor()),
+        group->rootStackView->trailingAnchor().constraintEqualTo(group->trailingAnchor()),
+        group->rootStackView->bottomAnchor().constraintEqualTo(group->bottomAnchor()),
+    });
+    return group;
+}
 
 void RadioGroupView::setOptions(std::vector<ShareOptionViewModel> options) {
     options_ = std::move(options);
     for (auto& row : rows_) row->removeFromSuperview();
     rows_.clear();
     std::weak_ptr<RadioGroupView> weak = std::static_pointer_cast<RadioGroupView>(shared_from_this());
-    std::shared_ptr<sdk::View> above;
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        auto row = std::make_shared<RadioOptionView>(options_[i]);
-        row->addSubview(row->radioOptionImageView);
-        row->addSubview(row->titleLabel);
-        row->addSubview(row->subtitleLabel);
+        auto row = RadioOptionView::make(options_[i]);
         row->translatesAutoresizingMaskIntoConstraints = false;
-        // Each row under the one before: the radio mark, then its title over its subtitle.
-        for (auto part : std::initializer_list<std::shared_ptr<sdk::View>>{row->radioOptionImageView, row->titleLabel, row->subtitleLabel})
-            part->translatesAutoresizingMaskIntoConstraints = false;
-        addSubview(row);
-        sdk::Constraint::activate({
-            row->topAnchor().constraintEqualTo(above ? above->bottomAnchor() : topAnchor(), above ? 16.0 : 0.0),
-            row->leadingAnchor().constraintEqualTo(leadingAnchor()),
-            row->trailingAnchor().constraintEqualTo(trailingAnchor()),
-            row->radioOptionImageView->topAnchor().constraintEqualTo(row->topAnchor()),
-            row->radioOptionImageView->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
-            row->radioOptionImageView->widthAnchor().constraintEqualToConstant(24),
-            row->radioOptionImageView->heightAnchor().constraintEqualToConstant(24),
-            row->titleLabel->topAnchor().constraintEqualTo(row->topAnchor(), 2),
-            row->titleLabel->leadingAnchor().constraintEqualTo(row->radioOptionImageView->trailingAnchor(), 12),
-            row->titleLabel->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
-            row->subtitleLabel->topAnchor().constraintEqualTo(row->titleLabel->bottomAnchor(), 4),
-            row->subtitleLabel->leadingAnchor().constraintEqualTo(row->titleLabel->leadingAnchor()),
-            row->subtitleLabel->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
-            row->bottomAnchor().constraintEqualTo(row->subtitleLabel->bottomAnchor()),
-        });
-        above = row;
         const int index = static_cast<int>(i);
         row->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak, index](sdk::GestureRecognizer&) {
             if (auto group = weak.lock()) group->select(index);
         }));
+        rootStackView->addArrangedSubview(row);
         rows_.push_back(row);
     }
-    if (above) bottomAnchor().constraintEqualTo(above->bottomAnchor())->setActive(true);
     if (!rows_.empty()) rows_.front()->setSelected(true);
 }
 
@@ -227,39 +258,43 @@ void ShareOptionsViewController::buildViewHierarchy() {
     closeButton = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault, 0);
     closeButton->configure(VizDSIcons::getIcon("outlined-navigation-close"));
     closeButton->accessibilityIdentifier = "closeButton";
-    auto root = view();
-    for (auto subview : std::initializer_list<std::shared_ptr<sdk::View>>{closeButton, headlineLabel, subtitleLabel, radioGroupView,
-                                                                          footerLabel, continueButton}) {
-        subview->translatesAutoresizingMaskIntoConstraints = false;
-        root->addSubview(subview);
-    }
+    auto separator = std::make_shared<SeparatorView>();
+    separator->setupView();
+    separatorView = separator;
+    headerStackView->addArrangedSubview(closeButton);
+    headerStackView->addArrangedSubview(headlineLabel);
+    contentStackView->addArrangedSubview(subtitleLabel);
+    contentStackView->addArrangedSubview(radioGroupView);
+    contentStackView->addArrangedSubview(footerLabel);
+    topStackView->addArrangedSubview(headerStackView);
+    topStackView->addArrangedSubview(separatorView);
+    topStackView->addArrangedSubview(contentStackView);
+    rootStackView->addArrangedSubview(topStackView);
+    rootStackView->addArrangedSubview(continueButton);
+    view()->addSubview(rootStackView);
 }
 
 void ShareOptionsViewController::setupConstraints() {
-    // The close button at the top's end, the headline beside it, then the subtitle, the options
-    // and the footer down the sheet, and the continue button at its foot.
     auto root = view();
-    const auto guide = root->safeAreaLayoutGuide();
+    for (const auto& subview : std::initializer_list<std::shared_ptr<sdk::View>>{
+             closeButton, headlineLabel, headerStackView, separatorView, subtitleLabel, radioGroupView, footerLabel,
+             contentStackView, topStackView, continueButton, rootStackView})
+        subview->translatesAutoresizingMaskIntoConstraints = false;
+    const double small = VizDS::VizSpacing::small;
+    auto margins = root->layoutMarginsGuide();
+    auto contentMargins = contentStackView->layoutMarginsGuide();
     sdk::Constraint::activate({
-        closeButton->topAnchor().constraintEqualTo(guide->topAnchor(), 16),
-        closeButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        closeButton->widthAnchor().constraintEqualToConstant(40),
-        closeButton->heightAnchor().constraintEqualToConstant(40),
-        headlineLabel->topAnchor().constraintEqualTo(closeButton->bottomAnchor(), 8),
-        headlineLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 24),
-        headlineLabel->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -24),
-        subtitleLabel->topAnchor().constraintEqualTo(headlineLabel->bottomAnchor(), 12),
-        subtitleLabel->leadingAnchor().constraintEqualTo(headlineLabel->leadingAnchor()),
-        subtitleLabel->trailingAnchor().constraintEqualTo(headlineLabel->trailingAnchor()),
-        radioGroupView->topAnchor().constraintEqualTo(subtitleLabel->bottomAnchor(), 24),
-        radioGroupView->leadingAnchor().constraintEqualTo(headlineLabel->leadingAnchor()),
-        radioGroupView->trailingAnchor().constraintEqualTo(headlineLabel->trailingAnchor()),
-        footerLabel->topAnchor().constraintEqualTo(radioGroupView->bottomAnchor(), 24),
-        footerLabel->leadingAnchor().constraintEqualTo(headlineLabel->leadingAnchor()),
-        footerLabel->trailingAnchor().constraintEqualTo(headlineLabel->trailingAnchor()),
-        continueButton->leadingAnchor().constraintEqualTo(headlineLabel->leadingAnchor()),
-        continueButton->trailingAnchor().constraintEqualTo(headlineLabel->trailingAnchor()),
-        continueButton->bottomAnchor().constraintEqualTo(guide->bottomAnchor(), -24),
+        rootStackView->topAnchor().constraintEqualTo(margins->topAnchor()),
+        rootStackView->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+        rootStackView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        rootStackView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        topStackView->leadingAnchor().constraintEqualTo(rootStackView->leadingAnchor()),
+        headerStackView->leadingAnchor().constraintEqualTo(topStackView->leadingAnchor()),
+        separatorView->leadingAnchor().constraintEqualTo(topStackView->leadingAnchor()),
+        subtitleLabel->leadingAnchor().constraintEqualTo(contentMargins->leadingAnchor()),
+        radioGroupView->leadingAnchor().constraintEqualTo(contentMargins->leadingAnchor()),
+        footerLabel->leadingAnchor().constraintEqualTo(contentMargins->leadingAnchor(), 40),
+        continueButton->leadingAnchor().constraintEqualTo(rootStackView->leadingAnchor(), small),
     });
 }
 
@@ -267,6 +302,34 @@ void ShareOptionsViewController::setupAdditionalConfiguration() {
     auto root = view();
     root->setBackgroundColor(VizDS::VizColors::background());
     root->setTintColor(VizDS::VizColors::primary());
+    const double small = VizDS::VizSpacing::small;
+    root->layoutMargins.top = small;
+    root->layoutMargins.bottom = small;
+    rootStackView->axis = sdk::StackView::Axis::vertical;
+    rootStackView->spacing = small;
+    rootStackView->distribution = sdk::StackView::Distribution::equalSpacing;
+    rootStackView->alignment = sdk::StackView::Alignment::center;
+    topStackView->axis = sdk::StackView::Axis::vertical;
+    topStackView->spacing = small;
+    headerStackView->axis = sdk::StackView::Axis::horizontal;
+    headerStackView->spacing = small;
+    headerStackView->alignment = sdk::StackView::Alignment::center;
+    headerStackView->isLayoutMarginsRelativeArrangement = true;
+    headerStackView->layoutMargins = sdk::EdgeInsets{0, small, 0, small};
+    contentStackView->axis = sdk::StackView::Axis::vertical;
+    contentStackView->alignment = sdk::StackView::Alignment::trailing;
+    contentStackView->spacing = small;
+    contentStackView->isLayoutMarginsRelativeArrangement = true;
+    contentStackView->layoutMargins = sdk::EdgeInsets{0, small, 0, small};
+    contentStackView->preservesSuperviewLayoutMargins = false;
+    headlineLabel->font = VizDS::VizFonts::font(5, 2);
+    headlineLabel->numberOfLines = 0;
+    headlineLabel->textColor = VizDS::VizColors::highEmphasis();
+    for (const auto& label : {subtitleLabel, footerLabel}) {
+        label->font = VizDS::VizFonts::font(9, 0);
+        label->numberOfLines = 0;
+        label->textColor = VizDS::VizColors::highEmphasis();
+    }
     headlineLabel->setText(pick("Como deseja vender?", "Cómo deseás recibir el pedido de tu cliente?",
                                 "Cómo deseas recibir el pedido de tu cliente?", "How would you like to get orders from customers?",
                                 "¿Cómo deseas recibir el pedido de tu cliente?"));
@@ -280,12 +343,6 @@ void ShareOptionsViewController::setupAdditionalConfiguration() {
                               "Los puntos y la comisión de las ventas siempre serán para ti!",
                               "The earned commission and points are always yours!",
                               "La comisión de las ventas siempre será para ti."));
-    headlineLabel->font = VizDS::VizFonts::font(5, 2);
-    headlineLabel->textColor = VizDS::VizColors::highlight();
-    for (const auto& label : {headlineLabel, subtitleLabel, footerLabel}) label->numberOfLines = 0;
-    subtitleLabel->textColor = VizDS::VizColors::mediumEmphasis();
-    footerLabel->font = VizDS::VizFonts::font(11, 0);
-    footerLabel->textColor = VizDS::VizColors::mediumEmphasis();
     continueButton->configure(pick("Continuar", "Continuar", "Continuar", "Continue", "Continuar"));
     closeButton->accessibilityLabel = pick("Fechar", "Cerrar", "Cerrar", "Close", "Cerrar");
     std::weak_ptr<ShareOptionsViewController> weak = std::static_pointer_cast<ShareOptionsViewController>(shared_from_this());

@@ -38,17 +38,45 @@ GraphicRadioOption asGraphicRadioOption(SharingPreference preference) {
 
 void GraphicRadioOptionView::buildViewHierarchy() {
     addSubview(selectionIndicatorBackground);
-    selectionIndicatorBackground->addSubview(graphicIconView);
-    selectionIndicatorBackground->addSubview(nameLabel);
-    selectionIndicatorBackground->addSubview(descriptionLabel);
-    selectionIndicatorBackground->setCornerRadius(VizDS::VizBorderRadius::large);
+    textStackView->addArrangedSubview(nameLabel);
+    textStackView->addArrangedSubview(descriptionLabel);
+    rootStackView->addArrangedSubview(textStackView);
+    rootStackView->addArrangedSubview(graphicIconView);
+    addSubview(rootStackView);
+    selectionIndicatorBackground->setCornerRadius(VizDS::VizBorderRadius::medium);
+    selectionIndicatorBackground->setClipsToBounds(true);
     for (auto view : std::initializer_list<std::shared_ptr<sdk::View>>{selectionIndicatorBackground, graphicIconView, nameLabel,
-                                                                       descriptionLabel}) {
+                                                                       descriptionLabel, textStackView, rootStackView}) {
         view->isUserInteractionEnabled = false;
         view->translatesAutoresizingMaskIntoConstraints = false;
     }
+    const double small = VizDS::VizSpacing::small;
+    layoutMargins = sdk::EdgeInsets{small, small, small, small};
+    rootStackView->axis = sdk::StackView::Axis::horizontal;
+    rootStackView->alignment = sdk::StackView::Alignment::center;
+    rootStackView->spacing = small;
+    rootStackView->preservesSuperviewLayoutMargins = true;
+    rootStackView->isLayoutMarginsRelativeArrangement = true;
+    textStackView->axis = sdk::StackView::Axis::vertical;
+    textStackView->alignment = sdk::StackView::Alignment::leading;
+    textStackView->spacing = VizDS::VizSpacing::micro;
+    nameLabel->font = VizDS::VizFonts::font(8, 2);
     nameLabel->numberOfLines = 0;
+    nameLabel->textAlignment = sdk::TextAlignment::center;
+    nameLabel->adjustsFontSizeToFitWidth = true;
+    descriptionLabel->font = VizDS::VizFonts::font(8, 0);
     descriptionLabel->numberOfLines = 0;
+}
+
+void GraphicRadioOptionView::setupConstraints() {
+    for (const auto& pinned : {selectionIndicatorBackground, std::static_pointer_cast<sdk::View>(rootStackView)}) {
+        sdk::Constraint::activate({
+            pinned->topAnchor().constraintEqualTo(topAnchor()),
+            pinned->leadingAnchor().constraintEqualTo(leadingAnchor()),
+            pinned->trailingAnchor().constraintEqualTo(trailingAnchor()),
+            pinned->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        });
+    }
 }
 
 void GraphicRadioOptionView::setup(const GraphicRadioOption& option) {
@@ -77,7 +105,23 @@ std::shared_ptr<GraphicRadioGroupView> GraphicRadioGroupView::make(std::vector<G
     return group;
 }
 
-void GraphicRadioGroupView::setupAdditionalConfiguration() { isUserInteractionEnabled = true; }
+void GraphicRadioGroupView::buildViewHierarchy() { addSubview(rootStackView); }
+
+void GraphicRadioGroupView::setupConstraints() {
+    rootStackView->translatesAutoresizingMaskIntoConstraints = false;
+    addConstraints({
+        rootStackView->topAnchor().constraintEqualTo(topAnchor()),
+        rootStackView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        rootStackView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        rootStackView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+    });
+}
+
+void GraphicRadioGroupView::setupAdditionalConfiguration() {
+    rootStackView->axis = sdk::StackView::Axis::vertical;
+    rootStackView->spacing = VizDS::VizSpacing::tiny;
+    isUserInteractionEnabled = true;
+}
 
 void GraphicRadioGroupView::setOptions(std::vector<GraphicRadioOption> options) {
     options_ = std::move(options);
@@ -95,8 +139,7 @@ void GraphicRadioGroupView::setOptions(std::vector<GraphicRadioOption> options) 
         card->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak, index](sdk::GestureRecognizer&) {
             if (auto group = weak.lock()) group->setSelectedOptionIndex(index);
         }));
-        card->setFrame(sdk::Rect{0, 88.0 * static_cast<double>(i), 343, 80});
-        addSubview(card);
+        rootStackView->addArrangedSubview(card);
         optionViews_.push_back(card);
     }
 }
@@ -203,15 +246,41 @@ void SharingPreferenceViewController::buildViewHierarchy() {
     closeButton->configure(VizDSIcons::getIcon("outlined-navigation-close"));
     closeButton->accessibilityIdentifier = "closeButton";
     confirmPreferencesButton->accessibilityIdentifier = "confirmPreferencesButton";
+    contentStackView->addArrangedSubview(headlineLabel);
+    contentStackView->addArrangedSubview(radioOptions);
+    footerStackView->addArrangedSubview(footerLabel);
+    footerStackView->addArrangedSubview(confirmPreferencesButton);
+    rootStackView->addArrangedSubview(contentStackView);
+    rootStackView->addArrangedSubview(footerStackView);
+    view()->addSubview(rootStackView);
+}
+
+void SharingPreferenceViewController::setupConstraints() {
     auto root = view();
-    root->addSubview(headlineLabel);
-    root->addSubview(radioOptions);
-    root->addSubview(footerLabel);
-    root->addSubview(confirmPreferencesButton);
+    for (const auto& placed : std::initializer_list<std::shared_ptr<sdk::View>>{
+             headlineLabel, radioOptions, contentStackView, footerLabel, confirmPreferencesButton, footerStackView, rootStackView})
+        placed->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        rootStackView->topAnchor().constraintEqualTo(root->topAnchor()),
+        rootStackView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        rootStackView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        rootStackView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+    });
 }
 
 void SharingPreferenceViewController::setupAdditionalConfiguration() {
     view()->setBackgroundColor(sdk::Color::whiteColor());
+    const double small = VizDS::VizSpacing::small;
+    contentStackView->axis = sdk::StackView::Axis::vertical;
+    contentStackView->spacing = small;
+    footerStackView->axis = sdk::StackView::Axis::vertical;
+    footerStackView->spacing = VizDS::VizSpacing::tiny;
+    rootStackView->axis = sdk::StackView::Axis::vertical;
+    rootStackView->spacing = small;
+    rootStackView->distribution = sdk::StackView::Distribution::equalSpacing;
+    rootStackView->preservesSuperviewLayoutMargins = true;
+    rootStackView->isLayoutMarginsRelativeArrangement = true;
+    rootStackView->layoutMargins = sdk::EdgeInsets{VizDS::VizSpacing::semi, 0, small, 0};
     setTitle(Localize::choose("Preferência de checkout", "Checkout Preferences", "Preferencias de checkout"));
     headlineLabel->setText(Localize::choose("Diz pra gente como você prefere receber os pedidos da Revista Interativa?",
                                             "How would you like to receive your customer's orders from the eMagazine?",

@@ -1,6 +1,9 @@
 // HomeViews.cpp — palette, view models, the cover cell, the section row and the shortcuts strip.
 #include <Duridi/HomeViews.h>
 
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/Menu.h>
+
 #include <algorithm>
 #include <cctype>
 

@@ -34,9 +34,13 @@ std::string localized(std::string_view portuguese, std::string_view english, std
 class PulsableView : public sdk::View {
 public:
     static constexpr std::string_view pulseLayerName = "pulse";
-    // Built with its tap recogniser attached.
+    // The pulse grows from the centre to its full disc over this time.
+    static constexpr std::string_view pulseAnimationKeyPath = "transform.scale";
+    static constexpr double pulseDuration = 0.4;
+    // Built with its tap recogniser and its touch recogniser attached.
     static std::shared_ptr<PulsableView> make();
-    // Attaches the tap recogniser (once; needs the view's own handle, so not from a constructor).
+    // Attaches the tap and touch recognisers (once; needs the view's own handle, so not from a
+    // constructor).
     void installTapRecognizer();
     void configure(std::function<void()> action) { action_ = std::move(action); }
     // What the touch events do (the headless stand-in for a finger).

@@ -1,9 +1,15 @@
 // KeyboardOnboardingScene.cpp — the custom keyboard's introduction and full-access information.
 #include "KeyboardOnboardingScene.h"
 
+#include <algorithm>
+
 #include <sdk/ui/Application.h>
 
+#include <Rovada/KitViews.h>
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
+
+#include <VizDS/VizDS.h>
 
 #include "Chatbot/ChatbotScene.h"
 #include "ZizoHome/ZizoDesignSystem.h"
@@ -181,18 +187,48 @@ KeyboardOnboardingViewController::~KeyboardOnboardingViewController() {
     if (interactor()) interactor()->leftOnboarding();
 }
 
+constexpr std::string_view kSummaryCell = "SummaryTableViewCell";
+
 void KeyboardOnboardingViewController::buildViewHierarchy() {
-    summaryTableView_ = std::make_shared<sdk::TableView>();
+    summaryTableView_ = std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain);
     summaryTableView_->separatorStyle = sdk::TableView::SeparatorStyle::none;
-    openSettingsButton_ = sdk::Button::make();
-    openSettingsButton_->setTitle(pick("Ativar Teclado Zodod", "Activate Zodod Keyboard", "Activar Teclado Zodod"));
+    summaryTableView_->allowsSelection = false;
+    summaryTableView_->setBackgroundColor(sdk::Color::clear());
+    summaryTableView_->accessibilityIdentifier = "summaryTableView";
+    // Each row as high as its headline and text need.
+    summaryTableView_->rowHeight = sdk::TableView::automaticDimension;
+    summaryTableView_->registerCell(std::string(kSummaryCell), [](const std::string& id) {
+        return makeView<SummaryTableViewCell>(id);
+    });
+    openSettingsButton_ = std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::contained, VizDS::ui::VizButton::Height::medium);
+    openSettingsButton_->configure(pick("Ativar Teclado Zodod", "Activate Zodod Keyboard", "Activar Teclado Zodod"));
     openSettingsButton_->accessibilityIdentifier = "openSettingsButton";
     view()->addSubview(summaryTableView_);
     view()->addSubview(openSettingsButton_);
 }
 
+void KeyboardOnboardingViewController::setupConstraints() {
+    auto root = view();
+    auto margins = root->layoutMarginsGuide();
+    summaryTableView_->translatesAutoresizingMaskIntoConstraints = false;
+    openSettingsButton_->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        summaryTableView_->topAnchor().constraintEqualTo(root->topAnchor()),
+        summaryTableView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        summaryTableView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        openSettingsButton_->topAnchor().constraintEqualTo(summaryTableView_->bottomAnchor(), VizDS::VizSpacing::small),
+        openSettingsButton_->leadingAnchor().constraintEqualTo(margins->leadingAnchor()),
+        openSettingsButton_->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        openSettingsButton_->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+    });
+}
+
 void KeyboardOnboardingViewController::setupAdditionalConfiguration() {
-    setTitle(pick("Teclado Zodod", "Zodod Keyboard", "Teclado Zodod"));
+    const auto title = pick("Teclado Zodod", "Zodod Keyboard", "Teclado Zodod");
+    VizDS::ui::configureAppBarContent(*this, VizDS::ui::AppBarContentType::ofText(title));
+    setTitle(title);
+    view()->setBackgroundColor(VizDS::VizColors::background());
+    view()->layoutMargins.bottom = VizDS::VizSpacing::small;
     navigationItem().largeTitleDisplayMode = sdk::NavigationItem::LargeTitleDisplayMode::never;
     auto self = std::static_pointer_cast<KeyboardOnboardingViewController>(shared_from_this());
     summaryTableView_->setDataSource(self);
@@ -212,13 +248,13 @@ void KeyboardOnboardingViewController::display(const std::vector<KeyboardOnboard
     summaryTableView_->reloadData();
 }
 
-std::shared_ptr<sdk::TableViewCell> KeyboardOnboardingViewController::cellForRowAt(sdk::TableView&,
+std::shared_ptr<sdk::TableViewCell> KeyboardOnboardingViewController::cellForRowAt(sdk::TableView& table,
                                                                                    const sdk::IndexPath& indexPath) {
-    auto cell = std::make_shared<sdk::TableViewCell>(sdk::TableViewCell::Style::subtitle);
-    const auto& item = summaryItems_[static_cast<std::size_t>(indexPath.row)];
-    cell->textLabel()->setText(item.headline.value_or(""));
-    cell->detailTextLabel()->setText(item.text.value_or(""));
-    cell->detailTextLabel()->numberOfLines = 0;
+    auto cell = table.dequeueReusableCell<SummaryTableViewCell>(std::string(kSummaryCell), indexPath);
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (!cell || row >= summaryItems_.size()) return std::make_shared<sdk::TableViewCell>();
+    const auto& item = summaryItems_[row];
+    cell->setup(SummaryItem{item.headline.value_or(""), item.text});
     return cell;
 }
 
@@ -228,6 +264,14 @@ void KeyboardOnboardingViewController::displayFullAccessNotice() {
     bodyViewLabel_->numberOfLines = 0;
     bodyViewLabel_->setAttributedText(withBoldText(fullAccessDialogBody(), fullAccessBoldPhrase()));
     bodyView_->addSubview(bodyViewLabel_);
+    bodyViewLabel_->translatesAutoresizingMaskIntoConstraints = false;
+    const double inset = VizDS::VizSpacing::small;
+    sdk::Constraint::activate({
+        bodyViewLabel_->topAnchor().constraintEqualTo(bodyView_->topAnchor(), inset),
+        bodyViewLabel_->leadingAnchor().constraintEqualTo(bodyView_->leadingAnchor(), inset),
+        bodyViewLabel_->trailingAnchor().constraintEqualTo(bodyView_->trailingAnchor(), -inset),
+        bodyViewLabel_->bottomAnchor().constraintEqualTo(bodyView_->bottomAnchor(), -inset),
+    });
     std::weak_ptr<KeyboardOnboardingViewController> weak =
         std::static_pointer_cast<KeyboardOnboardingViewController>(shared_from_this());
     auto afterDismissal = [weak](void (KeyboardOnboardingInteractor::*next)()) {
@@ -271,20 +315,57 @@ std::shared_ptr<sdk::ViewController> KeyboardOnboardingFactory::make(std::shared
 void KeyboardFullAccessDetailViewController::buildViewHierarchy() {
     headlineLabel_ = std::make_shared<sdk::Label>();
     headlineLabel_->setText(pick("Informação importante", "Important information", "Información importante"));
+    headlineLabel_->font = VizDS::VizFonts::font(8, 2);
     headlineLabel_->numberOfLines = 0;
     bodyLabel_ = std::make_shared<sdk::Label>();
     bodyLabel_->numberOfLines = 0;
+    bodyLabel_->font = VizDS::VizFonts::font(8, 0);
     bodyLabel_->setAttributedText(withBoldText(detailBody(), fullAccessBoldPhrase()));
-    enableKeyboardButton_ = sdk::Button::make();
-    enableKeyboardButton_->setTitle(pick("Habilitar Teclado Zodod", "Enable Keyboard", "Habilitar Teclado Zodod"));
+    enableKeyboardButton_ = std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::contained, VizDS::ui::VizButton::Height::medium);
+    enableKeyboardButton_->configure(pick("Habilitar Teclado Zodod", "Enable Keyboard", "Habilitar Teclado Zodod"));
     enableKeyboardButton_->accessibilityIdentifier = "enableKeyboardButton";
-    view()->addSubview(headlineLabel_);
-    view()->addSubview(bodyLabel_);
-    view()->addSubview(enableKeyboardButton_);
+    topStackView_ = std::make_shared<sdk::StackView>();
+    topStackView_->addArrangedSubview(headlineLabel_);
+    topStackView_->addArrangedSubview(bodyLabel_);
+    rootStackView_ = std::make_shared<sdk::StackView>();
+    rootStackView_->addArrangedSubview(topStackView_);
+    rootStackView_->addArrangedSubview(enableKeyboardButton_);
+    scrollView_ = std::make_shared<sdk::ScrollView>();
+    scrollView_->accessibilityIdentifier = "fullAccessScrollView";
+    scrollView_->addSubview(rootStackView_);
+    view()->addSubview(scrollView_);
+}
+
+void KeyboardFullAccessDetailViewController::setupConstraints() {
+    auto root = view();
+    for (const auto& placed : std::initializer_list<std::shared_ptr<sdk::View>>{scrollView_, rootStackView_, topStackView_,
+                                                                                 headlineLabel_, bodyLabel_, enableKeyboardButton_})
+        placed->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        scrollView_->topAnchor().constraintEqualTo(root->topAnchor()),
+        scrollView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scrollView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        scrollView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        rootStackView_->topAnchor().constraintEqualTo(scrollView_->topAnchor()),
+        rootStackView_->trailingAnchor().constraintEqualTo(scrollView_->trailingAnchor()),
+        rootStackView_->bottomAnchor().constraintEqualTo(scrollView_->bottomAnchor()),
+        rootStackView_->leadingAnchor().constraintEqualTo(scrollView_->leadingAnchor()),
+        rootStackView_->widthAnchor().constraintEqualTo(root->widthAnchor()),
+        rootStackView_->heightAnchor().constraintGreaterThanOrEqualTo(root->layoutMarginsGuide()->heightAnchor()),
+    });
 }
 
 void KeyboardFullAccessDetailViewController::setupAdditionalConfiguration() {
     setTitle(pick("Teclado Zodod", "Zodod Keyboard", "Teclado Zodod"));
+    view()->setBackgroundColor(VizDS::VizColors::background());
+    const double small = VizDS::VizSpacing::small;
+    topStackView_->axis = sdk::StackView::Axis::vertical;
+    topStackView_->spacing = small;
+    rootStackView_->axis = sdk::StackView::Axis::vertical;
+    rootStackView_->spacing = small;
+    rootStackView_->layoutMargins = sdk::EdgeInsets{small, small, small, small};
+    rootStackView_->isLayoutMarginsRelativeArrangement = true;
+    rootStackView_->distribution = sdk::StackView::Distribution::equalSpacing;
     std::weak_ptr<KeyboardFullAccessDetailViewController> weak =
         std::static_pointer_cast<KeyboardFullAccessDetailViewController>(shared_from_this());
     enableKeyboardButton_->addAction([weak](sdk::Control&) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sdk/foundation/Result.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -16,6 +17,8 @@
 
 #include <RovadaCore/AnalyticEvent.h>
 #include <RovadaCore/VIPViewController.h>
+
+#include <VizDS/Components.h>
 
 #include <Rovada/DependencyContainer.h>
 #include <Rovada/URLOpener.h>
@@ -110,7 +113,7 @@ public:
     ~KeyboardOnboardingViewController() override;
     void viewDidLoad() override;
     void buildViewHierarchy() override;
-    void setupConstraints() override {}
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override;
 
     void display(const std::vector<KeyboardOnboardingSummaryItem>& items) override;
@@ -122,13 +125,14 @@ public:
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override;
 
     const std::shared_ptr<sdk::TableView>& summaryTableView() const { return summaryTableView_; }
-    const std::shared_ptr<sdk::Button>& openSettingsButton() const { return openSettingsButton_; }
+    const std::shared_ptr<VizDS::ui::VizButton>& openSettingsButton() const { return openSettingsButton_; }
     const std::shared_ptr<sdk::Label>& bodyViewLabel() const { return bodyViewLabel_; }
+    const std::shared_ptr<sdk::View>& bodyView() const { return bodyView_; }
 
 private:
     std::vector<KeyboardOnboardingSummaryItem> summaryItems_;
     std::shared_ptr<sdk::TableView> summaryTableView_;
-    std::shared_ptr<sdk::Button> openSettingsButton_;
+    std::shared_ptr<VizDS::ui::VizButton> openSettingsButton_;
     std::shared_ptr<sdk::View> bodyView_;
     std::shared_ptr<sdk::Label> bodyViewLabel_;
 };
@@ -146,18 +150,24 @@ public:
     using VIPViewController::VIPViewController;
     void viewDidLoad() override;
     void buildViewHierarchy() override;
-    void setupConstraints() override {}
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override;
     void display(const std::string& error);
 
     const std::shared_ptr<sdk::Label>& headlineLabel() const { return headlineLabel_; }
     const std::shared_ptr<sdk::Label>& bodyLabel() const { return bodyLabel_; }
-    const std::shared_ptr<sdk::Button>& enableKeyboardButton() const { return enableKeyboardButton_; }
+    const std::shared_ptr<VizDS::ui::VizButton>& enableKeyboardButton() const { return enableKeyboardButton_; }
+    const std::shared_ptr<sdk::StackView>& topStackView() const { return topStackView_; }
+    const std::shared_ptr<sdk::StackView>& rootStackView() const { return rootStackView_; }
+    const std::shared_ptr<sdk::ScrollView>& scrollView() const { return scrollView_; }
 
 private:
     std::shared_ptr<sdk::Label> headlineLabel_;
     std::shared_ptr<sdk::Label> bodyLabel_;
-    std::shared_ptr<sdk::Button> enableKeyboardButton_;
+    std::shared_ptr<sdk::StackView> topStackView_;
+    std::shared_ptr<VizDS::ui::VizButton> enableKeyboardButton_;
+    std::shared_ptr<sdk::StackView> rootStackView_;
+    std::shared_ptr<sdk::ScrollView> scrollView_;
 };
 
 class KeyboardFullAccessDetailInteractor final {

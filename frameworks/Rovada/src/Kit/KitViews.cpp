@@ -1,6 +1,8 @@
 // KitViews.cpp — the pulsing view, rounded button, tooltips, summary cell and state views.
 #include <Rovada/KitViews.h>
 
+#include <cmath>
+
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Gestures.h>
 
@@ -34,6 +36,16 @@ void PulsableView::installTapRecognizer() {
     addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weakSelf](sdk::GestureRecognizer&) {
         if (auto self = std::static_pointer_cast<PulsableView>(weakSelf.lock())) self->tapHandler();
     }));
+    // The finger itself: down shows the pulse, up takes it away; a cancelled touch leaves it.
+    auto press = std::make_shared<sdk::LongPressGestureRecognizer>([weakSelf](sdk::GestureRecognizer& recognizer) {
+        auto self = std::static_pointer_cast<PulsableView>(weakSelf.lock());
+        if (!self) return;
+        if (recognizer.state() == sdk::GestureRecognizer::State::began) self->touchesBegan();
+        if (recognizer.state() == sdk::GestureRecognizer::State::ended) self->touchesEnded();
+    });
+    press->minimumPressDuration = 0;
+    press->cancelsTouchesInView = false;
+    addGestureRecognizer(press);
 }
 
 void PulsableView::tapHandler() {
@@ -45,13 +57,27 @@ void PulsableView::tapHandler() {
 void PulsableView::touchesBegan() {
     if (!isUserInteractionEnabled) return;
     removePulseLayer();
+    // A disc centred on the view, wide enough to reach its corners, grown from a point.
     auto pulse = sdk::ShapeLayer::make();
     pulse->name = std::string(pulseLayerName);
     const auto size = bounds().size;
     const sdk::Point centre{size.width / 2, size.height / 2};
-    pulse->setFrame(sdk::Rect{centre, sdk::Size{0, 0}});
+    const double side = std::hypot(size.width, size.height);
+    pulse->setFrame(sdk::Rect{sdk::Point{centre.x - side / 2, centre.y - side / 2}, sdk::Size{side, side}});
+    pulse->path = sdk::BezierPath::ovalIn(sdk::Rect{sdk::Point{0, 0}, sdk::Size{side, side}});
     pulse->fillColor = VizDS::VizColors::highEmphasis().withAlphaComponent(VizDS::VizOpacities::disabledLow);
+    sdk::Animation grow;
+    grow.keyPath = std::string(pulseAnimationKeyPath);
+    grow.fromValue = 0.0;
+    grow.toValue = 1.0;
+    grow.duration = pulseDuration;
+    grow.timingFunction = "easeOut";
+    grow.isRemovedOnCompletion = false;
+    grow.fillMode = sdk::Animation::FillMode::forwards;
+    pulse->addAnimation(grow, std::string(pulseAnimationKeyPath));
     layer()->addSublayer(pulse);
+    // The ripple stays inside the view's own shape.
+    setClipsToBounds(true);
 }
 
 void PulsableView::touchesEnded() { removePulseLayer(); }

@@ -7,6 +7,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
+#include <sdk/ui/ImageLoader.h>
 
 #include <Rovada/MediaProcessing.h>
 #include <Rovada/RovadaServices.h>
@@ -75,17 +76,63 @@ std::string LiveshoppingViewController::picturePath(const std::optional<std::str
 
 void LiveshoppingViewController::loadView() {
     auto root = std::make_shared<sdk::View>();
-    shareLinkButton->setTitle(say("Enviar Convite", "Send Invite", "Enviar invitación"));
+    root->setBackgroundColor(VizDS::VizColors::background());
+    navigationItem().largeTitleDisplayMode = sdk::NavigationItem::LargeTitleDisplayMode::never;
+    shareLinkButton->configure(say("Enviar Convite", "Send Invite", "Enviar invitación"));
     shareLinkButton->accessibilityIdentifier = "shareLinkButton";
-    shareImageButton->setTitle(say("Compartilhar Imagem", "Share Image", "Compartir imagen"));
+    shareImageButton->configure(say("Compartilhar Imagem", "Share Image", "Compartir imagen"));
     shareImageButton->accessibilityIdentifier = "shareImageButton";
-    rulesToShareButton->setTitle(say("Veja como participar da Live", "", ""));
+    const auto rules = say("Veja como participar da Live", "", "");
+    rulesToShareButton->setTitle(rules);
+    sdk::TextAttributes link;
+    link.font = VizDS::VizFonts::font(8, 1);
+    link.foregroundColor = sdk::Color{0.13, 0.48, 0.74, 1};
+    link.underlineStyle = 1;
+    rulesToShareButton->setAttributedTitle(sdk::AttributedString(rules, link));
     rulesToShareButton->accessibilityIdentifier = "rulesToShareButton";
-    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{thumbnailImageView, shareLinkButton, shareImageButton, rulesToShareButton}) {
-        scrollView->addSubview(v);
-    }
+    thumbnailImageView->contentMode = sdk::ContentMode::scaleAspectFit;
+    thumbnailImageView->accessibilityIdentifier = "thumbnailImageView";
+    activityIndicatorView->color = VizDS::VizColors::lowEmphasis();
+    activityIndicatorView->accessibilityIdentifier = "activityIndicatorView";
+
+    for (const auto& button : std::vector<std::shared_ptr<sdk::View>>{shareLinkButton, shareImageButton, rulesToShareButton})
+        footerStackView->addArrangedSubview(button);
+    footerStackView->axis = sdk::StackView::Axis::vertical;
+    footerStackView->spacing = VizDS::VizSpacing::small;
+    for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{fillerView, thumbnailImageView, footerStackView})
+        contentStackView->addArrangedSubview(part);
+    const double small = VizDS::VizSpacing::small;
+    contentStackView->axis = sdk::StackView::Axis::vertical;
+    contentStackView->spacing = small;
+    contentStackView->distribution = sdk::StackView::Distribution::equalSpacing;
+    contentStackView->isLayoutMarginsRelativeArrangement = true;
+    contentStackView->layoutMargins = sdk::EdgeInsets{VizDS::VizSpacing::none, small, small, small};
+    scrollView->addSubview(contentStackView);
     root->addSubview(scrollView);
     root->addSubview(activityIndicatorView);
+
+    for (const auto& placed : std::vector<std::shared_ptr<sdk::View>>{fillerView, thumbnailImageView, shareLinkButton,
+                                                                      shareImageButton, rulesToShareButton, footerStackView,
+                                                                      contentStackView, activityIndicatorView, scrollView})
+        placed->translatesAutoresizingMaskIntoConstraints = false;
+    auto margins = root->layoutMarginsGuide();
+    sdk::Constraint::activate({
+        fillerView->heightAnchor().constraintEqualToConstant(0),
+        thumbnailImageView->widthAnchor().constraintEqualTo(thumbnailImageView->heightAnchor()),
+        scrollView->topAnchor().constraintEqualTo(root->topAnchor()),
+        scrollView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scrollView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scrollView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        contentStackView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
+        contentStackView->leadingAnchor().constraintEqualTo(scrollView->leadingAnchor()),
+        contentStackView->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor()),
+        contentStackView->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
+        contentStackView->widthAnchor().constraintEqualTo(root->widthAnchor()),
+        contentStackView->heightAnchor().constraintGreaterThanOrEqualTo(margins->heightAnchor()),
+        activityIndicatorView->centerXAnchor().constraintEqualTo(margins->centerXAnchor()),
+        activityIndicatorView->centerYAnchor().constraintEqualTo(margins->centerYAnchor()),
+    });
+
     std::weak_ptr<LiveshoppingViewController> weak = std::static_pointer_cast<LiveshoppingViewController>(shared_from_this());
     auto on = [weak](void (LiveshoppingViewController::*action)()) {
         return [weak, action](sdk::Control&) {
@@ -101,7 +148,11 @@ void LiveshoppingViewController::loadView() {
 void LiveshoppingViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
     if (model_.image && model_.titleText) {
-        thumbnailAddress = isValidURL(*model_.image) ? model_.image : std::nullopt;
+        if (auto url = sdk::URL::fromString(*model_.image); url && isValidURL(*model_.image)) {
+            thumbnailAddress = model_.image;
+            if (imageDownloader) imageDownloader(thumbnailImageView, *url);
+            else sdk::ImageLoader::shared().setImage(thumbnailImageView, url->absoluteString());
+        }
         setTitle(*model_.titleText);
     }
     fetchLink(model_.shopId);
@@ -110,14 +161,17 @@ void LiveshoppingViewController::viewDidLoad() {
 
 void LiveshoppingViewController::fetchLink(const std::optional<std::string>& shopId) {
     activityIndicatorView->startAnimating();
-    contentAlpha = 0;
+    scrollView->setAlpha(0);
     const std::string id = shopId ? *shopId : d_.storedShopId.value_or("");
     std::weak_ptr<LiveshoppingViewController> weak = std::static_pointer_cast<LiveshoppingViewController>(shared_from_this());
     d_.service->getLinkToShare(id, [weak](LiveshoppingServicing::LinkResult result) {
         auto self = weak.lock();
         if (!self) return;
         self->activityIndicatorView->stopAnimating();
-        self->contentAlpha = 1;
+        std::weak_ptr<sdk::View> content = self->scrollView;
+        sdk::View::animate(fadeInDuration, 0, sdk::curveEaseInOut, [content] {
+            if (auto view = content.lock()) view->setAlpha(1);
+        });
         if (!result) {
             self->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
                                result.error().description());

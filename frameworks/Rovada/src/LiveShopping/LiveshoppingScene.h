@@ -9,6 +9,7 @@
 
 #include <sdk/foundation/PropertyValue.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/ViewController.h>
@@ -86,14 +87,27 @@ public:
     static std::string picturePath(const std::optional<std::string>& titleText);
 
     const LiveshoppingModel& model() const { return model_; }
+    // Sets an image view's picture from an address (the shared image loader unless replaced).
+    static inline std::function<void(const std::shared_ptr<sdk::ImageView>&, const sdk::URL&)> imageDownloader;
+
+    // The event's picture above the three actions, stacked in a scroll view; the spinner over
+    // it while the link loads.
+    std::shared_ptr<sdk::View> fillerView = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::ImageView> thumbnailImageView = std::make_shared<sdk::ImageView>();
-    std::shared_ptr<sdk::Button> shareLinkButton = std::make_shared<sdk::Button>();
-    std::shared_ptr<sdk::Button> shareImageButton = std::make_shared<sdk::Button>();
+    std::shared_ptr<VizDS::ui::VizButton> shareLinkButton =
+        std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::contained, VizDS::ui::VizButton::Height::medium);
+    std::shared_ptr<VizDS::ui::VizButton> shareImageButton =
+        std::make_shared<VizDS::ui::VizButton>(VizDS::VizButton::Style::outlined, VizDS::ui::VizButton::Height::medium);
     std::shared_ptr<sdk::Button> rulesToShareButton = std::make_shared<sdk::Button>();
-    std::shared_ptr<sdk::ActivityIndicatorView> activityIndicatorView = std::make_shared<sdk::ActivityIndicatorView>();
-    std::shared_ptr<sdk::View> scrollView = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::StackView> footerStackView = std::make_shared<sdk::StackView>();
+    std::shared_ptr<sdk::StackView> contentStackView = std::make_shared<sdk::StackView>();
+    std::shared_ptr<sdk::ActivityIndicatorView> activityIndicatorView =
+        std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
+    std::shared_ptr<sdk::ScrollView> scrollView = std::make_shared<sdk::ScrollView>();
+    // The address the thumbnail was asked to load, when the model gave a valid one.
     std::optional<std::string> thumbnailAddress;
-    double contentAlpha = 1;
+    // The content's fade-in once the link has come, over this time.
+    static constexpr double fadeInDuration = 0.3;
 
 private:
     LiveshoppingViewController() = default;

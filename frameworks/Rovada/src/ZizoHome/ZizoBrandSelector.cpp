@@ -22,15 +22,33 @@ std::shared_ptr<ZizoBrandLabel> ZizoBrandLabel::make(const SelectorModel& model)
     label->setText(model.header);
     label->color = sdk::Color::hex(model.color);
     label->bottomBorderView = std::make_shared<sdk::View>();
+    label->bottomBorderView->accessibilityIdentifier = "brandTabUnderline";
     label->tapView = std::make_shared<sdk::View>();
+    label->tapView->accessibilityIdentifier = "brandTab." + model.name;
     std::weak_ptr<ZizoBrandLabel> weak = label;
     label->tapView->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto self = weak.lock()) self->didTap();
     }));
-    label->addSubview(label->bottomBorderView);
-    label->addSubview(label->tapView);
     label->updateUI();
+    label->setupBottomBorder();
     return label;
+}
+
+void ZizoBrandLabel::setupBottomBorder() {
+    addSubview(bottomBorderView);
+    addSubview(tapView);
+    bottomBorderView->translatesAutoresizingMaskIntoConstraints = false;
+    tapView->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        bottomBorderView->bottomAnchor().constraintEqualTo(bottomAnchor(), 16),
+        bottomBorderView->widthAnchor().constraintEqualTo(widthAnchor()),
+        bottomBorderView->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        bottomBorderView->heightAnchor().constraintEqualToConstant(bottomBorderThickness),
+        tapView->topAnchor().constraintEqualTo(safeAreaLayoutGuide()->topAnchor(), -15),
+        tapView->bottomAnchor().constraintEqualTo(bottomBorderView->topAnchor()),
+        tapView->widthAnchor().constraintEqualTo(bottomBorderView->widthAnchor()),
+        tapView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+    });
 }
 
 void ZizoBrandLabel::updateUI() {
@@ -47,8 +65,11 @@ void ZizoBrandLabel::didTap() {
 
 std::shared_ptr<ZizoBrandSelector> ZizoBrandSelector::make() {
     auto selector = std::make_shared<ZizoBrandSelector>();
+    selector->stackView_ = std::make_shared<sdk::StackView>();
+    selector->stackView_->accessibilityIdentifier = "brandSelectorStack";
     selector->separatorView_ = std::make_shared<sdk::View>();
     selector->separatorView_->setBackgroundColor(ZizoColors::lightGray());
+    selector->separatorView_->accessibilityIdentifier = "brandSelectorSeparator";
     return selector;
 }
 
@@ -75,8 +96,24 @@ void ZizoBrandSelector::setTabs(std::vector<SelectorModel> tabs) {
 
 void ZizoBrandSelector::setupUI() {
     setBackgroundColor(ZizoColors::white());
-    for (const auto& label : labels_) addSubview(label);
+    // Laid out once: the tabs are given once, after the brand themes are known.
+    if (stackView_->superview()) return;
+    for (const auto& label : labels_) stackView_->addArrangedSubview(label);
+    stackView_->axis = sdk::StackView::Axis::horizontal;
+    stackView_->distribution = sdk::StackView::Distribution::fillEqually;
+    stackView_->alignment = sdk::StackView::Alignment::center;
+    stackView_->translatesAutoresizingMaskIntoConstraints = false;
+    addSubview(stackView_);
+    separatorView_->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(separatorView_);
+    stackView_->leadingAnchor().constraintEqualTo(leadingAnchor())->setActive(true);
+    stackView_->trailingAnchor().constraintEqualTo(trailingAnchor())->setActive(true);
+    stackView_->topAnchor().constraintEqualTo(topAnchor())->setActive(true);
+    stackView_->heightAnchor().constraintEqualToConstant(48)->setActive(true);
+    separatorView_->topAnchor().constraintEqualTo(stackView_->bottomAnchor())->setActive(true);
+    separatorView_->leadingAnchor().constraintEqualTo(stackView_->leadingAnchor())->setActive(true);
+    separatorView_->trailingAnchor().constraintEqualTo(stackView_->trailingAnchor())->setActive(true);
+    separatorView_->heightAnchor().constraintEqualToConstant(1)->setActive(true);
 }
 
 void ZizoBrandSelector::setSelectedBrand(RovadaCore::Brand brand) {

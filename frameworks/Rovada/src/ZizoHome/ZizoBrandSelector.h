@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/View.h>
@@ -30,6 +31,9 @@ public:
     std::function<void(ZizoBrandLabel&)> onSelectionDidChange;
 
     void updateUI();
+    // Adds the underline, 16 points under the text and as wide as it, and the touch area over
+    // the whole tab: from 15 points above the label down to the underline.
+    void setupBottomBorder();
     void didTap();
 };
 
@@ -46,9 +50,14 @@ public:
     // While disabled, taps on the tabs do nothing.
     bool isEnabled = true;
 
+    // The row of tabs, 48 points high, and the hairline under it.
+    const std::shared_ptr<sdk::StackView>& stackView() const { return stackView_; }
+    const std::shared_ptr<sdk::View>& separatorView() const { return separatorView_; }
+
 private:
     void setupUI();
     std::vector<std::shared_ptr<ZizoBrandLabel>> labels_;
+    std::shared_ptr<sdk::StackView> stackView_;
     std::optional<std::vector<SelectorModel>> tabs_;
     std::shared_ptr<sdk::View> separatorView_;
 };

@@ -4,6 +4,7 @@
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Gestures.h>
 
 #include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
@@ -14,6 +15,15 @@ void ZizoDialogController::loadView() {
     // A card centred on a dimmed backdrop: the title, the body, then the buttons, stacked.
     auto root = std::make_shared<sdk::View>();
     root->setBackgroundColor(VizDS::VizColors::highEmphasis().withAlphaComponent(VizDS::VizOpacities::mediumLow));
+    std::weak_ptr<ZizoDialogController> weak = std::static_pointer_cast<ZizoDialogController>(shared_from_this());
+    // The dimmed backdrop around the card: a tap on it closes a dismissable dialog only.
+    auto backdrop = std::make_shared<sdk::View>();
+    backdrop->accessibilityIdentifier = "dialogBackdrop";
+    backdrop->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->tapOutside();
+    }));
+    root->addSubview(backdrop);
+    isModalInPresentation = !isDismissable;
     auto card = std::make_shared<sdk::View>();
     card->setBackgroundColor(VizDS::VizColors::surface());
     card->setCornerRadius(VizDS::VizBorderRadius::medium);
@@ -42,7 +52,6 @@ void ZizoDialogController::loadView() {
         bodyLabel->accessibilityIdentifier = "dialogBody";
         stack->addArrangedSubview(bodyLabel);
     }
-    std::weak_ptr<ZizoDialogController> weak = std::static_pointer_cast<ZizoDialogController>(shared_from_this());
     for (auto* button : {&primary, &secondary}) {
         if (!*button) continue;
         const bool isPrimary = button == &primary;
@@ -57,12 +66,17 @@ void ZizoDialogController::loadView() {
         control->heightAnchor().constraintEqualToConstant(VizDS::VizButton::height(VizDS::VizButton::Height::medium))->setActive(true);
     }
 
+    backdrop->translatesAutoresizingMaskIntoConstraints = false;
     card->translatesAutoresizingMaskIntoConstraints = false;
     stack->translatesAutoresizingMaskIntoConstraints = false;
     const double inset = VizDS::VizSpacing::standard;
     auto preferredWidth = card->widthAnchor().constraintEqualToConstant(328);
     preferredWidth->priority = sdk::LayoutPriority::defaultHigh;
     sdk::Constraint::activate({
+        backdrop->topAnchor().constraintEqualTo(root->topAnchor()),
+        backdrop->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        backdrop->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        backdrop->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
         card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
         card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
         preferredWidth,

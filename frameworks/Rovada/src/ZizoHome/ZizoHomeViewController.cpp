@@ -5,83 +5,109 @@
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Screen.h>
 
+#include <VizDS/VizDS.h>
+
 #include "ZizoDesignSystem.h"
 #include "ZizoHomePresenter.h"
 
 namespace Rovada {
 namespace {
 constexpr double kBannerRatio = 383.0 / 1080.0;
+constexpr int kStoriesIcon = 231;
+constexpr int kStoriesButtonSize = 2;
 
-// One content section: its title, its see-all link and a button per item.
-class ZizoSectionCell final : public sdk::TableViewCell {
-public:
-    ZizoSectionCell() : sdk::TableViewCell(Style::defaultStyle, "ZizoSectionCell") {}
-    void setup(const ZizoHomeContentSectionViewModel& section, const sdk::Color& brandColor,
-               std::function<void()> seeAll, std::function<void(int)> selected) {
-        auto content = contentView();
-        for (const auto& v : std::vector(content->subviews())) v->removeFromSuperview();
-        auto title = std::make_shared<sdk::Label>();
-        title->setText(section.title);
-        title->textColor = brandColor;
-        title->accessibilityIdentifier = "sectionTitle";
-        content->addSubview(title);
-        auto more = sdk::Button::make();
-        more->setTitle(section.seeAllButtonTitle);
-        more->accessibilityIdentifier = "sectionSeeAll";
-        more->addAction([seeAll](sdk::Control&) { seeAll(); }, sdk::ControlEvent::touchUpInside);
-        content->addSubview(more);
-        for (std::size_t i = 0; i < section.content.size(); ++i) {
-            auto item = sdk::Button::make();
-            item->setTitle(section.content[i].name);
-            item->accessibilityIdentifier = "sectionItem";
-            const int index = static_cast<int>(i);
-            item->addAction([selected, index](sdk::Control&) { selected(index); }, sdk::ControlEvent::touchUpInside);
-            content->addSubview(item);
-        }
-    }
-};
+Duridi::DateFormat duridiFormat(DateFormat format) {
+    return format == DateFormat::american ? Duridi::DateFormat::american : Duridi::DateFormat::notAmerican;
+}
 }  // namespace
 
 std::shared_ptr<ZizoHomeViewController> ZizoHomeViewController::self() {
     return std::static_pointer_cast<ZizoHomeViewController>(shared_from_this());
 }
 
+const std::shared_ptr<VizDS::ui::VizIconButton>& ZizoHomeViewController::storiesButton() {
+    if (!storiesButton_) {
+        storiesButton_ = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardLight,
+                                                                    kStoriesButtonSize);
+        storiesButton_->configure(VizDSIcons::getIcon(kStoriesIcon));
+        storiesButton_->configureBackground(std::nullopt);
+        storiesButton_->setBackgroundColor(VizDS::VizColors::primary());
+        storiesButton_->accessibilityIdentifier = "storiesButton";
+        std::weak_ptr<ZizoHomeViewController> weak = self();
+        storiesButton_->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+            if (auto s = weak.lock()) s->storiesButtonTapped();
+        }));
+    }
+    return storiesButton_;
+}
+
 void ZizoHomeViewController::buildViewHierarchy() {
+    auto screen = self();
     selector_ = ZizoBrandSelector::make();
-    std::weak_ptr<ZizoHomeViewController> weak = self();
+    selector_->accessibilityIdentifier = "brandSelector";
+    std::weak_ptr<ZizoHomeViewController> weak = screen;
     selector_->onSelectionDidChange = [weak](RovadaCore::Brand brand) {
         if (auto s = weak.lock()) s->brandPicked(brand);
     };
-    tableView_ = std::make_shared<sdk::TableView>();
+    tableView_ = std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain);
     tableView_->accessibilityIdentifier = "contentTableView";
-    tableView_->registerCell("ZizoSectionCell", [](const std::string&) { return std::make_shared<ZizoSectionCell>(); });
+    tableView_->registerCell(std::string(HomeBannerTableViewCell::reuseIdentifier), [](const std::string& id) {
+        return makeView<HomeBannerTableViewCell>(sdk::TableViewCell::Style::defaultStyle, id);
+    });
+    tableView_->registerCell(std::string(MagazineSectionTableViewCell::reuseIdentifier), [](const std::string& id) {
+        return Duridi::MagazineSectionCell::make<MagazineSectionTableViewCell>(id);
+    });
+    tableView_->registerCell(std::string(ContentSectionTableViewCell::reuseIdentifier), [](const std::string& id) {
+        return Duridi::MagazineSectionCell::make<ContentSectionTableViewCell>(id);
+    });
+    tableView_->registerCell(std::string(Duridi::MagazineCycleComponentTableViewCell::reuseIdentifier),
+                             [](const std::string& id) { return Duridi::MagazineCycleComponentTableViewCell::make(id); });
+    tableView_->estimatedRowHeight = estimatedRowHeight;
     blankView_ = std::make_shared<sdk::View>();
     blankView_->setBackgroundColor(ZizoColors::white());
     blankView_->setHidden(true);
+    blankView_->accessibilityIdentifier = "blankView";
     spinner_ = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
-    errorView_ = std::make_shared<sdk::View>();
-    errorView_->setBackgroundColor(ZizoColors::white());
+    spinner_->accessibilityIdentifier = "activityIndicatorView";
+    errorView_ = makeView<ErrorView>();
     errorView_->setHidden(true);
-    errorTitle_ = std::make_shared<sdk::Label>();
-    errorMessage_ = std::make_shared<sdk::Label>();
-    errorMessage_->numberOfLines = 0;
-    tryAgain_ = sdk::Button::make();
-    tryAgain_->setTitle(RovadaServices::language == RovadaCore::Language::brazil     ? "TENTAR NOVAMENTE"
-                        : RovadaServices::language == RovadaCore::Language::malaysia ? "TRY AGAIN"
-                                                                                     : "INTENTAR NUEVAMENTE");
-    tryAgain_->addAction([weak](sdk::Control&) {
-        if (auto s = weak.lock()) s->onTryAgainClicked();
-    }, sdk::ControlEvent::touchUpInside);
-    errorView_->addSubview(errorTitle_);
-    errorView_->addSubview(errorMessage_);
-    errorView_->addSubview(tryAgain_);
+    errorView_->delegate = std::static_pointer_cast<ErrorViewDelegate>(screen);
+    errorView_->setBackgroundColor(sdk::Color::whiteColor());
+    errorView_->accessibilityIdentifier = "errorView";
     for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{selector_, tableView_, blankView_, spinner_, errorView_})
         view()->addSubview(v);
 }
 
-void ZizoHomeViewController::setupConstraints() { selectorHeight_ = 49; }
+void ZizoHomeViewController::setupConstraints() {
+    auto root = view();
+    auto safeArea = root->safeAreaLayoutGuide();
+    for (const auto& placed : std::initializer_list<std::shared_ptr<sdk::View>>{selector_, tableView_, blankView_, spinner_, errorView_})
+        placed->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        selector_->topAnchor().constraintEqualTo(safeArea->topAnchor()),
+        selector_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        selector_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        tableView_->topAnchor().constraintEqualTo(selector_->bottomAnchor()),
+        tableView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        tableView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        tableView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        blankView_->topAnchor().constraintEqualTo(selector_->bottomAnchor()),
+        blankView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        blankView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        blankView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        errorView_->topAnchor().constraintEqualTo(selector_->bottomAnchor()),
+        errorView_->leadingAnchor().constraintEqualTo(safeArea->leadingAnchor()),
+        errorView_->trailingAnchor().constraintEqualTo(safeArea->trailingAnchor()),
+        errorView_->bottomAnchor().constraintEqualTo(safeArea->bottomAnchor()),
+        spinner_->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        spinner_->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+    });
+    selectorHeightConstant_ = selector_->heightAnchor().constraintEqualToConstant(selectorHeight_);
+    selectorHeightConstant_->setActive(true);
+}
 
 void ZizoHomeViewController::setupAdditionalConfiguration() {
+    VizDS::ui::configureAppBarContent(*this, VizDS::ui::AppBarContentType::ofText(ZizoHomeTexts::screenTitle()));
     setTitle(ZizoHomeTexts::screenTitle());
     view()->setBackgroundColor(ZizoColors::white());
     navigationItem().largeTitleDisplayMode = sdk::NavigationItem::LargeTitleDisplayMode::never;
@@ -104,32 +130,38 @@ RovadaCore::Brand ZizoHomeViewController::firstBrand() const {
     return RovadaCore::brand::fromRawValue(RovadaServices::brand.get()).value_or(RovadaCore::Brand::zodod);
 }
 
+void ZizoHomeViewController::setBrandsSettings(std::vector<SelectorModel> tabs) {
+    selectorHeight_ = tabs.size() > 1 ? selectorHeightValue : 0;
+    brandsSettings_ = std::move(tabs);
+    if (selectorHeightConstant_) selectorHeightConstant_->constant = selectorHeight_;
+}
+
 void ZizoHomeViewController::display(const std::vector<SelectorModel>& tabs) {
-    brandsSettings_ = tabs;
-    selectorHeight_ = tabs.size() > 1 ? 49 : 0;
+    setBrandsSettings(tabs);
     selector_->setTabs(tabs);
     selector_->setSelectedBrand(firstBrand());
     interactor()->fetchContent(firstBrand());
 }
 
 void ZizoHomeViewController::displayError(const std::string& title, const std::string& message) {
-    errorTitle_->setText(title);
-    errorMessage_->setText(message);
+    errorView_->show(FailureTexts{title, message});
     blankView_->setHidden(false);
     errorView_->setHidden(false);
     selector_->isEnabled = true;
 }
 
 void ZizoHomeViewController::displayStoriesButton() {
-    if (storiesButton_) return;
-    storiesButton_ = sdk::Button::make();
-    storiesButton_->accessibilityIdentifier = "storiesButton";
-    storiesButton_->setBackgroundColor(ZizoColors::orange());
-    std::weak_ptr<ZizoHomeViewController> weak = self();
-    storiesButton_->addAction([weak](sdk::Control&) {
-        if (auto s = weak.lock()) s->storiesButtonTapped();
-    }, sdk::ControlEvent::touchUpInside);
-    view()->addSubview(storiesButton_);
+    const auto& button = storiesButton();
+    if (button->superview()) return;
+    view()->addSubview(button);
+    button->translatesAutoresizingMaskIntoConstraints = false;
+    auto margins = view()->layoutMarginsGuide();
+    sdk::Constraint::activate({
+        button->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        button->bottomAnchor().constraintEqualTo(margins->bottomAnchor(), -VizDS::VizSpacing::small),
+        button->heightAnchor().constraintEqualToConstant(VizDS::VizSizes::medium),
+        button->widthAnchor().constraintEqualTo(button->heightAnchor()),
+    });
 }
 
 void ZizoHomeViewController::displayModuleGreetings(const std::string& title, const std::string& message) {
@@ -204,12 +236,16 @@ void ZizoHomeViewController::brandPicked(RovadaCore::Brand brand) {
     interactor()->didUpdate(brand);
 }
 
-void ZizoHomeViewController::sectionSeeAllTapped(int row) {
-    interactor()->showContentSection(static_cast<std::size_t>(row), SeeAllClickOrigin::top, currentBrand());
+void ZizoHomeViewController::sectionSeeAllButtonTitleTapped(Duridi::MagazineSectionCell& cell) {
+    auto row = tableView_->indexPathForCell(cell);
+    if (!row) return;
+    interactor()->showContentSection(static_cast<std::size_t>(row->row), SeeAllClickOrigin::top, currentBrand());
 }
 
-void ZizoHomeViewController::sectionSelectedContent(int row, int item) {
-    interactor()->showContentItem({static_cast<std::size_t>(row), static_cast<std::size_t>(item)}, currentBrand());
+void ZizoHomeViewController::sectionSelectedContent(Duridi::MagazineSectionCell& cell, int index) {
+    auto row = tableView_->indexPathForCell(cell);
+    if (!row || index < 0) return;
+    interactor()->showContentItem({static_cast<std::size_t>(row->row), static_cast<std::size_t>(index)}, currentBrand());
 }
 
 int ZizoHomeViewController::numberOfSections(sdk::TableView&) { return cycle_ ? 3 : 2; }
@@ -221,39 +257,65 @@ int ZizoHomeViewController::numberOfRowsInSection(sdk::TableView&, int section) 
     return 0;
 }
 
+sdk::Color ZizoHomeViewController::sectionColor() const {
+    const auto brand = currentBrand();
+    return brand == RovadaCore::Brand::vivozi || brand == RovadaCore::Brand::home ? ZizoColors::purple()
+                                                                                  : ZizoColors::orange();
+}
+
+Duridi::BrandSectionViewModel ZizoHomeViewController::sectionModel(const ZizoHomeContentSectionViewModel& section) const {
+    std::vector<Duridi::Magazine> magazines;
+    magazines.reserve(section.content.size());
+    for (const auto& item : section.content) {
+        Duridi::Magazine magazine;
+        magazine.id = "";
+        magazine.name = item.name;
+        if (item.imageUrl) magazine.coverUrl = item.imageUrl->absoluteString();
+        magazine.badge = Duridi::Badge(item.badge ? item.badge->text : std::nullopt);
+        magazines.push_back(std::move(magazine));
+    }
+    const auto color = sectionColor();
+    return Duridi::BrandSectionViewModel(color, color, sdk::Color::clear(), section.title, section.seeAllButtonTitle,
+                                         std::move(magazines), false);
+}
+
+std::shared_ptr<sdk::TableViewCell> ZizoHomeViewController::sectionCell(sdk::TableView& table, const sdk::IndexPath& indexPath,
+                                                                        const ZizoHomeContentSectionViewModel& section) {
+    const auto identifier = section.isMagazineSection ? MagazineSectionTableViewCell::reuseIdentifier
+                                                      : ContentSectionTableViewCell::reuseIdentifier;
+    auto cell = table.dequeueReusableCell<Duridi::MagazineSectionCell>(std::string(identifier), indexPath);
+    if (!cell) return std::make_shared<sdk::TableViewCell>();
+    cell->delegate = std::static_pointer_cast<Duridi::MagazineSectionCellDelegate>(self());
+    cell->setup(sectionModel(section),
+                section.isMagazineSection ? Duridi::MagazineShape::rectangular : Duridi::MagazineShape::square, false);
+    return cell;
+}
+
 std::shared_ptr<sdk::TableViewCell> ZizoHomeViewController::cellForRowAt(sdk::TableView& table,
                                                                          const sdk::IndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (indexPath.section == 0 && row < banners_.size()) {
-        auto cell = std::make_shared<sdk::TableViewCell>();
-        auto image = cell->imageView();
-        image->accessibilityIdentifier = "bannerImageView";
-        image->accessibilityLabel = banners_[row].label;
-        if (imageDownloader) imageDownloader(image, banners_[row].bannerURL);
-        else sdk::ImageLoader::shared().setImage(image, banners_[row].bannerURL.absoluteString());
+    if (indexPath.section == 0) {
+        auto cell = table.dequeueReusableCell<HomeBannerTableViewCell>(
+            std::string(HomeBannerTableViewCell::reuseIdentifier), indexPath);
+        if (!cell || row >= banners_.size()) return std::make_shared<sdk::TableViewCell>();
+        const auto& banner = banners_[row];
+        cell->bannerImageView->accessibilityLabel = banner.label;
+        if (imageDownloader) imageDownloader(cell->bannerImageView, banner.bannerURL);
+        else sdk::ImageLoader::shared().setImage(cell->bannerImageView, banner.bannerURL.absoluteString());
         return cell;
     }
     if (indexPath.section == 1 && sections_.empty()) return std::make_shared<sdk::TableViewCell>();
     if (indexPath.section == 1 && cycle_ && cycle_->startDate && cycle_->endDate) {
-        auto cell = std::make_shared<sdk::TableViewCell>();
-        cell->textLabel()->setText(std::to_string(cycle_->cycle));
-        cell->textLabel()->accessibilityIdentifier = "cycleComponent";
-        cell->setBackgroundColor(sdk::Color::hex("#F7F7F7"));
+        auto cell = table.dequeueReusableCell<Duridi::MagazineCycleComponentTableViewCell>(
+            std::string(Duridi::MagazineCycleComponentTableViewCell::reuseIdentifier), indexPath);
+        if (!cell) return std::make_shared<sdk::TableViewCell>();
+        cell->setup(*cycle_->startDate, *cycle_->endDate, cycle_->color, cycle_->cycle, std::nullopt, std::nullopt,
+                    duridiFormat(cycle_->dateFormat));
+        cell->setupAdditionalConfiguration(sdk::Color::hex("#F7F7F7"));
         return cell;
     }
-    if ((indexPath.section == 1 || indexPath.section == 2) && row < sections_.size()) {
-        auto cell = table.dequeueReusableCell<ZizoSectionCell>("ZizoSectionCell", indexPath);
-        std::weak_ptr<ZizoHomeViewController> weak = self();
-        const int sectionRow = indexPath.row;
-        cell->setup(sections_[row], ZizoColors::brandColor(currentBrand()),
-                    [weak, sectionRow] {
-                        if (auto s = weak.lock()) s->sectionSeeAllTapped(sectionRow);
-                    },
-                    [weak, sectionRow](int item) {
-                        if (auto s = weak.lock()) s->sectionSelectedContent(sectionRow, item);
-                    });
-        return cell;
-    }
+    if ((indexPath.section == 1 || indexPath.section == 2) && row < sections_.size())
+        return sectionCell(table, indexPath, sections_[row]);
     return std::make_shared<sdk::TableViewCell>();
 }
 

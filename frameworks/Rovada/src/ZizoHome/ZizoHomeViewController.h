@@ -11,7 +11,13 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Lists.h>
 
+#include <VizDS/Components.h>
+
+#include <Duridi/MagazineSectionCell.h>
+
 #include <RovadaCore/VIPViewController.h>
+
+#include <Rovada/KitViews.h>
 
 #include "ZizoBrandSelector.h"
 #include "ZizoHomeContracts.h"
@@ -20,11 +26,16 @@ namespace Rovada {
 
 class ZizoHomeViewController final : public RovadaCore::VIPViewController<ZizoHomeInteracting>,
                                      public ZizoHomeViewing,
+                                     public ErrorViewDelegate,
+                                     public Duridi::MagazineSectionCellDelegate,
                                      public sdk::TableViewDataSource,
                                      public sdk::TableViewDelegate {
 public:
     // Sets an image view's picture from an address (the shared image loader by default).
     static inline std::function<void(const std::shared_ptr<sdk::ImageView>&, const sdk::URL&)> imageDownloader;
+
+    static constexpr double selectorHeightValue = 49;
+    static constexpr double estimatedRowHeight = 140;
 
     explicit ZizoHomeViewController(std::shared_ptr<ZizoHomeInteracting> interactor)
         : VIPViewController(std::move(interactor)) {}
@@ -49,10 +60,14 @@ public:
     // Actions.
     void searchButtonTapped();
     void storiesButtonTapped();
-    void onTryAgainClicked();
+    void onTryAgainClicked() override;
     void brandPicked(RovadaCore::Brand brand);
-    void sectionSeeAllTapped(int row);
-    void sectionSelectedContent(int row, int item);
+
+    // The section rows.
+    void sectionSeeAllButtonTitleTapped(Duridi::MagazineSectionCell& cell) override;
+    void sectionSelectedContent(Duridi::MagazineSectionCell& cell, int index) override;
+    void sectionShareContent(Duridi::MagazineSectionCell&, int) override {}
+    void sectionDownloadContent(Duridi::MagazineSectionCell&, int) override {}
 
     // Table.
     int numberOfSections(sdk::TableView&) override;
@@ -67,17 +82,27 @@ public:
     const std::shared_ptr<ZizoBrandSelector>& selector() const { return selector_; }
     const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
     const std::shared_ptr<sdk::View>& blankView() const { return blankView_; }
-    const std::shared_ptr<sdk::View>& errorView() const { return errorView_; }
-    const std::shared_ptr<sdk::Label>& errorTitleLabel() const { return errorTitle_; }
-    const std::shared_ptr<sdk::Label>& errorMessageLabel() const { return errorMessage_; }
-    const std::shared_ptr<sdk::Button>& tryAgainButton() const { return tryAgain_; }
+    const std::shared_ptr<ErrorView>& errorView() const { return errorView_; }
+    const std::shared_ptr<sdk::Label>& errorTitleLabel() const { return errorView_->titleLabel; }
+    const std::shared_ptr<sdk::Label>& errorMessageLabel() const { return errorView_->messageLabel; }
+    std::shared_ptr<sdk::Button> tryAgainButton() const { return errorView_->buttonTryAgain; }
     const std::shared_ptr<sdk::ActivityIndicatorView>& activityIndicatorView() const { return spinner_; }
-    const std::shared_ptr<sdk::Button>& storiesButton() const { return storiesButton_; }
-    double selectorHeight() const { return selectorHeight_; }
+    // Built on first use.
+    const std::shared_ptr<VizDS::ui::VizIconButton>& storiesButton();
+    // The selector's height constraint (49 with two tabs or more, else 0).
+    double selectorHeight() const { return selectorHeightConstant_ ? selectorHeightConstant_->constant.value() : selectorHeight_; }
     const std::vector<ZizoHomeContentSectionViewModel>& sections() const { return sections_; }
+
+    // The brand colour of the section rows.
+    sdk::Color sectionColor() const;
+    // The cell model of a section row.
+    Duridi::BrandSectionViewModel sectionModel(const ZizoHomeContentSectionViewModel& section) const;
 
 private:
     std::shared_ptr<ZizoHomeViewController> self();
+    void setBrandsSettings(std::vector<SelectorModel> tabs);
+    std::shared_ptr<sdk::TableViewCell> sectionCell(sdk::TableView& table, const sdk::IndexPath& indexPath,
+                                                    const ZizoHomeContentSectionViewModel& section);
 
     std::vector<ZizoHomeContentSectionViewModel> sections_;
     std::vector<HomeBannerViewModel> banners_;
@@ -87,13 +112,11 @@ private:
     std::shared_ptr<ZizoBrandSelector> selector_;
     std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<sdk::View> blankView_;
-    std::shared_ptr<sdk::View> errorView_;
-    std::shared_ptr<sdk::Label> errorTitle_;
-    std::shared_ptr<sdk::Label> errorMessage_;
-    std::shared_ptr<sdk::Button> tryAgain_;
+    std::shared_ptr<ErrorView> errorView_;
     std::shared_ptr<sdk::ActivityIndicatorView> spinner_;
-    std::shared_ptr<sdk::Button> storiesButton_;
-    double selectorHeight_ = 49;
+    std::shared_ptr<VizDS::ui::VizIconButton> storiesButton_;
+    std::shared_ptr<sdk::Constraint> selectorHeightConstant_;
+    double selectorHeight_ = selectorHeightValue;
 };
 
 }  // namespace Rovada

@@ -45,7 +45,7 @@ std::optional<sdk::IconGlyph> glyphOf(const std::string& text, double pointSize)
             if (!glyph) return std::nullopt;
             const auto tint = button->contentColor().value_or(look.tint);
             glyph->color = button->isEnabled() ? tint : tint.withAlphaComponent(tint.alpha * 0.4);
-            if (look.background.alpha > 0 && !view.backgroundColor()) glyph->circle = look.background;
+            if (auto fill = button->glyphBackground(); fill && fill->alpha > 0 && !view.backgroundColor()) glyph->circle = *fill;
             return glyph;
         }
         if (const auto* box = dynamic_cast<const VizCheckbox*>(&view)) {
@@ -112,6 +112,12 @@ VizIconButton::VizIconButton(Style style, int sizeStep)
             if (action) action();
         },
         sdk::ControlEvent::touchUpInside);
+}
+
+Divider::Divider() {
+    setBackgroundColor(VizColors::lowEmphasis());
+    // Stretched along its line, never thicker than its hairline.
+    contentHuggingPriority[1] = sdk::LayoutPriority::required;
 }
 
 VizTextField::VizTextField(AvailableTheme theme) : theme_(theme) {
@@ -919,8 +925,19 @@ void VizIconButton::configureBadge(std::shared_ptr<sdk::View> badge) {
     addSubview(badge_);
 }
 
+std::optional<Color> VizIconButton::glyphBackground() const {
+    if (background_) return *background_;
+    return VizDS::VizIconButton::appearance(style_, sizeStep_).background;
+}
+
+void VizIconButton::configureState(State state) {
+    setEnabled(state == State::enabled);
+    isUserInteractionEnabled = state == State::enabled;
+}
+
 void VizIconButton::layoutSubviews() {
     sdk::Button::layoutSubviews();
+    if (backgroundColor()) setCornerRadius(std::min(bounds().size.width, bounds().size.height) / 2);
     // A badge given before the button had its size follows it to its corner once laid out.
     if (badge_) placeBadge();
 }

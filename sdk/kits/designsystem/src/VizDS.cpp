@@ -173,6 +173,7 @@ Appearance appearance(Style style, int sizeStep) {
         case Style::standardPrimary: a.background = Color::clear(); a.tint = VizColors::primary(); break;
         case Style::filledPrimary: a.background = VizColors::primary(); a.tint = VizColors::onPrimary(); break;
         case Style::filledSurface: a.background = VizColors::surface(); a.tint = VizColors::highEmphasis(); break;
+        case Style::standardLight: a.background = Color::clear(); a.tint = VizColors::onPrimary(); break;
     }
     return a;
 }

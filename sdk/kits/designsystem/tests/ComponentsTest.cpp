@@ -459,6 +459,60 @@ TEST(VizDSComponents, AnIconButtonIsASquareOfItsSizeStepAndTheBackIconIsAnArrow)
     }
 }
 
+TEST(VizDSComponents, ADividerIsAHairlineAsWideAsItIsPlaced) {
+    auto container = std::make_shared<sdk::View>(sdk::Rect{0, 0, 320, 100});
+    auto divider = std::make_shared<Divider>();
+    container->addSubview(divider);
+    divider->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        divider->topAnchor().constraintEqualTo(container->topAnchor(), 40),
+        divider->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        divider->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+    });
+    container->layoutIfNeeded();
+    EXPECT_EQ(divider->frame(), (sdk::Rect{16, 40, 288, 1}));
+    EXPECT_EQ(divider->backgroundColor(), VizDS::VizColors::lowEmphasis());
+}
+
+TEST(VizDSComponents, AnIconButtonsStyleBackgroundAndStateDecideHowItsGlyphIsDrawn) {
+    const auto icon = VizDSIcons::getIcon(*VizDSIcons::icon("outlined-action-help"));
+    struct Case { const char* name; VizIconButton::Style style; sdk::Color tint; bool circle; };
+    const Case cases[] = {
+        {"default", VizIconButton::Style::standardDefault, VizDS::VizColors::highEmphasis(), false},
+        {"light", VizIconButton::Style::standardLight, VizDS::VizColors::onPrimary(), false},
+        {"filled", VizIconButton::Style::filledPrimary, VizDS::VizColors::onPrimary(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VizIconButton button(c.style, 1);
+        button.configure(icon);
+        auto glyph = sdk::IconGlyphs::forView(button);
+        ASSERT_TRUE(glyph && glyph->color);
+        EXPECT_EQ(*glyph->color, c.tint);
+        EXPECT_EQ(glyph->circle.has_value(), c.circle);
+        // A cleared background draws no fill of the style's; a given one draws that fill.
+        button.configureBackground(std::nullopt);
+        EXPECT_FALSE(sdk::IconGlyphs::forView(button)->circle.has_value());
+        button.configureBackground(VizDS::VizColors::surface());
+        EXPECT_EQ(sdk::IconGlyphs::forView(button)->circle, VizDS::VizColors::surface());
+        // Disabled: faded, and no tap runs its action.
+        int taps = 0;
+        button.configure([&] { ++taps; });
+        button.configureState(VizIconButton::State::disabled);
+        EXPECT_EQ(button.state(), VizIconButton::State::disabled);
+        EXPECT_LT(sdk::IconGlyphs::forView(button)->color->alpha, c.tint.alpha);
+        button.configureState(VizIconButton::State::enabled);
+        EXPECT_TRUE(button.isEnabled());
+        EXPECT_EQ(sdk::IconGlyphs::forView(button)->color, c.tint);
+    }
+    // On a background colour of its own the button is round.
+    auto round = std::make_shared<VizIconButton>(VizIconButton::Style::standardLight, 2);
+    round->setBackgroundColor(VizDS::VizColors::primary());
+    round->setFrame({0, 0, 48, 48});
+    round->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(round->layer()->cornerRadius, 24);
+}
+
 // An app bar of a colour tints its buttons (and a back button's title) with the colour drawn over
 // it, so an orange bar's back button is not orange on orange.
 TEST(VizDSComponents, AnAppBarTintsItsButtonsWithTheColourDrawnOverIt) {

@@ -82,9 +82,19 @@ public:
     // surface of another colour (the app bar's content colour); none: the style's own.
     void configureContentColor(std::optional<Color> color) { contentColor_ = color; }
     const std::optional<Color>& contentColor() const { return contentColor_; }
+    // The fill drawn behind the glyph instead of its style's; none clears it, so that only the
+    // view's own background colour shows.
+    void configureBackground(std::optional<Color> background) { background_ = std::move(background); }
+    // The fill behind the glyph: the configured one, else the style's.
+    std::optional<Color> glyphBackground() const;
+    enum class State { enabled, disabled };
+    // A disabled button draws its glyph faded and takes no tap.
+    void configureState(State state);
+    State state() const { return isEnabled() ? State::enabled : State::disabled; }
     // A square of its size step's side, whatever it shows.
     sdk::Size intrinsicContentSize() const override;
-    // Keeps the badge on the corner of the button's laid-out bounds.
+    // Keeps the badge on the corner of the button's laid-out bounds; a button with a background
+    // colour of its own is drawn round.
     void layoutSubviews() override;
 
 private:
@@ -93,6 +103,7 @@ private:
     Style style_;
     int sizeStep_;
     std::optional<Color> contentColor_;
+    std::optional<std::optional<Color>> background_;
     std::string icon_;
     std::function<void()> action_;
     std::shared_ptr<sdk::View> badge_;
@@ -231,8 +242,13 @@ private:
     std::shared_ptr<sdk::Label> label_;
 };
 
-// A hairline.
-class Divider : public sdk::View {};
+// A hairline: one point high, in the low-emphasis colour, as wide as it is placed.
+class Divider : public sdk::View {
+public:
+    static constexpr double thickness = 1;
+    Divider();
+    sdk::Size intrinsicContentSize() const override { return {noIntrinsicMetric, thickness}; }
+};
 
 // The list row of the design system.
 class VizListItemCell : public sdk::TableViewCell {

@@ -126,7 +126,8 @@ Appearance appearance(Style style, Height height = Height::medium, bool isEnable
 }  // namespace VizButton
 
 namespace VizIconButton {
-enum class Style { standardDefault, standardPrimary, filledPrimary, filledSurface };
+// standardLight: a light glyph for a button standing on a coloured background of its own.
+enum class Style { standardDefault, standardPrimary, filledPrimary, filledSurface, standardLight };
 // Size steps 0, 1, 2: 24, 32 and 40 points; the glyph is 2/3 of it.
 double side(int sizeStep);
 struct Appearance {
