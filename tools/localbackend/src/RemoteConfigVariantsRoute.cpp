@@ -29,6 +29,7 @@
 //                  consultants, leaders and managers
 //   selling-banners the selling home's banners of the content-management components gateway
 //                  shown above its sections
+//   growth-extract the development framework's growth path with its points statement tab
 //   content-editors the selling home's stories camera, its "create your posts" editor and the
 //                  share screen's edit of a picture switched on for the brand ZODOD
 #include <httplib.h>
@@ -68,6 +69,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"personal-data", {{"show_zorudede_profile_ios", "true"}}},
         {"mgm-banner", {{"show_mgm_banner", R"({"show":true,"ShowToCB":true,"ShowToLeader":true,"ShowToManager":true})"}}},
         {"selling-banners", {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"}})"}}},
+        {"growth-extract", {{"pxr_growthpath_extract_ios", "true"}}},
         {"content-editors",
          {{"md_toggles",
            R"({"ZODOD":{"md_show_moldure":"true","md_create_your_posts":"true","md_show_edit_content_option":"true"}})"}}},
