@@ -65,6 +65,7 @@ void ColorPickerInputAcessoryView::buildViewHierarchy() {
         auto swatch = SelectableColorView::make(color);
         swatch->delegate = std::static_pointer_cast<SelectableColorViewDelegate>(self);
         swatch->translatesAutoresizingMaskIntoConstraints = false;
+        swatch->accessibilityIdentifier = "textColor." + std::to_string(swatches_.size());
         swatches_.push_back(swatch);
         colorsStackView->addArrangedSubview(swatch);
     }
