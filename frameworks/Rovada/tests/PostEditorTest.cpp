@@ -2,6 +2,8 @@
 // gateway and a picture server, texts and stickers placed, pinched, rotated, deleted and
 // restored, and the finished canvas written as a JPEG that decodes back with its pixels.
 #include <gtest/gtest.h>
+
+#include <VizDS/VizDS.h>
 #include <httplib.h>
 
 #include <cstdlib>
@@ -459,6 +461,12 @@ TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
     EXPECT_GT(page->videoContainer->frame().height(), 0);
     EXPECT_DOUBLE_EQ(page->titleLabel->frame().minY(), page->videoContainer->frame().maxY() + 24);
     EXPECT_EQ(onboarding->pageViewController->presentationCount(*onboarding->pageViewController), 4);
+    const auto& dots = onboarding->pageViewController->pageIndicator;
+    EXPECT_EQ(dots->superview(), pages);
+    EXPECT_EQ(dots->numberOfPages(), 4);
+    EXPECT_EQ(dots->currentPage(), 0);
+    EXPECT_EQ(dots->currentPageIndicatorTintColor, VizDS::VizColors::primary());
+    EXPECT_EQ(dots->frame(), (sdk::Rect{0, pages->bounds().height() - 26, pages->bounds().width(), 26}));
     EXPECT_FALSE(onboarding->previousPageButton()->isEnabled());
     EXPECT_EQ(onboarding->nextPageButton()->currentTitle(), "PRÓXIMO");
     ASSERT_TRUE(onboarding->animationView());
@@ -482,8 +490,10 @@ TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
 
     sdk::finder::tap(onboarding->nextPageButton());
     EXPECT_TRUE(onboarding->previousPageButton()->isEnabled());
+    EXPECT_EQ(dots->currentPage(), 1);
     onboarding->swipe(3);
     EXPECT_EQ(onboarding->nextPageButton()->currentTitle(), "COMEÇAR");
+    EXPECT_EQ(dots->currentPage(), 3);
     onboarding->swipe(1);
     sdk::finder::tap(onboarding->skipButton());
     clock.advance(1);

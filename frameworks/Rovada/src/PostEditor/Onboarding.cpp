@@ -231,6 +231,24 @@ void OnboardingPageViewController::viewDidLoad() {
     if (auto first = page(0)) setViewControllers({first}, NavigationDirection::forward, false);
     dataSource = std::static_pointer_cast<sdk::PageViewControllerDataSource>(
         std::static_pointer_cast<OnboardingPageViewController>(shared_from_this()));
+    pageIndicator->currentPageIndicatorTintColor = VizDS::VizColors::primary();
+    pageIndicator->pageIndicatorTintColor = sdk::Color::systemGray();
+    pageIndicator->isUserInteractionEnabled = false;
+    pageIndicator->accessibilityIdentifier = "onboarding.pages";
+    view()->addSubview(pageIndicator);
+    updateIndicator();
+}
+
+void OnboardingPageViewController::updateIndicator() {
+    pageIndicator->setNumberOfPages(static_cast<int>(contents_.size()));
+    pageIndicator->setCurrentPage(presentationIndex());
+    view()->bringSubviewToFront(pageIndicator);
+}
+
+void OnboardingPageViewController::viewDidLayoutSubviews() {
+    sdk::PageViewController::viewDidLayoutSubviews();
+    const auto bounds = view()->bounds();
+    pageIndicator->setFrame({0, bounds.height() - 26, bounds.width(), 26});
 }
 
 std::shared_ptr<OnboardingContentViewController> OnboardingPageViewController::currentPage() const {
@@ -370,6 +388,7 @@ void OnboardingContainerViewController::didFinishAnimating(sdk::PageViewControll
 
 void OnboardingContainerViewController::updateButtonConfiguration() {
     const int index = presentationIndex();
+    pageViewController->updateIndicator();
     previousPageButton_->setEnabled(index != 0);
     const std::string title = index == 3 ? pick("COMEÇAR", "START", "EMPEZAR") : pick("PRÓXIMO", "NEXT", "PRÓXIMO");
     if (auto design = std::dynamic_pointer_cast<VizDS::ui::VizButton>(nextPageButton_)) design->configure(title);

@@ -117,6 +117,11 @@ public:
     std::shared_ptr<OnboardingContentViewController> currentPage() const;
     void goToNextPage();
     void goToPreviousPage();
+    // The dots of the pages along the bottom: the page on screen's in the primary colour, the
+    // others grey.
+    std::shared_ptr<sdk::PageControl> pageIndicator = std::make_shared<sdk::PageControl>();
+    void updateIndicator();
+    void viewDidLayoutSubviews() override;
 
 private:
     std::shared_ptr<OnboardingContentViewController> page(int index) const;
