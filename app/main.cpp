@@ -394,7 +394,31 @@ std::shared_ptr<sdk::ViewController> contentPage(const std::string& documentId) 
 
 // The selling framework's way back into the application: the delegate's rotation switches are
 // the application delegate's own.
-class SellingAppDelegate final : public Rovada::RovadaAppDelegate {};
+class SellingAppDelegate final : public Rovada::RovadaAppDelegate {
+public:
+    // The application delegate's switch is the one its supported orientations read; its work on
+    // going to the background runs the block the framework installs here.
+    void attach(Zadovov::AppDelegate& application) {
+        application_ = application.weak_from_this();
+        std::weak_ptr<SellingAppDelegate> weak = self_;
+        application.whatToDoWhenEnterBackGround = [weak] {
+            auto self = weak.lock();
+            if (self && self->whatToDoWhenEnterBackGround) self->whatToDoWhenEnterBackGround();
+        };
+    }
+    bool shouldRotate() const override {
+        auto application = application_.lock();
+        return application ? application->shouldRotate : Rovada::RovadaAppDelegate::shouldRotate();
+    }
+    void setShouldRotate(bool rotate) override {
+        if (auto application = application_.lock()) application->shouldRotate = rotate;
+        else Rovada::RovadaAppDelegate::setShouldRotate(rotate);
+    }
+    std::weak_ptr<SellingAppDelegate> self_;
+
+private:
+    std::weak_ptr<Zadovov::AppDelegate> application_;
+};
 
 void wireFrameworks() {
     using namespace Zadovov;
@@ -653,8 +677,10 @@ int main(int argc, char** argv) {
                 .configure();
         };
         // The selling framework's initial properties: the delegate, the analytics tracker, the brand.
-        hooks.configureSellingFramework = [](Zadovov::AppDelegate&) {
+        hooks.configureSellingFramework = [](Zadovov::AppDelegate& application) {
             static auto delegate = std::make_shared<SellingAppDelegate>();
+            delegate->self_ = delegate;
+            delegate->attach(application);
             Rovada::RovadaServices::setInitialProperties(delegate, Zadovov::RovadaAnalyticsProvider::shared(), "zodod");
         };
         // The side menu's environment from the bundle's "ENVIRONMENT"; an unknown one keeps its default.

@@ -9,6 +9,8 @@
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/Window.h>
 
+#include <VizDS/VizDS.h>
+
 #include "PostEditor/EditImageViewController.h"
 #include "ZizoHomeFakes.h"
 
@@ -131,6 +133,88 @@ TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestores
     // Leaving with texts asks first.
     again->didButtonExit();
     EXPECT_TRUE(again->presentedViewController());
+}
+
+// "Add text" opens the text entry over the whole surface with its parts placed, the keyboard's
+// colour bar over the keys and the caret in the text; what is typed becomes a text on the picture.
+// A deletion's toast stands above the add button, dark with round corners.
+TEST_F(PostEditorEditImageTest, ATextIsTypedOnThePictureThroughTheTextEntry) {
+    auto screen = open(EditImageViewController::make(std::string("img-3"), false, false, green(), std::nullopt,
+                                                     deps->container(), routes));
+    auto edit = screen->editView();
+    auto panel = screen->currentEditView();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->superview(), edit);
+    EXPECT_TRUE(panel->isHidden());
+    sdk::finder::tap(edit->buttonAddTextView);
+    ASSERT_TRUE(screen->isTextEntryOpen());
+    window->layoutIfNeeded();
+    const auto bounds = edit->bounds();
+    const double width = bounds.width(), top = edit->safeAreaInsets().top;
+    EXPECT_EQ(panel->frame(), bounds);
+    EXPECT_EQ(panel->cancelButton->frame(), (sdk::Rect{16, top + 16, 32, 32}));
+    EXPECT_EQ(panel->doneButton->frame(), (sdk::Rect{width - 48, top + 16, 32, 32}));
+    EXPECT_EQ(panel->fontButton->frame(), (sdk::Rect{92, top + 16, width - 184, 32}));
+    EXPECT_EQ(panel->textView->frame(), (sdk::Rect{0, top + 78, width, bounds.height() / 2 + 10 - (top + 78)}));
+    EXPECT_EQ(panel->backgroundColor(), VizDS::VizColors::highEmphasis().withAlphaComponent(0.56));
+    EXPECT_EQ(panel->cancelButton->image(sdk::normal)->pixelWidth > 0, true);
+    // The text takes the caret, and the colour bar stands over the keys with its seven swatches.
+    EXPECT_TRUE(panel->textView->isFirstResponder());
+    EXPECT_EQ(panel->textView->inputAccessoryView, panel->colorPicker);
+    ASSERT_TRUE(window->inputViewsHost());
+    EXPECT_EQ(panel->colorPicker->superview(), window->inputViewsHost());
+    window->layoutIfNeeded();
+    EXPECT_EQ(panel->colorPicker->frame().size, (sdk::Size{window->bounds().width(), 45}));
+    ASSERT_EQ(panel->colorPicker->colorsView().size(), 7u);
+    const auto first = panel->colorPicker->colorsView()[0]->frame();
+    EXPECT_EQ(first.size, (sdk::Size{30, 30}));
+    const auto stack = panel->colorPicker->colorsStackView->frame();
+    EXPECT_EQ(stack.size.height, 30);
+    EXPECT_DOUBLE_EQ(stack.midX(), window->bounds().width() / 2);
+    EXPECT_TRUE(panel->colorPicker->colorsView()[0]->isSelected);  // white, as the new text
+
+    ASSERT_TRUE(panel->textView->insertText("Promo"));
+    panel->colorPicker->colorsView()[3]->didTap();
+    sdk::finder::tap(panel->doneButton);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(panel->textView->isFirstResponder());
+    EXPECT_FALSE(window->inputViewsHost());
+    ASSERT_EQ(screen->texts().size(), 1u);
+    const auto text = screen->texts()[0];
+    EXPECT_EQ(text->text(), "Promo");
+    EXPECT_EQ(text->textColor, sdk::Color::hex("#e8530e"));
+    EXPECT_EQ(text->superview(), edit->canvasView);
+    EXPECT_GT(text->frame().width(), 16);
+    EXPECT_EQ(text->layer()->borderWidth, 1);  // selected
+
+    // Deleted, the toast comes.
+    screen->didTapInDeleteButton();
+    window->layoutIfNeeded();
+    auto toast = screen->feedbackView();
+    EXPECT_DOUBLE_EQ(toast->alpha(), 1);
+    const double addTop = edit->buttonAddTextView->convert(edit->buttonAddTextView->bounds(), edit).minY();
+    EXPECT_EQ(toast->frame(), (sdk::Rect{16, addTop - 17 - 48, width - 32, 48}));
+    EXPECT_EQ(toast->backgroundColor(), sdk::Color::hex("#333333"));
+    EXPECT_EQ(toast->layer()->cornerRadius, 4);
+    EXPECT_EQ(toast->messageLabel()->frame().origin, (sdk::Point{16, 16}));
+    EXPECT_EQ(toast->messageLabel()->frame().height(), 16);
+    EXPECT_DOUBLE_EQ(toast->undoButton()->frame().maxX(), width - 32 - 16);
+    EXPECT_EQ(toast->undoButton()->frame().minY(), 16);
+}
+
+// A second deletion's toast stays its full two seconds: the earlier fade is dropped.
+TEST_F(PostEditorEditImageTest, ALaterToastKeepsItsOwnTwoSeconds) {
+    auto toast = FeedbackView::make();
+    EXPECT_DOUBLE_EQ(toast->alpha(), 0);
+    toast->show();
+    clock.advance(1);
+    toast->show();
+    clock.advance(1.5);
+    sdk::test::drainMainQueue();
+    EXPECT_DOUBLE_EQ(toast->alpha(), 1);  // the first call's fade would have begun at 2 s
+    clock.advance(0.6);
+    sdk::test::drainMainQueue();
+    EXPECT_DOUBLE_EQ(toast->alpha(), 0);
 }
 
 }  // namespace

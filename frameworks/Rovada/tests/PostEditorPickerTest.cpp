@@ -2,6 +2,8 @@
 // at once, a search after the pause, the next page at the end of the list, a tap handing the
 // product over.
 #include <gtest/gtest.h>
+
+#include <VizDS/VizDS.h>
 #include <httplib.h>
 
 #include <cstdlib>
@@ -215,6 +217,7 @@ TEST(PostEditorPicker, TheScreenStandsOverABlurAndDarkenedBackdropWithItsSearchB
 
 #include <sdk/ui/Gestures.h>
 
+#include "PostEditor/CanvasElements.h"
 #include "PostEditor/SmallViews.h"
 
 namespace {
@@ -248,11 +251,36 @@ TEST(PostEditorSmallViews, ASwatchShowsItsDiscAndRingAndReportsItsColour) {
     swatch->didTap();  // the picker has gone: nothing happens
 }
 
+// A selected sticker draws a grey border 8 points outside the frame it had when first selected.
+TEST(PostEditorSmallViews, ASelectedStickerDrawsItsBorderLayerOutsideItsFrame) {
+    auto sticker = std::make_shared<Rovada::StickerImageView>();
+    sticker->setFrame({40, 60, 100, 50});
+    sticker->setSelected(true);
+    const auto& border = sticker->externalBorder();
+    ASSERT_TRUE(border);
+    EXPECT_EQ(border->superlayer(), sticker->layer());
+    EXPECT_EQ(border->frame(), (sdk::Rect{-8, -8, 116, 66}));
+    EXPECT_EQ(border->borderWidth, 1);
+    EXPECT_EQ(border->borderColor, sdk::Color::hex("#bbbbbb"));
+    EXPECT_EQ(border->cornerRadius, 4);
+    sticker->setSelected(true);
+    EXPECT_EQ(sticker->layer()->sublayers().size(), 1u);
+    sticker->setFrame({0, 0, 300, 300});  // a later frame leaves the border as it was made
+    sticker->setSelected(false);
+    EXPECT_EQ(border->borderWidth, 0);
+    EXPECT_EQ(border->frame(), (sdk::Rect{-8, -8, 116, 66}));
+}
+
 TEST(PostEditorSmallViews, AChipFillsWhenSelected) {
     auto chip = Rovada::ChipButton::make();
-    EXPECT_EQ(chip->currentTitleColor(), sdk::Color::hex("#333333"));
+    EXPECT_EQ(chip->currentTitleColor(), VizDS::VizColors::highEmphasis());
+    EXPECT_EQ(chip->titleLabel()->font, VizDS::VizFonts::font(9, 0));
+    EXPECT_EQ(chip->contentEdgeInsets, (sdk::EdgeInsets{VizDS::VizSpacing::tiny, VizDS::VizSpacing::tiny,
+                                                        VizDS::VizSpacing::tiny, VizDS::VizSpacing::tiny}));
     chip->setSelected(true);
-    EXPECT_EQ(chip->currentTitleColor(), sdk::Color::whiteColor());
+    EXPECT_EQ(chip->currentTitleColor(), VizDS::VizColors::onPrimary());
+    chip->setHighlighted(true);
+    EXPECT_EQ(chip->currentTitleColor(), VizDS::VizColors::onPrimary());
     EXPECT_EQ(chip->backgroundImage(sdk::selected)->assetName, "chip.background.fill");
     EXPECT_EQ(chip->backgroundImage(sdk::normal)->assetName, "chip.background.outline");
 }

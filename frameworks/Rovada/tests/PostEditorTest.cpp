@@ -2,6 +2,8 @@
 // gateway and a picture server, texts and stickers placed, pinched, rotated, deleted and
 // restored, and the finished canvas written as a JPEG that decodes back with its pixels.
 #include <gtest/gtest.h>
+
+#include <VizDS/VizDS.h>
 #include <httplib.h>
 
 #include <cstdlib>
@@ -433,6 +435,38 @@ TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
     ASSERT_TRUE(onboarding);
     EXPECT_EQ(deps->analytics->screens, std::vector<std::string>{"my disclosure - custom - onboarding"});
     EXPECT_EQ(onboarding->titleLabel()->text(), "Bem-vinda ao novo Crie seus Posts!");
+    // The pages fill the screen's width between the skip button and the bottom buttons; each page
+    // stacks its animation over the title and the message.
+    onboarding->view()->layoutIfNeeded();
+    const auto root = onboarding->view()->bounds();
+    const auto margins = onboarding->view()->effectiveLayoutMargins();
+    const auto pages = onboarding->pageViewController->view();
+    EXPECT_EQ(pages->superview(), onboarding->view());
+    EXPECT_EQ(onboarding->pageViewController->parent(), onboarding);
+    EXPECT_DOUBLE_EQ(onboarding->skipButton()->frame().minY(), margins.top);
+    EXPECT_DOUBLE_EQ(onboarding->skipButton()->frame().maxX(), root.width() - margins.right + 12);
+    EXPECT_EQ(pages->frame().minX(), 0);
+    EXPECT_EQ(pages->frame().width(), root.width());
+    EXPECT_DOUBLE_EQ(pages->frame().minY(), onboarding->skipButton()->frame().maxY() + 15);
+    EXPECT_DOUBLE_EQ(pages->frame().maxY(), root.height() - margins.bottom - 7);
+    EXPECT_EQ(onboarding->previousPageButton()->frame().width(), 96);
+    EXPECT_DOUBLE_EQ(onboarding->previousPageButton()->frame().minX(), margins.left);
+    EXPECT_DOUBLE_EQ(onboarding->nextPageButton()->frame().maxX(), root.width() - margins.right);
+    EXPECT_DOUBLE_EQ(onboarding->nextPageButton()->frame().maxY(), root.height() - margins.bottom);
+    auto page = onboarding->pageViewController->currentPage();
+    ASSERT_TRUE(page);
+    page->view()->layoutIfNeeded();
+    EXPECT_EQ(page->titleLabel->frame().height(), 16);
+    EXPECT_EQ(page->messageLabelContainer->frame().height(), 94);
+    EXPECT_GT(page->videoContainer->frame().height(), 0);
+    EXPECT_DOUBLE_EQ(page->titleLabel->frame().minY(), page->videoContainer->frame().maxY() + 24);
+    EXPECT_EQ(onboarding->pageViewController->presentationCount(*onboarding->pageViewController), 4);
+    const auto& dots = onboarding->pageViewController->pageIndicator;
+    EXPECT_EQ(dots->superview(), pages);
+    EXPECT_EQ(dots->numberOfPages(), 4);
+    EXPECT_EQ(dots->currentPage(), 0);
+    EXPECT_EQ(dots->currentPageIndicatorTintColor, VizDS::VizColors::primary());
+    EXPECT_EQ(dots->frame(), (sdk::Rect{0, pages->bounds().height() - 26, pages->bounds().width(), 26}));
     EXPECT_FALSE(onboarding->previousPageButton()->isEnabled());
     EXPECT_EQ(onboarding->nextPageButton()->currentTitle(), "PRÓXIMO");
     ASSERT_TRUE(onboarding->animationView());
@@ -456,8 +490,10 @@ TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
 
     sdk::finder::tap(onboarding->nextPageButton());
     EXPECT_TRUE(onboarding->previousPageButton()->isEnabled());
+    EXPECT_EQ(dots->currentPage(), 1);
     onboarding->swipe(3);
     EXPECT_EQ(onboarding->nextPageButton()->currentTitle(), "COMEÇAR");
+    EXPECT_EQ(dots->currentPage(), 3);
     onboarding->swipe(1);
     sdk::finder::tap(onboarding->skipButton());
     clock.advance(1);

@@ -6,6 +6,8 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Application.h>
 
+#include <VizDS/VizDS.h>
+
 #include "Stories/CameraButton.h"
 
 namespace stories_camera_button_test {
@@ -58,6 +60,52 @@ TEST(StoriesCameraButton, ClosingWhenFinishedFillsTheArcAndFadesOut) {
     EXPECT_EQ(button->buttonState(), RecordButtonState::hidden);
     EXPECT_DOUBLE_EQ(button->alpha(), 0);
     EXPECT_DOUBLE_EQ(button->progress(), 0);
+}
+
+// The 80-point button draws a circle of 53.3 in the primary colour over a faint ring of 78.5,
+// over a white layer seen only along the arc of radius 34 that runs from the top.
+TEST(StoriesCameraButton, TheButtonDrawsItsCircleRingAndArc) {
+    sdk::test::ScopedManualClock clock;
+    auto button = CameraButton::make();
+    button->setFrame({0, 0, 80, 80});
+    button->layoutIfNeeded();
+    ASSERT_TRUE(button->circleLayer());
+    ASSERT_TRUE(button->circleBorder());
+    ASSERT_TRUE(button->progressLayer());
+    ASSERT_TRUE(button->gradientMaskLayer());
+    const auto& layers = button->layer()->sublayers();
+    ASSERT_GE(layers.size(), 3u);
+    EXPECT_EQ(layers[0], button->gradientMaskLayer());
+    EXPECT_EQ(layers[1], button->circleBorder());
+    EXPECT_EQ(layers[2], button->circleLayer());
+    EXPECT_EQ(button->backgroundColor(), sdk::Color::clear());
+    const double d = 80 / 1.5;
+    EXPECT_EQ(button->circleLayer()->frame(), (sdk::Rect{40 - d / 2, 40 - d / 2, d, d}));
+    EXPECT_DOUBLE_EQ(button->circleLayer()->cornerRadius, d / 2);
+    EXPECT_EQ(button->circleLayer()->backgroundColor, VizDS::VizColors::primary());
+    EXPECT_EQ(button->circleBorder()->frame(), (sdk::Rect{0.75, 0.75, 78.5, 78.5}));
+    EXPECT_EQ(button->circleBorder()->backgroundColor, sdk::Color::whiteColor().withAlphaComponent(0.2));
+    EXPECT_EQ(button->gradientMaskLayer()->mask(), button->progressLayer());
+    const auto& arc = button->progressLayer()->path->segments;
+    ASSERT_EQ(arc.size(), 1u);
+    EXPECT_DOUBLE_EQ(arc[0].radius, 80.0 / 3 * 1.2 + 2);
+    EXPECT_EQ(arc[0].center, (sdk::Point{40, 40}));
+    EXPECT_DOUBLE_EQ(button->progressLayer()->lineWidth, 4);
+    EXPECT_DOUBLE_EQ(button->progressLayer()->strokeEnd, 0);
+    EXPECT_DOUBLE_EQ(button->gradientMaskLayer()->opacity, 0);
+
+    // Recording grows the circle and the ring and runs the arc.
+    button->didTouchDown();
+    EXPECT_DOUBLE_EQ(button->circleLayer()->frame().width(), d * 1.2);
+    EXPECT_DOUBLE_EQ(button->circleBorder()->frame().width(), 78.5 * 1.3);
+    EXPECT_DOUBLE_EQ(button->gradientMaskLayer()->opacity, 1);
+    ASSERT_TRUE(button->circleLayer()->animation("circleAnimations"));
+    ASSERT_TRUE(button->progressLayer()->animation("fade"));
+    for (int i = 0; i < 150; ++i) clock.advance(0.05);
+    EXPECT_NEAR(button->progressLayer()->strokeEnd, 0.5, 1e-6);
+    button->didTouchUp();
+    EXPECT_DOUBLE_EQ(button->progressLayer()->strokeEnd, 0);
+    EXPECT_DOUBLE_EQ(button->circleLayer()->frame().width(), d);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // 15.2 seconds and burnt with the frame, and a refused camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sdk/foundation/FileManager.h>
 #include <sdk/media/VideoComposer.h>
 #include <sdk/testing/Testing.h>
@@ -81,7 +83,11 @@ TEST_F(StoriesCapture, WithAccessTheFrontCameraRunsAndTheFirstFrameIsChosen) {
     EXPECT_TRUE(session->isRunning());
     EXPECT_EQ(session->activeCamera, sdk::AVCaptureDevicePosition::front);
     EXPECT_EQ(session->sessionPreset, "iFrame960x540");
-    EXPECT_EQ(loadedFrames, std::vector<std::string>{"https://f/1.png"});
+    // The first frame is loaded full size (the strip's thumbnails go through the same loader).
+    std::vector<std::string> fullSize;
+    for (const auto& url : loadedFrames)
+        if (url.find("t.png") == std::string::npos) fullSize.push_back(url);
+    EXPECT_EQ(fullSize, std::vector<std::string>{"https://f/1.png"});
     EXPECT_EQ(screen->moldureIdentifier, "11");
     EXPECT_EQ(analytics->screenViews[0].name(), "my disclosure - filters - editing");
     EXPECT_EQ(transactional->events[0].action(), "MD_OPEN_FILTER");
@@ -159,6 +165,57 @@ TEST_F(StoriesCapture, AHoldOnTheRecordButtonRecordsUntilItEnds) {
     EXPECT_TRUE(sdk::test::runMainQueueUntil([&] {
         return screen->presentedViewController() != nullptr || (!screen->outputURL && !screen->loadingView->isAnimating());
     }));
+}
+
+// The strip is a row of 60-point thumbnails along the safe bottom, the fade under it, the bar
+// along the safe top, the frame and the live picture from the bar's top at the width's 9:16 and
+// the record button 15 points above the strip; a tap on the second thumbnail puts its frame on.
+TEST_F(StoriesCapture, TheStripShowsTheFramesAndAPickPutsTheFrameOver) {
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    auto screen = open();
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    const auto bounds = screen->view()->bounds();
+    const auto safe = screen->view()->safeAreaInsets();
+    const double w = bounds.width(), h = bounds.height();
+    const double stripTop = h - safe.bottom - 100;
+    EXPECT_EQ(screen->collectionView->frame(), (sdk::Rect{0, stripTop, w, 100}));
+    EXPECT_EQ(screen->collectionView->accessibilityIdentifier, "Filters Carousel");
+    EXPECT_EQ(screen->gradientView->frame(), (sdk::Rect{0, h - 80, w, 80}));
+    ASSERT_FALSE(screen->gradientView->layer()->sublayers().empty());
+    auto fade = std::dynamic_pointer_cast<sdk::GradientLayer>(screen->gradientView->layer()->sublayers().front());
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->frame(), (sdk::Rect{0, 0, w, 80}));
+    EXPECT_EQ(fade->colors.front(), sdk::Color::black().withAlphaComponent(0.1));
+    EXPECT_EQ(screen->navigationView->frame(), (sdk::Rect{0, safe.top, w, 56}));
+    const auto frame = screen->selectedfilterImageView->frame();
+    EXPECT_EQ(frame.origin, (sdk::Point{0, safe.top}));
+    EXPECT_EQ(frame.width(), w);
+    EXPECT_NEAR(frame.height(), w * 1.77, 0.5);  // on whole pixels
+    EXPECT_EQ(screen->previewView->frame(), frame);
+    EXPECT_EQ(screen->backgroundView->frame(), bounds);
+    EXPECT_EQ(screen->cameraButton->frame(), (sdk::Rect{(w - 80) / 2, stripTop - 15 - 80, 80, 80}));
+
+    auto cells = screen->collectionView->visibleCells();
+    ASSERT_EQ(cells.size(), 2u);
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
+    for (const auto& c : cells) {
+        auto cell = std::dynamic_pointer_cast<StoriesFilterCell>(c);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->frame().size, (sdk::Size{60, 60}));
+        EXPECT_EQ(cell->filterImageView->frame(), cell->bounds());
+        EXPECT_TRUE(cell->filterImageView->image());
+    }
+    EXPECT_GT(cells[1]->frame().minX(), cells[0]->frame().maxX());
+    EXPECT_NE(std::find(loadedFrames.begin(), loadedFrames.end(), "https://f/2t.png"), loadedFrames.end());
+
+    ASSERT_TRUE(sdk::finder::tap(cells[1]));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(loadedFrames.back(), "https://f/2.png");
+    EXPECT_EQ(screen->moldureIdentifier, "12");
+    EXPECT_TRUE(screen->selectedfilterImageView->image());
 }
 
 TEST_F(StoriesCapture, ARefusedCameraClosesTheScreen) {

@@ -128,7 +128,10 @@ TEST_F(VideoSharingHosting, TheDownloadLinkMutationAndItsReply) {
     ASSERT_TRUE(results[0].error().adapterError());
     EXPECT_EQ(results[0].error().adapterError()->transportError()->code, 260);
     ASSERT_TRUE(results[1]);
-    EXPECT_EQ(results[1].value().data.createVideoDownloadLink, "https://videos.zodod.example/download/123456.mp4");
+    // The local back end hands out the address of the movie it serves itself.
+    const auto& link = results[1].value().data.createVideoDownloadLink;
+    EXPECT_EQ(link.rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(link.substr(link.size() - std::string_view("/cms/media/lanzamiento.mp4").size()), "/cms/media/lanzamiento.mp4");
     EXPECT_FALSE(sdk::json::decodeText<RovadaCore::NestedDataResponse<VideoDownloadLinkResponse>>(R"({"data":null})"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <sdk/media/VideoComposer.h>
 #include <sdk/net/URL.h>
+#include <sdk/system/Device.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
@@ -20,11 +21,8 @@ using namespace Rovada;
 
 namespace {
 
-class RecordingHost final : public VideoPlayerHost {
-public:
-    void requestOrientation(int orientation) override { orientations.push_back(orientation); }
-    std::vector<int> orientations;
-};
+// The host application's delegate of the framework.
+class RecordingHost final : public RovadaAppDelegate {};
 
 TEST(VideoSharingPlayer, TimesAreWholeMinutesAndSeconds) {
     struct Case { double seconds; const char* text; };
@@ -42,12 +40,14 @@ TEST(VideoSharingPlayer, PlaysOnTheClockToTheEndAndAgainFromTheStart) {
     const auto dir = sdk::test::makeTempDir("player");
     ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/movie.mov", 16, 8, 20, 2));  // ten seconds
     auto host = std::make_shared<RecordingHost>();
+    // The host is the delegate the application registered with the framework.
+    RovadaServices::appDelegate = std::weak_ptr<RovadaAppDelegate>(host);
     auto window = std::make_shared<sdk::Window>();
     auto root = std::make_shared<sdk::ViewController>();
     window->setRootViewController(root);
     window->makeKeyAndVisible();
 
-    auto player = RovadaVideoViewController::make(host);
+    auto player = RovadaVideoViewController::make();
     player->setSourceUrl(sdk::URL::fileURLWithPath(dir + "/movie.mov").absoluteString());
     root->present(player, false);
     sdk::test::drainMainQueue();
@@ -82,14 +82,25 @@ TEST(VideoSharingPlayer, PlaysOnTheClockToTheEndAndAgainFromTheStart) {
     host->whatToDoWhenEnterBackGround();
     EXPECT_EQ(player->playImage, "VizIcPlay");
 
+    // The rotate button turns the device to landscape and back, through the host's switch.
+    auto& device = sdk::Device::current();
     ASSERT_TRUE(sdk::finder::tap(player->fullScreenView));
+    EXPECT_TRUE(host->shouldRotate());
+    EXPECT_EQ(device.orientation(), sdk::DeviceOrientation::landscapeLeft);
     ASSERT_TRUE(sdk::finder::tap(player->fullScreenView));
-    EXPECT_EQ(host->orientations, (std::vector<int>{3, 1}));
+    EXPECT_FALSE(host->shouldRotate());
+    EXPECT_EQ(device.orientation(), sdk::DeviceOrientation::portrait);
+    ASSERT_TRUE(sdk::finder::tap(player->fullScreenView));
+    EXPECT_EQ(device.orientation(), sdk::DeviceOrientation::landscapeLeft);
+    // Closing leaves the device in portrait, the switch off and the background work empty.
     ASSERT_TRUE(sdk::finder::tap(player->btnGoBack));
     sdk::test::drainMainQueue();
     EXPECT_FALSE(root->presentedViewController());
-    EXPECT_EQ(host->orientations.back(), 1);
+    EXPECT_FALSE(host->shouldRotate());
+    EXPECT_EQ(device.orientation(), sdk::DeviceOrientation::portrait);
     EXPECT_FALSE(player->player()->currentItem());
+    EXPECT_EQ(player->supportedInterfaceOrientations(),
+              sdk::InterfaceOrientationMask::portrait | sdk::InterfaceOrientationMask::landscapeRight);
     RovadaServices::reset();
 }
 
@@ -133,6 +144,51 @@ TEST(VideoSharingPlayer, ButtonsSliderAndTitleBarCarryTheFrameworksPicturesAndLo
     EXPECT_EQ(player->playerView->superview(), player->view());
     EXPECT_EQ(player->progressionView->superview(), player->controlsView);
     EXPECT_EQ(player->slider->superview(), player->progressionView);
+}
+
+// The picture between the safe edges, the title bar of 60 along the safe top, the bar of
+// controls of 112 along the safe bottom with its buttons of 60 side by side, centred.
+TEST(VideoSharingPlayer, ThePictureTheTitleBarAndTheControlsStandWhereTheyBelong) {
+    RovadaServices::reset();
+    auto window = std::make_shared<sdk::Window>();
+    auto root = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto player = RovadaVideoViewController::make();
+    root->present(player, false);
+    sdk::test::drainMainQueue();
+    player->view()->layoutIfNeeded();
+    const auto bounds = player->view()->bounds();
+    const auto safe = player->view()->safeAreaInsets();
+    EXPECT_EQ(player->playerView->frame(), (sdk::Rect{0, safe.top, bounds.width(), bounds.height() - safe.top - safe.bottom}));
+    EXPECT_EQ(player->titleBar->frame(), (sdk::Rect{0, safe.top, bounds.width(), 60}));
+    EXPECT_EQ(player->controlsView->frame(), (sdk::Rect{0, bounds.height() - safe.bottom - 112, bounds.width(), 112}));
+    EXPECT_EQ(player->progressionView->frame(), (sdk::Rect{0, 0, bounds.width(), 24}));
+    EXPECT_EQ(player->playView->frame(), (sdk::Rect{(bounds.width() - 60) / 2, 44, 60, 60}));
+    EXPECT_EQ(player->fullScreenView->frame().minX(), player->playView->frame().maxX());
+    EXPECT_EQ(player->btnGoBack->frame(), (sdk::Rect{16, 14, 32, 32}));
+    EXPECT_GT(player->slider->frame().width(), 0);
+    EXPECT_DOUBLE_EQ(player->slider->frame().minX(), player->positionView->frame().maxX() + 8);
+}
+
+// The application's going to the background pauses the film through the host's block.
+TEST(VideoSharingPlayer, TheHostsBackgroundWorkPausesTheFilm) {
+    RovadaServices::reset();
+    sdk::test::ScopedManualClock clock;
+    const auto dir = sdk::test::makeTempDir("player-background");
+    ASSERT_TRUE(sdk::video::writeTestMovie(dir + "/movie.mov", 16, 8, 20, 2));
+    auto host = std::make_shared<RecordingHost>();
+    RovadaServices::appDelegate = std::weak_ptr<RovadaAppDelegate>(host);
+    auto player = RovadaVideoViewController::make();
+    player->loadViewIfNeeded();
+    player->setSourceUrl(sdk::URL::fileURLWithPath(dir + "/movie.mov").absoluteString());
+    player->playPause();
+    EXPECT_EQ(player->playImage, "VizIcPause");
+    ASSERT_TRUE(host->whatToDoWhenEnterBackGround);
+    host->whatToDoWhenEnterBackGround();
+    EXPECT_EQ(player->playImage, "VizIcPlay");
+    EXPECT_EQ(player->player()->rate(), 0);
+    RovadaServices::reset();
 }
 
 }  // namespace

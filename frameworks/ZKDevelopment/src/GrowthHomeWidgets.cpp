@@ -188,6 +188,7 @@ void Tag::setColor(Color color) {
     color_ = color;
     applyStyle();
     setNeedsDisplay();
+    setNeedsLayout();
 }
 
 void Tag::setText(std::optional<std::string> text) {
@@ -210,11 +211,29 @@ void Tag::updateText() {
 void Tag::configureSize(Size s) {
     heightConstraint->constant = height(s);
     setNeedsDisplay();
+    setNeedsLayout();
 }
 
 sdk::BezierPath Tag::drawPath() const {
     const auto b = bounds();
-    return sdk::BezierPath::roundedRect(b, b.size.height / 2);
+    const sdk::Rect rect{0, 0, b.size.width, b.size.height};
+    unsigned corners = sdk::Layer::allCorners;
+    if (style.position == Position::left) corners = sdk::Layer::maxXMinY | sdk::Layer::maxXMaxY;
+    if (style.position == Position::right) corners = sdk::Layer::minXMinY | sdk::Layer::minXMaxY;
+    return sdk::BezierPath::roundedRect(rect, corners, b.size.height / 2);
+}
+
+// The shape is filled again for every size and colour, under the icon and the text.
+void Tag::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    if (!shape_) {
+        shape_ = sdk::ShapeLayer::make();
+        layer()->insertSublayer(shape_, 0);
+    }
+    shape_->setFrame({{0, 0}, bounds().size});
+    shape_->path = drawPath();
+    shape_->fillColor = color_.fill();
+    shape_->strokeColor = std::nullopt;
 }
 
 // MARK: labelled rows

@@ -98,8 +98,12 @@ public:
     void setColor(Color color);
     void configureIcon(const std::string& icon) { iconView->icon = icon; }
     void configureSize(Size s);
-    // The filled shape the tag draws (the rectangle of its bounds with the rounded corners).
+    // The filled shape the tag draws: the rectangle of its bounds with half-height round corners,
+    // those of the style's square side left square.
     sdk::BezierPath drawPath() const;
+    // The layer under the icon and text that the shape is filled into, in the fill of the colour.
+    const std::shared_ptr<sdk::ShapeLayer>& shapeLayer() const { return shape_; }
+    void layoutSubviews() override;
 
     void buildViewHierarchy() override;
     void setupConstraints() override;
@@ -112,6 +116,7 @@ private:
     Color color_;
     std::optional<std::string> icon_;
     std::optional<std::string> text_;
+    std::shared_ptr<sdk::ShapeLayer> shape_;
 };
 
 // MARK: labelled rows

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include <sdk/ui/Gestures.h>
+#include <sdk/ui/Layer.h>
+
 #include <VizDS/VizDS.h>
 
 #include "Localized.h"
@@ -33,6 +36,21 @@ std::vector<std::string> XAxis::labels() const {
     return out;
 }
 
+std::shared_ptr<LineChartView> LineChartView::make() {
+    auto chart = std::make_shared<LineChartView>();
+    std::weak_ptr<LineChartView> weak = chart;
+    chart->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer& tap) {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto plot = self->contentRect();
+        const double xmin = self->xAxis.axisMinimum.value_or(0);
+        const double xmax = std::max(xmin + 1, self->xAxis.axisMaximum.value_or(xmin + 1));
+        if (plot.size.width <= 0) return;
+        self->highlightValue(xmin + (tap.location().x - plot.origin.x) / plot.size.width * (xmax - xmin));
+    }));
+    return chart;
+}
+
 LineChartView::LineChartView() { accessibilityIdentifier = "pointsChart"; }
 
 bool LineChartView::highlightValue(double x) {
@@ -41,27 +59,209 @@ bool LineChartView::highlightValue(double x) {
     if (!entry) return false;
     highlighted_ = Highlight{entry->x, entry->y};
     if (marker) marker->refreshContent(*entry, *highlighted_);
+    setNeedsLayout();
     return true;
 }
 
+sdk::Rect LineChartView::contentRect() const {
+    const auto b = bounds();
+    return sdk::Rect{plotInsets.left, plotInsets.top, std::max(0.0, b.size.width - plotInsets.left - plotInsets.right),
+                     std::max(0.0, b.size.height - plotInsets.top - plotInsets.bottom)};
+}
+
+double LineChartView::valueAxisStep() const {
+    double largest = 0;
+    if (data) {
+        for (const auto& e : data->entries) largest = std::max(largest, e.y);
+    }
+    if (largest <= 0) return 1;
+    const double rough = largest / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (m * power >= rough) return std::max(1.0, m * power);
+    }
+    return std::max(1.0, 10 * power);
+}
+
+double LineChartView::valueAxisMaximum() const {
+    const double ymin = leftAxis.axisMinimum.value_or(0);
+    double largest = ymin;
+    if (data) {
+        for (const auto& e : data->entries) largest = std::max(largest, e.y);
+    }
+    const double step = valueAxisStep();
+    const double top = ymin + std::ceil((largest - ymin) / step) * step;
+    return top > ymin ? top : ymin + step;
+}
+
 sdk::Point LineChartView::pixelFor(const ChartDataEntry& entry) const {
-    const double w = bounds().size.width;
-    const double h = bounds().size.height;
+    const auto plot = contentRect();
     double xmin = xAxis.axisMinimum.value_or(0);
     double xmax = xAxis.axisMaximum.value_or(xmin + 1);
-    double ymin = leftAxis.axisMinimum.value_or(0);
-    double ymax = ymin;
-    if (data) {
-        for (const auto& e : data->entries) ymax = std::max(ymax, e.y);
-    }
-    if (ymax <= ymin) ymax = ymin + 1;
+    const double ymin = leftAxis.axisMinimum.value_or(0);
+    const double ymax = valueAxisMaximum();
     if (xmax <= xmin) xmax = xmin + 1;
-    return sdk::Point{(entry.x - xmin) / (xmax - xmin) * w, h - (entry.y - ymin) / (ymax - ymin) * h};
+    return sdk::Point{plot.origin.x + (entry.x - xmin) / (xmax - xmin) * plot.size.width,
+                      plot.origin.y + plot.size.height - (entry.y - ymin) / (ymax - ymin) * plot.size.height};
 }
 
 void LineChartView::drawMarker(GraphicsContext* context) const {
     if (!highlighted_ || !marker) return;
     marker->draw(context, pixelFor(ChartDataEntry{highlighted_->x, highlighted_->y}));
+}
+
+sdk::BezierPath LineChartView::linePath() const {
+    sdk::BezierPath path;
+    if (!data || data->entries.empty()) return path;
+    std::vector<sdk::Point> points;
+    for (const auto& e : data->entries) points.push_back(pixelFor(e));
+    path.moveTo(points[0]);
+    const double k = data->cubicIntensity;
+    for (std::size_t j = 1; j < points.size(); ++j) {
+        const auto& prev = points[j - 1];
+        const auto& cur = points[j];
+        if (data->mode != LineChartDataSet::Mode::cubicBezier) {
+            path.addLineTo(cur);
+            continue;
+        }
+        const auto& prevPrev = points[j >= 2 ? j - 2 : 0];
+        const auto& next = points[std::min(j + 1, points.size() - 1)];
+        const sdk::Point c1{prev.x + (cur.x - prevPrev.x) * k, prev.y + (cur.y - prevPrev.y) * k};
+        const sdk::Point c2{cur.x - (next.x - prev.x) * k, cur.y - (next.y - prev.y) * k};
+        path.addCurveTo(cur, c1, c2);
+    }
+    return path;
+}
+
+void LineChartView::clearDrawing() {
+    for (auto* layers : {&circles_, &grid_})
+        for (const auto& l : *layers) l->removeFromSuperlayer();
+    circles_.clear();
+    grid_.clear();
+    for (auto* l : {&line_, &highlight_})
+        if (*l) {
+            (*l)->removeFromSuperlayer();
+            l->reset();
+        }
+    for (auto* labels : {&xLabels_, &yLabels_, &balloonLabels_})
+        for (const auto& l : *labels) l->removeFromSuperview();
+    xLabels_.clear();
+    yLabels_.clear();
+    balloonLabels_.clear();
+    if (balloon_) balloon_->removeFromSuperview();
+    balloon_.reset();
+}
+
+namespace {
+std::shared_ptr<sdk::Label> chartLabel(const std::string& text, const sdk::Font& font, sdk::Color color,
+                                       sdk::TextAlignment alignment, sdk::Rect frame) {
+    auto label = std::make_shared<sdk::Label>();
+    label->setText(text);
+    label->font = font;
+    label->textColor = color;
+    label->textAlignment = alignment;
+    label->setFrame(frame);
+    return label;
+}
+
+std::shared_ptr<sdk::ShapeLayer> shape(const sdk::BezierPath& path, std::optional<sdk::Color> fill,
+                                       std::optional<sdk::Color> stroke, double lineWidth) {
+    auto layer = sdk::ShapeLayer::make();
+    layer->path = path;
+    layer->fillColor = fill;
+    layer->strokeColor = stroke;
+    layer->lineWidth = lineWidth;
+    return layer;
+}
+}  // namespace
+
+void LineChartView::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    clearDrawing();
+    const auto plot = contentRect();
+    if (plot.size.width <= 0 || plot.size.height <= 0) return;
+    // The value axis: grid lines and their values.
+    const double ymin = leftAxis.axisMinimum.value_or(0);
+    const double step = valueAxisStep();
+    const double ymax = valueAxisMaximum();
+    for (double v = ymin; v <= ymax + step / 2; v += step) {
+        const double y = pixelFor({0, v}).y;
+        if (leftAxis.enabled && leftAxis.drawGridLinesEnabled) {
+            sdk::BezierPath grid;
+            grid.moveTo({plot.origin.x, y});
+            grid.addLineTo({plot.origin.x + plot.size.width, y});
+            grid_.push_back(shape(grid, std::nullopt, leftAxis.gridColor, leftAxis.gridLineWidth));
+            layer()->addSublayer(grid_.back());
+        }
+        if (leftAxis.enabled) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.0f", v);
+            yLabels_.push_back(chartLabel(text, leftAxis.labelFont, leftAxis.labelTextColor, sdk::TextAlignment::right,
+                                          {0, y - 7, plot.origin.x - 4, 14}));
+            addSubview(yLabels_.back());
+        }
+    }
+    // The cycle labels under the plot.
+    if (xAxis.enabled && xAxis.axisMinimum && xAxis.axisMaximum) {
+        const auto texts = xAxis.labels();
+        double v = *xAxis.axisMinimum;
+        const double slot = plot.size.width / std::max(1.0, *xAxis.axisMaximum - *xAxis.axisMinimum) * xAxis.granularity;
+        for (const auto& text : texts) {
+            const double x = pixelFor({v, ymin}).x;
+            v += xAxis.granularity;
+            if (text.empty()) continue;
+            xLabels_.push_back(chartLabel(text, xAxis.labelFont, xAxis.labelTextColor, sdk::TextAlignment::center,
+                                          {x - slot / 2, plot.origin.y + plot.size.height + 4, slot, 16}));
+            addSubview(xLabels_.back());
+        }
+    }
+    if (!data) return;
+    // The band of the highlighted value, under the line.
+    if (highlighted_ && data->drawVerticalHighlightIndicatorEnabled) {
+        const double x = pixelFor({highlighted_->x, highlighted_->y}).x;
+        highlight_ = shape(sdk::BezierPath::rect({x - data->highlightLineWidth / 2, plot.origin.y, data->highlightLineWidth,
+                                                   plot.size.height}),
+                           data->highlightColor, std::nullopt, 0);
+        layer()->addSublayer(highlight_);
+    }
+    const auto lineColor = data->colors.empty() ? VizDS::VizColors::primary() : data->colors.front();
+    line_ = shape(linePath(), std::nullopt, lineColor, data->lineWidth);
+    line_->lineCap = sdk::ShapeLayer::LineCap::round;
+    line_->lineJoin = sdk::ShapeLayer::LineJoin::round;
+    layer()->addSublayer(line_);
+    if (data->drawCirclesEnabled) {
+        const auto circleColor = data->circleColors.empty() ? lineColor : data->circleColors.front();
+        for (const auto& e : data->entries) {
+            const auto p = pixelFor(e);
+            const double r = data->circleRadius, hole = data->circleHoleRadius;
+            circles_.push_back(shape(sdk::BezierPath::ovalIn({p.x - r, p.y - r, 2 * r, 2 * r}), circleColor, std::nullopt, 0));
+            layer()->addSublayer(circles_.back());
+            if (hole > 0) {
+                circles_.push_back(shape(sdk::BezierPath::ovalIn({p.x - hole, p.y - hole, 2 * hole, 2 * hole}),
+                                         sdk::Color::whiteColor(), std::nullopt, 0));
+                layer()->addSublayer(circles_.back());
+            }
+        }
+    }
+    // The balloon, over everything.
+    GraphicsContext context;
+    drawMarker(&context);
+    for (const auto& fill : context.fills) {
+        balloon_ = std::make_shared<sdk::View>(fill.rect);
+        balloon_->setBackgroundColor(fill.color);
+        balloon_->setCornerRadius(fill.cornerRadius);
+        balloon_->setShadow(fill.shadowColor.withAlphaComponent(1), fill.shadowColor.alpha, fill.shadowOffset,
+                            fill.shadowBlur);
+        balloon_->accessibilityIdentifier = "pointsChart.balloon";
+        addSubview(balloon_);
+    }
+    for (const auto& text : context.texts) {
+        // Each text is written from the top of its rectangle.
+        const double height = measureText(text.text, text.font).height;
+        balloonLabels_.push_back(chartLabel(text.text, text.font, text.color, text.alignment,
+                                            {text.rect.origin.x, text.rect.origin.y, text.rect.size.width, height}));
+        addSubview(balloonLabels_.back());
+    }
 }
 
 std::string LineChartView::describedText() const {
@@ -182,7 +382,7 @@ void PointsExtractGraphicView::createViews() {
     titleLabel->textColor = C::highEmphasis();
     titleLabel->numberOfLines = 2;
     titleLabel->setText(localized("pointsExtract.pointsHistory.title", "Histórico de Puntos"));
-    lineChartView = std::make_shared<LineChartView>();
+    lineChartView = LineChartView::make();
     lineChartView->pinchZoomEnabled = false;
     lineChartView->doubleTapToZoomEnabled = false;
     subtitleLabel = std::make_shared<sdk::Label>();
@@ -278,6 +478,7 @@ void PointsExtractGraphicView::configure(const std::vector<PointsHistory>& histo
     chart.marker = marker;
     // A highlight belongs to the data it was made for.
     chart.clearHighlight();
+    chart.setNeedsLayout();
 }
 
 void PointsExtractGraphicView::configure(ConsultantLevel level) {
@@ -290,6 +491,7 @@ void PointsExtractGraphicView::configure(ConsultantLevel level) {
         lineChartView->data->highlightColor = light.withAlphaComponent(0.2);
     }
     if (marker) marker->configure(light);
+    lineChartView->setNeedsLayout();
 }
 
 }  // namespace ZKDevelopment

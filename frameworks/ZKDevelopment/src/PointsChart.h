@@ -136,9 +136,15 @@ public:
     virtual void draw(GraphicsContext*, sdk::Point) {}
 };
 
-// The chart view: its data, axes, legend and marker, and the highlighted value.
+// The chart view: its data, axes, legend and marker, and the highlighted value. It draws what
+// it holds on every layout: the value axis's grid lines and labels on the left, the cycle labels
+// under the plot, the highlight band, the line through the points, a ringed circle on each
+// point and the marker's balloon. A tap highlights the point nearest under the finger.
 class LineChartView : public sdk::View {
 public:
+    // The room around the plot for the axes' labels.
+    static constexpr sdk::EdgeInsets plotInsets{8, 32, 24, 8};
+    static std::shared_ptr<LineChartView> make();
     LineChartView();
     std::optional<LineChartDataSet> data;  // the one line of the chart
     YAxis leftAxis;
@@ -156,15 +162,44 @@ public:
     // point was highlighted.
     bool highlightValue(double x);
     const std::optional<Highlight>& highlighted() const { return highlighted_; }
-    void clearHighlight() { highlighted_.reset(); }
-    // Where a value sits in the view: x over the axis range, y over 0 … the largest value.
+    void clearHighlight() {
+        highlighted_.reset();
+        setNeedsLayout();
+    }
+    // The plot: the bounds less the axes' room.
+    sdk::Rect contentRect() const;
+    // The top of the value axis: the largest value rounded up to a whole step of its grid.
+    double valueAxisMaximum() const;
+    // The value axis's grid step (a 1, 2 or 5 times a power of ten, about a quarter of the top).
+    double valueAxisStep() const;
+    // Where a value sits in the view: x over the axis range, y over 0 … the value axis's top,
+    // both inside the plot.
     sdk::Point pixelFor(const ChartDataEntry& entry) const;
     // Draws the marker of the highlighted value into the context (nothing when none).
     void drawMarker(GraphicsContext* context) const;
+    // The path of the line through the entries: a cubic curve of the data set's intensity, or
+    // straight segments.
+    sdk::BezierPath linePath() const;
+    void layoutSubviews() override;
     std::string describedText() const override;
 
+    // What the last drawing made (tests read them).
+    const std::shared_ptr<sdk::ShapeLayer>& lineLayer() const { return line_; }
+    const std::vector<std::shared_ptr<sdk::ShapeLayer>>& circleLayers() const { return circles_; }
+    const std::vector<std::shared_ptr<sdk::ShapeLayer>>& gridLayers() const { return grid_; }
+    const std::shared_ptr<sdk::ShapeLayer>& highlightLayer() const { return highlight_; }
+    const std::vector<std::shared_ptr<sdk::Label>>& xLabels() const { return xLabels_; }
+    const std::vector<std::shared_ptr<sdk::Label>>& yLabels() const { return yLabels_; }
+    const std::shared_ptr<sdk::View>& balloonView() const { return balloon_; }
+    const std::vector<std::shared_ptr<sdk::Label>>& balloonLabels() const { return balloonLabels_; }
+
 private:
+    void clearDrawing();
     std::optional<Highlight> highlighted_;
+    std::shared_ptr<sdk::ShapeLayer> line_, highlight_;
+    std::vector<std::shared_ptr<sdk::ShapeLayer>> circles_, grid_;
+    std::vector<std::shared_ptr<sdk::Label>> xLabels_, yLabels_, balloonLabels_;
+    std::shared_ptr<sdk::View> balloon_;
 };
 
 // MARK: formatter and marker

@@ -2,8 +2,11 @@
 // texts, size, placement and drawing, and the level colours.
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Gestures.h>
+
 #include <VizDS/VizDS.h>
 
+#include "GrowthHomeWidgets.h"
 #include "PointsChart.h"
 #include "ZKTestSupport.h"
 
@@ -126,22 +129,116 @@ TEST_F(PointsChartTest, DrawingFillsTheBalloonAndWritesBothTexts) {
     ASSERT_EQ(context.fills.size(), 1u);
     ASSERT_EQ(context.texts.size(), 2u);
     const auto& m = *chart->marker;
+    // The points stand inside the axes' room, the value axis reaching the round 300.
     const auto p = chart->lineChartView->pixelFor({2, 250});
-    EXPECT_DOUBLE_EQ(p.x, 200);
-    EXPECT_DOUBLE_EQ(p.y, 0);
+    const auto plot = chart->lineChartView->contentRect();
+    EXPECT_DOUBLE_EQ(p.x, plot.origin.x + plot.size.width * 2 / 3);
+    EXPECT_DOUBLE_EQ(p.y, plot.origin.y + plot.size.height * (1 - 250.0 / 300));
+    ASSERT_LT(p.y - m.size.height, 0);
     const auto& fill = context.fills[0];
     // The top point pushes the balloon below it.
-    EXPECT_EQ(fill.rect, (sdk::Rect{200 - m.size.width / 2, 8, m.size.width, m.size.height}));
+    EXPECT_EQ(fill.rect, (sdk::Rect{p.x - m.size.width / 2, p.y + 8, m.size.width, m.size.height}));
     EXPECT_EQ(fill.cornerRadius, 10);
     EXPECT_EQ(fill.color, sdk::Color::whiteColor());
     EXPECT_EQ(fill.shadowOffset, (sdk::Size{0, 4}));
     EXPECT_EQ(context.texts[0].text, "Ciclo 02");
-    EXPECT_EQ(context.texts[0].rect, (sdk::Rect{fill.rect.origin.x + 5, 18, m.size.width - 5, m.size.height - 10}));
+    EXPECT_EQ(context.texts[0].rect,
+              (sdk::Rect{fill.rect.origin.x + 5, fill.rect.origin.y + 10, m.size.width - 5, m.size.height - 10}));
     EXPECT_EQ(context.texts[0].font.pointSize, 16);
     EXPECT_EQ(context.texts[0].color, C::primary());
     EXPECT_EQ(context.texts[1].text, "250 pts");
-    EXPECT_DOUBLE_EQ(context.texts[1].rect.origin.y, 18 + (m.size.height - 10) / 2);
+    EXPECT_DOUBLE_EQ(context.texts[1].rect.origin.y, fill.rect.origin.y + 10 + (m.size.height - 10) / 2);
     EXPECT_EQ(context.texts[1].color, sdk::Color::black());
+}
+
+// The chart draws its line, a ringed circle on each point, the value grid with its numbers and
+// the cycles under the plot; a tap on a point brings the balloon over it.
+TEST_F(PointsChartTest, TheChartDrawsItsLinePointsAndLabelsAndATapShowsTheBalloon) {
+    chart->configure({{3, 100}, {5, 250}, {9, 180}});
+    auto& view = *chart->lineChartView;
+    view.layoutIfNeeded();
+    const auto plot = view.contentRect();
+    EXPECT_EQ(plot, (sdk::Rect{32, 8, 260, 268}));
+
+    ASSERT_TRUE(view.lineLayer());
+    EXPECT_EQ(view.lineLayer()->superlayer(), view.layer());
+    EXPECT_EQ(view.lineLayer()->strokeColor, C::primary());
+    EXPECT_FALSE(view.lineLayer()->fillColor);
+    EXPECT_EQ(view.lineLayer()->lineWidth, 2);
+    const auto& segments = view.lineLayer()->path->segments;
+    ASSERT_EQ(segments.size(), 3u);  // a move and two curves
+    EXPECT_EQ(segments[0].kind, sdk::BezierPath::Kind::move);
+    EXPECT_EQ(segments[1].kind, sdk::BezierPath::Kind::curve);
+    // Three outer circles of radius 5 in the line's colour, each with a white hole of radius 3.
+    ASSERT_EQ(view.circleLayers().size(), 6u);
+    const auto first = view.pixelFor({1, 100});
+    EXPECT_EQ(view.circleLayers()[0]->path, sdk::BezierPath::ovalIn({first.x - 5, first.y - 5, 10, 10}));
+    EXPECT_EQ(view.circleLayers()[0]->fillColor, C::primary());
+    EXPECT_EQ(view.circleLayers()[1]->path, sdk::BezierPath::ovalIn({first.x - 3, first.y - 3, 6, 6}));
+    // The value axis reaches the next round step above the largest value, a grid line a step.
+    EXPECT_DOUBLE_EQ(view.valueAxisStep(), 100);
+    EXPECT_DOUBLE_EQ(view.valueAxisMaximum(), 300);
+    ASSERT_EQ(view.gridLayers().size(), 4u);
+    std::vector<std::string> values, cycles;
+    for (const auto& l : view.yLabels()) values.push_back(l->text());
+    for (const auto& l : view.xLabels()) cycles.push_back(l->text());
+    EXPECT_EQ(values, (std::vector<std::string>{"0", "100", "200", "300"}));
+    EXPECT_EQ(cycles, (std::vector<std::string>{"03", "05", "09"}));
+    EXPECT_DOUBLE_EQ(view.xLabels()[1]->frame().center().x, view.pixelFor({2, 0}).x);
+    EXPECT_GE(view.xLabels()[0]->frame().minY(), plot.maxY());
+    EXPECT_FALSE(view.balloonView());
+
+    // A finger on the second point.
+    const auto second = view.pixelFor({2, 250});
+    ASSERT_EQ(view.gestureRecognizers().size(), 1u);
+    view.gestureRecognizers()[0]->fire(sdk::GestureRecognizer::State::ended, {second.x + 10, 100});
+    view.layoutIfNeeded();
+    ASSERT_TRUE(view.highlighted());
+    EXPECT_EQ(view.highlighted()->x, 2);
+    ASSERT_TRUE(view.highlightLayer());
+    EXPECT_EQ(view.highlightLayer()->path, sdk::BezierPath::rect({second.x - 16, plot.origin.y, 32, plot.size.height}));
+    ASSERT_TRUE(view.balloonView());
+    EXPECT_EQ(view.balloonView()->superview().get(), &view);
+    EXPECT_DOUBLE_EQ(view.balloonView()->frame().center().x, second.x);
+    EXPECT_EQ(view.balloonView()->backgroundColor(), sdk::Color::whiteColor());
+    EXPECT_EQ(view.balloonView()->layer()->cornerRadius, 10);
+    ASSERT_EQ(view.balloonLabels().size(), 2u);
+    EXPECT_EQ(view.balloonLabels()[0]->text(), "Ciclo 05");
+    EXPECT_EQ(view.balloonLabels()[1]->text(), "250 pts");
+    EXPECT_GT(view.balloonLabels()[1]->frame().minY(), view.balloonLabels()[0]->frame().minY());
+
+    // New data takes the balloon away.
+    chart->configure({{3, 100}});
+    view.layoutIfNeeded();
+    EXPECT_FALSE(view.balloonView());
+    EXPECT_EQ(view.circleLayers().size(), 2u);
+}
+
+// The alert style fills its path under the text: round at both ends, or square on one side.
+TEST_F(PointsChartTest, TheAlertTagFillsItsShapeInItsColour) {
+    struct Case {
+        const char* name;
+        Tag::Style style;
+        unsigned corners;
+    };
+    const Case cases[] = {{"default", Tag::Style::defaultAlert(), sdk::Layer::allCorners},
+                          {"left", Tag::Style::leftAlert(), sdk::Layer::maxXMinY | sdk::Layer::maxXMaxY},
+                          {"right", Tag::Style::rightAlert(), sdk::Layer::minXMinY | sdk::Layer::minXMaxY}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tag = Tag::make(c.style, Tag::Color::named(Tag::Color::Kind::alert), Tag::Size::small, std::nullopt,
+                             std::string("Nivel"));
+        tag->setFrame({0, 0, 80, 16});
+        tag->layoutIfNeeded();
+        ASSERT_TRUE(tag->shapeLayer());
+        EXPECT_EQ(tag->layer()->sublayers().front(), tag->shapeLayer());
+        EXPECT_EQ(tag->shapeLayer()->path, sdk::BezierPath::roundedRect({0, 0, 80, 16}, c.corners, 8));
+        EXPECT_EQ(tag->shapeLayer()->fillColor, C::alert());
+        EXPECT_EQ(tag->label->textColor, C::onAlert());
+        tag->setColor(Tag::Color::named(Tag::Color::Kind::success));
+        tag->layoutIfNeeded();
+        EXPECT_EQ(tag->shapeLayer()->fillColor, C::success());
+    }
 }
 
 TEST_F(PointsChartTest, LevelColoursLastOnlyUntilTheNextData) {

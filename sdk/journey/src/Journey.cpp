@@ -54,11 +54,13 @@ Error parseError(int line, const std::string& source, const std::string& why) {
 }
 
 // One word of a step: a bare word, or a quoted text (with \" and \\ escapes), which a "~"
-// right before its opening quote marks as a contained text.
+// right before its opening quote marks as a contained text and a "#" as an identifier (one that
+// holds blanks).
 struct Word {
     std::string text;
     bool quoted = false;
     bool contained = false;
+    bool identifier = false;
 };
 
 bool words(const std::string& line, std::vector<Word>& out, std::string& why) {
@@ -67,8 +69,8 @@ bool words(const std::string& line, std::vector<Word>& out, std::string& why) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         if (i >= line.size()) break;
         Word word;
-        if (line[i] == '~' && i + 1 < line.size() && line[i + 1] == '"') {
-            word.contained = true;
+        if ((line[i] == '~' || line[i] == '#') && i + 1 < line.size() && line[i + 1] == '"') {
+            (line[i] == '~' ? word.contained : word.identifier) = true;
             ++i;
         }
         if (line[i] == '"') {
@@ -99,6 +101,10 @@ bool words(const std::string& line, std::vector<Word>& out, std::string& why) {
 }
 
 bool targetFrom(const Word& word, Target& target) {
+    if (word.quoted && word.identifier) {
+        target = Target{Target::Kind::identifier, word.text};
+        return !target.value.empty();
+    }
     if (word.quoted) {
         target = Target{word.contained ? Target::Kind::containedText : Target::Kind::text, word.text};
         return !target.value.empty();
@@ -329,7 +335,9 @@ EdgeInsets scrollingInset(const ScrollView& list) {
 
 std::string Target::spelled() const {
     switch (kind) {
-        case Kind::identifier: return "#" + value;
+        case Kind::identifier:
+            // An identifier that holds a blank or a quote is written quoted.
+            return value.find_first_of(" \t\"\\") == std::string::npos ? "#" + value : "#" + quotedText(value);
         case Kind::text: return quotedText(value);
         case Kind::containedText: return "~" + quotedText(value);
     }

@@ -119,6 +119,16 @@ TEST(JourneyParse, QuotedTextsAreTextsWhateverTheyBeginWith) {
     EXPECT_EQ(s[3].target, (Target{Target::Kind::text, "Correo"}));
 }
 
+// A quoted identifier holds blanks: #"Digite o seu texto".
+TEST(JourneyParse, AQuotedIdentifierMayHoldBlanks) {
+    auto steps = sdk::journey::parse("type #\"Digite o seu texto\" \"Hola\"\ntap #\"Concluir edição\"\n");
+    ASSERT_TRUE(steps) << steps.error().localizedDescription;
+    ASSERT_EQ(steps.value().size(), 2u);
+    EXPECT_EQ(steps.value()[0].target, (Target{Target::Kind::identifier, "Digite o seu texto"}));
+    EXPECT_EQ(steps.value()[0].text, "Hola");
+    EXPECT_EQ(steps.value()[1].target, (Target{Target::Kind::identifier, "Concluir edição"}));
+}
+
 TEST(JourneyParse, ATargetPrintedBackReadsAsItself) {
     const Target targets[] = {
         {Target::Kind::text, "Say \"hi\""},
@@ -126,6 +136,8 @@ TEST(JourneyParse, ATargetPrintedBackReadsAsItself) {
         {Target::Kind::text, "~tilde"},
         {Target::Kind::text, "ends with \\"},
         {Target::Kind::identifier, "login"},
+        {Target::Kind::identifier, "Filters Carousel"},
+        {Target::Kind::identifier, "say \"hi\""},
     };
     for (const auto& target : targets) {
         SCOPED_TRACE(target.spelled());

@@ -251,7 +251,12 @@ bool TextView::becomeFirstResponder() {
     TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->textViewDidBeginEditing(*this);
-    if (isFirstResponder()) TextInputEditing::began(keyboardType, 0, returnKeyType);
+    double inputViewsHeight = 0;
+    if (isFirstResponder() && (inputView || inputAccessoryView))
+        if (auto w = window())
+            inputViewsHeight = w->showInputViews(inputAccessoryView, inputView,
+                                                 inputView ? 0 : TextInputEditing::keysHeight(keyboardType));
+    if (isFirstResponder()) TextInputEditing::began(keyboardType, inputViewsHeight, returnKeyType);
     return true;
 }
 
@@ -260,6 +265,11 @@ bool TextView::resignFirstResponder() {
     auto keep = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textViewShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
+    if (auto w = window(); w && w->inputViewsHost() && (inputView || inputAccessoryView)) {
+        const auto host = w->inputViewsHost();
+        const bool ours = (inputView && inputView->superview() == host) || (inputAccessoryView && inputAccessoryView->superview() == host);
+        if (ours) w->hideInputViews();
+    }
     if (auto d = delegate.lock()) d->textViewDidEndEditing(*this);
     TextInputEditing::ended();
     return true;

@@ -13,6 +13,9 @@
 //   shop(...)              → duridi/settings.json
 //   shareableLink(...)     → duridi/shareable_link.json
 //   specialMagazine(...)   → duridi/special_magazine.json
+//   moldure(...)           → share/moldures.json (the stories camera's frames)
+//   createVideoDownloadLink(...) → share/video_download_link.json (a video's movie address)
+//   background(...)        → share/backgrounds.json (the frames of "create your posts")
 // The magazines and the selling home are in the consultant's language, as the keyboard's content
 // is: the language of the request's "country" header (AR: duridi/es/home_standard.json, MY:
 // duridi/en/home_standard.json and rovada/en/home_content.json), else that of the consultant its "userId" header names, and the
@@ -54,6 +57,9 @@ std::string fixtureFor(const std::string& query) {
     if (query.find("shop(") != std::string::npos) return "duridi/settings.json";
     if (query.find("shareableLink(") != std::string::npos) return "duridi/shareable_link.json";
     if (query.find("specialMagazine(") != std::string::npos) return "duridi/special_magazine.json";
+    if (query.find("createVideoDownloadLink(") != std::string::npos) return "share/video_download_link.json";
+    if (query.find("moldure(") != std::string::npos) return "share/moldures.json";
+    if (query.find("background(") != std::string::npos) return "share/backgrounds.json";
     return {};
 }
 

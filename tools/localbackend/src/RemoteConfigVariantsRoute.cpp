@@ -39,6 +39,9 @@
 //                  ("md_brand_tabs") and their per-brand switches ("md_toggles"): the main brand's
 //                  keyboard and posts banners, search and stories buttons; the second brand's
 //                  posts banner
+//   growth-extract the development framework's growth path with its points statement tab
+//   content-editors the selling home's stories camera, its "create your posts" editor and the
+//                  share screen's edit of a picture switched on for the brand ZODOD
 #include <httplib.h>
 
 #include <map>
@@ -87,6 +90,10 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
           {"md_toggles",
            R"({"ZODOD":{"md_enable_keyboard":"true","md_create_your_posts":"true","md_show_content_searchButton":"true","md_show_moldure":"true"},)"
            R"("VIVOZI":{"md_create_your_posts":"true"}})"}}},
+        {"growth-extract", {{"pxr_growthpath_extract_ios", "true"}}},
+        {"content-editors",
+         {{"md_toggles",
+           R"({"ZODOD":{"md_show_moldure":"true","md_create_your_posts":"true","md_show_edit_content_option":"true"}})"}}},
     };
     return table;
 }

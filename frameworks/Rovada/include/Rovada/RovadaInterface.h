@@ -47,13 +47,19 @@ struct RovadaConfiguration {
     RovadaCore::QVConsultantUser consultantUser;
 };
 
-// The host's application delegate, as the video player drives it.
+// The host's application delegate, as the video player drives it: its switch that lets the
+// application turn to landscape, and the work the host runs when the application goes to the
+// background. A host whose own delegate keeps the switch overrides the two accessors.
 class RovadaAppDelegate {
 public:
     virtual ~RovadaAppDelegate() = default;
-    bool shouldRotate = false;
+    virtual bool shouldRotate() const { return shouldRotate_; }
+    virtual void setShouldRotate(bool rotate) { shouldRotate_ = rotate; }
     bool allOrientationsAllowed = false;
     std::function<void()> whatToDoWhenEnterBackGround;
+
+private:
+    bool shouldRotate_ = false;
 };
 
 // A general error of the framework; its description is its text.

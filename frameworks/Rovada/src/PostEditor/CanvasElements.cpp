@@ -4,7 +4,10 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Color.h>
 
+#include <VizDS/VizDS.h>
+
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
 namespace Rovada {
 namespace {
@@ -18,12 +21,6 @@ const char* byLanguage(const char* pt, const char* en, const char* es) {
     }
 }
 
-std::shared_ptr<sdk::Button> button(const std::string& title, const std::string& identifier) {
-    auto b = sdk::Button::make();
-    b->setTitle(title);
-    b->accessibilityIdentifier = identifier;
-    return b;
-}
 }  // namespace
 
 void ImageTextView::setSelected(bool selected) {
@@ -34,22 +31,58 @@ void ImageTextView::setSelected(bool selected) {
 void StickerImageView::setSelected(bool selected) {
     if (selected == selected_) return;
     selected_ = selected;
-    borderWidth_ = selected ? 1 : 0;
+    externalBorder()->borderWidth = selected ? 1 : 0;
+}
+
+const std::shared_ptr<sdk::Layer>& StickerImageView::externalBorder() {
+    if (!border_) {
+        border_ = sdk::Layer::make();
+        const auto size = frame().size;
+        border_->setFrame({-8, -8, size.width + 16, size.height + 16});
+        border_->cornerRadius = 4;
+        border_->borderColor = kBorder;
+        border_->borderWidth = 0;
+        layer()->addSublayer(border_);
+    }
+    return border_;
 }
 
 std::shared_ptr<FeedbackView> FeedbackView::make() {
     auto view = std::make_shared<FeedbackView>();
-    view->messageLabel_ = std::make_shared<sdk::Label>();
-    auto& messageLabel_ = view->messageLabel_;
-    auto& undoButton_ = view->undoButton_;
-    messageLabel_->setText(byLanguage("Item excluído", "Item deleted", "Objeto eliminado"));
-    undoButton_ = button(byLanguage("DESFAZER", "UNDO", "DESHACER"), "undoButton");
-    view->addSubview(messageLabel_);
-    view->addSubview(undoButton_);
+    view->setupView();
     view->setAlpha(0);
     return view;
 }
 
+void FeedbackView::buildViewHierarchy() {
+    messageLabel_->textAlignment = sdk::TextAlignment::left;
+    messageLabel_->textColor = sdk::Color::whiteColor();
+    messageLabel_->font = VizDS::VizFonts::font(9, 0);
+    messageLabel_->setText(byLanguage("Item excluído", "Item deleted", "Objeto eliminado"));
+    undoButton_->setTitle(byLanguage("DESFAZER", "UNDO", "DESHACER"));
+    undoButton_->titleLabel()->font = VizDS::VizFonts::font(9, 1);
+    undoButton_->setTitleColor(VizDS::VizColors::primary());
+    undoButton_->accessibilityIdentifier = "undoButton";
+    addSubview(messageLabel_);
+    addSubview(undoButton_);
+}
+
+// The message on the left and undo on the right, both 16 points from the top.
+void FeedbackView::setupConstraints() {
+    messageLabel_->translatesAutoresizingMaskIntoConstraints = false;
+    undoButton_->translatesAutoresizingMaskIntoConstraints = false;
+    anchor(*messageLabel_, topAnchor(), leadingAnchor(), std::nullopt, std::nullopt, sdk::EdgeInsets{16, 16, 0, 0});
+    anchor(*messageLabel_, 16.0, std::nullopt);
+    anchor(*undoButton_, topAnchor(), std::nullopt, std::nullopt, trailingAnchor(), sdk::EdgeInsets{16, 0, 0, 16});
+    anchor(*undoButton_, 16.0, std::nullopt);
+}
+
+void FeedbackView::setupAdditionalConfiguration() {
+    setBackgroundColor(color::fromHexString("#333333", 1));
+    setCornerRadius(4);
+}
+
+// A later deletion's toast stays its full two seconds: the fade of an earlier call is dropped.
 void FeedbackView::show() {
     const int generation = ++generation_;
     setAlpha(1);
@@ -57,7 +90,7 @@ void FeedbackView::show() {
     sdk::DispatchQueue::main().asyncAfter(visibleDuration, [weak, generation] {
         auto self = std::static_pointer_cast<FeedbackView>(weak.lock());
         if (!self || self->generation_ != generation) return;
-        sdk::View::animate(fadeDuration, [self] { self->setAlpha(0); });
+        sdk::View::animate(fadeDuration, 0, sdk::allowUserInteraction, [self] { self->setAlpha(0); });
     });
 }
 

@@ -10,6 +10,8 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/View.h>
 
+#include <RovadaCore/CodeView.h>
+
 namespace Rovada {
 
 class SelectableView {
@@ -41,28 +43,36 @@ public:
     bool isSelected() const override { return selected_; }
     void setSelected(bool selected) override;
     bool shouldShowSelectionHint() const override { return false; }
+    // The border's layer, made on first use 8 points outside the frame the sticker has then.
+    const std::shared_ptr<sdk::Layer>& externalBorder();
     // The border's width: 1 while selected, 0 otherwise.
-    double externalBorderWidth() const { return borderWidth_; }
+    double externalBorderWidth() const { return border_ ? border_->borderWidth : 0; }
 
 private:
     bool selected_ = false;
-    double borderWidth_ = 0;
+    std::shared_ptr<sdk::Layer> border_;
 };
 
-// "Undo" for two seconds after a deletion, then a 0.3-second fade.
-class FeedbackView final : public sdk::View {
+// "Undo" for two seconds after a deletion, then a 0.3-second fade. The host places it.
+class FeedbackView final : public sdk::View, public RovadaCore::CodeView {
 public:
     static constexpr double visibleDuration = 2.0;
     static constexpr double fadeDuration = 0.3;
-    // Builds its label and button once it is held.
+    static constexpr double height = 48;
+    // Builds its label and button and lays them out.
     static std::shared_ptr<FeedbackView> make();
+    // Visible at once; the fade follows two seconds after the latest call.
     void show();
     const std::shared_ptr<sdk::Button>& undoButton() const { return undoButton_; }
     const std::shared_ptr<sdk::Label>& messageLabel() const { return messageLabel_; }
 
+    void buildViewHierarchy() override;
+    void setupConstraints() override;
+    void setupAdditionalConfiguration() override;
+
 private:
-    std::shared_ptr<sdk::Label> messageLabel_;
-    std::shared_ptr<sdk::Button> undoButton_;
+    std::shared_ptr<sdk::Label> messageLabel_ = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::Button> undoButton_ = sdk::Button::make(sdk::Button::Type::custom);
     int generation_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <sdk/ui/Screen.h>
 
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
 #include "EditorCanvas.h"
 #include "Share/ShareScene.h"
@@ -58,7 +59,10 @@ void EditImageViewController::build() {
     editView_->delegate = std::static_pointer_cast<EditImageViewController>(shared_from_this());
     if (image_ && !image_->isEmpty()) editView_->setupBackground(*image_);
     feedbackView_ = FeedbackView::make();
-    editView_->addSubview(feedbackView_);
+    currentEditView_ = CurrentEditView::make();
+    currentEditView_->delegate = std::static_pointer_cast<EditImageViewController>(shared_from_this());
+    editor::installOverlays(*editView_, currentEditView_, feedbackView_);
+    currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
     std::weak_ptr<EditImageViewController> weak = std::static_pointer_cast<EditImageViewController>(shared_from_this());
     feedbackView_->undoButton()->addAction([weak](sdk::Control&) {
         if (auto s = weak.lock()) s->onUndoClicked();
@@ -68,6 +72,12 @@ void EditImageViewController::build() {
 void EditImageViewController::loadView() {
     editView_->setFrame(sdk::Screen::main().bounds());
     setView(editView_);
+}
+
+void EditImageViewController::viewDidAppear(bool animated) {
+    sdk::ViewController::viewDidAppear(animated);
+    editor::installOverlays(*editView_, currentEditView_, feedbackView_);
+    currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
 }
 
 void EditImageViewController::track(EditImageAnalytics::Kind kind) {
@@ -114,7 +124,7 @@ void EditImageViewController::reopen(const std::shared_ptr<ImageTextView>& text)
     editView_->textEditTooltip->setAlpha(0);
     currentEditText_ = text;
     text->setHidden(true);
-    textEntryOpen_ = true;
+    currentEditView_->didButtonAddText(text->text(), text->weight == 2 ? 2 : 0, text->textColor);
 }
 
 void EditImageViewController::didTapInTextEditTooltip() {
@@ -130,17 +140,15 @@ void EditImageViewController::unselectView() { editor::unselect(*editView_, last
 void EditImageViewController::didButtonAddText() {
     track(EditImageAnalytics::Kind::editAddText);
     unselectView();
-    textEntryOpen_ = true;
+    currentEditView_->didButtonAddText("", 2, color::fromHexString("ffffff", 1));
 }
 
 void EditImageViewController::didTapInCancelButton() {
-    textEntryOpen_ = false;
     if (currentEditText_) currentEditText_->setHidden(false);
     currentEditText_.reset();
 }
 
 void EditImageViewController::didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) {
-    textEntryOpen_ = false;
     auto canvas = editView_->canvasView;
     if (auto element = currentEditText_) {
         editor::restyleText(*element, text, weight, color);

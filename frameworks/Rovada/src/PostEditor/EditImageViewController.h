@@ -15,6 +15,7 @@
 #include "CanvasElements.h"
 #include "EditView.h"
 #include "GiftAssemblerViewController.h"
+#include "TextEntry.h"
 
 namespace Rovada {
 
@@ -50,7 +51,7 @@ public:
     virtual std::shared_ptr<sdk::ViewController> share(const EditedImageShareRequest& request) = 0;
 };
 
-class EditImageViewController final : public sdk::ViewController, public EditViewDelegate {
+class EditImageViewController final : public sdk::ViewController, public EditViewDelegate, public CurrentEditViewDelegate {
 public:
     static std::shared_ptr<EditImageViewController> make(std::optional<std::string> imageId, bool isCreation,
                                                          bool canDownload, sdk::Image image,
@@ -68,6 +69,8 @@ public:
 
     // The screen's view is the editing surface.
     void loadView() override;
+    // The text entry and the toast over the surface, the palette in the text entry's bar.
+    void viewDidAppear(bool animated) override;
     // The editing surface's reports.
     void didButtonAddText() override;
     void didButtonAddSticker() override {}
@@ -81,8 +84,9 @@ public:
     void onClickChangeBackground() override {}
     void onTryAgainClicked() override {}
 
-    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color);
-    void didTapInCancelButton();
+    // The text entry's answer, and its cancel.
+    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) override;
+    void didTapInCancelButton() override;
     void onUndoClicked();
     bool saveImage();
     void selectView(const std::shared_ptr<sdk::View>& view);
@@ -90,9 +94,11 @@ public:
 
     const std::shared_ptr<EditView>& editView() const { return editView_; }
     const std::shared_ptr<FeedbackView>& feedbackView() const { return feedbackView_; }
+    const std::shared_ptr<CurrentEditView>& currentEditView() const { return currentEditView_; }
     const std::vector<std::shared_ptr<ImageTextView>>& texts() const { return texts_; }
     const std::string& lastSavedPath() const { return lastSavedPath_; }
-    bool isTextEntryOpen() const { return textEntryOpen_; }
+    // The text entry panel is up.
+    bool isTextEntryOpen() const { return currentEditView_ && !currentEditView_->isHidden(); }
 
     EditImageViewController(std::optional<std::string> imageId, bool isCreation, bool canDownload,
                             std::optional<RovadaCore::Brand> brand, std::shared_ptr<DependencyContainer> dependencies,
@@ -117,7 +123,7 @@ private:
     std::shared_ptr<ImageTextView> lastDeletedTextView_;
     std::shared_ptr<EditView> editView_;
     std::shared_ptr<FeedbackView> feedbackView_;
-    bool textEntryOpen_ = false;
+    std::shared_ptr<CurrentEditView> currentEditView_;
     std::string lastSavedPath_;
     std::mt19937_64 random_{std::random_device{}()};
 };

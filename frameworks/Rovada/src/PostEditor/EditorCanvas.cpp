@@ -10,6 +10,7 @@
 #include <sdk/ui/Screen.h>
 
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
 namespace Rovada::editor {
 
@@ -100,6 +101,24 @@ void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk
     canvas->addSubview(element);
     canvas->bringSubviewToFront(element);
     for (const auto& g : std::vector(element->gestureRecognizers())) element->removeGestureRecognizer(g);
+}
+
+void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& panel,
+                     const std::shared_ptr<FeedbackView>& toast) {
+    if (panel->superview().get() == &edit) return;
+    edit.addSubview(panel);
+    edit.addSubview(toast);
+    panel->translatesAutoresizingMaskIntoConstraints = false;
+    anchor(*panel, edit.topAnchor(), edit.leadingAnchor(), edit.bottomAnchor(), edit.trailingAnchor());
+    panel->buildViewHierarchy();
+    panel->setupConstraints();
+    panel->setupAdditionalConfiguration();
+    toast->translatesAutoresizingMaskIntoConstraints = false;
+    // The text button stands in both editors' row of add buttons (the image editor hides the others).
+    anchor(*toast, std::nullopt, edit.leadingAnchor(), edit.buttonAddTextView->topAnchor(), edit.trailingAnchor(),
+           sdk::EdgeInsets{0, 16, 17, 16});
+    anchor(*toast, FeedbackView::height, std::nullopt);
+    edit.setNeedsLayout();
 }
 
 ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> leave) {

@@ -16,6 +16,7 @@
 
 #include "CanvasElements.h"
 #include "EditView.h"
+#include "TextEntry.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 
 namespace Rovada::editor {
@@ -49,6 +50,12 @@ bool pointAtDeleteWithoutSelection(EditView& edit, const std::shared_ptr<sdk::Vi
 
 // A removed element back on the canvas, in front, without the gesture recognizers it had.
 void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk::View>& element);
+
+// The text entry panel over the whole surface, hidden, with its parts placed, and the undo toast
+// above it: 16 points inside the surface's sides, its bottom 17 points above the add buttons,
+// 48 high. Once per surface; a later call changes nothing.
+void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& panel,
+                     const std::shared_ptr<FeedbackView>& toast);
 
 // "Leave? You will lose your edit": stay or leave.
 ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> leave);

@@ -64,8 +64,7 @@ void GiftAssemblerViewController::buildViewHierarchy() {
     feedbackView_ = FeedbackView::make();
     currentEditView_ = CurrentEditView::make();
     currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
-    editView_->addSubview(currentEditView_);
-    editView_->addSubview(feedbackView_);
+    editor::installOverlays(*editView_, currentEditView_, feedbackView_);
     setupEditView();
 }
 

@@ -3,10 +3,14 @@
 
 #include <sdk/foundation/AsciiCase.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
+
+#include <VizDS/Components.h>
+#include <VizDS/VizDS.h>
 
 #include <Rovada/RovadaServices.h>
 
@@ -130,15 +134,186 @@ void AnimationView::stop() {
     timer_.reset();
 }
 
-OnboardingContainerViewController::OnboardingContainerViewController(
-    std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker)
-    : analyticsTracker_(std::move(analyticsTracker)), dependencies_(std::make_shared<DependencyContainer>()) {
+// One page.
+
+void OnboardingContentViewController::loadView() {
+    auto root = std::make_shared<sdk::View>();
+    animationView = AnimationView::named(content.videoPath);
+    if (animationView) {
+        animationView->contentMode = sdk::ContentMode::scaleAspectFit;
+        videoContainer->addSubview(animationView);
+    }
+    videoContainer->contentHuggingPriority[1] = 250;
+    titleLabel->setText(content.title);
+    titleLabel->font = VizDS::VizFonts::font(8, 1);
+    titleLabel->textColor = VizDS::VizColors::onPrimary();
+    titleLabel->textAlignment = sdk::TextAlignment::center;
+    titleLabel->numberOfLines = 0;
+    titleLabel->contentHuggingPriority[1] = 1000;
+    messageLabel->setText(content.message);
+    messageLabel->font = VizDS::VizFonts::font(9, 0);
+    messageLabel->textColor = VizDS::VizColors::onPrimary();
+    messageLabel->textAlignment = sdk::TextAlignment::center;
+    messageLabel->minimumScaleFactor = 0.7;
+    messageLabel->numberOfLines = 0;
+    messageLabel->contentHuggingPriority[1] = 1000;
+    messageLabelContainer->addSubview(messageLabel);
+    rootStackView->axis = sdk::StackView::Axis::vertical;
+    rootStackView->spacing = 16;
+    rootStackView->addArrangedSubview(videoContainer);
+    rootStackView->addArrangedSubview(titleLabel);
+    rootStackView->addArrangedSubview(messageLabelContainer);
+    rootStackView->setCustomSpacing(24, videoContainer);
+    root->addSubview(rootStackView);
+    setView(root);
+
+    // The column fills the page's margins; the animation takes what the title (16) and the
+    // message (94) leave, as wide as the page.
+    auto margins = root->layoutMarginsGuide();
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{rootStackView, titleLabel, messageLabelContainer,
+                                                                          messageLabel})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        rootStackView->leadingAnchor().constraintEqualTo(margins->leadingAnchor()),
+        rootStackView->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        rootStackView->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+        rootStackView->topAnchor().constraintEqualTo(margins->topAnchor()),
+        titleLabel->heightAnchor().constraintEqualToConstant(16),
+        messageLabelContainer->heightAnchor().constraintEqualToConstant(94),
+        messageLabel->topAnchor().constraintEqualTo(messageLabelContainer->topAnchor()),
+        messageLabel->leadingAnchor().constraintEqualTo(messageLabelContainer->leadingAnchor()),
+        messageLabel->trailingAnchor().constraintEqualTo(messageLabelContainer->trailingAnchor()),
+        messageLabel->bottomAnchor().constraintLessThanOrEqualTo(messageLabelContainer->bottomAnchor()),
+    });
+    if (animationView) {
+        animationView->translatesAutoresizingMaskIntoConstraints = false;
+        sdk::Constraint::activate({
+            animationView->topAnchor().constraintEqualTo(videoContainer->topAnchor()),
+            animationView->bottomAnchor().constraintEqualTo(videoContainer->bottomAnchor()),
+            animationView->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+            animationView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        });
+    }
+}
+
+void OnboardingContentViewController::viewDidAppear(bool animated) {
+    sdk::ViewController::viewDidAppear(animated);
+    std::weak_ptr<AnimationView> weak = animationView;
+    sdk::DispatchQueue::main().async([weak] {
+        if (auto a = weak.lock()) a->play();
+    });
+}
+
+void OnboardingContentViewController::viewDidDisappear(bool animated) {
+    sdk::ViewController::viewDidDisappear(animated);
+    std::weak_ptr<AnimationView> weak = animationView;
+    sdk::DispatchQueue::main().async([weak] {
+        if (auto a = weak.lock()) a->stop();
+    });
+}
+
+// The pages.
+
+OnboardingPageViewController::OnboardingPageViewController()
+    : sdk::PageViewController(TransitionStyle::scroll, NavigationOrientation::horizontal),
+      dependencies_(std::make_shared<DependencyContainer>()) {
     auto toggles = dependencies_->toggleSettings();
     contents_ = onboardingContents(toggles && toggles->isEnable(RovadaCore::FeatureToggle::Flag::searchStickerText));
 }
 
+std::shared_ptr<OnboardingContentViewController> OnboardingPageViewController::page(int index) const {
+    if (index < 0 || index >= static_cast<int>(contents_.size())) return nullptr;
+    return std::make_shared<OnboardingContentViewController>(contents_[static_cast<std::size_t>(index)]);
+}
+
+void OnboardingPageViewController::viewDidLoad() {
+    sdk::PageViewController::viewDidLoad();
+    if (auto first = page(0)) setViewControllers({first}, NavigationDirection::forward, false);
+    dataSource = std::static_pointer_cast<sdk::PageViewControllerDataSource>(
+        std::static_pointer_cast<OnboardingPageViewController>(shared_from_this()));
+    pageIndicator->currentPageIndicatorTintColor = VizDS::VizColors::primary();
+    pageIndicator->pageIndicatorTintColor = sdk::Color::systemGray();
+    pageIndicator->isUserInteractionEnabled = false;
+    pageIndicator->accessibilityIdentifier = "onboarding.pages";
+    view()->addSubview(pageIndicator);
+    updateIndicator();
+}
+
+void OnboardingPageViewController::updateIndicator() {
+    pageIndicator->setNumberOfPages(static_cast<int>(contents_.size()));
+    pageIndicator->setCurrentPage(presentationIndex());
+    view()->bringSubviewToFront(pageIndicator);
+}
+
+void OnboardingPageViewController::viewDidLayoutSubviews() {
+    sdk::PageViewController::viewDidLayoutSubviews();
+    const auto bounds = view()->bounds();
+    pageIndicator->setFrame({0, bounds.height() - 26, bounds.width(), 26});
+}
+
+std::shared_ptr<OnboardingContentViewController> OnboardingPageViewController::currentPage() const {
+    const auto pages = viewControllers();
+    return pages.empty() ? nullptr : std::dynamic_pointer_cast<OnboardingContentViewController>(pages.front());
+}
+
+int OnboardingPageViewController::presentationIndex() const {
+    auto current = currentPage();
+    if (!current) return 0;
+    const auto found = std::find(contents_.begin(), contents_.end(), current->content);
+    return found == contents_.end() ? 0 : static_cast<int>(found - contents_.begin());
+}
+
+std::shared_ptr<sdk::ViewController> OnboardingPageViewController::viewControllerBefore(
+    sdk::PageViewController&, const std::shared_ptr<sdk::ViewController>& shown) {
+    auto content = std::dynamic_pointer_cast<OnboardingContentViewController>(shown);
+    if (!content) return nullptr;
+    const auto found = std::find(contents_.begin(), contents_.end(), content->content);
+    return found == contents_.end() ? nullptr : page(static_cast<int>(found - contents_.begin()) - 1);
+}
+
+std::shared_ptr<sdk::ViewController> OnboardingPageViewController::viewControllerAfter(
+    sdk::PageViewController&, const std::shared_ptr<sdk::ViewController>& shown) {
+    auto content = std::dynamic_pointer_cast<OnboardingContentViewController>(shown);
+    if (!content) return nullptr;
+    const auto found = std::find(contents_.begin(), contents_.end(), content->content);
+    return found == contents_.end() ? nullptr : page(static_cast<int>(found - contents_.begin()) + 1);
+}
+
+void OnboardingPageViewController::goToNextPage() {
+    auto current = currentPage();
+    if (!current) return;
+    if (auto next = viewControllerAfter(*this, current)) setViewControllers({next}, NavigationDirection::forward, true);
+}
+
+void OnboardingPageViewController::goToPreviousPage() {
+    auto current = currentPage();
+    if (!current) return;
+    if (auto previous = viewControllerBefore(*this, current)) setViewControllers({previous}, NavigationDirection::reverse, true);
+}
+
+// The container.
+
+OnboardingContainerViewController::OnboardingContainerViewController(
+    std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker)
+    : analyticsTracker_(std::move(analyticsTracker)), dependencies_(std::make_shared<DependencyContainer>()) {}
+
 void OnboardingContainerViewController::track(OnboardingAnalytics::Kind kind, int page) {
     if (analyticsTracker_) analyticsTracker_->track(OnboardingAnalytics(kind, page));
+}
+
+std::shared_ptr<sdk::Label> OnboardingContainerViewController::titleLabel() const {
+    auto page = pageViewController->currentPage();
+    return page ? page->titleLabel : nullptr;
+}
+
+std::shared_ptr<sdk::Label> OnboardingContainerViewController::messageLabel() const {
+    auto page = pageViewController->currentPage();
+    return page ? page->messageLabel : nullptr;
+}
+
+std::shared_ptr<AnimationView> OnboardingContainerViewController::animationView() const {
+    auto page = pageViewController->currentPage();
+    return page ? page->animationView : nullptr;
 }
 
 void OnboardingContainerViewController::viewDidLoad() {
@@ -151,25 +326,21 @@ void OnboardingContainerViewController::viewDidLoad() {
             std::string("GiftAssemblerViewController")));
     }
     auto root = view();
-    root->setBackgroundColor(sdk::Color::whiteColor());
-    videoContainer_ = std::make_shared<sdk::View>();
-    titleLabel_ = std::make_shared<sdk::Label>();
-    titleLabel_->numberOfLines = 0;
-    titleLabel_->textAlignment = sdk::TextAlignment::center;
-    messageLabel_ = std::make_shared<sdk::Label>();
-    messageLabel_->numberOfLines = 0;
-    messageLabel_->textAlignment = sdk::TextAlignment::center;
-    root->addSubview(videoContainer_);
-    root->addSubview(titleLabel_);
-    root->addSubview(messageLabel_);
-    skipButton_ = sdk::Button::make();
-    skipButton_->setTitle(pick("PULAR", "SKIP", "SALTAR"));
-    previousPageButton_ = sdk::Button::make();
-    previousPageButton_->setTitle(pick("ANTERIOR", "BACK", "ANTERIOR"));
+    auto self = std::static_pointer_cast<OnboardingContainerViewController>(shared_from_this());
+    pageViewController->delegate = std::static_pointer_cast<sdk::PageViewControllerDelegate>(self);
+    auto makeButton = [](VizDS::ui::VizButton::Style style, const std::string& title) {
+        auto button = std::make_shared<VizDS::ui::VizButton>(style, VizDS::ui::VizButton::Height::medium,
+                                                             *VizDS::availableThemeFromRawValue(16), 0);
+        button->configure(title);
+        return button;
+    };
+    skipButton_ = makeButton(VizDS::ui::VizButton::Style::text, pick("PULAR", "SKIP", "SALTAR"));
+    previousPageButton_ = makeButton(VizDS::ui::VizButton::Style::text, pick("ANTERIOR", "BACK", "ANTERIOR"));
+    previousPageButton_->contentEdgeInsets = {8, 8, 8, 8};
     previousPageButton_->setEnabled(false);
-    nextPageButton_ = sdk::Button::make();
-    std::weak_ptr<OnboardingContainerViewController> weak =
-        std::static_pointer_cast<OnboardingContainerViewController>(shared_from_this());
+    nextPageButton_ = makeButton(VizDS::ui::VizButton::contained, pick("PRÓXIMO", "NEXT", "PRÓXIMO"));
+    nextPageButton_->contentEdgeInsets = {8, 8, 8, 8};
+    std::weak_ptr<OnboardingContainerViewController> weak = self;
     auto bind = [weak](const std::shared_ptr<sdk::Button>& b, void (OnboardingContainerViewController::*m)()) {
         b->addAction([weak, m](sdk::Control&) {
             if (auto s = weak.lock()) ((*s).*m)();
@@ -178,36 +349,50 @@ void OnboardingContainerViewController::viewDidLoad() {
     bind(skipButton_, &OnboardingContainerViewController::skipButtonTapped);
     bind(previousPageButton_, &OnboardingContainerViewController::previousButtonTapped);
     bind(nextPageButton_, &OnboardingContainerViewController::nextButtonTapped);
+
+    // The pages under the three buttons.
+    auto pages = pageViewController->view();
+    root->addSubview(pages);
+    addChild(pageViewController);
+    pageViewController->didMoveToParent(self);
     root->addSubview(skipButton_);
     root->addSubview(previousPageButton_);
     root->addSubview(nextPageButton_);
-    showPage(0);
+
+    root->setBackgroundColor(sdk::Color::whiteColor());
+    root->directionalLayoutMargins = {21, 16, 24, 16};
+    auto margins = root->layoutMarginsGuide();
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{pages, skipButton_, previousPageButton_, nextPageButton_})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({
+        skipButton_->topAnchor().constraintEqualTo(margins->topAnchor()),
+        skipButton_->trailingAnchor().constraintEqualTo(margins->trailingAnchor(), 12),
+        previousPageButton_->leadingAnchor().constraintEqualTo(margins->leadingAnchor()),
+        previousPageButton_->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+        previousPageButton_->widthAnchor().constraintEqualToConstant(96),
+        nextPageButton_->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        nextPageButton_->bottomAnchor().constraintEqualTo(margins->bottomAnchor()),
+        nextPageButton_->widthAnchor().constraintEqualToConstant(96),
+        pages->topAnchor().constraintEqualTo(skipButton_->bottomAnchor(), 15),
+        pages->bottomAnchor().constraintEqualTo(margins->bottomAnchor(), -7),
+        pages->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        pages->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+    });
+    updateButtonConfiguration();
 }
 
-void OnboardingContainerViewController::showPage(int index) {
-    if (animationView_) {
-        auto leaving = animationView_;
-        sdk::DispatchQueue::main().async([leaving] { leaving->stop(); });
-        leaving->removeFromSuperview();
-    }
-    index_ = index;
-    const auto& content = contents_[static_cast<std::size_t>(index)];
-    titleLabel_->setText(content.title);
-    messageLabel_->setText(content.message);
-    animationView_ = AnimationView::named(content.videoPath);
-    if (animationView_) {
-        videoContainer_->addSubview(animationView_);
-        std::weak_ptr<AnimationView> weak = animationView_;
-        sdk::DispatchQueue::main().async([weak] {
-            if (auto a = weak.lock()) a->play();
-        });
-    }
+void OnboardingContainerViewController::didFinishAnimating(sdk::PageViewController&, bool,
+                                                           const std::vector<std::shared_ptr<sdk::ViewController>>&, bool) {
     updateButtonConfiguration();
 }
 
 void OnboardingContainerViewController::updateButtonConfiguration() {
-    previousPageButton_->setEnabled(index_ != 0);
-    nextPageButton_->setTitle(index_ == 3 ? pick("COMEÇAR", "START", "EMPEZAR") : pick("PRÓXIMO", "NEXT", "PRÓXIMO"));
+    const int index = presentationIndex();
+    pageViewController->updateIndicator();
+    previousPageButton_->setEnabled(index != 0);
+    const std::string title = index == 3 ? pick("COMEÇAR", "START", "EMPEZAR") : pick("PRÓXIMO", "NEXT", "PRÓXIMO");
+    if (auto design = std::dynamic_pointer_cast<VizDS::ui::VizButton>(nextPageButton_)) design->configure(title);
+    else nextPageButton_->setTitle(title);
 }
 
 void OnboardingContainerViewController::skipButtonTapped() {
@@ -216,23 +401,29 @@ void OnboardingContainerViewController::skipButtonTapped() {
 }
 
 void OnboardingContainerViewController::nextButtonTapped() {
-    if (index_ == 3) {
+    if (presentationIndex() == 3) {
         track(OnboardingAnalytics::Kind::start);
         leave();
         return;
     }
     track(OnboardingAnalytics::Kind::next, currentScreenIndex());
-    showPage(index_ + 1);
+    pageViewController->goToNextPage();
+    updateButtonConfiguration();
 }
 
 void OnboardingContainerViewController::previousButtonTapped() {
     track(OnboardingAnalytics::Kind::previous, currentScreenIndex());
-    if (index_ > 0) showPage(index_ - 1);
+    pageViewController->goToPreviousPage();
+    updateButtonConfiguration();
 }
 
 void OnboardingContainerViewController::swipe(int toIndex) {
-    if (toIndex < 0 || toIndex >= static_cast<int>(contents_.size()) || toIndex == index_) return;
-    showPage(toIndex);
+    if (toIndex < 0 || toIndex >= static_cast<int>(contents().size())) return;
+    for (int guard = 0; guard < 8 && presentationIndex() != toIndex; ++guard) {
+        const bool moved = presentationIndex() < toIndex ? pageViewController->swipeForward() : pageViewController->swipeBackward();
+        if (!moved) break;
+    }
+    updateButtonConfiguration();
 }
 
 void OnboardingContainerViewController::leave() {

@@ -13,6 +13,8 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Containers.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/ViewController.h>
 
 #include <RovadaCore/AnalyticEvent.h>
@@ -78,9 +80,57 @@ public:
     virtual void onboardingDidFinish() = 0;
 };
 
-class OnboardingContainerViewController final : public sdk::ViewController {
+// One page: the animation over the title and the message, in a column on the page's margins.
+class OnboardingContentViewController final : public sdk::ViewController {
 public:
-    // Its toggles and seen-once flag come from a container of its own.
+    explicit OnboardingContentViewController(OnboardingContent content) : content(std::move(content)) {}
+    const OnboardingContent content;
+
+    void loadView() override;
+    // Each time the page comes on screen its animation starts over; leaving, it stops.
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    std::shared_ptr<AnimationView> animationView;
+    std::shared_ptr<sdk::View> videoContainer = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::Label> titleLabel = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::View> messageLabelContainer = std::make_shared<sdk::View>();
+    std::shared_ptr<sdk::Label> messageLabel = std::make_shared<sdk::Label>();
+    std::shared_ptr<sdk::StackView> rootStackView = std::make_shared<sdk::StackView>();
+};
+
+// The four pages side by side, turned by a swipe or by the container's buttons, with their dots.
+class OnboardingPageViewController final : public sdk::PageViewController, public sdk::PageViewControllerDataSource {
+public:
+    OnboardingPageViewController();
+    const std::vector<OnboardingContent>& contents() const { return contents_; }
+
+    void viewDidLoad() override;
+    std::shared_ptr<sdk::ViewController> viewControllerBefore(sdk::PageViewController&,
+                                                              const std::shared_ptr<sdk::ViewController>& page) override;
+    std::shared_ptr<sdk::ViewController> viewControllerAfter(sdk::PageViewController&,
+                                                             const std::shared_ptr<sdk::ViewController>& page) override;
+    int presentationCount(sdk::PageViewController&) override { return static_cast<int>(contents_.size()); }
+    int presentationIndex(sdk::PageViewController&) override { return presentationIndex(); }
+    // The index of the page on screen (0 when none).
+    int presentationIndex() const;
+    std::shared_ptr<OnboardingContentViewController> currentPage() const;
+    void goToNextPage();
+    void goToPreviousPage();
+    // The dots of the pages along the bottom: the page on screen's in the primary colour, the
+    // others grey.
+    std::shared_ptr<sdk::PageControl> pageIndicator = std::make_shared<sdk::PageControl>();
+    void updateIndicator();
+    void viewDidLayoutSubviews() override;
+
+private:
+    std::shared_ptr<OnboardingContentViewController> page(int index) const;
+    std::shared_ptr<DependencyContainer> dependencies_;
+    std::vector<OnboardingContent> contents_;
+};
+
+class OnboardingContainerViewController final : public sdk::ViewController, public sdk::PageViewControllerDelegate {
+public:
     explicit OnboardingContainerViewController(std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker);
     std::shared_ptr<OnboardingContainerViewControllerDelegate> delegate;
 
@@ -88,33 +138,32 @@ public:
     void skipButtonTapped();
     void nextButtonTapped();
     void previousButtonTapped();
-    // A swipe to another page.
+    // A user's swipes, one page at a time, until the page of the index is on screen.
     void swipe(int toIndex);
+    void didFinishAnimating(sdk::PageViewController&, bool finished,
+                            const std::vector<std::shared_ptr<sdk::ViewController>>& previous, bool completed) override;
 
-    int presentationIndex() const { return index_; }
-    int currentScreenIndex() const { return index_ + 1; }
-    const std::vector<OnboardingContent>& contents() const { return contents_; }
+    int presentationIndex() const { return pageViewController->presentationIndex(); }
+    int currentScreenIndex() const { return presentationIndex() + 1; }
+    const std::vector<OnboardingContent>& contents() const { return pageViewController->contents(); }
     const std::shared_ptr<sdk::Button>& skipButton() const { return skipButton_; }
     const std::shared_ptr<sdk::Button>& nextPageButton() const { return nextPageButton_; }
     const std::shared_ptr<sdk::Button>& previousPageButton() const { return previousPageButton_; }
-    const std::shared_ptr<sdk::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<sdk::Label>& messageLabel() const { return messageLabel_; }
-    const std::shared_ptr<AnimationView>& animationView() const { return animationView_; }
+    // The page on screen's parts.
+    std::shared_ptr<sdk::Label> titleLabel() const;
+    std::shared_ptr<sdk::Label> messageLabel() const;
+    std::shared_ptr<AnimationView> animationView() const;
+
+    std::shared_ptr<OnboardingPageViewController> pageViewController = std::make_shared<OnboardingPageViewController>();
 
 private:
-    void showPage(int index);
     void updateButtonConfiguration();
     void leave();
     void track(OnboardingAnalytics::Kind kind, int page = 0);
 
     std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker_;
     std::shared_ptr<DependencyContainer> dependencies_;
-    std::vector<OnboardingContent> contents_;
-    int index_ = 0;
     std::shared_ptr<sdk::Button> skipButton_, nextPageButton_, previousPageButton_;
-    std::shared_ptr<sdk::Label> titleLabel_, messageLabel_;
-    std::shared_ptr<sdk::View> videoContainer_;
-    std::shared_ptr<AnimationView> animationView_;
 };
 
 }  // namespace Rovada

@@ -3,6 +3,8 @@
 
 #include <sdk/ui/Gestures.h>
 
+#include <VizDS/VizDS.h>
+
 namespace Rovada {
 
 std::shared_ptr<SelectableColorView> SelectableColorView::make(sdk::Color color) {
@@ -56,9 +58,11 @@ std::shared_ptr<ChipButton> ChipButton::make() {
 void ChipButton::setupAdditionalConfiguration() {
     const auto outline = sdk::Image::named("chip.background.outline");
     const auto fill = sdk::Image::named("chip.background.fill");
-    const auto dark = sdk::Color::hex("#333333");
-    const auto light = sdk::Color::whiteColor();
-    titleLabel()->font = sdk::Font::systemFont(14);
+    const auto dark = VizDS::VizColors::highEmphasis();
+    const auto light = VizDS::VizColors::onPrimary();
+    titleLabel()->font = VizDS::VizFonts::font(9, 0);
+    const double inset = VizDS::VizSpacing::tiny;
+    contentEdgeInsets = {inset, inset, inset, inset};
     setTitleColor(dark, sdk::normal);
     setTitleColor(dark, sdk::highlighted);
     setTitleColor(light, sdk::selected);

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/View.h>
+
+#include <RovadaCore/CodeView.h>
 
 #include "SmallViews.h"
 
@@ -22,23 +25,54 @@ public:
     virtual void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) = 0;
 };
 
-class ColorPickerInputAcessoryView final : public sdk::View, public SelectableColorViewDelegate {
+class ColorPickerInputAcessoryViewDelegate {
 public:
-    std::function<void(const sdk::Color&)> onSelectColor;
+    virtual ~ColorPickerInputAcessoryViewDelegate() = default;
+    virtual void didSelectColor(const sdk::Color& color) = 0;
+};
+
+// The swatches in a centred row, 30 by 30 each, 10 points apart, 15 points clear of the bar's
+// bottom.
+class ColorPickerInputAcessoryView final : public sdk::View,
+                                           public RovadaCore::CodeView,
+                                           public SelectableColorViewDelegate {
+public:
+    static constexpr double height = 45;
+    static constexpr double swatchSide = 30;
+    ColorPickerInputAcessoryView();
+
+    std::weak_ptr<ColorPickerInputAcessoryViewDelegate> delegate;
+    std::shared_ptr<sdk::StackView> colorsStackView = std::make_shared<sdk::StackView>();
     const std::vector<sdk::Color>& colors() const { return colors_; }
     const std::vector<std::shared_ptr<SelectableColorView>>& colorsView() const { return swatches_; }
     void setupColors(const std::vector<std::string>& colorsHexs);
+    // Rings every swatch of the colour, and no other.
+    void markSelected(const sdk::Color& color);
     void didSelect(const sdk::Color& color) override;
+
+    void buildViewHierarchy() override;
+    void setupConstraints() override;
+    void setupAdditionalConfiguration() override;
+    void layoutSubviews() override;
 
 private:
     std::vector<sdk::Color> colors_;
     std::vector<std::shared_ptr<SelectableColorView>> swatches_;
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints_;
 };
 
-class CurrentEditView final : public sdk::View {
+// Covers the editor's canvas, dimmed; the host adds it, pins it to its surface's edges and then
+// adds the buttons and the text view to it (buildViewHierarchy does the same).
+class CurrentEditView final : public sdk::View,
+                              public RovadaCore::CodeView,
+                              public sdk::TextViewDelegate,
+                              public ColorPickerInputAcessoryViewDelegate {
 public:
+    static constexpr double buttonSide = 32;
+    // Built hidden, with its three buttons; the text view and the colour bar are built on first use.
     static std::shared_ptr<CurrentEditView> make();
 
+    std::vector<std::string> fontColorsHex;
     std::weak_ptr<CurrentEditViewDelegate> delegate;
     int textWeight = 2;
     bool isEditingAgain = false;
@@ -55,8 +89,20 @@ public:
     void didTapInFontButton();
     // The font button names the current weight in the framework's language.
     void changeTextWeight();
-    void setFontColorsHex(const std::vector<std::string>& colors) { colorPicker->setupColors(colors); }
-    sdk::Color textColor = sdk::Color::whiteColor();
+    void setFontColorsHex(const std::vector<std::string>& colors);
+
+    void buildViewHierarchy() override;
+    void setupConstraints() override;
+    void setupAdditionalConfiguration() override;
+
+    void textViewDidBeginEditing(sdk::TextView& view) override;
+    void didSelectColor(const sdk::Color& color) override;
+    // The parts where the constraints put them, the top measured from the safe area the panel
+    // has where it stands now.
+    void layoutSubviews() override;
+
+private:
+    void close();
 };
 
 }  // namespace Rovada

@@ -3,6 +3,8 @@
 
 #include <sdk/net/URL.h>
 
+#include <VizDS/VizDS.h>
+
 namespace Rovada {
 
 void StoriesCaptureViewModel::trackEvent(const RovadaCore::AnalyticEventConvertible& event) {
@@ -26,6 +28,66 @@ void StoriesCaptureViewModel::getMoldures() {
         for (const auto& m : result.value().data.moldures) cells.push_back({m.id, m.miniImageURL, m.imageURL});
         if (auto d = weakDelegate.lock()) d->didGetMoldures(cells);
     });
+}
+
+StoriesFilterCell::StoriesFilterCell(std::string reuseIdentifier) : sdk::CollectionViewCell(std::move(reuseIdentifier)) {
+    filterImageView->contentMode = sdk::ContentMode::scaleAspectFit;
+    filterImageView->setClipsToBounds(true);
+    filterImageView->isUserInteractionEnabled = false;
+    filterImageView->setBackgroundColor(VizDS::VizColors::lowEmphasis());
+    filterImageView->setCornerRadius(4);
+}
+
+std::shared_ptr<StoriesFilterCell> StoriesFilterCell::make(const std::string& reuseIdentifier) {
+    auto cell = std::make_shared<StoriesFilterCell>(reuseIdentifier);
+    cell->addSubview(cell->filterImageView);
+    return cell;
+}
+
+void StoriesFilterCell::prepareForReuse() {
+    shownAddress.clear();
+    filterImageView->setImage(std::nullopt);
+}
+
+// The thumbnail covers the whole cell.
+void StoriesFilterCell::layoutSubviews() {
+    sdk::CollectionViewCell::layoutSubviews();
+    filterImageView->setFrame(bounds());
+}
+
+std::shared_ptr<StoriesCaptureDataSource> StoriesCaptureDataSource::make(const std::shared_ptr<sdk::CollectionView>& collectionView,
+                                                                         ThumbnailLoader loader) {
+    auto source = std::make_shared<StoriesCaptureDataSource>();
+    source->loader_ = std::move(loader);
+    collectionView->registerCell(std::string(filterID), [](const std::string& id) { return StoriesFilterCell::make(id); });
+    collectionView->setDataSource(source);
+    collectionView->setDelegate(source);
+    return source;
+}
+
+std::shared_ptr<sdk::CollectionViewCell> StoriesCaptureDataSource::cellForItemAt(sdk::CollectionView& collectionView,
+                                                                               const sdk::IndexPath& indexPath) {
+    auto dequeued = collectionView.dequeueReusableCell(std::string(filterID), indexPath);
+    auto cell = std::dynamic_pointer_cast<StoriesFilterCell>(dequeued);
+    if (!cell) return dequeued ? dequeued : std::make_shared<sdk::CollectionViewCell>();
+    const auto row = static_cast<std::size_t>(indexPath.item());
+    cell->accessibilityIdentifier = "storiesFilter." + std::to_string(row);
+    if (row >= cellViewModels.size()) return cell;
+    const auto address = thumbnailAddress(cellViewModels[row]);
+    if (!address || !loader_ || cell->shownAddress == *address) return cell;
+    cell->shownAddress = *address;
+    std::weak_ptr<StoriesFilterCell> weak = cell;
+    const auto wanted = *address;
+    loader_(wanted, [weak, wanted](sdk::Result<sdk::Image, std::string> image) {
+        auto c = weak.lock();
+        if (!c || !image || c->shownAddress != wanted) return;
+        c->filterImageView->setImage(image.value());
+    });
+    return cell;
+}
+
+void StoriesCaptureDataSource::didSelectItemAt(sdk::CollectionView&, const sdk::IndexPath& indexPath) {
+    if (indexPath.item() >= 0) select(static_cast<std::size_t>(indexPath.item()));
 }
 
 void StoriesCaptureDataSource::select(std::size_t row) const {

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <sdk/foundation/Image.h>
+#include <sdk/foundation/Result.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Lists.h>
+
 #include <RovadaCore/AnalyticEvent.h>
 
 #include <Rovada/MediaProcessing.h>
@@ -40,8 +45,36 @@ private:
     std::shared_ptr<RovadaCore::AnalyticsTracker> tracker_;
 };
 
-class StoriesCaptureDataSource {
+// One thumbnail of the frames strip, filling the cell on a low-emphasis tile with round corners.
+class StoriesFilterCell final : public sdk::CollectionViewCell {
 public:
+    explicit StoriesFilterCell(std::string reuseIdentifier = {});
+    // Built with its thumbnail view; the strip's registration uses this.
+    static std::shared_ptr<StoriesFilterCell> make(const std::string& reuseIdentifier);
+    std::shared_ptr<sdk::ImageView> filterImageView = std::make_shared<sdk::ImageView>();
+    // The thumbnail address the cell shows now (a late picture for an earlier address is dropped).
+    std::string shownAddress;
+    void prepareForReuse() override;
+    void layoutSubviews() override;
+};
+
+// Serves the frames strip: one section of 60 by 60 thumbnails; a pick reports the frame's
+// full-size address and identifier.
+class StoriesCaptureDataSource final : public sdk::CollectionViewDataSource,
+                                       public sdk::CollectionViewDelegate,
+                                       public sdk::CollectionViewDelegateFlowLayout,
+                                       public std::enable_shared_from_this<StoriesCaptureDataSource> {
+public:
+    static constexpr std::string_view filterID = "filterID";
+    static constexpr double itemSide = 60;
+    using ThumbnailLoader =
+        std::function<void(const std::string& url, std::function<void(sdk::Result<sdk::Image, std::string>)>)>;
+
+    StoriesCaptureDataSource() = default;
+    // Registers the cell on the strip and serves it.
+    static std::shared_ptr<StoriesCaptureDataSource> make(const std::shared_ptr<sdk::CollectionView>& collectionView,
+                                                          ThumbnailLoader loader);
+
     std::vector<MoldureCellViewModel> cellViewModels;
     // Full-size address and identifier of the picked frame.
     std::function<void(const std::string& imageURL, const std::string& identifier)> didSelectAnImage;
@@ -49,6 +82,18 @@ public:
     void select(std::size_t row) const;
     // The thumbnail's address, percent-encoded for a query; nothing when it cannot be one.
     static std::optional<std::string> thumbnailAddress(const MoldureCellViewModel& model);
+
+    int numberOfSections(sdk::CollectionView&) override { return 1; }
+    int numberOfItemsInSection(sdk::CollectionView&, int) override { return static_cast<int>(cellViewModels.size()); }
+    std::shared_ptr<sdk::CollectionViewCell> cellForItemAt(sdk::CollectionView& collectionView,
+                                                           const sdk::IndexPath& indexPath) override;
+    void didSelectItemAt(sdk::CollectionView&, const sdk::IndexPath& indexPath) override;
+    std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override {
+        return sdk::Size{itemSide, itemSide};
+    }
+
+private:
+    ThumbnailLoader loader_;
 };
 
 }  // namespace Rovada

@@ -12,6 +12,8 @@
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Gestures.h>
 
+#include <Rovada/ViewExtensions.h>
+
 #include <Rovada/RovadaServices.h>
 #include <Rovada/RovadaTaskPerformance.h>
 
@@ -73,26 +75,63 @@ std::shared_ptr<StoriesCaptureViewController> StoriesCaptureViewController::self
 void StoriesCaptureViewController::loadView() {
     auto root = std::make_shared<sdk::View>();
     root->setBackgroundColor(sdk::Color::black());
+    auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+    layout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
+    collectionView = std::make_shared<sdk::CollectionView>(sdk::Rect{}, layout);
+    collectionView->setBackgroundColor(sdk::Color::clear());
+    collectionView->showsHorizontalScrollIndicator = false;
+    collectionView->showsVerticalScrollIndicator = false;
+    collectionView->allowsSelection = true;
+    collectionView->isScrollEnabled = true;
     collectionView->accessibilityIdentifier = "Filters Carousel";
+    dataSource = StoriesCaptureDataSource::make(collectionView, frameLoader_);
+    backgroundView->setBackgroundColor(sdk::Color::black());
     previewView->accessibilityIdentifier = "storiesCameraPreview";
     selectedfilterImageView->accessibilityIdentifier = "storiesFrame";
-    selectedfilterImageView->contentMode = sdk::ContentMode::scaleToFill;
+    selectedfilterImageView->contentMode = sdk::ContentMode::scaleAspectFill;
+    selectedfilterImageView->setClipsToBounds(true);
+    selectedfilterImageView->isUserInteractionEnabled = false;
     cameraButton->accessibilityIdentifier = "storiesRecordButton";
-    // The record button: a white disc in a light ring.
-    cameraButton->setBackgroundColor(sdk::Color::white(1).withAlphaComponent(0.9));
-    cameraButton->layer()->cornerRadius = 40;
-    cameraButton->layer()->borderWidth = 6;
-    cameraButton->layer()->borderColor = sdk::Color::white(1).withAlphaComponent(0.5);
-    root->addSubview(previewView);
+    gradientView->isUserInteractionEnabled = false;
+
+    // Later views stand over earlier ones.
+    root->addSubview(backgroundView);
+    backgroundView->addSubview(previewView);
     root->addSubview(selectedfilterImageView);
     root->addSubview(navigationView);
+    root->addSubview(gradientView);
     root->addSubview(collectionView);
     root->addSubview(cameraButton);
-    root->addSubview(loadingView);
+    setView(root);
+
+    // The strip along the safe bottom, the fade along the screen's bottom, the bar along the safe
+    // top, the frame from the bar's top at the width's 9:16 with the live picture under it, and
+    // the record button centred 15 points above the strip.
+    auto safe = root->safeAreaLayoutGuide();
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{collectionView, gradientView, navigationView,
+                                                                          backgroundView, previewView,
+                                                                          selectedfilterImageView, cameraButton})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    anchor(*collectionView, std::nullopt, root->leadingAnchor(), safe->bottomAnchor(), root->trailingAnchor());
+    anchor(*collectionView, stripHeight, std::nullopt);
+    anchor(*gradientView, std::nullopt, root->leadingAnchor(), root->bottomAnchor(), root->trailingAnchor());
+    anchor(*gradientView, gradientHeight, std::nullopt);
+    anchor(*navigationView, safe->topAnchor(), root->leadingAnchor(), std::nullopt, root->trailingAnchor());
+    anchor(*navigationView, StoriesNavigationView::height, std::nullopt);
+    bindFrameToSuperviewBounds(*backgroundView);
+    anchor(*selectedfilterImageView, navigationView->topAnchor(), root->leadingAnchor(), std::nullopt, root->trailingAnchor());
+    sdk::Constraint::activate(
+        {selectedfilterImageView->heightAnchor().constraintEqualTo(selectedfilterImageView->widthAnchor(), 1.77, 0)});
+    anchor(*previewView, navigationView->topAnchor(), root->leadingAnchor(), selectedfilterImageView->bottomAnchor(),
+           root->trailingAnchor());
+    anchorCenterXTo(*cameraButton, *root);
+    anchor(*cameraButton, std::nullopt, std::nullopt, collectionView->topAnchor(), std::nullopt, sdk::EdgeInsets{0, 0, 15, 0});
+    anchor(*cameraButton, recordButtonSide, recordButtonSide);
+
     std::weak_ptr<StoriesCaptureViewController> weak = self();
     navigationView->delegate = std::static_pointer_cast<StoriesNavigationDelegate>(self());
+    // A tap takes a photo (the button's own tap); a hold of 0.2 seconds or more records while it lasts.
     cameraButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->capturePhoto(); }, sdk::ControlEvent::touchUpInside);
-    // A hold on the record button records while it lasts.
     auto hold = std::make_shared<sdk::LongPressGestureRecognizer>([weak](sdk::GestureRecognizer& press) {
         auto s = weak.lock();
         if (!s) return;
@@ -101,10 +140,9 @@ void StoriesCaptureViewController::loadView() {
     });
     hold->minimumPressDuration = 0.2;
     cameraButton->addGestureRecognizer(hold);
-    dataSource.didSelectAnImage = [weak](const std::string& image, const std::string& id) {
+    dataSource->didSelectAnImage = [weak](const std::string& image, const std::string& id) {
         if (auto s = weak.lock()) s->didSelectAnImage(image, id);
     };
-    setView(root);
 }
 
 void StoriesCaptureViewController::viewDidLoad() {
@@ -127,21 +165,31 @@ void StoriesCaptureViewController::viewDidLoad() {
                            d_.brand);
 }
 
-// The bar along the safe top, the frame under it at the picture's 9:16 over the camera's picture,
-// the strip of frames along the safe bottom and the record button 15 points above it.
+// The live picture's layer follows its view; the fade runs from a tenth of black at the bottom
+// to clear at the top, under the fade view's other layers.
 void StoriesCaptureViewController::viewDidLayoutSubviews() {
     sdk::ViewController::viewDidLayoutSubviews();
-    const auto bounds = view()->bounds();
-    const auto safe = view()->safeAreaInsets();
-    const double width = bounds.width();
-    navigationView->setFrame(sdk::Rect{0, safe.top, width, StoriesNavigationView::height});
-    selectedfilterImageView->setFrame(sdk::Rect{0, safe.top, width, width * 1.77});
-    previewView->setFrame(selectedfilterImageView->frame());
     if (previewLayer_) previewLayer_->setFrame(previewView->bounds());
-    const double stripTop = bounds.height() - safe.bottom - 100;
-    collectionView->setFrame(sdk::Rect{0, stripTop, width, 100});
-    cameraButton->setFrame(sdk::Rect{(width - 80) / 2, stripTop - 15 - 80, 80, 80});
-    loadingView->setFrame(bounds);
+    if (!gradientLayer_) {
+        gradientLayer_ = sdk::GradientLayer::make();
+        gradientLayer_->locations = {0, 1};
+        gradientLayer_->colors = {sdk::Color::black().withAlphaComponent(0.1), sdk::Color::black().withAlphaComponent(0)};
+        gradientLayer_->startPoint = {0, 1};
+        gradientLayer_->endPoint = {0, 0};
+        gradientView->layer()->insertSublayer(gradientLayer_, 0);
+    }
+    gradientLayer_->setFrame({{0, 0}, gradientView->frame().size});
+}
+
+void StoriesCaptureViewController::startLoading() {
+    loadingView->setFrame({loadingView->frame().origin, view()->bounds().size});
+    view()->addSubview(loadingView);
+    loadingView->startAnimating();
+}
+
+void StoriesCaptureViewController::stopLoading() {
+    loadingView->stopAnimating();
+    loadingView->removeFromSuperview();
 }
 
 void StoriesCaptureViewController::verifyAccess() {
@@ -191,8 +239,9 @@ void StoriesCaptureViewController::didGetMoldures(const std::vector<MoldureCellV
     sdk::DispatchQueue::main().async([weak, moldures] {
         auto s = weak.lock();
         if (!s) return;
-        s->dataSource.cellViewModels = moldures;
-        s->dataSource.select(0);
+        s->dataSource->cellViewModels = moldures;
+        s->collectionView->reloadData();
+        s->dataSource->select(0);
     });
 }
 
@@ -230,14 +279,14 @@ sdk::Image StoriesCaptureViewController::processImage(const sdk::Image& photo, c
 }
 
 void StoriesCaptureViewController::capturePhoto() {
-    loadingView->startAnimating();
+    startLoading();
     std::weak_ptr<StoriesCaptureViewController> weak = self();
     session_->capturePhoto([weak](sdk::Result<sdk::Image, sdk::Error> photo) {
         auto boxed = std::make_shared<sdk::Result<sdk::Image, sdk::Error>>(std::move(photo));
         sdk::DispatchQueue::main().async([weak, boxed] {
             auto s = weak.lock();
             if (!s) return;
-            s->loadingView->stopAnimating();
+            s->stopLoading();
             if (!*boxed) {
                 std::cout << "Error capturing photo: " << boxed->error().localizedDescription << std::endl;
                 return;
@@ -300,14 +349,14 @@ void StoriesCaptureViewController::finishedRecording(sdk::Result<std::string, sd
     const auto size = item.size();
     element.frame = {0, 0, size.width, size.height};
     item.add(element);
-    loadingView->startAnimating();
+    startLoading();
     std::weak_ptr<StoriesCaptureViewController> weak = self();
     VideoProcessor().processVideoWithElements(item, [weak](MediaProcessResult result, std::optional<sdk::Error>) {
         auto processed = result.processedUrl;
         sdk::DispatchQueue::main().async([weak, processed] {
             auto s = weak.lock();
             if (!s) return;
-            s->loadingView->stopAnimating();
+            s->stopLoading();
             if (processed) s->openVideo(*processed);
         });
     });

@@ -14,6 +14,8 @@
 #include <sdk/media/CaptureSession.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/Layer.h>
+#include <sdk/ui/Lists.h>
 #include <sdk/ui/ViewController.h>
 
 #include "Stories/CameraButton.h"
@@ -50,20 +52,32 @@ public:
     static sdk::Image processImage(const sdk::Image& photo, const sdk::Image& overlay);
     static sdk::Image mirrored(const sdk::Image& image);
 
+    static constexpr double stripHeight = 100;
+    static constexpr double gradientHeight = 80;
+    static constexpr double recordButtonSide = 80;
+
     std::shared_ptr<CameraButton> cameraButton = CameraButton::make();
     std::shared_ptr<sdk::ImageView> selectedfilterImageView = std::make_shared<sdk::ImageView>();
-    std::shared_ptr<sdk::View> collectionView = std::make_shared<sdk::View>();
+    // The frames strip: one row of thumbnails scrolling sideways.
+    std::shared_ptr<sdk::CollectionView> collectionView;
     std::shared_ptr<StoriesNavigationView> navigationView = StoriesNavigationView::make(true);
+    // The black backdrop over the whole screen that holds the live picture.
+    std::shared_ptr<sdk::View> backgroundView = std::make_shared<sdk::View>();
     // The live picture of the camera, under the frame.
     std::shared_ptr<sdk::View> previewView = std::make_shared<sdk::View>();
+    // The dark fade behind the strip and the record button.
+    std::shared_ptr<sdk::View> gradientView = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::ActivityIndicatorView> loadingView = std::make_shared<sdk::ActivityIndicatorView>();
-    StoriesCaptureDataSource dataSource;
+    std::shared_ptr<StoriesCaptureDataSource> dataSource;
     std::optional<std::string> moldureIdentifier;
     std::optional<std::string> outputURL;
 
 private:
     StoriesCaptureViewController() = default;
     std::shared_ptr<StoriesCaptureViewController> self();
+    // The indicator over the whole screen while a photo or a framed video is made.
+    void startLoading();
+    void stopLoading();
     void verifyAccess();
     void setupSession();
     void didSelectAnImage(const std::string& imageURL, const std::string& identifier);
@@ -76,6 +90,7 @@ private:
     FrameLoader frameLoader_;
     std::shared_ptr<sdk::Timer> stopTimer_;
     std::shared_ptr<sdk::AVCaptureVideoPreviewLayer> previewLayer_;
+    std::shared_ptr<sdk::GradientLayer> gradientLayer_;
 };
 
 }  // namespace Rovada

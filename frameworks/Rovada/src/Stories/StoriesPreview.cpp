@@ -94,10 +94,19 @@ void StoriesPreviewViewController::loadPreview(std::shared_ptr<sdk::View> conten
     navigationView->delegate = std::static_pointer_cast<StoriesNavigationDelegate>(weak.lock());
     shareButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->pressShareButton(); }, sdk::ControlEvent::touchUpInside);
     setView(root);
+    // The bar along the safe top, the picture from the bar's top at the width's 9:16 under it, and
+    // the share button 15 points above the safe bottom, 20 points inside the sides.
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{navigationView, shareButton})
+        v->translatesAutoresizingMaskIntoConstraints = false;
     anchor(*navigationView, root->safeAreaLayoutGuide()->topAnchor(), root->leadingAnchor(), std::nullopt, root->trailingAnchor());
     anchor(*shareButton, std::nullopt, root->leadingAnchor(), root->safeAreaLayoutGuide()->bottomAnchor(), root->trailingAnchor(),
-           sdk::EdgeInsets{0, ds::VizSpacing::small, ds::VizSpacing::small, ds::VizSpacing::small});
-    if (content) bindFrameToSuperviewBounds(*content);
+           sdk::EdgeInsets{0, 20, 15, 20});
+    anchor(*shareButton, 44.0, std::nullopt);
+    if (content) {
+        content->translatesAutoresizingMaskIntoConstraints = false;
+        anchor(*content, navigationView->topAnchor(), root->leadingAnchor(), std::nullopt, root->trailingAnchor());
+        sdk::Constraint::activate({content->heightAnchor().constraintEqualTo(content->widthAnchor(), 1.77, 0)});
+    }
 }
 
 void StoriesPreviewViewController::trackScreenView() {

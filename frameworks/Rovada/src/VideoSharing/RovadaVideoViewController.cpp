@@ -17,10 +17,21 @@
 
 namespace Rovada {
 
-std::shared_ptr<RovadaVideoViewController> RovadaVideoViewController::make(std::weak_ptr<VideoPlayerHost> host) {
+std::shared_ptr<RovadaVideoViewController> RovadaVideoViewController::make(std::weak_ptr<RovadaAppDelegate> host) {
     std::shared_ptr<RovadaVideoViewController> screen(new RovadaVideoViewController());
-    screen->host_ = std::move(host);
+    screen->host_ = host.expired() ? RovadaServices::appDelegate.get() : std::move(host);
     return screen;
+}
+
+void RovadaVideoViewController::requestOrientation(int orientation) {
+    // The device's landscape left is the interface's landscape right.
+    sdk::Device::current().setOrientation(orientation == 1 ? sdk::DeviceOrientation::portrait
+                                                           : sdk::DeviceOrientation::landscapeLeft);
+    sdk::View::setAnimationsEnabled(true);
+}
+
+sdk::InterfaceOrientationMask RovadaVideoViewController::supportedInterfaceOrientations() const {
+    return sdk::InterfaceOrientationMask::portrait | sdk::InterfaceOrientationMask::landscapeRight;
 }
 
 std::string RovadaVideoViewController::makeTime(double seconds) {
@@ -255,23 +266,20 @@ void RovadaVideoViewController::onSliderChanged() {
 void RovadaVideoViewController::clickFullScreen() {
     showControlsAndCountDown();
     auto host = host_.lock();
-    if (!host) return;
-    if (host->shouldRotate) {
-        host->shouldRotate = false;
-        host->requestOrientation(1);
-    } else {
-        host->shouldRotate = true;
-        host->requestOrientation(3);
+    if (host && host->shouldRotate()) {
+        host->setShouldRotate(false);
+        requestOrientation(1);
+        return;
     }
+    if (host) host->setShouldRotate(true);
+    requestOrientation(3);
 }
 
 void RovadaVideoViewController::goBack() { dismiss(true); }
 
 void RovadaVideoViewController::dismiss(bool animated, std::function<void()> completion) {
-    if (auto host = host_.lock()) {
-        host->shouldRotate = false;
-        host->requestOrientation(1);
-    }
+    if (auto host = host_.lock()) host->setShouldRotate(false);
+    requestOrientation(1);
     disposeVideo();
     sdk::ViewController::dismiss(animated, std::move(completion));
 }

@@ -11,26 +11,23 @@
 
 #include <sdk/foundation/Timer.h>
 #include <sdk/media/Player.h>
+#include <sdk/system/Device.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/ViewController.h>
 
-namespace Rovada {
+#include <Rovada/RovadaInterface.h>
 
-// What the player asks of the host application: turning to landscape and the work to do when
-// the application goes to the background.
-class VideoPlayerHost {
-public:
-    virtual ~VideoPlayerHost() = default;
-    bool shouldRotate = false;
-    std::function<void()> whatToDoWhenEnterBackGround;
-    // The device orientation asked for: 1 portrait, 3 landscape right.
-    virtual void requestOrientation(int orientation) = 0;
-};
+namespace Rovada {
 
 class RovadaVideoViewController final : public sdk::ViewController {
 public:
-    static std::shared_ptr<RovadaVideoViewController> make(std::weak_ptr<VideoPlayerHost> host = {});
+    // The host is the application's delegate of the framework (RovadaServices::appDelegate) unless
+    // one is given.
+    static std::shared_ptr<RovadaVideoViewController> make(std::weak_ptr<RovadaAppDelegate> host = {});
+    // Asks the device for an orientation, as the platform's "orientation" key does: 1 portrait,
+    // 3 the interface's landscape right.
+    static void requestOrientation(int orientation);
 
     // Setting an address makes a new player, paused at the start.
     void setSourceUrl(std::optional<std::string> url);
@@ -40,6 +37,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void dismiss(bool animated, std::function<void()> completion = nullptr);
+    // Portrait and landscape right.
+    sdk::InterfaceOrientationMask supportedInterfaceOrientations() const;
 
     void playPause();
     void stop();
@@ -91,7 +90,7 @@ private:
     std::shared_ptr<sdk::Player> player_;
     std::shared_ptr<sdk::PlayerLayer> playerLayer_;
     std::shared_ptr<sdk::Timer> timerControls_;
-    std::weak_ptr<VideoPlayerHost> host_;
+    std::weak_ptr<RovadaAppDelegate> host_;
 };
 
 }  // namespace Rovada

@@ -2,7 +2,8 @@
 // and the runner that does each step on the key window: tap, type, wait, describe, picture, back.
 //
 // One step a line; blank lines and lines starting with "#" are skipped. A target is a quoted
-// visible text ("Entrar"), a text it contains (~"Bienvenida") or an accessibility identifier (#login).
+// visible text ("Entrar"), a text it contains (~"Bienvenida") or an accessibility identifier (#login,
+// or #"Filters Carousel" for one that holds blanks).
 // A quoted text takes \" for a quote and \\ for a backslash; seconds are decimal ("2", "0.5").
 // Only what a finger could reach is tapped or typed into: a view under a presented screen (an
 // alert, a sheet) or under another view drawn over it is not.

@@ -163,6 +163,10 @@ public:
     static constexpr double lineFragmentPadding = 5;
     KeyboardType keyboardType = KeyboardType::defaultType;
     ReturnKeyType returnKeyType = ReturnKeyType::defaultKey;
+    // Shown over the phone's keys (or in their place) while the text view is edited, as a text
+    // field's are.
+    std::shared_ptr<View> inputView;
+    std::shared_ptr<View> inputAccessoryView;
     std::weak_ptr<TextViewDelegate> delegate;
     Range selectedRange() const { return selection_; }
 
