@@ -128,7 +128,12 @@ void ZVConsultantGrowthModuleView::layoutSubviews() {
     sdk::View::layoutSubviews();
     const double w = bounds().width();
     const double cardWidth = std::max(0.0, w - 28);
-    mainViewContainer->setFrame(sdk::Rect(14, 12, cardWidth, std::max(0.0, bounds().height() - 24)));
+    // Without its sales rows (a country that tells no sales channels) the simple card ends under
+    // its bar instead of keeping a blank strip where the rows would stand.
+    const bool rowsHidden = !consultantScoreBarView && detailContainer->isHidden();
+    const double fullHeight = std::max(0.0, bounds().height() - 24);
+    const double cardHeight = rowsHidden ? std::min(fullHeight, 112 + progressBarTopConstraint + 12 + 24) : fullHeight;
+    mainViewContainer->setFrame(sdk::Rect(14, 12, cardWidth, cardHeight));
     subContainer->setFrame(mainViewContainer->bounds());
     const double inner = std::max(0.0, cardWidth - 32);
     headerGradientView->setFrame(sdk::Rect(0, 0, cardWidth, 8));

@@ -1,6 +1,9 @@
 // ZVComparisonViewController.cpp — the six-cycle comparison: its load, its matrix and its screen.
 #include "features/indicators/ZVComparisonViewController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <VizDS/VizDS.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -93,8 +96,14 @@ void ZVComparisonViewController::viewDidLoad() {
     tableContainer->setBackgroundColor(sdk::Color::whiteColor());
     addShadow(*tableContainer, 12);
     view()->addSubview(tableContainer);
+    // The names stay at the left while the cycles scroll sideways beside them, a page of whole
+    // cycle columns at a time.
+    namesColumn = sdk::View::make();
+    namesColumn->setClipsToBounds(true);
+    tableContainer->addSubview(namesColumn);
     contentTable = std::make_shared<sdk::ScrollView>();
     contentTable->setClipsToBounds(true);
+    contentTable->isPagingEnabled = true;
     tableContainer->addSubview(contentTable);
     filterButton = sdk::Button::make();
     filterButton->accessibilityIdentifier = std::string(filterIdentifier);
@@ -134,12 +143,37 @@ void ZVComparisonViewController::viewDidLayoutSubviews() {
     filterButton->setFrame(sdk::Rect(bounds.width() - 136, insets.top + 8, 120, 32));
     const double bottom = contentBottom(*this);
     tableContainer->setFrame(sdk::Rect(12, insets.top + 48, bounds.width() - 24, std::max(0.0, bottom - insets.top - 60)));
-    contentTable->setFrame(tableContainer->bounds());
+    const auto inside = tableContainer->bounds();
+    namesColumn->setFrame(sdk::Rect(0, 0, std::min(kNameWidth, inside.width()), inside.height()));
+    contentTable->setFrame(sdk::Rect(namesColumn->frame().maxX(), 0, std::max(0.0, inside.width() - kNameWidth), inside.height()));
+    placeCells();
+}
+
+double ZVComparisonViewController::cycleColumnWidth() const {
+    const double visible = contentTable ? contentTable->bounds().width() : 0;
+    const double columns = std::floor(visible / kCycleWidth);
+    return columns >= 1 ? visible / columns : kCycleWidth;
+}
+
+void ZVComparisonViewController::placeCells() {
+    const double width = cycleColumnWidth();
+    std::size_t rows = 0;
+    for (const auto& cell : cells_) {
+        const auto [r, c] = cellPlaces_.at(cell.get());
+        rows = std::max(rows, r + 1);
+        if (c == 0) {
+            cell->setFrame(sdk::Rect(8, kRowHeight * static_cast<double>(r), kNameWidth - 8, kRowHeight));
+        } else {
+            cell->setFrame(sdk::Rect(width * static_cast<double>(c - 1), kRowHeight * static_cast<double>(r), width, kRowHeight));
+        }
+    }
+    contentTable->setContentSize(sdk::Size{width * kZVComparisonSlotCount, kRowHeight * static_cast<double>(rows)});
 }
 
 void ZVComparisonViewController::renderMatrix() {
     for (auto& cell : cells_) cell->removeFromSuperview();
     cells_.clear();
+    cellPlaces_.clear();
     const auto& matrix = collectionViewModel->matrix;
     for (std::size_t r = 0; r < matrix.size(); ++r) {
         for (std::size_t c = 0; c < matrix[r].size(); ++c) {
@@ -150,16 +184,14 @@ void ZVComparisonViewController::renderMatrix() {
             label->textColor = r == 0 ? VizDS::VizColors::primary() : sdk::Color::hex("#333333");
             label->numberOfLines = 2;
             label->textAlignment = c == 0 ? sdk::TextAlignment::left : sdk::TextAlignment::center;
-            const double x = c == 0 ? 8 : kNameWidth + kCycleWidth * static_cast<double>(c - 1);
-            label->setFrame(sdk::Rect(x, kRowHeight * static_cast<double>(r), c == 0 ? kNameWidth - 8 : kCycleWidth, kRowHeight));
             label->setText(matrix[r][c]);
             if (r % 2 == 1) label->setBackgroundColor(sdk::Color::hex("#FAFAFA"));
-            contentTable->addSubview(label);
+            (c == 0 ? namesColumn : std::static_pointer_cast<sdk::View>(contentTable))->addSubview(label);
+            cellPlaces_[label.get()] = {r, c};
             cells_.push_back(label);
         }
     }
-    contentTable->setContentSize(sdk::Size{kNameWidth + kCycleWidth * kZVComparisonSlotCount,
-                                           kRowHeight * static_cast<double>(matrix.size())});
+    placeCells();
 }
 
 void ZVComparisonViewController::showLoadError() {

@@ -3,7 +3,9 @@
 // headers, names and value texts, with a structure filter and the error view with its retry.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,13 +92,22 @@ public:
     void setErrorView(std::shared_ptr<ZVErrorView> view) override { errorView_ = std::move(view); }
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
 
+    // Shows the view model's matrix: the names column fixed at the left, the cycle columns in the
+    // sideways scroll beside it, each as wide as a whole share of the visible width.
+    void renderMatrix();
+    double cycleColumnWidth() const;
+    std::shared_ptr<sdk::View> namesView() const { return namesColumn; }
+    std::shared_ptr<sdk::ScrollView> cyclesView() const { return contentTable; }
+
 private:
     void showLoadError();
-    void renderMatrix();
+    void placeCells();
     std::shared_ptr<ZVComparisonViewModel> model() const { return viewModel<ZVComparisonViewModel>(); }
 
     std::shared_ptr<sdk::View> tableContainer;
     std::shared_ptr<sdk::ScrollView> contentTable;
+    std::shared_ptr<sdk::View> namesColumn;
+    std::map<const sdk::View*, std::pair<std::size_t, std::size_t>> cellPlaces_;
     std::shared_ptr<sdk::Button> filterButton;
     std::vector<std::shared_ptr<sdk::View>> cells_;
     std::shared_ptr<LoadingView> loadingView_;

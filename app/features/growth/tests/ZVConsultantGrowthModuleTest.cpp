@@ -107,6 +107,9 @@ TEST(ZVConsultantGrowthModule, TheSimpleLayoutCountsHerPointsAndShowsHerSales) {
     EXPECT_EQ(v.pointsLabel->text(), "750 pts");
     EXPECT_NEAR(v.widthMainProgressConstraint, v.emptyProgressBar->bounds().width() * 0.75, 0.01);
     EXPECT_EQ(h.errors, std::vector<bool>{false});
+    // With her sales rows the card keeps the height it is given, the rows inside it.
+    EXPECT_DOUBLE_EQ(v.mainViewContainer->frame().height(), h.module->view()->bounds().height() - 24);
+    EXPECT_LE(v.mainViewContainer->frame().minY() + v.detailContainer->frame().maxY(), v.mainViewContainer->frame().maxY());
     h.picture("consultant-growth-module");
 }
 
@@ -120,6 +123,15 @@ TEST(ZVConsultantGrowthModule, MalaysiaHasNoSalesDetailAndTheTopLevelAFullBar) {
     EXPECT_EQ(h.module->moduleView->pointsLeftLabel->text(), h.module->viewModel->pointsLeftText().string());
     clock.advance(3);
     EXPECT_NEAR(h.module->moduleView->widthMainProgressConstraint, h.module->moduleView->emptyProgressBar->bounds().width(), 0.01);
+    // Laid out at the height the card has with sales rows, the card still ends under its bar: no
+    // blank strip is left where the rows stand in other countries.
+    h.module->view()->setFrame(sdk::Rect(0, 100, 390, 270));
+    h.module->view()->layoutIfNeeded();
+    const auto& view = *h.module->moduleView;
+    const double barBottom = view.emptyProgressBar->frame().maxY();
+    EXPECT_GT(view.mainViewContainer->frame().height(), barBottom);
+    EXPECT_LE(view.mainViewContainer->frame().height(), barBottom + 24);
+    h.picture("consultant-growth-module-malaysia");
 }
 
 TEST(ZVConsultantGrowthModule, TheDetailedLayoutEmbedsTheScoreBar) {

@@ -1,6 +1,8 @@
 // ZVComparisonMatrixTest.cpp — the comparison's slots and its matrix aligned by indicator id.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "features/indicators/ZVComparisonMatrix.h"
 #include "features/indicators/ZVComparisonViewController.h"
 
@@ -79,6 +81,48 @@ TEST(ZVComparisonSlots, ANewLoadClearsTheSlotsAndDropsTheAnswersOfEarlierLoads) 
     EXPECT_FALSE(slots.store(second, 6, {kpi("1", "A", 202307, 1, 1)}));
     EXPECT_TRUE(slots.store(second, 5, {kpi("1", "A", 202306, 1, 1)}));
     EXPECT_EQ(slots.lists()[5].size(), 1u);
+}
+
+// The names stay in their own column while the cycles scroll beside them, a page of whole cycle
+// columns at a time: no cycle column stands half under the card's right edge at rest, and a row
+// is still named once the later cycles are scrolled in.
+TEST(ZVComparisonScreen, TheNamesStayFixedAndTheCyclesScrollInWholeColumns) {
+    auto screen = std::make_shared<ZVComparisonViewController>();
+    screen->loadViewIfNeeded();
+    screen->view()->setFrame({0, 0, 390, 844});
+    screen->collectionViewModel->matrix = {{"", "", "11/2026", "10/2026", "09/2026", "08/2026", "07/2026"},
+                                           {"Venta de la red", "-", "$512,000", "$492,000", "$461,000", "$532,000", "$451,000"},
+                                           {"Actividad de la red", "-", "71.00%", "68.16%", "63.90%", "73.84%", "62.48%"}};
+    screen->renderMatrix();
+    screen->view()->layoutIfNeeded();
+    const auto names = screen->namesView();
+    const auto cycles = screen->cyclesView();
+    ASSERT_TRUE(names && cycles);
+    EXPECT_TRUE(cycles->isPagingEnabled);
+    EXPECT_DOUBLE_EQ(cycles->frame().minX(), names->frame().maxX()) << "the cycles start where the names end";
+    EXPECT_DOUBLE_EQ(cycles->frame().maxX(), cycles->superview()->bounds().width()) << "and reach the card's edge";
+    const double column = screen->cycleColumnWidth();
+    EXPECT_GE(column, 96);
+    const double perPage = cycles->frame().width() / column;
+    EXPECT_NEAR(perPage, std::round(perPage), 1e-9) << "a page shows whole columns";
+    EXPECT_GE(std::round(perPage), 1);
+    EXPECT_DOUBLE_EQ(cycles->contentSize().width, 6 * column);
+    std::size_t namesSeen = 0, cyclesSeen = 0;
+    for (const auto& cell : names->subviews()) {
+        ++namesSeen;
+        EXPECT_LE(cell->frame().maxX(), names->frame().width()) << cell->accessibilityIdentifier;
+    }
+    for (const auto& cell : cycles->subviews()) {
+        const std::string id = cell->accessibilityIdentifier;
+        if (id.rfind(std::string(ZVComparisonViewController::cellPrefix), 0) != 0) continue;
+        ++cyclesSeen;
+        const int c = std::stoi(id.substr(id.rfind('.') + 1));
+        EXPECT_GE(c, 1) << id;
+        EXPECT_DOUBLE_EQ(cell->frame().minX(), column * (c - 1)) << id;
+        EXPECT_DOUBLE_EQ(cell->frame().width(), column) << id;
+    }
+    EXPECT_EQ(namesSeen, 3u);
+    EXPECT_EQ(cyclesSeen, 18u);
 }
 
 }  // namespace

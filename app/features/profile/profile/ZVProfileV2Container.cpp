@@ -730,7 +730,7 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
             self->consultantHeight->constant = value;
             self->view()->setNeedsLayout();
         };
-        events.hideDetail = [height] { height(consultantGrowthHeight); };
+        events.hideDetail = [height] { height(withoutSalesRowsGrowthHeight); };
         events.expandToDetailedPointsLayout = [height] { height(detailedGrowthHeight); };
         events.isErrorView = showError;
         events.showCurrentCycle = [weak](std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth) {

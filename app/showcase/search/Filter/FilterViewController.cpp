@@ -1,9 +1,12 @@
 // FilterViewController.cpp — the filter sheet's lists, range, counters, reports and closing.
 #include "Filter/FilterViewController.h"
 
+#include <algorithm>
+
 #include <VirazEdad/AnalyticsProvider.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Navigation.h>
 
 #include "Filter/UserSession.h"
@@ -187,6 +190,17 @@ void FilterOptionsList::didDeselectRowAt(sdk::TableView&, const sdk::IndexPath& 
 std::shared_ptr<FilterView> FilterView::make() {
     auto view = std::make_shared<FilterView>();
     view->setupViews();
+    std::weak_ptr<FilterView> weak = view;
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    for (const auto name : {sdk::Keyboard::willShowNotification, sdk::Keyboard::willChangeFrameNotification})
+        view->keyboardTokens_.push_back(center.addObserver(std::string(name), nullptr, nullptr, [weak](const sdk::Notification& n) {
+            auto frame = sdk::Keyboard::endFrame(n);
+            if (auto self = weak.lock(); self && frame) self->keyboardFrameChanged(frame);
+        }));
+    view->keyboardTokens_.push_back(
+        center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr, [weak](const sdk::Notification&) {
+            if (auto self = weak.lock()) self->keyboardFrameChanged(std::nullopt);
+        }));
     return view;
 }
 
@@ -284,13 +298,15 @@ void FilterView::setupViews() {
     // The accordions show whole while the sheet has room for them, and scroll when it has not.
     auto scrollHeight = scrollView->heightAnchor().constraintEqualTo(bodyContentStackView->heightAnchor());
     scrollHeight->priority = 500;
+    sheetBottom_ = contentStackView->bottomAnchor().constraintEqualTo(bottomAnchor());
+    footerBottom_ = footerStackView->bottomAnchor().constraintEqualTo(safeAreaLayoutGuide()->bottomAnchor());
     sdk::Constraint::activate({
         contentStackView->leftAnchor().constraintEqualTo(safeAreaLayoutGuide()->leftAnchor()),
         contentStackView->rightAnchor().constraintEqualTo(safeAreaLayoutGuide()->rightAnchor()),
-        contentStackView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        sheetBottom_,
         top,
         contentStackView->heightAnchor().constraintGreaterThanOrEqualToConstant(480),
-        footerStackView->bottomAnchor().constraintEqualTo(safeAreaLayoutGuide()->bottomAnchor()),
+        footerBottom_,
         separator->heightAnchor().constraintEqualToConstant(1),
         footerSeparator->heightAnchor().constraintEqualToConstant(1),
         bodyContentStackView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
@@ -306,6 +322,25 @@ void FilterView::setupViews() {
     });
     addGestureRecognizer(backgroundTap);
     updateAccordions();
+}
+
+FilterView::~FilterView() {
+    for (const auto& token : keyboardTokens_) sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+void FilterView::keyboardFrameChanged(const std::optional<sdk::Rect>& keyboard) {
+    if (!sheetBottom_ || !footerBottom_) return;
+    double covered = 0;
+    if (keyboard) {
+        const auto onScreen = window() ? convert(bounds(), nullptr) : frame();
+        covered = std::max(0.0, onScreen.maxY() - keyboard->minY());
+    }
+    // The footer keeps the home indicator's inset under it only while nothing stands there.
+    const double inset = safeAreaInsets().bottom;
+    sheetBottom_->constant = -covered;
+    footerBottom_->constant = -std::max(0.0, covered - inset);
+    setNeedsLayout();
+    layoutIfNeeded();
 }
 
 void FilterView::configure(const FilterViewModel& model) {

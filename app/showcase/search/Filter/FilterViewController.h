@@ -3,6 +3,8 @@
 // cards while the sheet shows its loading overlay.
 #pragma once
 
+#include <sdk/foundation/NotificationCenter.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,9 +123,16 @@ public:
     std::shared_ptr<VizDS::ui::VizCircularIndicator> progressIndicator;
     std::shared_ptr<sdk::TapGestureRecognizer> backgroundTap;
 
+    // The on-screen keyboard's frame on the screen, or nothing once it went: the sheet stands on
+    // the keys while they are shown, as a sheet with a field does, and back at the bottom after.
+    void keyboardFrameChanged(const std::optional<sdk::Rect>& keyboard);
+    ~FilterView() override;
+
 private:
     void setupViews();
     void logFilterSelection(const std::string& title, const std::string& value);
+    std::shared_ptr<sdk::Constraint> sheetBottom_, footerBottom_;
+    std::vector<sdk::NotificationCenter::ObserverToken> keyboardTokens_;
 };
 
 class FilterViewController final : public sdk::ViewController, public FilterViewDelegate {

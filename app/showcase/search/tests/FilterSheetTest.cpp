@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <VirazEdad/VizSessionManager.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/media/ScreenRenderer.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/PictureCheck.h>
@@ -152,6 +154,29 @@ TEST_F(FilterSheet, ATapOutsideTheContentClosesTheSheetAndATapInsideDoesNot) {
     sdk::test::drainMainQueue();
     EXPECT_FALSE(host.navigation->presentedViewController());
     EXPECT_TRUE(host.screen->reports.empty());
+}
+
+// A points field takes the number pad: the sheet stands on the keys while they are shown, its
+// accordions and its footer above them, and goes back to the bottom once they go.
+TEST_F(FilterSheet, TheSheetStandsAboveTheNumberPadWhileItIsShown) {
+    Host host;
+    auto& view = host.view();
+    const auto window = host.window->bounds();
+    auto onWindow = [&](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), nullptr); };
+    EXPECT_DOUBLE_EQ(onWindow(view.contentStackView).maxY(), window.maxY());
+    const sdk::Rect pad{0, window.maxY() - sdk::Keyboard::numberPadHeight, window.width(), sdk::Keyboard::numberPadHeight};
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    center.post(std::string(sdk::Keyboard::willShowNotification), nullptr,
+                sdk::UserInfo{{std::string(sdk::Keyboard::frameEndUserInfoKey), pad}});
+    host.window->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(onWindow(view.contentStackView).maxY(), pad.minY());
+    EXPECT_LE(onWindow(view.footerStackView).maxY(), pad.minY());
+    EXPECT_LE(onWindow(view.scrollView).maxY(), pad.minY());
+    EXPECT_GE(onWindow(view.contentStackView).minY(), 0);
+    center.post(std::string(sdk::Keyboard::willHideNotification), nullptr, {});
+    host.window->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(onWindow(view.contentStackView).maxY(), window.maxY());
+    EXPECT_DOUBLE_EQ(onWindow(view.footerStackView).maxY(), window.maxY() - view.safeAreaInsets().bottom);
 }
 
 TEST_F(FilterSheet, WithoutAViewModelTheSheetOpensEmptyAndClearStillReports) {

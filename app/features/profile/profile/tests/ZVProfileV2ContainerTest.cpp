@@ -393,7 +393,7 @@ TEST_F(HostedModules, TheDetailedLayoutOffersHerPreviousCyclesAndOpensTheirDetai
     consultant.expandToDetailedPointsLayout();
     EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::detailedGrowthHeight);
     consultant.hideDetail();
-    EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::consultantGrowthHeight);
+    EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::withoutSalesRowsGrowthHeight);
 
     // Opening the details before her record arrived closes the entry instead.
     screen->openPreviousCyclesDetailViewController();
