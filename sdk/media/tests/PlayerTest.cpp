@@ -153,11 +153,14 @@ TEST(RemotePlayer, AFetchThatFailsLeavesThePlayerFailedWithTheError) {
     struct Case {
         std::string name;
         std::string url;
+        std::string domain;  // of the error; empty: the movie reader's own
+        long code;
     };
     const std::vector<Case> cases = {
-        {"not found", server.url("/gone.mp4")},
-        {"no movie", server.url("/page.mp4")},
-        {"dropped connection", "http://127.0.0.1:" + std::to_string(dropping.port()) + "/clip.mp4"},
+        {"not found", server.url("/gone.mp4"), sdk::URLError::domain, sdk::URLError::badServerResponse},
+        {"no movie", server.url("/page.mp4"), "", 0},
+        {"dropped connection", "http://127.0.0.1:" + std::to_string(dropping.port()) + "/clip.mp4", sdk::URLError::domain,
+         sdk::URLError::networkConnectionLost},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +171,10 @@ TEST(RemotePlayer, AFetchThatFailsLeavesThePlayerFailedWithTheError) {
         ASSERT_TRUE(settled(player));
         EXPECT_EQ(player->status(), sdk::PlayerItem::Status::failed);
         ASSERT_TRUE(player->error());
+        if (!c.domain.empty()) {
+            EXPECT_EQ(player->error()->domain, c.domain);
+            EXPECT_EQ(player->error()->code, c.code);
+        }
         EXPECT_EQ(player->currentItem()->error(), player->error());
         EXPECT_EQ(player->rate(), 0);
         clock.advance(1);
