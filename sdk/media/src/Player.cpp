@@ -161,6 +161,11 @@ void Player::finishLoading(const std::shared_ptr<PlayerItem>& item, std::optiona
     const auto status = item->status();
     auto observers = statusObservers_;
     for (auto& observer : observers) observer(status);
+    if (status == PlayerItem::Status::readyToPlay) {
+        // The time and duration the observers show are known now, not at their next tick.
+        auto periodic = periodicBlocks_;
+        for (auto& block : periodic) block(currentTime());
+    }
 }
 
 void Player::refreshLayers() {
@@ -224,6 +229,7 @@ void Player::scheduleEnd() {
 }
 
 void Player::addPeriodicTimeObserver(double interval, std::function<void(double)> block) {
+    periodicBlocks_.push_back(block);
     std::weak_ptr<Player> weak = weak_from_this();
     periodic_.push_back(Timer::scheduledTimer(interval, true, [weak, block](Timer&) {
         if (auto self = weak.lock()) block(self->currentTime());
@@ -235,7 +241,9 @@ void Player::addEndObserver(std::function<void()> block) { endObservers_.push_ba
 void Player::removeAllObservers() {
     for (auto& timer : periodic_) timer->invalidate();
     periodic_.clear();
+    periodicBlocks_.clear();
     endObservers_.clear();
+    statusObservers_.clear();
 }
 
 std::shared_ptr<PlayerLayer> PlayerLayer::make(const std::shared_ptr<Player>& player) {

@@ -111,6 +111,8 @@ TEST(RemotePlayer, PlaysAnHttpMovieOnceItHasArrived) {
     player->addStatusObserver([&](sdk::PlayerItem::Status status) { statuses.push_back(status); });
     int ended = 0;
     player->addEndObserver([&] { ++ended; });
+    std::vector<double> ticks;
+    player->addPeriodicTimeObserver(10, [&](double t) { ticks.push_back(t); });
     auto layer = sdk::PlayerLayer::make(player);
     // On its way: nothing to show, no duration, and the time stands still though asked to play.
     EXPECT_EQ(player->status(), sdk::PlayerItem::Status::unknown);
@@ -124,6 +126,8 @@ TEST(RemotePlayer, PlaysAnHttpMovieOnceItHasArrived) {
     EXPECT_EQ(statuses, std::vector<sdk::PlayerItem::Status>{sdk::PlayerItem::Status::readyToPlay});
     EXPECT_FALSE(player->error());
     EXPECT_NEAR(player->currentItem()->duration(), 1.0, 0.05);
+    // The time observers hear of the arrival at once, before their next tick.
+    EXPECT_EQ(ticks, std::vector<double>{0.0});
     ASSERT_TRUE(layer->contents);
     EXPECT_EQ(layer->contents->pixelWidth, 32);
     const auto first = layer->contents->rgba;

@@ -84,7 +84,8 @@ public:
     // Seconds played, on the shared clock.
     double currentTime() const;
 
-    // Runs `block` on the main queue every `interval` seconds of the clock while the player lives.
+    // Runs `block` on the main queue every `interval` seconds of the clock while the player lives,
+    // and once as soon as a fetched movie is ready (its duration known).
     void addPeriodicTimeObserver(double interval, std::function<void(double)> block);
     // Runs once when the item plays to its end.
     void addEndObserver(std::function<void()> block);
@@ -108,6 +109,7 @@ private:
     double startedAt_ = 0;    // clock uptime of the last start
     std::optional<Error> error_;
     std::vector<std::shared_ptr<Timer>> periodic_;
+    std::vector<std::function<void(double)>> periodicBlocks_;
     std::shared_ptr<Timer> endTimer_;
     std::vector<std::function<void()>> endObservers_;
     std::vector<std::function<void(PlayerItem::Status)>> statusObservers_;
