@@ -50,6 +50,7 @@ bool PlayerItem::needsFetch() const {
 }
 
 void PlayerItem::open(const std::string& path, bool owned) {
+    if (ownsLocalFile_ && localPath_ != path) (void)FileManager::removeItem(localPath_);
     localPath_ = path;
     ownsLocalFile_ = owned;
     auto info = video::probe(path);
@@ -147,8 +148,14 @@ void Player::loadCurrentItem() {
 
 void Player::finishLoading(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error) {
     loadTask_.reset();
-    if (path) item->open(*path, true);
-    else item->fail(error.value_or(Error{URLError::domain, URLError::unknown, "The movie could not be fetched.", {}}));
+    if (item->status() != PlayerItem::Status::unknown) {
+        // Another player fetched the same item first.
+        if (path) (void)FileManager::removeItem(*path);
+    } else if (path) {
+        item->open(*path, true);
+    } else {
+        item->fail(error.value_or(Error{URLError::domain, URLError::unknown, "The movie could not be fetched.", {}}));
+    }
     if (item->status() == PlayerItem::Status::failed) {
         error_ = item->error();
         playing_ = false;

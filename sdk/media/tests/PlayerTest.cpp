@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/net/URLSession.h>
@@ -93,6 +94,16 @@ std::string movieBytes() {
     auto bytes = sdk::FileManager::stringContents(movie("served.mp4"));
     EXPECT_TRUE(bytes);
     return bytes.value_or("");
+}
+
+// The fetched movies in the player's temporary folder.
+std::size_t fetchedCopies() {
+    const std::filesystem::path folder = sdk::FileManager::temporaryDirectory() + "/player";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return 0;
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) count += entry.is_regular_file() ? 1 : 0;
+    return count;
 }
 
 bool settled(const std::shared_ptr<sdk::Player>& player) {
@@ -190,6 +201,32 @@ TEST(RemotePlayer, AFetchThatFailsLeavesThePlayerFailedWithTheError) {
         EXPECT_EQ(player->rate(), 0);
     }
     EXPECT_EQ(cases.size(), 3u);
+}
+
+TEST(RemotePlayer, TwoPlayersOfOneItemKeepOneCopy) {
+    sdk::test::LocalServer server;
+    sdk::test::CannedResponse answer;
+    answer.body = movieBytes();
+    server.route("GET", "/shared.mp4", answer);
+    const auto copiesBefore = fetchedCopies();
+    auto item = std::make_shared<sdk::PlayerItem>(server.url("/shared.mp4"));
+    auto first = sdk::Player::make();
+    auto second = sdk::Player::make();
+    first->replaceCurrentItem(item);
+    second->replaceCurrentItem(item);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() == 2; }));
+    ASSERT_TRUE(settled(first));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([] { return sdk::URLSession::limited().outstandingTaskCount() == 0; }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(first->status(), sdk::PlayerItem::Status::readyToPlay);
+    EXPECT_EQ(second->status(), sdk::PlayerItem::Status::readyToPlay);
+    EXPECT_EQ(fetchedCopies(), copiesBefore + 1);
+    const auto path = item->localPath();
+    first.reset();
+    second.reset();
+    item.reset();
+    EXPECT_FALSE(sdk::FileManager::fileExists(path));
 }
 
 TEST(RemotePlayer, ReleasingThePlayerCancelsItsFetch) {
