@@ -1,36 +1,178 @@
-// Player.cpp — playback time on the sdk clock, the player layer's frame and the looper.
+// Player.cpp — playback time on the sdk clock, the fetch of a remote movie, the player layer's
+// frame and the looper.
 #include <sdk/media/Player.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 #include <sdk/foundation/Clock.h>
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/FileManager.h>
 #include <sdk/net/URL.h>
+#include <sdk/net/URLSession.h>
 #include <sdk/media/VideoComposer.h>
 
 namespace sdk {
 
+namespace {
+
+bool isRemote(const std::optional<URL>& url) {
+    if (!url) return false;
+    const auto scheme = url->scheme();
+    return scheme == "http" || scheme == "https";
+}
+
+// A file of its own in the temporary folder for each fetched movie.
+std::string fetchedMoviePath() {
+    static std::atomic<unsigned> next{0};
+    const auto dir = FileManager::temporaryDirectory() + "/player";
+    (void)FileManager::createDirectory(dir);
+    return dir + "/movie-" + std::to_string(::getpid()) + "-" + std::to_string(next.fetch_add(1)) + ".mp4";
+}
+
+}  // namespace
+
 PlayerItem::PlayerItem(std::string url) : url_(std::move(url)), duration_(std::numeric_limits<double>::quiet_NaN()) {
     auto parsed = URL::fromString(url_);
-    if (parsed && parsed->isFileURL()) {
-        if (auto info = video::probe(parsed->path())) duration_ = info.value().durationSeconds;
+    if (parsed && parsed->isFileURL()) open(parsed->path(), false);
+}
+
+PlayerItem::~PlayerItem() {
+    if (ownsLocalFile_) (void)FileManager::removeItem(localPath_);
+}
+
+bool PlayerItem::needsFetch() const {
+    return status_ == Status::unknown && localPath_.empty() && isRemote(URL::fromString(url_));
+}
+
+void PlayerItem::open(const std::string& path, bool owned) {
+    if (ownsLocalFile_ && localPath_ != path) (void)FileManager::removeItem(localPath_);
+    localPath_ = path;
+    ownsLocalFile_ = owned;
+    auto info = video::probe(path);
+    if (!info) {
+        fail(info.error());
+        return;
     }
+    // A duration set by hand stands.
+    if (!std::isfinite(duration_)) duration_ = info.value().durationSeconds;
+    status_ = Status::readyToPlay;
+    error_.reset();
+}
+
+void PlayerItem::fail(Error error) {
+    status_ = Status::failed;
+    error_ = std::move(error);
 }
 
 std::shared_ptr<Player> Player::make(const std::string& url) {
     std::shared_ptr<Player> player(new Player());
     player->item_ = std::make_shared<PlayerItem>(url);
+    player->loadCurrentItem();
     return player;
 }
 
 std::shared_ptr<Player> Player::make() { return std::shared_ptr<Player>(new Player()); }
 
+Player::~Player() {
+    if (loadTask_) loadTask_->cancel();
+}
+
 void Player::replaceCurrentItem(std::shared_ptr<PlayerItem> item) {
     pause();
     item_ = std::move(item);
     position_ = 0;
+    loadCurrentItem();
     refreshLayers();
+}
+
+void Player::addStatusObserver(std::function<void(PlayerItem::Status)> block) { statusObservers_.push_back(std::move(block)); }
+
+void Player::loadCurrentItem() {
+    if (loadTask_) loadTask_->cancel();
+    loadTask_.reset();
+    error_.reset();
+    if (!item_) return;
+    if (item_->status() == PlayerItem::Status::failed) error_ = item_->error();
+    if (!item_->needsFetch()) return;
+    // A movie comes whole, past a document's length; the limited session ends a server that
+    // trickles it for ever.
+    URLRequest request(*URL::fromString(item_->url()));
+    request.maximumBodyLength = URLBodyLimit::movie;
+    std::weak_ptr<Player> weak = weak_from_this();
+    std::weak_ptr<PlayerItem> weakItem = item_;
+    auto deliver = [weak, weakItem](std::optional<std::string> path, std::optional<Error> error) {
+        DispatchQueue::main().async([weak, weakItem, path = std::move(path), error = std::move(error)] {
+            auto self = weak.lock();
+            auto item = weakItem.lock();
+            if (!self || !item || self->item_ != item) {
+                // Nobody plays it any more: the copy goes.
+                if (path) (void)FileManager::removeItem(*path);
+                return;
+            }
+            self->finishLoading(item, path, error);
+        });
+    };
+    loadTask_ = URLSession::limited().dataTask(
+        std::move(request), [deliver](std::optional<Data> data, std::shared_ptr<const URLResponse> response, std::optional<Error> error) {
+            if (error) {
+                deliver(std::nullopt, std::move(error));
+                return;
+            }
+            const auto* http = dynamic_cast<const HTTPURLResponse*>(response.get());
+            if (http && (http->statusCode() < 200 || http->statusCode() > 299)) {
+                // An error page is not a movie.
+                deliver(std::nullopt, Error{URLError::domain, URLError::badServerResponse,
+                                            "The movie could not be fetched (" + std::to_string(http->statusCode()) + ").",
+                                            {{"statusCode", std::to_string(http->statusCode())}}});
+                return;
+            }
+            if (!data || data->empty()) {
+                deliver(std::nullopt, Error{URLError::domain, URLError::cannotDecodeContentData, "The movie arrived empty.", {}});
+                return;
+            }
+            const auto path = fetchedMoviePath();
+            auto written = FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(data->data()), data->size()), 0600);
+            if (!written) {
+                deliver(std::nullopt, written.error());
+                return;
+            }
+            deliver(path, std::nullopt);
+        });
+    loadTask_->resume();
+}
+
+void Player::finishLoading(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error) {
+    loadTask_.reset();
+    if (item->status() != PlayerItem::Status::unknown) {
+        // Another player fetched the same item first.
+        if (path) (void)FileManager::removeItem(*path);
+    } else if (path) {
+        item->open(*path, true);
+    } else {
+        item->fail(error.value_or(Error{URLError::domain, URLError::unknown, "The movie could not be fetched.", {}}));
+    }
+    if (item->status() == PlayerItem::Status::failed) {
+        error_ = item->error();
+        playing_ = false;
+    } else if (playing_) {
+        // Asked to play while the movie was on its way: it starts now.
+        startedAt_ = Clock::shared().uptime();
+        scheduleEnd();
+    }
+    refreshLayers();
+    const auto status = item->status();
+    auto observers = statusObservers_;
+    for (auto& observer : observers) observer(status);
+    if (status == PlayerItem::Status::readyToPlay) {
+        // The time and duration the observers show are known now, not at their next tick.
+        auto periodic = periodicBlocks_;
+        for (auto& block : periodic) block(currentTime());
+    }
 }
 
 void Player::refreshLayers() {
@@ -45,16 +187,18 @@ void Player::refreshLayers() {
 
 double Player::currentTime() const {
     double t = position_;
-    if (playing_) t += Clock::shared().uptime() - startedAt_;
+    if (timeRuns()) t += Clock::shared().uptime() - startedAt_;
     if (item_ && std::isfinite(item_->duration())) t = std::min(t, item_->duration());
     return t;
 }
 
 void Player::play() {
     if (!item_ || playing_) return;
+    // A movie that could not be read or fetched does not play.
+    if (item_->status() == PlayerItem::Status::failed) return;
     playing_ = true;
     startedAt_ = Clock::shared().uptime();
-    scheduleEnd();
+    if (!loadTask_) scheduleEnd();
     refreshLayers();
 }
 
@@ -77,7 +221,7 @@ void Player::seek(double seconds) {
 }
 
 void Player::scheduleEnd() {
-    if (!item_ || !std::isfinite(item_->duration())) return;
+    if (!item_ || loadTask_ || !std::isfinite(item_->duration())) return;
     const double left = std::max(0.0, item_->duration() - position_);
     std::weak_ptr<Player> weak = weak_from_this();
     endTimer_ = Timer::scheduledTimer(left, false, [weak](Timer&) {
@@ -92,6 +236,7 @@ void Player::scheduleEnd() {
 }
 
 void Player::addPeriodicTimeObserver(double interval, std::function<void(double)> block) {
+    periodicBlocks_.push_back(block);
     std::weak_ptr<Player> weak = weak_from_this();
     periodic_.push_back(Timer::scheduledTimer(interval, true, [weak, block](Timer&) {
         if (auto self = weak.lock()) block(self->currentTime());
@@ -103,7 +248,9 @@ void Player::addEndObserver(std::function<void()> block) { endObservers_.push_ba
 void Player::removeAllObservers() {
     for (auto& timer : periodic_) timer->invalidate();
     periodic_.clear();
+    periodicBlocks_.clear();
     endObservers_.clear();
+    statusObservers_.clear();
 }
 
 std::shared_ptr<PlayerLayer> PlayerLayer::make(const std::shared_ptr<Player>& player) {
@@ -121,14 +268,13 @@ void PlayerLayer::setVideoGravity(std::string_view gravity) { contentsGravity = 
 
 void PlayerLayer::displayCurrentFrame() {
     const auto item = player_ ? player_->currentItem() : nullptr;
-    auto parsed = item ? URL::fromString(item->url()) : std::nullopt;
-    if (!parsed || !parsed->isFileURL()) {
+    if (!item || item->localPath().empty()) {
         contents.reset();
         shownURL_.clear();
         shownIndex_ = -1;
         return;
     }
-    const auto path = parsed->path();
+    const auto path = item->localPath();
     auto info = video::probe(path);
     if (!info || info.value().frameCount <= 0) return;
     const double duration = info.value().durationSeconds;

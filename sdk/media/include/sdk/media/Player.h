@@ -1,7 +1,11 @@
 // Player.h — a movie player on the sdk clock: the item's duration is read from the movie file
 // (libavformat), its time runs on the shared clock while playing and stops at the end, where it
-// tells its observers once. Remote addresses have no known duration until a test sets one. A
-// player layer shows the frame its player stands at; a looper plays an item again and again.
+// tells its observers once. An http(s) movie is fetched first, off the main queue, through the
+// shared URL session (which keeps the transport rule) into a temporary file the item owns; until
+// it has arrived the item's status is unknown and its time stands still, and a fetch that fails
+// (no answer, an error page, a dropped connection, bytes that are no movie) leaves the item and
+// the player failed with the error. A player layer shows the frame its player stands at; a
+// looper plays an item again and again.
 #pragma once
 
 #include <functional>
@@ -18,16 +22,42 @@ namespace sdk {
 
 class PlayerItem {
 public:
+    enum class Status { unknown, readyToPlay, failed };
+
     explicit PlayerItem(std::string url);
+    // Removes the fetched copy of a remote movie.
+    ~PlayerItem();
+    PlayerItem(const PlayerItem&) = delete;
+    PlayerItem& operator=(const PlayerItem&) = delete;
+
     const std::string& url() const { return url_; }
     // Seconds; NaN while unknown.
     double duration() const { return duration_; }
     void setDuration(double seconds) { duration_ = seconds; }
+    // Ready once the movie's file has been read; failed (with the error) when it cannot be.
+    Status status() const { return status_; }
+    const std::optional<Error>& error() const { return error_; }
+    // The file the frames are read from: a file address's path, or the fetched copy of an
+    // http(s) movie once it has arrived; empty otherwise.
+    const std::string& localPath() const { return localPath_; }
+    // True for an http(s) address whose movie has yet to be fetched.
+    bool needsFetch() const;
 
 private:
+    friend class Player;
+    // Reads the movie at `path` (duration and readiness); `owned` files are removed with the item.
+    void open(const std::string& path, bool owned);
+    void fail(Error error);
+
     std::string url_;
     double duration_;
+    Status status_ = Status::unknown;
+    std::optional<Error> error_;
+    std::string localPath_;
+    bool ownsLocalFile_ = false;
 };
+
+class URLSessionDataTask;
 
 class PlayerLayer;
 
@@ -41,13 +71,21 @@ public:
     void replaceCurrentItem(std::shared_ptr<PlayerItem> item);
     double rate() const { return playing_ ? 1.0 : 0.0; }
     const std::optional<Error>& error() const { return error_; }
+    // The current item's status (unknown without an item).
+    PlayerItem::Status status() const { return item_ ? item_->status() : PlayerItem::Status::unknown; }
+    // Runs on the main queue each time the current item's status changes (a fetched movie
+    // ready, or failed).
+    void addStatusObserver(std::function<void(PlayerItem::Status)> block);
+    // Cancels a fetch still running.
+    ~Player();
     void play();
     void pause();
     void seek(double seconds);
     // Seconds played, on the shared clock.
     double currentTime() const;
 
-    // Runs `block` on the main queue every `interval` seconds of the clock while the player lives.
+    // Runs `block` on the main queue every `interval` seconds of the clock while the player lives,
+    // and once as soon as a fetched movie is ready (its duration known).
     void addPeriodicTimeObserver(double interval, std::function<void(double)> block);
     // Runs once when the item plays to its end.
     void addEndObserver(std::function<void()> block);
@@ -58,6 +96,11 @@ private:
     Player() = default;
     void scheduleEnd();
     void refreshLayers();
+    // Starts fetching the current item when it is a remote movie; cancels any earlier fetch.
+    void loadCurrentItem();
+    void finishLoading(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error);
+    // Time runs while playing, except while the item's movie is still on its way.
+    bool timeRuns() const { return playing_ && !loadTask_; }
     std::vector<std::weak_ptr<PlayerLayer>> layers_;
 
     std::shared_ptr<PlayerItem> item_;
@@ -66,12 +109,16 @@ private:
     double startedAt_ = 0;    // clock uptime of the last start
     std::optional<Error> error_;
     std::vector<std::shared_ptr<Timer>> periodic_;
+    std::vector<std::function<void(double)>> periodicBlocks_;
     std::shared_ptr<Timer> endTimer_;
     std::vector<std::function<void()>> endObservers_;
+    std::vector<std::function<void(PlayerItem::Status)>> statusObservers_;
+    std::shared_ptr<URLSessionDataTask> loadTask_;
 };
 
 // Shows its player's picture: the movie's frame at the player's time, read again each time the
-// player starts, pauses, seeks or ends (a remote or unreadable movie shows nothing).
+// player starts, pauses, seeks or ends (a remote movie not yet fetched, or an unreadable one,
+// shows nothing).
 class PlayerLayer final : public Layer {
 public:
     static constexpr std::string_view resize = "resize";
