@@ -10,6 +10,7 @@
 #include <sdk/analytics/Monitoring.h>
 #include <sdk/foundation/JSON.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/testing/RefusingPort.h>
 #include <sdk/testing/Testing.h>
 
 #include "CoreTestSupport.h"
@@ -314,13 +315,9 @@ TEST_F(NetworkServiceTest, VariablesThatCannotBeEncodedAreReportedAndNothingIsSe
 }
 
 TEST_F(NetworkServiceTest, ATransportFailureCompletesOnceWithUnableToComplete) {
-    std::string graphQLURL, restURL;
-    {
-        LocalServer closed;
-        graphQLURL = closed.url("/graphql");
-        restURL = closed.url("/cart");
-        closed.stop();
-    }
+    sdk::test::RefusingPort closed;
+    const std::string graphQLURL = closed.url("/graphql");
+    const std::string restURL = closed.url("/cart");
     GraphQLNetworkService graphQL;
     auto g = send(graphQL, GetConsultantQuery(graphQLURL, {"1", 1}));
     ASSERT_EQ(g.outcomes.size(), 1u);

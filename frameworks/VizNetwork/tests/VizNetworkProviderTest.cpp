@@ -10,6 +10,7 @@
 #include <sdk/net/Reachability.h>
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/testing/RefusingPort.h>
 #include <sdk/testing/RawServer.h>
 #include <sdk/testing/Testing.h>
 
@@ -323,9 +324,8 @@ TEST_F(VizNetworkProviderTest, WithoutConnectionNothingIsSentAndTheAnswerComesAt
 }
 
 TEST_F(VizNetworkProviderTest, AClosedPortIsAnUnexpectedErrorWithThePlatformsText) {
-    LocalServer gone;
+    sdk::test::RefusingPort gone;
     const std::string base = gone.url("/api");
-    gone.stop();
     TestTarget t(base, "menu");
     auto outcome = send(provider_, t);
     ASSERT_TRUE(outcome && outcome->isFailure());
@@ -413,9 +413,8 @@ TEST_F(VizNetworkProviderTest, SuccessAndErrorBodiesOfTheTypedVariants) {
     EXPECT_FALSE(down->errorObject().object.has_value());
     EXPECT_EQ(text(down->errorObject().data), "<html>down</html>");
 
-    LocalServer gone;
+    sdk::test::RefusingPort gone;
     TestTarget unreachable(gone.url("/api"), "person");
-    gone.stop();
     auto failed = await<Typed>([&](auto done) { provider_.requestWithSuccessType<Person, ApiError>(unreachable, done); });
     ASSERT_TRUE(failed && failed->isFailure());
     EXPECT_EQ(failed->failureValue().kind(), VizNetworkError::Case::unexpected);

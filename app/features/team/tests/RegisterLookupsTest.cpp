@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sdk/foundation/Bundle.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/testing/RefusingPort.h>
 #include <sdk/testing/Testing.h>
 
 #include "features/team/registers/GlobalPeopleManagementService.h"
@@ -209,9 +210,8 @@ TEST(RegisterLookups, ARequestThatCannotBeMadeFailsAtOnceAndIsLogged) {
 }
 
 TEST(RegisterLookups, ATransportFailureKeepsItsDescriptionAndNeverShowsTheKey) {
-    sdk::test::LocalServer closed;
+    sdk::test::RefusingPort closed;
     const std::string base = closed.url("/registers");
-    closed.stop();
     std::vector<std::string> console;
     GlobalPeopleManagementService people(std::make_shared<ZVAPIService>(), environmentFor(base, &console));
     Outcome<PersonResponse> person;
