@@ -376,14 +376,10 @@ public:
             const double used = known ? it->second : 0;
             if (std::fabs(used - width) > 0.5) {
                 labelWidths_[label] = width;
-                double wrapped = TextMeasurement::measure(label->text(), label->font, width, label->numberOfLines,
-                                                          label->lineSpacing())
-                                     .height;
+                double wrapped = wrappedHeight(*label, width);
                 if (known) {
                     // Measured at the width it had: solved again only when that changes its height.
-                    const double before = TextMeasurement::measure(label->text(), label->font, used,
-                                                                   label->numberOfLines, label->lineSpacing())
-                                              .height;
+                    const double before = wrappedHeight(*label, used);
                     if (std::fabs(before - wrapped) > 0.5) again = true;
                 } else {
                     double single = TextMeasurement::measure(label->text(), label->font, 0, 1).height;
@@ -423,6 +419,16 @@ public:
 
 private:
     int newVariable() { return variables_++; }
+
+    // The height a wrapping label's text takes at `width`, as the label measures and draws it: an
+    // attributed text with its ranges in their own fonts, which may set it on more lines than
+    // its string would take in the label's font.
+    static double wrappedHeight(const Label& label, double width) {
+        const auto& attributed = label.attributedText();
+        if (attributed && !attributed->runs().empty() && !label.text().empty() && width > 0)
+            return label.sizeThatFits(Size{width, 0}).height;
+        return TextMeasurement::measure(label.text(), label.font, width, label.numberOfLines, label.lineSpacing()).height;
+    }
 
     // Whether a view of the region is shown: neither it nor a view above it within the region is
     // hidden. What a hidden view holds is drawn nowhere, so its margins moving with the frames
@@ -598,9 +604,7 @@ private:
             }
             auto it = labelWidths_.find(label);
             if (it != labelWidths_.end()) {
-                s.height = TextMeasurement::measure(label->text(), label->font, it->second, label->numberOfLines,
-                                                    label->lineSpacing())
-                               .height;
+                s.height = wrappedHeight(*label, it->second);
             }
             return s;
         }

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Text.h>
 #include <sdk/ui/Lists.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
@@ -706,5 +709,84 @@ TEST(LayoutMargins, AListUnderABarThatGoesOrComesIsLaidOutAgainWithItsNewAdjuste
 }
 
 }  // namespace
+
+
+// A wrapping label in a stack that keeps to its margins, in a column of a scroll view under the
+// bar, is laid out as tall as its text needs at the width it gets: a plain text, and an
+// attributed one whose ranges are set in fonts other than the label's own.
+TEST(LayoutMargins, AWrappingLabelInAStackWithMarginsInAScrollViewFitsItsTextAtItsWidth) {
+    const std::string text =
+        "The keyboard asks for full access only to reach the network when it shares a link. It does not "
+        "collect what is typed, keeps no text once a message is sent and reads nothing outside its own "
+        "fields. Everything it shows comes from the catalogue of the brand, loaded over the same secure "
+        "connection the application uses, and it can be switched off in the settings at any time.";
+    struct Case {
+        std::string name;
+        bool attributed;
+    };
+    const std::vector<Case> cases{{"plain text", false}, {"attributed text in larger fonts, one range bold", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = std::make_shared<sdk::Window>();
+        auto screen = std::make_shared<sdk::ViewController>();
+        auto nav = std::make_shared<sdk::NavigationController>(screen);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        auto root = screen->view();
+        auto headline = std::make_shared<sdk::Label>();
+        headline->numberOfLines = 0;
+        headline->setText("Important information");
+        auto body = std::make_shared<sdk::Label>();
+        body->numberOfLines = 0;
+        body->font = sdk::Font::systemFont(12);
+        if (c.attributed) {
+            sdk::TextAttributes regular;
+            regular.font = sdk::Font::systemFont(16);
+            sdk::AttributedString attributed(text, regular);
+            sdk::TextAttributes strong;
+            strong.font = sdk::Font::boldSystemFont(16);
+            attributed.addAttributes(strong, {text.find("does not"), 19});
+            body->setAttributedText(attributed);
+        } else {
+            body->setText(text);
+        }
+        auto top = std::make_shared<sdk::StackView>();
+        top->addArrangedSubview(headline);
+        top->addArrangedSubview(body);
+        auto button = std::make_shared<sdk::Button>();
+        button->setTitle("Enable", sdk::ControlState::normal);
+        auto column = std::make_shared<sdk::StackView>();
+        column->addArrangedSubview(top);
+        column->addArrangedSubview(button);
+        auto scroll = std::make_shared<sdk::ScrollView>();
+        scroll->addSubview(column);
+        root->addSubview(scroll);
+        for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{scroll, column, top, headline, body, button})
+            v->translatesAutoresizingMaskIntoConstraints = false;
+        sdk::Constraint::activate({scroll->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                   scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                   scroll->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+                                   column->topAnchor().constraintEqualTo(scroll->topAnchor()),
+                                   column->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+                                   column->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+                                   column->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+                                   column->widthAnchor().constraintEqualTo(root->widthAnchor()),
+                                   column->heightAnchor().constraintGreaterThanOrEqualTo(root->layoutMarginsGuide()->heightAnchor())});
+        top->axis = sdk::StackView::Axis::vertical;
+        top->spacing = 8;
+        column->axis = sdk::StackView::Axis::vertical;
+        column->spacing = 8;
+        column->layoutMargins = sdk::EdgeInsets{8, 8, 8, 8};
+        column->isLayoutMarginsRelativeArrangement = true;
+        column->distribution = sdk::StackView::Distribution::equalSpacing;
+        window->layoutIfNeeded();
+        const double width = body->frame().width();
+        ASSERT_NEAR(width, root->bounds().width() - 16, 0.5);
+        const double needed = body->sizeThatFits(sdk::Size{width, 0}).height;
+        ASSERT_GT(needed, body->sizeThatFits(sdk::Size{0, 0}).height);
+        EXPECT_NEAR(body->frame().height(), needed, 0.5);
+    }
+}
 
 }  // namespace layout_margins_test
