@@ -64,6 +64,19 @@ void TextField::setSelectedRange(Range r) {
     if (auto d = delegate.lock()) d->textFieldDidChangeSelection(*this);
 }
 
+namespace {
+// Editing begins for a text input that has become the first responder: its own input views stand
+// over the bottom of the window (an accessory alone stands on the phone's keys), and the keys
+// show under them.
+void beginWithInputViews(View& input, const std::shared_ptr<View>& accessory, const std::shared_ptr<View>& keys,
+                         KeyboardType type, ReturnKeyType returnKey) {
+    double inputViewsHeight = 0;
+    if (keys || accessory)
+        if (auto w = input.window()) inputViewsHeight = w->showInputViews(accessory, keys, keys ? 0 : TextInputEditing::keysHeight(type));
+    TextInputEditing::began(type, inputViewsHeight, returnKey);
+}
+}  // namespace
+
 bool TextField::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     if (!canBecomeFirstResponder()) return false;
@@ -75,13 +88,7 @@ bool TextField::becomeFirstResponder() {
     selection_ = Range{text::utf16Length(text_), 0};
     if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(ControlEvent::editingDidBegin);
-    double inputViewsHeight = 0;
-    // An accessory alone stands on the phone's keys.
-    if (isFirstResponder() && (inputView || inputAccessoryView))
-        if (auto w = window())
-            inputViewsHeight = w->showInputViews(inputAccessoryView, inputView,
-                                                 inputView ? 0 : TextInputEditing::keysHeight(keyboardType));
-    if (isFirstResponder()) TextInputEditing::began(keyboardType, inputViewsHeight, returnKeyType);
+    if (isFirstResponder()) beginWithInputViews(*this, inputAccessoryView, inputView, keyboardType, returnKeyType);
     return true;
 }
 
@@ -251,12 +258,7 @@ bool TextView::becomeFirstResponder() {
     TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->textViewDidBeginEditing(*this);
-    double inputViewsHeight = 0;
-    if (isFirstResponder() && (inputView || inputAccessoryView))
-        if (auto w = window())
-            inputViewsHeight = w->showInputViews(inputAccessoryView, inputView,
-                                                 inputView ? 0 : TextInputEditing::keysHeight(keyboardType));
-    if (isFirstResponder()) TextInputEditing::began(keyboardType, inputViewsHeight, returnKeyType);
+    if (isFirstResponder()) beginWithInputViews(*this, inputAccessoryView, inputView, keyboardType, returnKeyType);
     return true;
 }
 

@@ -76,6 +76,12 @@ public:
     using Duridi::MagazineSectionCell::MagazineSectionCell;
 };
 
+// A section's row of either home: a magazine section's covers rectangular, any other section's
+// items square, told to the home through its delegate.
+std::shared_ptr<sdk::TableViewCell> sectionRow(sdk::TableView& table, const sdk::IndexPath& indexPath, bool isMagazineSection,
+                                               Duridi::BrandSectionViewModel model,
+                                               const std::shared_ptr<Duridi::MagazineSectionCellDelegate>& delegate);
+
 // The item tile whose picture takes the cell's height above its label (the branded home's
 // see-all tile derives from it).
 class HomeSectionContentCollectionViewCell : public ContentItemCollectionViewCell {

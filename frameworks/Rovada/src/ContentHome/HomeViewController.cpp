@@ -280,16 +280,21 @@ Duridi::BrandSectionViewModel HomeViewController::sectionModel(const HomeContent
                                          section.seeAllButtonTitle, std::move(magazines), false);
 }
 
-std::shared_ptr<sdk::TableViewCell> HomeViewController::sectionCell(sdk::TableView& table, const sdk::IndexPath& indexPath,
-                                                                    const HomeContentSectionViewModel& section) {
-    const auto identifier = section.isMagazineSection ? MagazineSectionTableViewCell::reuseIdentifier
-                                                      : ContentSectionTableViewCell::reuseIdentifier;
+std::shared_ptr<sdk::TableViewCell> sectionRow(sdk::TableView& table, const sdk::IndexPath& indexPath, bool isMagazineSection,
+                                               Duridi::BrandSectionViewModel model,
+                                               const std::shared_ptr<Duridi::MagazineSectionCellDelegate>& delegate) {
+    const auto identifier = isMagazineSection ? MagazineSectionTableViewCell::reuseIdentifier : ContentSectionTableViewCell::reuseIdentifier;
     auto cell = table.dequeueReusableCell<Duridi::MagazineSectionCell>(std::string(identifier), indexPath);
     if (!cell) return std::make_shared<sdk::TableViewCell>();
-    cell->delegate = std::static_pointer_cast<Duridi::MagazineSectionCellDelegate>(self());
-    cell->setup(sectionModel(section),
-                section.isMagazineSection ? Duridi::MagazineShape::rectangular : Duridi::MagazineShape::square, false);
+    cell->delegate = delegate;
+    cell->setup(std::move(model), isMagazineSection ? Duridi::MagazineShape::rectangular : Duridi::MagazineShape::square, false);
     return cell;
+}
+
+std::shared_ptr<sdk::TableViewCell> HomeViewController::sectionCell(sdk::TableView& table, const sdk::IndexPath& indexPath,
+                                                                    const HomeContentSectionViewModel& section) {
+    return sectionRow(table, indexPath, section.isMagazineSection, sectionModel(section),
+                      std::static_pointer_cast<Duridi::MagazineSectionCellDelegate>(self()));
 }
 
 std::shared_ptr<sdk::TableViewCell> HomeViewController::cellForRowAt(sdk::TableView& table,

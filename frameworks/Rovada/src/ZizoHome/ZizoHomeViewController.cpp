@@ -281,14 +281,8 @@ Duridi::BrandSectionViewModel ZizoHomeViewController::sectionModel(const ZizoHom
 
 std::shared_ptr<sdk::TableViewCell> ZizoHomeViewController::sectionCell(sdk::TableView& table, const sdk::IndexPath& indexPath,
                                                                         const ZizoHomeContentSectionViewModel& section) {
-    const auto identifier = section.isMagazineSection ? MagazineSectionTableViewCell::reuseIdentifier
-                                                      : ContentSectionTableViewCell::reuseIdentifier;
-    auto cell = table.dequeueReusableCell<Duridi::MagazineSectionCell>(std::string(identifier), indexPath);
-    if (!cell) return std::make_shared<sdk::TableViewCell>();
-    cell->delegate = std::static_pointer_cast<Duridi::MagazineSectionCellDelegate>(self());
-    cell->setup(sectionModel(section),
-                section.isMagazineSection ? Duridi::MagazineShape::rectangular : Duridi::MagazineShape::square, false);
-    return cell;
+    return sectionRow(table, indexPath, section.isMagazineSection, sectionModel(section),
+                      std::static_pointer_cast<Duridi::MagazineSectionCellDelegate>(self()));
 }
 
 std::shared_ptr<sdk::TableViewCell> ZizoHomeViewController::cellForRowAt(sdk::TableView& table,
