@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -490,6 +492,39 @@ bool Runner::settle() {
     }
 }
 
+namespace {
+// The full C++ name of a controller's dynamic type ("Zadovov::ZVHomeViewController").
+std::string controllerTypeName(const ViewController& controller) {
+    const char* mangled = typeid(controller).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+// Every controller on the screen from `controller` down: it, when it shows in a window, the
+// children that show with it, and what it presents.
+void collectScreens(const std::shared_ptr<ViewController>& controller, std::set<std::string>& screens, int depth = 0) {
+    if (!controller || depth > 64) return;
+    auto view = controller->viewIfLoaded();
+    const bool shown = controller->isVisible() && view && view->window() && !view->isHidden();
+    if (shown) screens.insert(controllerTypeName(*controller));
+    if (shown) {
+        for (const auto& child : controller->children()) collectScreens(child, screens, depth + 1);
+    }
+    collectScreens(controller->presentedViewController(), screens, depth + 1);
+}
+}  // namespace
+
+bool writeScreens(const std::set<std::string>& screens, const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::ofstream file(std::filesystem::path(folder) / "screens.txt", std::ios::trunc);
+    for (const auto& name : screens) file << name << "\n";
+    return static_cast<bool>(file);
+}
+
 Outcome Runner::run(const std::vector<Step>& steps) {
     Outcome outcome;
     // A walk that takes pictures measures its texts as the pictures draw them from its first
@@ -501,9 +536,15 @@ Outcome Runner::run(const std::vector<Step>& steps) {
         const auto& pictures = pictureLibrary();
         if (pictures.backend && pictures.backend->installTextMeasurement) measuring_ = pictures.backend->installTextMeasurement();
     }
+    auto noteScreens = [&] {
+        if (auto w = window()) collectScreens(w->rootViewController(), outcome.screens);
+    };
+    noteScreens();
     for (const auto& step : steps) {
         std::string failure;
-        if (!runStep(step, outcome, failure)) {
+        const bool done = runStep(step, outcome, failure);
+        noteScreens();
+        if (!done) {
             outcome.succeeded = false;
             auto w = window();
             outcome.message = "journey: line " + std::to_string(step.line) + " (" + step.source + ") failed: " + failure +
@@ -956,6 +997,8 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     options.backendURL = backendURL;
     Runner runner(options);
     auto outcome = runner.run(steps.value());
+    if (!writeScreens(outcome.screens, outputFolder))
+        std::fprintf(stderr, "[sdk.journey] could not write the screens shown into %s\n", outputFolder.c_str());
     for (const auto& warning : outcome.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
     app.terminate();
     RunLoop::runMainUntilIdle();

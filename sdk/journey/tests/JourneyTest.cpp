@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -274,6 +277,37 @@ TEST(JourneyRunner, WalksTypingTappingWaitingDescribingAndGoingBack) {
     EXPECT_TRUE(std::filesystem::exists(outcome.snapshots[0]));
     EXPECT_EQ(std::filesystem::path(outcome.snapshots[0]).filename(), "01-welcome.png");
     EXPECT_EQ(app.nav->viewControllers().size(), 1u);
+}
+
+// The walk keeps the class of every screen it showed: the navigation's screens as each came on
+// top, and a screen presented over them; the file it writes lists them one a line.
+TEST(JourneyRunner, KeepsTheClassOfEveryScreenItShowed) {
+    sdk::test::ScopedManualClock clock;
+    SmallApp app;
+    auto outcome = app.walk(
+        "type \"Correo\" \"Ana\"\n"
+        "tap \"Entrar\"\n"
+        "wait \"Hola, Ana\"\n");
+    ASSERT_TRUE(outcome.succeeded) << outcome.message;
+    EXPECT_EQ(outcome.screens, (std::set<std::string>{"journey_test::(anonymous namespace)::SignInScreen",
+                                                      "journey_test::(anonymous namespace)::WelcomeScreen",
+                                                      "sdk::NavigationController"}));
+
+    app.nav->present(std::make_shared<WelcomeScreen>("Bea"), false);
+    sdk::test::drainMainQueue();
+    auto presented = app.walk("wait \"Hola, Bea\"\n");
+    ASSERT_TRUE(presented.succeeded) << presented.message;
+    EXPECT_EQ(presented.screens.count("journey_test::(anonymous namespace)::WelcomeScreen"), 1u);
+    EXPECT_EQ(presented.screens.count("journey_test::(anonymous namespace)::SignInScreen"), 0u)
+        << "a screen under the pushed one is not on the screen";
+
+    const auto folder = sdk::test::makeTempDir("screens");
+    ASSERT_TRUE(sdk::journey::writeScreens(outcome.screens, folder));
+    std::ifstream file(std::filesystem::path(folder) / "screens.txt");
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(file, line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>(outcome.screens.begin(), outcome.screens.end())));
 }
 
 // A walk that takes pictures measures its texts as the pictures draw them from its first step,

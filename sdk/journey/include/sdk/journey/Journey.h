@@ -63,6 +63,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,15 @@ struct Outcome {
     // A fault step that nothing met (no call went to its route before a backend clear or reset,
     // or the walk's end): one line each, naming the step and its line.
     std::vector<std::string> warnings;
+    // The classes of the screens the walk showed (every view controller that was on the screen
+    // after a step: the window's root, the children that appeared with it, what it presented),
+    // by their full C++ names.
+    std::set<std::string> screens;
 };
+
+// Writes the classes of `screens` one a line into `<folder>/screens.txt` (the every-screen check
+// of the journeys reads them); false when the file cannot be written.
+bool writeScreens(const std::set<std::string>& screens, const std::string& folder);
 
 class Runner {
 public:

@@ -117,10 +117,18 @@ bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, cons
                                ? host.session().pictures
                                : (std::filesystem::path(FileManager::dataRoot()) / "keyboard-journey").string();
     journey::Runner runner(options, [window] { return window; });
+    // The screens the walk showed, for the every-screen check of the journeys.
+    std::set<std::string> screens;
+    struct WriteScreens {
+        const std::set<std::string>& screens;
+        const std::string& folder;
+        ~WriteScreens() { journey::writeScreens(screens, folder); }
+    } writeScreens{screens, options.outputFolder};
     for (const auto& step : steps.value()) {
         layOut(keyboard);
         surroundings.update(keyboard);
         auto outcome = runner.run({step});
+        screens.insert(outcome.screens.begin(), outcome.screens.end());
         if (!outcome.succeeded) {
             host.log(outcome.message);
             return false;
