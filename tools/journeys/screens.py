@@ -54,7 +54,7 @@ def source_files(root, folders):
     for folder in folders:
         top = os.path.join(root, folder)
         for directory, subfolders, files in os.walk(top):
-            subfolders[:] = [f for f in subfolders if f not in ("tests", "build")]
+            subfolders[:] = [f for f in subfolders if f not in ("tests", "testing", "build")]
             for name in files:
                 if name.endswith((".h", ".hpp", ".cpp", ".cc")):
                     yield os.path.join(directory, name)
