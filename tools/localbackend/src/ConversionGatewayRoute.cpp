@@ -16,6 +16,10 @@
 //   moldure(...)           → share/moldures.json (the stories camera's frames)
 //   createVideoDownloadLink(...) → share/video_download_link.json (a video's movie address)
 //   background(...)        → share/backgrounds.json (the frames of "create your posts")
+//   sticker(sku:<digits>, page:<n>, ...) or sticker(tags:"<words>", page:<n>, ...)
+//                          → the product stickers of share/stickers.json whose code holds the digits
+//                            or whose name holds the words (every sticker without either), one page
+//                            of ten each page
 // The magazines and the selling home are in the consultant's language, as the keyboard's content
 // is: the language of the request's "country" header (AR: duridi/es/home_standard.json, MY:
 // duridi/en/home_standard.json and rovada/en/home_content.json), else that of the consultant its "userId" header names, and the
@@ -122,11 +126,50 @@ std::optional<RecordedAnswer> sectionPage(const LocalBackendConfig& config, cons
     return RecordedAnswer{200, nlohmann::json{{"data", {{"contentByCategory", items}}}}.dump()};
 }
 
+// The product stickers of "create your posts": the fixture's, narrowed by code or by name, by pages.
+std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, const std::string& query) {
+    const auto at = query.find("sticker(");
+    if (at == std::string::npos) return std::nullopt;
+    const std::string arguments = query.substr(at);
+    const std::string page = argument(arguments, "page:");
+    const bool number = !page.empty() && page.size() < 6 &&
+                        std::all_of(page.begin(), page.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!number) return RecordedAnswer{400, R"({"errors":[{"message":"sticker needs a page."}]})"};
+    const std::string sku = argument(arguments, "sku:");
+    std::string tags = argument(arguments, "tags:");
+    // The words travel inside a GraphQL string, its quotes escaped in the JSON body.
+    std::erase_if(tags, [](char c) { return c == '"' || c == '\\'; });
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const auto text = readFixture(config, "share/stickers.json");
+    const auto fixture = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    auto matching = nlohmann::json::array();
+    if (fixture.is_object() && fixture["stickers"].is_array()) {
+        for (const auto& sticker : fixture["stickers"]) {
+            if (!sticker.is_object()) continue;
+            if (!sku.empty() && sticker.value("sku", std::string()).find(sku) == std::string::npos) continue;
+            if (!tags.empty() && lower(sticker.value("name", std::string())).find(lower(tags)) == std::string::npos) continue;
+            matching.push_back({{"imageUrl", sticker.value("imageUrl", std::string())},
+                                {"nid", sticker.value("nid", std::string())},
+                                {"sku", sticker.value("sku", std::string())}});
+        }
+    }
+    auto items = nlohmann::json::array();
+    const std::size_t first = std::stoul(page) * kSectionPageSize;
+    for (std::size_t i = first; i < matching.size() && i < first + kSectionPageSize; ++i) items.push_back(matching[i]);
+    return RecordedAnswer{200, nlohmann::json{{"data", {{"sticker", items}}}}.dump()};
+}
+
 const RouteRegistration registration("conversion-gateway", [](httplib::Server& server, const LocalBackendConfig& config) {
     installRecordingGraphQLRoute(
         server, config, "/consultants-conversion-backend/graphql", "/consultants-conversion-backend",
         [config](const std::string& query, const httplib::Request& req) { return fixturesFor(config, query, req); },
-        [config](const std::string& query, const httplib::Request& req) { return sectionPage(config, query, req); });
+        [config](const std::string& query, const httplib::Request& req) {
+            if (auto stickers = stickerPage(config, query)) return stickers;
+            return sectionPage(config, query, req);
+        });
 });
 
 }  // namespace
