@@ -42,6 +42,8 @@
 //   growth-extract the development framework's growth path with its points statement tab
 //   content-editors the selling home's stories camera, its "create your posts" editor and the
 //                  share screen's edit of a picture switched on for the brand ZODOD
+//   magazine-branded the magazine framework's branded home ("ri_zizo"): one
+//                  row per brand of the group, the cycle card, shortcuts and the preferences button
 #include <httplib.h>
 
 #include <map>
@@ -94,6 +96,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"content-editors",
          {{"md_toggles",
            R"({"ZODOD":{"md_show_moldure":"true","md_create_your_posts":"true","md_show_edit_content_option":"true"}})"}}},
+        {"magazine-branded", {{"ri_zizo", "true"}, {"ri_checkout_type_preference", "true"}}},
     };
     return table;
 }
