@@ -176,6 +176,22 @@ TEST_F(FilterOptionPickerTest, ATapOutsideTheSheetClosesItWithoutTellingTheDeleg
     EXPECT_TRUE(delegate->selections.empty());
 }
 
+// The dimming layer leaves with the sheet, whichever way it closes, so nothing is left over the
+// screen under it.
+TEST_F(FilterOptionPickerTest, TheDimmingLayerLeavesWithTheSheetHoweverItCloses) {
+    for (const bool byConfirming : {true, false}) {
+        SCOPED_TRACE(byConfirming ? "confirmed" : "tapped outside");
+        auto picker = open({"categories", "Filtrar por categorias:", {"Make"}, {}});
+        auto dimming = picker->bottomSheetTransitioningDelegateInstance().current()->dimmingView();
+        ASSERT_EQ(dimming->window(), window);
+        if (byConfirming) ASSERT_TRUE(sdk::finder::tap(picker->confirmSelectionButton()));
+        else dimming->gestureRecognizers()[0]->fire();
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !root->presentedViewController(); }));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(dimming->superview(), nullptr);
+    }
+}
+
 TEST_F(FilterOptionPickerTest, WithoutADelegateConfirmingOnlyClosesAndAGoneViewIsShownNothing) {
     auto picker = makeFilterOptionPicker({"categories", "t", {"Make"}, {0}});
     picker->presentAsBottomSheet(root, false);

@@ -16,6 +16,11 @@
 //   moldure(...)           → share/moldures.json (the stories camera's frames)
 //   createVideoDownloadLink(...) → share/video_download_link.json (a video's movie address)
 //   background(...)        → share/backgrounds.json (the frames of "create your posts")
+//   search(tags: "<words>", fileTypes: [...], page:<n>, categories: [...], subBrands: [...], ...)
+//                          → the items of the selling home (in the consultant's language) of those
+//                            types whose name holds the words, narrowed to the categories and
+//                            sub-brands rovada/search_filters.json gives each item, ten a page
+//   contentFilterTypes(...) → the categories and sub-brands of rovada/search_filters.json
 //   sticker(sku:<digits>, page:<n>, ...) or sticker(tags:"<words>", page:<n>, ...)
 //                          → the product stickers of share/stickers.json whose code holds the digits
 //                            or whose name holds the words (every sticker without either), one page
@@ -126,6 +131,107 @@ std::optional<RecordedAnswer> sectionPage(const LocalBackendConfig& config, cons
     return RecordedAnswer{200, nlohmann::json{{"data", {{"contentByCategory", items}}}}.dump()};
 }
 
+// The words of a list argument ("[A, B]" or "[\"a\", \"b\"]"), lower-cased, quotes dropped.
+std::vector<std::string> listArgument(const std::string& query, std::string_view name) {
+    std::vector<std::string> words;
+    const auto at = query.find(name);
+    if (at == std::string::npos) return words;
+    const auto open = query.find('[', at);
+    const auto close = open == std::string::npos ? std::string::npos : query.find(']', open);
+    if (close == std::string::npos) return words;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+    };
+    for (std::size_t i = open + 1; i < close; ++i) {
+        const char c = query[i];
+        if (c == ',') flush();
+        else if (c != '"' && c != '\\' && c != ' ') word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    flush();
+    return words;
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The text of a GraphQL string argument (`name "<text>"`), its escapes undone.
+std::string stringArgument(const std::string& query, std::string_view name) {
+    const auto at = query.find(name);
+    if (at == std::string::npos) return {};
+    const auto open = query.find('"', at + name.size());
+    if (open == std::string::npos) return {};
+    std::string text;
+    for (std::size_t i = open + 1; i < query.size(); ++i) {
+        if (query[i] == '\\' && i + 1 < query.size()) text += query[++i];
+        else if (query[i] == '"') break;
+        else text += query[i];
+    }
+    return text;
+}
+
+constexpr std::string_view kSearchFilters = "rovada/search_filters.json";
+
+// The content search of the selling homes, over the items of the selling home.
+std::optional<RecordedAnswer> searchPage(const LocalBackendConfig& config, const std::string& query, const httplib::Request& req) {
+    if (query.find("contentFilterTypes(") != std::string::npos) {
+        const auto text = readFixture(config, kSearchFilters);
+        const auto filters = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!filters.is_object()) return RecordedAnswer{500, R"({"errors":[{"message":"No search filters fixture."}]})"};
+        return RecordedAnswer{200, nlohmann::json{{"data", {{"contentFilterTypes", {{"categories", filters.value("categories", nlohmann::json::array())},
+                                                                                    {"subBrand", filters.value("subBrand", nlohmann::json::array())}}}}}}.dump()};
+    }
+    const auto at = query.find("search(");
+    if (at == std::string::npos) return std::nullopt;
+    const std::string arguments = query.substr(at);
+    const std::string page = argument(arguments, "page:");
+    const bool number = !page.empty() && page.size() < 6 &&
+                        std::all_of(page.begin(), page.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!number) return RecordedAnswer{400, R"({"errors":[{"message":"search needs a page."}]})"};
+    const std::string words = lowered(stringArgument(arguments, "tags:"));
+    const auto types = listArgument(arguments, "fileTypes:");
+    const auto categories = listArgument(arguments, "categories:");
+    const auto subBrands = listArgument(arguments, "subBrands:");
+    const auto filterText = readFixture(config, kSearchFilters);
+    const auto filters = filterText ? nlohmann::json::parse(*filterText, nullptr, false) : nlohmann::json();
+    const nlohmann::json none = nlohmann::json::object();
+    auto matching = nlohmann::json::array();
+    for (const auto& fixture : fixturesInLanguage("rovada/home_content.json", kFixtureLanguage, consultantLanguageOfRequest(config, req))) {
+        const auto text = readFixture(config, fixture);
+        if (!text) continue;
+        const auto home = nlohmann::json::parse(*text, nullptr, false);
+        if (!home.is_object() || !home.contains("data") || !home["data"].is_object() || !home["data"].contains("content") ||
+            !home["data"]["content"].is_array())
+            continue;
+        for (const auto& section : home["data"]["content"]) {
+            if (!section.is_object() || !section.contains("items") || !section["items"].is_array()) continue;
+            for (const auto& item : section["items"]) {
+                if (!item.is_object()) continue;
+                const std::string type = lowered(item.value("type", std::string()));
+                if (!types.empty() && std::find(types.begin(), types.end(), type) == types.end()) continue;
+                if (!words.empty() && lowered(item.value("name", std::string())).find(words) == std::string::npos) continue;
+                const auto& tags = filters.is_object() && filters.contains("items") && filters["items"].is_object() &&
+                                           filters["items"].contains(item.value("id", std::string()))
+                                       ? filters["items"][item.value("id", std::string())]
+                                       : none;
+                const auto holds = [&](const std::vector<std::string>& wanted, const char* key) {
+                    return wanted.empty() || std::find(wanted.begin(), wanted.end(), lowered(tags.value(key, std::string()))) != wanted.end();
+                };
+                if (!holds(categories, "category") || !holds(subBrands, "subBrand")) continue;
+                matching.push_back(item);
+            }
+        }
+        break;
+    }
+    auto items = nlohmann::json::array();
+    const std::size_t first = std::stoul(page) * kSectionPageSize;
+    for (std::size_t i = first; i < matching.size() && i < first + kSectionPageSize; ++i) items.push_back(matching[i]);
+    return RecordedAnswer{200, nlohmann::json{{"data", {{"search", items}}}}.dump()};
+}
+
 // The product stickers of "create your posts": the fixture's, narrowed by code or by name, by pages.
 std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, const std::string& query) {
     const auto at = query.find("sticker(");
@@ -139,10 +245,6 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
     std::string tags = argument(arguments, "tags:");
     // The words travel inside a GraphQL string, its quotes escaped in the JSON body.
     std::erase_if(tags, [](char c) { return c == '"' || c == '\\'; });
-    auto lower = [](std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-        return text;
-    };
     const auto text = readFixture(config, "share/stickers.json");
     const auto fixture = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     auto matching = nlohmann::json::array();
@@ -150,7 +252,7 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
         for (const auto& sticker : fixture["stickers"]) {
             if (!sticker.is_object()) continue;
             if (!sku.empty() && sticker.value("sku", std::string()).find(sku) == std::string::npos) continue;
-            if (!tags.empty() && lower(sticker.value("name", std::string())).find(lower(tags)) == std::string::npos) continue;
+            if (!tags.empty() && lowered(sticker.value("name", std::string())).find(lowered(tags)) == std::string::npos) continue;
             matching.push_back({{"imageUrl", sticker.value("imageUrl", std::string())},
                                 {"nid", sticker.value("nid", std::string())},
                                 {"sku", sticker.value("sku", std::string())}});
@@ -168,6 +270,7 @@ const RouteRegistration registration("conversion-gateway", [](httplib::Server& s
         [config](const std::string& query, const httplib::Request& req) { return fixturesFor(config, query, req); },
         [config](const std::string& query, const httplib::Request& req) {
             if (auto stickers = stickerPage(config, query)) return stickers;
+            if (auto found = searchPage(config, query, req)) return found;
             return sectionPage(config, query, req);
         });
 });

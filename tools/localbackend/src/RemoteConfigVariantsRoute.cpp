@@ -38,7 +38,7 @@
 //   branded-home   the selling framework's branded home ("md_zizo") with the tabs of two brands
 //                  ("md_brand_tabs") and their per-brand switches ("md_toggles"): the main brand's
 //                  keyboard and posts banners, search and stories buttons; the second brand's
-//                  posts banner
+//                  posts banner; the content search's category and sub-brand chips
 //   growth-extract the development framework's growth path with its points statement tab
 //   content-editors the selling home's stories camera, its "create your posts" editor and the
 //                  share screen's edit of a picture switched on for the brand ZODOD
@@ -87,6 +87,7 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
          {{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true","md_show_banner_chatbot":"true"}})"}}},
         {"branded-home",
          {{"md_zizo", "true"},
+          {"md_search_category_sub_brands", "true"},
           {"md_brand_tabs",
            R"([{"name":"ZODOD","header":"Zodod","color":"#EB6619"},{"name":"VIVOZI","header":"Vivozi","color":"#6221BD"}])"},
           {"md_toggles",

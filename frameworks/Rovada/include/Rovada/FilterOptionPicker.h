@@ -141,6 +141,8 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void buildViewHierarchy() override;
     void setupConstraints() override;
     void setupAdditionalConfiguration() override;
@@ -185,6 +187,7 @@ private:
     std::shared_ptr<VizDS::ui::VizButton> confirmSelectionButton_;
     std::shared_ptr<sdk::Constraint> collectionViewHeightConstraint_;
     BottomSheetTransitioningDelegate transitioningDelegate_;
+    bool dismissing_ = false;
     std::vector<std::string> options_;
     std::string identifier_;
 };

@@ -159,6 +159,22 @@ void FilterOptionPickerViewController::presentAsBottomSheet(const std::shared_pt
     updatePreferredContentSize();
 }
 
+// However the sheet goes (its confirm button, a tap outside it), its presentation hears of it and
+// takes its dimming layer away with it.
+void FilterOptionPickerViewController::viewWillDisappear(bool animated) {
+    VIPViewController::viewWillDisappear(animated);
+    dismissing_ = isBeingDismissed();
+    if (!dismissing_) return;
+    if (auto sheet = transitioningDelegate_.current()) sheet->dismissalTransitionWillBegin(animated);
+}
+
+void FilterOptionPickerViewController::viewDidDisappear(bool animated) {
+    VIPViewController::viewDidDisappear(animated);
+    if (!dismissing_) return;
+    dismissing_ = false;
+    if (auto sheet = transitioningDelegate_.current()) sheet->dismissalTransitionDidEnd(true);
+}
+
 std::shared_ptr<sdk::Label> FilterOptionPickerViewController::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = std::make_shared<sdk::Label>();
