@@ -31,8 +31,18 @@ void ZVContainerPager::scrollToPage(int index, bool animated) {
     if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) return;
     current_ = index;
     const double w = view()->bounds().width();
-    lastOffset_ = w * index;
-    scrollView->setContentOffset({w * index, 0}, animated);
+    const double target = w * index;
+    // The scroll passes over the pages between as an animated scroll does, half a page at a time:
+    // each step is a scroll report from the offset before it, so the owner's indicator travels
+    // over every tab on the way and its last report comes from within the target page.
+    double offset = scrollView->contentOffset().x;
+    const double step = offset < target ? w / 2 : -w / 2;
+    if (w > 0)
+        while (std::abs(target - offset) > w / 2) {
+            offset += step;
+            scrollView->setContentOffset({offset, 0}, false);
+        }
+    scrollView->setContentOffset({target, 0}, animated);
 }
 
 void ZVContainerPager::scrollViewDidScroll(sdk::ScrollView& scroll) {

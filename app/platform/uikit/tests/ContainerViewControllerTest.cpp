@@ -72,6 +72,33 @@ TEST(ZVContainerViewController, TabsAndPagesKeepInStepAndTheChildFillsTheBar) {
     EXPECT_FALSE(s.nav->navigationBar()->shadowImage == std::nullopt);
 }
 
+// A tapped tab scrolls the pages, and the pages' scroll reports carry the indicator under that tab
+// with its width, over tabs of different widths, forward over two tabs and back.
+TEST(ZVContainerViewController, TheIndicatorStandsUnderTheTappedTab) {
+    sdk::test::ScopedManualClock clock;
+    std::vector<std::shared_ptr<ZVTabProtocol>> tabs;
+    for (const char* t : {"Resumen", "Pedidos del grupo", "Metas"}) tabs.push_back(std::make_shared<ZVTab>(t, "x", nullptr));
+    Screen s(std::make_shared<ZVTabsContainer>("Reportes", std::nullopt, tabs));
+    clock.advance(1);
+    auto bar = s.container->tabBar();
+    auto strip = bar->collectionView;
+    strip->layoutIfNeeded();
+    ASSERT_NE(bar->widthForTab(0), bar->widthForTab(1));
+    for (const int tab : {2, 0, 1, 2, 1}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(strip->userSelectItem({0, tab}));
+        clock.advance(1);
+        strip->layoutIfNeeded();
+        const auto item = strip->layoutAttributesForItem({0, tab});
+        ASSERT_TRUE(item);
+        const auto indicator = bar->slidingView()->frame();
+        EXPECT_NEAR(indicator.x(), item->frame.x(), 0.5);  // laid out on whole pixels
+        EXPECT_NEAR(indicator.width(), item->frame.width(), 0.5);
+        EXPECT_DOUBLE_EQ(s.container->page()->scrollView->contentOffset().x,
+                         tab * s.container->page()->view()->bounds().width());
+    }
+}
+
 TEST(ZVContainerViewController, OneTabHasNoTabBarAndAChildOnItsOwnFillsItsOwnBar) {
     sdk::test::ScopedManualClock clock;
     auto single = std::make_shared<ZVTabsContainer>(
