@@ -16,6 +16,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
 namespace Zadovov {
@@ -130,6 +131,7 @@ void ZVComparisonViewController::viewDidLoad() {
 void ZVComparisonViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     setTitle(localizedForStoredCountry("more.comparison"));
+    setNavigationBarShadowUnlessPaged(*this);
     startLoading();
     auto m = model();
     collectionViewModel->loadComparison(indicatorsStructureInput(m ? m->structureFilter : std::nullopt));

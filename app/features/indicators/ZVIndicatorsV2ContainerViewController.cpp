@@ -16,6 +16,7 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/LayoutExtensions.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
 namespace Zadovov {
@@ -207,6 +208,7 @@ void ZVIndicatorsV2ContainerViewController::viewDidLayoutSubviews() {
 void ZVIndicatorsV2ContainerViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     if (auto m = model()) setTitle(m->title);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVIndicatorsV2ContainerViewController::viewWillDisappear(bool animated) {
