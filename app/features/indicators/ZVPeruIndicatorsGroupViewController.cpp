@@ -34,12 +34,13 @@ public:
         auto cell = table.dequeueReusableCell(std::string(ZVPersonCellLoadable::nibName), path);
         auto* person = dynamic_cast<ZVPersonCellLoadable*>(cell.get());
         if (!person) return std::make_shared<sdk::TableViewCell>();
-        cell->accessibilityIdentifier = "peruIndicatorsGroup.row." + std::to_string(path.row);
         auto owner = owner_.lock();
         auto model = owner && owner->viewModel ? owner->viewModel->cellViewModel(static_cast<std::size_t>(path.row)) : nullptr;
         person->loadPerson(model ? model->user : ZVUser(), model && model->isSelected);
         // The indicator's people show no level line.
         person->setLabelTitleHeight(0);
+        // The list's own name for the row, over the one the member row gives itself.
+        cell->accessibilityIdentifier = "peruIndicatorsGroup.row." + std::to_string(path.row);
         return cell;
     }
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return rowHeight; }
