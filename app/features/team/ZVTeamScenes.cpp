@@ -29,6 +29,8 @@ void registerTeamScenes() {
     // The reports screen by its scene (other areas push it) and by the menu's "reports" option.
     ZVViewController::registerScene<ZVReportsViewController>();
     ZVViewController::registerScene<ZVReportsCollectionViewController>();
+    // The report grid's text cell, for the grids of other areas.
+    ZVReportCollectionViewCellv2::registerNib();
     sdk::Storyboard::registerFactory("Menu", "reports", [] {
         auto screen = ZVViewController::instantiate<ZVReportsViewController>();
         if (screen) screen->baseViewModel = ZVReportsViewModel::make();
