@@ -17,7 +17,7 @@
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/uikit/PagedContainer.h"
-#include "platform/uikit/ReportCell.h"
+#include "platform/uikit/SharedCells.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
 namespace Zadovov {
@@ -168,14 +168,12 @@ void ZVComparisonViewController::viewDidLoad() {
     contentTable->isPagingEnabled = true;
     tableContainer->addSubview(contentTable);
     embedComparisonCollection();
-    filterButton = sdk::Button::make();
-    filterButton->accessibilityIdentifier = std::string(filterIdentifier);
-    filterButton->setTitle(localizedForStoredCountry("indicators.filter"));
-    filterButton->setTitleColor(VizDS::VizColors::primary());
     std::weak_ptr<ZVComparisonViewController> weak = std::static_pointer_cast<ZVComparisonViewController>(shared_from_this());
-    filterButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->showFilter(); },
-                            sdk::ControlEvent::touchUpInside);
-    view()->addSubview(filterButton);
+    filterBarButton = sdk::BarButtonItem::make(localizedForStoredCountry("indicators.filter"), [weak] {
+        if (auto self = weak.lock()) self->showFilter();
+    });
+    filterBarButton->accessibilityIdentifier = std::string(filterIdentifier);
+    filterBarButton->tintColor = VizDS::VizColors::primary();
     collectionViewModel->errorComparison = [weak] { if (auto self = weak.lock()) self->showLoadError(); };
     collectionViewModel->finishLoad = [weak] {
         if (auto self = weak.lock(); self && self->errorView_) self->hideGeneralError();
@@ -188,6 +186,11 @@ void ZVComparisonViewController::viewDidLoad() {
             self->renderMatrix();
         });
     };
+}
+
+void ZVComparisonViewController::setupButtons() {
+    if (!filterBarButton) return;
+    if (auto container = containerViewController(shared_from_this())) container->navigationItem().rightBarButtonItems = {filterBarButton};
 }
 
 void ZVComparisonViewController::embedComparisonCollection() {
@@ -203,6 +206,7 @@ void ZVComparisonViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     setTitle(localizedForStoredCountry("more.comparison"));
     setNavigationBarShadowUnlessPaged(*this);
+    setupButtons();
     startLoading();
     auto m = model();
     collectionViewModel->loadComparison(indicatorsStructureInput(m ? m->structureFilter : std::nullopt));
@@ -213,9 +217,8 @@ void ZVComparisonViewController::viewDidLayoutSubviews() {
     if (!tableContainer) return;
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
-    filterButton->setFrame(sdk::Rect(bounds.width() - 136, insets.top + 8, 120, 32));
     const double bottom = contentBottom(*this);
-    tableContainer->setFrame(sdk::Rect(12, insets.top + 48, bounds.width() - 24, std::max(0.0, bottom - insets.top - 60)));
+    tableContainer->setFrame(sdk::Rect(12, insets.top + 12, bounds.width() - 24, std::max(0.0, bottom - insets.top - 24)));
     const auto inside = tableContainer->bounds();
     namesColumn->setFrame(sdk::Rect(0, 0, std::min(kNameWidth, inside.width()), inside.height()));
     contentTable->setFrame(sdk::Rect(namesColumn->frame().maxX(), 0, std::max(0.0, inside.width() - kNameWidth), inside.height()));

@@ -21,6 +21,7 @@
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
@@ -84,6 +85,7 @@ public:
 };
 
 class ZVComparisonViewController final : public ZVViewController,
+                                         public ContainerSetupButtonsProtocol,
                                          public LoadingState,
                                          public ZVCanShowGeneralError,
                                          public ZVFilterV2ViewModelDelegate {
@@ -99,6 +101,10 @@ public:
     void viewDidLayoutSubviews() override;
     void retryComparison();
     void showFilter();
+    // The filter button goes into the navigation bar of the container showing the screen, or
+    // of the screen itself when it stands alone.
+    void setupButtons() override;
+    std::shared_ptr<sdk::BarButtonItem> filterBarButton;
     void filterViewModel(ZVFilterV2ViewModel& viewModel, const std::vector<std::shared_ptr<Filter>>& didApply,
                          const std::optional<StructureFilter>& structure) override;
 
@@ -132,7 +138,6 @@ private:
     std::shared_ptr<sdk::ScrollView> contentTable;
     std::shared_ptr<sdk::View> namesColumn;
     std::map<const sdk::View*, std::pair<std::size_t, std::size_t>> cellPlaces_;
-    std::shared_ptr<sdk::Button> filterButton;
     std::shared_ptr<ZVComparisonCollectionViewController> collection_;
     std::vector<std::shared_ptr<sdk::View>> cells_;
     std::shared_ptr<LoadingView> loadingView_;

@@ -8,7 +8,7 @@
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "platform/shell/ZVLocalization.h"
-#include "platform/uikit/PersonCell.h"
+#include "platform/uikit/SharedCells.h"
 
 namespace Zadovov {
 

@@ -70,12 +70,28 @@ void ZVContainerPager::scrollViewDidEndDecelerating(sdk::ScrollView& scroll) {
     if (auto d = delegate.lock()) d->pager(*this, current_);
 }
 
+namespace {
+
+// The screen whose navigation item the bar shows: the screen itself, or the screen it is embedded
+// in that stands on the navigation stack.
+std::shared_ptr<sdk::ViewController> barOwner(std::shared_ptr<sdk::ViewController> screen) {
+    while (screen) {
+        auto parent = screen->parent();
+        if (!parent || std::dynamic_pointer_cast<sdk::NavigationController>(parent)) return screen;
+        screen = parent;
+    }
+    return screen;
+}
+
+}  // namespace
+
 std::shared_ptr<sdk::ViewController> ContainerSetupButtonsProtocol::containerViewController(
     const std::shared_ptr<sdk::ViewController>& of) {
     auto current = of;
     while (current) {
         auto parent = current->parent();
-        if (std::dynamic_pointer_cast<ZVContainerViewController>(parent)) return parent;
+        // A tabs container embedded in another screen fills that screen's bar.
+        if (std::dynamic_pointer_cast<ZVContainerViewController>(parent)) return barOwner(parent);
         if (!parent || std::dynamic_pointer_cast<sdk::NavigationController>(parent)) return current;
         current = parent;
     }
@@ -164,8 +180,10 @@ void ZVContainerViewController::changeTab(int index, bool fromTabBar) {
     } else if (tabBar_) {
         tabBar_->selectTab(index);
     }
-    navigationItem().rightBarButtonItems.clear();
-    navigationItem().leftBarButtonItems.clear();
+    if (auto owner = barOwner(shared_from_this())) {
+        owner->navigationItem().rightBarButtonItems.clear();
+        owner->navigationItem().leftBarButtonItems.clear();
+    }
     if (auto setup = currentButtonsSetup()) setup->setupButtons();
 }
 

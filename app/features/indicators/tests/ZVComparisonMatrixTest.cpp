@@ -7,7 +7,7 @@
 
 #include "features/indicators/ZVComparisonMatrix.h"
 #include "features/indicators/ZVComparisonViewController.h"
-#include "platform/uikit/ReportCell.h"
+#include "platform/uikit/SharedCells.h"
 
 namespace Zadovov::zv_comparison_matrix_test {
 namespace {

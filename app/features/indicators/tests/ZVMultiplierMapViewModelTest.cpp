@@ -8,7 +8,7 @@
 
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
-#include "platform/uikit/PersonCell.h"
+#include "platform/uikit/SharedCells.h"
 
 namespace Zadovov::zv_multiplier_map_view_model_test {
 namespace {

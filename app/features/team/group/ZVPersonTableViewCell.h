@@ -10,7 +10,7 @@
 #include <sdk/ui/Lists.h>
 
 #include "features/team/group/ZVPersonCellViewModel.h"
-#include "platform/uikit/PersonCell.h"
+#include "platform/uikit/SharedCells.h"
 
 namespace Zadovov {
 

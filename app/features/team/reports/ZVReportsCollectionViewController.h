@@ -13,7 +13,7 @@
 
 #include "features/team/reports/ZVReportsCollectionViewModel.h"
 #include "platform/uikit/LoadingView.h"
-#include "platform/uikit/ReportCell.h"
+#include "platform/uikit/SharedCells.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {

@@ -99,6 +99,35 @@ TEST(ZVContainerViewController, TheIndicatorStandsUnderTheTappedTab) {
     }
 }
 
+// A tabs container embedded in another screen: the pages' buttons go into the bar that shows,
+// the embedding screen's, and a tab change clears them there.
+TEST(ZVContainerViewController, EmbeddedInAScreenThePagesFillThatScreensBar) {
+    sdk::test::ScopedManualClock clock;
+    std::vector<std::shared_ptr<ButtonsChild>> children;
+    auto tabs = std::make_shared<ZVContainerViewController>();
+    tabs->tabsContainer = threeTabs();
+    tabs->pageFactory = [&](const ZVTabProtocol& tab) {
+        children.push_back(std::make_shared<ButtonsChild>(tab.title()));
+        return children.back();
+    };
+    auto host = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(host);
+    auto window = test::showInWindow(nav);
+    host->addChild(tabs);
+    host->view()->addSubview(tabs->view());
+    tabs->didMoveToParent(host);
+    tabs->viewWillAppear(false);
+    clock.advance(1);
+    ASSERT_TRUE(host->navigationItem().rightBarButtonItem());
+    EXPECT_EQ(host->navigationItem().rightBarButtonItem()->title, "Pedidos");
+    EXPECT_EQ(ContainerSetupButtonsProtocol::containerViewController(children[0]), host);
+    tabs->tabBar()->collectionView->layoutIfNeeded();
+    ASSERT_TRUE(tabs->tabBar()->collectionView->userSelectItem({0, 1}));
+    clock.advance(1);
+    EXPECT_EQ(host->navigationItem().rightBarButtonItems.size(), 1u);
+    EXPECT_EQ(host->navigationItem().rightBarButtonItem()->title, "Facturas");
+}
+
 TEST(ZVContainerViewController, OneTabHasNoTabBarAndAChildOnItsOwnFillsItsOwnBar) {
     sdk::test::ScopedManualClock clock;
     auto single = std::make_shared<ZVTabsContainer>(
