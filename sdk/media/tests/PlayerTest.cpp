@@ -109,6 +109,14 @@ std::size_t fetchedCopies() {
     return count;
 }
 
+// "/slow.mp4": a movie sent so slowly that it never arrives while a test waits.
+void routeSlowMovie(sdk::test::LocalServer& server) {
+    sdk::test::CannedResponse slow;
+    slow.body = movieBytes();
+    slow.trickleSeconds = 0.05;
+    server.route("GET", "/slow.mp4", slow);
+}
+
 bool settled(const std::shared_ptr<sdk::Player>& player) {
     return sdk::test::runMainQueueUntil([&] { return player->status() != sdk::PlayerItem::Status::unknown; });
 }
@@ -284,10 +292,7 @@ TEST(RemotePlayer, TwoPlayersOfOneItemFetchItOnceAndEachHearsItsStatus) {
 // fetch ends only once no player waits for it.
 TEST(RemotePlayer, TheFetchOfAnItemEndsOnlyWithItsLastPlayer) {
     sdk::test::LocalServer server;
-    sdk::test::CannedResponse slow;
-    slow.body = movieBytes();
-    slow.trickleSeconds = 0.05;  // far longer than the test waits
-    server.route("GET", "/slow.mp4", slow);
+    routeSlowMovie(server);
     auto item = std::make_shared<sdk::PlayerItem>(server.url("/slow.mp4"));
     auto first = sdk::Player::make();
     auto second = sdk::Player::make();
@@ -345,10 +350,7 @@ TEST(RemotePlayer, AFetchClearsTheCopiesOfEndedRuns) {
 
 TEST(RemotePlayer, ReleasingThePlayerCancelsItsFetch) {
     sdk::test::LocalServer server;
-    sdk::test::CannedResponse slow;
-    slow.body = movieBytes();
-    slow.trickleSeconds = 0.05;  // far longer than the test waits
-    server.route("GET", "/slow.mp4", slow);
+    routeSlowMovie(server);
     auto player = sdk::Player::make(server.url("/slow.mp4"));
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() == 1; }));
     EXPECT_EQ(sdk::URLSession::limited().outstandingTaskCount(), 1u);

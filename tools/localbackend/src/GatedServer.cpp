@@ -135,13 +135,10 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The body a request head announces, as the gate waits for it: its length when the head frames
-// it by a "Content-Length" (every one the same plain number) and by nothing else; none otherwise,
-// for a request whose body is never read (the server refuses it at once, 400 or 411) or that has
-// none.
-std::optional<std::uint64_t> announcedBodyLength(std::string_view head) {
-    std::optional<std::uint64_t> length;
-    bool unreadable = false;
+// Calls `field` with the name and the (trimmed) value of each header line of a request head, in
+// order, until it returns false.
+template <typename Field>
+void forEachHeaderField(std::string_view head, Field&& field) {
     std::size_t at = head.find('\n');
     while (at != std::string_view::npos && at + 1 < head.size()) {
         const std::size_t next = head.find('\n', at + 1);
@@ -149,18 +146,33 @@ std::optional<std::uint64_t> announcedBodyLength(std::string_view head) {
         at = next;
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
-        const std::string_view name = line.substr(0, colon);
-        if (equalsIgnoringCase(name, "Transfer-Encoding")) return std::nullopt;
-        if (!equalsIgnoringCase(name, "Content-Length")) continue;
-        const std::string_view value = trimmed(line.substr(colon + 1));
+        if (!field(line.substr(0, colon), trimmed(line.substr(colon + 1)))) return;
+    }
+}
+
+// The body a request head announces, as the gate waits for it: its length when the head frames
+// it by a "Content-Length" (every one the same plain number) and by nothing else; none otherwise,
+// for a request whose body is never read (the server refuses it at once, 400 or 411) or that has
+// none.
+std::optional<std::uint64_t> announcedBodyLength(std::string_view head) {
+    std::optional<std::uint64_t> length;
+    bool unreadable = false;
+    bool coded = false;
+    forEachHeaderField(head, [&](std::string_view name, std::string_view value) {
+        if (equalsIgnoringCase(name, "Transfer-Encoding")) {
+            coded = true;
+            return false;
+        }
+        if (!equalsIgnoringCase(name, "Content-Length")) return true;
         std::uint64_t read = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), read);
         if (value.empty() || ec != std::errc() || end != value.data() + value.size() || (length && *length != read)) {
             unreadable = true;
         }
         length = read;
-    }
-    if (unreadable) return std::nullopt;
+        return true;
+    });
+    if (coded || unreadable) return std::nullopt;
     return length;
 }
 
@@ -186,18 +198,12 @@ RequestKey keyOf(std::string_view head) {
     const std::string_view path = target.substr(0, target.find('?'));
     key.health = path == "/health";
     key.clientRoute.assign(path);
-    std::size_t at = head.find('\n');
-    while (at != std::string_view::npos && at + 1 < head.size()) {
-        const std::size_t next = head.find('\n', at + 1);
-        const std::string_view line = head.substr(at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
-        at = next;
-        const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos && equalsIgnoringCase(line.substr(0, colon), "Authorization")) {
-            key.clientRoute += '\n';
-            key.clientRoute += trimmed(line.substr(colon + 1));
-            break;
-        }
-    }
+    forEachHeaderField(head, [&](std::string_view name, std::string_view value) {
+        if (!equalsIgnoringCase(name, "Authorization")) return true;
+        key.clientRoute += '\n';
+        key.clientRoute += value;
+        return false;
+    });
     return key;
 }
 
