@@ -3,7 +3,8 @@
 # built application headless against it with the journey (or, for a journey with the line
 # "# process: keyboard", the keyboard extension through the keyboard host), prints each
 # described screen, stops the processes and exits with the walk's status (1 when a step could
-# not be done).
+# not be done, or when the back end ended on its own, on a signal or with a sanitizer's report:
+# what the back end writes on its standard error is in the walk's).
 #   walk.sh <build folder> <journey file> [picture folder]
 set -euo pipefail
 build="$1"
@@ -14,18 +15,52 @@ if [ ! -f "$journey" ]; then
   exit 2
 fi
 backend_pid=""
+backend_log=""
+backend_failed=""
 data_root=""
-cleanup() {
-  if [ -n "$backend_pid" ]; then
-    kill "$backend_pid" 2>/dev/null || true
-    wait "$backend_pid" 2>/dev/null || true
+# Stops the back end (when it still runs) and says how it ended: a back end that ended before it
+# was stopped, or on a signal other than the walk's own SIGTERM, or that wrote a sanitizer's
+# report, fails the walk (backend_failed is set).
+stop_backend() {
+  [ -n "$backend_pid" ] || return 0
+  local pid="$backend_pid" ended=0 signal
+  backend_pid=""
+  if [ -d "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != "Z" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || ended=$?
+    # 143: the walk's own SIGTERM.
+    if [ "$ended" -eq 143 ]; then ended=0; fi
+  else
+    wait "$pid" 2>/dev/null || ended=$?
+    if [ "$ended" -eq 0 ]; then
+      echo "walk: the local back end ended before the walk stopped it" >&2
+      backend_failed=1
+    fi
   fi
+  if [ "$ended" -gt 128 ]; then
+    signal="$(kill -l $((ended - 128)) 2>/dev/null || echo "?")"
+    echo "walk: the local back end ended on signal $((ended - 128)) (SIG$signal)" >&2
+    backend_failed=1
+  elif [ "$ended" -ne 0 ]; then
+    echo "walk: the local back end ended with status $ended" >&2
+    backend_failed=1
+  fi
+  if [ -n "$backend_log" ] && grep -qE 'ERROR: [A-Za-z]*Sanitizer|runtime error:' "$backend_log"; then
+    echo "walk: the local back end wrote a sanitizer's report" >&2
+    backend_failed=1
+  fi
+}
+cleanup() {
+  stop_backend
+  if [ -n "$backend_log" ]; then rm -f "$backend_log"; fi
   if [ -n "$data_root" ] && [ -z "${ZV_KEEP_DATA:-}" ]; then rm -rf "$data_root"; fi
   if [ -n "${dated_copies:-}" ]; then rm -f $dated_copies; fi
 }
 trap cleanup EXIT
 port_file="$(mktemp)"
-"$build/bin/zv-localbackend" --port 0 --port-file "$port_file" 2>/dev/null &
+# The back end's standard error goes to the walk's, and to a copy that is searched for reports.
+backend_log="$(mktemp)"
+"$build/bin/zv-localbackend" --port 0 --port-file "$port_file" 2> >(tee "$backend_log" >&2) &
 backend_pid=$!
 for _ in $(seq 1 200); do [ -s "$port_file" ] && break; sleep 0.05; done
 if [ ! -s "$port_file" ]; then
@@ -196,11 +231,18 @@ done < <(sed -n 's/^# after: *//p' "$journey")
 # no network, so what it cannot reach fails as a phone offline fails.
 if grep -q '^# offline' "$journey" && [ -n "$backend_pid" ]; then
   echo "walk: the back end stops; the next launch has no connection"
-  kill "$backend_pid" 2>/dev/null || true
-  wait "$backend_pid" 2>/dev/null || true
-  backend_pid=""
+  stop_backend
   export ZV_NETWORK=offline
 fi
+# A journey of the walk's own tests may have the walk send the back end requests before the
+# launch, one a line: "# backend-call: POST /_control/abort".
+while read -r method path; do
+  [ -n "$method" ] && [ -n "$path" ] || continue
+  exec 3<>"/dev/tcp/127.0.0.1/${backend##*:}"
+  printf '%s %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n' "$method" "$path" >&3
+  timeout 10 cat <&3 >/dev/null || true
+  exec 3<&- 3>&-
+done < <(sed -n 's/^# backend-call: *//p' "$journey")
 status=0
 steps="$(dated "$journey")"
 [ "$steps" = "$journey" ] || dated_copies="${dated_copies:-} $steps"
@@ -214,4 +256,6 @@ if grep -qx '# process: keyboard' "$journey"; then
 else
   "$build/bin/Zadovov" --journey "$steps" --journey-output "$pictures" --journey-backend "$backend" || status=$?
 fi
+stop_backend
+if [ -n "$backend_failed" ] && [ "$status" -eq 0 ]; then status=1; fi
 exit "$status"

@@ -1,6 +1,8 @@
 // CodeReader.cpp — talking to the code reader process: started on a socket pair at the first
 // frame and kept for the next ones; one that ended (on a frame, or killed while idle) or took
-// longer than a frame may is replaced.
+// longer than a frame may is replaced. A reader is reaped as soon as it ends, and one that could
+// not be started is not tried again for a while (on the sdk clock), so that the frames between
+// go on without waiting for it.
 #include "CodeReader.h"
 
 #include <cerrno>
@@ -17,6 +19,9 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <thread>
+
+#include <sdk/foundation/Clock.h>
 
 #include "MovieService.h"
 
@@ -33,6 +38,10 @@ constexpr const char* programName = "zv-codereader";
 // The longest one frame may take, the reader's start included: far past a large frame's read,
 // even under the sanitizers.
 constexpr std::chrono::milliseconds defaultLimit{20000};
+// After a reader fails to start, the frames of the next seconds hold no code without one being
+// tried; the pause doubles with each failure in a row, up to a bound.
+constexpr double firstPauseSeconds = 2;
+constexpr double longestPauseSeconds = 60;
 
 // What is left of the time until `deadline`, in whole milliseconds for poll (0 once it has passed).
 int remainingMs(Deadline deadline) {
@@ -110,7 +119,16 @@ public:
         // A reader that ended, or one that wrote more than its last answer and is out of step with
         // its frames, is given up: ended here, never waited for while it lives.
         if (fd_ >= 0 && !alive()) stop();
-        if (fd_ < 0 && !start(deadline)) return {};
+        if (fd_ < 0) {
+            const double now = Clock::shared().uptime();
+            if (pause_ > 0 && now < pausedUntil_) return {};
+            if (!start(deadline)) {
+                pause_ = pause_ > 0 ? std::min(pause_ * 2, longestPauseSeconds) : firstPauseSeconds;
+                pausedUntil_ = Clock::shared().uptime() + pause_;
+                return {};
+            }
+            pause_ = 0;
+        }
         std::string answer;
         std::vector<codes::ReadCode> found;
         if (!sendBefore(fd_, request, deadline) || !receiveBefore(fd_, answer, codes::maximumAnswer, deadline) ||
@@ -128,6 +146,7 @@ public:
         program_ = std::move(program);
         limit_ = limit.count() > 0 ? limit : defaultLimit;
         warned_ = false;
+        pause_ = 0;
     }
 
 private:
@@ -154,6 +173,7 @@ private:
         ::close(ends[1]);
         fd_ = ends[0];
         pid_ = spawned == 0 ? pid : -1;
+        if (pid_ > 0) watch(pid_);
         std::string hello;
         if (spawned != 0 || !receiveBefore(fd_, hello, 64, deadline) || hello != "ready") {
             stop();
@@ -169,16 +189,38 @@ private:
         return ::poll(&p, 1, 0) == 0;
     }
 
+    // A thread of its own waits for the reader's end and reaps it then, idle or not, so that no
+    // reader that ended lingers as a zombie until the next frame. Its end is seen first without
+    // reaping it: until the reaper marks it ended, its number cannot pass to another process, so
+    // that stop() never kills one that is not a reader.
+    void watch(pid_t pid) {
+        {
+            std::lock_guard lock(reapMutex_);
+            reaped_ = false;
+        }
+        reaper_ = std::thread([this, pid] {
+            siginfo_t info{};
+            while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+            }
+            std::lock_guard lock(reapMutex_);
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            reaped_ = true;
+        });
+    }
+
     // Every reader that is given up (ended, overrun, out of step, replaced) is killed before it is
     // reaped: one that lives on, stopped or deaf to its socket's end, would hold the wait forever.
     // A killed process ends at once, whatever it was doing.
     void stop() {
         if (fd_ >= 0) ::close(fd_);
         if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            int status = 0;
-            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            {
+                std::lock_guard lock(reapMutex_);
+                if (!reaped_) ::kill(pid_, SIGKILL);
             }
+            if (reaper_.joinable()) reaper_.join();
         }
         fd_ = -1;
         pid_ = -1;
@@ -196,6 +238,13 @@ private:
     pid_t pid_ = -1;
     int fd_ = -1;
     bool warned_ = false;
+    // The pause after the last failed start (0: none), and the sdk clock's uptime it ends at.
+    double pause_ = 0;
+    double pausedUntil_ = 0;
+    // The thread that reaps the running reader, and whether it has.
+    std::thread reaper_;
+    std::mutex reapMutex_;
+    bool reaped_ = false;
 };
 
 // Kept for the process's life: the reader ends when the process does (its end of the socket closes).

@@ -2,11 +2,15 @@
 // frame and the looper.
 #include <sdk/media/Player.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include <sdk/foundation/Clock.h>
@@ -26,12 +30,31 @@ bool isRemote(const std::optional<URL>& url) {
     return scheme == "http" || scheme == "https";
 }
 
-// A file of its own in the temporary folder for each fetched movie.
+std::string fetchedMoviesFolder() { return FileManager::temporaryDirectory() + "/player"; }
+
+// A file of its own in the temporary folder for each fetched movie, named after the process.
 std::string fetchedMoviePath() {
     static std::atomic<unsigned> next{0};
-    const auto dir = FileManager::temporaryDirectory() + "/player";
+    const auto dir = fetchedMoviesFolder();
     (void)FileManager::createDirectory(dir);
     return dir + "/movie-" + std::to_string(::getpid()) + "-" + std::to_string(next.fetch_add(1)) + ".mp4";
+}
+
+// The copies runs that have ended left behind (one that ended with a player alive, or was
+// killed): every file of the folder whose process (the number its name begins with) is no more.
+void removeCopiesOfEndedRuns() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(fetchedMoviesFolder(), ec)) {
+        const std::string name = entry.path().filename().string();
+        constexpr std::string_view prefix = "movie-";
+        if (name.rfind(prefix, 0) != 0) continue;
+        long pid = 0;
+        const char* digits = name.data() + prefix.size();
+        const auto [end, error] = std::from_chars(digits, name.data() + name.size(), pid);
+        if (error != std::errc() || end == digits || *end != '-' || pid <= 0) continue;
+        const bool running = pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+        if (!running) std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 }  // namespace
@@ -55,6 +78,12 @@ void PlayerItem::open(const std::string& path, bool owned) {
     ownsLocalFile_ = owned;
     auto info = video::probe(path);
     if (!info) {
+        // A fetched copy that cannot be played goes at once, not with the item.
+        if (owned) {
+            (void)FileManager::removeItem(path);
+            localPath_.clear();
+            ownsLocalFile_ = false;
+        }
         fail(info.error());
         return;
     }
@@ -78,12 +107,25 @@ std::shared_ptr<Player> Player::make(const std::string& url) {
 
 std::shared_ptr<Player> Player::make() { return std::shared_ptr<Player>(new Player()); }
 
-Player::~Player() {
-    if (loadTask_) loadTask_->cancel();
+Player::~Player() { stopWaitingForFetch(); }
+
+void Player::stopWaitingForFetch() {
+    if (!loading_ || !item_) return;
+    loading_ = false;
+    auto& waiting = item_->waiting_;
+    std::erase_if(waiting, [this](const std::weak_ptr<Player>& weak) {
+        auto player = weak.lock();
+        return !player || player.get() == this;
+    });
+    if (waiting.empty() && item_->fetch_) {
+        item_->fetch_->cancel();
+        item_->fetch_.reset();
+    }
 }
 
 void Player::replaceCurrentItem(std::shared_ptr<PlayerItem> item) {
     pause();
+    stopWaitingForFetch();
     item_ = std::move(item);
     position_ = 0;
     loadCurrentItem();
@@ -93,31 +135,34 @@ void Player::replaceCurrentItem(std::shared_ptr<PlayerItem> item) {
 void Player::addStatusObserver(std::function<void(PlayerItem::Status)> block) { statusObservers_.push_back(std::move(block)); }
 
 void Player::loadCurrentItem() {
-    if (loadTask_) loadTask_->cancel();
-    loadTask_.reset();
+    stopWaitingForFetch();
     error_.reset();
     if (!item_) return;
     if (item_->status() == PlayerItem::Status::failed) error_ = item_->error();
     if (!item_->needsFetch()) return;
+    loading_ = true;
+    item_->waiting_.push_back(weak_from_this());
+    // Another player of the item is fetching it already: this one hears of its end too.
+    if (item_->fetch_) return;
+    removeCopiesOfEndedRuns();
     // A movie comes whole, past a document's length; the limited session ends a server that
     // trickles it for ever.
     URLRequest request(*URL::fromString(item_->url()));
     request.maximumBodyLength = URLBodyLimit::movie;
-    std::weak_ptr<Player> weak = weak_from_this();
     std::weak_ptr<PlayerItem> weakItem = item_;
-    auto deliver = [weak, weakItem](std::optional<std::string> path, std::optional<Error> error) {
-        DispatchQueue::main().async([weak, weakItem, path = std::move(path), error = std::move(error)] {
-            auto self = weak.lock();
+    const std::uint64_t number = ++item_->fetchNumber_;
+    auto deliver = [weakItem, number](std::optional<std::string> path, std::optional<Error> error) {
+        DispatchQueue::main().async([weakItem, number, path = std::move(path), error = std::move(error)] {
             auto item = weakItem.lock();
-            if (!self || !item || self->item_ != item) {
-                // Nobody plays it any more: the copy goes.
+            if (!item || !item->fetch_ || item->fetchNumber_ != number) {
+                // Nobody waits for it any more: the copy goes.
                 if (path) (void)FileManager::removeItem(*path);
                 return;
             }
-            self->finishLoading(item, path, error);
+            finishFetch(item, path, error);
         });
     };
-    loadTask_ = URLSession::limited().dataTask(
+    item_->fetch_ = URLSession::limited().dataTask(
         std::move(request), [deliver](std::optional<Data> data, std::shared_ptr<const URLResponse> response, std::optional<Error> error) {
             if (error) {
                 deliver(std::nullopt, std::move(error));
@@ -143,19 +188,27 @@ void Player::loadCurrentItem() {
             }
             deliver(path, std::nullopt);
         });
-    loadTask_->resume();
+    item_->fetch_->resume();
 }
 
-void Player::finishLoading(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error) {
-    loadTask_.reset();
-    if (item->status() != PlayerItem::Status::unknown) {
-        // Another player fetched the same item first.
-        if (path) (void)FileManager::removeItem(*path);
-    } else if (path) {
+void Player::finishFetch(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error) {
+    item->fetch_.reset();
+    if (path) {
         item->open(*path, true);
     } else {
         item->fail(error.value_or(Error{URLError::domain, URLError::unknown, "The movie could not be fetched.", {}}));
     }
+    // Each player still waiting hears it, in the order they asked (one may release another).
+    auto waiting = std::move(item->waiting_);
+    item->waiting_.clear();
+    for (const auto& weak : waiting) {
+        auto player = weak.lock();
+        if (player && player->loading_ && player->item_ == item) player->finishLoading(item);
+    }
+}
+
+void Player::finishLoading(const std::shared_ptr<PlayerItem>& item) {
+    loading_ = false;
     if (item->status() == PlayerItem::Status::failed) {
         error_ = item->error();
         playing_ = false;
@@ -198,7 +251,7 @@ void Player::play() {
     if (item_->status() == PlayerItem::Status::failed) return;
     playing_ = true;
     startedAt_ = Clock::shared().uptime();
-    if (!loadTask_) scheduleEnd();
+    if (!loading_) scheduleEnd();
     refreshLayers();
 }
 
@@ -221,7 +274,7 @@ void Player::seek(double seconds) {
 }
 
 void Player::scheduleEnd() {
-    if (!item_ || loadTask_ || !std::isfinite(item_->duration())) return;
+    if (!item_ || loading_ || !std::isfinite(item_->duration())) return;
     const double left = std::max(0.0, item_->duration() - position_);
     std::weak_ptr<Player> weak = weak_from_this();
     endTimer_ = Timer::scheduledTimer(left, false, [weak](Timer&) {

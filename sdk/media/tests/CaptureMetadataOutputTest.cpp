@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <future>
 #include <set>
 #include <sstream>
@@ -292,6 +293,59 @@ TEST_F(CaptureMetadataOutputTest, AReaderThatEndedIsReplacedForTheNextFrame) {
     const auto replaced = codeReaders();
     ASSERT_EQ(replaced.size(), 1u);
     EXPECT_NE(replaced[0], readers[0]);
+}
+
+// A reader that ends while idle is reaped then, not at the next frame: nothing of it is left.
+TEST_F(CaptureMetadataOutputTest, AReaderThatEndsWhileIdleIsReapedAtOnce) {
+    ASSERT_EQ(readQR("first"), std::optional<std::string>("first"));
+    const auto readers = codeReaders();
+    ASSERT_EQ(readers.size(), 1u);
+    ASSERT_EQ(::kill(readers[0], SIGKILL), 0);
+    const auto isChild = [&] {
+        const auto all = children();
+        return std::any_of(all.begin(), all.end(), [&](const auto& child) { return child.first == readers[0]; });
+    };
+    EXPECT_TRUE(test::runMainQueueUntil([&] { return !isChild(); })) << "the ended reader is still a zombie";
+    EXPECT_EQ(readQR("second"), std::optional<std::string>("second"));
+}
+
+// A reader that never says it is ready costs one frame its time; the frames of the next seconds
+// (on the sdk clock) go on without one, and a reader is tried again once they have passed, a
+// longer while after each failure in a row.
+TEST_F(CaptureMetadataOutputTest, AReaderThatFailsToStartIsTriedAgainOnlyAfterAWhile) {
+    test::ScopedManualClock clock;
+    const auto folder = test::makeTempDir("reader");
+    const auto program = folder + "/zv-codereader";
+    const auto starts = folder + "/starts";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\necho started >> \"" << starts << "\"\nkill -STOP $$\n";
+    }
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    const auto startCount = [&] {
+        std::ifstream in(starts);
+        return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+    };
+    AVCaptureMetadataOutput::useCodeReaderForTesting(program, 1);
+    const auto before = children();
+    EXPECT_EQ(readQR("held"), std::nullopt);
+    EXPECT_EQ(startCount(), 1);
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(readQR("held"), std::nullopt);
+    EXPECT_EQ(startCount(), 1);
+    clock.advance(2.5);
+    EXPECT_EQ(readQR("held"), std::nullopt);
+    EXPECT_EQ(startCount(), 2);
+    // The second failure in a row pauses longer than the first.
+    clock.advance(2.5);
+    EXPECT_EQ(readQR("held"), std::nullopt);
+    EXPECT_EQ(startCount(), 2);
+    clock.advance(2);
+    EXPECT_EQ(readQR("held"), std::nullopt);
+    EXPECT_EQ(startCount(), 3);
+    EXPECT_EQ(children(), before);
+    // A reader that starts reads at once, with no pause left over.
+    AVCaptureMetadataOutput::useCodeReaderForTesting("", 0);
+    EXPECT_EQ(readQR("next"), std::optional<std::string>("next"));
 }
 
 // A reader that overruns a frame's time, wherever it stops (before its greeting, with the frame

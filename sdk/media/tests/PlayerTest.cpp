@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -106,6 +109,14 @@ std::size_t fetchedCopies() {
     return count;
 }
 
+// "/slow.mp4": a movie sent so slowly that it never arrives while a test waits.
+void routeSlowMovie(sdk::test::LocalServer& server) {
+    sdk::test::CannedResponse slow;
+    slow.body = movieBytes();
+    slow.trickleSeconds = 0.05;
+    server.route("GET", "/slow.mp4", slow);
+}
+
 bool settled(const std::shared_ptr<sdk::Player>& player) {
     return sdk::test::runMainQueueUntil([&] { return player->status() != sdk::PlayerItem::Status::unknown; });
 }
@@ -158,10 +169,27 @@ TEST(RemotePlayer, PlaysAnHttpMovieOnceItHasArrived) {
     EXPECT_FALSE(sdk::FileManager::fileExists(fetched));
 }
 
+// A playlist that names a movie on this device, as a server could send in a movie's place.
+std::string playlistNaming(const std::string& localMovie) {
+    return "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:10\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:10.0,\nfile://" + localMovie +
+           "\n#EXT-X-ENDLIST\n";
+}
+
 TEST(RemotePlayer, AFetchThatFailsLeavesThePlayerFailedWithTheError) {
     sdk::test::LocalServer server;
     server.route("GET", "/gone.mp4", sdk::test::CannedResponse::text("not here", 404));
     server.route("GET", "/page.mp4", sdk::test::CannedResponse::text("this is no movie"));
+    // Bytes that would have the movie reader open other files: a playlist, a concatenation.
+    const auto local = movie("good.mp4");
+    server.route("GET", "/playlist.mp4", sdk::test::CannedResponse::text(playlistNaming(local)));
+    server.route("GET", "/list.m3u8", sdk::test::CannedResponse::text(playlistNaming(local)));
+    server.route("GET", "/concat.mp4", sdk::test::CannedResponse::text("ffconcat version 1.0\nfile '" + local + "'\n"));
+    // A small movie whose pictures pass an image's cap.
+    const auto hugePath = sdk::test::makeTempDir("player") + "/huge.mp4";
+    ASSERT_TRUE(sdk::video::writeTestMovie(hugePath, 4100, 4100, 1, 1, 0));
+    sdk::test::CannedResponse huge;
+    huge.body = sdk::FileManager::stringContents(hugePath).value_or("");
+    server.route("GET", "/huge.mp4", huge);
     // A length of a movie announced, a few bytes sent, then the connection dropped.
     sdk::test::RawServer dropping("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nContent-Length: 100000\r\n\r\nabc",
                                   sdk::test::RawServer::Ending::reset);
@@ -176,7 +204,12 @@ TEST(RemotePlayer, AFetchThatFailsLeavesThePlayerFailedWithTheError) {
         {"no movie", server.url("/page.mp4"), "", 0},
         {"dropped connection", "http://127.0.0.1:" + std::to_string(dropping.port()) + "/clip.mp4", sdk::URLError::domain,
          sdk::URLError::networkConnectionLost},
+        {"a playlist naming a local movie", server.url("/playlist.mp4"), std::string(sdk::video::errorDomain), 1},
+        {"a playlist by its name", server.url("/list.m3u8"), std::string(sdk::video::errorDomain), 1},
+        {"a concatenation naming a local movie", server.url("/concat.mp4"), std::string(sdk::video::errorDomain), 1},
+        {"pictures past the cap", server.url("/huge.mp4"), std::string(sdk::video::errorDomain), 12},
     };
+    const auto copiesBefore = fetchedCopies();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sdk::test::ScopedManualClock clock;
@@ -195,46 +228,129 @@ TEST(RemotePlayer, AFetchThatFailsLeavesThePlayerFailedWithTheError) {
         clock.advance(1);
         EXPECT_EQ(player->currentTime(), 0);
         EXPECT_FALSE(layer->contents);
-        EXPECT_TRUE(player->currentItem()->localPath().empty() || c.name == "no movie");
+        // A copy that cannot be played is gone at once, while its item lives.
+        EXPECT_TRUE(player->currentItem()->localPath().empty());
+        EXPECT_EQ(fetchedCopies(), copiesBefore);
         // Asked again, a failed movie still does not play.
         player->play();
         EXPECT_EQ(player->rate(), 0);
     }
-    EXPECT_EQ(cases.size(), 3u);
+    EXPECT_EQ(cases.size(), 7u);
+    // A local movie past the cap fails so too.
+    auto onDevice = sdk::Player::make("file://" + hugePath);
+    EXPECT_EQ(onDevice->status(), sdk::PlayerItem::Status::failed);
+    ASSERT_TRUE(onDevice->error());
+    EXPECT_EQ(onDevice->error()->code, 12);
+    EXPECT_FALSE(sdk::PlayerLayer::make(onDevice)->contents);
 }
 
-TEST(RemotePlayer, TwoPlayersOfOneItemKeepOneCopy) {
+// Two players of one item fetch it once and keep one copy; each hears the item's status (and
+// error) when the fetch ends, as a player alone would.
+TEST(RemotePlayer, TwoPlayersOfOneItemFetchItOnceAndEachHearsItsStatus) {
     sdk::test::LocalServer server;
     sdk::test::CannedResponse answer;
     answer.body = movieBytes();
     server.route("GET", "/shared.mp4", answer);
-    const auto copiesBefore = fetchedCopies();
-    auto item = std::make_shared<sdk::PlayerItem>(server.url("/shared.mp4"));
+    server.route("GET", "/gone.mp4", sdk::test::CannedResponse::text("not here", 404));
+    struct Case {
+        std::string path;
+        sdk::PlayerItem::Status status;
+    };
+    for (const Case& c : {Case{"/shared.mp4", sdk::PlayerItem::Status::readyToPlay}, Case{"/gone.mp4", sdk::PlayerItem::Status::failed}}) {
+        SCOPED_TRACE(c.path);
+        const auto copiesBefore = fetchedCopies();
+        const auto requestsBefore = server.requestCount();
+        auto item = std::make_shared<sdk::PlayerItem>(server.url(c.path));
+        auto first = sdk::Player::make();
+        auto second = sdk::Player::make();
+        std::vector<sdk::PlayerItem::Status> firstHeard, secondHeard;
+        first->addStatusObserver([&](sdk::PlayerItem::Status status) { firstHeard.push_back(status); });
+        second->addStatusObserver([&](sdk::PlayerItem::Status status) { secondHeard.push_back(status); });
+        first->replaceCurrentItem(item);
+        second->replaceCurrentItem(item);
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !firstHeard.empty() && !secondHeard.empty(); }));
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([] { return sdk::URLSession::limited().outstandingTaskCount() == 0; }));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(server.requestCount(), requestsBefore + 1);
+        EXPECT_EQ(firstHeard, std::vector<sdk::PlayerItem::Status>{c.status});
+        EXPECT_EQ(secondHeard, std::vector<sdk::PlayerItem::Status>{c.status});
+        for (const auto& player : {first, second}) {
+            EXPECT_EQ(player->status(), c.status);
+            EXPECT_EQ(player->error(), item->error());
+            EXPECT_EQ(player->error().has_value(), c.status == sdk::PlayerItem::Status::failed);
+        }
+        EXPECT_EQ(fetchedCopies(), copiesBefore + (c.status == sdk::PlayerItem::Status::readyToPlay ? 1 : 0));
+        const auto path = item->localPath();
+        first.reset();
+        second.reset();
+        item.reset();
+        EXPECT_FALSE(!path.empty() && sdk::FileManager::fileExists(path));
+    }
+}
+
+// One of two players let go while the movie is on its way leaves the fetch to the other; the
+// fetch ends only once no player waits for it.
+TEST(RemotePlayer, TheFetchOfAnItemEndsOnlyWithItsLastPlayer) {
+    sdk::test::LocalServer server;
+    routeSlowMovie(server);
+    auto item = std::make_shared<sdk::PlayerItem>(server.url("/slow.mp4"));
     auto first = sdk::Player::make();
     auto second = sdk::Player::make();
     first->replaceCurrentItem(item);
     second->replaceCurrentItem(item);
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() == 2; }));
-    ASSERT_TRUE(settled(first));
-    sdk::test::drainMainQueue();
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([] { return sdk::URLSession::limited().outstandingTaskCount() == 0; }));
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(first->status(), sdk::PlayerItem::Status::readyToPlay);
-    EXPECT_EQ(second->status(), sdk::PlayerItem::Status::readyToPlay);
-    EXPECT_EQ(fetchedCopies(), copiesBefore + 1);
-    const auto path = item->localPath();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() == 1; }));
     first.reset();
-    second.reset();
-    item.reset();
-    EXPECT_FALSE(sdk::FileManager::fileExists(path));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(sdk::URLSession::limited().outstandingTaskCount(), 1u);
+    EXPECT_EQ(second->status(), sdk::PlayerItem::Status::unknown);
+    second->replaceCurrentItem(nullptr);
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([] { return sdk::URLSession::limited().outstandingTaskCount() == 0; }));
+    sdk::test::drainMainQueue();
+    // The cancelled fetch left the item as it was: a new player fetches it again.
+    EXPECT_EQ(item->status(), sdk::PlayerItem::Status::unknown);
+    EXPECT_FALSE(item->error());
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+// Before a fetch, the copies that ended runs left in the player's folder go (a run that ended
+// with a player alive, or was killed); those of processes still running stay.
+TEST(RemotePlayer, AFetchClearsTheCopiesOfEndedRuns) {
+    const std::string folder = sdk::FileManager::temporaryDirectory() + "/player";
+    ASSERT_TRUE(sdk::FileManager::createDirectory(folder));
+    // A process that has ended (and been reaped): its number names no process now.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    const auto copy = [&](pid_t pid, const std::string& rest) {
+        const auto path = folder + "/movie-" + std::to_string(pid) + "-" + rest;
+        EXPECT_TRUE(sdk::FileManager::writeAtomically(path, "left over", 0600));
+        return path;
+    };
+    const auto endedCopy = copy(ended, "0.mp4");
+    const auto endedHalfWritten = copy(ended, "1.mp4.tmp-" + std::to_string(ended) + "-3");
+    const auto ownCopy = copy(::getpid(), "900.mp4");
+    const auto runningCopy = copy(::getppid(), "0.mp4");
+    sdk::test::LocalServer server;
+    sdk::test::CannedResponse answer;
+    answer.body = movieBytes();
+    server.route("GET", "/clip.mp4", answer);
+    auto player = sdk::Player::make(server.url("/clip.mp4"));
+    ASSERT_TRUE(settled(player));
+    EXPECT_EQ(player->status(), sdk::PlayerItem::Status::readyToPlay);
+    EXPECT_FALSE(sdk::FileManager::fileExists(endedCopy));
+    EXPECT_FALSE(sdk::FileManager::fileExists(endedHalfWritten));
+    EXPECT_TRUE(sdk::FileManager::fileExists(ownCopy));
+    EXPECT_TRUE(sdk::FileManager::fileExists(runningCopy));
+    EXPECT_TRUE(sdk::FileManager::fileExists(player->currentItem()->localPath()));
+    (void)sdk::FileManager::removeItem(ownCopy);
+    (void)sdk::FileManager::removeItem(runningCopy);
 }
 
 TEST(RemotePlayer, ReleasingThePlayerCancelsItsFetch) {
     sdk::test::LocalServer server;
-    sdk::test::CannedResponse slow;
-    slow.body = movieBytes();
-    slow.trickleSeconds = 0.05;  // far longer than the test waits
-    server.route("GET", "/slow.mp4", slow);
+    routeSlowMovie(server);
     auto player = sdk::Player::make(server.url("/slow.mp4"));
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() == 1; }));
     EXPECT_EQ(sdk::URLSession::limited().outstandingTaskCount(), 1u);

@@ -16,10 +16,12 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <pthread.h>
@@ -113,6 +115,31 @@ bool readAsStatusLine(std::string_view line) {
 // Whether a status line is one the session reads: "HTTP/1.0", "HTTP/1.1" or "HTTP/2", blanks (one,
 // or more as libcurl allows), a three-digit code, and then nothing, or a blank and a reason of
 // visible characters, blanks and tabs.
+// The most bytes a response's head may hold (its status line, header lines and blank line);
+// libcurl itself refuses a single line past 100 KB.
+constexpr std::size_t kMaxResponseHeadBytes = 256 * 1024;
+
+// The length a "Content-Length" field gives: one or more decimal numbers, comma-separated, all
+// the same (a list that repeats one length is as good as one); nothing for any other value, or
+// for a length past what a transfer can count.
+std::optional<std::uint64_t> contentLengthOf(std::string_view value) {
+    std::optional<std::uint64_t> length;
+    while (true) {
+        const std::size_t comma = value.find(',');
+        std::string_view item = value.substr(0, comma);
+        while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
+        while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+        if (item.empty() || !std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+        std::uint64_t read = 0;
+        const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), read);
+        if (ec != std::errc() || ptr != item.data() + item.size() || read > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        if (length && *length != read) return std::nullopt;
+        length = read;
+        if (comma == std::string_view::npos) return length;
+        value.remove_prefix(comma + 1);
+    }
+}
+
 bool isSoundStatusLine(std::string_view line) {
     std::string_view rest;
     bool known = false;
@@ -459,6 +486,16 @@ private:
     // The answer is not one the session reads (a status line it does not know, a folded line with
     // no field before it): the transfer ended there, its connection with it.
     bool badResponse_ = false;
+    // Why the head of the answer is one the session does not read (lengths that disagree or are
+    // no length, a head past its bound): the transfer ended there, as for any bad answer.
+    std::optional<std::string> badHead_;
+    // Whether the head of the latest response has ended at its blank line, and what has come of
+    // it so far; the length its "Content-Length" fields give.
+    bool headEnded_ = false;
+    // A redirect's head was cut off before libcurl went on to its target.
+    bool headCut_ = false;
+    std::size_t headBytes_ = 0;
+    std::optional<std::uint64_t> contentLength_;
     // The most bytes of body accepted: the request's limit, else the session's (set before the
     // transfer starts).
     std::size_t bodyLimit_ = URLBodyLimit::document;
@@ -862,6 +899,12 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
     self->touch();
     std::string_view line(data, len);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    self->headBytes_ += len;
+    if (self->betweenResponses_ && readAsStatusLine(line)) self->headBytes_ = len;
+    if (self->headBytes_ > kMaxResponseHeadBytes) {
+        self->badHead_ = "the answer's head is longer than the session reads";
+        return 0;
+    }
     if (self->betweenResponses_ && readAsStatusLine(line)) {
         // A status line libcurl would take in its own lenient way (HTTP/1.0 200 for any it cannot
         // read) ends the transfer, and its connection goes with it: such a server is not to be
@@ -877,10 +920,13 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
         self->body_.clear();
         self->httpVersion_.assign(line.substr(0, line.find(' ')));
         self->redirectLocation_.reset();
+        self->headEnded_ = false;
+        self->contentLength_.reset();
         return len;
     }
     if (line.empty()) {
         self->betweenResponses_ = true;
+        self->headEnded_ = true;
         // The header fields of a redirect are whole: its target is checked before it is followed.
         // The status is libcurl's reading of the status line, which decides whether it follows.
         long status = 0;
@@ -918,6 +964,20 @@ size_t DataTaskImpl::onHeader(char* data, size_t size, size_t count, void* arg) 
     }
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    if (ascii::lowercased(name) == "content-length") {
+        // The body's length must be one length: fields that disagree, or one that is no length,
+        // leave no way to tell where the body ends.
+        const auto length = contentLengthOf(value);
+        if (!length) {
+            self->badHead_ = "the answer's Content-Length is not a length the session reads";
+            return 0;
+        }
+        if (self->contentLength_ && *self->contentLength_ != *length) {
+            self->badHead_ = "the answer's Content-Length fields disagree";
+            return 0;
+        }
+        self->contentLength_ = length;
+    }
     auto it = self->headers_.find(name);
     if (it == self->headers_.end()) {
         self->headers_.emplace(std::string(name), std::string(value));
@@ -951,6 +1011,11 @@ bool DataTaskImpl::redirectKeepsTransportRule() {
 // ask keeps to the transport rule as libcurl reads it, or nothing is sent.
 int DataTaskImpl::onPrerequest(void* arg, char*, char*, int, int) {
     auto* self = static_cast<DataTaskImpl*>(arg);
+    if (!self->betweenResponses_) {
+        // libcurl follows a redirect whose head was cut off by a clean close: it was never whole.
+        self->headCut_ = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
     char* target = nullptr;
     bool keeps = false;
     if (self->easy_ && curl_easy_getinfo(self->easy_, CURLINFO_EFFECTIVE_URL, &target) == CURLE_OK && target) {
@@ -1304,10 +1369,22 @@ DataTaskImpl::Outcome DataTaskImpl::outcomeOf(bool done, CURLcode result, long s
     }
     if (timedOut_) return {std::nullopt, response, makeURLError(URLError::timedOut, url)};
     if (!done) return {std::nullopt, response, makeURLError(URLError::unknown, url, "the transfer ended without a result")};
-    if (result == CURLE_OK) return {body_.take(), response, std::nullopt};
-    if (bodyTooLong_) return {std::nullopt, response, makeURLError(URLError::dataLengthExceedsMaximum, url)};
+    // (Each of these ended the transfer from a callback: none is a transfer that succeeded.)
     if (transportRefused_) return {std::nullopt, nullptr, makeURLError(URLError::appTransportSecurityRequiresSecureConnection, url)};
     if (badResponse_) return {std::nullopt, nullptr, makeURLError(URLError::badServerResponse, url, "the server's answer is not HTTP the session reads")};
+    if (badHead_) return {std::nullopt, nullptr, makeURLError(URLError::badServerResponse, url, *badHead_)};
+    if (result == CURLE_OUT_OF_MEMORY && !headEnded_) {
+        // libcurl refuses a line of the head (the status line too) past its own bound before any
+        // callback sees it.
+        return {std::nullopt, nullptr, makeURLError(URLError::badServerResponse, url, "the answer has a line longer than the session reads")};
+    }
+    // A head that never came to its blank line was cut off, however the peer closed: libcurl
+    // takes a clean close there for the end of an answer with no body.
+    if ((result == CURLE_OK && !headEnded_) || headCut_) {
+        return {std::nullopt, response, makeURLError(URLError::networkConnectionLost, url, "the answer ended before its head did")};
+    }
+    if (result == CURLE_OK) return {body_.take(), response, std::nullopt};
+    if (bodyTooLong_) return {std::nullopt, response, makeURLError(URLError::dataLengthExceedsMaximum, url)};
 
     const std::string detail = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(result));
     long code = URLError::unknown;

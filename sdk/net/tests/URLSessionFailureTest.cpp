@@ -155,6 +155,84 @@ TEST(URLSessionFailures, SoundStatusLinesAndLaterFoldedFieldsAreAnswered) {
     }
 }
 
+// An answer whose head never reached its blank line was cut off, whether the server closed its
+// side cleanly or reset the connection: the connection was lost, never a success.
+TEST(URLSessionFailures, AHeadCutOffIsALostConnectionHoweverThePeerCloses) {
+    const std::string cuts[] = {
+        "HTTP/1.1 200 OK\r\nContent-Le",
+        "HTTP/1.1 200 OK\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n",
+        "HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\n",
+    };
+    auto session = mainSession();
+    for (const auto& cut : cuts) {
+        for (const auto ending : {RawServer::Ending::close, RawServer::Ending::reset}) {
+            SCOPED_TRACE(cut + (ending == RawServer::Ending::close ? " (closed)" : " (reset)"));
+            RawServer server(cut, ending);
+            const Outcome out = send(*session, request(server.url("http")));
+            ASSERT_TRUE(out.error);
+            EXPECT_EQ(out.error->code, sdk::URLError::networkConnectionLost)
+                << (out.error->userInfo.count("NSDebugDescription") ? out.error->userInfo.at("NSDebugDescription") : "");
+            EXPECT_EQ(out.error->localizedDescription, "The network connection was lost.");
+            EXPECT_FALSE(out.data);
+            EXPECT_EQ(out.calls, 1);
+        }
+    }
+    // A head that ended, then a clean close, is an answer whose body ran to the close.
+    RawServer whole("HTTP/1.1 200 OK\r\nX-Note: whole\r\n\r\nto the end");
+    const Outcome out = send(*session, request(whole.url("http")));
+    ASSERT_FALSE(out.error) << out.error->localizedDescription;
+    EXPECT_EQ(out.status(), 200);
+    EXPECT_EQ(out.body(), "to the end");
+}
+
+// A body's length must be one length: fields that disagree, or a length that is no number a
+// transfer counts, make a bad answer, as does a head past what the session reads (one line, the
+// status line too, or the whole). Each one has its own reason beside the bad answer's error.
+TEST(URLSessionFailures, HeadsThatFrameNoBodyOrPassTheirBoundsAreBadAnswers) {
+    std::string longHead = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; longHead.size() < 1600 * 1024; ++i) longHead += "X-Fill-" + std::to_string(i) + ": " + std::string(1000, 'f') + "\r\n";
+    struct Case {
+        std::string name;
+        std::string reply;
+        std::string reason;
+    };
+    const std::string disagree = "the answer's Content-Length fields disagree";
+    const std::string noLength = "the answer's Content-Length is not a length the session reads";
+    const std::string longLine = "the answer has a line longer than the session reads";
+    const Case cases[] = {
+        {"two lengths that disagree", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nokk", disagree},
+        {"two lengths that disagree, the longer first", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 2\r\n\r\nok", disagree},
+        {"a list of lengths that disagree", "HTTP/1.1 200 OK\r\nContent-Length: 2, 3\r\n\r\nok", noLength},
+        {"a length of 23 digits", "HTTP/1.1 200 OK\r\nContent-Length: 12345678901234567890123\r\n\r\nok", noLength},
+        {"a header line of 150 KB", "HTTP/1.1 200 OK\r\nX-Long: " + std::string(150 * 1024, 'l') + "\r\nContent-Length: 2\r\n\r\nok",
+         longLine},
+        {"a status line of 200 KB", "HTTP/1.1 200 " + std::string(200 * 1024, 'O') + "\r\nContent-Length: 2\r\n\r\nok", longLine},
+        {"a head of 1.6 MB", longHead + "Content-Length: 2\r\n\r\nok", "the answer's head is longer than the session reads"},
+    };
+    auto session = mainSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer server(c.reply);
+        const Outcome out = send(*session, request(server.url("http")));
+        ASSERT_TRUE(out.error);
+        EXPECT_EQ(out.error->code, sdk::URLError::badServerResponse);
+        EXPECT_EQ(out.error->localizedDescription, "The server returned a bad response.");
+        EXPECT_EQ(out.error->userInfo.count("NSDebugDescription") ? out.error->userInfo.at("NSDebugDescription") : "", c.reason);
+        EXPECT_FALSE(out.data);
+        EXPECT_FALSE(out.response);
+        EXPECT_EQ(out.calls, 1);
+    }
+    // Lengths that agree, in two fields or in one list, frame the body as one does.
+    for (const std::string lengths : {"Content-Length: 2\r\nContent-Length: 2\r\n", "Content-Length: 2, 2\r\n"}) {
+        SCOPED_TRACE(lengths);
+        RawServer server("HTTP/1.1 200 OK\r\n" + lengths + "\r\nok");
+        const Outcome out = send(*session, request(server.url("http")));
+        ASSERT_FALSE(out.error) << out.error->localizedDescription;
+        EXPECT_EQ(out.body(), "ok");
+    }
+}
+
 // With ZV_NET_LOOPBACK_ONLY=1 (the walks against the local back end) only the loopback is
 // reached: any other host fails as one that cannot be found, without being looked up.
 TEST(URLSessionFailure, LoopbackOnlyRefusesEveryOtherHost) {

@@ -4,8 +4,12 @@
 //   GET    /_control/faults   the faults still waiting, each with the calls that met it so far ("met")
 //   DELETE /_control/faults   none any more
 //   POST   /_control/reset    the collections back to the fixtures, and no faults
+//   POST   /_control/abort    the back end ends at once on SIGABRT, as a crash would (for the
+//                             tests of what sees the back end end)
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <cstdlib>
 
 #include "LocalBackend.h"
 #include "Runtime.h"
@@ -56,6 +60,10 @@ const RouteRegistration registration("control", [](httplib::Server& server, cons
         runtime->state.reset();
         runtime->acting.reset();
         answer(res, 200, {{"reset", true}});
+    });
+    server.Post(std::string(kControlPath) + "/abort", [](const httplib::Request& req, httplib::Response& res) {
+        if (!fromLoopback(req, res)) return;
+        std::abort();
     });
 });
 

@@ -1,5 +1,5 @@
 // GatedServer.cpp — the gate (one thread over every connection still sending its request, by
-// epoll) and the workers that handle the requests it lets through.
+// epoll) and the workers that handle the requests it lets through, shared out among clients.
 #include "GatedServer.h"
 
 #include <algorithm>
@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cctype>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <mutex>
@@ -132,13 +135,10 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The body a request head announces, as the gate waits for it: its length when the head frames
-// it by a "Content-Length" (every one the same plain number) and by nothing else; none otherwise,
-// for a request whose body is never read (the server refuses it at once, 400 or 411) or that has
-// none.
-std::optional<std::uint64_t> announcedBodyLength(std::string_view head) {
-    std::optional<std::uint64_t> length;
-    bool unreadable = false;
+// Calls `field` with the name and the (trimmed) value of each header line of a request head, in
+// order, until it returns false.
+template <typename Field>
+void forEachHeaderField(std::string_view head, Field&& field) {
     std::size_t at = head.find('\n');
     while (at != std::string_view::npos && at + 1 < head.size()) {
         const std::size_t next = head.find('\n', at + 1);
@@ -146,20 +146,149 @@ std::optional<std::uint64_t> announcedBodyLength(std::string_view head) {
         at = next;
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
-        const std::string_view name = line.substr(0, colon);
-        if (equalsIgnoringCase(name, "Transfer-Encoding")) return std::nullopt;
-        if (!equalsIgnoringCase(name, "Content-Length")) continue;
-        const std::string_view value = trimmed(line.substr(colon + 1));
+        if (!field(line.substr(0, colon), trimmed(line.substr(colon + 1)))) return;
+    }
+}
+
+// The body a request head announces, as the gate waits for it: its length when the head frames
+// it by a "Content-Length" (every one the same plain number) and by nothing else; none otherwise,
+// for a request whose body is never read (the server refuses it at once, 400 or 411) or that has
+// none.
+std::optional<std::uint64_t> announcedBodyLength(std::string_view head) {
+    std::optional<std::uint64_t> length;
+    bool unreadable = false;
+    bool coded = false;
+    forEachHeaderField(head, [&](std::string_view name, std::string_view value) {
+        if (equalsIgnoringCase(name, "Transfer-Encoding")) {
+            coded = true;
+            return false;
+        }
+        if (!equalsIgnoringCase(name, "Content-Length")) return true;
         std::uint64_t read = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), read);
         if (value.empty() || ec != std::errc() || end != value.data() + value.size() || (length && *length != read)) {
             unreadable = true;
         }
         length = read;
-    }
-    if (unreadable) return std::nullopt;
+        return true;
+    });
+    if (coded || unreadable) return std::nullopt;
     return length;
 }
+
+}  // namespace
+
+// (Named, not anonymous: the gate holds the workers.)
+namespace gate_workers {
+
+// Whose request this is, as the workers share themselves out: its path (without the query) and
+// its "Authorization", if any; and whether it is a health check.
+struct RequestKey {
+    std::string clientRoute;
+    bool health = false;
+};
+
+RequestKey keyOf(std::string_view head) {
+    RequestKey key;
+    const std::string_view requestLine = head.substr(0, head.find('\n'));
+    const std::size_t start = requestLine.find(' ');
+    if (start == std::string_view::npos) return key;
+    std::string_view target = requestLine.substr(start + 1);
+    target = target.substr(0, target.find(' '));
+    const std::string_view path = target.substr(0, target.find('?'));
+    key.health = path == "/health";
+    key.clientRoute.assign(path);
+    forEachHeaderField(head, [&](std::string_view name, std::string_view value) {
+        if (!equalsIgnoringCase(name, "Authorization")) return true;
+        key.clientRoute += '\n';
+        key.clientRoute += value;
+        return false;
+    });
+    return key;
+}
+
+// The workers that handle whole requests: first come, first served, except that the requests
+// of one client to one route never hold more than their share of the workers at once (the rest
+// of them wait while later requests of others are taken), and one more worker takes health
+// checks alone, however busy the others. Shutting down runs what is queued, then ends them.
+class Workers {
+public:
+    Workers(std::size_t count, std::size_t perClientRoute) : perClientRoute_(perClientRoute) {
+        for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { run(false); });
+        threads_.emplace_back([this] { run(true); });
+    }
+    ~Workers() { shutdown(); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    void enqueue(RequestKey key, std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back({std::move(key), std::move(job)});
+        }
+        changed_.notify_all();
+    }
+
+    void shutdown() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (auto& thread : threads_) thread.join();
+        threads_.clear();
+    }
+
+private:
+    struct Job {
+        RequestKey key;
+        std::function<void()> run;
+    };
+
+    // Under `mutex_`.
+    bool mayTake(const Job& job, bool healthOnly) const {
+        if (job.key.health) return true;
+        if (healthOnly) return false;
+        const auto busy = busy_.find(job.key.clientRoute);
+        return busy == busy_.end() || busy->second < perClientRoute_;
+    }
+
+    void run(bool healthOnly) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            const auto next = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return mayTake(job, healthOnly); });
+            if (next != jobs_.end()) {
+                Job job = std::move(*next);
+                jobs_.erase(next);
+                ++busy_[job.key.clientRoute];
+                lock.unlock();
+                job.run();
+                job.run = nullptr;  // what it holds goes before its worker counts as free
+                lock.lock();
+                if (auto busy = busy_.find(job.key.clientRoute); busy != busy_.end() && --busy->second == 0) busy_.erase(busy);
+                changed_.notify_all();
+                continue;
+            }
+            const bool nothingLeft = healthOnly ? true : jobs_.empty();
+            if (stopping_ && nothingLeft) return;
+            changed_.wait(lock);
+        }
+    }
+
+    const std::size_t perClientRoute_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;
+    std::unordered_map<std::string, std::size_t> busy_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace gate_workers
+
+namespace {
+
+using gate_workers::Workers;
 
 std::string refusal(int status, std::string_view reason) {
     const std::string body = "{\"error\":\"" + std::string(reason) + "\"}";
@@ -198,7 +327,7 @@ struct GatedServer::Gate {
     int epoll = -1;
     int wake = -1;
     std::thread thread;
-    std::unique_ptr<httplib::ThreadPool> workers;
+    std::unique_ptr<Workers> workers;
     std::atomic<bool> stopping{false};
     std::unordered_map<int, Pending> pending;  // the gate's thread only
     // What `pending` holds in all; what the requests handed to the workers hold, until each one's
@@ -239,7 +368,7 @@ struct GatedServer::Gate {
         event.data.fd = wake;
         ::epoll_ctl(epoll, EPOLL_CTL_ADD, wake, &event);
         stopping.store(false);
-        workers = std::make_unique<httplib::ThreadPool>(kRequestWorkerCount);
+        workers = std::make_unique<Workers>(kRequestWorkerCount, kMaxWorkersPerClientRoute);
         thread = std::thread([this] { run(); });
         running = true;
         return true;
@@ -257,7 +386,7 @@ struct GatedServer::Gate {
     }
 
     void stop() {
-        std::unique_ptr<httplib::ThreadPool> pool;
+        std::unique_ptr<Workers> pool;
         {
             std::lock_guard lock(mutex);
             if (!running) return;
@@ -321,12 +450,13 @@ struct GatedServer::Gate {
         ::epoll_ctl(epoll, EPOLL_CTL_DEL, fd, nullptr);
         const int flags = ::fcntl(fd, F_GETFL);
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        gate_workers::RequestKey key = gate_workers::keyOf(std::string_view(connection.held).substr(0, std::min(connection.headEnd, connection.held.size())));
         // The request's bytes move from the gate's count to the workers' in one step.
         auto handed = std::make_shared<HandedRequest>(handedBytes, std::move(connection.held));
         account(connection);
         pending.erase(fd);
         GatedServer* server = &owner;
-        workers->enqueue([server, fd, handed]() mutable {
+        workers->enqueue(std::move(key), [server, fd, handed]() mutable {
             server->serve(fd, std::move(handed->request));
             handed.reset();
         });

@@ -1,7 +1,8 @@
 // GatedServer.h — the back end's HTTP server: a connection reaches a worker only once its whole
 // request has come (its head, within a deadline and within bounds on its header lines and bytes,
 // and then the body its length announces), so that slow or idle clients, however many, never keep
-// the others waiting. What the gate holds of requests still arriving is bounded as a whole.
+// the others waiting. What the gate holds of requests still arriving is bounded as a whole, and
+// no client's requests to one route hold every worker.
 #pragma once
 
 #include <httplib.h>
@@ -25,6 +26,11 @@ inline constexpr std::size_t kMaxRequestHeaderCount = 100;
 // How many requests are handled at once; connections still sending their requests wait apart,
 // as many as the process may open.
 inline constexpr std::size_t kRequestWorkerCount = 16;
+// The most workers the requests of one client to one route (one path with one "Authorization")
+// hold at once, so that a slow route (a fault's delay) leaves workers to everyone else: its
+// further requests wait while later ones of others are handled. A health check has a worker of
+// its own besides.
+inline constexpr std::size_t kMaxWorkersPerClientRoute = kRequestWorkerCount - kRequestWorkerCount / 4;
 // The most the server holds, in all, of the requests it has not answered yet: those still
 // arriving (their heads and bodies, as allocated) and the whole ones handed to the workers, which
 // count until their worker is done with them. Past it the arriving body that holds the most is

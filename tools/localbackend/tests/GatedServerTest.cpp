@@ -415,6 +415,52 @@ TEST(GatedServerHeldBytes, WholeRequestsWithTheWorkersCountAgainstTheBound) {
     for (int client : clients) ::close(client);
 }
 
+// Slow requests of one client to one route, more than all the workers, hold no more than their
+// share of them: while they are still held, a health check, another route and another client's
+// request to the same route are each answered; the rest of the slow ones are handled as the held
+// ones end.
+TEST(GatedServerWorkers, SlowRequestsOfOneClientAndRouteLeaveWorkersToTheOthers) {
+    KeptHandlers slow;
+    GatedServerAlone gate(LocalBackend::kMaxHeldRequestBytes, [&](httplib::Server& server) {
+        server.Get("/slow", [&](const httplib::Request& req, httplib::Response& res) {
+            if (req.get_header_value("Authorization") != "Bearer other") slow.handle();
+            res.set_content("slow", "text/plain");
+        });
+        server.Get("/other", [](const httplib::Request&, httplib::Response& res) { res.set_content("other", "text/plain"); });
+    });
+    ASSERT_GT(gate.port(), 0);
+    const std::string slowRequest = "GET /slow?n=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer one\r\n\r\n";
+    constexpr std::size_t kSlowClients = LocalBackend::kRequestWorkerCount + 1;
+    std::vector<int> clients;
+    for (std::size_t i = 0; i < kSlowClients; ++i) {
+        const int fd = connectTo(gate.port());
+        ASSERT_GE(fd, 0);
+        clients.push_back(fd);
+        ASSERT_TRUE(sendAll(fd, slowRequest));
+    }
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return slow.entered() >= static_cast<int>(LocalBackend::kMaxWorkersPerClientRoute); }, kPatienceSeconds));
+    EXPECT_EQ(exchange(gate.port(), kHealth), "HTTP/1.1 200 OK");
+    EXPECT_EQ(exchange(gate.port(), "GET /other HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer one\r\n\r\n"),
+              "HTTP/1.1 200 OK");
+    EXPECT_EQ(exchange(gate.port(), "GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer other\r\n\r\n"),
+              "HTTP/1.1 200 OK");
+    // All of that while the slow ones were held: none of them has been answered yet, and no more
+    // of them than their share has reached a worker.
+    std::vector<std::string> answers(clients.size());
+    readAnswers(clients, answers);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), std::string()), static_cast<std::ptrdiff_t>(kSlowClients));
+    EXPECT_EQ(slow.entered(), static_cast<int>(LocalBackend::kMaxWorkersPerClientRoute));
+    slow.release();
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        if (answers[i].empty()) {
+            EXPECT_EQ(statusLineOf(clients[i]), "HTTP/1.1 200 OK") << "client " << i;
+        }
+        ::close(clients[i]);
+    }
+    EXPECT_EQ(slow.entered(), static_cast<int>(kSlowClients));
+}
+
 // A request that frames its body both with a length and with a transfer coding is refused 400
 // before anything is routed.
 TEST_F(GatedServerTest, ABodyWithTwoFramingsIsRefused) {

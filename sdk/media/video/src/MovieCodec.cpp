@@ -2,15 +2,21 @@
 // libswscale. Every FFmpeg object is owned by a small guard so each path releases what it made.
 // This is a library of its own, loaded by the media library the first time a movie is touched:
 // FFmpeg and the hundred libraries behind it stay out of a process that never plays one.
+#include <sdk/media/ImageDecoder.h>
 #include <sdk/media/VideoComposer.h>
 
 #include "MediaLibraries.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -33,7 +39,6 @@ std::string describe(int status) {
     return buffer;
 }
 
-struct InputDeleter { void operator()(AVFormatContext* c) const { avformat_close_input(&c); } };
 struct CodecDeleter { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
 struct FrameDeleter { void operator()(AVFrame* f) const { av_frame_free(&f); } };
 struct PacketDeleter { void operator()(AVPacket* p) const { av_packet_free(&p); } };
@@ -44,21 +49,106 @@ struct OutputDeleter {
         avformat_free_context(c);
     }
 };
-using Input = std::unique_ptr<AVFormatContext, InputDeleter>;
 using Codec = std::unique_ptr<AVCodecContext, CodecDeleter>;
 using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
 using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
 using Scale = std::unique_ptr<SwsContext, ScaleDeleter>;
 using Output = std::unique_ptr<AVFormatContext, OutputDeleter>;
 
-Result<Input, Error> openInput(const std::string& path) {
-    AVFormatContext* raw = nullptr;
-    int status = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
-    if (status < 0) return failure(makeError(1, "The movie could not be opened: " + describe(status)));
-    Input input(raw);
-    status = avformat_find_stream_info(input.get(), nullptr);
-    if (status < 0) return failure(makeError(2, "The movie's tracks could not be read: " + describe(status)));
-    return input;
+// The containers movies are read from: QuickTime and MPEG-4 and their kin, one demuxer in
+// libavformat. A playlist, a concatenation script or any other format that names further files
+// or addresses is never read.
+constexpr const char* kMovieFormats = "mov,mp4,m4a,3gp,3g2,mj2";
+
+// A movie file opened for reading: its bytes reach the demuxer through a reader of our own over
+// the one file, so that nothing the file says can make libavformat open another file or address.
+class Input {
+public:
+    Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    Input(Input&& other) noexcept { *this = std::move(other); }
+    Input& operator=(Input&& other) noexcept {
+        std::swap(context_, other.context_);
+        std::swap(io_, other.io_);
+        std::swap(file_, other.file_);
+        return *this;
+    }
+    ~Input() {
+        // Closing a context with a reader of its own leaves the reader to its maker.
+        if (context_) avformat_close_input(&context_);
+        if (io_) {
+            av_freep(&io_->buffer);
+            avio_context_free(&io_);
+        }
+        if (file_) std::fclose(file_);
+    }
+    AVFormatContext* get() const { return context_; }
+    AVFormatContext* operator->() const { return context_; }
+
+    static Result<Input, Error> open(const std::string& path) {
+        Input input;
+        input.file_ = std::fopen(path.c_str(), "rb");
+        if (!input.file_) return failure(makeError(1, "The movie could not be opened: " + describe(AVERROR(errno))));
+        constexpr int kBufferSize = 64 * 1024;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+        if (buffer) input.io_ = avio_alloc_context(buffer, kBufferSize, 0, input.file_, &readFile, nullptr, &seekFile);
+        if (!input.io_) {
+            av_free(buffer);
+            return failure(makeError(9, "No memory for a movie."));
+        }
+        input.context_ = avformat_alloc_context();
+        if (!input.context_) return failure(makeError(9, "No memory for a movie."));
+        input.context_->pb = input.io_;
+        input.context_->flags |= AVFMT_FLAG_CUSTOM_IO;
+        input.context_->io_open = &refuseNestedOpen;
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "format_whitelist", kMovieFormats, 0);
+        av_dict_set(&options, "protocol_whitelist", "none", 0);
+        int status = avformat_open_input(&input.context_, nullptr, av_find_input_format("mov"), &options);
+        av_dict_free(&options);
+        // (A context that failed to open is freed by libavformat.)
+        if (status < 0) return failure(makeError(1, "The movie could not be opened: " + describe(status)));
+        status = avformat_find_stream_info(input.context_, nullptr);
+        if (status < 0) return failure(makeError(2, "The movie's tracks could not be read: " + describe(status)));
+        return input;
+    }
+
+private:
+    static int readFile(void* opaque, uint8_t* buffer, int size) {
+        const std::size_t n = std::fread(buffer, 1, static_cast<std::size_t>(size), static_cast<FILE*>(opaque));
+        if (n == 0) return std::ferror(static_cast<FILE*>(opaque)) ? AVERROR(EIO) : AVERROR_EOF;
+        return static_cast<int>(n);
+    }
+    static int64_t seekFile(void* opaque, int64_t offset, int whence) {
+        auto* file = static_cast<FILE*>(opaque);
+        whence &= ~AVSEEK_FORCE;
+        if (whence == AVSEEK_SIZE) {
+            struct stat info {};
+            return ::fstat(::fileno(file), &info) == 0 ? static_cast<int64_t>(info.st_size) : AVERROR(errno);
+        }
+        if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return AVERROR(EINVAL);
+        if (::fseeko(file, static_cast<off_t>(offset), whence) != 0) return AVERROR(errno);
+        return static_cast<int64_t>(::ftello(file));
+    }
+    // A movie's reference to another file or address (a track's external data) is never followed.
+    static int refuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
+
+    AVFormatContext* context_ = nullptr;
+    AVIOContext* io_ = nullptr;
+    FILE* file_ = nullptr;
+};
+
+Result<Input, Error> openInput(const std::string& path) { return Input::open(path); }
+
+// Whether a picture of `width` × `height` is within the pixels an image may have.
+bool fitsPixelCap(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= static_cast<int64_t>(defaultMaxPixelCount) / height;
+}
+
+Error tooLargeError(int width, int height) {
+    return makeError(12, "The movie's pictures (" + std::to_string(width) + " × " + std::to_string(height) +
+                             ") are larger than a picture may be.");
 }
 
 double snap(double value) {
@@ -87,7 +177,11 @@ AffineTransform displayTransform(const AVStream* stream) {
 Result<Codec, Error> openDecoder(const AVStream* stream) {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec) return failure(makeError(3, "No decoder for the movie's pictures."));
+    if (!fitsPixelCap(stream->codecpar->width, stream->codecpar->height)) {
+        return failure(tooLargeError(stream->codecpar->width, stream->codecpar->height));
+    }
     Codec context(avcodec_alloc_context3(codec));
+    if (context) context->max_pixels = static_cast<int64_t>(defaultMaxPixelCount);
     if (!context || avcodec_parameters_to_context(context.get(), stream->codecpar) < 0 ||
         avcodec_open2(context.get(), codec, nullptr) < 0) {
         return failure(makeError(3, "The movie's decoder could not be opened."));
@@ -250,6 +344,10 @@ Result<MovieInfo, Error> probe(const std::string& path) {
     const int video = av_find_best_stream(input.value().get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (video >= 0) {
         const AVStream* stream = context->streams[video];
+        // A movie whose pictures pass an image's cap is not one that can be shown.
+        if (!fitsPixelCap(stream->codecpar->width, stream->codecpar->height)) {
+            return failure(tooLargeError(stream->codecpar->width, stream->codecpar->height));
+        }
         info.hasVideo = true;
         info.width = stream->codecpar->width;
         info.height = stream->codecpar->height;
@@ -437,8 +535,14 @@ Result<Image, Error> readFrame(const std::string& path, int index) {
     Packet packet(av_packet_alloc());
     Frame frame(av_frame_alloc());
     int seen = 0;
+    std::optional<Error> tooLarge;
     auto take = [&]() -> std::optional<Image> {
         while (avcodec_receive_frame(decoder.value().get(), frame.get()) >= 0) {
+            // A frame larger than its track said is refused before its pixels are made.
+            if (!fitsPixelCap(frame->width, frame->height)) {
+                tooLarge = tooLargeError(frame->width, frame->height);
+                return std::nullopt;
+            }
             if (seen++ == index) return toRGBA(frame.get());
             av_frame_unref(frame.get());
         }
@@ -447,11 +551,13 @@ Result<Image, Error> readFrame(const std::string& path, int index) {
     while (av_read_frame(in, packet.get()) >= 0) {
         if (packet->stream_index == videoIndex && avcodec_send_packet(decoder.value().get(), packet.get()) >= 0) {
             if (auto image = take()) return std::move(*image);
+            if (tooLarge) return failure(std::move(*tooLarge));
         }
         av_packet_unref(packet.get());
     }
     avcodec_send_packet(decoder.value().get(), nullptr);
     if (auto image = take()) return std::move(*image);
+    if (tooLarge) return failure(std::move(*tooLarge));
     return failure(makeError(11, "The movie has no such frame."));
 }
 

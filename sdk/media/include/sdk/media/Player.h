@@ -1,13 +1,16 @@
 // Player.h — a movie player on the sdk clock: the item's duration is read from the movie file
 // (libavformat), its time runs on the shared clock while playing and stops at the end, where it
 // tells its observers once. An http(s) movie is fetched first, off the main queue, through the
-// shared URL session (which keeps the transport rule) into a temporary file the item owns; until
-// it has arrived the item's status is unknown and its time stands still, and a fetch that fails
-// (no answer, an error page, a dropped connection, bytes that are no movie) leaves the item and
-// the player failed with the error. A player layer shows the frame its player stands at; a
+// shared URL session (which keeps the transport rule) into a temporary file the item owns (once
+// for all the players of one item); until it has arrived the item's status is unknown and its
+// time stands still, and a fetch that fails (no answer, an error page, a dropped connection,
+// bytes that are no movie, pictures past an image's cap) leaves the item and every player of it
+// failed with the error, and no copy on disk. Copies that ended runs left are cleared before a
+// fetch. A player layer shows the frame its player stands at; a
 // looper plays an item again and again.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +22,9 @@
 #include <sdk/ui/Layer.h>
 
 namespace sdk {
+
+class Player;
+class URLSessionDataTask;
 
 class PlayerItem {
 public:
@@ -55,9 +61,12 @@ private:
     std::optional<Error> error_;
     std::string localPath_;
     bool ownsLocalFile_ = false;
+    // The one fetch of a remote movie, shared by every player of the item, and the players
+    // waiting for it (told its end, each in turn); the number tells a fetch from one cancelled.
+    std::shared_ptr<URLSessionDataTask> fetch_;
+    std::uint64_t fetchNumber_ = 0;
+    std::vector<std::weak_ptr<Player>> waiting_;
 };
-
-class URLSessionDataTask;
 
 class PlayerLayer;
 
@@ -98,9 +107,14 @@ private:
     void refreshLayers();
     // Starts fetching the current item when it is a remote movie; cancels any earlier fetch.
     void loadCurrentItem();
-    void finishLoading(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error);
+    // Stops waiting for the current item's fetch; the fetch ends once no player waits for it.
+    void stopWaitingForFetch();
+    // The item's fetch has ended: the item opens the movie or fails, and every player waiting
+    // for it hears its status.
+    static void finishFetch(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error);
+    void finishLoading(const std::shared_ptr<PlayerItem>& item);
     // Time runs while playing, except while the item's movie is still on its way.
-    bool timeRuns() const { return playing_ && !loadTask_; }
+    bool timeRuns() const { return playing_ && !loading_; }
     std::vector<std::weak_ptr<PlayerLayer>> layers_;
 
     std::shared_ptr<PlayerItem> item_;
@@ -113,7 +127,8 @@ private:
     std::shared_ptr<Timer> endTimer_;
     std::vector<std::function<void()>> endObservers_;
     std::vector<std::function<void(PlayerItem::Status)>> statusObservers_;
-    std::shared_ptr<URLSessionDataTask> loadTask_;
+    // Waiting for the current item's movie to arrive.
+    bool loading_ = false;
 };
 
 // Shows its player's picture: the movie's frame at the player's time, read again each time the
