@@ -184,6 +184,7 @@ std::string VizBadge::describedText() const { return style_ == Style::number && 
 
 sdk::Size VizBadge::intrinsicContentSize() const {
     if (style_ == Style::dot) return {VizSizes::micro, VizSizes::micro};
+    if (style_ == Style::mark) return {VizSizes::small, VizSizes::small};
     const double digits = value_ ? static_cast<double>(std::to_string(*value_).size()) : 1;
     return {std::max(VizSizes::small, 8 + digits * 7), VizSizes::small};
 }
