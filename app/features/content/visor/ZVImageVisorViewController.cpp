@@ -49,6 +49,8 @@ ZVImageEditorViewController::~ZVImageEditorViewController() {
 void ZVImageEditorViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = "visor.editor";
+    // The visor shows through, darkened by the backdrop while the keys are up.
+    view()->setBackgroundColor(sdk::Color::clear());
     backView = sdk::View::make<sdk::Control>();
     backView->setBackgroundColor(sdk::Color::rgba(0, 0, 0, 0.6));
     backView->accessibilityIdentifier = "visor.editor.backdrop";

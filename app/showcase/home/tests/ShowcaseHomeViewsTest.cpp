@@ -325,6 +325,12 @@ TEST_F(ShowcaseHomeViewsTest, TheSearchFieldAndItsIconButtonEachTellTheDelegate)
     EXPECT_DOUBLE_EQ(field.x(), 8);
     EXPECT_DOUBLE_EQ(field.width(), 390 - 16);
     EXPECT_GT(field.height(), 0);
+    // The icon inside the field, at its trailing end, on its middle line.
+    EXPECT_EQ(search->searchButton->superview(), search->textField);
+    const auto icon = search->searchButton->frame();
+    EXPECT_GT(icon.width(), 0);
+    EXPECT_DOUBLE_EQ(icon.x() + icon.width(), field.width() - VizDS::ui::VizTextField::trailingInset);
+    EXPECT_DOUBLE_EQ(icon.y() + icon.height() / 2, field.height() / 2);
 
     ASSERT_TRUE(sdk::finder::tap(search->textField));
     EXPECT_EQ(taps->field, 1);

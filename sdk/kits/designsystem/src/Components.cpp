@@ -126,10 +126,25 @@ VizTextField::VizTextField(AvailableTheme theme) : theme_(theme) {
 }
 
 void VizTextField::configureTrailingButton(std::shared_ptr<sdk::Button> button) {
+    if (trailing_ && trailing_ != button) trailing_->removeFromSuperview();
     trailing_ = std::move(button);
     rightView = trailing_;
     rightViewMode = ViewMode::always;
+    if (trailing_) {
+        trailing_->translatesAutoresizingMaskIntoConstraints = true;
+        addSubview(trailing_);
+    }
+    setNeedsLayout();
     record("trailingButton");
+}
+
+void VizTextField::layoutSubviews() {
+    sdk::TextField::layoutSubviews();
+    if (!trailing_ || trailing_->superview().get() != this) return;
+    auto size = trailing_->intrinsicContentSize();
+    const double side = std::min(bounds().height(), size.height > 0 ? size.height : VizSizes::standard);
+    const double width = size.width > 0 ? size.width : side;
+    trailing_->setFrame(sdk::Rect{bounds().width() - trailingInset - width, (bounds().height() - side) / 2, width, side});
 }
 
 VizSelect::VizSelect(std::shared_ptr<VizTextField> textField, AvailableTheme theme)

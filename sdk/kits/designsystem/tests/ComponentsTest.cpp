@@ -632,13 +632,20 @@ namespace components_text_field_test {
 namespace {
 
 TEST(VizTextFieldTest, KeepsItsThemeAndShowsItsTrailingButtonAlways) {
-    VizDS::ui::VizTextField field(VizDS::AvailableTheme::onPrimary);
+    auto owned = std::make_shared<VizDS::ui::VizTextField>(VizDS::AvailableTheme::onPrimary);
+    auto& field = *owned;
     auto button = std::make_shared<sdk::Button>();
     field.configureTrailingButton(button);
     EXPECT_EQ(field.theme(), VizDS::AvailableTheme::onPrimary);
     EXPECT_EQ(field.rightView, button);
     EXPECT_EQ(field.rightViewMode, sdk::TextField::ViewMode::always);
     EXPECT_EQ(field.settings(), (std::vector<std::string>{"theme 16", "trailingButton"}));
+    // The button stands in the field, at its trailing end, on its middle line.
+    EXPECT_EQ(button->superview(), owned);
+    field.setFrame({0, 0, 300, 48});
+    field.layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(button->frame().x() + button->frame().width(), 300 - VizDS::ui::VizTextField::trailingInset);
+    EXPECT_DOUBLE_EQ(button->frame().y() + button->frame().height() / 2, 24);
 }
 
 }  // namespace

@@ -139,9 +139,11 @@ class VizTextField : public sdk::TextField, public RecordedSettings {
 public:
     explicit VizTextField(AvailableTheme theme = AvailableTheme::onPrimary);
     AvailableTheme theme() const { return theme_; }
-    // The button shown at the field's trailing end, always.
+    // The button shown at the field's trailing end, always, centred on its height.
     void configureTrailingButton(std::shared_ptr<sdk::Button> button);
     const std::shared_ptr<sdk::Button>& trailingButton() const { return trailing_; }
+    static constexpr double trailingInset = 8;
+    void layoutSubviews() override;
 
 private:
     AvailableTheme theme_;
