@@ -14,26 +14,14 @@ The default folder is the content area's own pictures folder."""
 
 import math
 import os
-import struct
 import sys
-import zlib
 
-SAMPLES = 4
+# The shapes' helpers and the supersampled PNG writer are the selling framework's tool's.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rovada_icons import inside_triangle, png, render, segment_distance  # noqa: E402
+
 SIZE = 90
 WHITE = (0xFF, 0xFF, 0xFF)
-
-
-def segment_distance(x, y, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(x - (ax + t * dx), y - (ay + t * dy))
-
-
-def inside_triangle(x, y, a, b, c):
-    def side(p, q):
-        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
-    s1, s2, s3 = side(a, b), side(b, c), side(c, a)
-    return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
 
 
 def back(x, y):
@@ -62,31 +50,6 @@ def rotate(x, y):
     if inside_triangle(x, y, (0.28, 0.86), (0.10, 0.70), (0.30, 0.64)):
         return WHITE
     return None
-
-
-def render(shape, size):
-    rows = []
-    n = SAMPLES * SAMPLES
-    for py in range(size):
-        row = bytearray([0])
-        for px in range(size):
-            r = g = b = a = 0
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    colour = shape((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size)
-                    if colour:
-                        r, g, b, a = r + colour[0], g + colour[1], b + colour[2], a + 1
-            row += bytes((r // a, g // a, b // a, round(255 * a / n))) if a else bytes(4)
-        rows.append(bytes(row))
-    return b"".join(rows)
-
-
-def png(pixels, size):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
 
 
 PICTURES = (
