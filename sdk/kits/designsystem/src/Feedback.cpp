@@ -156,8 +156,8 @@ void VizSnackbarView::layoutSubviews() {
 VizBadge::VizBadge(Style style, int color, AvailableTheme theme) : style_(style), color_(color), theme_(theme) {
     record("init(style:" + std::to_string(static_cast<int>(style)) + ",color:" + std::to_string(color) +
            ",theme:" + std::to_string(rawValue(theme)) + ")");
-    // A mark is in its theme's colour; the dot and the count call for attention.
-    setBackgroundColor(style == Style::mark ? colors(theme).primary : VizColors::alert());
+    // A mark is in the design system's primary colour; the dot and the count call for attention.
+    setBackgroundColor(style == Style::mark ? VizColors::primary() : VizColors::alert());
     layer()->cornerRadius = VizSizes::tiny / 2;
     // A number badge shows once it has something to count.
     setHidden(style == Style::number);

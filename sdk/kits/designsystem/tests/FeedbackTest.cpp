@@ -33,7 +33,7 @@ TEST(VizBadge, AMarkStandsWithoutACount) {
     const auto size = mark->intrinsicContentSize();
     EXPECT_GT(size.width, 0);
     EXPECT_DOUBLE_EQ(size.width, size.height);
-    EXPECT_EQ(mark->backgroundColor(), colors(AvailableTheme::onPrimary).primary);
+    EXPECT_EQ(mark->backgroundColor(), VizColors::primary());
     EXPECT_EQ(mark->settings().front(), "init(style:2,color:0,theme:16)");
 }
 
