@@ -114,6 +114,11 @@ void BasketContextView::setupViews() {
     crossSellCategoryButton->addAction([weak](sdk::Control&) {
         if (auto view = weak.lock()) view->crossSellCategoryButtonTap();
     }, sdk::ControlEvent::touchUpInside);
+    linkIcon = VizDS::ui::VizBadge::make(VizDS::ui::VizBadge::Style::mark, 0, VizDS::AvailableTheme::onPrimary);
+    linkIcon->accessibilityIdentifier = "linkIcon";
+    linkIcon->isUserInteractionEnabled = false;
+    linkIcon->translatesAutoresizingMaskIntoConstraints = false;
+    crossSellCategoryButton->addSubview(linkIcon);
     linkLabel = here::label("", 9, 0, VizDS::VizColors::link(), "linkLabel");
     crossSellCategoryButton->addSubview(linkLabel);
     linkLabel->translatesAutoresizingMaskIntoConstraints = false;
@@ -164,7 +169,9 @@ void BasketContextView::setupViews() {
     sdk::Constraint::activate({tableViewHeight, titleIndicatorView->widthAnchor().constraintEqualToConstant(8),
                                titleIndicatorView->heightAnchor().constraintEqualToConstant(20),
                                crossSellCategoryButton->heightAnchor().constraintEqualToConstant(40),
-                               linkLabel->leftAnchor().constraintEqualTo(crossSellCategoryButton->leftAnchor(), 24),
+                               linkIcon->leftAnchor().constraintEqualTo(crossSellCategoryButton->leftAnchor(), 24),
+                               linkIcon->centerYAnchor().constraintEqualTo(crossSellCategoryButton->centerYAnchor()),
+                               linkLabel->leftAnchor().constraintEqualTo(linkIcon->rightAnchor(), 8),
                                linkLabel->centerYAnchor().constraintEqualTo(crossSellCategoryButton->centerYAnchor())});
     basketEmptyView = BasketEmptyView::make(context);
     basketEmptyView->isAccessibilityElement = true;

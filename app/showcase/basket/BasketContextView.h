@@ -58,6 +58,7 @@ public:
     std::shared_ptr<VizDS::ui::VizButton> moreProductsButton;
     std::shared_ptr<sdk::View> linkButtonTopSeparator;
     std::shared_ptr<sdk::Button> crossSellCategoryButton;
+    std::shared_ptr<VizDS::ui::VizBadge> linkIcon;
     std::shared_ptr<sdk::Label> linkLabel;
     std::shared_ptr<sdk::View> linkButtonBottomSeparator;
     std::shared_ptr<sdk::Label> productsTotalLabel;

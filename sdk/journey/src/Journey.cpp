@@ -424,8 +424,11 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
             if (w.size() != 2 || w[1].quoted || !number(w[1].text, step.seconds)) return fail("sleep takes a number of seconds");
         } else if (verb == "hold") {
             step.kind = Step::Kind::hold;
-            if (w.size() != 3 || !targetFrom(w[1], step.target) || w[2].quoted || !number(w[2].text, step.seconds) || step.seconds <= 0)
-                return fail("hold takes a \"text\" or #identifier and a number of seconds");
+            const bool pictured = w.size() == 5 && !w[3].quoted && w[3].text == "snapshot";
+            if ((w.size() != 3 && !pictured) || !targetFrom(w[1], step.target) || w[2].quoted || !number(w[2].text, step.seconds) ||
+                step.seconds <= 0)
+                return fail("hold takes a \"text\" or #identifier, a number of seconds and maybe snapshot <name>");
+            if (pictured) step.text = safeName(w[4].text);
         } else {
             bool known = false;
             std::vector<std::string> texts;
@@ -917,6 +920,15 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 return false;
             }
             letTimePass();
+            // A picture asked for is taken while the finger is still down.
+            if (!step.text.empty()) {
+                Step picture = step;
+                picture.kind = Step::Kind::snapshot;
+                if (!runStep(picture, outcome, failure)) {
+                    press->fire(GestureRecognizer::State::ended);
+                    return false;
+                }
+            }
             press->fire(GestureRecognizer::State::ended);
             return true;
         }

@@ -465,7 +465,11 @@ TEST(JourneyParse, ReadsTheHoldStep) {
     EXPECT_EQ(steps.value()[0].kind, Step::Kind::hold);
     EXPECT_EQ(steps.value()[0].target, (Target{Target::Kind::identifier, "camera.shutter"}));
     EXPECT_DOUBLE_EQ(steps.value()[0].seconds, 3.5);
-    for (const char* wrong : {"hold #s\n", "hold #s \"3\"\n", "hold #s 0\n", "hold 3\n"}) {
+    EXPECT_TRUE(steps.value()[0].text.empty());
+    auto pictured = sdk::journey::parse("hold #camera.shutter 2 snapshot recording\n");
+    ASSERT_TRUE(pictured) << pictured.error().localizedDescription;
+    EXPECT_EQ(pictured.value()[0].text, "recording");
+    for (const char* wrong : {"hold #s\n", "hold #s \"3\"\n", "hold #s 0\n", "hold 3\n", "hold #s 2 snapshot\n", "hold #s 2 picture x\n"}) {
         SCOPED_TRACE(wrong);
         EXPECT_FALSE(sdk::journey::parse(wrong));
     }

@@ -1,6 +1,12 @@
 // ZVCameraButton.cpp — the shutter button and the camera's top bar.
 #include "features/content/camera/ZVCameraButton.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Color.h>
 
 namespace Zadovov {
@@ -12,33 +18,78 @@ std::optional<RecordButtonState> recordButtonStateFromRawValue(int raw) {
 
 ZVCameraButton::ZVCameraButton() : sdk::Button(sdk::Button::Type::system) {
     setBackgroundColor(sdk::Color::clear());
-    circleBorder = sdk::View::make();
-    circleBorder->setBackgroundColor(sdk::Color::rgba(1, 1, 1, 0.2));
-    circleBorder->isUserInteractionEnabled = false;
-    circleLayer = sdk::View::make();
-    circleLayer->setBackgroundColor(sdk::Color::hex("#ff6b0b"));
-    circleLayer->isUserInteractionEnabled = false;
+    // Leaving the application while recording empties the ring.
+    sdk::NotificationCenter::defaultCenter().addObserver(this, std::string(sdk::Application::didEnterBackgroundNotification),
+                                                         [this](const sdk::Notification&) { stopRecording(); });
 }
 
 ZVCameraButton::~ZVCameraButton() {
+    sdk::NotificationCenter::defaultCenter().removeObserver(this);
     if (progressTimer) progressTimer->invalidate();
+}
+
+std::shared_ptr<sdk::GradientLayer> ZVCameraButton::makeGradientLayer(sdk::Rect bounds) {
+    auto gradient = sdk::GradientLayer::make();
+    gradient->setFrame(bounds);
+    gradient->locations = {0, 1};
+    gradient->colors = {sdk::Color::whiteColor(), sdk::Color::whiteColor()};
+    return gradient;
+}
+
+void ZVCameraButton::draw(sdk::Rect rect) {
+    for (const auto& old : std::vector<std::shared_ptr<sdk::Layer>>{circleLayer, circleBorder, progressLayer, gradientMaskLayer})
+        if (old) old->removeFromSuperlayer();
+    if (gradientMaskLayer) gradientMaskLayer->setMask(nullptr);
+    layer()->removeAllAnimations();
+    setBackgroundColor(sdk::Color::clear());
+    const double w = rect.width(), h = rect.height();
+    const sdk::Point centre{rect.x() + w / 2, rect.y() + h / 2};
+    auto centred = [&](double width, double height) { return sdk::Rect{centre.x - width / 2, centre.y - height / 2, width, height}; };
+
+    circleLayer = sdk::Layer::make();
+    circleLayer->backgroundColor = sdk::Color::hex("#ff6b0b");
+    circleLayer->setFrame(centred(w / 1.5, w / 1.5));
+    circleLayer->cornerRadius = w / 1.5 * 0.5;
+    layer()->insertSublayer(circleLayer, 0);
+
+    circleBorder = sdk::Layer::make();
+    circleBorder->backgroundColor = sdk::Color::rgba(1, 1, 1, 0.2);
+    circleBorder->setFrame(centred(w - 1.5, h - 1.5));
+    circleBorder->cornerRadius = w * 0.5;
+    layer()->insertSublayer(circleBorder, 0);
+
+    gradientMaskLayer = makeGradientLayer(bounds());
+
+    // One full turn from the top, clockwise.
+    progressLayer = sdk::ShapeLayer::make();
+    progressLayer->setFrame(sdk::Rect{{0, 0}, bounds().size});
+    progressLayer->path = sdk::BezierPath::arc({w * 0.5, h * 0.5}, w / 3 * 1.2 + 2, 3 * M_PI / 2, 7 * M_PI / 2, true);
+    progressLayer->backgroundColor = sdk::Color::clear();
+    progressLayer->fillColor = std::nullopt;
+    progressLayer->strokeColor = sdk::Color::black();
+    progressLayer->lineWidth = 4;
+    progressLayer->strokeStart = 0;
+    progressLayer->strokeEnd = 0;
+    progressLayer->lineCap = sdk::ShapeLayer::LineCap::round;
+
+    // The ring lets the white gradient through: a white arc under the other two.
+    gradientMaskLayer->setMask(progressLayer);
+    layer()->insertSublayer(gradientMaskLayer, 0);
+    drawnSize_ = rect.size;
 }
 
 void ZVCameraButton::layoutSubviews() {
     sdk::Button::layoutSubviews();
-    if (!circleBorder->superview()) {
-        addSubview(circleBorder);
-        addSubview(circleLayer);
-    }
     const auto b = bounds();
-    const double grow = state_ == RecordButtonState::recording ? 1.2 : 1.0;
-    const double ring = state_ == RecordButtonState::recording ? 1.3 : 1.0;
-    const double disc = b.width() / 1.5 * grow;
-    const double border = (b.width() - 1.5) * ring;
-    circleBorder->setFrame({b.width() / 2 - border / 2, b.height() / 2 - border / 2, border, border});
-    circleBorder->layer()->cornerRadius = border / 2;
-    circleLayer->setFrame({b.width() / 2 - disc / 2, b.height() / 2 - disc / 2, disc, disc});
-    circleLayer->layer()->cornerRadius = disc / 2;
+    if (!circleLayer || !(drawnSize_ == b.size)) draw(b);
+    for (const auto& part : {circleLayer, circleBorder}) {
+        const auto size = part->frame().size;
+        part->setFrame({b.x() + b.width() / 2 - size.width / 2, b.y() + b.height() / 2 - size.height / 2, size.width, size.height});
+    }
+}
+
+void ZVCameraButton::setStrokeEnd(double value) {
+    if (progressLayer) progressLayer->strokeEnd = value;
 }
 
 void ZVCameraButton::setButtonState(RecordButtonState state) {
@@ -51,16 +102,37 @@ void ZVCameraButton::setButtonState(RecordButtonState state) {
         case RecordButtonState::idle:
             setAlpha(1);
             currentProgress = 0;
-            strokeEnd = 0;
+            setStrokeEnd(0);
             progress = 0;
             animate(false);
             break;
         case RecordButtonState::hidden: setAlpha(0); break;
     }
-    setNeedsLayout();
 }
 
 void ZVCameraButton::animate(bool recording) {
+    if (!circleLayer) draw(bounds());
+    circleLayer->contentsGravity = "center";
+    // Each change is an animation that keeps its last value; the layer takes that value too.
+    auto kept = [](sdk::Animation animation) {
+        animation.fillMode = sdk::Animation::FillMode::forwards;
+        animation.isRemovedOnCompletion = false;
+        return animation;
+    };
+    auto grow = [&](const std::shared_ptr<sdk::Layer>& target, double to, const std::string& key) {
+        const double from = recording ? 1.0 : to, end = recording ? to : 1.0;
+        sdk::Animation group;
+        group.kind = sdk::Animation::Kind::group;
+        group.duration = animationDuration;
+        group.animations = {kept(sdk::Animation::basic("transform.scale", from, end, animationDuration))};
+        target->addAnimation(kept(group), key);
+        target->affineTransform = sdk::AffineTransform::scale(end, end);
+    };
+    grow(circleLayer, 1.2, "circleAnimations");
+    grow(circleBorder, 1.3, "borderAnimations");
+    progressLayer->addAnimation(kept(sdk::Animation::basic("opacity", recording ? 0.0 : 1.0, recording ? 1.0 : 0.0, animationDuration)),
+                                "fade");
+    progressLayer->opacity = recording ? 1 : 0;
     // A new timer never runs beside an old one.
     if (progressTimer) {
         progressTimer->invalidate();
@@ -76,7 +148,7 @@ void ZVCameraButton::animate(bool recording) {
 
 void ZVCameraButton::updateProgress() {
     progress += tickStep;
-    strokeEnd = progress;
+    setStrokeEnd(progress);
     if (progress >= 1 && progressTimer) {
         progressTimer->invalidate();
         progressTimer.reset();
@@ -87,14 +159,14 @@ void ZVCameraButton::didTouchDown() { setButtonState(RecordButtonState::recordin
 
 void ZVCameraButton::didTouchUp() {
     if (!closeWhenFinished) return setButtonState(RecordButtonState::idle);
-    strokeEnd = 1;
+    setStrokeEnd(1);
     progress = 1;
     std::weak_ptr<ZVCameraButton> weak = std::static_pointer_cast<ZVCameraButton>(shared_from_this());
     sdk::View::animate(0.3, [weak] {
         if (auto self = weak.lock()) self->setButtonState(RecordButtonState::hidden);
     }, [weak](bool) {
         if (auto self = weak.lock()) {
-            self->strokeEnd = 0;
+            self->setStrokeEnd(0);
             self->progress = 0;
             self->currentProgress = 0;
         }
@@ -107,7 +179,7 @@ void ZVCameraButton::stopRecording() {
         progressTimer->invalidate();
         progressTimer.reset();
     }
-    strokeEnd = 0;
+    setStrokeEnd(0);
     progress = 0;
     currentProgress = 0;
 }
@@ -123,8 +195,7 @@ std::shared_ptr<sdk::View> ZVCameraTopBarViewController::backView() {
 std::shared_ptr<sdk::Button> ZVCameraTopBarViewController::backButton() {
     if (!backButton_) {
         backButton_ = sdk::Button::make();
-        backButton_->setTitle("‹");
-        backButton_->setTitleColor(sdk::Color::whiteColor());
+        backButton_->setImage(sdk::Image::named("back-camera"));
         backButton_->accessibilityIdentifier = "camera.back";
     }
     return backButton_;
@@ -133,8 +204,7 @@ std::shared_ptr<sdk::Button> ZVCameraTopBarViewController::backButton() {
 std::shared_ptr<sdk::Button> ZVCameraTopBarViewController::changeCameraButton() {
     if (!changeCameraButton_) {
         changeCameraButton_ = sdk::Button::make();
-        changeCameraButton_->setTitle("⟲");
-        changeCameraButton_->setTitleColor(sdk::Color::whiteColor());
+        changeCameraButton_->setImage(sdk::Image::named("rotate-camera"));
         changeCameraButton_->accessibilityIdentifier = "camera.switch";
     }
     return changeCameraButton_;
@@ -153,6 +223,7 @@ void ZVCameraTopBarViewController::viewDidLoad() {
         button->translatesAutoresizingMaskIntoConstraints = false;
         back->addSubview(button);
         sdk::Constraint::activate({button->topAnchor().constraintEqualTo(back->topAnchor(), 12),
+                                   button->bottomAnchor().constraintEqualTo(back->bottomAnchor(), -12),
                                    button->widthAnchor().constraintEqualToConstant(30),
                                    button->heightAnchor().constraintEqualToConstant(30),
                                    leading ? button->leadingAnchor().constraintEqualTo(back->leadingAnchor(), 22)

@@ -13,6 +13,7 @@
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/media/BitmapCanvas.h>
+#include <sdk/media/ScreenRenderer.h>
 #include <sdk/media/VideoComposer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
@@ -127,10 +128,79 @@ TEST(ZVCameraButton, StatesTicksAndOneTimerAtATime) {
     clock.advance(ZVCameraButton::tickInterval);
     button->stopRecording();
     EXPECT_EQ(button->progress, 0);
-    EXPECT_EQ(button->strokeEnd, 0);
+    ASSERT_NE(button->progressLayer, nullptr);
+    EXPECT_EQ(button->progressLayer->strokeEnd, 0);
     EXPECT_EQ(button->buttonState(), RecordButtonState::recording);
     button->setButtonState(RecordButtonState::hidden);
     EXPECT_EQ(button->alpha(), 0);
+}
+
+// How many of a picture's pixels near `at` (points, one pixel a point) are white.
+bool whiteNear(const sdk::Image& picture, sdk::Point at) {
+    const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+    const auto* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.pixelWidth + x) * 4];
+    return p[0] > 235 && p[1] > 235 && p[2] > 235;
+}
+
+// The shutter on a black ground, as the camera shows it: the ring drawn white over the share of
+// the fifteen seconds gone, clockwise from the top, and nothing of it before or after.
+TEST(ZVCameraButton, TheRingIsDrawnWhiteOverTheRecordingsTimeGone) {
+    sdk::test::ScopedManualClock clock;
+    auto ground = std::make_shared<sdk::View>(sdk::Rect{0, 0, 100, 100});
+    ground->setBackgroundColor(sdk::Color::black());
+    auto button = std::make_shared<ZVCameraButton>();
+    button->setFrame({14, 14, 72, 72});
+    ground->addSubview(button);
+    ground->layoutIfNeeded();
+
+    // The layers, lowest first, and their sizes for a 72-point button.
+    ASSERT_NE(button->gradientMaskLayer, nullptr);
+    const auto& layers = button->layer()->sublayers();
+    ASSERT_GE(layers.size(), 3u);
+    EXPECT_EQ(layers[0], button->gradientMaskLayer);
+    EXPECT_EQ(layers[1], button->circleBorder);
+    EXPECT_EQ(layers[2], button->circleLayer);
+    EXPECT_EQ(button->gradientMaskLayer->mask(), button->progressLayer);
+    EXPECT_DOUBLE_EQ(button->circleLayer->frame().width(), 48);
+    EXPECT_EQ(button->circleLayer->frame().origin, (sdk::Point{12, 12}));
+    EXPECT_DOUBLE_EQ(button->circleBorder->frame().width(), 70.5);
+    ASSERT_TRUE(button->progressLayer->path);
+    EXPECT_NEAR(button->progressLayer->path->segments.front().radius, 30.8, 1e-9);
+
+    const sdk::Point centre{50, 50};
+    const double r = 31;
+    auto onRing = [&](double degreesFromTop) {
+        const double a = degreesFromTop * M_PI / 180;
+        return sdk::Point{centre.x + r * std::sin(a), centre.y - r * std::cos(a)};
+    };
+    auto idle = sdk::ScreenRenderer::render(*ground);
+    EXPECT_FALSE(whiteNear(idle, onRing(45)));
+
+    button->setButtonState(RecordButtonState::recording);
+    for (int i = 0; i < 75; ++i) clock.advance(ZVCameraButton::tickInterval);   // a quarter of the time
+    EXPECT_NEAR(button->progressLayer->strokeEnd, 0.25, 1e-9);
+    auto quarter = sdk::ScreenRenderer::render(*ground);
+    EXPECT_TRUE(whiteNear(quarter, onRing(45)));
+    EXPECT_TRUE(whiteNear(quarter, onRing(80)));
+    EXPECT_FALSE(whiteNear(quarter, onRing(135)));
+    EXPECT_FALSE(whiteNear(quarter, onRing(270)));
+
+    for (int i = 0; i < 150; ++i) clock.advance(ZVCameraButton::tickInterval);
+    auto threeQuarters = sdk::ScreenRenderer::render(*ground);
+    EXPECT_TRUE(whiteNear(threeQuarters, onRing(200)));
+    EXPECT_FALSE(whiteNear(threeQuarters, onRing(315)));
+
+    // Leaving the application empties the ring; the enlarged disc stays.
+    sdk::NotificationCenter::defaultCenter().post(std::string(sdk::Application::didEnterBackgroundNotification));
+    EXPECT_EQ(button->progressLayer->strokeEnd, 0);
+    EXPECT_EQ(button->progressTimer, nullptr);
+    EXPECT_EQ(button->circleLayer->affineTransform, sdk::AffineTransform::scale(1.2, 1.2));
+    auto emptied = sdk::ScreenRenderer::render(*ground);
+    EXPECT_FALSE(whiteNear(emptied, onRing(45)));
+    const auto* grow = button->circleLayer->animation("circleAnimations");
+    ASSERT_NE(grow, nullptr);
+    EXPECT_FALSE(grow->isRemovedOnCompletion);
+    EXPECT_EQ(grow->fillMode, sdk::Animation::FillMode::forwards);
 }
 
 sdk::Data fileBytes(const std::string& relative) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
@@ -73,6 +74,8 @@ struct Visor {
     std::shared_ptr<sdk::NavigationController> navigation;
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
     explicit Visor(bool withImage = true) {
+        // The keys come up and go down with text entry, as on the phone.
+        sdk::Keyboard::followTextInput(true);
         ZVContentEnvironment::shared().reset();
         ZVContentImageLoader::shared().clear();
         pictures.serve("e.png", picture());
@@ -86,10 +89,21 @@ struct Visor {
         screen->view()->layoutIfNeeded();
     }
     ~Visor() {
+        sdk::Keyboard::shared().hide(0);
+        sdk::Keyboard::followTextInput(false);
         ZVContentEnvironment::shared().reset();
         ZVContentImageLoader::shared().clear();
     }
 };
+
+// A tap on the editor's backdrop: the keys go down and, once the text is back in its place, the
+// visor has it and the editor is gone.
+void tapBackdrop(Visor& v) {
+    auto editor = v.screen->child;
+    ASSERT_NE(editor, nullptr);
+    editor->backView->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return v.screen->child == nullptr; }));
+}
 
 TEST(ZVImageVisorViewController, PlacesTheBlocksOverTheImage) {
     Visor v;
@@ -109,7 +123,7 @@ TEST(ZVImageVisorViewController, EditingTheSameTextLeavesWithoutAskingAndAChange
     ASSERT_NE(v.screen->child, nullptr);
     EXPECT_TRUE(v.screen->readyButtonHidden);
     EXPECT_TRUE(v.screen->textBlocks[0]->isHidden());
-    v.screen->child->backViewTapped();
+    tapBackdrop(v);
     EXPECT_FALSE(v.screen->hasEdited);
     EXPECT_EQ(v.screen->child, nullptr);
     EXPECT_FALSE(v.screen->readyButtonHidden);
@@ -123,11 +137,11 @@ TEST(ZVImageVisorViewController, EditingTheSameTextLeavesWithoutAskingAndAChange
     EXPECT_FALSE(editor->shouldChangeTextIn(*editor->textView, sdk::Range{5, 0}, std::string(136, 'a')));
     EXPECT_TRUE(editor->shouldChangeTextIn(*editor->textView, sdk::Range{5, 0}, std::string(135, 'a')));
     editor->textView->setText("");
-    editor->backViewTapped();  // an emptied text keeps the block's text
+    tapBackdrop(v);  // an emptied text keeps the block's text
     EXPECT_EQ(v.screen->viewModel()->textBlocks[1]->value, "Abajo");
     v.screen->openEditor(*v.screen->textBlocks[1]);
     v.screen->child->textView->setText("Nuevo");
-    v.screen->child->backViewTapped();
+    tapBackdrop(v);
     EXPECT_TRUE(v.screen->hasEdited);
     EXPECT_EQ(v.screen->viewModel()->textBlocks[1]->value, "Nuevo");
     v.screen->confirmExit();
@@ -139,6 +153,54 @@ TEST(ZVImageVisorViewController, EditingTheSameTextLeavesWithoutAskingAndAChange
     EXPECT_EQ(v.navigation->viewControllers().size(), 1u);
 }
 
+// A tap on a text opens the editor; the keys coming up tell the visor (the text leaves the
+// image), lift the text to the image's middle less half the keys' height and darken the
+// backdrop. A tap on the backdrop sends the keys down: the text goes back to its place and
+// alignment, the backdrop clears, and only then is the text reported.
+TEST(ZVImageVisorViewController, TheTextRidesWithTheKeysAndIsReportedOnceTheyHaveGone) {
+    Visor v;
+    auto tapped = v.screen->textBlocks[1];
+    const auto blockFrame = tapped->frame();
+    const auto image = v.screen->imageView->frame();
+    std::size_t animations = sdk::View::animationLog().size();
+    tapped->sendActions(sdk::ControlEvent::touchUpInside);
+    auto editor = v.screen->child;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->textView, nullptr);
+    ASSERT_TRUE(sdk::Keyboard::shared().isVisible());
+    const double keys = sdk::Keyboard::shared().frame().height();
+    EXPECT_TRUE(tapped->isHidden());
+    EXPECT_EQ(editor->backView->alpha(), 1);
+    EXPECT_EQ(editor->backView->frame(), v.screen->view()->bounds());
+    const auto lifted = editor->textView->frame();
+    EXPECT_DOUBLE_EQ(lifted.x(), image.x() + image.width() / 2 - blockFrame.width() / 2);
+    EXPECT_DOUBLE_EQ(lifted.y(), image.y() + image.height() / 2 - blockFrame.height() / 2 - keys / 2);
+    EXPECT_DOUBLE_EQ(lifted.width(), blockFrame.width());
+    EXPECT_EQ(editor->textView->textAlignment, sdk::TextAlignment::center);
+    ASSERT_GT(sdk::View::animationLog().size(), animations);
+    const auto rise = sdk::View::animationLog().back();
+    EXPECT_DOUBLE_EQ(rise.duration, 2 * sdk::Keyboard::defaultAnimationDuration);
+    EXPECT_EQ(rise.springDamping, std::optional<double>(0.6));
+    EXPECT_EQ(rise.options, static_cast<unsigned>(sdk::Keyboard::defaultAnimationCurve) << 16);
+
+    editor->textView->setText("Nuevo");
+    animations = sdk::View::animationLog().size();
+    editor->backView->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_FALSE(sdk::Keyboard::shared().isVisible());
+    EXPECT_GT(sdk::View::animationLog().size(), animations);
+    // Back in place, right-aligned as the block; nothing reported until the keys have gone.
+    EXPECT_EQ(editor->textView->frame().origin, blockFrame.origin);
+    EXPECT_EQ(editor->textView->textAlignment, sdk::TextAlignment::right);
+    EXPECT_EQ(editor->backView->alpha(), 0);
+    EXPECT_EQ(v.screen->child, editor);
+    EXPECT_EQ(v.screen->viewModel()->textBlocks[1]->value, "Abajo");
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return v.screen->child == nullptr; }));
+    EXPECT_EQ(v.screen->viewModel()->textBlocks[1]->value, "Nuevo");
+    EXPECT_FALSE(tapped->isHidden());
+    EXPECT_TRUE(v.screen->hasEdited);
+    EXPECT_FALSE(v.screen->readyButtonHidden);
+}
+
 // An edited text longer than the block's first one takes the lines it needs: its box grows to
 // hold them, on the screen and so on the picture made of it.
 TEST(ZVImageVisorViewController, AnEditedLongerTextGetsTheLinesItNeeds) {
@@ -148,7 +210,7 @@ TEST(ZVImageVisorViewController, AnEditedLongerTextGetsTheLinesItNeeds) {
     v.screen->openEditor(*v.screen->textBlocks[0]);
     ASSERT_NE(v.screen->child, nullptr);
     v.screen->child->textView->setText(longer);
-    v.screen->child->backViewTapped();
+    tapBackdrop(v);
     v.screen->view()->layoutIfNeeded();
     const auto after = v.screen->textBlocks[0]->frame();
     const auto& font = v.screen->textBlocks[0]->textView->font;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <sdk/net/URL.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Label.h>
@@ -41,12 +42,20 @@ ZVImageVisorViewModel::ZVImageVisorViewModel(const std::shared_ptr<ZVShareable>&
     for (const auto& item : detail->atributedText) textBlocks.push_back(std::make_shared<TextBlock>(item));
 }
 
+ZVImageEditorViewController::~ZVImageEditorViewController() {
+    for (const auto& token : keyboardTokens_) sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
 void ZVImageEditorViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = "visor.editor";
+    // The visor shows through, darkened by the backdrop while the keys are up.
+    view()->setBackgroundColor(sdk::Color::clear());
     backView = sdk::View::make<sdk::Control>();
     backView->setBackgroundColor(sdk::Color::rgba(0, 0, 0, 0.6));
     backView->accessibilityIdentifier = "visor.editor.backdrop";
+    // Clear until the keys come up.
+    backView->setAlpha(0);
     view()->addSubview(backView);
     backView->setFrame(view()->bounds());
     backView->autoresizesToFillSuperview = true;
@@ -56,6 +65,15 @@ void ZVImageEditorViewController::viewDidLoad() {
             if (auto self = weak.lock()) self->backViewTapped();
         },
         sdk::ControlEvent::touchUpInside);
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    keyboardTokens_.push_back(center.addObserver(std::string(sdk::Keyboard::willShowNotification), nullptr, nullptr,
+                                                 [weak](const sdk::Notification& note) {
+                                                     if (auto self = weak.lock()) self->keyboardWillBeShownWithNote(note);
+                                                 }));
+    keyboardTokens_.push_back(center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr,
+                                                 [weak](const sdk::Notification& note) {
+                                                     if (auto self = weak.lock()) self->keyboardWillBeHiddenWithNote(note);
+                                                 }));
 }
 
 void ZVImageEditorViewController::viewDidAppear(bool animated) {
@@ -68,31 +86,81 @@ void ZVImageEditorViewController::setupTextView() {
     if (!model) return;
     const auto& block = *model->textBlock;
     textView = sdk::View::make<sdk::TextView>();
+    textView->setFrame(model->textBlockFrame);
     textView->accessibilityIdentifier = "visor.editor.text";
     textView->font = block.font;
     textView->textColor = block.color;
+    textView->delegate = std::static_pointer_cast<ZVImageEditorViewController>(shared_from_this());
     textView->textAlignment = sdk::TextAlignment::center;
     textView->setBackgroundColor(sdk::Color::clear());
     textView->isScrollEnabled = false;
     textView->setText(block.value);
-    textView->delegate = std::static_pointer_cast<ZVImageEditorViewController>(shared_from_this());
-    // While the text changes it stands in the middle of the image, over the backdrop.
-    const auto& image = model->imageFrame;
-    const auto& frame = model->textBlockFrame;
-    textView->setFrame({image.x() + image.width() / 2 - frame.width() / 2, image.y() + image.height() / 2 - frame.height() / 2,
-                        frame.width(), frame.height()});
     view()->addSubview(textView);
     textViewDidChange(*textView);
-    if (auto owner = delegate.lock()) owner->imageEditorDidBeginEditing();
     textView->becomeFirstResponder();
 }
 
-void ZVImageEditorViewController::backViewTapped() {
+namespace zv_image_visor {
+namespace {
+
+// The keys' own pace and curve, read from their notification, and the spring the text rides on.
+void animateWithKeys(const sdk::Notification& note, std::function<void()> changes, std::function<void(bool)> completion = nullptr) {
+    const double duration = sdk::Keyboard::animationDuration(note).value_or(sdk::Keyboard::defaultAnimationDuration);
+    const int curve = note.value<int>(std::string(sdk::Keyboard::animationCurveUserInfoKey)).value_or(sdk::Keyboard::defaultAnimationCurve);
+    sdk::View::animate(duration * 2, 0, ZVImageEditorViewController::springDamping, ZVImageEditorViewController::springVelocity,
+                       static_cast<unsigned>(curve) << 16, std::move(changes), std::move(completion));
+}
+
+}  // namespace
+}  // namespace zv_image_visor
+
+void ZVImageEditorViewController::keyboardWillBeShownWithNote(const sdk::Notification& note) {
+    const double keysHeight = sdk::Keyboard::endFrame(note).value_or(sdk::Rect{}).height();
+    if (auto owner = delegate.lock()) owner->imageEditorDidBeginEditing();
     auto model = viewModel();
-    std::string text = textView ? textView->text() : std::string();
+    std::weak_ptr<ZVImageEditorViewController> weak = std::static_pointer_cast<ZVImageEditorViewController>(shared_from_this());
+    zv_image_visor::animateWithKeys(note, [weak, model, keysHeight] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->textView && model) {
+            const auto& image = model->imageFrame;
+            const auto& block = model->textBlockFrame;
+            auto frame = self->textView->frame();
+            frame.origin = {image.x() + image.width() / 2 - block.width() / 2,
+                            image.y() + image.height() / 2 - block.height() / 2 - keysHeight / 2};
+            self->textView->setFrame(frame);
+        }
+        self->backView->setAlpha(1);
+    });
+}
+
+void ZVImageEditorViewController::keyboardWillBeHiddenWithNote(const sdk::Notification& note) {
+    auto model = viewModel();
+    std::weak_ptr<ZVImageEditorViewController> weak = std::static_pointer_cast<ZVImageEditorViewController>(shared_from_this());
+    zv_image_visor::animateWithKeys(
+        note,
+        [weak, model] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->textView && model) {
+                self->textView->textAlignment = zv_image_visor::alignment(model->textBlock->xRelativePosition);
+                auto frame = self->textView->frame();
+                frame.origin = model->textBlockFrame.origin;
+                self->textView->setFrame(frame);
+            }
+            self->backView->setAlpha(0);
+        },
+        [weak, model](bool) {
+            auto self = weak.lock();
+            if (!self) return;
+            std::string text = self->textView ? self->textView->text() : std::string();
+            if (text.empty()) text = model ? model->textBlock->value : std::string("Insertar texto aquí...");
+            if (auto owner = self->delegate.lock()) owner->imageEditorDidFinishEditingWith(text);
+        });
+}
+
+void ZVImageEditorViewController::backViewTapped() {
     if (textView) textView->resignFirstResponder();
-    if (text.empty()) text = model ? model->textBlock->value : std::string("Insertar texto aquí...");
-    if (auto owner = delegate.lock()) owner->imageEditorDidFinishEditingWith(text);
 }
 
 bool ZVImageEditorViewController::shouldChangeTextIn(sdk::TextView& view, sdk::Range, const std::string& replacement) {

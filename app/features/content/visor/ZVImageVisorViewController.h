@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sdk/foundation/Image.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
@@ -55,16 +56,29 @@ public:
     std::weak_ptr<ImageEditorViewControllerDelegate> delegate;
     std::shared_ptr<sdk::Control> backView;
     std::shared_ptr<ZVImageEditorViewModel> viewModel() const { return ZVViewController::viewModel<ZVImageEditorViewModel>(); }
+    // The text and the backdrop move with the keys at twice their pace, springing a little.
+    static constexpr double springDamping = 0.6;
+    static constexpr double springVelocity = 0.5;
 
+    ~ZVImageEditorViewController() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void setupTextView();
-    // The backdrop's tap: editing ends and the text is reported.
+    // The backdrop's tap: editing ends, so the keys go down (and the text is reported then).
     void backViewTapped();
+    // The keys coming up: the owner is told, the text rises to the image's middle less half the
+    // keys' height and the backdrop turns opaque.
+    void keyboardWillBeShownWithNote(const sdk::Notification& note);
+    // The keys going down: the text goes back to its place and alignment, the backdrop clears,
+    // and then the text is reported (the block's own when it was emptied).
+    void keyboardWillBeHiddenWithNote(const sdk::Notification& note);
     bool shouldChangeTextIn(sdk::TextView&, sdk::Range range, const std::string& replacement) override;
     void textViewDidChange(sdk::TextView&) override;
     // The height that shows the whole of the view's text at that width.
     static double fittingHeight(const sdk::TextView& view, double width);
+
+private:
+    std::vector<sdk::NotificationCenter::ObserverToken> keyboardTokens_;
 };
 
 class ZVImageVisorViewController final : public ZVViewController,

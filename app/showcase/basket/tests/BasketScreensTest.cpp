@@ -208,6 +208,38 @@ TEST_F(BasketScreens, TheClassicBasketAddsChangesRemovesAndSends) {
     EXPECT_TRUE(screen->didGoToOrder);
 }
 
+// Each brand block's cross-sell link: the design system's mark 24 points inside the button's left
+// edge, the underlined text 8 points after it, both on the button's middle line.
+TEST_F(BasketScreens, TheCrossSellLinkShowsItsMarkBeforeItsText) {
+    signIn("2002", false);
+    auto screen = open<BasketViewController>();
+    ASSERT_TRUE(screen);
+    auto view = screen->basketView();
+    ASSERT_TRUE(until([&] { return view->zododContext->basket.has_value() && view->vivoziContext->basket.has_value(); }));
+    window_->layoutIfNeeded();
+    for (const auto& block : {view->zododContext, view->vivoziContext}) {
+        SCOPED_TRACE(block->linkLabel->text());
+        ASSERT_FALSE(block->crossSellCategoryButton->isHidden());
+        const auto button = block->crossSellCategoryButton->bounds();
+        EXPECT_DOUBLE_EQ(button.height(), 40);
+        auto icon = block->linkIcon;
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->superview(), block->crossSellCategoryButton);
+        EXPECT_EQ(icon->style(), VizDS::ui::VizBadge::Style::mark);
+        EXPECT_EQ(icon->color(), 0);
+        EXPECT_FALSE(icon->isHidden());
+        const auto iconFrame = icon->frame();
+        const auto labelFrame = block->linkLabel->frame();
+        EXPECT_GT(iconFrame.width(), 0);
+        EXPECT_DOUBLE_EQ(iconFrame.x(), 24);
+        EXPECT_DOUBLE_EQ(iconFrame.y() + iconFrame.height() / 2, button.height() / 2);
+        EXPECT_DOUBLE_EQ(labelFrame.x(), iconFrame.x() + iconFrame.width() + 8);
+        EXPECT_NEAR(labelFrame.y() + labelFrame.height() / 2, button.height() / 2, 0.5);
+        EXPECT_FALSE(icon->isUserInteractionEnabled);
+    }
+    picture("classic-cross-sell-links");
+}
+
 TEST_F(BasketScreens, TheClassicBasketShowsTheOrdersErrorPayloadAndSendsTheOtherBrand) {
     signIn("2002", false);
     auto screen = open<BasketViewController>();

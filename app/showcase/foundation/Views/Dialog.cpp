@@ -7,7 +7,8 @@ namespace VizShowcase {
 namespace zv_dialog {
 namespace {
 
-// The dialog closes itself when no handler takes the tap.
+// The dialog closes itself when no handler takes the tap: the design system's dialog has no way
+// out of its own, so a button that did nothing would leave the person before it for good.
 std::function<void()> buttonAction(std::weak_ptr<VizDS::ui::VizDialogController> dialog, std::shared_ptr<ErrorActionProtocol> handler,
                                    std::optional<ErrorDataAction> action) {
     return [dialog, handler, action] {

@@ -49,58 +49,14 @@ std::shared_ptr<VizDS::ui::VizButton> optionButton(const std::string& icon) {
 }  // namespace
 }  // namespace zv_category_view
 
-CategoryChip::CategoryChip() : sdk::Button(sdk::Button::Type::custom) {}
-
-std::shared_ptr<CategoryChip> CategoryChip::make(const std::string& label, const std::optional<std::string>& iconName) {
-    auto chip = std::make_shared<CategoryChip>();
-    chip->label = label;
-    chip->accessibilityIdentifier = std::string(AccessibilityIdentifiers::chip);
-    chip->accessibilityLabel = "chip";
-    chip->translatesAutoresizingMaskIntoConstraints = false;
-    chip->setCornerRadius(12);
-    chip->iconView = std::make_shared<VizDS::ui::IconView>(24, CategoryView::chipIcon(iconName));
-    chip->iconView->translatesAutoresizingMaskIntoConstraints = false;
-    chip->iconView->isUserInteractionEnabled = false;
-    chip->textLabel = std::make_shared<sdk::Label>();
-    chip->textLabel->setText(capitalizedWords(label));
-    chip->textLabel->numberOfLines = 2;
-    chip->textLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
-    chip->textLabel->textAlignment = sdk::TextAlignment::center;
-    chip->textLabel->font = sdk::Font::systemFont(12);
-    chip->textLabel->translatesAutoresizingMaskIntoConstraints = false;
-    chip->textLabel->isUserInteractionEnabled = false;
-    Shimmer::setShimmerPlaceholder(*chip, true);
-    chip->addSubview(chip->iconView);
-    chip->addSubview(chip->textLabel);
-    sdk::Constraint::activate({
-        chip->widthAnchor().constraintEqualToConstant(width),
-        chip->heightAnchor().constraintEqualToConstant(height),
-        chip->iconView->topAnchor().constraintEqualTo(chip->topAnchor(), 16),
-        chip->iconView->centerXAnchor().constraintEqualTo(chip->centerXAnchor()),
-        chip->textLabel->topAnchor().constraintEqualTo(chip->iconView->bottomAnchor(), 8),
-        chip->textLabel->leftAnchor().constraintEqualTo(chip->leftAnchor(), 4),
-        chip->textLabel->rightAnchor().constraintEqualTo(chip->rightAnchor(), -4),
-    });
-    chip->applyLook(false);
-    return chip;
+void CategoryView::applyLook(Chip& chip, bool selected) {
+    chip.configureColor(selected ? 0 : 1);
+    chip.configureStyle(selected ? Chip::Style::contained : Chip::Style::outlined);
+    chip.isUserInteractionEnabled = !selected;
 }
 
-void CategoryChip::applyLook(bool selected) {
-    selected_ = selected;
-    const auto theme = VizDS::colors(showcaseTheme());
-    // Colour variant 0, contained, when selected; variant 1, outlined, otherwise.
-    setBackgroundColor(selected ? theme.primary : VizDS::VizColors::surface());
-    setBorder(1, selected ? theme.primary : VizDS::VizColors::grayBorderColor());
-    const auto content = selected ? theme.onPrimary : VizDS::VizColors::highEmphasis();
-    textLabel->textColor = content;
-    iconView->setTintColor(content);
-    isUserInteractionEnabled = !selected;
-}
-
-std::vector<std::string> CategoryChip::describedStates() const {
-    auto states = sdk::Button::describedStates();
-    if (selected_) states.push_back("chosen");
-    return states;
+bool CategoryView::isSelected(const Chip& chip) {
+    return chip.color() == 0 && chip.style() == Chip::Style::contained && !chip.isUserInteractionEnabled;
 }
 
 std::shared_ptr<CategoryView> CategoryView::make() {
@@ -196,7 +152,7 @@ void CategoryView::setupConstraints() {
         stackView->leftAnchor().constraintEqualTo(scrollView->leftAnchor()),
         stackView->rightAnchor().constraintEqualTo(scrollView->rightAnchor()),
         stackView->heightAnchor().constraintEqualTo(scrollView->heightAnchor()),
-        scrollView->heightAnchor().constraintEqualToConstant(CategoryChip::height),
+        scrollView->heightAnchor().constraintEqualToConstant(chipHeight),
         optionsStackView->heightAnchor().constraintEqualToConstant(40),
     };
     for (auto& c : pinOption(*filterOptionsView, *filterOptionsButton, *filterOptionsLabel)) constraints.push_back(c);
@@ -206,24 +162,34 @@ void CategoryView::setupConstraints() {
 
 AnalyticsSingleton& CategoryView::log() const { return analytics ? *analytics : AnalyticsSingleton::shared(); }
 
-std::vector<std::shared_ptr<CategoryChip>> CategoryView::chips() const {
-    std::vector<std::shared_ptr<CategoryChip>> found;
+std::vector<std::shared_ptr<CategoryView::Chip>> CategoryView::chips() const {
+    std::vector<std::shared_ptr<Chip>> found;
     for (const auto& view : stackView->arrangedSubviews())
-        if (auto chip = std::dynamic_pointer_cast<CategoryChip>(view)) found.push_back(chip);
+        if (auto chip = std::dynamic_pointer_cast<Chip>(view)) found.push_back(chip);
     return found;
 }
 
-std::shared_ptr<CategoryChip> CategoryView::makeChip(const std::string& label, const std::optional<std::string>& iconName) {
-    auto chip = CategoryChip::make(label, iconName);
+std::shared_ptr<CategoryView::Chip> CategoryView::makeChip(const std::string& label, const std::optional<std::string>& iconName) {
+    auto chip = Chip::make(static_cast<int>(Chip::Style::outlined), 1, showcaseTheme());
+    chip->configureStyle(Chip::Style::outlined);
+    chip->configureText(capitalizedWords(label));
+    chip->titleLabel()->numberOfLines = 2;
+    chip->titleLabel()->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+    chip->configureState(0);
+    if (const auto icon = chipIcon(iconName)) chip->configureIcon(*icon);
+    Shimmer::setShimmerPlaceholder(*chip, true);
+    chip->accessibilityIdentifier = std::string(AccessibilityIdentifiers::chip);
+    chip->accessibilityLabel = "chip";
+    chip->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({chip->widthAnchor().constraintEqualToConstant(chipWidth),
+                               chip->heightAnchor().constraintEqualToConstant(chipHeight)});
     std::weak_ptr<CategoryView> weak = std::static_pointer_cast<CategoryView>(shared_from_this());
-    std::weak_ptr<CategoryChip> weakChip = chip;
-    chip->addAction(
-        [weak, weakChip](sdk::Control&) {
-            auto self = weak.lock();
-            auto tapped = weakChip.lock();
-            if (self && tapped) self->chipTapped(tapped);
-        },
-        sdk::ControlEvent::touchUpInside);
+    std::weak_ptr<Chip> weakChip = chip;
+    chip->setAction([weak, weakChip, label] {
+        auto self = weak.lock();
+        auto tapped = weakChip.lock();
+        if (self && tapped) self->chipTapped(tapped, label);
+    });
     return chip;
 }
 
@@ -231,21 +197,21 @@ void CategoryView::removeChips() {
     for (const auto& chip : chips()) chip->removeFromSuperview();
 }
 
-void CategoryView::resetChips(const std::shared_ptr<CategoryChip>& except) {
+void CategoryView::resetChips(const std::shared_ptr<Chip>& except) {
     for (const auto& chip : chips()) {
         if (chip == except || !chip->isEnabled()) continue;
-        chip->applyLook(false);
+        applyLook(*chip, false);
         chip->accessibilityLabel = "chip";
     }
 }
 
-void CategoryView::applySelection(const std::shared_ptr<CategoryChip>& chip, const std::string& label) {
+void CategoryView::applySelection(const std::shared_ptr<Chip>& chip, const std::string& label) {
     log().categoryLabel = label;
     log().logSelectCategory();
     const auto all = chips();
     const auto at = std::find(all.begin(), all.end(), chip);
     if (at == all.end()) return;
-    chip->applyLook(true);
+    applyLook(*chip, true);
     chip->accessibilityLabel = localized("buttonSelected", accessibilityTable, VirazEdad::VizSessionManager::shared().getLanguage());
     const auto position = static_cast<std::size_t>(at - all.begin());
     auto target = delegate.lock();
@@ -275,10 +241,10 @@ void CategoryView::openPendingLink() {
     if (const auto category = links->category(*kind)) selectCategory(*category);
 }
 
-void CategoryView::chipTapped(const std::shared_ptr<CategoryChip>& chip) {
+void CategoryView::chipTapped(const std::shared_ptr<Chip>& chip, const std::string& label) {
     resetChips(chip);
     chip->isUserInteractionEnabled = false;
-    applySelection(chip, chip->label);
+    applySelection(chip, label);
     if (!log().brandSelection()) log().setBrandSelection("category");
     UserSession::shared().showcaseFilterOptions.reset();
     updateFilterLabel();

@@ -30,29 +30,13 @@ public:
     virtual void didTapSort() = 0;
 };
 
-// A category chip: its icon over its label; contained when selected, outlined otherwise.
-class CategoryChip final : public sdk::Button {
-public:
-    static constexpr double width = 85;
-    static constexpr double height = 100;
-    static std::shared_ptr<CategoryChip> make(const std::string& label, const std::optional<std::string>& iconName);
-    CategoryChip();
-
-    std::string label;
-    std::shared_ptr<VizDS::ui::IconView> iconView;
-    std::shared_ptr<sdk::Label> textLabel;
-    bool isChipSelected() const { return selected_; }
-    void applyLook(bool selected);
-    std::string describedText() const override { return textLabel ? textLabel->text() : std::string(); }
-    std::vector<std::string> describedStates() const override;
-
-private:
-    bool selected_ = false;
-};
-
 class CategoryView final : public sdk::View {
 public:
     static constexpr const char* defaultIconId = "outlined-action-love";
+    // A chip is the design system's shortcut tile at this size.
+    static constexpr double chipWidth = 85;
+    static constexpr double chipHeight = 100;
+    using Chip = VizDS::ui::VizShortcut;
 
     static std::shared_ptr<CategoryView> make();
 
@@ -78,22 +62,26 @@ public:
     void configure(const CategorySection& section);
     void selectCategory(const std::string& id, std::function<void()> completion = nullptr);
     void removeChips();
-    std::shared_ptr<CategoryChip> makeChip(const std::string& label, const std::optional<std::string>& iconName);
-    void addChip(const std::shared_ptr<CategoryChip>& chip) { stackView->addArrangedSubview(chip); }
+    std::shared_ptr<Chip> makeChip(const std::string& label, const std::optional<std::string>& iconName);
+    void addChip(const std::shared_ptr<Chip>& chip) { stackView->addArrangedSubview(chip); }
     void updateSortLabel();
     void updateFilterLabel();
     void filterButtonTap();
     void orderButtonTap();
-    std::vector<std::shared_ptr<CategoryChip>> chips() const;
+    std::vector<std::shared_ptr<Chip>> chips() const;
+    // Selected: colour variant 0, contained, and no user interaction.
+    static bool isSelected(const Chip& chip);
     // The icon glyph of a chip: the name's, else the default's, else none.
     static std::optional<std::string> chipIcon(const std::optional<std::string>& iconName);
 
 private:
     void setupViews();
     void setupConstraints();
-    void chipTapped(const std::shared_ptr<CategoryChip>& chip);
-    void applySelection(const std::shared_ptr<CategoryChip>& chip, const std::string& label);
-    void resetChips(const std::shared_ptr<CategoryChip>& except);
+    void chipTapped(const std::shared_ptr<Chip>& chip, const std::string& label);
+    // The chip's look: selected or not.
+    static void applyLook(Chip& chip, bool selected);
+    void applySelection(const std::shared_ptr<Chip>& chip, const std::string& label);
+    void resetChips(const std::shared_ptr<Chip>& except);
     void openPendingLink();
     AnalyticsSingleton& log() const;
 };

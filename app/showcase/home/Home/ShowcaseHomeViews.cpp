@@ -113,43 +113,45 @@ void ShowcaseCycleView::configure(const std::optional<Cycle>& cycle) {
     textField->setText(sdk::formatString(label, {text}));
 }
 
-std::shared_ptr<ShowcaseSearchField> ShowcaseSearchField::make() {
-    auto view = std::make_shared<ShowcaseSearchField>();
-    view->field = std::make_shared<sdk::Button>(sdk::Button::Type::custom);
-    view->field->setTitle(localizedShowcase("searchPlaceholder"));
-    view->field->setTitleColor(VizDS::VizColors::mediumEmphasis());
-    view->field->contentEdgeInsets = sdk::EdgeInsets{0, 12, 0, 44};
-    view->field->setBorder(1, VizDS::VizColors::grayBorderColor());
-    view->field->setCornerRadius(20);
-    view->field->setBackgroundColor(VizDS::VizColors::surface());
-    view->field->accessibilityIdentifier = std::string(AccessibilityIdentifiers::searchField);
-    view->field->translatesAutoresizingMaskIntoConstraints = false;
+std::shared_ptr<SearchView> SearchView::make() {
+    auto view = std::make_shared<SearchView>();
+    view->contentStackView = std::make_shared<sdk::StackView>();
+    view->contentStackView->axis = sdk::StackView::Axis::vertical;
+    view->contentStackView->distribution = sdk::StackView::Distribution::fill;
+    view->contentStackView->spacing = 16;
+    view->contentStackView->layoutMargins = sdk::EdgeInsets{0, 8, 0, 8};
+    view->contentStackView->isLayoutMarginsRelativeArrangement = true;
+    view->contentStackView->translatesAutoresizingMaskIntoConstraints = false;
+    view->addSubview(view->contentStackView);
+    sdk::Constraint::activate({view->contentStackView->topAnchor().constraintEqualTo(view->topAnchor()),
+                               view->contentStackView->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
+                               view->contentStackView->leftAnchor().constraintEqualTo(view->leftAnchor()),
+                               view->contentStackView->rightAnchor().constraintEqualTo(view->rightAnchor())});
+
+    std::weak_ptr<SearchView> weak = view;
     view->searchButton = std::make_shared<VizDS::ui::VizIconButton>(VizDS::VizIconButton::Style::standardDefault, 0);
     view->searchButton->configure(VizDSIcons::getIcon("outlined-action-search"));
-    view->searchButton->accessibilityIdentifier = std::string(AccessibilityIdentifiers::searchButton);
-    view->searchButton->translatesAutoresizingMaskIntoConstraints = false;
-    std::weak_ptr<ShowcaseSearchField> weak = view;
-    view->field->addAction([weak](sdk::Control&) {
-        if (auto self = weak.lock())
-            if (auto target = self->delegate.lock()) target->searchViewDidTapSearch();
-    }, sdk::ControlEvent::touchUpInside);
     view->searchButton->configure([weak] {
         if (auto self = weak.lock())
             if (auto target = self->delegate.lock()) target->searchViewDidTapSearchButton();
     });
-    Shimmer::setShimmerPlaceholder(*view->field, true);
-    view->addSubview(view->field);
-    view->addSubview(view->searchButton);
-    sdk::Constraint::activate({
-        view->field->topAnchor().constraintEqualTo(view->topAnchor(), 8),
-        view->field->bottomAnchor().constraintEqualTo(view->bottomAnchor(), -8),
-        view->field->leftAnchor().constraintEqualTo(view->leftAnchor(), 16),
-        view->field->rightAnchor().constraintEqualTo(view->rightAnchor(), -16),
-        view->field->heightAnchor().constraintEqualToConstant(40),
-        view->searchButton->rightAnchor().constraintEqualTo(view->field->rightAnchor(), -8),
-        view->searchButton->centerYAnchor().constraintEqualTo(view->field->centerYAnchor()),
-    });
+    view->searchButton->accessibilityIdentifier = std::string(AccessibilityIdentifiers::searchButton);
+    view->searchButton->isAccessibilityElement = true;
+
+    view->textField = std::make_shared<VizDS::ui::VizTextField>(VizDS::AvailableTheme::onPrimary);
+    view->textField->placeholder = localizedShowcase("searchPlaceholder");
+    view->textField->configureTrailingButton(view->searchButton);
+    view->textField->delegate = view;
+    view->textField->accessibilityIdentifier = std::string(AccessibilityIdentifiers::searchField);
+    view->textField->isAccessibilityElement = true;
+    Shimmer::setShimmerPlaceholder(*view->textField, true);
+    view->contentStackView->addArrangedSubview(view->textField);
     return view;
+}
+
+void SearchView::textFieldDidBeginEditing(sdk::TextField&) {
+    if (auto target = delegate.lock()) target->searchViewDidTapSearch();
+    AnalyticsSingleton::shared().logSearchFieldClick();
 }
 
 std::string ShowcaseDialog::plainMessage(std::string message) {

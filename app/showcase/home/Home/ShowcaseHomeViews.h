@@ -59,13 +59,17 @@ public:
     virtual void searchViewDidTapSearchButton() = 0;
 };
 
-// The home's search field: a tap opens the card search.
-class ShowcaseSearchField final : public sdk::View {
+// The home's search field: the design system's text field with the search icon button at its
+// trailing end. Touching the field (it begins editing) or the icon tells the delegate, which opens
+// the card search; only the field records the search-field click.
+class SearchView final : public sdk::View, public sdk::TextFieldDelegate {
 public:
-    static std::shared_ptr<ShowcaseSearchField> make();
+    static std::shared_ptr<SearchView> make();
     std::weak_ptr<SearchViewDelegate> delegate;
-    std::shared_ptr<sdk::Button> field;
+    std::shared_ptr<sdk::StackView> contentStackView;
     std::shared_ptr<VizDS::ui::VizIconButton> searchButton;
+    std::shared_ptr<VizDS::ui::VizTextField> textField;
+    void textFieldDidBeginEditing(sdk::TextField&) override;
 };
 
 class ShowcaseDialog {

@@ -39,7 +39,7 @@ std::shared_ptr<ShowcaseView> ShowcaseView::make() {
     view->contentView->spacing = 4;
     view->contentView->accessibilityIdentifier = std::string(AccessibilityIdentifiers::showcaseScreen);
     view->contentView->translatesAutoresizingMaskIntoConstraints = false;
-    view->searchView = ShowcaseSearchField::make();
+    view->searchView = SearchView::make();
     view->searchView->translatesAutoresizingMaskIntoConstraints = false;
     view->brandSelectorView = ContextSelectorView::make();
     view->brandSelectorView->translatesAutoresizingMaskIntoConstraints = false;

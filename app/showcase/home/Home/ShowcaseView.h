@@ -36,7 +36,7 @@ public:
     std::weak_ptr<ShowcaseViewDelegate> delegate;
     std::shared_ptr<sdk::ScrollView> scrollView;
     std::shared_ptr<sdk::StackView> contentView;
-    std::shared_ptr<ShowcaseSearchField> searchView;
+    std::shared_ptr<SearchView> searchView;
     std::shared_ptr<ContextSelectorView> brandSelectorView;
     std::shared_ptr<ShowcaseCycleView> showcaseCycleView;
     std::shared_ptr<ShowcaseBannerView> bannerView;

@@ -335,10 +335,7 @@ void ShowcaseViewController::openOffersList(Context context, const std::string& 
     if (router) router->routeToOffersList(context, category, code, markCardsForReload());
 }
 
-void ShowcaseViewController::searchViewDidTapSearch() {
-    AnalyticsSingleton::shared().logSearchFieldClick();
-    openCardSearch();
-}
+void ShowcaseViewController::searchViewDidTapSearch() { openCardSearch(); }
 
 void ShowcaseViewController::searchViewDidTapSearchButton() { openCardSearch(); }
 

@@ -14,7 +14,8 @@ namespace VizShowcase {
 void OfferCardsBasketFlow::addToBasket(OffersView&, const OfferCardsModels::CardViewModel& card, std::optional<std::int64_t> quantity,
                                        std::int64_t index) {
     auto screen = basketFlowScreen();
-    // No cart, no basket change: nothing is sent with an empty cart.
+    // No cart, no basket change: nothing is sent with an empty cart, and the dialog says so, or
+    // the add she asked for would fail without a word while the counter shows her quantity.
     const auto cartId = ConsultantSingleton::shared().cartId();
     if (!cartId || cartId->empty()) {
         ShowcaseDialog::showBasketUnavailable(screen);

@@ -119,7 +119,7 @@ TEST_F(ShowcaseHomeScreenTest, OpensOnTheMainBrandWithItsBannersCycleCategoriesA
                                                               Cycle::dateText("2024-12-27T00:00:00.000-0300", Cycle::datePattern, "dd/MM").value());
     const auto chips = root->categoryView->chips();
     ASSERT_EQ(chips.size(), 3u);
-    EXPECT_TRUE(chips[0]->isChipSelected());
+    EXPECT_TRUE(CategoryView::isSelected(*chips[0]));
     EXPECT_EQ(chips[0]->describedText(), "Maquillaje");
     EXPECT_EQ(chips[2]->describedText(), "Cuidado Y Regalos");
     EXPECT_EQ(VizDS::rawValue(showcaseTheme()), 5);
@@ -174,7 +174,7 @@ TEST_F(ShowcaseHomeScreenTest, LoadsMorePagesUntilTheLastAndAnotherCategoryStart
     ASSERT_TRUE(waitFor([&] { return shownCards() == 20; }));
     EXPECT_TRUE(offers->loadMoreButton->isHidden());
     picture("home-last-page");
-    home_->showcaseView()->categoryView->chips()[1]->sendActions(sdk::ControlEvent::touchUpInside);
+    sdk::finder::tap(home_->showcaseView()->categoryView->chips()[1]);
     ASSERT_TRUE(waitFor([&] { return shownCards() == 6; }));
     EXPECT_TRUE(offers->loadMoreButton->isHidden());
     EXPECT_EQ(home_->selectedCategory->id, "perfumeria");
@@ -302,7 +302,7 @@ TEST_F(ShowcaseHomeScreenTest, BannerLinksOpenOutsideTheSearchAPromotionAndTheOt
 TEST_F(ShowcaseHomeScreenTest, APromotionCardOpensItsOffersListEightAtATime) {
     open();
     ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
-    home_->showcaseView()->categoryView->chips()[2]->sendActions(sdk::ControlEvent::touchUpInside);
+    sdk::finder::tap(home_->showcaseView()->categoryView->chips()[2]);
     ASSERT_TRUE(waitFor([&] { return home_->selectedCategory->id == "cuidado" && shownCards() == 3; }));
     picture("home-promotions");
     auto offers = home_->showcaseView()->offersView;

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
+#include <VirazEdad/AnalyticsProvider.h>
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/VizDS.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Screen.h>
@@ -283,6 +285,64 @@ CategorySection threeCategories() {
              {"c", "Maquillaje", std::nullopt, std::nullopt}}};
 }
 
+class SearchTaps final : public SearchViewDelegate {
+public:
+    void searchViewDidTapSearch() override { ++field; }
+    void searchViewDidTapSearchButton() override { ++button; }
+    int field = 0, button = 0;
+};
+
+class RecordedEvents final : public VirazEdad::AnalyticsProtocol {
+public:
+    void logEvent(const std::string& name, const sdk::PropertyDictionary&) override { names.push_back(name); }
+    std::vector<std::string> names;
+};
+
+// The home's search field is the design system's text field with the search icon button at its
+// trailing end, 8 points inside the view's sides. A touch on the field (it begins editing) and a
+// tap on the icon each tell the delegate; only the field records the click.
+TEST_F(ShowcaseHomeViewsTest, TheSearchFieldAndItsIconButtonEachTellTheDelegate) {
+    auto& provider = static_cast<VirazEdad::AnalyticsProvider&>(VirazEdad::AnalyticsProvider::shared());
+    const auto previous = provider.service;
+    auto events = std::make_shared<RecordedEvents>();
+    provider.service = events;
+    auto search = SearchView::make();
+    auto taps = std::make_shared<SearchTaps>();
+    search->delegate = taps;
+    search->setFrame({0, 0, 390, 56});
+    window_->addSubview(search);
+    window_->layoutIfNeeded();
+    ASSERT_TRUE(search->textField);
+    EXPECT_EQ(search->textField->theme(), VizDS::AvailableTheme::onPrimary);
+    EXPECT_EQ(search->textField->placeholder, localizedShowcase("searchPlaceholder"));
+    EXPECT_EQ(search->textField->trailingButton(), search->searchButton);
+    EXPECT_EQ(search->searchButton->icon(), VizDSIcons::getIcon("outlined-action-search"));
+    EXPECT_EQ(search->searchButton->style(), VizDS::VizIconButton::Style::standardDefault);
+    EXPECT_EQ(search->searchButton->sizeStep(), 0);
+    EXPECT_EQ(search->textField->accessibilityIdentifier, "searchField");
+    EXPECT_EQ(search->searchButton->accessibilityIdentifier, "searchButton");
+    const auto field = search->textField->frame();
+    EXPECT_DOUBLE_EQ(field.x(), 8);
+    EXPECT_DOUBLE_EQ(field.width(), 390 - 16);
+    EXPECT_GT(field.height(), 0);
+    // The icon inside the field, at its trailing end, on its middle line.
+    EXPECT_EQ(search->searchButton->superview(), search->textField);
+    const auto icon = search->searchButton->frame();
+    EXPECT_GT(icon.width(), 0);
+    EXPECT_DOUBLE_EQ(icon.x() + icon.width(), field.width() - VizDS::ui::VizTextField::trailingInset);
+    EXPECT_DOUBLE_EQ(icon.y() + icon.height() / 2, field.height() / 2);
+
+    ASSERT_TRUE(sdk::finder::tap(search->textField));
+    EXPECT_EQ(taps->field, 1);
+    EXPECT_EQ(events->names, std::vector<std::string>{"select_content"});
+    search->textField->resignFirstResponder();
+    ASSERT_TRUE(sdk::finder::tap(search->searchButton));
+    EXPECT_EQ(taps->button, 1);
+    EXPECT_EQ(taps->field, 1);
+    EXPECT_EQ(events->names.size(), 1u);
+    provider.service = previous;
+}
+
 TEST_F(ShowcaseHomeViewsTest, ChipsSelectTheFirstCategoryAndATapReportsItsPositionAndClearsFilters) {
     auto row = CategoryView::make();
     ConsultantSingleton consultant;
@@ -296,9 +356,23 @@ TEST_F(ShowcaseHomeViewsTest, ChipsSelectTheFirstCategoryAndATapReportsItsPositi
     auto chips = row->chips();
     ASSERT_EQ(chips.size(), 3u);
     EXPECT_EQ(chips[0]->describedText(), "Cuidado De La Piel");
-    EXPECT_TRUE(chips[0]->isChipSelected());
+    EXPECT_TRUE(CategoryView::isSelected(*chips[0]));
+    EXPECT_EQ(chips[0]->style(), CategoryView::Chip::Style::contained);
+    EXPECT_EQ(chips[0]->theme(), showcaseTheme());
+    // The others are the design system's outlined tiles of colour variant 1, in state 0, side by side.
+    for (std::size_t i = 1; i < chips.size(); ++i) {
+        EXPECT_EQ(chips[i]->style(), CategoryView::Chip::Style::outlined);
+        EXPECT_EQ(chips[i]->color(), 1);
+        EXPECT_EQ(chips[i]->state(), 0);
+        EXPECT_TRUE(chips[i]->isUserInteractionEnabled);
+    }
+    row->setFrame({0, 0, 375, 200});
+    row->layoutIfNeeded();
+    EXPECT_EQ(chips[0]->frame().size, (sdk::Size{85, 100}));
+    EXPECT_DOUBLE_EQ(chips[1]->frame().x(), chips[0]->frame().x() + 85 + 16);
+    EXPECT_GT(chips[1]->titleLabel()->frame().height(), 0);
     EXPECT_EQ(chips[1]->accessibilityLabel, "chip");
-    EXPECT_EQ(chips[1]->iconView->icon(), CategoryView::chipIcon(std::nullopt));
+    EXPECT_EQ(std::optional(chips[1]->icon()), CategoryView::chipIcon(std::nullopt));
     FilterOptions filters;
     filters.productCategories = std::vector<std::string>{"x", "y"};
     filters.productLines = std::vector<std::string>{"z"};
@@ -306,9 +380,9 @@ TEST_F(ShowcaseHomeViewsTest, ChipsSelectTheFirstCategoryAndATapReportsItsPositi
     UserSession::shared().showcaseFilterOptions = filters;
     row->updateFilterLabel();
     EXPECT_EQ(row->filterOptionsLabel->text(), "Filtrar (4)");
-    chips[1]->sendActions(sdk::ControlEvent::touchUpInside);
+    sdk::finder::tap(chips[1]);
     EXPECT_EQ(categories->chosen.back(), (std::pair<std::string, std::size_t>{"b", 1}));
-    EXPECT_FALSE(chips[0]->isChipSelected());
+    EXPECT_FALSE(CategoryView::isSelected(*chips[0]));
     EXPECT_FALSE(UserSession::shared().showcaseFilterOptions);
     EXPECT_EQ(row->filterOptionsLabel->text(), "Filtrar");
 }
@@ -328,13 +402,13 @@ TEST_F(ShowcaseHomeViewsTest, EachChipShowsTheIconItsCategoryNames) {
     auto chips = row->chips();
     ASSERT_EQ(chips.size(), 4u);
     const auto named = [](const char* name) { return VizDSIcons::getIcon(*VizDSIcons::icon(name)); };
-    EXPECT_EQ(chips[0]->iconView->icon(), named("outlined-product-makeup"));
-    EXPECT_EQ(chips[1]->iconView->icon(), named("outlined-product-perfumery"));
-    EXPECT_EQ(chips[2]->iconView->icon(), named("outlined-action-love"));
-    EXPECT_EQ(chips[3]->iconView->icon(), named("outlined-action-love"));
-    EXPECT_NE(chips[0]->iconView->icon(), chips[1]->iconView->icon());
-    EXPECT_NE(chips[0]->iconView->icon(), chips[2]->iconView->icon());
-    EXPECT_NE(chips[1]->iconView->icon(), chips[2]->iconView->icon());
+    EXPECT_EQ(chips[0]->icon(), named("outlined-product-makeup"));
+    EXPECT_EQ(chips[1]->icon(), named("outlined-product-perfumery"));
+    EXPECT_EQ(chips[2]->icon(), named("outlined-action-love"));
+    EXPECT_EQ(chips[3]->icon(), named("outlined-action-love"));
+    EXPECT_NE(chips[0]->icon(), chips[1]->icon());
+    EXPECT_NE(chips[0]->icon(), chips[2]->icon());
+    EXPECT_NE(chips[1]->icon(), chips[2]->icon());
 }
 
 TEST_F(ShowcaseHomeViewsTest, AConfigureTakesOnePendingLinkAndTheFilterOptionLeavesForGood) {

@@ -21,7 +21,10 @@
 #include "LocalBackend.h"
 #include "Foundation/Localization.h"
 #include "Models/CardViewModel.h"
+#include "Offers/OffersView.h"
+#include "Router/ShowcaseScenes.h"
 #include "ShowcaseTestSupport.h"
+#include "Views/CardSearchOffersTable.h"
 #include "State/LinkSingleton.h"
 
 namespace VizShowcase::card_search_screen_test {
@@ -43,12 +46,13 @@ public:
     int baskets = 0, unifiedBaskets = 0, offersLists = 0;
 };
 
-// The search scene as the showcase assembles it, over the local back end.
+// The search scene as the showcase assembles it (the registered factory the showcase's router
+// presents: the screen with the offer-card table and its own workers), over the local back end.
 struct Scene {
     std::unique_ptr<LocalBackend::Server> server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
     std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<CardSearchViewController> screen = CardSearchViewController::make();
-    std::shared_ptr<sdk::NavigationController> navigation = std::make_shared<sdk::NavigationController>(screen);
+    std::shared_ptr<sdk::NavigationController> navigation;
+    std::shared_ptr<CardSearchViewController> screen;
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {375, 812}});
     std::shared_ptr<CountingRouter> router = std::make_shared<CountingRouter>();
 
@@ -58,15 +62,13 @@ struct Scene {
         VirazEdad::VizSessionManager::shared().setShowcaseBaseURL(server->baseURL() + "/showcase/graphql");
         VirazEdad::VizSessionManager::shared().setCurrentCycle(std::make_shared<VirazEdad::VizCycle>(202418, "202418", "", ""));
         host->headers = demoHeaders(server->issueAccessToken("1001"));
-        auto service = std::make_shared<VirazEdad::GraphQLNetworkService>();
-        auto presenter = std::make_shared<CardSearchPresenter>(screen);
-        screen->interactor = std::make_shared<CardSearchInteractor>(
-            std::make_shared<CardSearchWorker>(host, service), std::make_shared<ImageDownloader>(), presenter,
-            std::make_shared<CleanSearchHistoryWorker>(host, service), std::make_shared<SyncBasketWorker>(host, service));
-        auto suggestions = std::make_shared<AutocompletePresenter>(screen);
-        screen->autocompleteInteractor = std::make_shared<AutocompleteInteractor>(
-            std::make_shared<AutocompleteWorker>(host, service), std::make_shared<AddToBasketMutationWorker>(host, service),
-            std::make_shared<UpdateBasketProductWorker>(host, service), suggestions, 202418);
+        const auto& factory = ShowcaseScenes::cardSearchFactory();
+        EXPECT_TRUE(factory);
+        if (factory) navigation = std::dynamic_pointer_cast<sdk::NavigationController>(factory(CardSearchRoute{}, nullptr, host));
+        EXPECT_TRUE(navigation);
+        if (!navigation) navigation = std::make_shared<sdk::NavigationController>(CardSearchViewController::make());
+        screen = std::dynamic_pointer_cast<CardSearchViewController>(navigation->viewControllers().front());
+        // The routes are counted instead of opening the basket screens.
         screen->router = router;
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
@@ -84,9 +86,21 @@ struct Scene {
         EXPECT_EQ(sdk::undrawnTexts(*window, sdk::ScreenRenderer::render(*window)), std::vector<std::string>{});
     }
     CardSearchView& view() { return *screen->cardSearchView; }
+    // The offer-card table that shows the results.
+    std::shared_ptr<OffersView> table() {
+        auto results = std::dynamic_pointer_cast<CardSearchOffersTable>(view().offersView);
+        return results ? results->offersView : nullptr;
+    }
     std::size_t resultCount() {
-        auto list = std::dynamic_pointer_cast<CardSearchResultsList>(view().offersView);
-        return list ? list->cards.size() : 0;
+        auto offers = table();
+        return offers && offers->viewModel ? offers->viewModel->cards.size() : 0;
+    }
+    // A tap on the table's load-more button.
+    void loadMore() {
+        auto offers = table();
+        ASSERT_TRUE(offers);
+        ASSERT_FALSE(offers->loadMoreButton->isHidden());
+        offers->loadMoreButton->sendActions(sdk::ControlEvent::touchUpInside);
     }
 };
 
@@ -125,15 +139,24 @@ TEST_F(CardSearchScreen, ATermBringsSuggestionsThenPagesOfResultsAndTheSheets) {
     EXPECT_TRUE(scene.view().holds(scene.view().skeletonView));
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().offersView); }));
     EXPECT_EQ(scene.resultCount(), 8u);
+    // The cards stand in the offer-card table's rows, across the screen.
+    auto offers = scene.table();
+    ASSERT_TRUE(offers);
+    scene.window->layoutIfNeeded();
+    EXPECT_EQ(offers->offersTableView->numberOfRows(0), 8);
+    EXPECT_GT(offers->offersTableView->frame().height(), 0);
+    EXPECT_DOUBLE_EQ(offers->frame().width(), scene.view().offersView->frame().width());
+    EXPECT_GT(scene.view().offersView->frame().width(), 300);
     EXPECT_EQ(scene.screen->searchedTerm, "labial");
     EXPECT_EQ(ConsultantSingleton::shared().searchHistory(), (std::vector<std::string>{"labial", "perfume", "crema"}));
     ASSERT_TRUE(UserSession::shared().cardSearchFilterViewModel);
     scene.picture("search-screen-results");
 
-    scene.view().offersView->onLoadMoreCards();
+    scene.loadMore();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.resultCount() == 16; }));
-    scene.view().offersView->onLoadMoreCards();
+    scene.loadMore();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.resultCount() == 18; }));
+    EXPECT_EQ(offers->offersTableView->numberOfRows(0), 18);
 
     scene.view().filterOptionsButton->sendActions(sdk::ControlEvent::touchUpInside);
     sdk::test::drainMainQueue();

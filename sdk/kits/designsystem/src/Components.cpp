@@ -126,10 +126,25 @@ VizTextField::VizTextField(AvailableTheme theme) : theme_(theme) {
 }
 
 void VizTextField::configureTrailingButton(std::shared_ptr<sdk::Button> button) {
+    if (trailing_ && trailing_ != button) trailing_->removeFromSuperview();
     trailing_ = std::move(button);
     rightView = trailing_;
     rightViewMode = ViewMode::always;
+    if (trailing_) {
+        trailing_->translatesAutoresizingMaskIntoConstraints = true;
+        addSubview(trailing_);
+    }
+    setNeedsLayout();
     record("trailingButton");
+}
+
+void VizTextField::layoutSubviews() {
+    sdk::TextField::layoutSubviews();
+    if (!trailing_ || trailing_->superview().get() != this) return;
+    auto size = trailing_->intrinsicContentSize();
+    const double side = std::min(bounds().height(), size.height > 0 ? size.height : VizSizes::standard);
+    const double width = size.width > 0 ? size.width : side;
+    trailing_->setFrame(sdk::Rect{bounds().width() - trailingInset - width, (bounds().height() - side) / 2, width, side});
 }
 
 VizSelect::VizSelect(std::shared_ptr<VizTextField> textField, AvailableTheme theme)
@@ -432,7 +447,35 @@ double fittingSize(const std::string& title, double size, double smallest, doubl
 }  // namespace
 }  // namespace shortcut_tile
 
-VizShortcut::VizShortcut(int /*style*/, int /*color*/, AvailableTheme /*theme*/) {}
+VizShortcut::VizShortcut(int /*style*/, int color, AvailableTheme theme) : color_(color), theme_(theme) {}
+
+void VizShortcut::configureStyle(Style style) {
+    style_ = style;
+    applyStyle();
+}
+
+void VizShortcut::configureColor(int color) {
+    color_ = color;
+    applyStyle();
+}
+
+void VizShortcut::applyStyle() {
+    if (!style_) return;
+    const auto theme = colors(theme_);
+    const auto tint = color_ == 0 ? theme.primary : VizColors::grayBorderColor();
+    const bool contained = *style_ == Style::contained;
+    setBackgroundColor(contained ? tint : VizColors::surface());
+    layer()->cornerRadius = styledCornerRadius;
+    layer()->borderWidth = 1;
+    layer()->borderColor = tint;
+    disc_->setBackgroundColor(sdk::Color::clear());
+    disc_->layer()->borderWidth = 0;
+    const auto content = contained ? (color_ == 0 ? theme.onPrimary : VizColors::highEmphasis())
+                                   : (color_ == 0 ? theme.primary : VizColors::highEmphasis());
+    title_->textColor = content;
+    letter_->textColor = content;
+    glyph_->setTintColor(content);
+}
 
 std::shared_ptr<VizShortcut> VizShortcut::make(int style, int color, AvailableTheme theme) {
     auto tile = std::make_shared<VizShortcut>(style, color, theme);

@@ -156,7 +156,8 @@ void VizSnackbarView::layoutSubviews() {
 VizBadge::VizBadge(Style style, int color, AvailableTheme theme) : style_(style), color_(color), theme_(theme) {
     record("init(style:" + std::to_string(static_cast<int>(style)) + ",color:" + std::to_string(color) +
            ",theme:" + std::to_string(rawValue(theme)) + ")");
-    setBackgroundColor(VizColors::alert());
+    // A mark is in the design system's primary colour; the dot and the count call for attention.
+    setBackgroundColor(style == Style::mark ? VizColors::primary() : VizColors::alert());
     layer()->cornerRadius = VizSizes::tiny / 2;
     // A number badge shows once it has something to count.
     setHidden(style == Style::number);
@@ -184,6 +185,7 @@ std::string VizBadge::describedText() const { return style_ == Style::number && 
 
 sdk::Size VizBadge::intrinsicContentSize() const {
     if (style_ == Style::dot) return {VizSizes::micro, VizSizes::micro};
+    if (style_ == Style::mark) return {VizSizes::small, VizSizes::small};
     const double digits = value_ ? static_cast<double>(std::to_string(*value_).size()) : 1;
     return {std::max(VizSizes::small, 8 + digits * 7), VizSizes::small};
 }

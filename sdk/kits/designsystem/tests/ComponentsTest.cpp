@@ -29,6 +29,28 @@ std::shared_ptr<VizShortcut> tile(const std::string& title, const std::string& i
     return shortcut;
 }
 
+// A tile given a look by name: contained fills it in the theme's colour (variant 0), outlined
+// rings it on the surface in the neutral grey (variant 1); the home's tiles keep their own look.
+TEST(VizDSComponents, AShortcutTakesTheContainedOrOutlinedLookItIsGiven) {
+    auto plain = tile("Pedidos", "");
+    EXPECT_FALSE(plain->style());
+    auto chip = VizShortcut::make(1, 1, VizDS::AvailableTheme::onPrimary);
+    chip->configureStyle(VizShortcut::Style::outlined);
+    EXPECT_EQ(chip->style(), VizShortcut::Style::outlined);
+    EXPECT_EQ(chip->backgroundColor(), VizDS::VizColors::surface());
+    EXPECT_EQ(chip->layer()->borderColor, VizDS::VizColors::grayBorderColor());
+    EXPECT_EQ(chip->titleLabel()->textColor, VizDS::VizColors::highEmphasis());
+    chip->configureColor(0);
+    chip->configureStyle(VizShortcut::Style::contained);
+    const auto theme = VizDS::colors(VizDS::AvailableTheme::onPrimary);
+    EXPECT_EQ(chip->backgroundColor(), theme.primary);
+    EXPECT_EQ(chip->titleLabel()->textColor, theme.onPrimary);
+    EXPECT_DOUBLE_EQ(chip->layer()->cornerRadius, VizShortcut::styledCornerRadius);
+    EXPECT_TRUE(chip->isEnabled());
+    chip->setEnabled(false);
+    EXPECT_FALSE(chip->isEnabled());
+}
+
 // A select shows its chosen option in its field, its label in the empty field, and its arrow at
 // the trailing end; it keeps the order of what it was told.
 TEST(VizDSComponents, ASelectShowsItsFieldWithTheArrowAndKeepsWhatItWasTold) {
@@ -610,13 +632,20 @@ namespace components_text_field_test {
 namespace {
 
 TEST(VizTextFieldTest, KeepsItsThemeAndShowsItsTrailingButtonAlways) {
-    VizDS::ui::VizTextField field(VizDS::AvailableTheme::onPrimary);
+    auto owned = std::make_shared<VizDS::ui::VizTextField>(VizDS::AvailableTheme::onPrimary);
+    auto& field = *owned;
     auto button = std::make_shared<sdk::Button>();
     field.configureTrailingButton(button);
     EXPECT_EQ(field.theme(), VizDS::AvailableTheme::onPrimary);
     EXPECT_EQ(field.rightView, button);
     EXPECT_EQ(field.rightViewMode, sdk::TextField::ViewMode::always);
     EXPECT_EQ(field.settings(), (std::vector<std::string>{"theme 16", "trailingButton"}));
+    // The button stands in the field, at its trailing end, on its middle line.
+    EXPECT_EQ(button->superview(), owned);
+    field.setFrame({0, 0, 300, 48});
+    field.layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(button->frame().x() + button->frame().width(), 300 - VizDS::ui::VizTextField::trailingInset);
+    EXPECT_DOUBLE_EQ(button->frame().y() + button->frame().height() / 2, 24);
 }
 
 }  // namespace

@@ -23,6 +23,20 @@ TEST(VizBadge, ANumberBadgeShowsItsCountAndHidesAtNothing) {
     EXPECT_EQ(badge->settings(), (std::vector<std::string>{"init(style:1,color:2,theme:16)", "configure(badge:3)", "configure(badge:0)"}));
 }
 
+// The third style is a round mark that shows whatever it is given, as wide as it is high.
+TEST(VizBadge, AMarkStandsWithoutACount) {
+    auto mark = ui::VizBadge::make(ui::VizBadge::Style::mark, 0);
+    EXPECT_FALSE(mark->isHidden());
+    mark->configure(0);
+    EXPECT_FALSE(mark->isHidden());
+    EXPECT_EQ(mark->describedText(), "");
+    const auto size = mark->intrinsicContentSize();
+    EXPECT_GT(size.width, 0);
+    EXPECT_DOUBLE_EQ(size.width, size.height);
+    EXPECT_EQ(mark->backgroundColor(), VizColors::primary());
+    EXPECT_EQ(mark->settings().front(), "init(style:2,color:0,theme:16)");
+}
+
 TEST(VizCounter, StaysWithinItsBoundsAndTellsEachChange) {
     auto counter = ui::VizCounter::make();
     counter->configureBounds(0, 2);

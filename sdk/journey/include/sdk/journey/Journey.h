@@ -30,9 +30,12 @@
 //                                 measured walk counts the application, not the drawing)
 //   back                          pops the top navigation controller (or dismisses what is presented)
 //   sleep <seconds>               lets time pass on the sdk clock
-//   hold <target> <seconds>       a finger held on the target that long: its long-press
+//   hold <target> <seconds> [snapshot <name>]
+//                                 a finger held on the target that long: its long-press
 //                                 recogniser (or the nearest ancestor's) begins, the time passes
-//                                 on the sdk clock, then the press ends (a shutter's recording)
+//                                 on the sdk clock, then the press ends (a shutter's recording);
+//                                 with snapshot, the window is pictured as that step does just
+//                                 before the finger lifts
 //   open "<url>" [from "<app>"]   the system hands the application a URL: an http(s) address as
 //                                 a web link (a universal link), any other as an opened URL; with
 //                                 "from", as sent by that application (its bundle identifier)
@@ -89,7 +92,7 @@ struct Step {
     enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap, hold, browserTap };
     Kind kind = Kind::describe;
     Target target;
-    std::string text;       // type: what is typed; spin: the row's title; snapshot: the picture's name; open: the URL; browser-sign-in: the login;
+    std::string text;       // type: what is typed; spin: the row's title; snapshot, hold: the picture's name; open: the URL; browser-sign-in: the login;
                             // web-tap: the text of the page's button
     std::string secret;     // browser-sign-in: the password
     double seconds = 0;     // wait, wait-gone, tap-if: the limit (0: the runner's default); sleep, hold: how long

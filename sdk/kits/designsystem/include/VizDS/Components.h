@@ -139,9 +139,11 @@ class VizTextField : public sdk::TextField, public RecordedSettings {
 public:
     explicit VizTextField(AvailableTheme theme = AvailableTheme::onPrimary);
     AvailableTheme theme() const { return theme_; }
-    // The button shown at the field's trailing end, always.
+    // The button shown at the field's trailing end, always, centred on its height.
     void configureTrailingButton(std::shared_ptr<sdk::Button> button);
     const std::shared_ptr<sdk::Button>& trailingButton() const { return trailing_; }
+    static constexpr double trailingInset = 8;
+    void layoutSubviews() override;
 
 private:
     AvailableTheme theme_;
@@ -269,6 +271,23 @@ public:
 
     VizShortcut(int style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
     static std::shared_ptr<VizShortcut> make(int style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
+
+    // A look chosen by name after the tile is made (a chip's): the whole tile filled in the
+    // colour (contained) or ringed in it on the surface (outlined), the disc left clear. Colour
+    // variant 0 is the theme's primary, any other the neutral grey.
+    enum class Style { contained, outlined };
+    static constexpr double styledCornerRadius = 12;
+    void configureStyle(Style style);
+    void configureColor(int color);
+    void configureState(int state) { state_ = state; }
+    std::optional<Style> style() const { return style_; }
+    int color() const { return color_; }
+    int state() const { return state_; }
+    AvailableTheme theme() const { return theme_; }
+    // A disabled tile keeps its look whatever its row does to the others.
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
     void configureText(const std::string& text);
     // The icon set's glyph; without one the disc shows the title's first letter.
     void configureIcon(const std::string& icon);
@@ -289,6 +308,12 @@ public:
 
 private:
     void build();
+    void applyStyle();
+    std::optional<Style> style_;
+    int color_ = 0;
+    int state_ = 0;
+    AvailableTheme theme_ = AvailableTheme::onPrimary;
+    bool enabled_ = true;
     std::string text_;
     std::string icon_;
     std::optional<unsigned> badge_;

@@ -97,7 +97,9 @@ private:
 // A count or a dot over a button.
 class VizBadge : public sdk::View, public RecordedSettings {
 public:
-    enum class Style { dot, number };
+    // A small dot, a count, or a round mark that stands before a text (a link's icon) whatever
+    // it is given.
+    enum class Style { dot, number, mark };
     VizBadge(Style style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
     static std::shared_ptr<VizBadge> make(Style style, int color, AvailableTheme theme = AvailableTheme::onPrimary);
     // A number badge stays hidden until it is given a count above 0, and hides itself at 0.
