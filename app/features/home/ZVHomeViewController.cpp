@@ -385,6 +385,8 @@ void ZVNewsViewController::viewDidLoad() {
     view()->addSubview(stack);
     newsImageView_ = std::make_shared<sdk::ImageView>();
     newsImageView_->contentMode = sdk::ContentMode::scaleAspectFill;
+    // Tinted while the picture loads, or when it cannot.
+    newsImageView_->setBackgroundColor(sdk::Color::rgb255(247, 240, 229));
     newsImageView_->layer()->cornerRadius = 5;
     newsImageView_->layer()->masksToBounds = true;
     newsImageView_->translatesAutoresizingMaskIntoConstraints = false;
