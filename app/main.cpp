@@ -368,6 +368,18 @@ Zadovov::ZVIntegrationsAreaLinks integrationsLinks() {
             [](const std::string& orderId) { return makeOrderDetail(orderId, ZVOrderInitMode::fromPush); },
             [](const std::shared_ptr<sdk::NavigationController>& from, const std::shared_ptr<sdk::ViewController>& root) {
                 profile::ZVDataDeletionLauncher::open(from, root);
+            },
+            [](const std::string& personId, std::function<void(sdk::Result<std::string, std::string>)> done) {
+                auto service = std::make_shared<GlobalPeopleManagementService>();
+                service->getPerson(personId, [service, done](sdk::Result<PersonResponse, std::string> result) {
+                    // The answer comes on the session's queue; the screen's log line on the main one.
+                    sdk::DispatchQueue::main().async([result = std::move(result), done] {
+                        if (!result) return done(sdk::Result<std::string, std::string>::fail(result.error()));
+                        const auto& found = result.value().person.personId;
+                        if (!found || found->empty()) return done(sdk::Result<std::string, std::string>::fail("Person ID not found"));
+                        done(*found);
+                    });
+                });
             }};
 }
 

@@ -102,20 +102,34 @@ std::string ZVHomeViewController::tabTitle() {
 void ZVHomeViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = std::string(HomeIdentifiers::screen);
+    // One table fills the screen between its bars: the card kit's, whose rows are the cards (a
+    // table of no rows without them). Its header is the stack of the shortcuts strip and what
+    // follows it, 0.912 of the table's width, centred, from the table's top: it scrolls with
+    // the cards.
+    if (cardSettings_) cardsTable_ = std::make_shared<sdk::cards::JXTableViewController>();
+    tableView_ = cardsTable_ ? std::static_pointer_cast<sdk::TableView>(cardsTable_) : std::make_shared<sdk::TableView>();
+    tableView_->accessibilityIdentifier = std::string(HomeIdentifiers::table);
+    tableView_->separatorStyle = sdk::TableView::SeparatorStyle::none;
+    tableView_->translatesAutoresizingMaskIntoConstraints = false;
+    view()->addSubview(tableView_);
+    auto safe = view()->safeAreaLayoutGuide();
+    sdk::Constraint::activate({tableView_->topAnchor().constraintEqualTo(safe->topAnchor()),
+                               tableView_->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
+                               tableView_->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
+                               tableView_->bottomAnchor().constraintEqualTo(safe->bottomAnchor())});
     header_ = std::make_shared<sdk::StackView>();
     header_->axis = sdk::StackView::Axis::vertical;
+    header_->spacing = 0;
     header_->translatesAutoresizingMaskIntoConstraints = false;
-    view()->addSubview(header_);
-    // The header fills the screen between its bars.
-    auto safe = view()->safeAreaLayoutGuide();
-    sdk::Constraint::activate({header_->topAnchor().constraintEqualTo(safe->topAnchor()),
-                               header_->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
-                               header_->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
-                               header_->bottomAnchor().constraintEqualTo(safe->bottomAnchor())});
+    tableView_->setTableHeaderView(header_);
+    // Seen from what scrolls, the table's top is its content's top; its centre is taken from the
+    // safe area it fills, the table's own frame.
+    sdk::Constraint::activate({header_->widthAnchor().constraintEqualTo(tableView_->widthAnchor(), headerWidthRatio, 0),
+                               header_->topAnchor().constraintEqualTo(tableView_->topAnchor()),
+                               header_->centerXAnchor().constraintEqualTo(safe->centerXAnchor())});
 
-    // The shortcuts strip stands 16 points under the header's top, at least 100 high, inside
-    // the header's side margins, with 8 points under it; it shows its indicator until the first
-    // shortcuts arrive.
+    // The shortcuts strip stands 16 points under the header's top, at least 100 high, with 8
+    // points under it; it shows its indicator until the first shortcuts arrive.
     auto spacer = [](double height) {
         auto view = std::make_shared<sdk::View>();
         view->translatesAutoresizingMaskIntoConstraints = false;
@@ -125,14 +139,15 @@ void ZVHomeViewController::viewDidLoad() {
     std::weak_ptr<ZVHomeViewController> screen = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
     header_->addArrangedSubview(spacer(16));
     if (const auto& strip = shortcutsView()) {
+        // The strip fills its row of the header, which answers to the home's own name.
         auto row = std::make_shared<sdk::View>();
         row->accessibilityIdentifier = std::string(HomeIdentifiers::shortcuts);
         row->translatesAutoresizingMaskIntoConstraints = false;
         row->addSubview(strip);
         sdk::Constraint::activate({strip->topAnchor().constraintEqualTo(row->topAnchor()),
                                    strip->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
-                                   strip->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-                                   strip->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
+                                   strip->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+                                   strip->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
                                    row->heightAnchor().constraintGreaterThanOrEqualToConstant(100)});
         header_->addArrangedSubview(row);
         strip->configureAction([screen](const std::vector<std::string>& ids) {
@@ -232,16 +247,10 @@ void ZVHomeViewController::viewWillAppear(bool animated) {
     });
     // A session past its age ends here, and nothing is offered to her any more.
     if (endExpiredSession && endExpiredSession()) return;
+    // The link kept while she was not signed in is offered as the home appears.
     if (deeplink) {
         deeplink->rootViewController = tabBarController();
-        // Presented once the appearance is over: while the tab bar is being put in the window the
-        // alert would have no window to show in. A link not offered stays kept for the next time.
-        if (auto alert = deeplink->showPendingAlert()) {
-            sdk::DispatchQueue::main().async([weak, alert] {
-                auto self = weak.lock();
-                if (self && self->viewWindow() && !self->presentedViewController()) self->present(alert, true);
-            });
-        }
+        if (auto alert = deeplink->showPendingAlert()) present(alert, true);
     }
 }
 
@@ -249,7 +258,11 @@ void ZVHomeViewController::viewDidAppear(bool animated) {
     ZVViewController::viewDidAppear(animated);
     if (logScreenView) logScreenView(std::string(homeTag), "ZVHomeViewController");
     std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
-    presentRatingIfDue(sdk::UserDefaults::standard(), now ? now() : sdk::Date::now(), requestRating && requestRating(),
+    // The rating question needs the home free: over the kept link's offer it could not show, yet
+    // would count as asked for four months. It is then asked at the next appearance.
+    const bool homeIsFree = !presentedViewController();
+    presentRatingIfDue(sdk::UserDefaults::standard(), now ? now() : sdk::Date::now(),
+                       homeIsFree && requestRating && requestRating(),
                        [weak](int) {
                            if (auto self = weak.lock(); self && self->presentRatingPrompt) self->presentRatingPrompt(*self);
                        });
@@ -314,14 +327,13 @@ void ZVHomeViewController::setUpStories() {
     if (configureStories_) configureStories_(*stories_);
     addChild(stories_);
     stories_->view()->accessibilityIdentifier = std::string(HomeIdentifiers::stories);
+    stories_->view()->translatesAutoresizingMaskIntoConstraints = false;
     header_->addArrangedSubview(stories_->view());
     stories_->didMoveToParent(shared_from_this());
 }
 
 void ZVHomeViewController::setUpCards() {
-    if (!cardSettings_) return;
-    cardsTable_ = std::make_shared<sdk::cards::JXTableViewController>();
-    cardsTable_->accessibilityIdentifier = std::string(HomeIdentifiers::cards);
+    if (!cardSettings_ || !cardsTable_) return;
     cardsHandler_ = std::make_shared<ZVHomeCardsHandler>();
     cardsHandler_->trackCardEvent = cardEventTracker_;
     std::weak_ptr<ZVHomeViewController> screen = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
@@ -337,7 +349,6 @@ void ZVHomeViewController::setUpCards() {
     auto manager = std::make_shared<sdk::cards::JXTableViewManager>();
     configureCardManager(*manager, *cardSettings_, cardsHandler_);
     cardsTable_->setManager(manager);
-    header_->addArrangedSubview(cardsTable_);
     const auto passThrough = [](const std::string& text) { return text; };
     if (cardSettings_->userCode) cardsTable_->load(std::to_string(*cardSettings_->userCode), passThrough, passThrough);
 }
@@ -365,26 +376,52 @@ ZVNewsViewController::ZVNewsViewController(std::shared_ptr<ZVNewsViewModel> view
 void ZVNewsViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = std::string(HomeIdentifiers::newsScreen);
+    view()->setBackgroundColor(sdk::Color::whiteColor());
+    // The picture, the title and the text from the top of the safe area; the button at its foot.
     auto stack = std::make_shared<sdk::StackView>();
     stack->axis = sdk::StackView::Axis::vertical;
-    stack->setFrame(view()->bounds());
+    stack->spacing = 16;
+    stack->translatesAutoresizingMaskIntoConstraints = false;
     view()->addSubview(stack);
-    titleLabel_ = label(HomeIdentifiers::newsTitle);
-    descriptionLabel_ = label(HomeIdentifiers::newsDescription);
     newsImageView_ = std::make_shared<sdk::ImageView>();
+    newsImageView_->contentMode = sdk::ContentMode::scaleAspectFill;
+    // Tinted while the picture loads, or when it cannot.
+    newsImageView_->setBackgroundColor(sdk::Color::rgb255(247, 240, 229));
     newsImageView_->layer()->cornerRadius = 5;
     newsImageView_->layer()->masksToBounds = true;
-    continueButton_ = button(HomeIdentifiers::newsContinue, std::string(continueTitle));
-    loading_ = label(HomeIdentifiers::newsLoading);
-    loading_->setText("…");
+    newsImageView_->translatesAutoresizingMaskIntoConstraints = false;
+    titleLabel_ = label(HomeIdentifiers::newsTitle);
+    titleLabel_->font = sdk::Font::systemFont(22, sdk::Font::Weight::bold);
+    titleLabel_->numberOfLines = 0;
+    descriptionLabel_ = label(HomeIdentifiers::newsDescription);
+    descriptionLabel_->font = sdk::Font::systemFont(16);
+    descriptionLabel_->numberOfLines = 0;
+    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{newsImageView_, titleLabel_, descriptionLabel_})
+        stack->addArrangedSubview(v);
+    continueButton_ = std::make_shared<JXButton>();
+    continueButton_->typeButton = TypeButton::zodod;
+    continueButton_->applyTypeStyle();
+    continueButton_->setTitle(std::string(continueTitle), sdk::normal);
+    continueButton_->accessibilityIdentifier = std::string(HomeIdentifiers::newsContinue);
+    continueButton_->translatesAutoresizingMaskIntoConstraints = false;
+    view()->addSubview(continueButton_);
+    auto safe = view()->safeAreaLayoutGuide();
+    sdk::Constraint::activate({stack->topAnchor().constraintEqualTo(safe->topAnchor(), margin),
+                               stack->leadingAnchor().constraintEqualTo(safe->leadingAnchor(), margin),
+                               stack->trailingAnchor().constraintEqualTo(safe->trailingAnchor(), -margin),
+                               stack->bottomAnchor().constraintLessThanOrEqualTo(continueButton_->topAnchor(), -margin),
+                               newsImageView_->heightAnchor().constraintEqualTo(newsImageView_->widthAnchor(), 0.6, 0),
+                               continueButton_->leadingAnchor().constraintEqualTo(safe->leadingAnchor(), margin),
+                               continueButton_->trailingAnchor().constraintEqualTo(safe->trailingAnchor(), -margin),
+                               continueButton_->bottomAnchor().constraintEqualTo(safe->bottomAnchor(), -margin),
+                               continueButton_->heightAnchor().constraintEqualToConstant(continueHeight)});
+    loadingView_->accessibilityIdentifier = std::string(HomeIdentifiers::newsLoading);
     std::weak_ptr<ZVNewsViewController> weak = std::static_pointer_cast<ZVNewsViewController>(shared_from_this());
     continueButton_->addAction(
         [weak](sdk::Control&) {
             if (auto self = weak.lock()) self->didTouchContinue();
         },
         sdk::ControlEvent::touchUpInside);
-    for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{titleLabel_, descriptionLabel_, newsImageView_, continueButton_, loading_})
-        stack->addArrangedSubview(v);
     viewModel_->didLoadNews = [weak](const std::optional<ZVNews>& news) {
         if (auto self = weak.lock()) self->showNews(news);
     };
@@ -392,12 +429,13 @@ void ZVNewsViewController::viewDidLoad() {
 
 void ZVNewsViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
-    loading_->setHidden(false);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, false);
+    // The loading view covers the screen until the page arrives.
+    startLoading();
     viewModel_->loadNews();
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, false);
 }
 
-bool ZVNewsViewController::isLoading() const { return loading_ && !loading_->isHidden(); }
+bool ZVNewsViewController::isLoading() const { return loadingView_->superview() != nullptr; }
 
 void ZVNewsViewController::showNews(const std::optional<ZVNews>& news) {
     if (!news || !news->url) {
@@ -410,7 +448,7 @@ void ZVNewsViewController::showNews(const std::optional<ZVNews>& news) {
     sdk::ImageLoader::shared().load(*news->url, [image](const sdk::Result<sdk::Image, sdk::Error>& result) {
         if (auto view = image.lock(); view && result.isSuccess()) view->setImage(result.value());
     });
-    loading_->setHidden(true);
+    stopLoading();
 }
 
 void ZVNewsViewController::didTouchContinue() {

@@ -26,6 +26,8 @@ class ShortcutsView;
 #include "features/home/ZVStoriesHighlight.h"
 #include "platform/shell/Deeplink.h"
 #include "platform/shell/ZVTabBarController.h"
+#include "platform/uikit/Buttons.h"
+#include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -39,6 +41,7 @@ inline constexpr std::string_view menuError = "home.menu.error";
 inline constexpr std::string_view menuRetry = "home.menu.retry";
 inline constexpr std::string_view cachedNotice = "home.cached";
 inline constexpr std::string_view cards = "home.cards";
+inline constexpr std::string_view table = "home.table";
 inline constexpr std::string_view stories = "home.stories";
 inline constexpr std::string_view webPage = "home.webPage";
 inline constexpr std::string_view newsScreen = "newsScreen";
@@ -51,6 +54,8 @@ inline constexpr std::string_view newsLoading = "news.loading";
 class ZVHomeViewController final : public ZVViewController, public ZVTabRootKindProviding {
 public:
     static constexpr std::string_view homeTag = "Home";
+    // The table header's width, as a share of the table's.
+    static constexpr double headerWidthRatio = 0.912;
     static constexpr std::string_view tabTitleKey = "tab_bar.home";
     static constexpr std::string_view retryKey = "general.retry";
     // The notice over shortcuts that come from the menu kept from before.
@@ -88,6 +93,9 @@ public:
         cardEventTracker_ = std::move(tracker);
     }
     const std::shared_ptr<sdk::cards::JXTableViewController>& cardsTable() const { return cardsTable_; }
+    // The screen's table (the card table when the cards are attached) and its header.
+    const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<sdk::StackView>& tableViewHeaderView() const { return header_; }
     // The stories strip, embedded under the shortcuts when the home loads its view.
     // `configure` sets what the strip's cells open, once the strip is made.
     void attachStories(std::shared_ptr<ZVStoriesHighlightViewModel> stories,
@@ -125,6 +133,7 @@ private:
     void setUpStories();
 
     std::shared_ptr<ZVHomeViewModel> viewModel_;
+    std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<sdk::StackView> header_;
     std::shared_ptr<Hovera::ShortcutsView> shortcutsView_;
     std::shared_ptr<VizDS::ui::IconBarButtonItem> bell_;  // the bar's bell outside the home tab's own navigation
@@ -140,10 +149,13 @@ private:
     std::function<void(ZVStoriesHighlightViewController&)> configureStories_;
 };
 
-class ZVNewsViewController final : public ZVViewController {
+class ZVNewsViewController final : public ZVViewController, public LoadingState {
 public:
     static constexpr std::string_view kStoryboardName = "News";
     static constexpr std::string_view continueTitle = "CONTINUAR";
+    // The page's margins and its button's height.
+    static constexpr double margin = 24;
+    static constexpr double continueHeight = 48;
 
     explicit ZVNewsViewController(std::shared_ptr<ZVNewsViewModel> viewModel);
     void viewDidLoad() override;
@@ -153,13 +165,18 @@ public:
     // Where the screen goes on: the home root (the router's unless replaced).
     std::function<void()> goHome;
 
+    // Whether the loading view covers the screen.
     bool isLoading() const;
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    const std::shared_ptr<JXButton>& continueButton() const { return continueButton_; }
 
 private:
     std::shared_ptr<ZVNewsViewModel> viewModel_;
-    std::shared_ptr<sdk::Label> titleLabel_, descriptionLabel_, loading_;
+    std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
+    std::shared_ptr<sdk::Label> titleLabel_, descriptionLabel_;
     std::shared_ptr<sdk::ImageView> newsImageView_;
-    std::shared_ptr<sdk::Button> continueButton_;
+    std::shared_ptr<JXButton> continueButton_;
 };
 
 // What the home's scenes are made from (the application wires the menu in).

@@ -71,28 +71,24 @@ ZVStoriesHighlightViewController::ZVStoriesHighlightViewController(std::shared_p
 
 void ZVStoriesHighlightViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
-    auto column = std::make_shared<sdk::StackView>();
-    column->axis = sdk::StackView::Axis::vertical;
-    column->translatesAutoresizingMaskIntoConstraints = false;
-    view()->addSubview(column);
-    // The column is the highlight: a view sized by its content is as tall as what it shows; a view
-    // given a taller frame (as a window's root) keeps the column at the top at its own height.
-    auto fitsContent = column->bottomAnchor().constraintEqualTo(view()->bottomAnchor());
-    fitsContent->priority = sdk::LayoutPriority::defaultLow;
-    sdk::Constraint::activate({column->topAnchor().constraintEqualTo(view()->topAnchor()),
-                               column->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
-                               column->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
-                               column->bottomAnchor().constraintLessThanOrEqualTo(view()->bottomAnchor()), fitsContent});
-    // The strip's head: the "see all" button at its trailing edge, the stories 52 points below the top.
+    // A host that gives the strip no height of its own gets the head and one row of cells.
+    auto preferred = view()->heightAnchor().constraintEqualToConstant(preferredHeight);
+    preferred->priority = sdk::LayoutPriority::defaultLow;
+    preferred->setActive(true);
+    // The strip's head: the "see all" button at its trailing edge, in the band above the cells.
     auto head = std::make_shared<sdk::View>();
     head->translatesAutoresizingMaskIntoConstraints = false;
+    view()->addSubview(head);
     auto seeAll = sdk::Button::make();
     seeAll->accessibilityIdentifier = std::string(seeAllIdentifier);
     seeAll->setTitle(localizedForStoredCountry(seeAllTitleKey));
     seeAll->titleLabel()->font = sdk::Font::systemFont(14, sdk::Font::Weight::semibold);
     seeAll->translatesAutoresizingMaskIntoConstraints = false;
     head->addSubview(seeAll);
-    sdk::Constraint::activate({head->heightAnchor().constraintEqualToConstant(headHeight),
+    sdk::Constraint::activate({head->topAnchor().constraintEqualTo(view()->topAnchor()),
+                               head->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
+                               head->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
+                               head->heightAnchor().constraintEqualToConstant(headHeight),
                                seeAll->trailingAnchor().constraintEqualTo(head->trailingAnchor(), -16),
                                seeAll->centerYAnchor().constraintEqualTo(head->centerYAnchor())});
     std::weak_ptr<ZVStoriesHighlightViewController> weak =
@@ -102,23 +98,27 @@ void ZVStoriesHighlightViewController::viewDidLoad() {
             if (auto self = weak.lock(); self && self->showAllShareables) self->showAllShareables();
         },
         sdk::ControlEvent::touchUpInside);
-    column->addArrangedSubview(head);
-    // The cells scroll sideways when there are more than the screen's width holds.
-    auto row = std::make_shared<sdk::ScrollView>();
-    row->showsHorizontalScrollIndicator = false;
-    row->translatesAutoresizingMaskIntoConstraints = false;
-    strip_ = std::make_shared<sdk::StackView>();
-    strip_->spacing = 7;
-    strip_->translatesAutoresizingMaskIntoConstraints = false;
-    row->addSubview(strip_);
-    sdk::Constraint::activate({row->heightAnchor().constraintEqualToConstant(cellHeight),
-                               strip_->topAnchor().constraintEqualTo(row->topAnchor()),
-                               strip_->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-                               strip_->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
-                               strip_->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
-                               strip_->heightAnchor().constraintEqualTo(row->heightAnchor())});
-    column->addArrangedSubview(row);
-    reloadStrip();
+    // The cells: one horizontal line of a flow layout, 52 points below the top.
+    auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+    layout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
+    layout->minimumInteritemSpacing = itemSpacing;
+    layout->minimumLineSpacing = itemSpacing;
+    layout->sectionInset = sectionInset;
+    collectionView_ = std::make_shared<sdk::CollectionView>(sdk::Rect{}, layout);
+    collectionView_->setBackgroundColor(sdk::Color::clear());
+    collectionView_->translatesAutoresizingMaskIntoConstraints = false;
+    collectionView_->showsHorizontalScrollIndicator = false;
+    collectionView_->accessibilityIdentifier = "stories.collection";
+    auto self = std::static_pointer_cast<ZVStoriesHighlightViewController>(shared_from_this());
+    collectionView_->setDataSource(std::static_pointer_cast<sdk::CollectionViewDataSource>(self));
+    collectionView_->setDelegate(std::static_pointer_cast<sdk::CollectionViewDelegate>(self));
+    collectionView_->registerCell(std::string(ZVStoriesCollectionViewCell::reuseIdentifier),
+                                  [](const std::string& id) { return ZVStoriesCollectionViewCell::make(id); });
+    view()->addSubview(collectionView_);
+    sdk::Constraint::activate({collectionView_->topAnchor().constraintEqualTo(view()->topAnchor(), headHeight),
+                               collectionView_->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
+                               collectionView_->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
+                               collectionView_->trailingAnchor().constraintEqualTo(view()->trailingAnchor())});
     viewModel_->onShareablesDidLoad = [weak](bool) {
         sdk::DispatchQueue::main().async([weak] {
             if (auto self = weak.lock()) self->reloadStrip();
@@ -127,20 +127,56 @@ void ZVStoriesHighlightViewController::viewDidLoad() {
     viewModel_->loadStories();
 }
 
-namespace zv_stories_highlight {
-namespace {
-// A rounded portrait card of the strip's size.
-std::shared_ptr<sdk::Button> makeCell() {
-    auto cell = sdk::Button::make(sdk::Button::Type::custom);
-    cell->translatesAutoresizingMaskIntoConstraints = false;
-    cell->setBackgroundColor(sdk::Color::rgb255(242, 242, 247));
-    cell->layer()->cornerRadius = 4.6;
-    cell->layer()->masksToBounds = true;
-    sdk::Constraint::activate({cell->widthAnchor().constraintEqualToConstant(ZVStoriesHighlightViewController::cellWidth),
-                               cell->heightAnchor().constraintEqualToConstant(ZVStoriesHighlightViewController::cellHeight)});
+void ZVStoriesHighlightViewController::reloadStrip() {
+    std::weak_ptr<ZVStoriesHighlightViewController> weak =
+        std::static_pointer_cast<ZVStoriesHighlightViewController>(shared_from_this());
+    sdk::View::animate(0.3, [] {}, [weak](bool) {
+        if (auto self = weak.lock()) self->collectionView_->reloadSections({0});
+    });
+}
+
+int ZVStoriesHighlightViewController::numberOfItemsInSection(sdk::CollectionView&, int) {
+    return static_cast<int>(viewModel_->numberOfItems());
+}
+
+std::shared_ptr<sdk::CollectionViewCell> ZVStoriesHighlightViewController::cellForItemAt(sdk::CollectionView& view,
+                                                                                         const sdk::IndexPath& indexPath) {
+    auto cell = view.dequeueReusableCell<ZVStoriesCollectionViewCell>(std::string(ZVStoriesCollectionViewCell::reuseIdentifier),
+                                                                      indexPath);
+    if (!cell) return std::make_shared<sdk::CollectionViewCell>();
+    const auto index = viewModel_->shareableIndex(static_cast<std::size_t>(indexPath.item()));
+    if (!index) {
+        cell->accessibilityIdentifier = std::string(createIdentifier);
+        cell->showCreate(localizedForStoredCountry(createTitleKey));
+    } else {
+        cell->accessibilityIdentifier = std::string(storyPrefix) + std::to_string(*index);
+        cell->showStory(viewModel_->shareables()[*index]);
+    }
     return cell;
 }
 
+void ZVStoriesHighlightViewController::didSelectItemAt(sdk::CollectionView&, const sdk::IndexPath& indexPath) {
+    std::weak_ptr<ZVStoriesHighlightViewController> weak =
+        std::static_pointer_cast<ZVStoriesHighlightViewController>(shared_from_this());
+    const auto item = static_cast<std::size_t>(indexPath.item());
+    sdk::DispatchQueue::main().async([weak, item] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (item == 0) {
+            if (self->openCamera) self->openCamera();
+            return;
+        }
+        const auto index = self->viewModel_->shareableIndex(item);
+        if (index && self->openStory) self->openStory(self->viewModel_->shareables()[*index], *index);
+    });
+}
+
+std::optional<sdk::Size> ZVStoriesHighlightViewController::sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath&) {
+    return sdk::Size{cellWidth, cellHeight};
+}
+
+namespace zv_stories_highlight {
+namespace {
 // A subview of a cell that leaves the touches to the cell, centred at `dy` from its middle.
 void addCentred(sdk::View& cell, const std::shared_ptr<sdk::View>& view, double side, double dy) {
     view->translatesAutoresizingMaskIntoConstraints = false;
@@ -163,70 +199,80 @@ std::shared_ptr<sdk::Label> glyph(const std::string& text, double size, sdk::Col
 }  // namespace
 }  // namespace zv_stories_highlight
 
-void ZVStoriesHighlightViewController::reloadStrip() {
-    namespace cells = zv_stories_highlight;
-    for (const auto& old : strip_->arrangedSubviews()) {
-        strip_->removeArrangedSubview(old);
-        old->removeFromSuperview();
-    }
-    std::weak_ptr<ZVStoriesHighlightViewController> weak =
-        std::static_pointer_cast<ZVStoriesHighlightViewController>(shared_from_this());
-    for (std::size_t item = 0; item < viewModel_->numberOfItems(); ++item) {
-        auto cell = cells::makeCell();
-        const auto index = viewModel_->shareableIndex(item);
-        if (!index) {
-            // The create cell: a camera's plus in a disc over its caption.
-            cell->accessibilityIdentifier = std::string(createIdentifier);
-            cell->setTitle(localizedForStoredCountry(createTitleKey));
-            cell->setTitleColor(sdk::Color::rgb255(51, 51, 51));
-            cell->titleLabel()->font = sdk::Font::systemFont(13, sdk::Font::Weight::medium);
-            cell->titleEdgeInsets = sdk::EdgeInsets{46, 2, 8, 2};
-            auto disc = std::make_shared<sdk::View>();
-            disc->setBackgroundColor(sdk::Color::rgb255(168, 120, 40));
-            disc->layer()->cornerRadius = 17;
-            cells::addCentred(*cell, disc, 34, -14);
-            cells::addCentred(*disc, cells::glyph("+", 24, sdk::Color::whiteColor()), 34, 0);
-        } else {
-            const auto& story = viewModel_->shareables()[*index];
-            cell->accessibilityIdentifier = std::string(storyPrefix) + std::to_string(*index);
-            cell->accessibilityLabel = story.hasVideo ? "video" : "image";
-            // The thumbnail fills the card; a story without one shows the bare card.
-            auto thumbnail = std::make_shared<sdk::ImageView>();
-            thumbnail->contentMode = sdk::ContentMode::scaleAspectFill;
-            thumbnail->translatesAutoresizingMaskIntoConstraints = false;
-            cell->addSubview(thumbnail);
-            sdk::Constraint::activate({thumbnail->topAnchor().constraintEqualTo(cell->topAnchor()),
-                                       thumbnail->leadingAnchor().constraintEqualTo(cell->leadingAnchor()),
-                                       thumbnail->trailingAnchor().constraintEqualTo(cell->trailingAnchor()),
-                                       thumbnail->bottomAnchor().constraintEqualTo(cell->bottomAnchor())});
-            if (story.thumbImageUrl && !story.thumbImageUrl->empty()) {
-                std::weak_ptr<sdk::ImageView> target = thumbnail;
-                sdk::ImageLoader::shared().load(*story.thumbImageUrl, [target](const sdk::Result<sdk::Image, sdk::Error>& result) {
-                    if (auto view = target.lock(); view && result.isSuccess()) view->setImage(result.value());
-                });
-            }
-            if (story.hasVideo) {
-                auto badge = std::make_shared<sdk::View>();
-                badge->setBackgroundColor(sdk::Color::black().withAlphaComponent(0.45));
-                badge->layer()->cornerRadius = 14;
-                cells::addCentred(*cell, badge, 28, 0);
-                cells::addCentred(*badge, cells::glyph("\u25B6", 13, sdk::Color::whiteColor()), 28, 0);
-            }
-        }
-        cell->addAction(
-            [weak, index](sdk::Control&) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (!index) {
-                    if (self->openCamera) self->openCamera();
-                } else if (*index < self->viewModel_->shareables().size() && self->openStory) {
-                    self->openStory(self->viewModel_->shareables()[*index], *index);
-                }
-            },
-            sdk::ControlEvent::touchUpInside);
-        strip_->addArrangedSubview(cell);
+ZVStoriesCollectionViewCell::ZVStoriesCollectionViewCell(std::string reuseIdentifier)
+    : sdk::CollectionViewCell(std::move(reuseIdentifier)) {}
+
+std::shared_ptr<ZVStoriesCollectionViewCell> ZVStoriesCollectionViewCell::make(std::string reuseIdentifier) {
+    auto cell = std::make_shared<ZVStoriesCollectionViewCell>(std::move(reuseIdentifier));
+    cell->build();
+    return cell;
+}
+
+void ZVStoriesCollectionViewCell::build() {
+    namespace parts = zv_stories_highlight;
+    setBackgroundColor(sdk::Color::rgb255(242, 242, 247));
+    layer()->cornerRadius = cornerRadius;
+    layer()->masksToBounds = true;
+    setClipsToBounds(true);
+    storieImage = std::make_shared<sdk::ImageView>();
+    storieImage->contentMode = sdk::ContentMode::scaleAspectFill;
+    storieImage->layer()->cornerRadius = cornerRadius;
+    storieImage->translatesAutoresizingMaskIntoConstraints = false;
+    storieImage->isUserInteractionEnabled = false;
+    addSubview(storieImage);
+    sdk::Constraint::activate({storieImage->topAnchor().constraintEqualTo(topAnchor()),
+                               storieImage->leadingAnchor().constraintEqualTo(leadingAnchor()),
+                               storieImage->trailingAnchor().constraintEqualTo(trailingAnchor()),
+                               storieImage->bottomAnchor().constraintEqualTo(bottomAnchor())});
+    // The camera's plus in a disc, over its caption.
+    storieCreate = std::make_shared<sdk::View>();
+    storieCreate->setBackgroundColor(sdk::Color::rgb255(168, 120, 40));
+    storieCreate->layer()->cornerRadius = 17;
+    parts::addCentred(*this, storieCreate, 34, -14);
+    parts::addCentred(*storieCreate, parts::glyph("+", 24, sdk::Color::whiteColor()), 34, 0);
+    labelCreate = std::make_shared<sdk::Label>();
+    labelCreate->font = sdk::Font::systemFont(13, sdk::Font::Weight::medium);
+    labelCreate->textColor = sdk::Color::rgb255(51, 51, 51);
+    labelCreate->textAlignment = sdk::TextAlignment::center;
+    labelCreate->translatesAutoresizingMaskIntoConstraints = false;
+    labelCreate->isUserInteractionEnabled = false;
+    addSubview(labelCreate);
+    sdk::Constraint::activate({labelCreate->leadingAnchor().constraintEqualTo(leadingAnchor(), 2),
+                               labelCreate->trailingAnchor().constraintEqualTo(trailingAnchor(), -2),
+                               labelCreate->bottomAnchor().constraintEqualTo(bottomAnchor(), -10)});
+    // The play badge of a story that holds a video.
+    videoPlay = std::make_shared<sdk::View>();
+    videoPlay->setBackgroundColor(sdk::Color::black().withAlphaComponent(0.45));
+    videoPlay->layer()->cornerRadius = 14;
+    parts::addCentred(*this, videoPlay, 28, 0);
+    parts::addCentred(*videoPlay, parts::glyph("\u25B6", 13, sdk::Color::whiteColor()), 28, 0);
+    storieCreate->setHidden(true);
+    labelCreate->setHidden(true);
+    videoPlay->setHidden(true);
+}
+
+void ZVStoriesCollectionViewCell::showCreate(const std::string& caption) {
+    videoPlay->setHidden(true);
+    storieCreate->setHidden(false);
+    labelCreate->setText(caption);
+    labelCreate->setHidden(false);
+    accessibilityLabel = caption;
+}
+
+void ZVStoriesCollectionViewCell::showStory(const ZVStory& story) {
+    storieCreate->setHidden(true);
+    labelCreate->setHidden(true);
+    videoPlay->setHidden(!story.hasVideo);
+    accessibilityLabel = story.hasVideo ? "video" : "image";
+    if (story.thumbImageUrl && !story.thumbImageUrl->empty()) {
+        std::weak_ptr<sdk::ImageView> target = storieImage;
+        sdk::ImageLoader::shared().load(*story.thumbImageUrl, [target](const sdk::Result<sdk::Image, sdk::Error>& result) {
+            if (auto view = target.lock(); view && result.isSuccess()) view->setImage(result.value());
+        });
     }
 }
+
+void ZVStoriesCollectionViewCell::prepareForReuse() { storieImage->setImage(std::nullopt); }
 
 ZVServiceStoriesSource::ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client, std::optional<int64_t> cycle,
                                                std::optional<std::string> subcycle, StoriesFromReply storiesFromReply)

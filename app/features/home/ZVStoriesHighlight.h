@@ -10,6 +10,9 @@
 #include <vector>
 
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
 
 #include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/ZVViewModel.h"
@@ -76,7 +79,33 @@ private:
     std::vector<ZVStory> shareables_;
 };
 
-class ZVStoriesHighlightViewController final : public ZVViewController {
+// A cell of the strip: the story's thumbnail with its play badge when it holds a video, or, as
+// the create cell, the camera's plus over its caption.
+class ZVStoriesCollectionViewCell final : public sdk::CollectionViewCell {
+public:
+    static constexpr std::string_view reuseIdentifier = "ZVStoriesCollectionViewCell";
+    static constexpr double cornerRadius = 4.6;
+    explicit ZVStoriesCollectionViewCell(std::string reuseIdentifier);
+    // A cell with its parts in place (they need the cell held by a shared pointer).
+    static std::shared_ptr<ZVStoriesCollectionViewCell> make(std::string reuseIdentifier);
+
+    void showCreate(const std::string& caption);
+    void showStory(const ZVStory& story);
+    void prepareForReuse() override;
+
+    std::shared_ptr<sdk::ImageView> storieImage;
+    std::shared_ptr<sdk::View> storieCreate;
+    std::shared_ptr<sdk::Label> labelCreate;
+    std::shared_ptr<sdk::View> videoPlay;
+
+private:
+    void build();
+};
+
+class ZVStoriesHighlightViewController final : public ZVViewController,
+                                               public sdk::CollectionViewDataSource,
+                                               public sdk::CollectionViewDelegate,
+                                               public sdk::CollectionViewDelegateFlowLayout {
 public:
     static constexpr std::string_view kStoryboardName = "Shareable";
     static constexpr std::string_view createIdentifier = "stories.create";
@@ -85,6 +114,11 @@ public:
     static constexpr double cellWidth = 65;
     static constexpr double cellHeight = 92;
     static constexpr double headHeight = 52;
+    // The strip's spacing and its section's insets (a negative right inset).
+    static constexpr double itemSpacing = 7;
+    static constexpr sdk::EdgeInsets sectionInset{12, 20, 16, -10};
+    // The height a host that sets none gives the strip: the head, then one row of cells.
+    static constexpr double preferredHeight = headHeight + 12 + cellHeight + 16;
     static constexpr std::string_view seeAllIdentifier = "stories.seeAll";
     static constexpr std::string_view createTitleKey = "stories.create";
     static constexpr std::string_view seeAllTitleKey = "stories.see_all";
@@ -97,7 +131,14 @@ public:
 
     explicit ZVStoriesHighlightViewController(std::shared_ptr<ZVStoriesHighlightViewModel> viewModel);
     void viewDidLoad() override;
+    // The strip's section again, after a short pause for the loaded stories.
     void reloadStrip();
+    const std::shared_ptr<sdk::CollectionView>& collectionView() const { return collectionView_; }
+
+    int numberOfItemsInSection(sdk::CollectionView&, int section) override;
+    std::shared_ptr<sdk::CollectionViewCell> cellForItemAt(sdk::CollectionView& view, const sdk::IndexPath& indexPath) override;
+    void didSelectItemAt(sdk::CollectionView&, const sdk::IndexPath& indexPath) override;
+    std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override;
 
     // What the cells open (the content area's camera, story and list screens; the pending page
     // while that area has not registered them). Replaceable.
@@ -107,7 +148,7 @@ public:
 
 private:
     std::shared_ptr<ZVStoriesHighlightViewModel> viewModel_;
-    std::shared_ptr<sdk::StackView> strip_;
+    std::shared_ptr<sdk::CollectionView> collectionView_;
 };
 
 }  // namespace Zadovov

@@ -132,6 +132,7 @@ void registerIntegrationsArea(ZVIntegrationsAreaLinks links) {
             std::make_shared<GraphQLNotificationsClient>(VizGraphQLClient::VizGraphQLClient::shared()), loadStoredUser());
     });
     ZorudedeViewController::openDataDeletion() = std::move(links.openDataDeletion);
+    ZorudedeViewController::lookUpPerson() = std::move(links.lookUpPerson);
 
     // Each tagged base screen sends its screen hit as it appears.
     ZVScreenTracking::setShared(std::make_shared<ZVTagScreenTracking>());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include <sdk/foundation/Result.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/ViewController.h>
 
@@ -26,6 +27,9 @@ struct ZVIntegrationsAreaLinks {
     // The personal-data deletion flow of the profile area, from the host's navigation controller.
     std::function<void(const std::shared_ptr<sdk::NavigationController>&, const std::shared_ptr<sdk::ViewController>&)>
         openDataDeletion;
+    // The register's person lookup of the team area: her register id, or the failure's description.
+    std::function<void(const std::string& personId, std::function<void(sdk::Result<std::string, std::string>)> completion)>
+        lookUpPerson;
 };
 
 // Called once at start-up: the frameworks' screens behind the menu's navigation and storyboard,

@@ -406,9 +406,15 @@ void VizMenuViewController::embedMenu() {
     auto child = presenter_->vizMenu->viewController();
     if (!child || child->parent()) return;
     addChild(child);
-    child->view()->setFrame(view()->bounds());
-    view()->addSubview(child->view());
+    auto menuView = child->view();
+    view()->addSubview(menuView);
     child->didMoveToParent(shared_from_this());
+    // The menu fills the screen by its four edges, whatever size the screen takes later.
+    menuView->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({menuView->topAnchor().constraintEqualTo(view()->topAnchor()),
+                               menuView->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
+                               menuView->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
+                               menuView->bottomAnchor().constraintEqualTo(view()->bottomAnchor())});
 }
 
 // MARK: Coordinator

@@ -188,35 +188,17 @@ ZQLoadingConditionViewController::ZQLoadingConditionViewController(ZQLoadingCond
 void ZQLoadingConditionViewController::viewDidLoad() {
     view()->setBackgroundColor(sdk::Color::white(1));
     view()->accessibilityIdentifier = "loadingConditionScreen";
-    // The error view with its two buttons; hidden until shown.
-    errorView_ = std::make_shared<sdk::View>();
     errorView_->accessibilityIdentifier = "doubleButtonErrorView";
-    errorView_->setAlpha(0);
-    std::weak_ptr<ZQLoadingConditionViewController> weak =
-        std::static_pointer_cast<ZQLoadingConditionViewController>(shared_from_this());
-    auto first = sdk::Button::make();
-    first->accessibilityIdentifier = "errorViewFirstButton";
-    first->setTitle(localizedForStoredCountry("accept"));
-    first->addAction([weak](sdk::Control&) {
-        if (auto self = weak.lock()) self->errorViewFirstButtonTapped();
-    }, sdk::ControlEvent::touchUpInside);
-    auto second = sdk::Button::make();
-    second->accessibilityIdentifier = "errorViewSecondButton";
-    second->addAction([weak](sdk::Control&) {
-        if (auto self = weak.lock()) self->errorViewSecondButtonTapped();
-    }, sdk::ControlEvent::touchUpInside);
-    errorView_->addSubview(first);
-    errorView_->addSubview(second);
-    view()->addSubview(errorView_);
+    errorView_->primaryButton->accessibilityIdentifier = "errorViewFirstButton";
+    errorView_->secondaryButton->accessibilityIdentifier = "errorViewSecondButton";
+    errorView_->delegate = std::dynamic_pointer_cast<DoubleButtonErrorViewDelegate>(shared_from_this());
     bindViewModel();
 }
 
 void ZQLoadingConditionViewController::bindViewModel() {
-    // 1. The loading view.
-    loadingView_ = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+    // 1. The loading view, over the whole screen.
     loadingView_->accessibilityIdentifier = "loadingView";
-    view()->addSubview(loadingView_);
-    loadingView_->startAnimating();
+    startLoading();
     std::weak_ptr<ZQLoadingConditionViewController> weak =
         std::static_pointer_cast<ZQLoadingConditionViewController>(shared_from_this());
     std::weak_ptr<ZQLoadingConditionViewModel> weakModel = viewModel_;
@@ -279,17 +261,44 @@ void ZQLoadingConditionViewController::bindViewModel() {
 
 void ZQLoadingConditionViewController::showAlert(const std::optional<std::string>& message) {
     auto alert = sdk::AlertController::make("", message.value_or(""));
-    alert->addAction(sdk::AlertAction::make(localizedForStoredCountry("accept"), sdk::AlertAction::Style::defaultStyle));
+    std::weak_ptr<ZQLoadingConditionViewController> weak =
+        std::static_pointer_cast<ZQLoadingConditionViewController>(shared_from_this());
+    const std::string text = message.value_or("");
+    // The gate cannot go on: once she accepted the alert, the error view offers its two ways out
+    // instead of leaving her before a spinner that never ends.
+    alert->addAction(sdk::AlertAction::make(localizedForStoredCountry("accept"), sdk::AlertAction::Style::defaultStyle,
+                                            [weak, text](sdk::AlertAction&) {
+                                                if (auto self = weak.lock()) self->showErrorView(text);
+                                            }));
     present(alert, true);
 }
 
-void ZQLoadingConditionViewController::errorViewFirstButtonTapped() {
+void ZQLoadingConditionViewController::showErrorView(const std::string& message) {
+    if (!errorView_->superview()) {
+        errorView_->translatesAutoresizingMaskIntoConstraints = false;
+        errorView_->setAlpha(0);
+        errorView_->setBackgroundColor(sdk::Color::whiteColor());
+        auto root = view();
+        root->addSubview(errorView_);
+        auto safe = root->safeAreaLayoutGuide();
+        sdk::Constraint::activate({errorView_->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   errorView_->bottomAnchor().constraintEqualTo(safe->bottomAnchor()),
+                                   errorView_->leftAnchor().constraintEqualTo(safe->leftAnchor()),
+                                   errorView_->rightAnchor().constraintEqualTo(safe->rightAnchor())});
+    }
+    errorView_->errorLabel->setText(message);
+    errorView_->primaryButton->setTitle(localizedForStoredCountry(errorCloseKey), sdk::normal);
+    errorView_->secondaryButton->setTitle(localizedForStoredCountry(errorExitKey), sdk::normal);
+    auto shown = errorView_;
+    sdk::View::animate(errorFadeDuration, [shown] { shown->setAlpha(1); });
+}
+
+void ZQLoadingConditionViewController::didPressPrimaryErrorButton() {
     auto errorView = errorView_;
-    if (!errorView) return;
     sdk::View::animate(errorFadeDuration, [errorView] { errorView->setAlpha(0); });
 }
 
-void ZQLoadingConditionViewController::errorViewSecondButtonTapped() {
+void ZQLoadingConditionViewController::didPressSecondaryErrorButton() {
     if (suspendApplication) suspendApplication();
     auto exit = exitProcess;
     sdk::DispatchQueue::main().asyncAfter(exitDelay, [exit] {

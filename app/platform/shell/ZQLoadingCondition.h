@@ -18,10 +18,8 @@
 
 #include "platform/shell/ZVDocumentStoreClient.h"
 
-namespace sdk {
-class ActivityIndicatorView;
-class Button;
-}  // namespace sdk
+#include "platform/uikit/LoadingView.h"
+#include "platform/uikit/ZVErrorView.h"
 
 namespace Zadovov {
 
@@ -150,12 +148,17 @@ private:
 };
 
 
-class ZQLoadingConditionViewController : public sdk::ViewController {
+class ZQLoadingConditionViewController : public sdk::ViewController,
+                                          public LoadingState,
+                                          public DoubleButtonErrorViewDelegate {
 public:
     static constexpr std::string_view identifier = "ZQLoadingConditionViewController";
     static constexpr std::string_view storyboardName = "LoadingCondition";
     static constexpr double errorFadeDuration = 0.3;
     static constexpr double exitDelay = 2.0;
+    // The error view's captions: closing it, and leaving the application.
+    static constexpr std::string_view errorCloseKey = "error_close";
+    static constexpr std::string_view errorExitKey = "error_exit";
 
     // Over the process-wide collaborators.
     ZQLoadingConditionViewController();
@@ -163,15 +166,19 @@ public:
 
     void viewDidLoad() override;
     virtual void bindViewModel();
+    // The failure's alert; once she accepts it, the error view with its two ways out.
     virtual void showAlert(const std::optional<std::string>& message);
+    // Lays the error view over the screen (once), with the message and its captions, and fades it in.
+    void showErrorView(const std::string& message);
 
-    // The error view's buttons.
-    void errorViewFirstButtonTapped();
-    void errorViewSecondButtonTapped();
+    // The error view's buttons: the first fades it out, the second ends the application.
+    void didPressPrimaryErrorButton() override;
+    void didPressSecondaryErrorButton() override;
 
     const std::shared_ptr<ZQLoadingConditionViewModel>& viewModel() const { return viewModel_; }
-    const std::shared_ptr<sdk::ActivityIndicatorView>& loadingView() const { return loadingView_; }
-    const std::shared_ptr<sdk::View>& errorView() const { return errorView_; }
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    const std::shared_ptr<DoubleButtonErrorView>& errorView() const { return errorView_; }
     bool isKeyboardOnScreen = false;
 
     // How the application is sent to the background and the process ended (replaceable in tests).
@@ -180,8 +187,8 @@ public:
 
 private:
     std::shared_ptr<ZQLoadingConditionViewModel> viewModel_;
-    std::shared_ptr<sdk::ActivityIndicatorView> loadingView_;
-    std::shared_ptr<sdk::View> errorView_;
+    std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
+    std::shared_ptr<DoubleButtonErrorView> errorView_ = DoubleButtonErrorView::make();
 };
 
 // Registers the gate's scene ("ZQLoadingConditionViewController" of "LoadingCondition").

@@ -50,11 +50,16 @@ void KeyboardViewController::setupConstraints() {
 
 void KeyboardViewController::setupAdditionalConfiguration() { view()->setBackgroundColor(sdk::Color::clear()); }
 
-void KeyboardViewController::viewWillTransition() {
+void KeyboardViewController::viewWillTransition(sdk::Size size, sdk::ViewControllerTransitionCoordinator& coordinator) {
+    (void)size;  // the main screen's bounds decide, not the size handed in
     keyboardHeightConstraint()->constant = keyboardHeight();
-    if (!isViewLoaded()) return;
     view()->setNeedsLayout();
-    layoutViewIfNeeded();
+    std::weak_ptr<KeyboardViewController> weak = std::static_pointer_cast<KeyboardViewController>(shared_from_this());
+    coordinator.animateAlongsideTransition(
+        [weak] {
+            if (auto self = weak.lock()) self->layoutViewIfNeeded();
+        },
+        nullptr);
 }
 
 void KeyboardViewController::viewWillLayoutSubviews() {

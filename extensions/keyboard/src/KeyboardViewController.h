@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/keyboardhost/InputModeList.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
+#include <sdk/keyboardhost/SizeTransition.h>
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/ViewController.h>
 
@@ -18,6 +20,7 @@
 namespace RovadaKeyboardExtension {
 
 class KeyboardViewController final : public sdk::ViewController,
+                                     public sdk::SizeTransitionObserving,
                                      public RovadaKeyboard::KeyboardTraitCollection,
                                      public RovadaCore::CodeView {
 public:
@@ -36,8 +39,9 @@ public:
 
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
-    // A size transition: the height follows the main screen's bounds of that moment.
-    void viewWillTransition();
+    // A size transition (the phone turned): the height follows the main screen's bounds of that
+    // moment, not the size handed in, and the view is laid out alongside the transition.
+    void viewWillTransition(sdk::Size size, sdk::ViewControllerTransitionCoordinator& coordinator) override;
     void buildViewHierarchy() override;
     void setupConstraints() override;
     void setupAdditionalConfiguration() override;
@@ -46,7 +50,10 @@ public:
     bool needsInputModeSwitchKey() const override { return host_->session().needsInputModeSwitchKey; }
     bool canOpenParentApp() const override { return canOpenParentApp_; }
     void setCanOpenParentApp(bool value) { canOpenParentApp_ = value; }
-    void handleInputListFrom() override { host_->log("input-mode-list"); }
+    // The system's handling of the globe key's events: its list of keyboards.
+    void handleInputListFrom(const std::shared_ptr<sdk::View>& view, sdk::ControlEvent event) override {
+        sdk::handleInputModeList(*host_, view, event);
+    }
     void openParentApp() override { host_->openURL(std::string(myDisclosureURL)); }
     void openSettingsApp() override { host_->openURL(std::string(settingsURL)); }
 

@@ -101,14 +101,15 @@ TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHom
     // A Chilean consultant's content is in Spanish.
     session.actions = {kHomeLoaded,          "expect \"Textos listos\"", "expect \"Imágenes\"", "expect \"Revistas\"",
                        "wait #" + kDigitalSpace + " 5", "tap #" + kDigitalSpace,  "tap #" + kMyDisclosure,
-                       "tap #" + kGlobe,     "tap #" + kDelete};
+                       "tap #" + kGlobe,     "expect #host.inputModeList", "tap #" + kDelete};
     auto result = run(session);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->exitCode, 0) << joined(*result);
     ASSERT_EQ(result->insertedTexts.size(), 1u);
     EXPECT_EQ(result->insertedTexts[0], server_->baseURL() + "/s/tienda-ana/1");
     EXPECT_EQ(result->openedURLs, std::vector<std::string>{"ridururazovo://zv/mod/my_disclosure"});
-    EXPECT_EQ(result->log, std::vector<std::string>{"input-mode-list"}) << "the globe key shows the system's list";
+    // The globe key showed the system's list (the walk's expect step) and switched to no other keyboard.
+    EXPECT_TRUE(result->inputModeSwitches.empty());
     EXPECT_EQ(result->deleteBackwardCount, 1u);
     EXPECT_EQ(result->text, "Hola amiga " + server_->baseURL() + "/s/tienda-ana/");
 
@@ -383,6 +384,24 @@ std::shared_ptr<sdk::KeyboardHostContext> hostContext(const std::string& directo
     return host;
 }
 
+// The phone turns under the keyboard and the globe key opens the system's list of keyboards,
+// from which the consultant picks another: the walk's own steps, in the keyboard's process.
+TEST_F(ExtensionFixture, TurningThePhoneAndTheGlobeKeysListOfKeyboards) {
+    signIn(4321, "CHILE");
+    sdk::KeyboardSession session;
+    session.actions = {kHomeLoaded, "rotate landscape", "describe", "rotate portrait", "tap #" + kGlobe,
+                       "wait #host.inputModeList", "describe", "tap #" + kGlobe, "wait-gone #host.inputModeList",
+                       "tap #" + kGlobe, "tap \"English (US)\"", "wait-gone #host.inputModeList"};
+    auto result = run(session);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->exitCode, 0) << joined(*result);
+    const auto log = joined(*result);
+    // The list names every keyboard of the phone, the one in use ticked.
+    EXPECT_NE(log.find("\"Español (Latinoamérica)\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"Zodod  \u2713\""), std::string::npos) << log;
+    EXPECT_EQ(result->inputModeSwitches, std::vector<std::string>{"English (US)"});
+}
+
 TEST(KeyboardHostContext, AFlagLeftOutOfTheSessionReadsAsItsDefault) {
     const std::string directory = sdk::test::makeTempDir("keyboard-session");
     struct Case {
@@ -423,11 +442,23 @@ TEST(KeyboardViewController, TheAreaIs320PointsHighInPortraitElse180AndFollowsRo
     EXPECT_EQ(controller->keyboardHomeChildViewController()->view()->superview(), controller->view());
     EXPECT_EQ(controller->keyboardHomeChildViewController()->view()->frame().height(), 180);
 
+    // The phone turns: the platform hands the new size with its transition, whose animation
+    // lays the keyboard out; the height follows the screen, not the size handed in.
+    struct Transition final : sdk::ViewControllerTransitionCoordinator {
+        int animations = 0;
+        bool animateAlongsideTransition(std::function<void()> animation, std::function<void()>) override {
+            ++animations;
+            if (animation) animation();
+            return true;
+        }
+    } transition;
     profile.size = {390, 844};
     sdk::Screen::main().setProfile(profile);
-    controller->viewWillTransition();
+    controller->viewWillTransition({844, 390}, transition);
+    EXPECT_EQ(transition.animations, 1);
     EXPECT_EQ(controller->keyboardHeightConstraint()->constant, 320);
-    EXPECT_EQ(controller->view()->frame().height(), 320);
+    EXPECT_EQ(controller->view()->frame(), sdk::Rect(0, 844 - 320, 390, 320));
+    EXPECT_EQ(controller->keyboardHomeChildViewController()->view()->frame().height(), 320);
     profile.size = {500, 500};
     sdk::Screen::main().setProfile(profile);
     EXPECT_EQ(KeyboardViewController::keyboardHeight(), 180);

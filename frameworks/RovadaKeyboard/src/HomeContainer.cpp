@@ -154,9 +154,16 @@ const std::shared_ptr<sdk::Button>& HomeContainerViewController::handleInputMode
     if (!handleInputModeListButton_) {
         handleInputModeListButton_ = makeKey("globe", globeIdentifier);
         std::weak_ptr<KeyboardTraitCollection> target = dependencies_->keyboardTraitCollection();
-        handleInputModeListButton_->addAction([target](sdk::Control&) {
-            if (auto traits = target.lock()) traits->handleInputListFrom();
-        }, sdk::ControlEvent::touchUpInside);
+        // Every event of the key goes to the system, which tells a touch from a tap itself: one
+        // action for each event, so the system hears which one it was.
+        for (auto event : {sdk::ControlEvent::touchDown, sdk::ControlEvent::touchDownRepeat, sdk::ControlEvent::touchDragInside,
+                           sdk::ControlEvent::touchDragOutside, sdk::ControlEvent::touchUpInside, sdk::ControlEvent::touchUpOutside,
+                           sdk::ControlEvent::touchCancel, sdk::ControlEvent::valueChanged,
+                           sdk::ControlEvent::primaryActionTriggered}) {
+            handleInputModeListButton_->addAction([target, event](sdk::Control& key) {
+                if (auto traits = target.lock()) traits->handleInputListFrom(key.shared_from_this(), event);
+            }, event);
+        }
     }
     return handleInputModeListButton_;
 }

@@ -110,7 +110,13 @@ TEST(HomeContainer, LoadsTheHomeEmbedsTheGridAndRunsItsKeys) {
     ASSERT_TRUE(sdk::finder::tap(keyboard.find(HomeContainerViewController::myDisclosureIdentifier)));
     EXPECT_EQ(keyboard.traits->parentApps, 1);
     ASSERT_TRUE(sdk::finder::tap(keyboard.find(HomeContainerViewController::globeIdentifier)));
-    EXPECT_EQ(keyboard.traits->inputLists, 1);
+    // A tap's every event reaches the system with the key itself: touch-down, touch-up-inside
+    // and the primary action it triggers.
+    ASSERT_EQ(keyboard.traits->inputLists, 3);
+    EXPECT_EQ(keyboard.traits->inputListEvents[0].first, keyboard.home->handleInputModeListButton());
+    EXPECT_EQ(keyboard.traits->inputListEvents[0].second, sdk::ControlEvent::touchDown);
+    EXPECT_EQ(keyboard.traits->inputListEvents[1].second, sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(keyboard.traits->inputListEvents[2].second, sdk::ControlEvent::primaryActionTriggered);
     EXPECT_EQ(keyboard.analytics->labels(), (std::vector<std::string>{"open", "insert link", "app"}));
 
     // A system that shows its own switch key: the globe stays in the row, invisible and disabled.

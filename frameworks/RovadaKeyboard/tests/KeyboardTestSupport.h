@@ -111,7 +111,11 @@ public:
     bool hasFullAccess() const override { return fullAccess; }
     bool needsInputModeSwitchKey() const override { return inputModeSwitchKey; }
     bool canOpenParentApp() const override { return openParentApp_; }
-    void handleInputListFrom() override { ++inputLists; }
+    void handleInputListFrom(const std::shared_ptr<sdk::View>& view, sdk::ControlEvent event) override {
+        ++inputLists;
+        inputListEvents.emplace_back(view, event);
+    }
+    std::vector<std::pair<std::shared_ptr<sdk::View>, sdk::ControlEvent>> inputListEvents;
     void openParentApp() override { ++parentApps; }
     void openSettingsApp() override { ++settings; }
 };

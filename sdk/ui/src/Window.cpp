@@ -82,6 +82,14 @@ void Window::installRootView() {
     auto v = root_->view();
     v->setFrame(bounds());
     if (v->superview().get() != this) insertSubview(v, 0);
+    // What the new root presented while it was appearing, before it stood in the window (an
+    // alert offered in its viewWillAppear), comes into the window over it.
+    for (auto shown = root_->presentedViewController(); shown; shown = shown->presentedViewController()) {
+        auto presentedView = shown->view();
+        if (presentedView->window().get() == this) continue;
+        presentedView->setFrame(bounds());
+        addSubview(presentedView);
+    }
 }
 
 void Window::setRootViewController(std::shared_ptr<ViewController> root) {

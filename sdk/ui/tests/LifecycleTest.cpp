@@ -326,6 +326,29 @@ TEST_F(Fixture, AChildAddedToAVisibleParentAppearsWhenItsViewEntersTheWindow) {
     EXPECT_EQ(*log, (Log{"Child.willDisappear", "Child.didDisappear", "Child.didMoveToNoParent"}));
 }
 
+// A root that presents while it appears, before it stands in the window (a controller set as the
+// root of a window already shown), has what it presented put into the window over it.
+TEST(RootPresentation, WhatTheNewRootPresentsAsItAppearsComesIntoTheWindow) {
+    struct Offering final : sdk::ViewController {
+        std::shared_ptr<sdk::ViewController> offer = std::make_shared<sdk::ViewController>();
+        void viewWillAppear(bool animated) override {
+            sdk::ViewController::viewWillAppear(animated);
+            present(offer, false);
+        }
+    };
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(std::make_shared<sdk::ViewController>());
+    window->makeKeyAndVisible();
+    auto root = std::make_shared<Offering>();
+    window->setRootViewController(root);
+    EXPECT_EQ(root->presentedViewController(), root->offer);
+    EXPECT_EQ(root->offer->view()->window(), window);
+    EXPECT_EQ(root->offer->view()->frame(), window->bounds());
+    // Over the root's own view.
+    const auto& subviews = window->subviews();
+    EXPECT_EQ(subviews.back(), root->offer->view());
+}
+
 }  // namespace
 
 }  // namespace lifecycle_test

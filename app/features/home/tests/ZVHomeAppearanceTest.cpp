@@ -102,6 +102,38 @@ TEST(ZVHomeAppearance, TheKeptLinkIsOfferedOnlyWhileTheSessionHolds) {
     }
 }
 
+// The home arrives as the new root of a window already shown, as after the sign-in: the kept
+// link is offered as it appears, in the window at once, and a rating that is due waits for a
+// later appearance instead of being counted as asked under the offer.
+TEST(ZVHomeAppearance, TheKeptLinkIsOfferedAsTheHomeAppearsAndTheRatingWaitsForTheNextAppearance) {
+    auto& defaults = sdk::UserDefaults::standard();
+    const std::string key(kLastUserRatingKey);
+    defaults.removeObject(key);
+    defaults.set(sdk::PropertyValue("zadovov://zv/mod/my_disclosure"), std::string(Deeplink::pendingKey));
+    HomeFixture f;
+    f.ratingOn = true;
+    f.window->setRootViewController(std::make_shared<sdk::ViewController>());
+    f.window->makeKeyAndVisible();
+    f.shown = true;
+    f.window->setRootViewController(f.tabs);
+    // Offered within the appearance itself, before any turn of the main queue.
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(f.screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->view()->window(), f.window);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.ratingPrompts, 0);
+    EXPECT_FALSE(defaults.object(key));
+    // She answers the offer; the home's next appearance asks for the rating.
+    EXPECT_TRUE(alert->tapAction(alert->actions()[0]->title()));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(f.screen->presentedViewController());
+    f.appear();
+    EXPECT_EQ(f.ratingPrompts, 1);
+    EXPECT_EQ(defaults.integer(key), 1'800'000'000);
+    defaults.removeObject(key);
+    defaults.removeObject(std::string(Deeplink::pendingKey));
+}
+
 TEST(ZVHomeAppearance, EachAppearanceChecksTheSessionAndSendsTheScreenView) {
     HomeFixture f;
     f.appear();

@@ -12,6 +12,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
+#include <sdk/ui/Screen.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/media/ScreenRenderer.h>
@@ -150,7 +151,7 @@ TEST(ZVHomeViewController, ShortcutTilesStandSideBySideWithTheirDiscIconAndTitle
     EXPECT_DOUBLE_EQ(rowFrame.y() - row->superview()->convert(row->superview()->bounds(), window).y(), 16);
     EXPECT_GE(rowFrame.height(), 100);
     EXPECT_GE(first.x(), rowFrame.x());
-    EXPECT_LE(second.maxX(), rowFrame.maxX());
+    EXPECT_LE(second.maxX(), rowFrame.maxX() + 1.0 / 3);  // the row's width of 0.912 of the table falls between pixels
     // The disc stands inside its tile, above the title's box.
     const auto disc = orders->disc()->convert(orders->disc()->bounds(), window);
     EXPECT_DOUBLE_EQ(disc.width(), VizDS::ui::VizShortcut::discSide);
@@ -175,6 +176,55 @@ TEST(ZVHomeViewController, ShortcutTilesStandSideBySideWithTheirDiscIconAndTitle
             if (p[0] + p[1] + p[2] < 3 * 200) ++inked;
         }
     EXPECT_GT(inked, 10);
+}
+
+// The shortcuts strip is the card table's header, 0.912 of its width and centred, at the top of
+// its content: with more cards than fit, scrolling the table takes the strip away with them.
+TEST(ZVHomeViewController, TheShortcutsStripIsTheCardTablesHeaderAndScrollsWithTheCards) {
+    auto menu = std::make_shared<FakeMenu>();
+    menu->answers = {Result<std::vector<std::string>>::success({"orders"})};
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(menu, nullptr, nullptr));
+    screen->attachCards(ZVHomeCardSettings{});
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto table = screen->cardsTable();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(screen->tableView(), table);
+    std::vector<sdk::cards::Card> cards;
+    for (int i = 0; i < 8; ++i) {
+        sdk::cards::Card card;
+        card.name = "Tarjeta " + std::to_string(i);
+        card.itemId = "c" + std::to_string(i);
+        cards.push_back(card);
+    }
+    table->deliver(sdk::cards::CardsResponse{cards});
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    const auto safe = screen->view()->safeAreaInsets();
+    const auto bounds = screen->view()->bounds();
+    EXPECT_EQ(table->frame(), sdk::Rect(0, safe.top, bounds.width(), bounds.height() - safe.top - safe.bottom));
+    const auto header = screen->tableViewHeaderView();
+    ASSERT_EQ(table->tableHeaderView(), header);
+    // To the pixel (a third of a point).
+    EXPECT_NEAR(header->frame().width(), 0.912 * table->bounds().width(), 1.0 / 3);
+    EXPECT_NEAR(header->frame().midX(), table->bounds().width() / 2, 1.0 / 3);
+    EXPECT_DOUBLE_EQ(header->frame().y(), 0);
+    auto row = findByIdentifier(screen->view(), "home.shortcuts");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->superview(), header);
+    EXPECT_DOUBLE_EQ(row->frame().y(), 16);
+    EXPECT_GE(row->frame().height(), 100);
+    // The first card's row comes under the header.
+    auto first = findByIdentifier(table, "card.c0");
+    ASSERT_TRUE(first) << sdk::describe(table);
+    EXPECT_GE(first->convert(first->bounds(), table).y(), header->frame().maxY());
+    // Scrolled down, the strip leaves with the cards.
+    const double before = row->convert(row->bounds(), window).y();
+    ASSERT_GT(table->contentSize().height, table->bounds().height());
+    table->setContentOffset({0, 200});
+    window->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(row->convert(row->bounds(), window).y(), before - 200);
 }
 
 TEST(ZVHomeViewController, AMenuThatCannotLoadShowsTheErrorWithARetry) {
@@ -357,6 +407,45 @@ TEST(ZVNewsViewController, ShowsThePageAndContinuesToTheHome) {
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(root, "CONTINUAR")));
     EXPECT_EQ(source->saved, std::vector<std::string>{"3.1"});
     EXPECT_EQ(homes, 1);
+}
+
+// While the page loads, the loading view covers the whole screen; then the picture, title and
+// text stand in the margins and the zodod-styled "CONTINUAR" across the foot of the safe area.
+TEST(ZVNewsViewController, TheLoadingViewCoversTheScreenUntilThePageStandsInItsPlaces) {
+    struct DeferredSource final : ZVNewsContentSource {
+        std::function<void(std::optional<ZVNewsResponse>)> answer;
+        void fetchMasterRef(std::function<void(std::optional<std::string>)> completion) override { completion("R"); }
+        void searchNews(const std::string&, const std::string&, std::function<void(std::optional<ZVNewsResponse>)> done) override {
+            answer = std::move(done);
+        }
+        void saveAppVersion(const std::string&, int64_t) override {}
+    };
+    auto source = std::make_shared<DeferredSource>();
+    auto screen = std::make_shared<ZVNewsViewController>(std::make_shared<ZVNewsViewModel>(source, "3.1", 7));
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    screen->layoutViewIfNeeded();
+    ASSERT_TRUE(screen->isLoading());
+    EXPECT_EQ(screen->loadingView()->superview(), screen->view());
+    EXPECT_EQ(screen->loadingView()->frame().size, screen->view()->bounds().size);
+    ASSERT_TRUE(source->answer);
+    source->answer(ZVNewsResponse::fromJSONText(
+        R"({"results":[{"data":{"title":"Novedades","description":"Todo nuevo","background":{"url":"http://127.0.0.1:1/x.png"}}}]})"));
+    EXPECT_FALSE(screen->isLoading());
+    screen->layoutViewIfNeeded();
+    const auto bounds = screen->view()->bounds();
+    const auto safe = sdk::Screen::main().safeAreaInsets();
+    const auto& button = screen->continueButton();
+    EXPECT_EQ(button->typeButton, TypeButton::zodod);
+    EXPECT_EQ(button->title(), std::optional<std::string>("CONTINUAR"));
+    EXPECT_EQ(button->frame(), sdk::Rect(24, bounds.height() - safe.bottom - 24 - 48, bounds.width() - 48, 48));
+    auto title = sdk::finder::findByText(screen->view(), "Novedades");
+    ASSERT_TRUE(title);
+    const auto titleFrame = title->convert(title->bounds(), screen->view());
+    EXPECT_EQ(titleFrame.minX(), 24);
+    EXPECT_GT(titleFrame.minY(), safe.top + 24 + (bounds.width() - 48) * 0.6 - 1);
+    window->setRootViewController(nullptr);
 }
 
 TEST(ZVNewsViewController, AFailedOrEmptyLoadGoesStraightToTheHome) {

@@ -83,9 +83,17 @@ TEST(ZVStoriesHighlight, CellsArePortraitCardsOfTheStripsSizeSideBySideUnderTheH
     const auto top = screen->view()->convert(screen->view()->bounds(), window).y();
     EXPECT_DOUBLE_EQ(a.width(), ZVStoriesHighlightViewController::cellWidth);
     EXPECT_DOUBLE_EQ(a.height(), ZVStoriesHighlightViewController::cellHeight);
-    EXPECT_DOUBLE_EQ(a.y() - top, ZVStoriesHighlightViewController::headHeight);
-    EXPECT_GE(b.x(), a.maxX());
+    // The collection view starts 52 points down; its section is inset 12 from its top, 20 from its left.
+    EXPECT_DOUBLE_EQ(a.y() - top, ZVStoriesHighlightViewController::headHeight + 12);
+    EXPECT_DOUBLE_EQ(a.x(), 20);
+    EXPECT_DOUBLE_EQ(b.x(), a.maxX() + 7);
     EXPECT_DOUBLE_EQ(b.y(), a.y());
+    // The strip takes its own height: the head, the top inset, the cells and the bottom inset.
+    EXPECT_DOUBLE_EQ(screen->view()->frame().height(), 52 + 12 + 92 + 16);
+    auto layout = std::dynamic_pointer_cast<sdk::CollectionViewFlowLayout>(screen->collectionView()->collectionViewLayout());
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->scrollDirection, sdk::CollectionViewFlowLayout::ScrollDirection::horizontal);
+    EXPECT_EQ(layout->sectionInset, (sdk::EdgeInsets{12, 20, 16, -10}));
     EXPECT_DOUBLE_EQ(create->layer()->cornerRadius, 4.6);
     EXPECT_TRUE(create->backgroundColor());
     // The create cell shows its plus disc; a story cell holds its thumbnail's view.
@@ -111,7 +119,7 @@ TEST(ZVStoriesHighlight, AsAWindowsRootTheHeadKeepsItsHeight) {
     ASSERT_GT(screen->view()->bounds().height(), ZVStoriesHighlightViewController::headHeight + ZVStoriesHighlightViewController::cellHeight);
     const auto top = screen->view()->convert(screen->view()->bounds(), window).y();
     const auto cell = create->convert(create->bounds(), window), button = seeAll->convert(seeAll->bounds(), window);
-    EXPECT_DOUBLE_EQ(cell.y() - top, ZVStoriesHighlightViewController::headHeight);
+    EXPECT_DOUBLE_EQ(cell.y() - top, ZVStoriesHighlightViewController::headHeight + 12);
     EXPECT_DOUBLE_EQ(cell.height(), ZVStoriesHighlightViewController::cellHeight);
     EXPECT_LE(button.maxY() - top, ZVStoriesHighlightViewController::headHeight);
     EXPECT_GE(button.y(), top);
@@ -125,13 +133,20 @@ TEST(ZVStoriesHighlight, TapsOpenTheCameraOrTheStoryOfTheirOwnCell) {
     std::vector<std::pair<std::string, std::size_t>> opened;
     screen->openCamera = [&] { ++cameras; };
     screen->openStory = [&](const ZVStory& s, std::size_t i) { opened.emplace_back(s.id, i); };
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
     auto root = screen->view();
     sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
     ASSERT_TRUE(sdk::finder::findByIdentifier(root, "stories.story.4")) << sdk::describe(root);
     EXPECT_FALSE(sdk::finder::findByIdentifier(root, "stories.story.5")) << "the last loaded story has no cell";
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.create")));
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.0")));
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.4")));
+    // Each selection is carried out on the main queue's next turn.
+    EXPECT_EQ(cameras, 0);
+    sdk::test::drainMainQueue();
     EXPECT_EQ(cameras, 1);
     EXPECT_EQ(opened, (std::vector<std::pair<std::string, std::size_t>>{{"s0", 0}, {"s4", 4}}));
 }

@@ -75,6 +75,11 @@ ZorudedeViewController::openDataDeletion() {
     return open;
 }
 
+ZorudedeViewController::PersonLookup& ZorudedeViewController::lookUpPerson() {
+    static PersonLookup lookup;
+    return lookup;
+}
+
 ZorudedeViewController::~ZorudedeViewController() {
     auto& center = sdk::NotificationCenter::defaultCenter();
     if (closeObserver_) center.removeObserver(closeObserver_);
@@ -88,6 +93,13 @@ void ZorudedeViewController::viewDidLoad() {
     viewModel->user = user;
     viewModel->alternativePersonId = alternativePersonId;
     const std::string userCode = user ? std::to_string(user->code) : "0";
+    // The register's person of the shown code goes to the log only: nothing on the screen waits for it.
+    if (const auto& lookup = lookUpPerson()) {
+        lookup(userCode, [](const sdk::Result<std::string, std::string>& result) {
+            if (result) VirazEdad::Logger::info(std::string(fetchedPersonPrefix) + result.value());
+            else VirazEdad::Logger::info(std::string(failedPersonPrefix) + result.error());
+        });
+    }
     const auto properties = viewModel->initialProperties(userCode);
     bridgeDelegateHeld_ = std::make_shared<Zorudede::ZorudedeBridgeDelegate>();
     bridgeDelegate = bridgeDelegateHeld_;

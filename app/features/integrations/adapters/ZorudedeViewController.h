@@ -13,6 +13,7 @@
 #include <Zorudede/Zorudede.h>
 #include <nlohmann/json.hpp>
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/Result.h>
 #include <sdk/scriptruntime/ScriptRuntime.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/ViewController.h>
@@ -70,6 +71,13 @@ public:
     // wires the data-deletion framework).
     static std::function<void(const std::shared_ptr<sdk::NavigationController>&, const std::shared_ptr<sdk::ViewController>&)>&
     openDataDeletion();
+    // The register's person lookup by a person id text: her register id, or the failure's
+    // description (the executable wires the register service).
+    using PersonLookup = std::function<void(const std::string& personId,
+                                            std::function<void(sdk::Result<std::string, std::string>)> completion)>;
+    static PersonLookup& lookUpPerson();
+    static constexpr std::string_view fetchedPersonPrefix = "Fetched Person ID: ";
+    static constexpr std::string_view failedPersonPrefix = "Failed to fetch Person ID: ";
 
     ZorudedeViewController() = default;
     ~ZorudedeViewController() override;

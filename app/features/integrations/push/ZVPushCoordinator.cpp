@@ -78,14 +78,17 @@ void ZVPushCoordinator::handle(const sdk::PropertyDictionary& userInfo, const sd
     std::string orderId;
     if (auto found = userInfo.find(std::string(orderIdKey)); found != userInfo.end() && found->second.string())
         orderId = *found->second.string();
-    // Only the person's tap on a push opens its order: a push that merely arrives does not take
-    // the screen away from what she is doing.
-    if (delivery == ZVPushDelivery::tapped) openOrderDetail(orderId);
+    // Every push asks for its order's detail, however it arrived; one that names no order opens
+    // none (see openOrderDetail).
+    (void)delivery;
+    openOrderDetail(orderId);
     if (application && application->applicationState() != sdk::Application::State::inactive)
         service.presentOrPerformNotification(userInfo);
 }
 
 void ZVPushCoordinator::openOrderDetail(const std::string& orderId) {
+    // A push without an order id as text (a campaign's, a reminder's) names no order: an order
+    // screen for the empty id could only fail to load and would cover what she was doing.
     if (orderId.empty()) return;
     const auto& environment = ZVPushEnvironment::shared();
     auto window = environment.window ? environment.window() : nullptr;

@@ -264,7 +264,7 @@ TEST(ZVPushController, RegisteringAConsultantSendsHerAttributesToBothServices) {
     EXPECT_TRUE(f.second.builders.empty());
 }
 
-TEST(ZVPushController, OnlyATappedPushWithAnOrderIdOpensTheOrderOnTheTopMostScreen) {
+TEST(ZVPushController, EveryPushWithAnOrderIdOpensTheOrderOnTheTopMostScreenAndOneWithoutNone) {
     PushFixture f;
     auto presented = std::make_shared<sdk::ViewController>();
     f.root->present(presented, false);
@@ -280,9 +280,14 @@ TEST(ZVPushController, OnlyATappedPushWithAnOrderIdOpensTheOrderOnTheTopMostScre
     f.controller->handleRemoteNotification(&sdk::Application::shared(), {{"orderId", "8"}}, [](int) {});
     sdk::test::drainMainQueue();
     EXPECT_EQ(completions, 3);
-    EXPECT_EQ(f.openedOrders, std::vector<std::string>{"12345"});
+    // Tapped, shown in front and handed over alike; no id, or an id that is no text, opens nothing.
+    EXPECT_EQ(f.openedOrders, (std::vector<std::string>{"12345", "9", "8"}));
     auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(presented->presentedViewController());
     ASSERT_TRUE(navigation);
+    // Each one over the one before: the top-most screen receives the next.
+    auto second = std::dynamic_pointer_cast<sdk::NavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(std::dynamic_pointer_cast<sdk::NavigationController>(second->presentedViewController()));
     // Every push reached the in-app messages.
     EXPECT_EQ(sdk::push::MarketingPushService::shared().inAppPayloads().size(), 5u);
 }
@@ -335,7 +340,7 @@ TEST(ZVPushController, AuthorisationWithoutAnErrorRegistersForRemoteNotification
     EXPECT_TRUE(app.isRegisteredForRemoteNotifications());
 }
 
-TEST(ZVPushController, AForegroundPushIsNotShownAndStillHandled) {
+TEST(ZVPushController, AForegroundPushIsNotShownAndStillOpensItsOrder) {
     PushFixture f;
     auto& center = sdk::UserNotificationCenter::current();
     center.setAuthorizationStatus(sdk::AuthorizationStatus::authorized);
@@ -349,7 +354,7 @@ TEST(ZVPushController, AForegroundPushIsNotShownAndStillHandled) {
     ASSERT_FALSE(center.presentations().empty());
     EXPECT_EQ(center.presentations().back().options, sdk::PresentationOptions::none);
     EXPECT_EQ(sdk::push::MarketingPushService::shared().inAppPayloads().size(), 1u);
-    EXPECT_TRUE(f.openedOrders.empty());
+    EXPECT_EQ(f.openedOrders, std::vector<std::string>{"55"});
     center.setDelegate(nullptr);
     center.setApplicationInForeground(false);
 }

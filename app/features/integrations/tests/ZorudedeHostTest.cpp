@@ -11,6 +11,8 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 
+#include <VirazEdad/Logger.h>
+
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/adapters/ZorudedeViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
@@ -177,6 +179,58 @@ TEST(ZorudedeViewController, TheEmbeddedPageShowsThePersonalDetailsAsNotAvailabl
         ASSERT_TRUE(label) << id;
         EXPECT_TRUE(label->text() == "No disponible" || label->text() == "Not available") << id << ": " << label->text();
     }
+}
+
+// Collects the log's lines.
+struct RecordingLog final : VirazEdad::LogOutput {
+    void log(const std::string& line) override { lines.push_back(line); }
+    void log(VirazEdad::NetworkError, const std::optional<VirazEdad::LogExtras>&, const std::string& message) override {
+        lines.push_back(message);
+    }
+    std::vector<std::string> lines;
+};
+
+TEST(ZorudedeViewController, LoadingAsksTheRegisterForTheShownCodesPersonAndOnlyLogsTheAnswer) {
+    ScopedInfo info;
+    auto saved = ZorudedeViewController::lookUpPerson();
+    auto savedOutput = VirazEdad::Logger::output();
+    const bool wasMuted = VirazEdad::Logger::isMuted();
+    auto log = std::make_shared<RecordingLog>();
+    VirazEdad::Logger::setOutput(log);
+    VirazEdad::Logger::setMuted(false);
+    std::vector<std::string> asked;
+    struct Case { std::optional<ZVUser> user; sdk::Result<std::string, std::string> answer; std::string code, line; };
+    auto shown = consultant();
+    shown.code = 123;
+    const std::vector<Case> cases = {
+        {shown, std::string("P-77"), "123", "Fetched Person ID: P-77"},
+        {std::nullopt, sdk::Result<std::string, std::string>::fail("Person ID not found"), "0",
+         "Failed to fetch Person ID: Person ID not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ZorudedeViewController::lookUpPerson() = [&asked, answer = c.answer](
+                                                     const std::string& personId,
+                                                     std::function<void(sdk::Result<std::string, std::string>)> done) {
+            asked.push_back(personId);
+            done(answer);
+        };
+        auto host = std::make_shared<ZorudedeViewController>();
+        host->inputs = inputs(false);
+        host->user = c.user;
+        host->loadViewIfNeeded();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), c.code);
+        bool logged = false;
+        for (const auto& line : log->lines) logged = logged || line.find(c.line) != std::string::npos;
+        EXPECT_TRUE(logged) << c.line;
+        // The screen shows the embedded page whatever the register answered.
+        EXPECT_TRUE(std::dynamic_pointer_cast<sdk::script::RootView>(host->view()));
+    }
+    EXPECT_EQ(asked.size(), 2u);
+    VirazEdad::Logger::setOutput(savedOutput);
+    VirazEdad::Logger::setMuted(wasMuted);
+    ZorudedeViewController::lookUpPerson() = saved;
 }
 
 TEST(ZVRegisterService, EachEnvironmentReadsItsOwnSettings) {

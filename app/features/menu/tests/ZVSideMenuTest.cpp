@@ -300,6 +300,23 @@ TEST_F(ZVSideMenuTest, AnImpersonatedUsersMenuIsBuiltAtOnceAndTheCoordinatorKeep
     EXPECT_EQ(screen->presenter()->vizMenu->viewController()->parent(), screen);
 }
 
+TEST_F(ZVSideMenuTest, TheEmbeddedMenuFillsTheScreenByItsEdgesAtEverySize) {
+    auto profile = std::make_shared<FakeProfile>();
+    profile->user.isImpersonated = true;
+    auto presenter = VizMenuPresenter::make(nullptr, profile, std::make_shared<FakeProfileData>());
+    auto screen = VizMenuViewController::make(presenter);
+    ASSERT_TRUE(presenter->vizMenu);
+    screen->view()->setFrame({0, 0, 390, 700});
+    screen->layoutViewIfNeeded();
+    auto menuView = presenter->vizMenu->viewController()->view();
+    EXPECT_EQ(menuView->superview(), screen->view());
+    EXPECT_EQ(menuView->frame(), sdk::Rect(0, 0, 390, 700));
+    // A screen that changes size takes the menu with it.
+    screen->view()->setFrame({0, 0, 844, 390});
+    screen->layoutViewIfNeeded();
+    EXPECT_EQ(menuView->frame(), sdk::Rect(0, 0, 844, 390));
+}
+
 TEST_F(ZVSideMenuTest, TheFrameworkEnvironmentAndTheCycleText) {
     EXPECT_EQ(VizMenuWrapper::environment("QA"), VizMenu::Environment::hml());
     EXPECT_EQ(VizMenuWrapper::environment("HML"), VizMenu::Environment::hml());

@@ -11,6 +11,7 @@
 #include <sdk/foundation/Clock.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
@@ -222,7 +223,14 @@ public:
 
 TEST_F(LoadingGateFixture, AnAcceptedConsultantOnTheSameVersionGoesStraightHome) {
     auto gate = startGate();
-    EXPECT_TRUE(gate->loadingView()->isAnimating());
+    // The loading view covers the whole gate, its spinner 80 points above the middle.
+    EXPECT_TRUE(gate->loadingView()->loader()->isAnimating());
+    EXPECT_EQ(gate->loadingView()->superview(), gate->view());
+    gate->layoutViewIfNeeded();
+    EXPECT_EQ(gate->loadingView()->frame(), gate->view()->bounds());
+    const auto spinner = gate->loadingView()->loader()->frame();
+    EXPECT_DOUBLE_EQ(spinner.midX(), gate->view()->bounds().width() / 2);
+    EXPECT_DOUBLE_EQ(spinner.midY(), gate->view()->bounds().height() / 2 - 80);
     ASSERT_TRUE(waitForRoot(std::string(RootScenes::home)));
     EXPECT_EQ(menu->calls, 1);
     EXPECT_EQ(users->ids, std::vector<std::string>{"consultora"});
@@ -336,18 +344,51 @@ TEST_F(LoadingGateFixture, FailuresShowAnAlertAndTheGateStays) {
         EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return gate->presentedViewController() == nullptr; }));
         EXPECT_EQ(window->rootViewController(), gate);
         EXPECT_EQ(router->currentState, ZVAppState::login);
+        // Then the error view says it again, with its two ways out.
+        EXPECT_EQ(gate->errorView()->superview(), gate->view());
+        EXPECT_EQ(gate->errorView()->errorLabel->text(), c.message);
     }
 }
 
-TEST_F(LoadingGateFixture, TheErrorViewFadesOutOrEndsTheAppTwoSecondsAfterTheBackground) {
-    menu->error = "x";  // keep the gate where it is
+// After a failure she accepted, the error view covers the gate down to the safe area's foot, its
+// two buttons side by side at its bottom; the first fades it out, the second ends the application
+// two seconds after sending it to the background.
+TEST_F(LoadingGateFixture, TheErrorViewStandsOverTheGateAndItsButtonsCloseItOrEndTheApp) {
+    bundle.writeCountryTable("CL", {{"country", "Chile"}, {"accept", "Aceptar"}, {"error_close", "Cerrar"}, {"error_exit", "Salir"}});
+    menu->error = "Sin menú";
     sdk::test::ScopedManualClock clock;
     auto gate = startGate();
-    gate->errorView()->setAlpha(1);
-    gate->errorViewFirstButtonTapped();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return alert(gate) != nullptr; }));
+    EXPECT_TRUE(alert(gate)->tapAction("Aceptar"));
     clock.advance(0.5);
-    EXPECT_DOUBLE_EQ(gate->errorView()->alpha(), 0);
-    gate->errorViewSecondButtonTapped();
+    sdk::test::drainMainQueue();
+    auto error = gate->errorView();
+    ASSERT_EQ(error->superview(), gate->view());
+    EXPECT_DOUBLE_EQ(error->alpha(), 1);
+    gate->layoutViewIfNeeded();
+    const auto bounds = gate->view()->bounds();
+    const auto safe = gate->view()->safeAreaInsets();
+    EXPECT_EQ(error->frame(), sdk::Rect(0, 0, bounds.width(), bounds.height() - safe.bottom));
+    EXPECT_EQ(error->primaryButton->title(), std::optional<std::string>("Cerrar"));
+    EXPECT_EQ(error->secondaryButton->title(), std::optional<std::string>("Salir"));
+    const double half = (bounds.width() - 32 - 32) / 2;
+    const auto first = error->primaryButton->convert(error->primaryButton->bounds(), error);
+    const auto second = error->secondaryButton->convert(error->secondaryButton->bounds(), error);
+    EXPECT_EQ(first, sdk::Rect(16, error->bounds().height() - 32 - 40, half, 40));
+    EXPECT_EQ(second, sdk::Rect(16 + half + 32, error->bounds().height() - 32 - 40, half, 40));
+    // The message under the icon, 16 points from each side.
+    const auto label = error->errorLabel->frame();
+    EXPECT_DOUBLE_EQ(label.minX(), 16);
+    EXPECT_DOUBLE_EQ(label.minY(), error->errorImageView->frame().maxY() + 10);
+
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(gate->view(), "errorViewFirstButton")));
+    clock.advance(0.5);
+    EXPECT_DOUBLE_EQ(error->alpha(), 0);
+    EXPECT_EQ(suspends, 0);
+
+    gate->showErrorView("Sin menú");
+    clock.advance(0.5);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(gate->view(), "errorViewSecondButton")));
     EXPECT_EQ(suspends, 1);
     clock.advance(1.9);
     EXPECT_TRUE(exits.empty());

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/View.h>
+
 #include <RovadaCore/AnalyticEvent.h>
 #include <RovadaCore/Brand.h>
 #include <RovadaCore/KeyValueStorage.h>
@@ -42,8 +45,9 @@ public:
     virtual bool hasFullAccess() const = 0;
     virtual bool needsInputModeSwitchKey() const = 0;
     virtual bool canOpenParentApp() const = 0;
-    // Shows the system's keyboards list or switches keyboard (the globe key).
-    virtual void handleInputListFrom() = 0;
+    // Shows the system's keyboards list or switches keyboard (the globe key): the key that was
+    // touched and what the touch did, for every event of the key.
+    virtual void handleInputListFrom(const std::shared_ptr<sdk::View>& view, sdk::ControlEvent event) = 0;
     virtual void openParentApp() = 0;
     virtual void openSettingsApp() = 0;
 };

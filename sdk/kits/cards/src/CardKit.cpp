@@ -173,23 +173,24 @@ std::shared_ptr<Button> makeCardCell(const Card& card) {
     return cell;
 }
 
-void JXTableViewController::draw() {
-    for (const auto& old : subviews()) old->removeFromSuperview();
-    auto list = std::make_shared<StackView>();
-    list->axis = StackView::Axis::vertical;
-    list->spacing = 8;
-    list->translatesAutoresizingMaskIntoConstraints = false;
-    addSubview(list);
-    // The cards fill the table's width from its top.
-    Constraint::activate({list->topAnchor().constraintEqualTo(topAnchor(), 8),
-                          list->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-                          list->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-                          list->bottomAnchor().constraintLessThanOrEqualTo(bottomAnchor())});
-    std::weak_ptr<JXTableViewController> weak = std::static_pointer_cast<JXTableViewController>(shared_from_this());
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const auto& card = cards_[i];
+// The table's rows: one cell a card, the card's own view inside it.
+class JXTableViewController::Rows final : public TableViewDataSource, public TableViewDelegate {
+public:
+    explicit Rows(std::weak_ptr<JXTableViewController> table) : table_(std::move(table)) {}
+    int numberOfRowsInSection(TableView&, int) override {
+        auto table = table_.lock();
+        return table ? static_cast<int>(table->cards_.size()) : 0;
+    }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView&, const IndexPath& indexPath) override {
+        auto row = std::make_shared<TableViewCell>(TableViewCell::Style::defaultStyle, "card");
+        row->selectionStyle = TableViewCell::SelectionStyle::none;
+        row->setBackgroundColor(Color::clear());
+        auto table = table_.lock();
+        if (!table || indexPath.row >= static_cast<int>(table->cards_.size())) return row;
+        const auto& card = table->cards_[static_cast<std::size_t>(indexPath.row)];
         auto cell = makeCardCell(card);
-        cell->accessibilityIdentifier = std::string(cellIdentifierPrefix) + card.itemId.value_or(std::to_string(i));
+        cell->accessibilityIdentifier = std::string(cellIdentifierPrefix) + card.itemId.value_or(std::to_string(indexPath.row));
+        std::weak_ptr<JXTableViewController> weak = table;
         cell->addAction(
             [weak, card](Control&) {
                 auto self = weak.lock();
@@ -206,8 +207,31 @@ void JXTableViewController::draw() {
                 self->playVideo(card);
             },
             ControlEvent::touchUpInside);
-        list->addArrangedSubview(cell);
+        auto content = row->contentView();
+        content->addSubview(cell);
+        Constraint::activate({cell->topAnchor().constraintEqualTo(content->topAnchor(), rowSpacing / 2),
+                              cell->leadingAnchor().constraintEqualTo(content->leadingAnchor(), sideInset),
+                              cell->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -sideInset)});
+        return row;
     }
+
+private:
+    std::weak_ptr<JXTableViewController> table_;
+};
+
+JXTableViewController::JXTableViewController() : TableView(Rect{}, Style::plain) {
+    separatorStyle = SeparatorStyle::none;
+    rowHeight = card_kit_cells::pictureHeight + card_kit_cells::titleHeight + rowSpacing;
+    setBackgroundColor(Color::clear());
+}
+
+void JXTableViewController::draw() {
+    if (!rows_) {
+        rows_ = std::make_shared<Rows>(std::static_pointer_cast<JXTableViewController>(shared_from_this()));
+        setDataSource(rows_);
+        setDelegate(rows_);
+    }
+    reloadData();
 }
 
 std::optional<std::string> videoOf(const Card& card) {

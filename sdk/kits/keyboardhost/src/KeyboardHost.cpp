@@ -148,8 +148,30 @@ std::optional<KeyboardResult> runKeyboard(const std::string& executable, const K
     out.deleteBackwardCount = valueOr<std::size_t>(*result, "deleteBackwardCount", 0);
     out.openedURLs = valueOr<std::vector<std::string>>(*result, "openedURLs", {});
     out.pasteboardWrites = valueOr<std::vector<std::vector<std::string>>>(*result, "pasteboardWrites", {});
+    out.inputModeSwitches = valueOr<std::vector<std::string>>(*result, "inputModeSwitches", {});
     out.log = valueOr<std::vector<std::string>>(*result, "log", {});
     return out;
+}
+
+std::optional<HostStep> parseHostStep(const std::string& line) {
+    std::istringstream words(line);
+    std::string first, second, rest;
+    words >> first >> second;
+    if (first != "rotate" || (words >> rest)) return std::nullopt;
+    if (second == "landscape") return HostStep{HostStep::Kind::rotateLandscape};
+    if (second == "portrait") return HostStep{HostStep::Kind::rotatePortrait};
+    return std::nullopt;
+}
+
+std::string withoutHostSteps(const std::vector<std::string>& lines) {
+    std::string script;
+    for (const auto& line : lines) script += (parseHostStep(line) ? std::string() : line) + "\n";
+    return script;
+}
+
+const std::vector<std::string>& systemKeyboards() {
+    static const std::vector<std::string> keyboards = {"Español (Latinoamérica)", "English (US)", "Emoji", "Zodod"};
+    return keyboards;
 }
 
 std::shared_ptr<KeyboardHostContext> KeyboardHostContext::fromEnvironment(std::string& error) {
@@ -187,6 +209,7 @@ bool KeyboardHostContext::finish() const {
                                 {"deleteBackwardCount", proxy_->deleteBackwardCount()},
                                 {"openedURLs", openedURLs_},
                                 {"pasteboardWrites", pasteboardWrites_},
+                                {"inputModeSwitches", inputModeSwitches_},
                                 {"log", log_},
                                 {"peakResidentKilobytes", processPeakResidentKilobytes()},
                                 {"longestMainBlockMilliseconds", RunLoop::longestMainBlockSeconds() * 1000}});

@@ -25,5 +25,24 @@ TEST(KeyboardHostTest, ASessionWithoutAFolderOfItsOwnIsNotStarted) {
     EXPECT_EQ(error.rfind("no folder could be made for the keyboard session", 0), 0u) << error;
 }
 
+// The phone's turns are the host's own steps; the rest of the lines stay a journey, each on its
+// own line number.
+TEST(KeyboardHostTest, TurnsOfThePhoneAreHostStepsAndLeaveTheJourneysLinesInPlace) {
+    struct Case { const char* line; std::optional<HostStep> step; };
+    const Case cases[] = {
+        {"rotate landscape", HostStep{HostStep::Kind::rotateLandscape}},
+        {"  rotate portrait ", HostStep{HostStep::Kind::rotatePortrait}},
+        {"rotate", std::nullopt},
+        {"rotate sideways", std::nullopt},
+        {"rotate portrait now", std::nullopt},
+        {"tap #keyboard.key.globe", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(parseHostStep(c.line), c.step);
+    }
+    EXPECT_EQ(withoutHostSteps({"# a journey", "rotate landscape", "describe"}), "# a journey\n\ndescribe\n");
+}
+
 }  // namespace
 }  // namespace sdk::keyboard_host_test

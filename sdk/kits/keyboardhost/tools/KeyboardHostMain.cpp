@@ -3,6 +3,7 @@
 // and did to the field, and exits with the keyboard's status.
 //   zv-keyboard-host --keyboard <executable> --journey <file> [--journey-output <folder>]
 //                    [--text "<the field's text>"] [--no-full-access] [--no-switch-key]
+// Besides the journey's steps, `rotate landscape` and `rotate portrait` turn the phone.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -51,16 +52,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
+    // Every line goes, comments and blank lines too, so that a failure names the file's own line.
+    std::ifstream in(journeyPath, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "zv-keyboard-host: cannot read %s\n", journeyPath.c_str());
+        return 1;
+    }
+    std::string line;
+    std::size_t hostSteps = 0;
+    while (std::getline(in, line)) {
+        if (sdk::parseHostStep(line)) ++hostSteps;
+        session.actions.push_back(line);
+    }
     // Read here first, so that a journey that is no journey is reported before anything starts.
-    auto steps = sdk::journey::parseFile(journeyPath);
+    auto steps = sdk::journey::parse(sdk::withoutHostSteps(session.actions));
     if (!steps) {
         std::fprintf(stderr, "%s\n", steps.error().localizedDescription.c_str());
         return 1;
     }
-    // Every line goes, comments and blank lines too, so that a failure names the file's own line.
-    std::ifstream in(journeyPath, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) session.actions.push_back(line);
 
     std::string error;
     auto result = sdk::runKeyboard(keyboard, session, {}, error, 120);
@@ -81,9 +90,10 @@ int main(int argc, char** argv) {
         for (const auto& type : types) joined += (joined.empty() ? "" : ", ") + type;
         std::printf("[keyboard] copied %s\n", joined.c_str());
     }
+    for (const auto& keyboard : result->inputModeSwitches) std::printf("[keyboard] switched to %s\n", keyboard.c_str());
     std::printf("[keyboard] the field holds \"%s\"\n", result->text.c_str());
     std::printf("[keyboard] %zu steps walked; longest main-queue block %.1f ms; peak resident memory %.1f MB\n",
-                steps.value().size(), result->longestMainBlockMilliseconds,
+                steps.value().size() + hostSteps, result->longestMainBlockMilliseconds,
                 static_cast<double>(result->peakResidentKilobytes) / 1024.0);
     std::fflush(stdout);
     return result->exitCode;

@@ -2,6 +2,7 @@
 // and the result.
 #include <sdk/keyboardhost/KeyboardExtensionMain.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/keyboardhost/KeyboardHost.h>
+#include <sdk/keyboardhost/SizeTransition.h>
 #include <sdk/system/Pasteboard.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/LayoutPasses.h>
@@ -44,14 +46,11 @@ class HostSurroundings {
 public:
     HostSurroundings(const std::shared_ptr<Window>& window, std::shared_ptr<TextDocumentModel> field)
         : field_(std::move(field)) {
-        const Rect screen = Screen::main().bounds();
-        const double top = Screen::main().safeAreaInsets().top;
-        fieldBox_->setFrame({12, top + 12, screen.width() - 24, 88});
+        placeField();
         fieldBox_->setBackgroundColor(Color::whiteColor());
         fieldBox_->setBorder(1, Color::rgb255(199, 199, 204));
         fieldBox_->setCornerRadius(8);
         fieldBox_->accessibilityIdentifier = "host.textField";
-        fieldText_->setFrame({8, 6, fieldBox_->frame().width() - 16, 76});
         fieldText_->numberOfLines = 4;
         fieldText_->font = Font::systemFont(15);
         fieldBox_->addSubview(fieldText_);
@@ -64,6 +63,7 @@ public:
 
     // Follows the keyboard's frame and the field's text.
     void update(const std::shared_ptr<ViewController>& keyboard) {
+        placeField();
         if (keyboard && keyboard->isViewLoaded()) backdrop_->setFrame(keyboard->view()->frame());
         std::string text = field_ ? field_->text() : std::string{};
         fieldText_->setText(text);
@@ -71,6 +71,14 @@ public:
     }
 
 private:
+    // Across the top of the screen as it stands (the phone may have turned), inside its safe area.
+    void placeField() {
+        const Rect screen = Screen::main().bounds();
+        const auto safe = Screen::main().safeAreaInsets();
+        fieldBox_->setFrame({12 + safe.left, safe.top + 12, screen.width() - 24 - safe.left - safe.right, 88});
+        fieldText_->setFrame({8, 6, fieldBox_->frame().width() - 16, 76});
+    }
+
     std::shared_ptr<TextDocumentModel> field_;
     std::shared_ptr<View> backdrop_ = std::make_shared<View>();
     std::shared_ptr<View> fieldBox_ = std::make_shared<View>();
@@ -100,12 +108,42 @@ std::vector<std::vector<std::string>> pasteboardWrites() {
     return out;
 }
 
+// A turn of the phone: nothing animates, so what the screens queue runs as it is made.
+class ImmediateTransition final : public ViewControllerTransitionCoordinator {
+public:
+    bool animateAlongsideTransition(std::function<void()> animation, std::function<void()> completion) override {
+        if (animation) animation();
+        if (completion) completion();
+        return true;
+    }
+};
+
+// The phone turns: the screen takes the other orientation's bounds (its safe area turning with
+// it), the window follows, and the keyboard's controller hears the size change.
+void rotate(const HostStep& step, const std::shared_ptr<Window>& window, const std::shared_ptr<ViewController>& keyboard) {
+    auto profile = Screen::main().profile();
+    const double shortSide = std::min(profile.size.width, profile.size.height);
+    const double longSide = std::max(profile.size.width, profile.size.height);
+    const bool landscape = step.kind == HostStep::Kind::rotateLandscape;
+    const bool wasLandscape = profile.size.width > profile.size.height;
+    if (landscape != wasLandscape) {
+        const auto insets = profile.safeAreaInsets;
+        profile.safeAreaInsets = landscape ? EdgeInsets{0, insets.top, insets.bottom > 0 ? 21.0 : 0.0, insets.top}
+                                           : EdgeInsets{insets.left, 0, insets.bottom > 0 ? 34.0 : 0.0, 0};
+    }
+    profile.size = landscape ? Size{longSide, shortSide} : Size{shortSide, longSide};
+    Screen::main().setProfile(profile);
+    ImmediateTransition coordinator;
+    if (auto observer = std::dynamic_pointer_cast<SizeTransitionObserving>(keyboard))
+        observer->viewWillTransition(profile.size, coordinator);
+    window->setFrame(Screen::main().bounds());
+}
+
 // Walks the steps on the window; false when one could not be done (its message logged).
 bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, const std::shared_ptr<ViewController>& keyboard,
           HostSurroundings& surroundings) {
-    std::string script;
-    for (const auto& action : host.session().actions) script += action + "\n";
-    auto steps = journey::parse(script);
+    const auto& lines = host.session().actions;
+    auto steps = journey::parse(withoutHostSteps(lines));
     if (!steps) {
         host.log(steps.error().localizedDescription);
         return false;
@@ -124,7 +162,22 @@ bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, cons
         const std::string& folder;
         ~WriteScreens() { journey::writeScreens(screens, folder); }
     } writeScreens{screens, options.outputFolder};
+    // The host's own steps run in their places between the journey's.
+    std::size_t nextLine = 0;
+    const auto runHostStepsBefore = [&](std::size_t line) {
+        for (; nextLine < std::min(line, lines.size()); ++nextLine) {
+            auto hostStep = parseHostStep(lines[nextLine]);
+            if (!hostStep) continue;
+            layOut(keyboard);
+            rotate(*hostStep, window, keyboard);
+            settle(settleSeconds);
+            layOut(keyboard);
+            surroundings.update(keyboard);
+        }
+    };
     for (const auto& step : steps.value()) {
+        runHostStepsBefore(static_cast<std::size_t>(std::max(step.line - 1, 0)));
+        ++nextLine;  // the step's own line
         layOut(keyboard);
         surroundings.update(keyboard);
         auto outcome = runner.run({step});
@@ -143,6 +196,7 @@ bool walk(KeyboardHostContext& host, const std::shared_ptr<Window>& window, cons
             printed.str({});
         }
     }
+    runHostStepsBefore(lines.size());
     return true;
 }
 

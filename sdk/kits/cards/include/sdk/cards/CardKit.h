@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sdk/ui/Lists.h>
 #include <sdk/ui/View.h>
 #include <sdk/ui/ViewController.h>
 
@@ -133,8 +134,15 @@ private:
 // The card's "VIDEO" content address, or nothing for a card without one.
 std::optional<std::string> videoOf(const Card& card);
 
-class JXTableViewController : public sdk::View {
+// The card table: one row a card, under the header its host gives it (setTableHeaderView),
+// scrolling as one list.
+class JXTableViewController : public sdk::TableView {
 public:
+    // A card's row: the card and the space around it.
+    static constexpr double rowSpacing = 8;
+    static constexpr double sideInset = 16;
+    JXTableViewController();
+
     using Transform = std::function<std::string(const std::string&)>;
     // Each drawn card's cell: "card.<item id>" (its position without one), titled with its name.
     // A tap on it is a click on the card, then, for a card with "LINK" content, a touch of that
@@ -175,10 +183,12 @@ public:
     bool playVideo(const Card& card);
 
 private:
+    class Rows;
     void draw();
     std::weak_ptr<CardTableDelegate> itemsDelegate_, actionsDelegate_;
     std::shared_ptr<JXTableViewManager> manager_;
     std::vector<Card> cards_;
+    std::shared_ptr<Rows> rows_;
 };
 
 }  // namespace sdk::cards

@@ -8,9 +8,12 @@
 //   ZV_KEYBOARD_SESSION  {"text", "cursor", "contextLimit", "hasFullAccess",
 //                         "needsInputModeSwitchKey", "actions": [text...], "pictures"}
 //   ZV_KEYBOARD_RESULT   {"text", "cursor", "insertedTexts", "deleteBackwardCount",
-//                         "openedURLs", "pasteboardWrites": [[type...]...], "log": [text...],
-//                         "peakResidentKilobytes", "longestMainBlockMilliseconds"}
+//                         "openedURLs", "pasteboardWrites": [[type...]...], "inputModeSwitches",
+//                         "log": [text...], "peakResidentKilobytes", "longestMainBlockMilliseconds"}
 // A flag left out of the session reads as its default below (full access and the switch key on).
+//
+// Besides the journey's steps, a session's user can turn the phone: the host steps
+// `rotate landscape` and `rotate portrait` (see HostStep).
 #pragma once
 
 #include <cstddef>
@@ -34,6 +37,22 @@ struct KeyboardSession {
     std::string pictures;              // where `snapshot` steps write (empty: under the data root)
 };
 
+// A step of the phone around the keyboard, which no journey of the application knows: the
+// phone turned to landscape or back to portrait.
+struct HostStep {
+    enum class Kind { rotateLandscape, rotatePortrait };
+    Kind kind = Kind::rotatePortrait;
+    bool operator==(const HostStep&) const = default;
+};
+// The host step a journey line holds (surrounding blanks aside); nothing for any other line.
+std::optional<HostStep> parseHostStep(const std::string& line);
+// The journey's lines with each host step's line left blank, so the rest reads as a journey
+// whose line numbers are the file's own.
+std::string withoutHostSteps(const std::vector<std::string>& lines);
+
+// The keyboards the phone has, in the order its list shows them; the custom keyboard last.
+const std::vector<std::string>& systemKeyboards();
+
 struct KeyboardResult {
     std::string text;
     std::size_t cursor = 0;
@@ -42,6 +61,8 @@ struct KeyboardResult {
     std::vector<std::string> openedURLs;
     // Each write of the general pasteboard: the type identifiers it held.
     std::vector<std::vector<std::string>> pasteboardWrites;
+    // Each keyboard picked in the system's list of keyboards.
+    std::vector<std::string> inputModeSwitches;
     std::vector<std::string> log;
     int exitCode = 0;
     // The keyboard process's peak resident memory, as it measured itself (its own address space
@@ -73,6 +94,9 @@ public:
     void openURL(const std::string& url) { openedURLs_.push_back(url); }
     void log(std::string line) { log_.push_back(std::move(line)); }
     void recordPasteboardWrite(std::vector<std::string> types) { pasteboardWrites_.push_back(std::move(types)); }
+    // The person picked that keyboard in the system's list.
+    void switchInputMode(std::string keyboard) { inputModeSwitches_.push_back(std::move(keyboard)); }
+    const std::vector<std::string>& inputModeSwitches() const { return inputModeSwitches_; }
     // Writes ZV_KEYBOARD_RESULT.
     bool finish() const;
 
@@ -81,6 +105,7 @@ private:
     std::shared_ptr<TextDocumentModel> proxy_;
     std::vector<std::string> openedURLs_;
     std::vector<std::vector<std::string>> pasteboardWrites_;
+    std::vector<std::string> inputModeSwitches_;
     std::vector<std::string> log_;
 };
 

@@ -3,7 +3,9 @@
 // lets the session's user walk it, and leaves the result for the host.
 //
 // The session's actions are journey steps (see sdk/journey/Journey.h): `tap #id`, `wait "text"`,
-// `describe`, `snapshot <name>`, `back`, `sleep <seconds>`... After each step the keyboard is laid
+// `describe`, `snapshot <name>`, `back`, `sleep <seconds>`..., and the host's own `rotate landscape`
+// and `rotate portrait`, which turn the phone: the screen takes the other orientation's bounds and
+// a controller that observes size transitions hears the new size. After each step the keyboard is laid
 // out and given time to settle (the main queue drained, the work a tap started in the background
 // ended, at most `settleSeconds`), as a person waits for what she did before the next tap. Each
 // step's printed output (a described screen, a picture written) becomes one line of the result's
