@@ -134,7 +134,7 @@ public:
         const auto row = static_cast<std::size_t>(indexPath.row);
         if (!model || row >= model->listCell.size()) return std::make_shared<sdk::TableViewCell>();
         auto cell = dequeue(table, *model, indexPath);
-        cell->accessibilityIdentifier = std::string(OrderTracingIdentifiers::row) + std::to_string(row);
+        cell->accessibilityIdentifier = std::string(OrderTracingIdentifiers::rowPrefix) + std::to_string(row);
         return cell;
     }
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return kRowHeight; }

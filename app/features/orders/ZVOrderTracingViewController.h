@@ -22,7 +22,7 @@ namespace OrderTracingIdentifiers {
 inline constexpr std::string_view screen = "orderTracingScreen";
 inline constexpr std::string_view scroll = "orderTracing.scroll";
 inline constexpr std::string_view table = "orderTracing.table";
-inline constexpr std::string_view row = "orderTracing.row.";  // followed by the row's index
+inline constexpr std::string_view rowPrefix = "orderTracing.row.";  // followed by the row's index
 inline constexpr std::string_view download = "orderTracing.download";
 }  // namespace OrderTracingIdentifiers
 

@@ -84,7 +84,8 @@ TEST_F(HomeServiceTest, TheBrandedHomeAsksForTheDefaultBrandsWithoutAList) {
     ASSERT_TRUE(content.brandMagazines);
     ASSERT_EQ(content.brandMagazines->size(), 2u);
     EXPECT_EQ(content.brandMagazines->front().configuration->color, "#F47920");
-    EXPECT_FALSE(content.brandMagazines->back().configuration);
+    ASSERT_TRUE(content.brandMagazines->back().configuration);
+    EXPECT_EQ(content.brandMagazines->back().configuration->headerTitle, "Vivozi");
     EXPECT_FALSE(content.userMagazines);
     auto received = backend.gatewayReceived();
     ASSERT_EQ(received.size(), 1u);
