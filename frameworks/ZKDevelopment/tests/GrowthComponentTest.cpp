@@ -152,6 +152,7 @@ TEST_F(GrowthComponentTest, TheScreenLoadsShowsTheCardAndOpensThePlan) {
     auto vc = GrowthPathComponentFactory::make(growth, points);
     auto screen = std::static_pointer_cast<GrowthPathComponentViewController>(vc);
     screen->loadViewIfNeeded();
+    sdk::test::drainMainQueue();  // the overlay changes on the main queue
     EXPECT_TRUE(Loading::overlay());
     EXPECT_TRUE(screen->homeView->isHidden());
     ASSERT_EQ(growth->calls.size(), 1u);
