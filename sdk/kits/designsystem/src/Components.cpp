@@ -612,7 +612,13 @@ std::shared_ptr<NavigationDrawer> NavigationDrawer::make(std::shared_ptr<sdk::Ta
                                                          std::shared_ptr<sdk::View> headerView,
                                                          std::shared_ptr<sdk::View> footerView) {
     auto drawer = std::make_shared<NavigationDrawer>(std::move(tableView), std::move(headerView), std::move(footerView));
+    // The table fills the drawer.
     drawer->addSubview(drawer->table_);
+    drawer->table_->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({drawer->table_->topAnchor().constraintEqualTo(drawer->topAnchor()),
+                               drawer->table_->leadingAnchor().constraintEqualTo(drawer->leadingAnchor()),
+                               drawer->table_->trailingAnchor().constraintEqualTo(drawer->trailingAnchor()),
+                               drawer->table_->bottomAnchor().constraintEqualTo(drawer->bottomAnchor())});
     return drawer;
 }
 
