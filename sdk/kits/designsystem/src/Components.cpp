@@ -584,6 +584,12 @@ struct NavigationDrawer::Source final : sdk::TableViewDataSource, sdk::TableView
             }
         }
         cell->accessibilityLabel = cell->title;
+        // The entry as the drawer shows it: its icon before its title, faded when disabled.
+        cell->textLabel()->setText(cell->title);
+        cell->textLabel()->textColor = cell->isDisabled ? VizColors::lowEmphasis() : VizColors::highEmphasis();
+        const auto icon = VizDSIcons::iconForText(cell->icon);
+        cell->imageView()->setImage(icon ? std::optional(sdk::Image::named(std::string(icon->rawValue()))) : std::nullopt);
+        cell->imageView()->setTintColor(cell->isDisabled ? VizColors::lowEmphasis() : VizColors::mediumEmphasis());
         return cell;
     }
     void didSelectRowAt(sdk::TableView&, const sdk::IndexPath& path) override {
