@@ -372,7 +372,6 @@ std::shared_ptr<sdk::Menu> HomeSectionTableViewCell::contextMenu(int index) {
 
 ShortcutsContainer::ShortcutsContainer(sdk::Rect frame, const std::vector<ShortcutViewModel>& models, int style)
     : sdk::View(frame), shortcuts(models), style(style) {
-    preservesSuperviewLayoutMargins = true;
     directionalLayoutMargins.top = VizDS::VizSpacing::small;
     directionalLayoutMargins.bottom = VizDS::VizSpacing::small;
     const auto title = Localize::choose("Funções da Revista Interativa", "E-Magazine’s features",
