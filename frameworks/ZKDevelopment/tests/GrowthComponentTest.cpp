@@ -16,23 +16,7 @@ namespace {
 namespace C = VizDS::VizColors;
 using L = ConsultantLevel;
 
-CurrentLevelInfoPresentation presentation(double current, double goal, double toKeep, std::int64_t maintenance,
-                                          bool last = false, std::optional<L> next = L::platinum) {
-    CurrentLevelInfoPresentation p;
-    p.currentLevel = L::gold;
-    p.nextLevel = next;
-    p.isCurrentLastLevel = last;
-    p.currentPoints = "500 puntos";
-    ThermometerPresentation t;
-    t.currentLevel = L::gold;
-    t.nextLevel = next;
-    t.currentPoints = current;
-    t.goalValue = goal;
-    t.pointsToMaintainLevel = toKeep;
-    t.maintenanceValue = maintenance;
-    p.thermometerPresentation = t;
-    return p;
-}
+using test::presentation;
 
 class GrowthComponentTest : public ::testing::Test {
 protected:

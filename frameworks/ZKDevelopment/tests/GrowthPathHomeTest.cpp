@@ -286,22 +286,6 @@ TEST_F(GrowthPathHomeTest, TheLevelUpBoxKeepsOneTag) {
     EXPECT_EQ(box->firstPointsDescriptionLabel->text(), "Hasta el final del periodo (ciclo 06)");
 }
 
-// A gold consultant's level information toward platinum, with her points and goal.
-CurrentLevelInfoPresentation goldTowardPlatinum(double current, double goal, double toKeep, std::int64_t maintenance) {
-    CurrentLevelInfoPresentation p;
-    p.currentLevel = L::gold;
-    p.nextLevel = L::platinum;
-    ThermometerPresentation t;
-    t.currentLevel = L::gold;
-    t.nextLevel = L::platinum;
-    t.currentPoints = current;
-    t.goalValue = goal;
-    t.pointsToMaintainLevel = toKeep;
-    t.maintenanceValue = maintenance;
-    p.thermometerPresentation = t;
-    return p;
-}
-
 TEST_F(GrowthPathHomeTest, TheThermometerStatesMarksAndFill) {
     struct Case { double current, goal, toKeep; std::int64_t maintenance; PointsState state; };
     const Case kCases[] = {
@@ -312,7 +296,7 @@ TEST_F(GrowthPathHomeTest, TheThermometerStatesMarksAndFill) {
     for (const auto& c : kCases) {
         auto view = PointsThermometerView::make();
         view->progressView->setFrame(sdk::Rect{0, 40, 200, 8});
-        view->configure(goldTowardPlatinum(c.current, c.goal, c.toKeep, c.maintenance));
+        view->configure(test::presentation(c.current, c.goal, c.toKeep, c.maintenance));
         EXPECT_EQ(view->pointsState, c.state);
         EXPECT_EQ(view->maintainLevelTag->iconView->icon,
                   ds::icon(c.state == PointsState::initial ? "outlined-action-check" : "filled-action-check"));
@@ -337,7 +321,7 @@ TEST_F(GrowthPathHomeTest, TheThermometerDrawsItsFillInTheLevelsColours) {
                                    view->topAnchor().constraintEqualTo(root->topAnchor()),
                                    view->heightAnchor().constraintEqualToConstant(80)});
         root->layoutIfNeeded();
-        view->configure(goldTowardPlatinum(c.points, 1000, 0, 0));
+        view->configure(test::presentation(c.points, 1000, 0, 0));
         EXPECT_EQ(view->progressView->progressTintColor, sdk::Color::clear());
         clock.advance(1.6);
         root->layoutIfNeeded();
