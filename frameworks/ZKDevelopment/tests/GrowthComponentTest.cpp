@@ -2,6 +2,8 @@
 // like a user, and the screen's loading, errors and see-the-plan action.
 #include <gtest/gtest.h>
 
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/Pixels.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <VizDS/VizDS.h>
@@ -88,6 +90,40 @@ TEST_F(GrowthComponentTest, TheCardChoosesItsMode) {
         EXPECT_EQ(card->infoCard->titleLabel->text(), c.news);
         EXPECT_EQ(card->infoCard->isHidden(), c.mode == HomeThermometerView::Mode::thermometer);
         sdk::test::drainMainQueue();
+    }
+}
+
+// The toggle's arrows are pictures the framework ships: each draws in the button, beside its title.
+TEST_F(GrowthComponentTest, TheTogglesArrowIsDrawn) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 375, 600});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto card = HomeThermometerView::make();
+    root->addSubview(card);
+    sdk::Constraint::activate({card->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               card->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               card->topAnchor().constraintEqualTo(root->topAnchor())});
+    card->configure(presentation(100, 1000, 300, 1), false);
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        if (open) {
+            ASSERT_TRUE(sdk::finder::tap(card->toggleButton));
+        }
+        root->layoutIfNeeded();
+        const auto box = card->toggleButton->convert(card->toggleButton->bounds(), root);
+        ASSERT_GT(box.width(), 0);
+        const auto drawn = sdk::ScreenRenderer::render(*root);
+        const auto arrow = *card->toggleButton->currentImage();
+        card->toggleButton->setImage(std::nullopt);
+        const auto bare = sdk::ScreenRenderer::render(*root);
+        card->toggleButton->setImage(arrow);
+        int differing = 0;
+        for (int y = static_cast<int>(box.y()); y < static_cast<int>(box.maxY()); ++y) {
+            for (int x = static_cast<int>(box.x()); x < static_cast<int>(box.maxX()); ++x) {
+                const auto a = sdk::test::pixelAt(drawn, x, y), b = sdk::test::pixelAt(bare, x, y);
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 48;
+            }
+        }
+        EXPECT_GT(differing, 10);
     }
 }
 
