@@ -6,7 +6,10 @@ ground, from simple vector shapes anti-aliased by supersampling. Standard librar
   at three pixels a point): a round brand-coloured seal beside three bars standing for the name;
 - the magazine sheet's radio images "baseline_radio_button_checked_black_24pt" and
   "baseline_radio_button_unchecked_black_24pt" (Duridi/resources/Assets): a black ring, with a
-  dot when checked, drawn as a template the view tints.
+  dot when checked, drawn as a template the view tints;
+- the growth path's compact arrows "outlined-navigation-arrowctrlcompacttop", "-bottom" and
+  "-right" (ZKDevelopment/resources/Assets, at three pixels a point): a grey chevron pointing up,
+  down or right.
 
     python3 tools/assets/brand_pictures.py"""
 
@@ -47,6 +50,24 @@ def radio(checked):
     return shape
 
 
+GREY = (0x5C, 0x5C, 0x5C)
+
+
+def chevron(direction):
+    # A 24-point square; the chevron's two strokes meet at its tip.
+    points = {"top": ((6, 15), (12, 9), (18, 15)), "bottom": ((6, 9), (12, 15), (18, 9)),
+              "right": ((9, 6), (15, 12), (9, 18))}[direction]
+
+    def near(x, y, a, b):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        t = max(0.0, min(1.0, ((x - a[0]) * dx + (y - a[1]) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - (a[0] + t * dx), y - (a[1] + t * dy)) <= 1.1
+
+    def shape(x, y):
+        return GREY if near(x, y, points[0], points[1]) or near(x, y, points[1], points[2]) else None
+    return shape
+
+
 def render(shape, width, height, scale):
     rows = []
     for py in range(height * scale):
@@ -80,7 +101,8 @@ def main():
         (os.path.join(root, "ZKDevelopment", "resources", "Assets", "logo-vivozi@3x.png"), logo(VIVOZI), 120, 40, 3),
         (os.path.join(root, "Duridi", "resources", "Assets", "baseline_radio_button_checked_black_24pt.png"), radio(True), 24, 24, 1),
         (os.path.join(root, "Duridi", "resources", "Assets", "baseline_radio_button_unchecked_black_24pt.png"), radio(False), 24, 24, 1),
-    )
+    ) + tuple((os.path.join(root, "ZKDevelopment", "resources", "Assets", f"outlined-navigation-arrowctrlcompact{d}@3x.png"),
+                chevron(d), 24, 24, 3) for d in ("top", "bottom", "right"))
     for path, shape, width, height, scale in pictures:
         with open(path, "wb") as out:
             out.write(png(render(shape, width, height, scale), width * scale, height * scale))

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the selling framework's player, picker and chat-catalogue pictures (play, pause, rotate,
-full screen, the slider's thumb, the lined sad illustration, the chat and catalogue icons) as PNG files on a transparent ground,
+full screen, the slider's thumb, the lined sad illustration, the chat and catalogue icons, the
+live-shopping rules' share, cart and coin icons) as PNG files on a transparent ground,
 from simple vector shapes, anti-aliased by supersampling. Standard library only.
 
     python3 tools/assets/rovada_icons.py [output folder]
@@ -111,6 +112,51 @@ def catalog(x, y):
     return None
 
 
+def share(x, y):
+    # Three dots joined by two strokes: the sharing sign.
+    dots = ((0.74, 0.24), (0.26, 0.5), (0.74, 0.76))
+    for cx, cy in dots:
+        if math.hypot(x - cx, y - cy) < 0.12:
+            return ORANGE
+    for end in (dots[0], dots[2]):
+        if segment_distance(x, y, dots[1][0], dots[1][1], end[0], end[1]) < 0.04:
+            return ORANGE
+    return None
+
+
+def shopcart(x, y):
+    # A cart: its handle, the basket (wider at the top) and two wheels.
+    if segment_distance(x, y, 0.08, 0.22, 0.22, 0.22) < 0.04 or segment_distance(x, y, 0.22, 0.22, 0.32, 0.66) < 0.04:
+        return ORANGE
+    if 0.26 <= y <= 0.56:
+        t = (y - 0.26) / 0.30
+        if 0.26 + 0.04 * t <= x <= 0.88 - 0.08 * t:
+            return ORANGE
+    if segment_distance(x, y, 0.32, 0.66, 0.80, 0.66) < 0.04:
+        return ORANGE
+    for cx in (0.38, 0.74):
+        if math.hypot(x - cx, y - 0.80) < 0.075:
+            return ORANGE
+    return None
+
+
+def dolar(x, y):
+    # A coin: a ring round a dollar sign (an S of two open half rings and the stroke through it).
+    r = math.hypot(x - 0.5, y - 0.5)
+    if abs(r - 0.42) < 0.04:
+        return ORANGE
+    if abs(x - 0.5) < 0.03 and 0.2 <= y <= 0.8:
+        return ORANGE
+    for cy, open_side in ((0.39, 1), (0.61, -1)):
+        d = math.hypot(x - 0.5, y - cy)
+        if abs(d - 0.11) < 0.035:
+            # The upper ring opens on the right below its middle, the lower one on the left above it.
+            if open_side * (x - 0.5) > 0 and open_side * (y - cy) > 0:
+                continue
+            return ORANGE
+    return None
+
+
 def render(shape, size):
     rows = []
     n = SAMPLES * SAMPLES
@@ -145,6 +191,9 @@ PICTURES = (
     ("IllustrationLinedSad", lined_sad, 80),
     ("whatsapp", whatsapp, 112),
     ("catalog_whatsapp", catalog, 112),
+    ("icon_share", share, 48),
+    ("icon_shopcart", shopcart, 48),
+    ("icon_dolar", dolar, 48),
 )
 
 

@@ -107,6 +107,39 @@ protected:
     std::shared_ptr<sdk::Window> window;
 };
 
+// Five shortcuts with long names share the row equally inside the margins; a tap on the third
+// reaches the delegate with index 2, and none after the delegate has gone.
+TEST(ShortcutsStrip, WideTilesShareTheRowEquallyAndReportTheirIndex) {
+    struct Taps final : ShortcutsContainerDelegate {
+        std::vector<int> indices;
+        void shortcutContainer(ShortcutsContainer&, int index) override { indices.push_back(index); }
+    };
+    std::vector<ShortcutViewModel> models;
+    for (const char* name : {"Meu Espaço Digital", "Pedidos da revista", "Catálogo completo", "Ofertas do ciclo", "Ajuda"})
+        models.push_back({name, VizDSIcons::getIcon("outlined-action-love"), true});
+    auto strip = ShortcutsContainer::make(sdk::Rect{0, 0, 375, 160}, models, ShortcutsContainer::containedPrimaryStyle);
+    strip->layoutMargins = sdk::EdgeInsets{16, 16, 16, 16};
+    strip->layoutIfNeeded();
+    const auto rowFrame = strip->shortcutsStackView->frame();
+    EXPECT_DOUBLE_EQ(rowFrame.x(), 16);
+    EXPECT_DOUBLE_EQ(rowFrame.maxX(), 375 - 16);
+    const double width = (rowFrame.width() - 4 * VizDS::VizSpacing::small) / 5;
+    for (std::size_t i = 0; i < strip->controls().size(); ++i) {
+        const auto tile = strip->controls()[i]->frame();
+        // Equal to the pixel (a third of a point) the layout rounds them to.
+        EXPECT_NEAR(tile.width(), width, 0.34) << i;
+        EXPECT_NEAR(tile.x(), i * (width + VizDS::VizSpacing::small), 0.34) << i;
+        EXPECT_DOUBLE_EQ(tile.y(), 0) << i;
+        EXPECT_LE(tile.maxX(), rowFrame.width() + 0.01) << i;
+    }
+    auto taps = std::make_shared<Taps>();
+    strip->delegate = taps;
+    ASSERT_TRUE(sdk::finder::tap(strip->controls()[2]));
+    EXPECT_EQ(taps->indices, (std::vector<int>{2}));
+    taps.reset();
+    sdk::finder::tap(strip->controls()[2]);
+}
+
 }  // namespace
 
 TEST_F(HomeScreenTest, ShowsTheCycleCardRowsShortcutsAndBarButtons) {
@@ -153,12 +186,16 @@ TEST_F(HomeScreenTest, ShowsTheCycleCardRowsShortcutsAndBarButtons) {
     ASSERT_EQ(strip->controls().size(), 1u);
     EXPECT_EQ(strip->controls()[0]->text(), "Meu Espaço");
     EXPECT_EQ(strip->controls()[0]->icon(), VizDSIcons::getIcon("outlined-action-love"));
-    // The lone tile stands centred in the strip at its own width, and the strip as wide as the list.
+    // The strip is as wide as the list; its row of tiles runs across its layout margins, under
+    // the title, and the lone tile fills the row.
     strip->layoutIfNeeded();
-    const auto tile = strip->controls()[0]->frame();
     EXPECT_EQ(strip->frame().width(), table.bounds().width());
-    EXPECT_NEAR(tile.midX(), strip->shortcutsStackView->bounds().width() / 2, 0.5);
-    EXPECT_LT(tile.width(), strip->shortcutsStackView->bounds().width() / 2);
+    const auto margins = strip->effectiveLayoutMargins();
+    const auto rowFrame = strip->shortcutsStackView->frame();
+    EXPECT_DOUBLE_EQ(rowFrame.x(), margins.left);
+    EXPECT_DOUBLE_EQ(rowFrame.maxX(), strip->bounds().width() - margins.right);
+    EXPECT_DOUBLE_EQ(rowFrame.y(), strip->titleLabel->frame().maxY() + VizDS::VizSpacing::small);
+    EXPECT_EQ(strip->controls()[0]->frame().width(), rowFrame.width());
     // The covers start at the row's layout margins.
     EXPECT_EQ(plain->frame().x(), 8);
     const auto& items = screen->navigationItem().rightBarButtonItems;

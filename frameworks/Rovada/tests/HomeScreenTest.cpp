@@ -160,6 +160,14 @@ TEST_F(ContentHomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGr
     EXPECT_NE(screen.find("Novidades"), std::string::npos) << screen;
     EXPECT_NE(screen.find("Batom"), std::string::npos) << screen;
     EXPECT_NE(screen.find("storiesButton"), std::string::npos) << screen;
+    // The stories button floats, round and light, in the lower trailing corner of the margins.
+    const auto& stories = home->storiesButton();
+    const auto root = home->view();
+    EXPECT_EQ(stories->style(), VizDS::ui::VizIconButton::Style::standardLight);
+    EXPECT_EQ(stories->frame().size, (sdk::Size{VizDS::VizSizes::medium, VizDS::VizSizes::medium}));
+    const auto margins = root->effectiveLayoutMargins();
+    EXPECT_DOUBLE_EQ(stories->frame().maxX(), root->bounds().width() - margins.right);
+    EXPECT_DOUBLE_EQ(stories->frame().maxY(), root->bounds().height() - margins.bottom - VizDS::VizSpacing::small);
     ASSERT_TRUE(home->navigationItem().rightBarButtonItem());
     EXPECT_EQ(home->navigationItem().rightBarButtonItem()->accessibilityIdentifier, "searchButton");
 

@@ -14,6 +14,7 @@
 #include <sdk/ui/Window.h>
 
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
 #include "LiveShopping/LiveshoppingRulesScene.h"
 #include "ContentBackendTest.h"
@@ -159,13 +160,94 @@ TEST_F(LiveShopping, TheRulesSpeakPortugueseOnlyAndLeadBackToTheInvitation) {
     ASSERT_EQ(rules->displayed.size(), 3u);
     EXPECT_EQ(rules->displayed[1].iconName, "icon_shopcart");
     EXPECT_EQ(transactional->events.back().action(), "MD_LIVESHOPPING_VIEW_ONBOARDING");
+
+    // Laid out: the close button at the trailing end of its row, the title, then the rules, each
+    // its icon centred over its text, and the share button under them, all across the margins.
+    window->layoutIfNeeded();
+    const auto root = rules->view();
+    const auto inRoot = [&](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), root); };
+    const auto margins = root->effectiveLayoutMargins();
+    const auto close = inRoot(rules->closeButton);
+    EXPECT_EQ(close.size, (sdk::Size{24, 24}));
+    EXPECT_DOUBLE_EQ(close.maxX(), root->bounds().width() - margins.right);
+    EXPECT_DOUBLE_EQ(close.y(), inRoot(rules->closeButtonContainer).y() + VizDS::VizSpacing::tiny);
+    EXPECT_EQ(rules->closeButton->icon(), VizDSIcons::getIcon(241));
+    const auto title = inRoot(rules->titleLabel);
+    EXPECT_GE(title.y(), close.maxY());
+    EXPECT_GT(title.height(), 40);  // two lines
+    const auto& arranged = rules->rulesStackView->arrangedSubviews();
+    ASSERT_EQ(arranged.size(), 5u);
+    double below = title.maxY();
+    for (std::size_t i = 2; i < arranged.size(); ++i) {
+        auto rule = std::dynamic_pointer_cast<LiveshoppingRulesToShareView>(arranged[i]);
+        ASSERT_TRUE(rule);
+        const auto frame = inRoot(rule);
+        EXPECT_GE(frame.y(), below + VizDS::VizSpacing::standard - 0.5);
+        EXPECT_DOUBLE_EQ(frame.x(), margins.left);
+        EXPECT_DOUBLE_EQ(frame.maxX(), root->bounds().width() - margins.right);
+        const auto icon = inRoot(rule->iconView);
+        const auto text = inRoot(rule->textLabel);
+        ASSERT_TRUE(rule->iconView->image());
+        EXPECT_EQ(*rule->iconView->image(), *image::resource(rules->displayed[i - 2].iconName, "png"));
+        EXPECT_EQ(icon.size, (sdk::Size{48, 48}));
+        EXPECT_NEAR(icon.midX(), frame.midX(), 0.5);
+        EXPECT_NEAR(text.midX(), frame.midX(), 0.5);
+        EXPECT_DOUBLE_EQ(text.y(), icon.maxY() + VizDS::VizSpacing::micro);
+        EXPECT_EQ(rule->textLabel->text(), rules->displayed[i - 2].ruleText);
+        below = frame.maxY();
+    }
+    const auto share = inRoot(rules->shareInviteButton);
+    EXPECT_GE(share.y(), below + VizDS::VizSpacing::standard - 0.5);
+    EXPECT_DOUBLE_EQ(share.width(), root->bounds().width() - margins.left - margins.right);
+    EXPECT_EQ(rules->shareInviteButton->currentTitle(), "Compartilhar Convite");
+    EXPECT_GE(rules->rootStackView->frame().height(), root->bounds().height());
+    // Scrolled to its end, the share button stands whole on the screen.
+    const auto& scroll = rules->scrollView;
+    const double end = scroll->contentSize().height + scroll->adjustedContentInset().bottom - scroll->bounds().height();
+    scroll->setContentOffset({0, std::max(end, -scroll->adjustedContentInset().top)});
+    window->layoutIfNeeded();
+    EXPECT_LE(inRoot(rules->shareInviteButton).maxY(), root->bounds().height());
+    EXPECT_GE(inRoot(rules->shareInviteButton).y(), 0);
+
+    // Back at the top, the close button, placed and on screen, closes the rules without a
+    // further event.
+    scroll->setContentOffset({0, -scroll->adjustedContentInset().top});
+    window->layoutIfNeeded();
+    const auto events = transactional->events.size();
+    const auto placed = inRoot(rules->closeButton);
+    ASSERT_TRUE(root->bounds().contains(sdk::Point{placed.midX(), placed.midY()}));
     ASSERT_TRUE(sdk::finder::tap(rules->closeButton));
     sdk::test::drainMainQueue();
     EXPECT_FALSE(invitation->presentedViewController());
+    EXPECT_EQ(transactional->events.size(), events);
+}
 
+TEST_F(LiveShopping, InAnotherLanguageTheRulesShowTheirIconsWithoutTexts) {
     RovadaServices::language = RovadaCore::Language::peru;
-    EXPECT_EQ(LiveshoppingRulesToShareViewController::rules()[0].ruleText, "");
-    EXPECT_EQ(LiveshoppingRulesToShareViewController::rules()[0].iconName, "icon_share");
+    auto rules = LiveshoppingRulesToShareViewController::make({}, {});
+    host->present(rules, false);
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    EXPECT_EQ(rules->titleLabel->text(), "");
+    EXPECT_EQ(rules->shareInviteButton->currentTitle(), "");
+    const auto& arranged = rules->rulesStackView->arrangedSubviews();
+    ASSERT_EQ(arranged.size(), 5u);
+    const std::vector<std::string> icons{"icon_share", "icon_shopcart", "icon_dolar"};
+    for (std::size_t i = 2; i < arranged.size(); ++i) {
+        auto rule = std::dynamic_pointer_cast<LiveshoppingRulesToShareView>(arranged[i]);
+        ASSERT_TRUE(rule);
+        EXPECT_EQ(rule->textLabel->text(), "");
+        ASSERT_TRUE(rule->iconView->image());
+        EXPECT_EQ(*rule->iconView->image(), *image::resource(icons[i - 2], "png"));
+        EXPECT_EQ(rule->iconView->frame().size, (sdk::Size{48, 48}));
+    }
+}
+
+TEST_F(LiveShopping, ARuleWhosePictureTheFrameworkLacksShowsNoIcon) {
+    auto rule = makeView<LiveshoppingRulesToShareView>();
+    rule->setup({"icon_not_shipped", "Texto"});
+    EXPECT_FALSE(rule->iconView->image());
+    EXPECT_EQ(rule->textLabel->text(), "Texto");
 }
 
 TEST_F(LiveShopping, FromAHomeInANavigationTheShareButtonPushesTheInvitation) {

@@ -2,6 +2,8 @@
 // the background and the fading touch up.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Application.h>
@@ -99,7 +101,21 @@ TEST(StoriesCameraButton, TheButtonDrawsItsCircleRingAndArc) {
     EXPECT_DOUBLE_EQ(button->circleLayer()->frame().width(), d * 1.2);
     EXPECT_DOUBLE_EQ(button->circleBorder()->frame().width(), 78.5 * 1.3);
     EXPECT_DOUBLE_EQ(button->gradientMaskLayer()->opacity, 1);
-    ASSERT_TRUE(button->circleLayer()->animation("circleAnimations"));
+    // The circle's and the ring's scales run in groups of their own.
+    using Grown = std::tuple<const sdk::Layer*, const char*, double>;
+    for (const auto& [layer, key, to] : {Grown{button->circleLayer().get(), "circleAnimations", 1.2},
+                                         Grown{button->circleBorder().get(), "borderAnimations", 1.3}}) {
+        const sdk::Animation* group = layer->animation(key);
+        ASSERT_TRUE(group) << key;
+        EXPECT_EQ(group->kind, sdk::Animation::Kind::group) << key;
+        EXPECT_DOUBLE_EQ(group->duration, 0.15);
+        EXPECT_EQ(group->fillMode, sdk::Animation::FillMode::forwards);
+        EXPECT_FALSE(group->isRemovedOnCompletion);
+        ASSERT_EQ(group->animations.size(), 1u) << key;
+        EXPECT_EQ(group->animations[0].keyPath, "transform.scale");
+        EXPECT_EQ(group->animations[0].fromValue, sdk::AnimationValue(1.0));
+        EXPECT_EQ(group->animations[0].toValue, sdk::AnimationValue(to));
+    }
     ASSERT_TRUE(button->progressLayer()->animation("fade"));
     for (int i = 0; i < 150; ++i) clock.advance(0.05);
     EXPECT_NEAR(button->progressLayer()->strokeEnd, 0.5, 1e-6);

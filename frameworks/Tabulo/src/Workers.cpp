@@ -67,8 +67,6 @@ CheckoutWorker::CheckoutWorker(std::shared_ptr<const SellOutCartCheckoutServiceR
     : service_(std::move(service)), dispatchMainQueue_(std::move(dispatchMainQueue)) {}
 
 void CheckoutWorker::execute() {
-    if (running_) return;
-    running_ = true;
     if (auto d = delegate.lock()) d->didStartCheckout();
     std::weak_ptr<CheckoutWorker> weak = weak_from_this();
     service_->checkout([weak](CheckoutResult result) {
@@ -78,7 +76,6 @@ void CheckoutWorker::execute() {
         self->dispatchMainQueue_->async([weak, result = std::move(result)] {
             auto worker = weak.lock();
             if (!worker) return;
-            worker->running_ = false;
             if (auto d = worker->delegate.lock()) d->didCheckout(result);
         });
     });

@@ -107,20 +107,18 @@ public:
     virtual void didCheckout(const CheckoutResult& result) = 0;
 };
 
-// A checkout sends the customer's products once: a second execute() while a run is still
-// waiting for its answer is ignored.
+// Each execute() sends the customer's products in a request of its own; each answer updates the
+// flag and reaches the delegate in the order the answers arrive.
 class CheckoutWorker final : public Executable, public std::enable_shared_from_this<CheckoutWorker> {
 public:
     CheckoutWorker(std::shared_ptr<const SellOutCartCheckoutServiceRequestable> service,
                    std::shared_ptr<const DispatchQueuing> dispatchMainQueue);
     bool isFinishedSuccessfully() const override { return finishedSuccessfully_; }
     void execute() override;
-    bool isRunning() const { return running_; }
     std::weak_ptr<CheckoutWorkerDelegate> delegate;
 
 private:
     std::atomic<bool> finishedSuccessfully_{false};
-    bool running_ = false;  // main thread only
     std::shared_ptr<const SellOutCartCheckoutServiceRequestable> service_;
     std::shared_ptr<const DispatchQueuing> dispatchMainQueue_;
 };

@@ -195,12 +195,8 @@ TEST(ProductsCheckoutStatus, PointsTextsAndInputsKeepTheRightProducts) {
 }
 
 struct FakeCheckoutService final : SellOutCartCheckoutServiceRequestable {
-    mutable int calls = 0;
-    mutable std::function<void(CheckoutResult)> pending;
-    void checkout(std::function<void(CheckoutResult)> completion) const override {
-        ++calls;
-        pending = std::move(completion);
-    }
+    mutable std::vector<std::function<void(CheckoutResult)>> pending;
+    void checkout(std::function<void(CheckoutResult)> completion) const override { pending.push_back(std::move(completion)); }
 };
 
 struct Listener final : CheckoutWorkerDelegate {
@@ -210,28 +206,34 @@ struct Listener final : CheckoutWorkerDelegate {
     void didCheckout(const CheckoutResult& r) override { results.push_back(r); }
 };
 
-TEST(CheckoutWorker, SendsOnceWhileAnswerIsPendingAndReportsOnTheMainQueue) {
+TEST(CheckoutWorker, StartsARequestForEveryExecuteAndReportsEachAnswerOnTheMainQueue) {
     auto service = std::make_shared<FakeCheckoutService>();
     auto worker = std::make_shared<CheckoutWorker>(service, std::make_shared<DispatchMainQueueWrapper>());
     auto listener = std::make_shared<Listener>();
     worker->delegate = listener;
     worker->execute();
-    worker->execute();  // a second tap while the first runs
-    EXPECT_EQ(service->calls, 1);
-    EXPECT_EQ(listener->starts, 1);
-    service->pending(CheckoutResult{checkoutAnswer("checkout_success.json"), std::nullopt, 200});
+    EXPECT_EQ(listener->starts, 1);  // before execute() returns
+    worker->execute();               // a second run while the first waits: a request of its own
+    ASSERT_EQ(service->pending.size(), 2u);
+    EXPECT_EQ(listener->starts, 2);
+
+    // The answers arrive second first: each sets the flag and is reported in that order.
+    service->pending[1](CheckoutResult{std::nullopt, std::nullopt, 500});
+    EXPECT_FALSE(worker->isFinishedSuccessfully());
+    service->pending[0](CheckoutResult{checkoutAnswer("checkout_success.json"), std::nullopt, 200});
     EXPECT_TRUE(worker->isFinishedSuccessfully());
     EXPECT_TRUE(listener->results.empty());  // not before the main queue runs
-    sdk::test::runMainQueueUntil([&] { return !listener->results.empty(); });
-    worker->execute();
-    EXPECT_EQ(service->calls, 2);
+    sdk::test::runMainQueueUntil([&] { return listener->results.size() == 2; });
+    EXPECT_EQ(listener->results[0].httpStatusCode, 500);
+    EXPECT_EQ(listener->results[1].httpStatusCode, 200);
 
     // A released worker reports nothing.
-    auto pending = service->pending;
+    worker->execute();
+    auto last = service->pending.back();
     worker.reset();
-    pending(CheckoutResult{});
+    last(CheckoutResult{});
     sdk::test::drainMainQueue();
-    EXPECT_EQ(listener->results.size(), 1u);
+    EXPECT_EQ(listener->results.size(), 2u);
 }
 
 struct FakeAssociation final : SellOutCartServiceRequestable {

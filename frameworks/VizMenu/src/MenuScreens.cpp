@@ -263,6 +263,15 @@ std::shared_ptr<VizMenuView> VizMenuView::make(std::function<void(const VizMenuI
     v->loading->setHidden(true);
     v->loading->color = VizDS::VizColors::secondary();
     v->addSubview(v->loading);
+    // The drawer fills the view; the indicator turns at its centre.
+    v->navigationDrawer->translatesAutoresizingMaskIntoConstraints = false;
+    v->loading->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({v->navigationDrawer->topAnchor().constraintEqualTo(v->topAnchor()),
+                               v->navigationDrawer->rightAnchor().constraintEqualTo(v->rightAnchor()),
+                               v->navigationDrawer->bottomAnchor().constraintEqualTo(v->bottomAnchor()),
+                               v->navigationDrawer->leftAnchor().constraintEqualTo(v->leftAnchor()),
+                               v->loading->centerXAnchor().constraintEqualTo(v->centerXAnchor()),
+                               v->loading->centerYAnchor().constraintEqualTo(v->centerYAnchor())});
     return v;
 }
 

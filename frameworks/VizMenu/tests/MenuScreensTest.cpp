@@ -7,6 +7,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
 
 #include "MenuScreens.h"
 #include "MenuTestSupport.h"
@@ -189,9 +190,26 @@ TEST(UngroupedMenu, FallsBackToTheUsersEntriesAndShowsThemInTheDrawer) {
     auto viewModel = std::make_shared<VizUngroupedMenuViewModel>(repository, user, app);
     viewModel->zorudedeDelegate = zorudede;
     auto screen = VizMenuViewController::make(viewModel);
-    screen->loadViewIfNeeded();
+    // Its view laid out by constraints, as the menu container places it: pinned to a host's edges.
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 375, 667});
+    auto host = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    host->addChild(screen);
+    host->view()->addSubview(screen->view());
+    screen->didMoveToParent(host);
     auto view = screen->vizMenuView();
+    sdk::Constraint::activate({view->topAnchor().constraintEqualTo(host->view()->topAnchor()),
+                               view->leadingAnchor().constraintEqualTo(host->view()->leadingAnchor()),
+                               view->trailingAnchor().constraintEqualTo(host->view()->trailingAnchor()),
+                               view->bottomAnchor().constraintEqualTo(host->view()->bottomAnchor())});
     EXPECT_TRUE(view->loading->isAnimating());
+    window->layoutIfNeeded();
+    // The indicator turns at the centre of the view.
+    EXPECT_EQ(view->frame(), (sdk::Rect{0, 0, 375, 667}));
+    EXPECT_GT(view->loading->frame().width(), 0);
+    EXPECT_NEAR(view->loading->frame().midX(), 375 / 2.0, 0.34);  // to the pixel
+    EXPECT_NEAR(view->loading->frame().midY(), 667 / 2.0, 0.34);
     repository->answer(sdk::failure(failure()));
     ASSERT_EQ(app->loaded.size(), 1u);
     EXPECT_EQ(ids(app->loaded[0]), (std::vector<std::string>{"f1", "f2"}));
@@ -200,15 +218,17 @@ TEST(UngroupedMenu, FallsBackToTheUsersEntriesAndShowsThemInTheDrawer) {
     EXPECT_EQ(zorudede->groups[0][0].id, "");
     EXPECT_EQ(zorudede->groups[0][0].shortcuts.size(), 2u);
     EXPECT_EQ(zorudede->groups[0][0].shortcuts[1].icon, "");
+    // The drawer fills the view and its table the drawer.
+    window->layoutIfNeeded();
     auto table = view->navigationDrawer->tableView();
-    table->setFrame({0, 0, 375, 1000});
-    table->layoutIfNeeded();
+    EXPECT_EQ(view->navigationDrawer->frame(), view->bounds());
+    EXPECT_EQ(table->frame(), view->navigationDrawer->bounds());
     ASSERT_EQ(table->numberOfRows(0), 2);
     auto cell = std::dynamic_pointer_cast<VizDS::ui::NavigationDrawerItemCell>(table->cellForRow({0, 1}));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->icon, VizDSIcons::getIcon("outlined-navigation-arrowleft"));
     EXPECT_EQ(cell->accessibilityIdentifier, "menu_f2");
-    table->userSelectRow({0, 1});
+    ASSERT_TRUE(sdk::finder::tap(cell));
     ASSERT_EQ(app->selected.size(), 1u);
     EXPECT_EQ(app->selected[0].id, "f2");
 }

@@ -980,8 +980,15 @@ void PointsThermometerView::configureMaintainLevelTag(const CurrentLevelInfoPres
     if (auto line = placeKeepLevelMark(marks, info, t)) drawDashedLine(*line);
 }
 
+void PointsThermometerView::drawFill() {
+    const auto bar = progressView->frame();
+    progressView->progressImage = gradientImage({0, 0, bar.width(), bar.height() * 2}, gradientColors, gradientLocations);
+}
+
 void PointsThermometerView::layoutSubviews() {
     sdk::View::layoutSubviews();
+    // A fill configured before the bar had a width is drawn once it has one.
+    if (!progressView->progressImage && !gradientColors.empty() && progressView->frame().width() > 0) drawFill();
     // The mark was drawn from the frames the views had when it was configured; once laid out,
     // it runs from under the keep-level tag to under the bar, at the keep-level points' label.
     if (!dashedLine || !dashedLine->path || maintainLevelTag->isHidden() || maintenancePointsLabel->isHidden()) return;
@@ -1007,11 +1014,12 @@ void PointsThermometerView::drawDashedLine(const sdk::BezierPath& path) {
 
 void PointsThermometerView::setProgress(float progress, ConsultantLevel level, ConsultantLevel next) {
     progressView->setProgress(0, false);
+    progressView->progressTintColor = sdk::Color::clear();
+    // The share done in the level's colour, blending into the next level's from 80% on (a solid
+    // colour below 80%).
     gradientColors = {consultantLevel::textColor(level), consultantLevel::textColor(next)};
-    // The share done in the level's colour, where the gradient starts (it holds to the end below 80%).
-    progressView->progressTintColor = gradientColors.front();
     gradientLocations = progress >= 0.8f ? std::vector<double>{0.8, 1.0} : std::vector<double>{1.0, 1.0};
-    targetProgress = progress;
+    drawFill();
     auto self = std::static_pointer_cast<PointsThermometerView>(shared_from_this());
     sdk::DispatchQueue::main().asyncAfter(0.01, [self, progress] {
         self->progressView->setProgress(progress, false);

@@ -346,10 +346,10 @@ public:
     std::shared_ptr<Tag> maintainLevelTag;
     // The dashed line under the maintain mark (one at a time).
     std::shared_ptr<sdk::ShapeLayer> dashedLine;
-    // The fill: the two colours and their stops, and the progress the bar grows to.
+    // The fill's two colours and their stops, kept to draw the fill once the bar has a width
+    // when it had none at the last configure.
     std::vector<sdk::Color> gradientColors;
     std::vector<double> gradientLocations;
-    float targetProgress = 0;
 
     void configure(const CurrentLevelInfoPresentation& presentation);
     void buildViewHierarchy() override;
@@ -359,6 +359,8 @@ public:
     void layoutSubviews() override;
 
 private:
+    // The bar's progress image: the gradient of the fill's colours at the bar's width.
+    void drawFill();
     void configureMaintainLevelTag(const CurrentLevelInfoPresentation& info, const ThermometerPresentation& t);
     void drawDashedLine(const sdk::BezierPath& path);
     void setProgress(float progress, ConsultantLevel level, ConsultantLevel next);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <sdk/foundation/DispatchQueue.h>
 #include <VizDS/VizDS.h>
 
 #include "Localized.h"
@@ -244,25 +245,29 @@ LoadingState& loadingState() {
 void Loading::showLoading(const std::shared_ptr<sdk::View>& view) {
     stopLoading();
     if (!view) return;
-    auto& s = loadingState();
-    if (!s.overlay) {
-        s.overlay = std::make_shared<sdk::View>();
+    // Queued, even from the main thread, so that shows and stops take effect in call order: the
+    // stop above takes down the overlay still shown before a fresh one goes up.
+    sdk::DispatchQueue::main().async([view] {
+        auto& s = loadingState();
+        s.overlay = std::make_shared<sdk::View>(view->bounds());
         s.overlay->accessibilityIdentifier = "loadingOverlay";
         s.overlay->setBackgroundColor(C::surface().withAlphaComponent(0.5));
-        s.indicator = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+        // The platform's small grey indicator.
+        s.indicator = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
+        s.indicator->setCenter(view->center());
+        s.indicator->startAnimating();
+        s.indicator->hidesWhenStopped = true;
         s.overlay->addSubview(s.indicator);
-    }
-    s.overlay->setFrame(view->bounds());
-    s.indicator->setCenter(sdk::Point{view->bounds().size.width / 2, view->bounds().size.height / 2});
-    view->addSubview(s.overlay);
-    s.indicator->startAnimating();
+        view->addSubview(s.overlay);
+    });
 }
 
 void Loading::stopLoading() {
-    auto& s = loadingState();
-    if (!s.overlay) return;
-    s.indicator->stopAnimating();
-    s.overlay->removeFromSuperview();
+    sdk::DispatchQueue::main().async([] {
+        auto& s = loadingState();
+        if (s.indicator) s.indicator->stopAnimating();
+        if (s.overlay) s.overlay->removeFromSuperview();
+    });
 }
 
 std::shared_ptr<sdk::View> Loading::overlay() {

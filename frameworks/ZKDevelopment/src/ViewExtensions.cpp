@@ -72,4 +72,15 @@ void clearConstraints(sdk::View& view) {
     view.removeConstraints(held);
 }
 
+std::optional<sdk::Image> gradientImage(sdk::Rect rect, std::vector<sdk::Color> colors,
+                                        std::optional<std::vector<double>> locations) {
+    auto layer = sdk::GradientLayer::make();
+    layer->setFrame(rect);
+    layer->colors = std::move(colors);
+    layer->startPoint = {0, 0.5};
+    layer->endPoint = {1, 0.5};
+    layer->locations = locations ? std::move(*locations) : std::vector<double>{0, 1};
+    return layer->renderedImage();
+}
+
 }  // namespace ZKDevelopment

@@ -73,6 +73,7 @@ protected:
 
 TEST_F(BenefitsScreenTest, LoadsTheLevelThenTheBenefitsAndPreselectsTheConsultantsLevel) {
     EXPECT_TRUE(screen->tableView->isHidden());
+    sdk::test::drainMainQueue();  // the overlay changes on the main queue
     EXPECT_TRUE(Loading::overlay());
     ASSERT_EQ(growth->calls.size(), 1u);
     EXPECT_TRUE(benefits->calls.empty());  // one after the other
@@ -81,6 +82,7 @@ TEST_F(BenefitsScreenTest, LoadsTheLevelThenTheBenefitsAndPreselectsTheConsultan
     EXPECT_TRUE(screen->tableView->isHidden());
     benefits->calls[0](benefitsOf({L::seed, L::brass, L::silver, L::gold}));
     EXPECT_FALSE(screen->tableView->isHidden());
+    sdk::test::drainMainQueue();  // the overlay changes on the main queue
     EXPECT_FALSE(Loading::overlay());
 
     EXPECT_EQ(screen->viewModel->firstSelectedLevel, L::silver);

@@ -2,6 +2,8 @@
 // like a user, and the screen's loading, errors and see-the-plan action.
 #include <gtest/gtest.h>
 
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/Pixels.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <VizDS/VizDS.h>
@@ -16,23 +18,7 @@ namespace {
 namespace C = VizDS::VizColors;
 using L = ConsultantLevel;
 
-CurrentLevelInfoPresentation presentation(double current, double goal, double toKeep, std::int64_t maintenance,
-                                          bool last = false, std::optional<L> next = L::platinum) {
-    CurrentLevelInfoPresentation p;
-    p.currentLevel = L::gold;
-    p.nextLevel = next;
-    p.isCurrentLastLevel = last;
-    p.currentPoints = "500 puntos";
-    ThermometerPresentation t;
-    t.currentLevel = L::gold;
-    t.nextLevel = next;
-    t.currentPoints = current;
-    t.goalValue = goal;
-    t.pointsToMaintainLevel = toKeep;
-    t.maintenanceValue = maintenance;
-    p.thermometerPresentation = t;
-    return p;
-}
+using test::presentation;
 
 class GrowthComponentTest : public ::testing::Test {
 protected:
@@ -107,6 +93,40 @@ TEST_F(GrowthComponentTest, TheCardChoosesItsMode) {
     }
 }
 
+// The toggle's arrows are pictures the framework ships: each draws in the button, beside its title.
+TEST_F(GrowthComponentTest, TheTogglesArrowIsDrawn) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 375, 600});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto card = HomeThermometerView::make();
+    root->addSubview(card);
+    sdk::Constraint::activate({card->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               card->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                               card->topAnchor().constraintEqualTo(root->topAnchor())});
+    card->configure(presentation(100, 1000, 300, 1), false);
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        if (open) {
+            ASSERT_TRUE(sdk::finder::tap(card->toggleButton));
+        }
+        root->layoutIfNeeded();
+        const auto box = card->toggleButton->convert(card->toggleButton->bounds(), root);
+        ASSERT_GT(box.width(), 0);
+        const auto drawn = sdk::ScreenRenderer::render(*root);
+        const auto arrow = *card->toggleButton->currentImage();
+        card->toggleButton->setImage(std::nullopt);
+        const auto bare = sdk::ScreenRenderer::render(*root);
+        card->toggleButton->setImage(arrow);
+        int differing = 0;
+        for (int y = static_cast<int>(box.y()); y < static_cast<int>(box.maxY()); ++y) {
+            for (int x = static_cast<int>(box.x()); x < static_cast<int>(box.maxX()); ++x) {
+                const auto a = sdk::test::pixelAt(drawn, x, y), b = sdk::test::pixelAt(bare, x, y);
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 48;
+            }
+        }
+        EXPECT_GT(differing, 10);
+    }
+}
+
 TEST_F(GrowthComponentTest, OpenAndCloseLikeAUser) {
     auto card = HomeThermometerView::make();
     card->configure(presentation(100, 1000, 300, 1), false);
@@ -152,6 +172,7 @@ TEST_F(GrowthComponentTest, TheScreenLoadsShowsTheCardAndOpensThePlan) {
     auto vc = GrowthPathComponentFactory::make(growth, points);
     auto screen = std::static_pointer_cast<GrowthPathComponentViewController>(vc);
     screen->loadViewIfNeeded();
+    sdk::test::drainMainQueue();  // the overlay changes on the main queue
     EXPECT_TRUE(Loading::overlay());
     EXPECT_TRUE(screen->homeView->isHidden());
     ASSERT_EQ(growth->calls.size(), 1u);

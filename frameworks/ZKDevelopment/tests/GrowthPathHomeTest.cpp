@@ -2,6 +2,8 @@
 // record selects, errors and retry; and the home's widgets on their own.
 #include <gtest/gtest.h>
 
+#include <sdk/media/ScreenRenderer.h>
+#include <sdk/testing/Pixels.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <VizDS/VizDS.h>
@@ -77,12 +79,14 @@ protected:
 
 TEST_F(GrowthPathHomeTest, LoadsUnderTheOverlayThenShowsTheConsultantsLevel) {
     open(false, true);
+    sdk::test::drainMainQueue();  // the overlay changes on the main queue
     EXPECT_TRUE(Loading::overlay());
     EXPECT_TRUE(screen->homeView->isHidden());
     EXPECT_TRUE(screen->errorView->isHidden());
     ASSERT_EQ(growthService->calls.size(), 1u);
     EXPECT_TRUE(points->calls.empty());
     answer(Record{});
+    sdk::test::drainMainQueue();  // the overlay changes on the main queue
     EXPECT_FALSE(Loading::overlay());
     EXPECT_FALSE(screen->homeView->isHidden());
     const auto& home = *screen->homeView;
@@ -119,11 +123,14 @@ TEST_F(GrowthPathHomeTest, TheHomeStandsAcrossTheWholeScreen) {
     EXPECT_EQ(segments[0].point.y, thermometer.maintainLevelTag->frame().maxY() + 4);
     EXPECT_EQ(segments[1].point.y, thermometer.progressView->frame().maxY() + 3);
     EXPECT_EQ(segments[0].point.x, thermometer.maintenancePointsLabel->frame().midX());
-    // The thermometer shows the share done in the level's colour.
+    // The thermometer shows the share done through its gradient image, as wide as the bar and
+    // twice as high, over a clear tint.
     sdk::test::runMainQueueUntil([&] { return screen->homeView->pointsThermometerView->progressView->progress() > 0; });
     const auto& bar = *screen->homeView->pointsThermometerView->progressView;
     ASSERT_TRUE(bar.progressTintColor);
-    EXPECT_EQ(*bar.progressTintColor, consultantLevel::textColor(L::gold));
+    EXPECT_EQ(*bar.progressTintColor, sdk::Color::clear());
+    ASSERT_TRUE(bar.progressImage);
+    EXPECT_EQ(bar.progressImage->size(), (sdk::Size{bar.frame().width(), bar.frame().height() * 2}));
 }
 
 TEST_F(GrowthPathHomeTest, TheRecordChoosesTheBoxes) {
@@ -170,6 +177,7 @@ TEST_F(GrowthPathHomeTest, AFailureShowsTheErrorViewAndTheRetryLoadsAfresh) {
 
     ASSERT_TRUE(sdk::finder::tap(screen->errorView->button));
     EXPECT_TRUE(screen->errorView->isHidden());
+    sdk::test::drainMainQueue();  // the overlay changes on the main queue
     EXPECT_TRUE(Loading::overlay());
     ASSERT_EQ(growthService->calls.size(), 2u);
     ASSERT_EQ(points->calls.size(), 2u);  // the retry asks for the points by brand again
@@ -288,22 +296,49 @@ TEST_F(GrowthPathHomeTest, TheThermometerStatesMarksAndFill) {
     for (const auto& c : kCases) {
         auto view = PointsThermometerView::make();
         view->progressView->setFrame(sdk::Rect{0, 40, 200, 8});
-        CurrentLevelInfoPresentation p;
-        p.currentLevel = L::gold;
-        p.nextLevel = L::platinum;
-        ThermometerPresentation t;
-        t.currentLevel = L::gold;
-        t.nextLevel = L::platinum;
-        t.currentPoints = c.current;
-        t.goalValue = c.goal;
-        t.pointsToMaintainLevel = c.toKeep;
-        t.maintenanceValue = c.maintenance;
-        p.thermometerPresentation = t;
-        view->configure(p);
+        view->configure(test::presentation(c.current, c.goal, c.toKeep, c.maintenance));
         EXPECT_EQ(view->pointsState, c.state);
         EXPECT_EQ(view->maintainLevelTag->iconView->icon,
                   ds::icon(c.state == PointsState::initial ? "outlined-action-check" : "filled-action-check"));
         sdk::test::drainMainQueue();
+    }
+}
+
+// The fill as drawn: the current level's colour, blending into the next level's over the last
+// fifth of the bar from 80% on, solid below; the track beyond the share done.
+TEST_F(GrowthPathHomeTest, TheThermometerDrawsItsFillInTheLevelsColours) {
+    sdk::test::ScopedManualClock clock;
+    struct Case { double points; sdk::Color atEnd; };
+    const sdk::Color gold = consultantLevel::textColor(L::gold), platinum = consultantLevel::textColor(L::platinum);
+    for (const auto& c : {Case{1000, platinum}, Case{500, gold}}) {
+        SCOPED_TRACE(c.points);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 300, 80});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto view = PointsThermometerView::make();
+        root->addSubview(view);
+        sdk::Constraint::activate({view->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                   view->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                   view->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   view->heightAnchor().constraintEqualToConstant(80)});
+        root->layoutIfNeeded();
+        view->configure(test::presentation(c.points, 1000, 0, 0));
+        EXPECT_EQ(view->progressView->progressTintColor, sdk::Color::clear());
+        clock.advance(1.6);
+        root->layoutIfNeeded();
+        const auto bar = view->progressView->convert(view->progressView->bounds(), root);
+        ASSERT_EQ(bar.width(), 300);
+        const auto image = sdk::ScreenRenderer::render(*root);
+        const int y = static_cast<int>(bar.midY());
+        const auto near = [](sdk::test::Pixel p, sdk::Color c) {
+            return std::abs(p.r - c.red * 255) <= 12 && std::abs(p.g - c.green * 255) <= 12 && std::abs(p.b - c.blue * 255) <= 12;
+        };
+        EXPECT_TRUE(near(sdk::test::pixelAt(image, 30, y), gold));
+        const int doneEnd = static_cast<int>(300 * c.points / 1000);
+        EXPECT_TRUE(near(sdk::test::pixelAt(image, doneEnd - 3, y), c.atEnd));
+        if (c.points < 1000) {
+            EXPECT_TRUE(near(sdk::test::pixelAt(image, doneEnd - 3, y), gold));
+            EXPECT_FALSE(near(sdk::test::pixelAt(image, doneEnd + 30, y), gold));  // the track
+        }
     }
 }
 

@@ -101,7 +101,12 @@ TEST(ViewExtensions, PlacingByFrameOrConstraintsInFrontOrBehind) {
 }  // namespace ZKDevelopment::view_extensions_test
 #include <algorithm>
 
+#include <sdk/testing/Pixels.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/ImageData.h>
+
 #include "Assets.h"
+#include "GrowthViews.h"
 
 namespace ZKDevelopment::view_extensions_test {
 namespace {
@@ -117,6 +122,75 @@ TEST(AssetCatalogue, EveryBadgeAndNamedImageIsInTheCatalogue) {
     EXPECT_EQ(Asset::sad.image().assetName, "sad");
     EXPECT_EQ(Asset::sad.name, Asset::sad.name);
     EXPECT_EQ(names.size(), 23u);
+    // Every name of the catalogue is a picture the framework ships.
+    for (auto name : names) EXPECT_TRUE(sdk::image::bundledSize(std::string(name))) << name;
+    EXPECT_EQ(sdk::image::bundledSize("outlined-navigation-arrowctrlcompacttop"), (sdk::Size{24, 24}));
+}
+
+// The overlay changes only once the main queue runs, in call order: a fresh overlay each show,
+// over the later view of two, its grey indicator at the view's centre; a stop takes it down.
+TEST(LoadingOverlay, ShowsAndStopsOnTheMainQueueWithAFreshOverlayEachTime) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 375, 667});
+    auto first = std::make_shared<sdk::View>(sdk::Rect{0, 0, 375, 300});
+    auto second = std::make_shared<sdk::View>(sdk::Rect{0, 300, 375, 367});
+    root->addSubview(first);
+    root->addSubview(second);
+
+    Loading::stopLoading();  // nothing shown: no effect
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(Loading::overlay());
+
+    Loading::showLoading(first);
+    EXPECT_FALSE(Loading::overlay());  // not before the main queue runs
+    sdk::test::drainMainQueue();
+    const auto shown = Loading::overlay();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->superview(), first);
+    EXPECT_EQ(shown->frame(), first->bounds());
+    ASSERT_EQ(shown->subviews().size(), 1u);
+    auto indicator = std::dynamic_pointer_cast<sdk::ActivityIndicatorView>(shown->subviews()[0]);
+    ASSERT_TRUE(indicator);
+    EXPECT_TRUE(indicator->isAnimating());
+    EXPECT_EQ(indicator->style, sdk::ActivityIndicatorView::Style::medium);
+    EXPECT_EQ(indicator->center(), first->center());
+
+    // Two shows in a row: one overlay, a new one, over the second view.
+    Loading::showLoading(first);
+    Loading::showLoading(second);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(Loading::overlay());
+    EXPECT_NE(Loading::overlay(), shown);
+    EXPECT_EQ(Loading::overlay()->superview(), second);
+    EXPECT_TRUE(first->subviews().empty());
+    EXPECT_EQ(Loading::overlay()->subviews()[0]->center(), second->center());
+
+    // A show followed at once by a stop leaves nothing.
+    Loading::showLoading(first);
+    Loading::stopLoading();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(Loading::overlay());
+    EXPECT_TRUE(first->subviews().empty());
+    EXPECT_EQ(second->subviews().size(), 0u);
+}
+
+// A gradient image without stops runs from the first colour at the left edge to the second at
+// the right; an empty rectangle gives none.
+TEST(ViewExtensions, AGradientImageRunsLeftToRightBetweenItsColours) {
+    auto image = gradientImage({0, 0, 100, 4}, {sdk::Color{1, 0, 0, 1}, sdk::Color{0, 0, 1, 1}});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (sdk::Size{100, 4}));
+    const auto pixel = sdk::test::pixelAt;
+    EXPECT_GE(pixel(*image, 0, 2).r, 250);
+    EXPECT_LE(pixel(*image, 0, 2).b, 5);
+    EXPECT_NEAR(pixel(*image, 50, 0).r, 127, 3);
+    EXPECT_NEAR(pixel(*image, 50, 3).b, 128, 3);
+    EXPECT_GE(pixel(*image, 99, 1).b, 250);
+    // Stops at 0.8 and 1: the first colour up to four fifths of the way.
+    auto late = gradientImage({0, 0, 100, 4}, {sdk::Color{1, 0, 0, 1}, sdk::Color{0, 0, 1, 1}}, std::vector<double>{0.8, 1.0});
+    ASSERT_TRUE(late);
+    EXPECT_EQ(pixel(*late, 79, 0).r, 255);
+    EXPECT_NEAR(pixel(*late, 89, 0).b, 121, 3);
+    EXPECT_FALSE(gradientImage({0, 0, 0, 8}, {sdk::Color{1, 0, 0, 1}, sdk::Color{0, 0, 1, 1}}));
 }
 
 }  // namespace

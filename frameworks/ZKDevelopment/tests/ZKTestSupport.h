@@ -2,10 +2,13 @@
 // loopback server, the configuration reset, a consultant session.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <sdk/foundation/UserDefaults.h>
+#include <ZKDevelopment/GrowthServices.h>
 #include <ZKDevelopment/ZKDevelopmentConfig.h>
 #include <ZKDevelopment/ZKGraphQLClient.h>
 
@@ -35,6 +38,27 @@ inline void prepare(const std::string& base) {
 
 inline UserSession session(std::int64_t userId = 123456, std::optional<std::string> token = "token-abc") {
     return UserSession(std::move(token), 3600, "refresh", userId, std::nullopt, false, 202302, "STRUCT-9");
+}
+
+// A gold consultant's level information toward the next level (platinum unless told), with her
+// points, goal and the points that keep her level.
+inline CurrentLevelInfoPresentation presentation(double current, double goal, double toKeep, std::int64_t maintenance,
+                                                 bool last = false,
+                                                 std::optional<ConsultantLevel> next = ConsultantLevel::platinum) {
+    CurrentLevelInfoPresentation p;
+    p.currentLevel = ConsultantLevel::gold;
+    p.nextLevel = next;
+    p.isCurrentLastLevel = last;
+    p.currentPoints = "500 puntos";
+    ThermometerPresentation t;
+    t.currentLevel = ConsultantLevel::gold;
+    t.nextLevel = next;
+    t.currentPoints = current;
+    t.goalValue = goal;
+    t.pointsToMaintainLevel = toKeep;
+    t.maintenanceValue = maintenance;
+    p.thermometerPresentation = t;
+    return p;
 }
 
 }  // namespace ZKDevelopment::test

@@ -265,6 +265,46 @@ TEST(ScreenRenderer, DrawsAProgressBarsTrackAndTheShareDone) {
     EXPECT_TRUE(near(at(sdk::ScreenRenderer::render(*root), 30, 10), 0, 0, 255));
 }
 
+// A progress image is stretched over the share done, over a clear tint, and the track shows on.
+TEST(ScreenRenderer, DrawsAProgressBarsImageStretchedOverTheShareDone) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 100, 20});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto bar = std::make_shared<sdk::ProgressView>();
+    bar->setFrame(sdk::Rect{0, 4, 100, 12});
+    bar->progressTintColor = sdk::Color::clear();
+    bar->trackTintColor = sdk::Color::rgb255(0, 0, 255);
+    // Two pixels wide: red on the left, green on the right.
+    sdk::Image picture;
+    picture.pixelWidth = 2;
+    picture.pixelHeight = 1;
+    picture.rgba = sdk::PixelBuffer{255, 0, 0, 255, 0, 255, 0, 255};
+    bar->progressImage = picture;
+    bar->setProgress(0.5f);
+    root->addSubview(bar);
+    auto image = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(near(at(image, 12, 10), 255, 0, 0));  // the image's left half over the first quarter
+    EXPECT_TRUE(near(at(image, 38, 10), 0, 255, 0));  // its right half up to the half done
+    EXPECT_TRUE(near(at(image, 75, 10), 0, 0, 255));  // the track beyond
+    bar->setProgress(0);
+    EXPECT_TRUE(near(at(sdk::ScreenRenderer::render(*root), 12, 10), 0, 0, 255));
+}
+
+// The platform's share and settings symbols are drawn as their signs, not as the light square of
+// a picture the bundles lack.
+TEST(ScreenRenderer, DrawsTheShareAndSettingsSymbolsAsTheirSigns) {
+    for (const char* symbol : {"square.and.arrow.up", "gear"}) {
+        SCOPED_TRACE(symbol);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 40, 40});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto icon = std::make_shared<sdk::ImageView>(sdk::Image::named(symbol));
+        icon->setFrame(sdk::Rect{8, 8, 24, 24});
+        root->addSubview(icon);
+        auto image = sdk::ScreenRenderer::render(*root);
+        EXPECT_TRUE(hasInk(image, sdk::Rect{8, 8, 24, 24}));
+        EXPECT_TRUE(near(at(image, 9, 31), 255, 255, 255));  // a corner of the box stays clear
+    }
+}
+
 // A page indicator draws one dot a page, centred in its view, the current page's in its own
 // colour; with no pages, or one page it hides for, nothing.
 TEST(ScreenRenderer, DrawsAPageIndicatorsDotsWithTheCurrentOneInItsColour) {

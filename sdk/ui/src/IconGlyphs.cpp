@@ -91,9 +91,12 @@ std::optional<IconGlyph> IconGlyphs::systemSymbol(std::string_view name, double 
         {"checkmark", "\u2713"},
         {"plus", "+"},
         {"minus", "\u2212"},
+        {"gear", "\u2699"},
+        {"gearshape", "\u2699"},
     };
     // Shapes no character of the face draws: the drawing traces them.
-    for (std::string_view shape : {"bell", "bell.fill", "magnifyingglass", "checkmark.circle", "bag", "globe"}) {
+    for (std::string_view shape :
+         {"bell", "bell.fill", "magnifyingglass", "checkmark.circle", "bag", "globe", "square.and.arrow.up"}) {
         if (shape != name) continue;
         IconGlyph glyph;
         glyph.shape = std::string(shape);

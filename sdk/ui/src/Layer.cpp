@@ -159,6 +159,58 @@ Rect BezierPath::bounds() const {
     return Rect{minX, minY, maxX - minX, maxY - minY};
 }
 
+// MARK: GradientLayer
+
+std::optional<Image> GradientLayer::renderedImage() const {
+    const int width = static_cast<int>(std::lround(bounds().width())), height = static_cast<int>(std::lround(bounds().height()));
+    if (width <= 0 || height <= 0 || colors.empty()) return std::nullopt;
+    // The stops, the given locations or spread evenly, in order along the gradient's line.
+    std::vector<std::pair<double, Color>> stops;
+    const std::size_t n = colors.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double at = i < locations.size() ? locations[i] : n == 1 ? 0.0 : static_cast<double>(i) / static_cast<double>(n - 1);
+        stops.emplace_back(std::clamp(at, 0.0, 1.0), colors[i]);
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto colourAt = [&](double t) {
+        if (t <= stops.front().first) return stops.front().second;
+        for (std::size_t i = 1; i < stops.size(); ++i) {
+            if (t > stops[i].first) continue;
+            const auto& [t0, c0] = stops[i - 1];
+            const auto& [t1, c1] = stops[i];
+            const double f = t1 > t0 ? (t - t0) / (t1 - t0) : 1;
+            return Color{c0.red + (c1.red - c0.red) * f, c0.green + (c1.green - c0.green) * f,
+                         c0.blue + (c1.blue - c0.blue) * f, c0.alpha + (c1.alpha - c0.alpha) * f};
+        }
+        return stops.back().second;
+    };
+    // Each pixel's centre in points, and where it falls along the line from the start point to
+    // the end point (axial) or how far from the start point it lies against the end (radial).
+    const double sx = startPoint.x * width, sy = startPoint.y * height;
+    const double dx = endPoint.x * width - sx, dy = endPoint.y * height - sy;
+    const double length2 = dx * dx + dy * dy;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    const auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double px = x + 0.5 - sx, py = y + 0.5 - sy;
+            double t = 0;
+            if (length2 > 0) t = type == Type::radial ? std::sqrt((px * px + py * py) / length2) : (px * dx + py * dy) / length2;
+            const Color c = colourAt(std::clamp(t, 0.0, 1.0));
+            auto* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = byte(c.red);
+            p[1] = byte(c.green);
+            p[2] = byte(c.blue);
+            p[3] = byte(c.alpha);
+        }
+    }
+    Image image;
+    image.pixelWidth = width;
+    image.pixelHeight = height;
+    image.rgba = PixelBuffer(std::move(rgba));
+    return image;
+}
+
 // MARK: Animation
 
 Animation Animation::basic(std::string keyPath, AnimationValue from, AnimationValue to, double duration) {
@@ -176,6 +228,14 @@ Animation Animation::keyframe(std::string keyPath, std::vector<AnimationValue> v
     a.kind = Kind::keyframe;
     a.keyPath = std::move(keyPath);
     a.values = std::move(values);
+    a.duration = duration;
+    return a;
+}
+
+Animation Animation::group(std::vector<Animation> members, double duration) {
+    Animation a;
+    a.kind = Kind::group;
+    a.animations = std::move(members);
     a.duration = duration;
     return a;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include <sdk/ui/Layer.h>
@@ -13,6 +14,38 @@ namespace {
 bool holds(const sdk::Layer& parent, const std::shared_ptr<sdk::Layer>& layer) {
     const auto& subs = parent.sublayers();
     return std::find(subs.begin(), subs.end(), layer) != subs.end();
+}
+
+// A gradient drawn into an image: each pixel's colour at where its centre falls between the
+// stops, the first colour before the first stop and the last after the last.
+TEST(GradientLayer, ItsImageHoldsTheColoursAtTheirStops) {
+    auto gradient = sdk::GradientLayer::make();
+    gradient->setFrame({0, 0, 10, 2});
+    gradient->colors = {sdk::Color{1, 0, 0, 1}, sdk::Color{0, 0, 1, 1}};
+    gradient->startPoint = {0, 0.5};
+    gradient->endPoint = {1, 0.5};
+    gradient->locations = {0.6, 1.0};
+    auto image = gradient->renderedImage();
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->pixelWidth, 10);
+    ASSERT_EQ(image->pixelHeight, 2);
+    const auto pixel = [&](int x, int y) {
+        const auto* p = &image->rgba[(static_cast<std::size_t>(y) * 10 + x) * 4];
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(pixel(0, 0), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(5, 1), (std::array<int, 4>{255, 0, 0, 255}));  // before the first stop
+    EXPECT_EQ(pixel(7, 0), (std::array<int, 4>{159, 0, 96, 255}));  // 7.5: three eighths of the way on
+    EXPECT_EQ(pixel(9, 1), (std::array<int, 4>{32, 0, 223, 255}));  // 9.5: seven eighths on
+    // Equal stops at the end: one colour throughout.
+    gradient->locations = {1.0, 1.0};
+    EXPECT_EQ(gradient->renderedImage()->rgba[9 * 4], 255);
+
+    gradient->setFrame({0, 0, 0, 2});
+    EXPECT_FALSE(gradient->renderedImage());
+    gradient->setFrame({0, 0, 10, 2});
+    gradient->colors.clear();
+    EXPECT_FALSE(gradient->renderedImage());
 }
 
 TEST(LayerMask, ASublayerMadeAMaskLeavesItsSuperlayer) {

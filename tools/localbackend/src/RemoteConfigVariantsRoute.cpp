@@ -65,6 +65,8 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
         {"classic-outdated", {{"app_enable_login_module", "false"}, {"minimum_version", "99.0"}}},
         {"rating", {{"request_rating", "true"}}},
         {"side-menu", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"]})"}}},
+        {"side-menu-ungrouped",
+         {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"]})"}, {"app_new_menu_ungrouped", R"({"AR":["ZK"]})"}}},
         {"side-menu-leaders", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER","LNN"]})"}}},
         {"side-menu-peru", {{"app_new_menu_zorudede", R"({"AR":["ZK","LIDER"],"PE":["ZK","LIDER","LNN"]})"}}},
         {"growth-path", {{"app_new_growth_path", R"({"AR":false,"default":false})"}}},

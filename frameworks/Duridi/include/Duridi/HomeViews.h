@@ -11,6 +11,7 @@
 
 #include <sdk/net/URL.h>
 #include <sdk/ui/Color.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Controls.h>
@@ -199,14 +200,13 @@ public:
     const std::vector<std::shared_ptr<VizDS::ui::VizShortcut>>& controls() const { return controls_; }
     // What activating the tile at the index does.
     void select(int index);
-    // The tiles stand side by side at their own widths, centred in the strip.
-    void layoutSubviews() override;
 
     const std::vector<ShortcutViewModel> shortcuts;
     const int style;
     // "Funções da Revista Interativa", "E-Magazine’s features", "Funciones de la Revista Interactiva".
     const std::shared_ptr<sdk::Label> titleLabel = std::make_shared<sdk::Label>();
-    const std::shared_ptr<sdk::View> shortcutsStackView = std::make_shared<sdk::View>();
+    // The tiles in a row across the layout margins, equally wide.
+    const std::shared_ptr<sdk::StackView> shortcutsStackView = std::make_shared<sdk::StackView>();
 
 private:
     std::vector<std::shared_ptr<VizDS::ui::VizShortcut>> controls_;

@@ -394,15 +394,18 @@ std::shared_ptr<ShortcutsContainer> ShortcutsContainer::make(sdk::Rect frame, co
                                                              int style) {
     auto container = std::make_shared<ShortcutsContainer>(frame, shortcuts, style);
     std::weak_ptr<ShortcutsContainer> weak = container;
-    const double count = static_cast<double>(container->controls_.size());
-    const double width = count > 0 ? (frame.width() - VizDS::VizSpacing::small * (count - 1)) / count : 0;
+    // The tiles side by side, every one as wide as the others, their tops in line.
+    auto& stack = *container->shortcutsStackView;
+    stack.axis = sdk::StackView::Axis::horizontal;
+    stack.spacing = VizDS::VizSpacing::small;
+    stack.alignment = sdk::StackView::Alignment::leading;
+    stack.distribution = sdk::StackView::Distribution::fillEqually;
     for (std::size_t i = 0; i < container->controls_.size(); ++i) {
         const int index = static_cast<int>(i);
         container->controls_[i]->setAction([weak, index] {
             if (auto self = weak.lock()) self->select(index);
         });
-        container->controls_[i]->setFrame(sdk::Rect{(width + VizDS::VizSpacing::small) * i, 0, width, 96});
-        container->shortcutsStackView->addSubview(container->controls_[i]);
+        stack.addArrangedSubview(container->controls_[i]);
     }
     container->addSubview(container->shortcutsStackView);
     container->addSubview(container->titleLabel);
@@ -419,28 +422,7 @@ std::shared_ptr<ShortcutsContainer> ShortcutsContainer::make(sdk::Rect frame, co
         container->shortcutsStackView->bottomAnchor().constraintGreaterThanOrEqualTo(margins->bottomAnchor()),
         container->shortcutsStackView->leadingAnchor().constraintGreaterThanOrEqualTo(margins->leadingAnchor()),
     });
-    container->titleLabel->setFrame(sdk::Rect{0, VizDS::VizSpacing::small, frame.width(), 24});
-    container->shortcutsStackView->setFrame(sdk::Rect{0, 56, frame.width(), 96});
     return container;
-}
-
-void ShortcutsContainer::layoutSubviews() {
-    sdk::View::layoutSubviews();
-    const double room = shortcutsStackView->bounds().width();
-    const double gap = VizDS::VizSpacing::small;
-    std::vector<double> widths;
-    double total = 0;
-    for (const auto& tile : controls_) {
-        widths.push_back(std::min(room, std::max(72.0, tile->intrinsicContentSize().width)));
-        total += widths.back();
-    }
-    if (!controls_.empty()) total += gap * static_cast<double>(controls_.size() - 1);
-    // Tiles that do not fit start at the leading edge and run past the trailing one.
-    double x = std::max(0.0, (room - total) / 2);
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        controls_[i]->setFrame(sdk::Rect{x, 0, widths[i], controls_[i]->frame().height()});
-        x += widths[i] + gap;
-    }
 }
 
 void ShortcutsContainer::select(int index) {

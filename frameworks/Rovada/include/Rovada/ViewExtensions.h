@@ -110,6 +110,10 @@ std::shared_ptr<sdk::Constraint> anchorCenterYTo(sdk::View& view, sdk::View& oth
 // Nothing without a superview.
 Constraints bindFrameToSuperviewBounds(sdk::View& view, sdk::EdgeInsets insets = {});
 void dropShadow(sdk::View& view, sdk::Color color, double opacity, sdk::Size offSet, double radius);
+// Adds the button to the view, once, as a square `side` points wide in the lower trailing corner
+// of the view's layout margins, `spacing` above their bottom (the homes' stories button).
+void floatInLowerTrailingCorner(const std::shared_ptr<sdk::View>& view, const std::shared_ptr<sdk::View>& button,
+                                double side, double spacing);
 // The corner bits of sdk::Layer (min-x min-y = 1, max-x min-y = 2, min-x max-y = 4, max-x max-y = 8).
 void roundCorners(sdk::View& view, unsigned corners, double radius);
 

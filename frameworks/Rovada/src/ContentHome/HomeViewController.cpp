@@ -74,7 +74,7 @@ HomeViewController::HomeViewController(std::shared_ptr<HomeInteracting> interact
       tableView_(std::make_shared<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::plain)),
       errorView_(makeView<ErrorView>()),
       activityIndicatorView_(std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium)),
-      storiesButton_(std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault,
+      storiesButton_(std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardLight,
                                                                  kStoriesButtonSize)) {
     errorView_->setHidden(true);
 }
@@ -184,15 +184,7 @@ void HomeViewController::displayModuleGreetings(const std::string& title, const 
 }
 
 void HomeViewController::displayStoriesButton() {
-    if (storiesButton_->superview()) return;
-    view()->addSubview(storiesButton_);
-    auto margins = view()->layoutMarginsGuide();
-    sdk::Constraint::activate({
-        storiesButton_->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
-        storiesButton_->bottomAnchor().constraintEqualTo(margins->bottomAnchor(), -VizDS::VizSpacing::small),
-        storiesButton_->heightAnchor().constraintEqualToConstant(VizDS::VizSizes::medium),
-        storiesButton_->widthAnchor().constraintEqualTo(storiesButton_->heightAnchor()),
-    });
+    floatInLowerTrailingCorner(view(), storiesButton_, VizDS::VizSizes::medium, VizDS::VizSpacing::small);
 }
 
 void HomeViewController::displaySearchButton() { navigationItem().setRightBarButtonItem(searchButtonItem()); }

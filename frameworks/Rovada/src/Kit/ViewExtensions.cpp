@@ -238,6 +238,20 @@ Constraints anchor(sdk::View& view, std::optional<sdk::LayoutAnchor> top, std::o
     return constraints;
 }
 
+void floatInLowerTrailingCorner(const std::shared_ptr<sdk::View>& view, const std::shared_ptr<sdk::View>& button,
+                                double side, double spacing) {
+    if (!view || !button || button->superview()) return;
+    view->addSubview(button);
+    button->translatesAutoresizingMaskIntoConstraints = false;
+    auto margins = view->layoutMarginsGuide();
+    sdk::Constraint::activate({
+        button->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
+        button->bottomAnchor().constraintEqualTo(margins->bottomAnchor(), -spacing),
+        button->heightAnchor().constraintEqualToConstant(side),
+        button->widthAnchor().constraintEqualTo(button->heightAnchor()),
+    });
+}
+
 std::shared_ptr<sdk::Constraint> anchorCenterXTo(sdk::View& view, sdk::View& other, double constant) {
     view.translatesAutoresizingMaskIntoConstraints = false;
     auto constraint = view.centerXAnchor().constraintEqualTo(other.centerXAnchor(), constant);

@@ -127,13 +127,17 @@ void CameraButton::setRecording(bool recording) {
         a.isRemovedOnCompletion = false;
         return a;
     };
+    // The circle's and the ring's scales each run in a group of their own.
+    auto grouped = [&](sdk::Animation member) {
+        return forwards(sdk::Animation::group({forwards(std::move(member))}, scaleDuration));
+    };
     if (circleLayer_) {
         circleLayer_->contentsGravity = "center";
-        circleLayer_->addAnimation(forwards(sdk::Animation::basic("transform.scale", circleFrom, circleTo, scaleDuration)),
+        circleLayer_->addAnimation(grouped(sdk::Animation::basic("transform.scale", circleFrom, circleTo, scaleDuration)),
                                    "circleAnimations");
     }
     if (circleBorder_)
-        circleBorder_->addAnimation(forwards(sdk::Animation::basic("transform.scale", ringFrom, ringTo, scaleDuration)),
+        circleBorder_->addAnimation(grouped(sdk::Animation::basic("transform.scale", ringFrom, ringTo, scaleDuration)),
                                     "borderAnimations");
     if (progressLayer_)
         progressLayer_->addAnimation(forwards(sdk::Animation::basic("opacity", fadeFrom, fadeTo, scaleDuration)), "fade");

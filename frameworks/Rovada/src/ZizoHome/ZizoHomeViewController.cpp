@@ -5,6 +5,7 @@
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Screen.h>
 
+#include <Rovada/ViewExtensions.h>
 #include <VizDS/VizDS.h>
 
 #include "ZizoDesignSystem.h"
@@ -151,17 +152,7 @@ void ZizoHomeViewController::displayError(const std::string& title, const std::s
 }
 
 void ZizoHomeViewController::displayStoriesButton() {
-    const auto& button = storiesButton();
-    if (button->superview()) return;
-    view()->addSubview(button);
-    button->translatesAutoresizingMaskIntoConstraints = false;
-    auto margins = view()->layoutMarginsGuide();
-    sdk::Constraint::activate({
-        button->trailingAnchor().constraintEqualTo(margins->trailingAnchor()),
-        button->bottomAnchor().constraintEqualTo(margins->bottomAnchor(), -VizDS::VizSpacing::small),
-        button->heightAnchor().constraintEqualToConstant(VizDS::VizSizes::medium),
-        button->widthAnchor().constraintEqualTo(button->heightAnchor()),
-    });
+    floatInLowerTrailingCorner(view(), storiesButton(), VizDS::VizSizes::medium, VizDS::VizSpacing::small);
 }
 
 void ZizoHomeViewController::displayModuleGreetings(const std::string& title, const std::string& message) {

@@ -8,6 +8,7 @@
 
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Geometry.h>
+#include <sdk/ui/Layer.h>
 #include <sdk/ui/View.h>
 #include <sdk/ui/ViewController.h>
 
@@ -80,4 +81,10 @@ enum class BorderEdge : unsigned { top = 1, bottom = 2, left = 4, right = 8 };
 // edge's ends; returns the added views.
 std::vector<std::shared_ptr<sdk::View>> addBorders(sdk::View& view, unsigned edges, sdk::Color color, double inset,
                                                    double thickness);
+
+// An image of `rect`'s size holding a left-to-right gradient of the colours at the locations
+// (0 and 1 when none are given); nullopt when none can be made (an empty size, no colours).
+std::optional<sdk::Image> gradientImage(sdk::Rect rect, std::vector<sdk::Color> colors,
+                                        std::optional<std::vector<double>> locations = std::nullopt);
+
 }  // namespace ZKDevelopment

@@ -627,6 +627,12 @@ struct NavigationDrawer::Source final : sdk::TableViewDataSource, sdk::TableView
             }
         }
         cell->accessibilityLabel = cell->title;
+        // The entry as the drawer shows it: its icon before its title, faded when disabled.
+        cell->textLabel()->setText(cell->title);
+        cell->textLabel()->textColor = cell->isDisabled ? VizColors::lowEmphasis() : VizColors::highEmphasis();
+        const auto icon = VizDSIcons::iconForText(cell->icon);
+        cell->imageView()->setImage(icon ? std::optional(sdk::Image::named(std::string(icon->rawValue()))) : std::nullopt);
+        cell->imageView()->setTintColor(cell->isDisabled ? VizColors::lowEmphasis() : VizColors::mediumEmphasis());
         return cell;
     }
     void didSelectRowAt(sdk::TableView&, const sdk::IndexPath& path) override {
@@ -655,7 +661,13 @@ std::shared_ptr<NavigationDrawer> NavigationDrawer::make(std::shared_ptr<sdk::Ta
                                                          std::shared_ptr<sdk::View> headerView,
                                                          std::shared_ptr<sdk::View> footerView) {
     auto drawer = std::make_shared<NavigationDrawer>(std::move(tableView), std::move(headerView), std::move(footerView));
+    // The table fills the drawer.
     drawer->addSubview(drawer->table_);
+    drawer->table_->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({drawer->table_->topAnchor().constraintEqualTo(drawer->topAnchor()),
+                               drawer->table_->leadingAnchor().constraintEqualTo(drawer->leadingAnchor()),
+                               drawer->table_->trailingAnchor().constraintEqualTo(drawer->trailingAnchor()),
+                               drawer->table_->bottomAnchor().constraintEqualTo(drawer->bottomAnchor())});
     return drawer;
 }
 

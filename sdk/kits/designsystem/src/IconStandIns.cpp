@@ -48,6 +48,8 @@ std::string standInGlyph(Icon i) {
         {"trophy", "\u2605", "\u2605"}, {"indicator", "\u25D0", "\u25D0"},
         {"switchcamera", "\u21C4", "\u21C4"}, {"reload", "\u21BB", "\u21BB"}, {"success", "\u2714", "\u2714"},
         {"dot", "\u25CB", "\u25CF"}, {"stories", "\u25B7", "\u25B6"}, {"makeup", "\u2712", "\u2712"},
+        {"copy", "\u2750", "\u2750"}, {"leave", "\u21A9", "\u21A9"}, {"trash", "\u2421", "\u2421"},
+        {"addproduct", "\u229E", "\u229E"}, {"frame", "\u25A3", "\u25A3"}, {"text", "T", "T"},
     };
     for (const auto& shape : shapes) {
         const auto at = name.rfind(shape.word);
@@ -65,6 +67,8 @@ std::string standInShape(Icon i) {
     // with its handle.
     if (name == "outlined-action-check") return "checkmark.circle";
     if (name == "outlined-finance-bag") return "bag";
+    // A waste bin with its lid: the editor's delete.
+    if (name == "outlined-action-trash") return "trash";
     // Make-up is a lipstick: its case, its collar and the slanted bullet.
     if (name == "outlined-product-makeup") return "lipstick";
     // A store is a shop front with its awning: the face's house is the home's.

@@ -244,6 +244,10 @@ const std::vector<std::string>& names() {
             {241, "outlined-action-close"},
             // Category icons the showcase's gateway names beyond those above.
             {150, "outlined-product-makeup"},
+            // The post editor's tools: leaving the editor, deleting a text, adding a product, a
+            // frame or a text, and the search of its product list.
+            {48, "outlined-navigation-leave"}, {79, "outlined-action-trash"}, {66, "outlined-product-addproduct"},
+            {86, "outlined-media-frame"}, {120, "outlined-action-text"}, {113, "outlined-product-search"},
         };
         for (const auto& [i, n] : placed) t[static_cast<std::size_t>(i)] = n;
         const char* others[] = {

@@ -223,10 +223,15 @@ TEST(VizDSComponents, TheDrawerListsEntriesWithTheirSubEntriesAndReportsSelectio
     drawer->setDelegate(entries);
     drawer->reloadData();
     auto table = drawer->tableView();
+    // The table fills the drawer.
+    drawer->setFrame({0, 0, 320, 480});
+    drawer->layoutIfNeeded();
+    EXPECT_EQ(table->frame(), drawer->bounds());
     ASSERT_EQ(table->numberOfRows(0), 3);
     auto cell = std::dynamic_pointer_cast<NavigationDrawerItemCell>(table->cellForRow({0, 2}));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->title, "B.1");
+    EXPECT_EQ(cell->textLabel()->text(), "B.1");  // shown in the row
     table->userSelectRow({0, 1});
     table->userSelectRow({0, 2});
     EXPECT_EQ(entries->selected, (std::vector<int>{1, 100}));

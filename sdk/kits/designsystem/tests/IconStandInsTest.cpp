@@ -51,7 +51,7 @@ TEST(VizDSIconStandIns, EveryIconHasAStandInAndNamedShapesTheirOwn) {
 // icon without a shape: a row's trailing arrow, the earlier cycles' history, online sales beside
 // the no-signal of in-person ones.
 TEST(VizDSIconStandIns, TheNumberedEntriesTheScreensUseDrawTheirOwnShapes) {
-    const std::string ring = VizDSIcons::standInGlyph(*VizDSIcons::icon("outlined-generic-icon48"));
+    const std::string ring = VizDSIcons::standInGlyph(*VizDSIcons::icon("outlined-generic-icon299"));
     struct Case { int entry; const char* glyph; };
     for (const Case c : {Case{46, "\u203A"}, Case{89, "\u21BA"}, Case{233, "\u2601"}, Case{191, "\u2298"}}) {
         SCOPED_TRACE(c.entry);
@@ -153,6 +153,67 @@ TEST(VizDSIconStandIns, TheStoreIsAShopFrontAndTheHomeAHouse) {
     auto glyph = sdk::IconGlyphs::forView(row);
     ASSERT_TRUE(glyph.has_value());
     EXPECT_EQ(glyph->shape, "storefront");
+}
+
+// Every icon the screens name, by name or by number, has a stand-in of its own: none draws the
+// dot of an icon without a shape, and no two that mean different things share one.
+TEST(VizDSIconStandIns, EveryIconTheScreensUseShowsWhatItStandsFor) {
+    const std::string dot = VizDSIcons::standInGlyph(*VizDSIcons::icon("outlined-generic-icon299"));
+    const std::vector<std::string> named = {
+        "filled-action-add", "filled-action-check", "filled-alert-dot", "filled-alert-info", "filled-alert-success",
+        "filled-brand-veyrarosacea", "filled-content-divulgation", "filled-finance-discount", "filled-finance-paymentlink",
+        "filled-navigation-arrowbottom", "filled-navigation-arrowtop", "filled-product-brandsproduct",
+        "outlined-action-calendar", "outlined-action-check", "outlined-action-close", "outlined-action-copy",
+        "outlined-action-delete", "outlined-action-edit", "outlined-action-filter", "outlined-action-help",
+        "outlined-action-history", "outlined-action-love", "outlined-action-newregister", "outlined-action-newrequest",
+        "outlined-action-order", "outlined-action-reload", "outlined-action-request", "outlined-action-schedule",
+        "outlined-action-search", "outlined-action-update", "outlined-alert-check", "outlined-alert-help",
+        "outlined-alert-info", "outlined-alert-notification", "outlined-alert-warning", "outlined-content-book",
+        "outlined-content-divulgation", "outlined-content-education", "outlined-content-emptybag",
+        "outlined-content-handglobal", "outlined-content-indicator", "outlined-content-medal", "outlined-content-store",
+        "outlined-content-target", "outlined-content-trophy", "outlined-default-mockup", "outlined-finance-bag",
+        "outlined-finance-discount", "outlined-media-monitor", "outlined-media-nosignal", "outlined-media-online",
+        "outlined-media-stories", "outlined-media-switchcamera", "outlined-navigation-arrowbottom",
+        "outlined-navigation-arrowctrlcompactbottom", "outlined-navigation-arrowctrlcompactright",
+        "outlined-navigation-arrowctrlcompacttop", "outlined-navigation-arrowleft", "outlined-navigation-arrowright",
+        "outlined-navigation-arrowtop", "outlined-navigation-back", "outlined-navigation-close",
+        "outlined-navigation-directionright", "outlined-navigation-exit", "outlined-place-home", "outlined-place-rocket",
+        "outlined-product-brandsproduct", "outlined-product-makeup", "outlined-product-perfumery", "outlined-sadface",
+        "outlined-social-digitalconsultant", "outlined-social-groupofpeople", "outlined-social-handheart",
+        "outlined-social-person", "outlined-time-history"};
+    for (const auto& name : named) {
+        SCOPED_TRACE(name);
+        const auto icon = VizDSIcons::icon(name);
+        ASSERT_TRUE(icon.has_value());
+        EXPECT_NE(VizDSIcons::standInGlyph(*icon), dot);
+    }
+    // The post editor's numbered tools and its products' search, each its own.
+    struct Case { int entry; const char* name; const char* glyph; const char* shape; };
+    const Case tools[] = {
+        {48, "outlined-navigation-leave", "\u21A9", ""},   {79, "outlined-action-trash", "\u2421", "trash"},
+        {66, "outlined-product-addproduct", "\u229E", ""}, {86, "outlined-media-frame", "\u25A3", ""},
+        {120, "outlined-action-text", "T", ""},             {113, "outlined-product-search", "\u2315", "magnifyingglass"},
+        {241, "outlined-action-close", "\u2715", ""},
+    };
+    for (const auto& c : tools) {
+        SCOPED_TRACE(c.entry);
+        const auto icon = VizDSIcons::icon(c.entry);
+        ASSERT_TRUE(icon.has_value());
+        EXPECT_EQ(icon->rawValue(), c.name);
+        EXPECT_EQ(VizDSIcons::standInGlyph(*icon), c.glyph);
+        EXPECT_EQ(VizDSIcons::standInShape(*icon), c.shape);
+    }
+    // The platform's symbols the screens name: the magazine menu's share and download, the help
+    // and settings bar buttons, the back chevron, the offline mark and the search glass.
+    for (const char* symbol : {"square.and.arrow.up", "arrow.down.circle", "questionmark.circle", "gear", "chevron.backward",
+                               "wifi.no.connection", "magnifyingglass", "delete.backward", "globe", "link"}) {
+        SCOPED_TRACE(symbol);
+        const auto glyph = sdk::IconGlyphs::forImageNamed(symbol, 24);
+        ASSERT_TRUE(glyph.has_value());
+        EXPECT_FALSE(glyph->text.empty() && glyph->shape.empty());
+    }
+    EXPECT_EQ(sdk::IconGlyphs::forImageNamed("square.and.arrow.up", 24)->shape, "square.and.arrow.up");
+    EXPECT_EQ(sdk::IconGlyphs::forImageNamed("gear", 24)->text, "\u2699");
 }
 
 TEST(VizDSIconStandIns, TheNotificationIconIsDrawnAsABellAndNoOtherAsAShape) {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -559,6 +560,42 @@ void drawLipstick(cairo_t* cr, double cx, double cy, double side) {
     cairo_restore(cr);
 }
 
+// Open lines through the points, in units of `side` from (cx, cy), onto the current path.
+void tracePolyline(cairo_t* cr, double cx, double cy, double side, std::initializer_list<std::pair<double, double>> points) {
+    bool first = true;
+    for (const auto& [u, v] : points) {
+        if (first) cairo_move_to(cr, cx + u * side, cy + v * side);
+        else cairo_line_to(cr, cx + u * side, cy + v * side);
+        first = false;
+    }
+}
+
+// A waste bin a `side` square wide centred on (cx, cy): the lid with its handle, and the bin
+// narrowing to its foot with two ribs down it.
+void drawTrash(cairo_t* cr, double cx, double cy, double side) {
+    beginOutline(cr, side);
+    cairo_new_path(cr);
+    tracePolyline(cr, cx, cy, side, {{-0.36, -0.26}, {0.36, -0.26}});
+    tracePolyline(cr, cx, cy, side, {{-0.10, -0.26}, {-0.10, -0.38}, {0.10, -0.38}, {0.10, -0.26}});
+    tracePolyline(cr, cx, cy, side, {{-0.28, -0.20}, {-0.22, 0.40}, {0.22, 0.40}, {0.28, -0.20}});
+    tracePolyline(cr, cx, cy, side, {{-0.08, -0.10}, {-0.08, 0.30}});
+    tracePolyline(cr, cx, cy, side, {{0.08, -0.10}, {0.08, 0.30}});
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// The sharing sign a `side` square wide centred on (cx, cy): an open box with an arrow rising
+// out of it.
+void drawShareArrow(cairo_t* cr, double cx, double cy, double side) {
+    beginOutline(cr, side);
+    cairo_new_path(cr);
+    tracePolyline(cr, cx, cy, side, {{-0.12, -0.10}, {-0.30, -0.10}, {-0.30, 0.42}, {0.30, 0.42}, {0.30, -0.10}, {0.12, -0.10}});
+    tracePolyline(cr, cx, cy, side, {{0, 0.18}, {0, -0.42}});
+    tracePolyline(cr, cx, cy, side, {{-0.14, -0.28}, {0, -0.42}, {0.14, -0.28}});
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // A shop front a `side` square wide centred on (cx, cy): the striped awning scalloped along its
 // lower edge, the walls under it, and the door in the middle with the shop window beside it.
 void drawStorefront(cairo_t* cr, double cx, double cy, double side) {
@@ -636,28 +673,18 @@ void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Co
         drawBell(canvas.cr, box.midX(), box.midY(), side, glyph.shape == "bell.fill");
         return;
     }
-    if (glyph.shape == "bag") {
+    // The shapes traced at the glyph's side (its point size, within the box).
+    using Trace = void (*)(cairo_t*, double, double, double);
+    static const std::pair<std::string_view, Trace> traced[] = {
+        {"bag", drawBag}, {"lipstick", drawLipstick}, {"storefront", drawStorefront},
+        {"checkmark.circle", drawCheckmarkCircle}, {"magnifyingglass", drawMagnifyingGlass},
+        {"trash", drawTrash}, {"square.and.arrow.up", drawShareArrow},
+    };
+    for (const auto& [shape, trace] : traced) {
+        if (glyph.shape != shape) continue;
         const double fits = std::min(box.width(), box.height());
         setColor(canvas.cr, glyph.color.value_or(tint), alpha);
-        drawBag(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
-        return;
-    }
-    if (glyph.shape == "lipstick") {
-        const double fits = std::min(box.width(), box.height());
-        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
-        drawLipstick(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
-        return;
-    }
-    if (glyph.shape == "storefront") {
-        const double fits = std::min(box.width(), box.height());
-        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
-        drawStorefront(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
-        return;
-    }
-    if (glyph.shape == "checkmark.circle") {
-        const double fits = std::min(box.width(), box.height());
-        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
-        drawCheckmarkCircle(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
+        trace(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
         return;
     }
     if (glyph.shape == "globe") {
@@ -665,12 +692,6 @@ void drawGlyph(Canvas& canvas, const IconGlyph& glyph, const Rect& box, const Co
         const double side = glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits;
         setColor(canvas.cr, glyph.color.value_or(tint), alpha);
         traceGlobe(canvas.cr, box.midX(), box.midY(), side * 0.45, std::max(1.0, side / 14));
-        return;
-    }
-    if (glyph.shape == "magnifyingglass") {
-        const double fits = std::min(box.width(), box.height());
-        setColor(canvas.cr, glyph.color.value_or(tint), alpha);
-        drawMagnifyingGlass(canvas.cr, box.midX(), box.midY(), glyph.pointSize > 0 ? std::min(glyph.pointSize, fits) : fits);
         return;
     }
     if (glyph.text.empty()) return;
@@ -1330,9 +1351,18 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         cairo_fill(canvas.cr);
         const double done = std::clamp(static_cast<double>(bar->progress()), 0.0, 1.0);
         if (done > 0) {
-            roundedRect(canvas.cr, Rect{local.x(), local.y(), std::max(local.height(), local.width() * done), local.height()}, radius);
+            const Rect filled{local.x(), local.y(), std::max(local.height(), local.width() * done), local.height()};
+            roundedRect(canvas.cr, filled, radius);
             setColor(canvas.cr, bar->progressTintColor.value_or(view.tintColor()), alpha);
             cairo_fill(canvas.cr);
+            // The progress image over the share done, stretched to it and within its round ends.
+            if (bar->progressImage && !bar->progressImage->isEmpty()) {
+                cairo_save(canvas.cr);
+                roundedRect(canvas.cr, filled, radius);
+                cairo_clip(canvas.cr);
+                drawImage(canvas, *bar->progressImage, filled, ContentMode::scaleToFill, alpha);
+                cairo_restore(canvas.cr);
+            }
         }
         return;
     }

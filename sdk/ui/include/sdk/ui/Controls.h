@@ -280,6 +280,8 @@ public:
     Style progressViewStyle = Style::defaultStyle;
     std::optional<Color> progressTintColor;
     std::optional<Color> trackTintColor;
+    // Drawn over the share done, stretched to it, above the tint (a clear tint shows only it).
+    std::optional<Image> progressImage;
     std::string describedText() const override;
 
 private:

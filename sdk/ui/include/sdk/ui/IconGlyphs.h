@@ -21,7 +21,8 @@ struct IconGlyph {
     std::optional<Color> circle;       // a disc filled behind the glyph (a filled icon button)
     // A shape drawn as a path in place of the text, for a symbol no face here has a character
     // for: "bell" (an outline), "bell.fill", "magnifyingglass", "checkmark.circle" (a check mark
-    // inside a ring), "bag" (a shopping bag); empty: the text is drawn.
+    // inside a ring), "bag" (a shopping bag), "lipstick", "storefront", "globe", "trash" (a waste
+    // bin), "square.and.arrow.up" (the sharing sign); empty: the text is drawn.
     std::string shape;
     bool operator==(const IconGlyph&) const = default;
 };
@@ -39,8 +40,7 @@ public:
     static std::optional<IconGlyph> forImageNamed(std::string_view name, double pointSize);
     // The stand-in of one of the platform's symbol images ("globe", "delete.backward", ...): a
     // character of the machine's DejaVu Sans face, or a drawn shape ("bell", "magnifyingglass",
-    // "checkmark.circle", "bag"); nothing for any
-    // other name.
+    // "checkmark.circle", "bag", "globe", "square.and.arrow.up"); nothing for any other name.
     static std::optional<IconGlyph> systemSymbol(std::string_view name, double pointSize);
 };
 

@@ -86,6 +86,8 @@ public:
 
     static Animation basic(std::string keyPath, AnimationValue from, AnimationValue to, double duration);
     static Animation keyframe(std::string keyPath, std::vector<AnimationValue> values, double duration);
+    // Members that run together, each from when the group is added, cut at the group's duration.
+    static Animation group(std::vector<Animation> members, double duration);
     static constexpr double infinity = std::numeric_limits<double>::infinity();
 
     // The time from being added until the animation completes (infinity for endless repeats).
@@ -205,6 +207,10 @@ public:
     Point startPoint{0.5, 0};         // unit coordinates of the layer
     Point endPoint{0.5, 1};
     Type type = Type::axial;
+
+    // The layer's gradient drawn into an image of its bounds' size, one pixel a point, as a
+    // bitmap context would hold it; nullopt for an empty size or no colours.
+    std::optional<Image> renderedImage() const;
 
     std::string typeName() const override { return "GradientLayer"; }
 };
