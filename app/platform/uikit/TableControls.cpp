@@ -16,6 +16,7 @@ namespace Zadovov {
 
 ZVSwitchOption::ZVSwitchOption(Style style, std::string reuseIdentifier)
     : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
+    setBackgroundColor(sdk::Color::whiteColor());
     titleLabel->textColor = sdk::Color::hex("#333333");
     titleLabel->font = sdk::Font::systemFont(15);
 }
