@@ -166,7 +166,8 @@ void TextField::configureSize() {
 }
 
 void TextField::configure(InputType type) {
-    input_->keyboardType = type == InputType::numeric ? sdk::KeyboardType::numberPad : sdk::KeyboardType::defaultType;
+    // Numbers come from the phone pad: its digits and the "+" of a telephone's country code.
+    input_->keyboardType = type == InputType::numeric ? sdk::KeyboardType::phonePad : sdk::KeyboardType::defaultType;
     record(type == InputType::numeric ? "input numeric" : "input text");
 }
 
