@@ -795,6 +795,28 @@ TEST(ScreenRenderer, ALabelsLineSpacingStandsBetweenItsLinesAsDrawnAndMeasured) 
     }
 }
 
+// A label's line-height multiple sets its lines closer (or further) than its font's own height.
+TEST(ScreenRenderer, ALabelsLineHeightMultipleSetsItsLinesApart) {
+    auto draw = [](std::optional<double> multiple) {
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 200});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 200, 200});
+        label->numberOfLines = 0;
+        label->font = sdk::Font::systemFont(16);
+        label->textColor = sdk::Color::rgb255(0, 0, 0);
+        sdk::TextAttributes lines;
+        lines.lineHeightMultiple = multiple;
+        label->setAttributedText(sdk::AttributedString("Mis pedidos\nMis pedidos\nMis pedidos", lines));
+        root->addSubview(label);
+        return inkSpan(sdk::ScreenRenderer::render(*root), sdk::Rect{0, 0, 200, 200});
+    };
+    const auto own = draw(std::nullopt);
+    const auto tight = draw(0.5);
+    ASSERT_GE(own.first, 0);
+    ASSERT_GE(tight.first, 0);
+    EXPECT_LT(tight.second - tight.first, own.second - own.first - 10);
+}
+
 TEST(ScreenRenderer, ATextViewsAttributedLineSpacingStandsBetweenItsLines) {
     auto draw = [](std::optional<double> lineSpacing) {
         auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 300});

@@ -107,6 +107,20 @@ TEST(ZVInformationModuleView, EverySegmentTitleFitsItsThirdOfTheStrip) {
     }
 }
 
+TEST(ZVInformationModuleView, TheCardHasItsShadowAndItsCorners) {
+    auto view = ZVInformationModuleView::make();
+    view->setFrame(sdk::Rect{0, 0, 320, 400});
+    view->layoutIfNeeded();
+    const auto& layer = *view->insideView->layer();
+    EXPECT_EQ(layer.cornerRadius, 4);
+    EXPECT_EQ(layer.shadowColor, std::optional<sdk::Color>(sdk::Color::black().withAlphaComponent(0.2)));
+    EXPECT_EQ(layer.shadowOpacity, 1);
+    EXPECT_EQ(layer.shadowOffset, (sdk::Size{1, 1}));
+    EXPECT_EQ(layer.shadowRadius, 4);
+    EXPECT_FALSE(view->insideView->clipsToBounds());
+    EXPECT_EQ(view->insideView->frame(), (sdk::Rect{16, 8, 320 - 32, 400 - 16}));
+}
+
 TEST(ZVInformationModuleViewController, EditsOnlyTheContactTabWhereTheCountryIsListed) {
     auto model = std::make_shared<ZVInformationModuleViewModel>(ZVProfileType::ZK, ZVCountryType::chile);
     model->countryCodeISO = [] { return std::string("CL"); };
