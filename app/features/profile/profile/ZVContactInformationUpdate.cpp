@@ -260,6 +260,7 @@ void ZVContactInformationUpdateViewController::setupKeyboardManager() {
 
 void ZVContactInformationUpdateViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
     std::weak_ptr<ZVContactInformationUpdateViewController> weak =
         std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
     viewModel->onInformationChanged = [weak] {

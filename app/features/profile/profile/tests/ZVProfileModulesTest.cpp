@@ -338,10 +338,13 @@ TEST(ZVContactInformationUpdateViewController, TheFieldBeingEditedStaysAboveTheK
         window->makeKeyAndVisible();
         window->layoutIfNeeded();
         ASSERT_NE(screen->keyboardManager, nullptr);
-        // The form: the scroll view over the whole screen, its content as large, the fields 32
+        EXPECT_TRUE(navigation->navigationBar()->layer()->shadowOpacity > 0);
+        // The form: the scroll view over the whole screen under the bar, its content as large, the fields 32
         // points apart with 16 at the sides.
-        EXPECT_EQ(screen->scrollView->frame(), (sdk::Rect{0, 0, size.width, size.height}));
-        EXPECT_EQ(screen->contentView->frame().size, (sdk::Size{size.width, size.height}));
+        const auto root = screen->view()->bounds();
+        EXPECT_EQ(screen->scrollView->frame(), root);
+        EXPECT_EQ(screen->view()->convert(root, window).maxY(), size.height);
+        EXPECT_EQ(screen->contentView->frame().size, root.size);
         EXPECT_EQ(screen->mobilePhone->frame().origin, (sdk::Point{16, 16}));
         EXPECT_EQ(screen->mobilePhone->frame().width(), size.width - 32);
         EXPECT_EQ(screen->secondaryPhone->frame().y(), screen->mobilePhone->frame().maxY() + 32);
