@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string_view>
@@ -333,7 +334,103 @@ EdgeInsets scrollingInset(const ScrollView& list) {
     return list.adjustedContentInset();
 }
 
+// The scroll view a scroll-end step names: the one the target names itself (by its
+// identifier), else the nearest one holding a shown view the target names (an identifier or a
+// text inside it). Nothing, with the failure, when there is none.
+std::shared_ptr<ScrollView> namedScrollView(const std::shared_ptr<View>& root, const Target& target, std::string& failure) {
+    bool shown = false;
+    for (const auto& v : findAll(root, target)) {
+        if (!onScreen(v)) continue;
+        shown = true;
+        for (auto s = v; s; s = s->superview())
+            if (auto list = std::dynamic_pointer_cast<ScrollView>(s)) return list;
+    }
+    failure = shown ? target.spelled() + " is in no scroll view: there is no content to scroll"
+                    : "nothing with " + target.spelled() + " on the screen";
+    return nullptr;
+}
+
+// How far below the visible part of a list, at its end, its content still reaches: the lowest
+// edge of a shown view with something to show inside it (not inside a list of its own), less
+// the list's visible bottom. Zero or less when everything it holds can be seen.
+double contentBelowEnd(const std::shared_ptr<ScrollView>& list, double visibleBottom, std::string& lowest) {
+    double deepest = -1e9;
+    std::function<void(const std::shared_ptr<View>&)> visit = [&](const std::shared_ptr<View>& v) {
+        if (v->isHidden() || v->alpha() <= 0.01) return;
+        if (v->bounds().width() <= 0 || v->bounds().height() <= 0) return;
+        if (!v->describedText().empty()) {
+            const Rect frame = v->convert(v->bounds(), list);
+            if (frame.maxY() > deepest) {
+                deepest = frame.maxY();
+                lowest = v->describedText();
+            }
+        }
+        if (dynamic_cast<const ScrollView*>(v.get())) return;  // a list within scrolls its own content
+        for (const auto& sub : v->subviews())
+            if (sub) visit(sub);
+    };
+    for (const auto& sub : list->subviews())
+        if (sub) visit(sub);
+    return deepest - visibleBottom;
+}
+
 }  // namespace
+
+bool Runner::scrollToEnd(const Step& step, std::string& failure) {
+    auto w = window();
+    if (!w) {
+        failure = "there is no window";
+        return false;
+    }
+    layOut(*w);
+    auto list = namedScrollView(w, step.target, failure);
+    if (!list) return false;
+    if (auto reach = fingerReach(w, list); !reach.reachable) {
+        failure = step.target.spelled() + " is under " + reach.coveredBy + ", out of a finger's reach";
+        return false;
+    }
+    auto bottomOf = [&list] {
+        const EdgeInsets inset = scrollingInset(*list);
+        return std::max(-inset.top, list->contentSize().height + inset.bottom - list->bounds().height());
+    };
+    // A finger drags the list up a screenful at a time; at its end, what the end asks for (a next
+    // page) comes in, and the list goes on while it grew.
+    constexpr int kMostDrags = 400;
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+        const double y = list->contentOffset().y;
+        const double bottom = bottomOf();
+        if (y >= bottom - 0.5) {
+            settle();
+            layOut(*w);
+            if (bottomOf() > list->contentOffset().y + 0.5) continue;
+            break;
+        }
+        if (!list->isScrollEnabled) {
+            failure = step.target.spelled() + " does not scroll: its end lies " + std::to_string(static_cast<int>(bottom - y)) +
+                      " points below what it shows";
+            return false;
+        }
+        const double next = std::min(bottom, y + list->bounds().height() * 0.8);
+        list->simulateDrag(Point{list->contentOffset().x, next});
+        pump(0);
+        layOut(*w);
+        if (list->contentOffset().y <= y + 0.5) {
+            failure = "a drag left " + step.target.spelled() + " where it was, " + std::to_string(static_cast<int>(bottom - y)) +
+                      " points short of its end";
+            return false;
+        }
+    }
+    const EdgeInsets inset = scrollingInset(*list);
+    const double visibleBottom = list->contentOffset().y + list->bounds().height() - inset.bottom;
+    std::string lowest;
+    const double below = contentBelowEnd(list, visibleBottom, lowest);
+    if (below > 0.5) {
+        failure = "at its end " + step.target.spelled() + " still holds content " + std::to_string(static_cast<int>(std::ceil(below))) +
+                  " points below what it shows (\"" + lowest.substr(0, 60) + "\"): its content size stops short of it";
+        return false;
+    }
+    return true;
+}
 
 std::string Target::spelled() const {
     switch (kind) {
@@ -388,6 +485,9 @@ Result<std::vector<Step>, Error> parse(const std::string& text) {
         } else if (verb == "scroll") {
             step.kind = Step::Kind::scroll;
             if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("scroll takes a \"text\" or #identifier");
+        } else if (verb == "scroll-end") {
+            step.kind = Step::Kind::scrollEnd;
+            if (w.size() != 2 || !targetFrom(w[1], step.target)) return fail("scroll-end takes a #list or a \"text\" in it");
         } else if (verb == "spin") {
             step.kind = Step::Kind::spin;
             if (w.size() != 3 || !targetFrom(w[1], step.target) || !w[2].quoted || w[2].contained)
@@ -840,6 +940,8 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             layOut(*w);
             return true;
         }
+        case Step::Kind::scrollEnd:
+            return scrollToEnd(step, failure);
         case Step::Kind::spin:
             if (w) layOut(*w);
             return spinPicker(w, root, step, failure);
@@ -958,8 +1060,8 @@ std::string usage(const std::string& program) {
            "  --journey-output <folder> where the journey's pictures go (default: journey under the data root)\n"
            "  --journey-backend <url>   the local back end that the backend steps talk to\n"
            "  --help                    prints this text\n"
-           "A journey is one step a line: tap, type, clear, wait, expect, describe, snapshot, back, sleep,\n"
-           "open, backend, web-tap.\n";
+           "A journey is one step a line: tap, type, clear, wait, expect, scroll, scroll-end, describe, snapshot,\n"
+           "back, sleep, open, backend, web-tap.\n";
 }
 
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName) {

@@ -96,6 +96,8 @@ TEST(JourneyParse, NamesTheFirstLineThatIsNoStep) {
         {"sleep -1\n", "seconds"},
         {"describe now\n", "too many"},
         {"tap \"\"\n", "line 1"},
+        {"scroll-end\n", "scroll-end takes a #list"},
+        {"scroll-end #list #other\n", "scroll-end takes a #list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -1114,6 +1116,116 @@ TEST(JourneyRunner, ScrollStopsATableAtItsContentsEnds) {
     auto first = table->cellForRow({0, 0});
     ASSERT_NE(first, nullptr);
     EXPECT_DOUBLE_EQ(first->convert(first->bounds(), nullptr).minY(), inset.top);
+}
+
+// A list is dragged to its end a screenful at a time, by its identifier or by a text it shows:
+// a plain scroll view stops at its content's end clear of what covers the screen's bottom, a
+// table at the last of rows it had not made, and a table that loads its next page at its end
+// goes on until the pages end. A list that does not scroll, whose content size stops short of
+// what it holds, or a view that is no list cannot be taken to its end, and the walk fails.
+TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
+    sdk::test::ScopedManualClock clock;
+    struct Pages final : sdk::TableViewDataSource, sdk::TableViewDelegate {
+        int rows = 30;
+        int pages = 1;
+        int lastPage = 3;  // pages the list can load; 1: it loads none
+        std::weak_ptr<sdk::TableView> table;
+        int numberOfRowsInSection(sdk::TableView&, int) override { return rows; }
+        std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath& path) override {
+            auto cell = std::make_shared<sdk::TableViewCell>();
+            auto label = sdk::View::make<sdk::Label>();
+            label->setText("Fila " + std::to_string(path.row));
+            label->setFrame(sdk::Rect{0, 0, 390, 44});
+            cell->contentView()->addSubview(label);
+            cell->accessibilityIdentifier = "row." + std::to_string(path.row);
+            return cell;
+        }
+        // The last row shown asks for the next page, which comes a moment later.
+        void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath& path) override {
+            if (path.row != rows - 1 || pages >= lastPage) return;
+            ++pages;
+            sdk::DispatchQueue::main().async([this] {
+                rows += 30;
+                if (auto t = table.lock()) t->reloadData();
+            });
+        }
+    };
+    enum class Kind { plain, table, frozen, short_ };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* journey;
+        const char* says;  // the failure; nothing: the walk succeeds
+        int lastPage = 1;
+    };
+    const Case cases[] = {
+        {"a plain scroll view by its identifier", Kind::plain, "scroll-end #list\nexpect \"Fila 39\"\n", nullptr},
+        {"a plain scroll view by a text it shows", Kind::plain, "scroll-end \"Fila 0\"\nexpect \"Fila 39\"\n", nullptr},
+        {"a table's rows not made yet", Kind::table, "scroll-end #list\nexpect \"Fila 29\"\n", nullptr},
+        {"a table by a row's identifier", Kind::table, "scroll-end #row.3\nexpect \"Fila 29\"\n", nullptr},
+        {"a table loading its pages at its end", Kind::table, "scroll-end #list\nexpect \"Fila 89\"\n", nullptr, 3},
+        {"a list that does not scroll", Kind::frozen, "scroll-end #list\n", "does not scroll"},
+        {"a content size short of the content", Kind::short_, "scroll-end #list\n", "its content size stops short"},
+        {"a view in no list", Kind::plain, "scroll-end #title\n", "#title is in no scroll view"},
+        {"a text in no list", Kind::plain, "scroll-end \"Entrar\"\n", "\"Entrar\" is in no scroll view"},
+        {"nothing of that identifier", Kind::plain, "scroll-end #nowhere\n", "nothing with #nowhere on the screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallApp app;
+        auto screen = app.nav->topViewController();
+        const sdk::Rect frame = screen->view()->bounds();
+        auto title = sdk::View::make<sdk::Label>();
+        title->setText("Lista");
+        title->accessibilityIdentifier = "title";
+        title->setFrame(sdk::Rect{0, 0, 100, 20});
+        screen->view()->addSubview(title);
+        std::shared_ptr<sdk::ScrollView> list;
+        auto pages = std::make_shared<Pages>();
+        if (c.kind == Kind::table) {
+            auto table = std::make_shared<sdk::TableView>(frame);
+            table->rowHeight = 44;
+            pages->lastPage = c.lastPage;
+            pages->table = table;
+            table->setDataSource(pages);
+            table->setDelegate(pages);
+            list = table;
+        } else {
+            list = std::make_shared<sdk::ScrollView>(frame);
+            // The short one's content size holds 15 of its 40 rows.
+            list->setContentSize(sdk::Size{390, c.kind == Kind::short_ ? 600.0 : 1600.0});
+            list->isScrollEnabled = c.kind != Kind::frozen;
+            for (int i = 0; i < 40; ++i) {
+                auto row = sdk::View::make<sdk::Label>();
+                row->setFrame(sdk::Rect{0, 40.0 * i, 390, 40});
+                row->setText("Fila " + std::to_string(i));
+                list->addSubview(row);
+            }
+        }
+        list->accessibilityIdentifier = "list";
+        screen->view()->addSubview(list);
+        if (auto table = std::dynamic_pointer_cast<sdk::TableView>(list)) table->reloadData();
+        list->layoutIfNeeded();
+        auto outcome = app.walk(c.journey);
+        EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
+        if (c.says) {
+            EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+            continue;
+        }
+        // At its end: the last row stands above the screen's bottom edge and the bar's part of it.
+        const sdk::EdgeInsets inset = list->adjustedContentInset();
+        ASSERT_GT(inset.bottom, 0);
+        if (c.kind == Kind::table) {
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, list->contentSize().height - list->bounds().height());
+            auto table = std::static_pointer_cast<sdk::TableView>(list);
+            auto last = table->cellForRow({0, pages->rows - 1});
+            ASSERT_NE(last, nullptr);
+            EXPECT_DOUBLE_EQ(last->convert(last->bounds(), nullptr).maxY(), list->bounds().height() - inset.bottom);
+            EXPECT_EQ(pages->rows, 30 * c.lastPage);
+        } else {
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, 1600 + inset.bottom - list->bounds().height());
+        }
+    }
 }
 
 // A picker's wheel is spun to a row by its title: the delegate hears it as a person's choice;

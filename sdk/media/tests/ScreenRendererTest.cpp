@@ -481,6 +481,31 @@ TEST(ScreenRenderer, ATextViewsTextStartsAtItsTopInItsOwnFontAndColour) {
     EXPECT_TRUE(red);
 }
 
+// A text view longer than its height shows the part its content offset names: dragged to its
+// end, its first line has gone above its top and its last one stands in it.
+TEST(ScreenRenderer, AScrolledTextViewShowsItsTextFromItsContentOffset) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 300});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto textView = std::make_shared<sdk::TextView>();
+    textView->setFrame(sdk::Rect{0, 100, 200, 100});
+    textView->font = sdk::Font::systemFont(14);
+    textView->textColor = sdk::Color::rgb255(0, 0, 0);
+    textView->setText("Primera" + std::string(30, '\n') + "Última");
+    root->addSubview(textView);
+    root->layoutIfNeeded();
+    const auto before = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(hasInk(before, sdk::Rect{0, 100, 200, 30}));
+    EXPECT_FALSE(hasInk(before, sdk::Rect{0, 0, 200, 100}));
+    EXPECT_FALSE(hasInk(before, sdk::Rect{0, 200, 200, 100}));  // clipped to the view
+    const double end = textView->contentSize().height - textView->bounds().height();
+    ASSERT_GT(end, 0);
+    textView->simulateDrag(sdk::Point{0, end});
+    const auto after = sdk::ScreenRenderer::render(*root);
+    EXPECT_FALSE(hasInk(after, sdk::Rect{0, 100, 200, 30}));
+    EXPECT_TRUE(hasInk(after, sdk::Rect{0, 130, 200, 70}));
+    EXPECT_FALSE(hasInk(after, sdk::Rect{0, 200, 200, 100}));
+}
+
 TEST(ScreenRenderer, AOneLineLabelThatShrinksToFitShowsItsWholeText) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 30});
     root->setBackgroundColor(sdk::Color::white(1));
@@ -808,6 +833,28 @@ TEST(ScreenRenderer, ALabelsLineSpacingStandsBetweenItsLinesAsDrawnAndMeasured) 
         EXPECT_NEAR(spacedInk.second - spacedInk.first, plainInk.second - plainInk.first + 6 * c.gaps, 1) << "drawn";
         EXPECT_LT(spacedInk.second, spacedSize.height + 1) << "the drawn text fits its measured size";
     }
+}
+
+// A label's line-height multiple sets its lines closer (or further) than its font's own height.
+TEST(ScreenRenderer, ALabelsLineHeightMultipleSetsItsLinesApart) {
+    auto draw = [](std::optional<double> multiple) {
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 200});
+        root->setBackgroundColor(sdk::Color::white(1));
+        auto label = std::make_shared<sdk::Label>(sdk::Rect{0, 0, 200, 200});
+        label->numberOfLines = 0;
+        label->font = sdk::Font::systemFont(16);
+        label->textColor = sdk::Color::rgb255(0, 0, 0);
+        sdk::TextAttributes lines;
+        lines.lineHeightMultiple = multiple;
+        label->setAttributedText(sdk::AttributedString("Mis pedidos\nMis pedidos\nMis pedidos", lines));
+        root->addSubview(label);
+        return inkSpan(sdk::ScreenRenderer::render(*root), sdk::Rect{0, 0, 200, 200});
+    };
+    const auto own = draw(std::nullopt);
+    const auto tight = draw(0.5);
+    ASSERT_GE(own.first, 0);
+    ASSERT_GE(tight.first, 0);
+    EXPECT_LT(tight.second - tight.first, own.second - own.first - 10);
 }
 
 TEST(ScreenRenderer, ATextViewsAttributedLineSpacingStandsBetweenItsLines) {

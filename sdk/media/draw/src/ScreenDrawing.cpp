@@ -110,6 +110,9 @@ struct TextStyle {
     bool fromTop = false;
     // Points between each two lines of the text (its paragraph style's), none after the last.
     double lineSpacing = 0;
+    // The lines' height as a factor of the font's (its paragraph style's line-height multiple);
+    // 0: the font's own.
+    double lineHeightMultiple = 0;
     // An attributed text: its ranges are set in their own font, colour, underline, strikethrough,
     // kern and baseline offset over the style's. Its fonts are sized for `font` at
     // `attributedBaseSize` points and follow it when the text is set smaller to fit.
@@ -214,11 +217,14 @@ using LayoutPtr = std::unique_ptr<PangoLayout, void (*)(void*)>;
 // A pango layout of the text in the style's font, wrapped at `width` (<= 0: not wrapped), with
 // `lineSpacing` points between its lines.
 LayoutPtr makeLayout(PangoContext* pango, const std::string& text, const Font& font, double width, int numberOfLines,
-                     double height, double lineSpacing = 0, const TextRuns* runs = nullptr) {
+                     double height, double lineSpacing = 0, const TextRuns* runs = nullptr, double lineHeightMultiple = 0) {
     LayoutPtr layout(pango_layout_new(pango), g_object_unref);
     // Pango adds the spacing between lines only, as the phone does within a paragraph.
     if (lineSpacing > 0 && std::isfinite(lineSpacing))
         pango_layout_set_spacing(layout.get(), static_cast<int>(std::lround(lineSpacing * PANGO_SCALE)));
+    // A line-height multiple sets each line that factor of its font's height.
+    if (lineHeightMultiple > 0 && std::isfinite(lineHeightMultiple))
+        pango_layout_set_line_spacing(layout.get(), static_cast<float>(lineHeightMultiple));
     std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> desc(pango_font_description_new(),
                                                                               pango_font_description_free);
     const auto face = faceQuery(font);
@@ -336,10 +342,10 @@ void drawText(Canvas& canvas, const std::string& text, const TextStyle& style, c
     // fonts scaled as `f` is from the size they were given for.
     auto layoutOf = [&](const Font& f, double width, int lines, double height, double spacing) {
         if (!style.attributed || style.attributed->string() != text)
-            return makeLayout(canvas.pango, text, f, width, lines, height, spacing);
+            return makeLayout(canvas.pango, text, f, width, lines, height, spacing, nullptr, style.lineHeightMultiple);
         const double base = style.attributedBaseSize > 0 ? style.attributedBaseSize : style.font.pointSize;
         const TextRuns runs{style.attributed, base > 0 ? f.pointSize / base : 1.0, style.attributedColors, alpha};
-        return makeLayout(canvas.pango, text, f, width, lines, height, spacing, &runs);
+        return makeLayout(canvas.pango, text, f, width, lines, height, spacing, &runs, style.lineHeightMultiple);
     };
     if (style.minimumScaleFactor > 0 && style.numberOfLines == 1) {
         auto natural = layoutOf(font, 0, 1, 0, 0);
@@ -1185,6 +1191,7 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
             s.attributedBaseSize = label->font.pointSize;
             s.attributedColors = label->isEnabled;
             s.alignment = attributed->attributes(0).alignment.value_or(label->textAlignment);
+            s.lineHeightMultiple = attributed->attributes(0).lineHeightMultiple.value_or(0);
         }
         drawText(canvas, label->text(), s, textBox, alpha);
         return;
@@ -1242,10 +1249,15 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         // (the container's inset, and the line fragments' padding of 5 points either side).
         TextStyle s{textView->font, textView->textColor, textView->textAlignment, 0};
         s.fromTop = true;
+        // A text view that scrolls shows its whole content moved by its content offset (the view
+        // clips it to its bounds).
         const auto& inset = textView->textContainerInset;
         const double padding = TextView::lineFragmentPadding;
-        const Rect box{local.x() + inset.left + padding, local.y() + inset.top,
-                       local.width() - inset.left - inset.right - 2 * padding, local.height() - inset.top - inset.bottom};
+        const bool scrolls = textView->isScrollEnabled;
+        const Point offset = scrolls ? textView->contentOffset() : Point{};
+        const double height = scrolls ? std::max(local.height(), textView->contentSize().height) : local.height();
+        const Rect box{local.x() + inset.left + padding - offset.x, local.y() + inset.top - offset.y,
+                       local.width() - inset.left - inset.right - 2 * padding, height - inset.top - inset.bottom};
         const auto attributed = textView->attributedText();
         if (attributed && attributed->length() > 0) {
             const TextAttributes first = attributed->attributes(0);

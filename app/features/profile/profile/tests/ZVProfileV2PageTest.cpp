@@ -39,6 +39,10 @@ TEST(ZVProfileOptionTableViewCell, FillsItsRowFromTheViewModel) {
         assembler->configure(cell);
         EXPECT_EQ(cell->viewModel(), model);
         EXPECT_EQ(cell->labelTitle()->text(), profileOption::title(c.option));
+        // Its lines at 0.96 of its 16-point font's height.
+        ASSERT_TRUE(cell->labelTitle()->attributedText().has_value());
+        EXPECT_EQ(cell->labelTitle()->attributedText()->attributes(0).lineHeightMultiple, std::optional<double>(0.96));
+        EXPECT_EQ(cell->labelTitle()->font.pointSize, 16);
         ASSERT_TRUE(cell->iconImageView()->image().has_value());
         EXPECT_EQ(cell->iconImageView()->image()->assetName, profileOption::icon(c.option));
         EXPECT_EQ(cell->labelNew()->text(), profileText("profile.menu.new"));
@@ -111,6 +115,8 @@ TEST_F(ProfilePage, TheHeaderHoldsTheBannerWhenItShowsAndTheSectionTitle) {
         auto header = std::dynamic_pointer_cast<ZVTableViewHeaderFooterView>(screen->tableView->headerView(0));
         ASSERT_NE(header, nullptr);
         EXPECT_EQ(header->labelTitle()->text(), profileText("profile.more_information"));
+        ASSERT_TRUE(header->labelTitle()->attributedText().has_value());
+        EXPECT_EQ(header->labelTitle()->attributedText()->attributes(0).lineHeightMultiple, std::optional<double>(0.96));
         if (c.banner) {
             ASSERT_NE(screen->invitationBanner, nullptr);
             EXPECT_EQ(screen->invitationBanner->superview(), header);

@@ -22,6 +22,15 @@
 //   scroll <target>               drags the list (scroll view) that holds the target until the
 //                                 target stands in the middle of it, as far as the list goes
 //                                 (across too, for a list whose content is wider than itself)
+//   scroll-end <target>           drags the scroll view (a table, a collection, a plain scroll
+//                                 view, a scrolling text) a screenful at a time with a finger
+//                                 until its content offset reaches its end, letting what loads
+//                                 on the way (a next page) arrive: the one of that identifier,
+//                                 else the nearest holding a shown view the target names (a
+//                                 row's identifier, a visible text, as tap finds it). Fails when
+//                                 the end cannot be reached: it is in no scroll view, does not
+//                                 scroll, a drag leaves it where it was, or content still lies
+//                                 below what it shows at its end (a content size short of it)
 //   spin <picker> "<row>"         spins the picker wheel (found by identifier or by a row it
 //                                 shows) until the row of that title is chosen, as a finger does
 //   describe                      prints the window as indented text
@@ -89,7 +98,7 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap, hold, browserTap };
+    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, scrollEnd, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap, hold, browserTap };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; spin: the row's title; snapshot, hold: the picture's name; open: the URL; browser-sign-in: the login;
@@ -143,6 +152,8 @@ public:
 
 private:
     bool runStep(const Step& step, Outcome& outcome, std::string& failure);
+    // Drags the scroll view the step names to its content's end (see scroll-end above).
+    bool scrollToEnd(const Step& step, std::string& failure);
     std::shared_ptr<Window> window() const;
     // Drains the main queue and lets `seconds` pass on the sdk clock.
     void pump(double seconds);
