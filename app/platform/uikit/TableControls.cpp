@@ -15,24 +15,51 @@
 namespace Zadovov {
 
 ZVSwitchOption::ZVSwitchOption(Style style, std::string reuseIdentifier)
-    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
+    setBackgroundColor(sdk::Color::whiteColor());
+    titleLabel->textColor = sdk::Color::hex("#333333");
+    titleLabel->font = sdk::Font::systemFont(15);
+}
+
+void ZVSwitchOption::registerNib() {
+    sdk::Nib::registerFactory(std::string(kNibName), [] {
+        auto cell = std::make_shared<ZVSwitchOption>(Style::defaultStyle, std::string(kNibName));
+        cell->connectOutlets();
+        return std::static_pointer_cast<sdk::View>(cell);
+    });
+}
+
+void ZVSwitchOption::connectOutlets() {
+    if (wired_) return;
+    wired_ = true;
+    contentView()->addSubview(titleLabel);
+    contentView()->addSubview(optionSwitch);
+    std::weak_ptr<sdk::View> weak = shared_from_this();
+    optionSwitch->addAction(
+        [weak](sdk::Control&) {
+            if (auto c = std::dynamic_pointer_cast<ZVSwitchOption>(weak.lock())) c->switchValueChanged();
+        },
+        sdk::ControlEvent::valueChanged);
+}
 
 void ZVSwitchOption::configure(const std::string& title, const std::function<bool()>& isOn, std::function<void()> onChange) {
-    if (!wired_) {
-        wired_ = true;
-        contentView()->addSubview(titleLabel);
-        contentView()->addSubview(optionSwitch);
-        std::weak_ptr<sdk::View> weak = shared_from_this();
-        optionSwitch->addAction(
-            [weak](sdk::Control&) {
-                if (auto c = std::dynamic_pointer_cast<ZVSwitchOption>(weak.lock())) c->switchValueChanged();
-            },
-            sdk::ControlEvent::valueChanged);
-    }
+    connectOutlets();
     selectionStyle = SelectionStyle::none;
     titleLabel->setText(title);
     optionSwitch->setOn(isOn ? isOn() : false);
     onSwitchValueChange = std::move(onChange);
+    setNeedsLayout();
+}
+
+void ZVSwitchOption::layoutSubviews() {
+    sdk::TableViewCell::layoutSubviews();
+    if (!wired_) return;
+    // The switch keeps its own size at the trailing side; the title takes the rest of the row.
+    const sdk::Rect content = contentView()->bounds();
+    const sdk::Size toggle{switchWidth, switchHeight};
+    const double switchX = content.width() - sideInset - toggle.width;
+    optionSwitch->setFrame(sdk::Rect{switchX, (content.height() - toggle.height) / 2, toggle.width, toggle.height});
+    titleLabel->setFrame(sdk::Rect{sideInset, 0, std::max(0.0, switchX - titleToSwitch - sideInset), content.height()});
 }
 
 void ZVSwitchOption::switchValueChanged() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
@@ -19,17 +20,30 @@
 
 namespace Zadovov {
 
+// A row with its title at the leading side and its switch at the trailing side, both centred
+// down the row.
 class ZVSwitchOption final : public sdk::TableViewCell {
 public:
+    static constexpr std::string_view kNibName = "ZVSwitchOption";
+    static constexpr double sideInset = 16;
+    static constexpr double titleToSwitch = 8;
+    // The phone's switch keeps this size.
+    static constexpr double switchWidth = 51;
+    static constexpr double switchHeight = 31;
     explicit ZVSwitchOption(Style style = Style::defaultStyle, std::string reuseIdentifier = "ZVSwitchOption");
+    // Puts the row's interface file in place (the application does it at start-up).
+    static void registerNib();
     std::shared_ptr<sdk::Label> titleLabel = std::make_shared<sdk::Label>();
     std::shared_ptr<sdk::Switch> optionSwitch = std::make_shared<sdk::Switch>();
     std::function<void()> onSwitchValueChange;
     void configure(const std::string& title, const std::function<bool()>& isOn, std::function<void()> onChange);
-    // The switch's action (wired when the row is first configured).
+    // The switch's action.
     void switchValueChanged();
+    void layoutSubviews() override;
 
 private:
+    // The title and the switch in the row, the switch's action wired (once the row is shared).
+    void connectOutlets();
     bool wired_ = false;
 };
 

@@ -257,6 +257,16 @@ void addCharacterSpacing(sdk::Label& label, double kernValue) {
     label.setAttributedText(text);
 }
 
+void setLineHeight(sdk::Label& label, double lineHeight) {
+    if (label.text().empty()) return;
+    sdk::TextAttributes lines;
+    lines.lineHeightMultiple = lineHeight;
+    lines.alignment = label.textAlignment;
+    sdk::AttributedString text(label.text());
+    text.addAttributes(lines, sdk::Range{0, text.length()});
+    label.setAttributedText(text);
+}
+
 std::optional<std::string> placeholder(sdk::TextView& view) {
     if (auto label = std::dynamic_pointer_cast<sdk::Label>(view.viewWithTag(kPlaceholderTag))) return label->text();
     return std::nullopt;

@@ -58,6 +58,9 @@ std::string pointsText(float value);
 void setText(sdk::Label& label, const std::string& text, const std::string& appendingBold);
 // Kerning over every character but the last; nothing for an empty label.
 void addCharacterSpacing(sdk::Label& label, double kernValue);
+// The label's current text with its lines' height a factor of its font's (its font, colour and
+// alignment kept); nothing for an empty label.
+void setLineHeight(sdk::Label& label, double lineHeight);
 
 // The placeholder of a text view: a label with tag 100.
 inline constexpr int kPlaceholderTag = 100;

@@ -441,6 +441,31 @@ TEST(ScreenRenderer, ATextViewsTextStartsAtItsTopInItsOwnFontAndColour) {
     EXPECT_TRUE(red);
 }
 
+// A text view longer than its height shows the part its content offset names: dragged to its
+// end, its first line has gone above its top and its last one stands in it.
+TEST(ScreenRenderer, AScrolledTextViewShowsItsTextFromItsContentOffset) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 300});
+    root->setBackgroundColor(sdk::Color::white(1));
+    auto textView = std::make_shared<sdk::TextView>();
+    textView->setFrame(sdk::Rect{0, 100, 200, 100});
+    textView->font = sdk::Font::systemFont(14);
+    textView->textColor = sdk::Color::rgb255(0, 0, 0);
+    textView->setText("Primera" + std::string(30, '\n') + "Última");
+    root->addSubview(textView);
+    root->layoutIfNeeded();
+    const auto before = sdk::ScreenRenderer::render(*root);
+    EXPECT_TRUE(hasInk(before, sdk::Rect{0, 100, 200, 30}));
+    EXPECT_FALSE(hasInk(before, sdk::Rect{0, 0, 200, 100}));
+    EXPECT_FALSE(hasInk(before, sdk::Rect{0, 200, 200, 100}));  // clipped to the view
+    const double end = textView->contentSize().height - textView->bounds().height();
+    ASSERT_GT(end, 0);
+    textView->simulateDrag(sdk::Point{0, end});
+    const auto after = sdk::ScreenRenderer::render(*root);
+    EXPECT_FALSE(hasInk(after, sdk::Rect{0, 100, 200, 30}));
+    EXPECT_TRUE(hasInk(after, sdk::Rect{0, 130, 200, 70}));
+    EXPECT_FALSE(hasInk(after, sdk::Rect{0, 200, 200, 100}));
+}
+
 TEST(ScreenRenderer, AOneLineLabelThatShrinksToFitShowsItsWholeText) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 120, 30});
     root->setBackgroundColor(sdk::Color::white(1));

@@ -4,7 +4,10 @@
 #include <mutex>
 #include <string>
 
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/Window.h>
 
 #include "DataRootScoped.h"
 
@@ -65,6 +68,11 @@ void Keyboard::show(double height, double duration) {
         end = shownFrame(height);
     }
     postPair(willShowNotification, didShowNotification, begin, end, duration);
+    // The input being edited stays in sight in its scroll view, now that the screen has made
+    // room for the keys.
+    if (auto window = Application::shared().keyWindow()) {
+        if (auto responder = window->firstResponder()) keepVisibleInScrollView(*responder);
+    }
 }
 
 void Keyboard::hide(double duration) {

@@ -21,13 +21,13 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
     setBounds(b);
     didChangeContentOffset();
     auto keep = shared_from_this();
-    if (auto d = delegate.lock()) d->scrollViewDidScroll(*this);
+    if (auto d = scrollDelegate()) d->scrollViewDidScroll(*this);
     if (animated) {
         std::weak_ptr<View> weak = keep;
         DispatchQueue::main().async([weak] {
             auto self = std::static_pointer_cast<ScrollView>(weak.lock());
             if (!self) return;
-            if (auto d = self->delegate.lock()) d->scrollViewDidEndScrollingAnimation(*self);
+            if (auto d = self->scrollDelegate()) d->scrollViewDidEndScrollingAnimation(*self);
         });
     }
 }
@@ -118,14 +118,32 @@ void ScrollView::simulateDrag(Point offset) {
     if (!isScrollEnabled) return;
     auto keep = shared_from_this();
     dragging_ = true;
-    if (auto d = delegate.lock()) d->scrollViewWillBeginDragging(*this);
+    if (auto d = scrollDelegate()) d->scrollViewWillBeginDragging(*this);
     if (keyboardDismissMode != KeyboardDismissMode::none) endEditing(true);
     setContentOffset(offset, false);
     dragging_ = false;
-    if (auto d = delegate.lock()) {
+    if (auto d = scrollDelegate()) {
         d->scrollViewDidEndDragging(*this, false);
         d->scrollViewDidEndDecelerating(*this);
     }
+}
+
+void keepVisibleInScrollView(View& view) {
+    std::shared_ptr<ScrollView> scroll;
+    for (auto s = view.superview(); s && !scroll; s = s->superview()) scroll = std::dynamic_pointer_cast<ScrollView>(s);
+    if (!scroll || !scroll->isScrollEnabled) return;
+    const Rect shown = view.convert(view.bounds(), scroll);  // in the scroll view's content
+    const EdgeInsets inset = scroll->adjustedContentInset();
+    const Point offset = scroll->contentOffset();
+    const double height = scroll->bounds().height();
+    double y = offset.y;
+    // Its bottom above the visible part's bottom, then its top below the visible part's top.
+    if (shown.maxY() > y + height - inset.bottom) y = shown.maxY() - (height - inset.bottom);
+    if (shown.minY() < y + inset.top) y = shown.minY() - inset.top;
+    const double lowest = -inset.top;
+    const double highest = std::max(lowest, scroll->contentSize().height + inset.bottom - height);
+    y = std::clamp(y, lowest, highest);
+    if (y != offset.y) scroll->setContentOffset(Point{offset.x, y}, false);
 }
 
 // MARK: Stack view

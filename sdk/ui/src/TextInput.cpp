@@ -225,12 +225,25 @@ void TextView::setText(std::string text) {
     text_ = std::move(text);
     attributed_.reset();
     selection_ = Range{text::utf16Length(text_), 0};
+    updateContentSize();
 }
 
 void TextView::setAttributedText(std::optional<AttributedString> t) {
     attributed_ = std::move(t);
     text_ = attributed_ ? attributed_->string() : std::string{};
     selection_ = Range{text::utf16Length(text_), 0};
+    updateContentSize();
+}
+
+void TextView::updateContentSize() {
+    const double width = bounds().width();
+    if (width <= 0) return;
+    setContentSize(Size{width, sizeThatFits(Size{width, 0}).height});
+}
+
+void TextView::layoutSubviews() {
+    updateContentSize();
+    ScrollView::layoutSubviews();
 }
 
 Size TextView::sizeThatFits(Size size) const {
@@ -287,6 +300,7 @@ bool TextView::replace(Range range, const std::string& replacement) {
     text_ = std::move(*next);
     attributed_.reset();
     selection_ = Range{range.location + text::utf16Length(replacement), 0};
+    updateContentSize();
     if (auto d = delegate.lock()) d->textViewDidChange(*this);
     return true;
 }

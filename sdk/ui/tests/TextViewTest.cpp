@@ -1,5 +1,5 @@
 // TextViewTest.cpp — a text view's fitting size: its text measured as it is drawn, inside its
-// container's inset and its lines' padding.
+// container's inset and its lines' padding; and its scrolling, as the scroll view it is.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,6 +98,58 @@ TEST(TextViewFitting, TheEstimateGrowsWithTheText) {
     const auto longSize = view->sizeThatFits(sdk::Size{200, 10000});
     EXPECT_GT(longSize.height, shortSize.height);
     EXPECT_LE(longSize.width, 200);
+}
+
+// What a text view's delegate hears, text and scrolling alike.
+struct Listening final : sdk::TextViewDelegate {
+    std::vector<std::string> heard;
+    std::vector<double> offsets;
+    void scrollViewWillBeginDragging(sdk::ScrollView&) override { heard.push_back("begin"); }
+    void scrollViewDidScroll(sdk::ScrollView& s) override {
+        heard.push_back("scroll");
+        offsets.push_back(s.contentOffset().y);
+    }
+    void scrollViewDidEndDragging(sdk::ScrollView&, bool) override { heard.push_back("end dragging"); }
+    void scrollViewDidEndDecelerating(sdk::ScrollView&) override { heard.push_back("end decelerating"); }
+    void textViewDidChange(sdk::TextView&) override { heard.push_back("change"); }
+};
+
+TEST(TextViewScrolling, ItsContentIsItsTextLaidOutInItsWidth) {
+    Recording measurer;
+    auto view = std::make_shared<sdk::TextView>();
+    view->setFrame(sdk::Rect{0, 0, 200, 100});
+    // 1,000 points of text wrapped at 190 (200 less twice the padding): six lines of 20, and the
+    // inset of 8 above and below.
+    view->setText(std::string(100, 'a'));
+    EXPECT_EQ(view->contentSize(), (sdk::Size{200, 136}));
+    // Narrower, the text takes more lines once the view is laid out again.
+    view->setFrame(sdk::Rect{0, 0, 110, 100});
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->contentSize(), (sdk::Size{110, 216}));
+    // Typed text grows it as well.
+    view->isEditable = true;
+    view->setText("");
+    EXPECT_EQ(view->contentSize(), (sdk::Size{110, 36}));
+}
+
+TEST(TextViewScrolling, AFingersDragMovesTheTextAndTellsItsDelegate) {
+    Recording measurer;
+    auto view = std::make_shared<sdk::TextView>();
+    auto listening = std::make_shared<Listening>();
+    view->delegate = listening;
+    view->setFrame(sdk::Rect{0, 0, 200, 100});
+    view->setText(std::string(100, 'a'));
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->contentOffset(), (sdk::Point{0, 0}));
+    const double end = view->contentSize().height - view->bounds().height();
+    view->simulateDrag(sdk::Point{0, end});
+    EXPECT_EQ(view->contentOffset(), (sdk::Point{0, end}));
+    EXPECT_EQ(listening->heard, (std::vector<std::string>{"begin", "scroll", "end dragging", "end decelerating"}));
+    EXPECT_EQ(listening->offsets, std::vector<double>{36});
+    // A view whose scrolling is off does not move.
+    view->isScrollEnabled = false;
+    view->simulateDrag(sdk::Point{0, 0});
+    EXPECT_EQ(view->contentOffset(), (sdk::Point{0, end}));
 }
 
 }  // namespace

@@ -37,39 +37,6 @@ std::shared_ptr<sdk::Label> rowLabel(const std::string& text, sdk::Font font, sd
     return l;
 }
 
-// Lays views one under the other in `list`, each pinned to its sides with the given insets.
-struct Column {
-    std::shared_ptr<sdk::View> list;
-    std::vector<std::shared_ptr<sdk::Constraint>> constraints{};
-    std::shared_ptr<sdk::View> above{};
-    void add(const std::shared_ptr<sdk::View>& v, double gap, double inset, std::optional<double> height = std::nullopt) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        list->addSubview(v);
-        constraints.push_back(v->leadingAnchor().constraintEqualTo(list->leadingAnchor(), inset));
-        constraints.push_back(v->trailingAnchor().constraintEqualTo(list->trailingAnchor(), -inset));
-        constraints.push_back(above ? v->topAnchor().constraintEqualTo(above->bottomAnchor(), gap)
-                                    : v->topAnchor().constraintEqualTo(list->topAnchor(), gap));
-        if (height) constraints.push_back(v->heightAnchor().constraintEqualToConstant(*height));
-        above = v;
-    }
-    void finish() {
-        if (above) constraints.push_back(list->bottomAnchor().constraintEqualTo(above->bottomAnchor()));
-        sdk::Constraint::activate(constraints);
-    }
-};
-
-std::shared_ptr<sdk::View> makeList(const std::shared_ptr<sdk::View>& root) {
-    auto list = sdk::View::make<sdk::View>();
-    list->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(list);
-    sdk::Constraint::activate({
-        list->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 8),
-        list->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        list->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-    });
-    return list;
-}
-
 // The screen's table over its whole height under the bar: "#F8F8F8" behind white rows of 50
 // points, an empty footer so no lines follow the last row, the rows registered under `cell`.
 template <class Cell>
@@ -219,18 +186,24 @@ void ZVHelpDetailViewController::viewDidLoad() {
     auto model = viewModel<ZVHelpDetailViewModel>();
     const auto url = model ? sdk::URL::fromString(model->helpArticle.imageURL) : std::nullopt;
     const bool noPicture = model && (model->helpArticle.imageURL.empty() || !url || !url->scheme());
-    // The two views stack as they do in the article's stack view: a hidden picture gives up its
-    // place, so the text starts at the top instead of under an empty frame.
-    zv_help::Column column{zv_help::makeList(root)};
-    if (noPicture) {
-        articleImage->setHidden(true);
-        root->addSubview(articleImage);
-        column.add(articleTextView, 16, 16, 420.0);
-    } else {
-        column.add(articleImage, 16, 16, 160.0);
-        column.add(articleTextView, 12, 16, 420.0);
-    }
-    column.finish();
+    // A hidden picture gives up its place in the stack, so the text starts at the top.
+    articleImage->setHidden(noPicture);
+    articleImage->contentMode = sdk::ContentMode::scaleAspectFit;
+    stackViewArticle = sdk::View::make<sdk::StackView>();
+    stackViewArticle->axis = sdk::StackView::Axis::vertical;
+    stackViewArticle->spacing = 12;
+    stackViewArticle->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(stackViewArticle);
+    stackViewArticle->addArrangedSubview(articleImage);
+    stackViewArticle->addArrangedSubview(articleTextView);
+    auto safe = root->safeAreaLayoutGuide();
+    sdk::Constraint::activate({
+        stackViewArticle->topAnchor().constraintEqualTo(safe->topAnchor(), 16),
+        stackViewArticle->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        stackViewArticle->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        stackViewArticle->bottomAnchor().constraintEqualTo(safe->bottomAnchor()),
+        articleImage->heightAnchor().constraintEqualToConstant(160),
+    });
     setNavigationBarShadowUnlessPaged(*this);
     if (!model) return;
     setTitle(model->helpArticle.title.value_or(""));

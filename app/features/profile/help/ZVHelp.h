@@ -74,6 +74,9 @@ public:
 
     std::shared_ptr<sdk::TextView> articleTextView;
     std::shared_ptr<sdk::ImageView> articleImage;
+    // The picture over the text, filling the screen's safe area; the text scrolls within what is
+    // left below the picture.
+    std::shared_ptr<sdk::StackView> stackViewArticle;
     void viewDidLoad() override;
     // The paragraphs joined by a blank line.
     static std::string articleText(const ZVHelpArticle& article);

@@ -8,11 +8,12 @@
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Navigation.h>
-#include <sdk/ui/Toolbar.h>
 
 #include "features/profile/ZVProfileText.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/shell/ZVAppCoordinator.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::profile {
 namespace zv_contact_information_update {
@@ -25,21 +26,6 @@ std::optional<std::string> firstOfType(const std::vector<Telephone>& telephones,
 }
 
 std::string shown(std::string value) { return value == "-" ? std::string() : value; }
-
-// The bar over a field's keys whose "OK" ends the field's editing, so the form weighs what it holds.
-std::shared_ptr<sdk::Toolbar> doneBar(const std::shared_ptr<sdk::TextField>& field) {
-    auto bar = std::make_shared<sdk::Toolbar>();
-    std::weak_ptr<sdk::TextField> weak = field;
-    bar->setItems({sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::flexibleSpace),
-                   sdk::BarButtonItem::make(
-                       "OK",
-                       [weak] {
-                           if (auto f = weak.lock()) f->resignFirstResponder();
-                       },
-                       sdk::BarButtonItem::Style::done)});
-    bar->sizeToFit();
-    return bar;
-}
 
 // Characters, not bytes: a multi-byte letter counts once.
 std::size_t characters(const std::string& text) {
@@ -170,21 +156,25 @@ void ZVContactInformationUpdateViewModel::saveContactInformation(const std::stri
 
 ZVContactInformationUpdateViewController::ZVContactInformationUpdateViewController(
     std::shared_ptr<ZVContactInformationUpdateViewModel> model)
-    : viewModel(std::move(model)), loadingView_(LoadingView::make()) {
+    : viewModel(std::move(model)), scrollView(sdk::View::make<sdk::ScrollView>()), contentView(sdk::View::make<sdk::View>()),
+      loadingView_(LoadingView::make()) {
     auto field = [](std::string_view id, const std::string& title, bool numeric) {
-        auto f = sdk::View::make<sdk::TextField>();
-        f->accessibilityIdentifier = std::string(id);
-        f->placeholder = title;
-        if (numeric) f->keyboardType = sdk::KeyboardType::phonePad;
-        else f->keyboardType = sdk::KeyboardType::emailAddress;
+        auto f = VizDS::ui::TextField::make(
+            VizDS::availableThemeFromRawValue(ZVAppCoordinator::defaultTheme).value_or(VizDS::AvailableTheme::onPrimary));
+        f->configureSize();
+        if (numeric) f->configure(VizDS::ui::TextField::InputType::numeric);
+        f->addDoneButton();
+        f->configureTitle(title);
+        f->textField()->accessibilityIdentifier = std::string(id);
+        if (!numeric) f->textField()->keyboardType = sdk::KeyboardType::emailAddress;
         return f;
     };
     mobilePhone = field(mobileIdentifier, profileText("contact_information_update.mobile_phone"), true);
     secondaryPhone = field(secondaryIdentifier, profileText("contact_information_update.secondary_phone"), true);
     email = field(emailIdentifier, profileText("contact_information_update.email"), false);
-    submitButton = sdk::Button::make();
+    submitButton = sdk::View::make<VizDS::ui::VizButton>(VizDS::ui::VizButton::contained, VizDS::ui::VizButton::Height::large);
     submitButton->accessibilityIdentifier = std::string(submitIdentifier);
-    submitButton->setTitle(sdk::ascii::uppercased(profileText("contact_information_update.save")));
+    submitButton->configure(sdk::ascii::uppercased(profileText("contact_information_update.save")));
     submitButton->setEnabled(false);
 }
 
@@ -194,54 +184,56 @@ void ZVContactInformationUpdateViewController::viewDidLoad() {
     root->accessibilityIdentifier = std::string(identifier);
     setTitle(profileText("contact_information_update.title"));
     root->setBackgroundColor(sdk::Color::whiteColor());
-    auto label = [] {
-        auto l = sdk::View::make<sdk::Label>();
-        l->font = sdk::Font::systemFont(12);
-        l->numberOfLines = 0;
-        return l;
-    };
-    mobileMessage = label();
-    secondaryMessage = label();
-    emailMessage = label();
-    auto caption = [](const std::string& text) {
-        auto l = sdk::View::make<sdk::Label>();
-        l->font = sdk::Font::systemFont(13, sdk::Font::Weight::medium);
-        l->textColor = sdk::Color::hex("#333333");
-        l->setText(text);
-        return l;
-    };
-    submitButton->setBackgroundColor(sdk::Color::hex("#E87722"));
-    submitButton->setTitleColor(sdk::Color::whiteColor());
-    submitButton->setCornerRadius(4);
+    setupScrollView();
+    setupForm();
+    setupKeyboardManager();
+    // A tap anywhere on the form puts the keys away: the field being edited ends its editing.
+    std::weak_ptr<ZVContactInformationUpdateViewController> weak =
+        std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
+    auto tap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->view()->endEditing(true);
+    });
+    tap->cancelsTouchesInView = false;
+    root->addGestureRecognizer(tap);
+}
+
+void ZVContactInformationUpdateViewController::setupScrollView() {
+    auto root = view();
+    scrollView->accessibilityIdentifier = std::string(scrollIdentifier);
+    scrollView->translatesAutoresizingMaskIntoConstraints = false;
+    contentView->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(scrollView);
+    scrollView->addSubview(contentView);
+    sdk::Constraint::activate({
+        scrollView->topAnchor().constraintEqualTo(root->topAnchor()),
+        scrollView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scrollView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scrollView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        contentView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
+        contentView->leadingAnchor().constraintEqualTo(scrollView->leadingAnchor()),
+        contentView->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor()),
+        contentView->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
+        contentView->widthAnchor().constraintEqualTo(scrollView->widthAnchor()),
+        contentView->heightAnchor().constraintEqualTo(scrollView->heightAnchor()),
+    });
+}
+
+void ZVContactInformationUpdateViewController::setupForm() {
     std::vector<std::shared_ptr<sdk::Constraint>> constraints;
     std::shared_ptr<sdk::View> above;
-    const std::vector<std::pair<std::shared_ptr<sdk::TextField>, std::shared_ptr<sdk::Label>>> rows = {
-        {mobilePhone, mobileMessage}, {secondaryPhone, secondaryMessage}, {email, emailMessage}};
-    for (const auto& [field, message] : rows) {
-        auto title = caption(field->placeholder);
-        field->setBackgroundColor(sdk::Color::hex("#F4F4F4"));
-        field->setCornerRadius(4);
-        for (const std::shared_ptr<sdk::View>& v : std::initializer_list<std::shared_ptr<sdk::View>>{title, field, message}) {
-            v->translatesAutoresizingMaskIntoConstraints = false;
-            root->addSubview(v);
-            constraints.push_back(v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16));
-            constraints.push_back(v->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16));
-        }
-        constraints.push_back(above ? title->topAnchor().constraintEqualTo(above->bottomAnchor(), 16)
-                                    : title->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 16));
-        constraints.push_back(field->topAnchor().constraintEqualTo(title->bottomAnchor(), 4));
-        constraints.push_back(field->heightAnchor().constraintEqualToConstant(44));
-        constraints.push_back(message->topAnchor().constraintEqualTo(field->bottomAnchor(), 4));
-        above = message;
-        field->delegate = std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
-        field->inputAccessoryView = zv_contact_information_update::doneBar(field);
+    for (const std::shared_ptr<sdk::View>& v :
+         std::initializer_list<std::shared_ptr<sdk::View>>{mobilePhone, secondaryPhone, email, submitButton}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        contentView->addSubview(v);
+        constraints.push_back(v->leadingAnchor().constraintEqualTo(contentView->leadingAnchor(), formInset));
+        constraints.push_back(v->trailingAnchor().constraintEqualTo(contentView->trailingAnchor(), -formInset));
+        constraints.push_back(above ? v->topAnchor().constraintEqualTo(above->bottomAnchor(), formGap)
+                                    : v->topAnchor().constraintEqualTo(contentView->topAnchor(), formTop));
+        above = v;
     }
-    submitButton->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(submitButton);
-    constraints.push_back(submitButton->topAnchor().constraintEqualTo(above->bottomAnchor(), 32));
-    constraints.push_back(submitButton->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16));
-    constraints.push_back(submitButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16));
-    constraints.push_back(submitButton->heightAnchor().constraintEqualToConstant(48));
+    auto bottom = submitButton->bottomAnchor().constraintLessThanOrEqualTo(contentView->bottomAnchor(), 500);
+    bottom->priority = 999;
+    constraints.push_back(bottom);
     sdk::Constraint::activate(constraints);
     std::weak_ptr<ZVContactInformationUpdateViewController> weak =
         std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
@@ -250,15 +242,20 @@ void ZVContactInformationUpdateViewController::viewDidLoad() {
             if (auto self = weak.lock()) self->submitContactInformation();
         },
         sdk::ControlEvent::touchUpInside);
-    // A tap anywhere on the form puts the keys away: the field being edited ends its editing.
-    auto tap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
-        if (auto self = weak.lock()) self->view()->endEditing(true);
-    });
-    tap->cancelsTouchesInView = false;
-    root->addGestureRecognizer(tap);
+    setTextFieldDelegates();
     mobilePhone->setText(viewModel->prefilledMobile());
     secondaryPhone->setText(viewModel->prefilledSecondary());
     email->setText(viewModel->prefilledEmail());
+}
+
+void ZVContactInformationUpdateViewController::setTextFieldDelegates() {
+    auto self = std::static_pointer_cast<ZVContactInformationUpdateViewController>(shared_from_this());
+    for (const auto& field : {mobilePhone, secondaryPhone, email}) field->textField()->delegate = self;
+}
+
+void ZVContactInformationUpdateViewController::setupKeyboardManager() {
+    keyboardManager = std::make_unique<ZVKeyboardManager>(
+        scrollView, std::vector<ScreenType>{ScreenType::iPhone5, ScreenType::iPhone6_6s_7_8});
 }
 
 void ZVContactInformationUpdateViewController::viewWillAppear(bool animated) {
@@ -283,23 +280,23 @@ void ZVContactInformationUpdateViewController::viewWillAppear(bool animated) {
 void ZVContactInformationUpdateViewController::apply(ZVContactInformationUpdateViewModel::Field field,
                                                      const ZVContactInformationUpdateViewModel::Check& check) {
     using F = ZVContactInformationUpdateViewModel::Field;
+    using Shown = VizDS::ui::TextField::FeedbackState;
     auto& state = field == F::mobile ? mobilePhoneState : field == F::secondary ? secondaryPhoneState : emailState;
-    auto& message = field == F::mobile ? mobileMessage : field == F::secondary ? secondaryMessage : emailMessage;
+    const auto& input = field == F::mobile ? mobilePhone : field == F::secondary ? secondaryPhone : email;
     state = check.state;
-    if (!message) return;
-    message->setText(check.message);
-    message->textColor = check.state == FeedbackState::error     ? sdk::Color::hex("#D0021B")
-                         : check.state == FeedbackState::success ? sdk::Color::hex("#2E7D32")
-                                                                 : sdk::Color::hex("#777777");
+    input->configureState(check.state == FeedbackState::error     ? Shown::error
+                          : check.state == FeedbackState::success ? Shown::success
+                                                                  : Shown::neutral,
+                          check.message);
 }
 
 bool ZVContactInformationUpdateViewController::shouldChangeCharactersIn(sdk::TextField& field, sdk::Range,
                                                                         const std::string& replacement) {
     using F = ZVContactInformationUpdateViewModel::Field;
     std::optional<F> which;
-    if (&field == mobilePhone.get()) which = F::mobile;
-    else if (&field == secondaryPhone.get()) which = F::secondary;
-    else if (&field == email.get()) which = F::email;
+    if (&field == mobilePhone->textField().get()) which = F::mobile;
+    else if (&field == secondaryPhone->textField().get()) which = F::secondary;
+    else if (&field == email->textField().get()) which = F::email;
     if (!which) return false;
     apply(*which, viewModel->check(*which, ZVContactInformationUpdateViewModel::candidate(field.text(), replacement)));
     return true;

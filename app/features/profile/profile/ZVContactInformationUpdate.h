@@ -9,12 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include <VizDS/Components.h>
+
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
 
 #include "platform/graphql/clients/GraphQLProfileClients.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/ZVViewModel.h"
@@ -71,24 +75,36 @@ class ZVContactInformationUpdateViewController : public ZVViewController,
                                                  public LoadingState {
 public:
     static constexpr std::string_view identifier = "ZVContactInformationUpdateViewController";
+    static constexpr std::string_view scrollIdentifier = "contact.scroll";
     static constexpr std::string_view mobileIdentifier = "contact.mobile";
     static constexpr std::string_view secondaryIdentifier = "contact.secondary";
     static constexpr std::string_view emailIdentifier = "contact.email";
     static constexpr std::string_view submitIdentifier = "contact.submit";
+    // The form's spacing: the first field under the content's top, the gap between elements and
+    // the side insets.
+    static constexpr double formTop = 16, formGap = 32, formInset = 16;
 
     explicit ZVContactInformationUpdateViewController(std::shared_ptr<ZVContactInformationUpdateViewModel> viewModel);
 
     const std::shared_ptr<ZVContactInformationUpdateViewModel> viewModel;
-    std::shared_ptr<sdk::TextField> mobilePhone, secondaryPhone, email;
-    std::shared_ptr<sdk::Label> mobileMessage, secondaryMessage, emailMessage;
+    // The scrolling container of the form and its content.
+    const std::shared_ptr<sdk::ScrollView> scrollView;
+    const std::shared_ptr<sdk::View> contentView;
+    std::shared_ptr<VizDS::ui::TextField> mobilePhone, secondaryPhone, email;
     FeedbackState mobilePhoneState = FeedbackState::neutral, secondaryPhoneState = FeedbackState::neutral,
                   emailState = FeedbackState::neutral;
-    std::shared_ptr<sdk::Button> submitButton;
+    std::shared_ptr<VizDS::ui::VizButton> submitButton;
+    // Keeps the focused field above the keys on the small screens.
+    std::unique_ptr<ZVKeyboardManager> keyboardManager;
     std::function<void()> onInformationChanged;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    virtual void setupKeyboardManager();
+    virtual void setupScrollView();
+    virtual void setupForm();
     void submitContactInformation();
+    virtual void setTextFieldDelegates();
     void updateSubmitButton();
 
     bool shouldChangeCharactersIn(sdk::TextField& field, sdk::Range range, const std::string& replacement) override;

@@ -14,6 +14,7 @@
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/DateHelper.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::profile {
 namespace zv_information_module {
@@ -141,6 +142,7 @@ std::shared_ptr<ZVInformationModuleView> ZVInformationModuleView::make() {
 void ZVInformationModuleView::build() {
     insideView = sdk::View::make<sdk::View>();
     insideView->setBackgroundColor(sdk::Color::whiteColor());
+    addShadow(*insideView, 4);
     insideView->setCornerRadius(4);
     insideView->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(insideView);

@@ -27,6 +27,7 @@
 #include "features/profile/help/ZVHelp.h"
 #include "platform/uikit/Composer.h"
 #include "features/profile/settings/ZVConfiguration.h"
+#include "platform/uikit/TableControls.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
@@ -1022,6 +1023,7 @@ void registerProfileScenes() {
     registerProfilePageScenes();
     sdk::Storyboard::registerFactory("Menu", "profile", [] { return ZVViewController::instantiate<ZVProfileV2ContainerViewController>(); });
     ZVViewController::registerScene<ZVConfigurationViewController>();
+    ZVSwitchOption::registerNib();
     sdk::Storyboard::registerFactory("Menu", "config", [] { return ZVViewController::instantiate<ZVConfigurationViewController>(); });
     registerHelpScenes();
 }

@@ -9,6 +9,7 @@
 #include "features/profile/ZVProfileText.h"
 #include "features/profile/profile/ZVProfileV2Container.h"
 #include "platform/uikit/Tabs.h"
+#include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov::profile {
 
@@ -78,7 +79,10 @@ void ZVProfileOptionTableViewCell::load(const std::shared_ptr<ZVProfileOptionCel
     if (badgeText) badgeText->setText(profileText("profile.menu.new"));
     if (model) {
         accessibilityIdentifier = profileOption::identifier(model->option);
-        if (title) title->setText(profileOption::title(model->option));
+        if (title) {
+            title->setText(profileOption::title(model->option));
+            setLineHeight(*title, titleLineHeight);
+        }
         // A missing asset leaves the icon empty; the title still shows.
         if (icon) icon->setImageNamed(profileOption::icon(model->option));
     } else {
@@ -226,6 +230,7 @@ std::shared_ptr<sdk::View> ZVProfileV2ViewController::viewForHeaderInSection(sdk
         title->setText(profileText("profile.more_information"));
         title->font = sdk::Font::systemFont(12, sdk::Font::Weight::medium);
         title->textColor = sdk::Color::hex("#333333");
+        setLineHeight(*title, ZVProfileOptionTableViewCell::titleLineHeight);
         const double height = heightForHeaderInSection(table, 0) - top;
         title->setFrame({16, top, std::max(0.0, width - 32), height});
     }

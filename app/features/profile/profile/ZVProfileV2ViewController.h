@@ -26,6 +26,8 @@ class ZVProfileOptionTableViewCell final : public sdk::TableViewCell, public Loa
 public:
     explicit ZVProfileOptionTableViewCell(std::string reuseIdentifier = "ZVProfileOptionTableViewCell");
     static constexpr double rowHeight = 56;
+    // The title's lines are this factor of its font's height.
+    static constexpr double titleLineHeight = 0.96;
     // The outlets, as the row's nib connects them (held weakly, the views are the row's own).
     std::shared_ptr<sdk::Label> labelTitle() const { return labelTitle_.lock(); }
     std::shared_ptr<sdk::ImageView> iconImageView() const { return iconImageView_.lock(); }

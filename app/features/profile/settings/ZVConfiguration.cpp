@@ -11,6 +11,7 @@
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVFeature.h"
 #include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/TableControls.h"
 
 namespace Zadovov::profile {
 
@@ -101,11 +102,12 @@ void ZVConfigurationViewController::viewDidLoad() {
     auto root = view();
     root->accessibilityIdentifier = std::string(identifier);
     root->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
-    setTitle(profileText("more.config"));
     auto model = configurationViewModel();
-    list_ = sdk::View::make<sdk::View>();
-    list_->translatesAutoresizingMaskIntoConstraints = false;
-    root->addSubview(list_);
+    setTitle(profileText("more.config"));
+    tableView = sdk::View::make<sdk::TableView>(sdk::Rect{}, sdk::TableView::Style::grouped);
+    tableView->accessibilityIdentifier = std::string(tableIdentifier);
+    tableView->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(tableView);
     versionNumberText = sdk::View::make<sdk::Label>();
     versionNumberText->accessibilityIdentifier = std::string(versionIdentifier);
     versionNumberText->setText(model->applicationVersion ? model->applicationVersion() : std::string("0"));
@@ -122,21 +124,38 @@ void ZVConfigurationViewController::viewDidLoad() {
     note->setHidden(true);
     root->addSubview(note);
     hasNewVersionText = note;
+    auto safe = root->safeAreaLayoutGuide();
     sdk::Constraint::activate({
-        list_->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 8),
-        list_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        list_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        versionNumberText->topAnchor().constraintEqualTo(list_->bottomAnchor(), 16),
+        tableView->topAnchor().constraintEqualTo(safe->topAnchor()),
+        tableView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        tableView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        tableView->bottomAnchor().constraintEqualTo(versionNumberText->topAnchor(), -8),
         versionNumberText->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         versionNumberText->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        note->topAnchor().constraintEqualTo(versionNumberText->bottomAnchor(), 6),
+        versionNumberText->bottomAnchor().constraintEqualTo(note->topAnchor(), -6),
         note->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         note->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        note->bottomAnchor().constraintEqualTo(safe->bottomAnchor(), -16),
     });
+    setupTableView();
+    setupBindings();
+}
+
+void ZVConfigurationViewController::setupTableView() {
+    auto self = std::static_pointer_cast<ZVConfigurationViewController>(shared_from_this());
+    tableView->setDelegate(self);
+    tableView->setDataSource(self);
+    tableView->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    tableView->rowHeight = rowHeight;
+    tableView->registerNib(std::string(ZVSwitchOption::kNibName), std::string(switchOptionIdentifier));
+}
+
+void ZVConfigurationViewController::setupBindings() {
+    auto model = configurationViewModel();
     std::weak_ptr<ZVConfigurationViewController> weak =
         std::static_pointer_cast<ZVConfigurationViewController>(shared_from_this());
     model->onOptionsDidLoad = [weak] {
-        if (auto self = weak.lock()) self->reloadRows();
+        if (auto self = weak.lock()) self->tableView->reloadData();
     };
     model->onVersionDidLoad = [weak](bool differs) {
         if (auto self = weak.lock()) self->hasNewVersionText->setHidden(!differs);
@@ -151,58 +170,38 @@ void ZVConfigurationViewController::viewDidLoad() {
     model->checkVersion();
 }
 
-void ZVConfigurationViewController::reloadRows() {
-    const auto old = list_->subviews();
-    for (const auto& v : old) v->removeFromSuperview();
-    switches.clear();
-    std::vector<std::shared_ptr<sdk::Constraint>> constraints;
-    std::shared_ptr<sdk::View> above;
-    auto pin = [&](const std::shared_ptr<sdk::View>& v, double gap, double height, double inset = 0) {
-        v->translatesAutoresizingMaskIntoConstraints = false;
-        list_->addSubview(v);
-        constraints.push_back(v->leadingAnchor().constraintEqualTo(list_->leadingAnchor(), inset));
-        constraints.push_back(v->trailingAnchor().constraintEqualTo(list_->trailingAnchor()));
-        constraints.push_back(above ? v->topAnchor().constraintEqualTo(above->bottomAnchor(), gap)
-                                    : v->topAnchor().constraintEqualTo(list_->topAnchor(), gap));
-        constraints.push_back(v->heightAnchor().constraintEqualToConstant(height));
-        above = v;
-    };
-    for (const auto& item : configurationViewModel()->items) {
-        auto header = sdk::View::make<sdk::Label>();
-        header->setText(item->sectionTitle());
-        header->font = sdk::Font::systemFont(13, sdk::Font::Weight::semibold);
-        header->textColor = sdk::Color::hex("#777777");
-        pin(header, 16, 28, 16);
-        for (const auto& option : item->options) {
-            auto row = sdk::View::make<sdk::View>();
-            row->setBackgroundColor(sdk::Color::whiteColor());
-            pin(row, 1, 50);
-            auto title = sdk::View::make<sdk::Label>();
-            title->setText(option.title);
-            title->textColor = sdk::Color::hex("#333333");
-            title->translatesAutoresizingMaskIntoConstraints = false;
-            auto toggle = sdk::View::make<sdk::Switch>();
-            toggle->accessibilityIdentifier = option.identifier;
-            toggle->setOn(option.isEnabled ? option.isEnabled() : false);
-            toggle->translatesAutoresizingMaskIntoConstraints = false;
-            auto action = option.action;
-            toggle->addAction(
-                [action](sdk::Control& control) {
-                    if (action) action(static_cast<sdk::Switch&>(control).isOn());
-                },
-                sdk::ControlEvent::valueChanged);
-            row->addSubview(title);
-            row->addSubview(toggle);
-            constraints.push_back(title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16));
-            constraints.push_back(title->centerYAnchor().constraintEqualTo(row->centerYAnchor()));
-            constraints.push_back(toggle->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16));
-            constraints.push_back(toggle->centerYAnchor().constraintEqualTo(row->centerYAnchor()));
-            switches.push_back(toggle);
-        }
-    }
-    if (above) constraints.push_back(list_->bottomAnchor().constraintEqualTo(above->bottomAnchor()));
-    else constraints.push_back(list_->heightAnchor().constraintEqualToConstant(0));
-    sdk::Constraint::activate(constraints);
+int ZVConfigurationViewController::numberOfSections(sdk::TableView&) {
+    return static_cast<int>(configurationViewModel()->items.size());
+}
+
+int ZVConfigurationViewController::numberOfRowsInSection(sdk::TableView&, int section) {
+    const auto& items = configurationViewModel()->items;
+    if (section < 0 || static_cast<std::size_t>(section) >= items.size()) return 0;
+    return static_cast<int>(items[static_cast<std::size_t>(section)]->numberOfRows());
+}
+
+std::optional<std::string> ZVConfigurationViewController::titleForHeaderInSection(sdk::TableView&, int section) {
+    const auto& items = configurationViewModel()->items;
+    if (section < 0 || static_cast<std::size_t>(section) >= items.size()) return std::nullopt;
+    return items[static_cast<std::size_t>(section)]->sectionTitle();
+}
+
+std::shared_ptr<sdk::TableViewCell> ZVConfigurationViewController::cellForRowAt(sdk::TableView& table,
+                                                                               const sdk::IndexPath& indexPath) {
+    auto cell = table.dequeueReusableCell<ZVSwitchOption>(std::string(switchOptionIdentifier), indexPath);
+    const auto& items = configurationViewModel()->items;
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (!cell || section >= items.size() || row >= items[section]->options.size())
+        return std::make_shared<sdk::TableViewCell>();
+    const Option& option = items[section]->options[row];
+    cell->optionSwitch->accessibilityIdentifier = option.identifier;
+    std::weak_ptr<ZVSwitchOption> weakCell = cell;
+    cell->configure(option.title, option.isEnabled, [weakCell, action = option.action] {
+        auto shown = weakCell.lock();
+        if (shown && action) action(shown->optionSwitch->isOn());
+    });
+    return cell;
 }
 
 }  // namespace Zadovov::profile

@@ -12,6 +12,7 @@
 
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
 
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
@@ -80,17 +81,24 @@ public:
     static bool isShakeOn();
 };
 
-class ZVConfigurationViewController : public ZVViewController, public LoadingState {
+class ZVConfigurationViewController : public ZVViewController,
+                                      public LoadingState,
+                                      public sdk::TableViewDataSource,
+                                      public sdk::TableViewDelegate {
 public:
     static constexpr std::string_view kStoryboardName = "Configuration";
     static constexpr std::string_view identifier = "ZVConfigurationViewController";
+    static constexpr std::string_view tableIdentifier = "config.table";
     static constexpr std::string_view versionIdentifier = "config.version";
     static constexpr std::string_view newVersionIdentifier = "config.newVersion";
+    static constexpr std::string_view switchOptionIdentifier = "ZVSwitchOption";
+    static constexpr double rowHeight = 50;
 
     std::shared_ptr<ZVConfigurationViewModel> configurationViewModel();
+    // One section a group, one switch row a option, the version and its note under the list.
+    std::shared_ptr<sdk::TableView> tableView;
     std::shared_ptr<sdk::Label> versionNumberText;
     std::shared_ptr<sdk::View> hasNewVersionText;
-    std::vector<std::shared_ptr<sdk::Switch>> switches;
 
     void viewDidLoad() override;
     // The navigation bar's shadow, unless the screen is one of several pages of a container.
@@ -98,12 +106,19 @@ public:
     std::optional<std::string> tagType() const override { return std::string("config"); }
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
-    void reloadRows();
+    virtual void setupTableView();
+    virtual void setupBindings();
+
+    // The table's data source and delegate.
+    int numberOfSections(sdk::TableView&) override;
+    int numberOfRowsInSection(sdk::TableView&, int section) override;
+    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
+    std::optional<std::string> titleForHeaderInSection(sdk::TableView&, int section) override;
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return rowHeight; }
 
 private:
     std::shared_ptr<ZVConfigurationViewModel> viewModel_;
     std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
-    std::shared_ptr<sdk::View> list_;
 };
 
 }  // namespace Zadovov::profile

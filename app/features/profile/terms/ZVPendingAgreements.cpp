@@ -98,8 +98,8 @@ void TermsView::build() {
     titleLabel_->font = sdk::Font::systemFont(20);
     titleLabel_->textAlignment = sdk::TextAlignment::center;
     titleLabel_->textColor = sdk::Color::black();
-    // A long agreement title wraps rather than losing its end.
-    titleLabel_->numberOfLines = 0;
+    // The title keeps to one line; the body scrolls.
+    titleLabel_->numberOfLines = 1;
     acceptButton_ = sdk::Button::make();
     acceptButton_->accessibilityIdentifier = std::string(acceptButtonIdentifier);
     acceptButton_->setTitle(profileText("terms.accept"));

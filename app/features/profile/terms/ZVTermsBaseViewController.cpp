@@ -101,9 +101,10 @@ const std::shared_ptr<sdk::View>& ZVTermsBaseViewController::bottomGradientView(
 void ZVTermsBaseViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->setBackgroundColor(sdk::Color::whiteColor());
+    std::weak_ptr<ZVTermsBaseViewController> weak = std::static_pointer_cast<ZVTermsBaseViewController>(shared_from_this());
+    textView()->delegate = weak;
     addSubviews();
     setupConstraints();
-    std::weak_ptr<ZVTermsBaseViewController> weak = std::static_pointer_cast<ZVTermsBaseViewController>(shared_from_this());
     acceptButton()->addAction(
         [weak](sdk::Control&) {
             if (auto self = weak.lock()) self->didTapButton();
@@ -156,8 +157,9 @@ void ZVTermsBaseViewController::viewWillLayoutSubviews() {
     }
 }
 
-void ZVTermsBaseViewController::scrollViewDidScroll(double contentOffsetY) {
-    if (contentOffsetY != lastContentOffset.y) {
+void ZVTermsBaseViewController::scrollViewDidScroll(sdk::ScrollView& scrollView) {
+    const sdk::Point offset = scrollView.contentOffset();
+    if (offset.y != lastContentOffset.y) {
         std::weak_ptr<ZVTermsBaseViewController> weak =
             std::static_pointer_cast<ZVTermsBaseViewController>(shared_from_this());
         sdk::DispatchQueue::main().async([weak] {
@@ -167,17 +169,18 @@ void ZVTermsBaseViewController::scrollViewDidScroll(double contentOffsetY) {
             }
         });
     }
-    lastContentOffset = sdk::Point{lastContentOffset.x, contentOffsetY};
+    lastContentOffset = offset;
 }
 
-void ZVTermsBaseViewController::scrollViewDidEndDecelerating(double contentOffsetY, double contentHeight) {
+void ZVTermsBaseViewController::scrollViewDidEndDecelerating(sdk::ScrollView& scrollView) {
+    const double offsetY = scrollView.contentOffset().y;
     const double frameHeight = textView()->frame().height();
     std::weak_ptr<ZVTermsBaseViewController> weak = std::static_pointer_cast<ZVTermsBaseViewController>(shared_from_this());
-    if (contentOffsetY == contentHeight - frameHeight) {
+    if (offsetY == scrollView.contentSize().height - frameHeight) {
         sdk::DispatchQueue::main().async([weak] {
             if (auto self = weak.lock()) self->bottomGradientView()->setHidden(true);
         });
-    } else if (contentOffsetY == 0) {
+    } else if (offsetY == 0) {
         sdk::DispatchQueue::main().async([weak] {
             if (auto self = weak.lock()) self->topGradientView()->setHidden(true);
         });

@@ -19,7 +19,7 @@
 
 namespace Zadovov::profile {
 
-class ZVTermsBaseViewController : public ZVViewController, public LoadingState {
+class ZVTermsBaseViewController : public ZVViewController, public LoadingState, public sdk::TextViewDelegate {
 public:
     static constexpr std::string_view acceptButtonIdentifier = "acceptButton";
     static constexpr std::string_view titleIdentifier = "terms.title";
@@ -34,9 +34,10 @@ public:
     // The accept action: nothing here; the screens built on the base replace it.
     virtual void didTapButton() {}
 
-    // The text view's scrolling, as its scroll delegate hears it (offsets in points).
-    void scrollViewDidScroll(double contentOffsetY);
-    void scrollViewDidEndDecelerating(double contentOffsetY, double contentHeight);
+    // The text view's scrolling, as its delegate hears it: scrolling shows both fades, coming to
+    // rest at the very end hides the lower one and at the very top the upper one.
+    void scrollViewDidScroll(sdk::ScrollView& scrollView) override;
+    void scrollViewDidEndDecelerating(sdk::ScrollView& scrollView) override;
 
     // LoadingState.
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }

@@ -187,6 +187,8 @@ void ZVChangePasswordViewController::viewDidLoad() {
                                form->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor(), -24),
                                form->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor(), -24),
                                form->widthAnchor().constraintEqualTo(scrollView->widthAnchor(), 1, -48)});
+    keyboardManager =
+        std::make_unique<ZVKeyboardManager>(scrollView, std::vector<ScreenType>{ScreenType::iPhone4, ScreenType::iPhone5});
     currentPasswordHeight = currentPasswordField->heightAnchor().constraintEqualToConstant(currentPasswordField->idealHeightWithoutError);
     checkNewPasswordHeight = checkNewPasswordField->heightAnchor().constraintEqualToConstant(checkNewPasswordField->idealHeightWithoutError);
     sdk::Constraint::activate({currentPasswordHeight, checkNewPasswordHeight,

@@ -18,6 +18,7 @@
 #include "platform/authentication/session/ZVService.h"
 #include "platform/graphql/clients/GraphQLLoginClients.h"
 #include "platform/uikit/Buttons.h"
+#include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/TextFields.h"
 
 namespace Zadovov {
@@ -84,6 +85,8 @@ public:
     std::shared_ptr<sdk::ScrollView> scrollView;
     // The heights of the current-password and confirmation boxes (with or without their error).
     std::shared_ptr<sdk::Constraint> currentPasswordHeight, checkNewPasswordHeight;
+    // Lifts the form above the keys on the smallest screens; it goes with the screen.
+    std::unique_ptr<ZVKeyboardManager> keyboardManager;
 
     void saveButtonPressed();
     // The password recommendations, in an alert with one action that closes it.

@@ -5,7 +5,9 @@
 
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Screen.h>
 #include <sdk/ui/Window.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/Pixels.h>
 
@@ -203,4 +205,35 @@ TEST_F(ChangePasswordTest, AGatewayAnsweringFalseIsAFailure) {
 }
 
 }  // namespace
+// The screen keeps a keyboard manager over its form: on the smallest phones the keys' room goes
+// under the form and the field being edited comes above them; on a larger phone nothing moves.
+TEST_F(ChangePasswordTest, OnTheSmallestPhonesTheFieldBeingEditedComesAboveTheKeys) {
+    struct Case {
+        const char* name;
+        sdk::Screen::DeviceProfile device;
+        bool managed;
+    } cases[] = {{"four inches", {"small phone", {320, 568}, 2, {20, 0, 0, 0}}, true},
+                 {"compact", sdk::Screen::compactPhone(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::Screen::main().setProfile(c.device);
+        open();
+        window->setFrame({0, 0, c.device.size.width, c.device.size.height});
+        window->layoutIfNeeded();
+        ASSERT_NE(screen->keyboardManager, nullptr);
+        ASSERT_TRUE(screen->checkNewPasswordTextField->becomeFirstResponder());
+        sdk::Keyboard::shared().show(sdk::Keyboard::defaultHeight);
+        const auto keys = sdk::Keyboard::shared().frame();
+        const auto field = screen->checkNewPasswordTextField->convert(screen->checkNewPasswordTextField->bounds(), window);
+        EXPECT_EQ(screen->scrollView->contentInset.bottom, c.managed ? keys.height() : 0);
+        if (c.managed) {
+            EXPECT_LE(field.maxY(), keys.minY());
+        }
+        sdk::Keyboard::shared().hide();
+        EXPECT_EQ(screen->scrollView->contentInset, sdk::EdgeInsets{});
+        window->setRootViewController(nullptr);
+    }
+    sdk::Screen::main().setProfile(sdk::Screen::standardPhone());
+}
+
 }  // namespace Zadovov::test::change_password_test

@@ -5,6 +5,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/TableControls.h"
@@ -22,6 +23,26 @@ TEST(ZVSwitchOption, ShowsTheEntryAndRunsItsChange) {
     EXPECT_TRUE(cell->optionSwitch->isOn());
     EXPECT_EQ(cell->reuseIdentifier(), "ZVSwitchOption");
     EXPECT_TRUE(cell->optionSwitch->toggle());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ZVSwitchOption, TheRowFromItsInterfaceFileHoldsItsTitleAndSwitchInPlace) {
+    ZVSwitchOption::registerNib();
+    auto cell = sdk::Nib::instantiate<ZVSwitchOption>(std::string(ZVSwitchOption::kNibName));
+    ASSERT_NE(cell, nullptr);
+    // Flipping the switch of a row never configured does nothing.
+    EXPECT_TRUE(cell->optionSwitch->toggle());
+    EXPECT_EQ(cell->optionSwitch->superview(), cell->contentView());
+    int changes = 0;
+    cell->configure("Novedades", [] { return false; }, [&] { ++changes; });
+    cell->setFrame(sdk::Rect{0, 0, 375, 50});
+    cell->layoutIfNeeded();
+    const auto content = cell->contentView()->bounds();
+    EXPECT_EQ(cell->optionSwitch->frame(), (sdk::Rect{content.width() - 16 - 51, (content.height() - 31) / 2, 51, 31}));
+    EXPECT_EQ(cell->titleLabel->frame(), (sdk::Rect{16, 0, content.width() - 16 - 51 - 8 - 16, content.height()}));
+    EXPECT_FALSE(cell->optionSwitch->isOn());
+    EXPECT_EQ(cell->selectionStyle, sdk::TableViewCell::SelectionStyle::none);
+    EXPECT_TRUE(sdk::finder::tap(cell->optionSwitch));
     EXPECT_EQ(changes, 1);
 }
 

@@ -9,6 +9,7 @@
 #include <VizDS/IconStandIns.h>
 #include <VizDS/NotebookViews.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/Toolbar.h>
 #include <sdk/ui/TextMeasurement.h>
 
 namespace VizDS::ui {
@@ -130,6 +131,89 @@ void VizTextField::configureTrailingButton(std::shared_ptr<sdk::Button> button) 
     rightView = trailing_;
     rightViewMode = ViewMode::always;
     record("trailingButton");
+}
+
+TextField::TextField(AvailableTheme theme)
+    : input_(std::make_shared<VizTextField>(theme)), title_(std::make_shared<sdk::Label>()),
+      message_(std::make_shared<sdk::Label>()) {
+    const auto appearance = textFieldAppearance();
+    input_->font = appearance.font;
+    input_->textColor = appearance.text;
+    title_->font = appearance.labelFont;
+    title_->textColor = appearance.helperText;
+    message_->font = appearance.helperFont;
+    message_->textColor = appearance.helperText;
+    record("theme " + std::to_string(rawValue(theme)));
+}
+
+std::shared_ptr<TextField> TextField::make(AvailableTheme theme) {
+    auto field = std::make_shared<TextField>(theme);
+    field->placeSubviews();
+    return field;
+}
+
+void TextField::placeSubviews() {
+    if (placed_) return;
+    placed_ = true;
+    addSubview(title_);
+    addSubview(input_);
+    addSubview(message_);
+}
+
+void TextField::configureSize() {
+    invalidateIntrinsicContentSize();
+    record("size");
+}
+
+void TextField::configure(InputType type) {
+    // Numbers come from the phone pad: its digits and the "+" of a telephone's country code.
+    input_->keyboardType = type == InputType::numeric ? sdk::KeyboardType::phonePad : sdk::KeyboardType::defaultType;
+    record(type == InputType::numeric ? "input numeric" : "input text");
+}
+
+void TextField::configureTitle(const std::string& title) {
+    title_->setText(title);
+    input_->placeholder = title;
+    record("title");
+}
+
+void TextField::configureState(FeedbackState state, const std::string& message) {
+    state_ = state;
+    const auto appearance = textFieldAppearance();
+    message_->setText(state == FeedbackState::neutral ? std::string() : message);
+    message_->textColor = state == FeedbackState::error     ? appearance.errorText
+                          : state == FeedbackState::success ? VizColors::success()
+                                                            : appearance.helperText;
+    if (state == FeedbackState::error) input_->setBorder(1, appearance.errorBorder);
+    else input_->setBorder(0, std::nullopt);
+}
+
+void TextField::addDoneButton() {
+    auto bar = std::make_shared<sdk::Toolbar>();
+    std::weak_ptr<VizTextField> weak = input_;
+    bar->setItems({sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::flexibleSpace),
+                   sdk::BarButtonItem::make(
+                       "OK",
+                       [weak] {
+                           if (auto f = weak.lock()) f->endEditing(true);
+                       },
+                       sdk::BarButtonItem::Style::done)});
+    bar->sizeToFit();
+    input_->inputAccessoryView = bar;
+    record("doneButton");
+}
+
+sdk::Size TextField::intrinsicContentSize() const {
+    return {noIntrinsicMetric, titleHeight + gap + inputHeight + gap + messageHeight};
+}
+
+void TextField::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    placeSubviews();
+    const double width = bounds().width();
+    title_->setFrame({0, 0, width, titleHeight});
+    input_->setFrame({0, titleHeight + gap, width, inputHeight});
+    message_->setFrame({0, titleHeight + gap + inputHeight + gap, width, messageHeight});
 }
 
 VizSelect::VizSelect(std::shared_ptr<VizTextField> textField, AvailableTheme theme)

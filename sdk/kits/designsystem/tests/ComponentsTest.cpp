@@ -13,6 +13,7 @@
 #include <sdk/ui/IconGlyphs.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextMeasurement.h>
+#include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Window.h>
 
 namespace components_test {
@@ -602,6 +603,49 @@ TEST(VizDSComponents, ADialogsCustomBodyStandsBetweenTheBodyAndTheButtons) {
     EXPECT_EQ(parts[3]->accessibilityIdentifier, "dialog_primary_button");
     EXPECT_LT(parts[1]->frame().maxY(), progress->frame().minY() + 1);
     EXPECT_LT(progress->frame().maxY(), parts[3]->frame().minY() + 1);
+}
+
+// The form field: its title over its input and its message under it; the message and its colour
+// follow the feedback state, and the "OK" over the keys ends the input's editing.
+TEST(DesignSystemTextField, TitleInputAndMessageStandInTheirRowsAndFollowTheState) {
+    auto field = TextField::make();
+    field->configureSize();
+    field->configure(TextField::InputType::numeric);
+    field->configureTitle("Teléfono celular");
+    field->addDoneButton();
+    EXPECT_EQ(field->intrinsicContentSize().height, 18 + 4 + 48 + 4 + 16);
+    field->setFrame({16, 16, 300, field->intrinsicContentSize().height});
+    field->layoutIfNeeded();
+    EXPECT_EQ(field->titleLabel()->frame(), (sdk::Rect{0, 0, 300, 18}));
+    EXPECT_EQ(field->textField()->frame(), (sdk::Rect{0, 22, 300, 48}));
+    EXPECT_EQ(field->messageLabel()->frame(), (sdk::Rect{0, 74, 300, 16}));
+    EXPECT_EQ(field->titleLabel()->text(), "Teléfono celular");
+    EXPECT_EQ(field->textField()->keyboardType, sdk::KeyboardType::phonePad);
+    struct Case {
+        TextField::FeedbackState state;
+        const char* message;
+        const char* shown;
+    } cases[] = {{TextField::FeedbackState::error, "Entre 10 y 20", "Entre 10 y 20"},
+                 {TextField::FeedbackState::success, "Entre 10 y 20", "Entre 10 y 20"},
+                 {TextField::FeedbackState::neutral, "Entre 10 y 20", ""}};
+    for (const auto& c : cases) {
+        field->configureState(c.state, c.message);
+        EXPECT_EQ(field->state(), c.state);
+        EXPECT_EQ(field->messageLabel()->text(), c.shown);
+        EXPECT_EQ(field->textField()->layer()->borderWidth, c.state == TextField::FeedbackState::error ? 1 : 0);
+    }
+    EXPECT_EQ(field->messageLabel()->textColor, VizDS::textFieldAppearance().helperText);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    auto host = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    host->view()->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(field->textField()->isFirstResponder());
+    auto bar = std::dynamic_pointer_cast<sdk::Toolbar>(field->textField()->inputAccessoryView);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->tapItem("OK"));
+    EXPECT_FALSE(field->textField()->isFirstResponder());
 }
 
 }  // namespace components_test

@@ -1221,10 +1221,15 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         // (the container's inset, and the line fragments' padding of 5 points either side).
         TextStyle s{textView->font, textView->textColor, textView->textAlignment, 0};
         s.fromTop = true;
+        // A text view that scrolls shows its whole content moved by its content offset (the view
+        // clips it to its bounds).
         const auto& inset = textView->textContainerInset;
         const double padding = TextView::lineFragmentPadding;
-        const Rect box{local.x() + inset.left + padding, local.y() + inset.top,
-                       local.width() - inset.left - inset.right - 2 * padding, local.height() - inset.top - inset.bottom};
+        const bool scrolls = textView->isScrollEnabled;
+        const Point offset = scrolls ? textView->contentOffset() : Point{};
+        const double height = scrolls ? std::max(local.height(), textView->contentSize().height) : local.height();
+        const Rect box{local.x() + inset.left + padding - offset.x, local.y() + inset.top - offset.y,
+                       local.width() - inset.left - inset.right - 2 * padding, height - inset.top - inset.bottom};
         const auto attributed = textView->attributedText();
         if (attributed && attributed->length() > 0) {
             const TextAttributes first = attributed->attributes(0);

@@ -234,6 +234,35 @@ TEST(ZVHelpDetailViewController, TheTextTakesThePlaceOfAMissingPicture) {
     }
 }
 
+TEST(ZVHelpDetailViewController, ALongArticleFillsTheScreenUnderItsPictureAndScrollsToItsEnd) {
+    ZVHelpArticle article;
+    article.title = "¿Cómo pago mi factura?";
+    for (int i = 0; i < 40; ++i) article.text.push_back("Paso " + std::to_string(i) + ": entra en la sección de pagos y elige tu factura.");
+    article.imageURL = "https://img.example/pagos.png";
+    auto screen = std::make_shared<ZVHelpDetailViewController>();
+    screen->baseViewModel = std::make_shared<ZVHelpDetailViewModel>(article);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    const auto safe = screen->view()->safeAreaInsets();
+    const auto stack = screen->stackViewArticle->frame();
+    const auto vf = screen->view()->frame();
+    EXPECT_EQ(stack, (sdk::Rect{16, safe.top + 16, vf.width() - 32, vf.height() - safe.bottom - safe.top - 16}));
+    const auto image = screen->articleImage->frame();
+    const auto text = screen->articleTextView->frame();
+    EXPECT_EQ(image.height(), 160);
+    EXPECT_EQ(text.y(), image.maxY() + 12);
+    EXPECT_EQ(text.maxY(), stack.height());
+    // More text than fits: a finger drags it to its end.
+    auto view = screen->articleTextView;
+    const double end = view->contentSize().height - view->bounds().height();
+    ASSERT_GT(end, 0);
+    view->simulateDrag(sdk::Point{0, end});
+    EXPECT_EQ(view->contentOffset().y, end);
+}
+
 TEST(ZVContactViewController, ActionsOpenWhatTheyNameAndShowTheErrorOtherwise) {
     auto& opener = sdk::URLOpener::shared();
     opener.clearRecords();

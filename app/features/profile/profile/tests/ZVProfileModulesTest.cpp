@@ -2,7 +2,10 @@
 // form's keystroke rules, lengths per country, submit rule and update body.
 #include <gtest/gtest.h>
 
+#include <sdk/system/Keyboard.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Screen.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Toolbar.h>
@@ -254,13 +257,13 @@ TEST(ZVContactInformationUpdateViewController, ChecksKeystrokesEnablesSaveAndLea
     EXPECT_EQ(screen->mobilePhone->text(), "1155550002");
     EXPECT_FALSE(screen->submitButton->isEnabled());
     screen->email->setText("ana");
-    EXPECT_TRUE(screen->shouldChangeCharactersIn(*screen->email, {3, 0}, "@"));
+    EXPECT_TRUE(screen->shouldChangeCharactersIn(*screen->email->textField(), {3, 0}, "@"));
     EXPECT_EQ(screen->emailState, FeedbackState::error);
     screen->email->setText("ana@mi.co");
-    screen->shouldChangeCharactersIn(*screen->email, {9, 0}, "m");
+    screen->shouldChangeCharactersIn(*screen->email->textField(), {9, 0}, "m");
     EXPECT_EQ(screen->emailState, FeedbackState::success);
     screen->email->setText("ana@mi.com");
-    screen->textFieldDidEndEditing(*screen->email);
+    screen->textFieldDidEndEditing(*screen->email->textField());
     EXPECT_TRUE(screen->submitButton->isEnabled());
     screen->submitButton->sendActions(sdk::ControlEvent::touchUpInside);
     ASSERT_EQ(edit->sent.size(), 1u);
@@ -283,22 +286,80 @@ TEST(ZVContactInformationUpdateViewController, AValidEmailEnablesSaveOnceHerKeys
         screen->viewWillAppear(false);
         ASSERT_TRUE(screen->email->becomeFirstResponder());
         screen->email->setText("ana@mi.co");
-        screen->shouldChangeCharactersIn(*screen->email, {9, 0}, "m");
+        screen->shouldChangeCharactersIn(*screen->email->textField(), {9, 0}, "m");
         screen->email->setText("ana@mi.com");
         EXPECT_EQ(screen->emailState, FeedbackState::success);
         EXPECT_FALSE(screen->submitButton->isEnabled());
         if (byToolbar) {
-            auto bar = std::dynamic_pointer_cast<sdk::Toolbar>(screen->email->inputAccessoryView);
+            auto bar = std::dynamic_pointer_cast<sdk::Toolbar>(screen->email->textField()->inputAccessoryView);
             ASSERT_NE(bar, nullptr);
             EXPECT_TRUE(bar->tapItem("OK"));
         } else {
             ASSERT_FALSE(screen->view()->gestureRecognizers().empty());
             screen->view()->gestureRecognizers().front()->fire();
         }
-        EXPECT_FALSE(screen->email->isFirstResponder());
+        EXPECT_FALSE(screen->email->textField()->isFirstResponder());
         EXPECT_TRUE(screen->submitButton->isEnabled());
         window->setRootViewController(nullptr);
     }
+}
+
+// On a small phone the keys come up over the form: the screen's keyboard manager leaves room for
+// them under the scroll view's content and the field being edited is lifted above them; when
+// they go, the room goes too. On a large phone the manager leaves the form alone.
+TEST(ZVContactInformationUpdateViewController, TheFieldBeingEditedStaysAboveTheKeysOnASmallPhone) {
+    struct Case {
+        const char* name;
+        sdk::Screen::DeviceProfile device;
+        bool managed;
+    } cases[] = {{"compact", sdk::Screen::compactPhone(), true}, {"standard", sdk::Screen::standardPhone(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::Screen::main().setProfile(c.device);
+        const auto size = c.device.size;
+        auto screen = std::make_shared<ZVContactInformationUpdateViewController>(contactModel("CL", profile(), std::make_shared<FakeEdit>()));
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, size.width, size.height));
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        ASSERT_NE(screen->keyboardManager, nullptr);
+        // The form: the scroll view over the whole screen, its content as large, the fields 32
+        // points apart with 16 at the sides.
+        EXPECT_EQ(screen->scrollView->frame(), (sdk::Rect{0, 0, size.width, size.height}));
+        EXPECT_EQ(screen->contentView->frame().size, (sdk::Size{size.width, size.height}));
+        EXPECT_EQ(screen->mobilePhone->frame().origin, (sdk::Point{16, 16}));
+        EXPECT_EQ(screen->mobilePhone->frame().width(), size.width - 32);
+        EXPECT_EQ(screen->secondaryPhone->frame().y(), screen->mobilePhone->frame().maxY() + 32);
+        EXPECT_EQ(screen->email->frame().y(), screen->secondaryPhone->frame().maxY() + 32);
+        EXPECT_EQ(screen->submitButton->frame().y(), screen->email->frame().maxY() + 32);
+        const double resting = screen->scrollView->contentOffset().y;
+
+        ASSERT_TRUE(screen->email->becomeFirstResponder());
+        sdk::Keyboard::shared().show(sdk::Keyboard::defaultHeight);
+        const sdk::Rect keys = sdk::Keyboard::shared().frame();
+        // The input being edited, the one the keys would cover.
+        const auto input = screen->email->textField();
+        ASSERT_TRUE(input->isFirstResponder());
+        const sdk::Rect field = input->convert(input->bounds(), window);
+        if (c.managed) {
+            EXPECT_EQ(screen->scrollView->contentInset.bottom, keys.height());
+            EXPECT_EQ(screen->scrollView->scrollIndicatorInsets.bottom, keys.height());
+            EXPECT_LE(field.maxY(), keys.minY());
+            EXPECT_GE(field.minY(), navigation->navigationBar()->frame().maxY());
+        } else {
+            EXPECT_EQ(screen->scrollView->contentInset, sdk::EdgeInsets{});
+            EXPECT_LE(field.maxY(), keys.minY());  // the large phone has room for the form
+        }
+        sdk::Keyboard::shared().hide();
+        EXPECT_EQ(screen->scrollView->contentInset, sdk::EdgeInsets{});
+        EXPECT_EQ(screen->scrollView->scrollIndicatorInsets, sdk::EdgeInsets{});
+        if (!c.managed) {
+            EXPECT_EQ(screen->scrollView->contentOffset().y, resting);
+        }
+        window->setRootViewController(nullptr);
+    }
+    sdk::Screen::main().setProfile(sdk::Screen::standardPhone());
 }
 
 }  // namespace Zadovov::profile::zv_profile_modules_test

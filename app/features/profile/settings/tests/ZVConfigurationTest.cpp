@@ -6,11 +6,13 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
 #include "features/profile/settings/ZVConfiguration.h"
 #include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/TableControls.h"
 #include "platform/uikit/testing/PagedShadowProbe.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -151,18 +153,55 @@ TEST_F(ZVConfigurationTest, TheNewVersionNoteShowsOnlyForADifferentRecordedVersi
     EXPECT_FALSE(called);
 }
 
-TEST_F(ZVConfigurationTest, TheScreenListsTheSwitchesAndTheVersion) {
+TEST_F(ZVConfigurationTest, TheScreensTableHoldsASwitchRowAOptionAndATapOnASwitchWritesIt) {
+    ZVSwitchOption::registerNib();
     auto documents = std::make_shared<FakeDocuments>();
     documents->version = "3.0.0";
+    documents->settings = ZVNotificationSettings{false, true};
     auto screen = std::make_shared<ZVConfigurationViewController>();
     screen->baseViewModel = model(documents, true);
-    screen->loadViewIfNeeded();
-    ASSERT_EQ(screen->switches.size(), 3u);
-    EXPECT_EQ(screen->switches[1]->accessibilityIdentifier, "config.news");
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 375, 667));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    // The screen takes its place under the bar on the second pass.
+    screen->view()->setNeedsLayout();
+    window->layoutIfNeeded();
+    auto table = screen->tableView;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->style(), sdk::TableView::Style::grouped);
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRows(0), 1);
+    EXPECT_EQ(table->numberOfRows(1), 2);
+    auto header = std::dynamic_pointer_cast<sdk::TableViewHeaderFooterView>(table->headerView(1));
+    if (header) {
+        EXPECT_EQ(header->textLabel()->text(), "Notificaciones");
+    }
+    // Dequeued switch rows of 50 points, their switches showing the document's values.
+    auto news = std::dynamic_pointer_cast<ZVSwitchOption>(table->cellForRow({1, 0}));
+    auto tracking = std::dynamic_pointer_cast<ZVSwitchOption>(table->cellForRow({1, 1}));
+    ASSERT_NE(news, nullptr);
+    ASSERT_NE(tracking, nullptr);
+    EXPECT_EQ(table->rectForRow({1, 0}).height(), 50);
+    EXPECT_EQ(news->frame().height(), 50);
+    EXPECT_EQ(news->frame().width(), 375);
+    EXPECT_EQ(news->optionSwitch->accessibilityIdentifier, "config.news");
+    EXPECT_FALSE(news->optionSwitch->isOn());
+    EXPECT_TRUE(tracking->optionSwitch->isOn());
+    EXPECT_EQ(news->titleLabel->frame().x(), 16);
+    EXPECT_EQ(news->optionSwitch->frame().maxX(), news->contentView()->bounds().width() - 16);
+    // The table stands under the bar, the version and its note under the table.
+    EXPECT_EQ(table->frame().y(), screen->view()->safeAreaInsets().top);
+    EXPECT_LE(table->frame().maxY(), screen->versionNumberText->frame().y());
     EXPECT_EQ(screen->versionNumberText->text(), "2.1.0");
     EXPECT_FALSE(screen->hasNewVersionText->isHidden());
-    screen->switches[2]->toggle();
-    EXPECT_EQ(documents->updates, (std::vector<std::pair<int, bool>>{{1, false}}));
+    // A finger on the order-tracking switch turns it off; on the news switch turns it on.
+    EXPECT_TRUE(sdk::finder::tap(tracking->optionSwitch));
+    EXPECT_TRUE(sdk::finder::tap(news->optionSwitch));
+    EXPECT_EQ(documents->updates, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
+    EXPECT_FALSE(sdk::UserDefaults::standard().boolean("orderTrackingNotificationEnable"));
+    EXPECT_TRUE(sdk::UserDefaults::standard().boolean("newsNotificationEnable"));
 }
 
 }  // namespace Zadovov::profile::zv_configuration_test

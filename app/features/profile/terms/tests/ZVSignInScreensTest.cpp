@@ -163,31 +163,85 @@ TEST(ZVTermsAndConditionsViewController, ShowsTheDocumentAndAcceptingClosesAndTe
     EXPECT_EQ(host->presentedViewController(), nullptr);
 }
 
-TEST(ZVTermsBaseViewController, FadesFollowTheScrollingAndTheBaseAcceptDoesNothing) {
+TEST(ZVTermsBaseViewController, FadesFollowAFingersDragOfTheTextAndTheBaseAcceptDoesNothing) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 375, 667));
     auto screen = std::make_shared<ZVTermsBaseViewController>();
-    screen->view()->setFrame(sdk::Rect(0, 0, 375, 667));
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
     screen->loadViewIfNeeded();
-    screen->textView()->setFrame(sdk::Rect(5, 80, 365, 500));
+    std::string longText;
+    for (int i = 0; i < 120; ++i) longText += "Cláusula " + std::to_string(i) + ": la consultora acepta las condiciones.\n";
+    screen->titleLabel()->setText("Términos");
+    screen->textView()->setText(longText);
+    window->layoutIfNeeded();
+    screen->view()->setNeedsLayout();
+    window->layoutIfNeeded();
+    // Title, text and button stand where the screen puts them.
+    const auto safe = screen->view()->safeAreaInsets();
+    const auto text = screen->textView()->frame();
+    const auto button = screen->acceptButton()->frame();
+    EXPECT_EQ(screen->titleLabel()->frame().y(), safe.top + 20);
+    EXPECT_EQ(text.x(), 5);
+    EXPECT_EQ(text.width(), 365);
+    EXPECT_EQ(text.y(), screen->titleLabel()->frame().maxY() + 20);
+    EXPECT_EQ(text.maxY(), button.y() - 10);
+    EXPECT_EQ(button.height(), 50);
+    EXPECT_EQ(button.maxY(), 667 - safe.bottom - 20);
+    EXPECT_EQ(screen->bottomGradientView()->frame(), text);
+    EXPECT_EQ(screen->topGradientLayer()->frame().size, text.size);
+    // The text is longer than its view: it scrolls.
+    const double end = screen->textView()->contentSize().height - text.height();
+    ASSERT_GT(end, 0);
     EXPECT_TRUE(screen->topGradientView()->isHidden());
     EXPECT_FALSE(screen->bottomGradientView()->isHidden());
     screen->acceptButton()->sendActions(sdk::ControlEvent::touchUpInside);
-    screen->scrollViewDidScroll(40);
+
+    screen->textView()->simulateDrag(sdk::Point{0, 40});
     sdk::test::drainMainQueue();
     EXPECT_FALSE(screen->topGradientView()->isHidden());
     EXPECT_FALSE(screen->bottomGradientView()->isHidden());
     EXPECT_EQ(screen->lastContentOffset.y, 40);
-    // Half a point short of the end: nothing is hidden.
-    screen->scrollViewDidEndDecelerating(999.5, 1500);
+    // Coming to rest half a point short of the end hides nothing.
+    screen->textView()->simulateDrag(sdk::Point{0, end - 0.5});
     sdk::test::drainMainQueue();
     EXPECT_FALSE(screen->bottomGradientView()->isHidden());
-    screen->scrollViewDidEndDecelerating(1000, 1500);
+    // At the very end the lower fade goes; back at the top the upper one goes.
+    screen->textView()->simulateDrag(sdk::Point{0, end});
     sdk::test::drainMainQueue();
     EXPECT_TRUE(screen->bottomGradientView()->isHidden());
-    screen->scrollViewDidEndDecelerating(0, 1500);
+    EXPECT_FALSE(screen->topGradientView()->isHidden());
+    screen->textView()->simulateDrag(sdk::Point{0, 0});
     sdk::test::drainMainQueue();
     EXPECT_TRUE(screen->topGradientView()->isHidden());
+    EXPECT_FALSE(screen->bottomGradientView()->isHidden());
     EXPECT_EQ(screen->acceptButton()->accessibilityIdentifier, "acceptButton");
     EXPECT_NE(screen->acceptButton()->title(), std::optional<std::string>("terms.accept"));
+}
+
+TEST(TermsViewController, AnAgreementLongerThanTheScreenScrollsUnderItsOneLineTitle) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 375, 667));
+    auto screen = TermsViewController::make(nullptr);
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    std::string body;
+    for (int i = 0; i < 80; ++i) body += "Punto " + std::to_string(i) + " del acuerdo de la consultora con la marca.\n";
+    screen->display("Acuerdo comercial de la consultora independiente con la marca", body);
+    window->layoutIfNeeded();
+    auto view = screen->termsView;
+    const auto title = view->titleLabel()->frame();
+    const auto text = view->bodyTextView()->frame();
+    const auto button = view->acceptButton()->frame();
+    EXPECT_EQ(view->titleLabel()->numberOfLines, 1);
+    EXPECT_EQ(text.y(), title.maxY() + 16);
+    EXPECT_EQ(text.x(), 8);
+    EXPECT_EQ(text.width(), 375 - 16);
+    EXPECT_EQ(text.maxY(), button.y() - 16);
+    EXPECT_EQ(button.x(), 16);
+    const double end = view->bodyTextView()->contentSize().height - text.height();
+    ASSERT_GT(end, 0);
+    view->bodyTextView()->simulateDrag(sdk::Point{0, end});
+    EXPECT_EQ(view->bodyTextView()->contentOffset().y, end);
+    EXPECT_EQ(view->titleLabel()->frame(), title);
 }
 
 TEST(ZVSellingGuidelinesTermViewModel, SendsTheAcceptanceWithItsDateAndAnEmptyUserWhenThereIsNone) {
@@ -330,7 +384,7 @@ TEST(TermsViewController, ShowsTheAgreementAndSpinsWhileAccepting) {
 }
 
 // A title longer than a line wraps inside the screen's width, the body below it.
-TEST(TermsViewController, ALongTitleWrapsWhole) {
+TEST(TermsViewController, ALongTitleKeepsToOneLine) {
     auto model = std::make_shared<TermsViewModel>(std::make_shared<FakeRepository>(), nullptr);
     auto screen = TermsViewController::make(model);
     screen->loadViewIfNeeded();
@@ -341,8 +395,7 @@ TEST(TermsViewController, ALongTitleWrapsWhole) {
     const auto oneLine = title->intrinsicContentSize();
     ASSERT_GT(oneLine.width, 390);  // the title does not fit one line
     EXPECT_LE(title->frame().width(), 390);
-    EXPECT_GE(title->frame().height(), title->sizeThatFits({title->frame().width(), 0}).height);
-    EXPECT_GT(title->frame().height(), oneLine.height);
+    EXPECT_EQ(title->frame().height(), oneLine.height);
     EXPECT_GE(screen->termsView->bodyTextView()->frame().minY(), title->frame().maxY());
 }
 

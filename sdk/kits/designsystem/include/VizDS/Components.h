@@ -148,6 +148,45 @@ private:
     std::shared_ptr<sdk::Button> trailing_;
 };
 
+// The design system's form field: its title over a themed input and, under the input, the
+// message of its feedback state (neutral shows none; success and error their message in their
+// colour, the error also around the input). What is typed goes to `textField()`, whose
+// delegate the screen sets.
+class TextField : public sdk::View, public RecordedSettings {
+public:
+    enum class FeedbackState { neutral, success, error };
+    enum class InputType { text, numeric };
+    static constexpr double titleHeight = 18, inputHeight = 48, messageHeight = 16, gap = 4;
+
+    explicit TextField(AvailableTheme theme = AvailableTheme::onPrimary);
+    static std::shared_ptr<TextField> make(AvailableTheme theme = AvailableTheme::onPrimary);
+    // The field's standard size: as high as its title, input and message.
+    void configureSize();
+    void configure(InputType type);
+    void configureTitle(const std::string& title);
+    void configureState(FeedbackState state, const std::string& message = {});
+    // An "OK" over the keys (after a flexible space, in the done style) ends the field's editing.
+    void addDoneButton();
+    FeedbackState state() const { return state_; }
+    const std::shared_ptr<VizTextField>& textField() const { return input_; }
+    const std::shared_ptr<sdk::Label>& titleLabel() const { return title_; }
+    const std::shared_ptr<sdk::Label>& messageLabel() const { return message_; }
+    const std::string& text() const { return input_->text(); }
+    void setText(std::string text) { input_->setText(std::move(text)); }
+    // Editing the field is editing its input.
+    bool becomeFirstResponder() override { return input_->becomeFirstResponder(); }
+    bool resignFirstResponder() override { return input_->resignFirstResponder(); }
+    sdk::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
+
+private:
+    void placeSubviews();
+    std::shared_ptr<VizTextField> input_;
+    std::shared_ptr<sdk::Label> title_, message_;
+    FeedbackState state_ = FeedbackState::neutral;
+    bool placed_ = false;
+};
+
 // The design system's select: a text field that shows the chosen option, with the arrow that
 // opens the list of options on its trailing end; its label stands in the field while nothing is
 // chosen. A select that takes no touch (user interaction off) is read-only: it only shows.

@@ -54,6 +54,9 @@ public:
     double maximumZoomScale = 1;
     double zoomScale = 1;
     std::weak_ptr<ScrollViewDelegate> delegate;
+    // Who hears the scrolling: `delegate`, or the delegate of a kind of scroll view that has its own
+    // (a text view's).
+    virtual std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return delegate.lock(); }
     std::shared_ptr<RefreshControl> refreshControl() const { return refresh_; }
     void setRefreshControl(std::shared_ptr<RefreshControl> control);
     bool isDragging() const { return dragging_; }
@@ -96,6 +99,12 @@ private:
     std::shared_ptr<RefreshControl> refresh_;
     bool dragging_ = false;
 };
+
+// Scrolls the nearest scroll view holding `view` (the view itself aside) the least that shows the
+// view whole inside the scroll view's visible part less its adjusted content inset, as the phone
+// keeps the text input being edited in sight when its keys come up: a form whose inset leaves
+// room for the keys lifts the field above them. Nothing moves when the view already shows, or no scroll view holds it.
+void keepVisibleInScrollView(View& view);
 
 // Lays out its arranged subviews in a row or column: the layout pass adds the constraints of the
 // arrangement (arranged views are placed by constraints, as the platform's are).

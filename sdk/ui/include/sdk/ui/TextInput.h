@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Text.h>
 
@@ -131,9 +132,9 @@ private:
     Range selection_;
 };
 
-class TextViewDelegate {
+// A text view is a scroll view: its delegate hears the scrolling too.
+class TextViewDelegate : public ScrollViewDelegate {
 public:
-    virtual ~TextViewDelegate() = default;
     virtual bool textViewShouldBeginEditing(TextView&) { return true; }
     virtual void textViewDidBeginEditing(TextView&) {}
     virtual bool textViewShouldEndEditing(TextView&) { return true; }
@@ -145,7 +146,10 @@ public:
     virtual bool shouldInteractWith(TextView&, const std::string& /*url*/, Range /*range*/) { return true; }
 };
 
-class TextView : public View {
+// A scroll view of text: its content is the text as laid out in its width (contentSize), and a
+// drag moves it as any scroll view's content moves (contentOffset, the delegate's scroll calls).
+// With scrolling off it shows the text from its top, as far as its height goes.
+class TextView : public ScrollView {
 public:
     TextView();
     const std::string& text() const { return text_; }
@@ -157,7 +161,6 @@ public:
     TextAlignment textAlignment = TextAlignment::natural;
     bool isEditable = true;
     bool isSelectable = true;
-    bool isScrollEnabled = true;
     EdgeInsets textContainerInset{8, 0, 8, 0};
     // The room each line of the text leaves at either end, inside the container's inset.
     static constexpr double lineFragmentPadding = 5;
@@ -185,8 +188,13 @@ public:
     bool tapLink(const std::string& url);
 
     std::string describedText() const override { return text_; }
+    // The content follows the text as it is laid out in the view's width.
+    void layoutSubviews() override;
+    std::shared_ptr<ScrollViewDelegate> scrollDelegate() const override { return delegate.lock(); }
 
 private:
+    // The content's size: the view's width, and the height of its text wrapped in that width.
+    void updateContentSize();
     std::string text_;
     std::optional<AttributedString> attributed_;
     Range selection_;
