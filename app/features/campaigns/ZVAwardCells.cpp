@@ -197,8 +197,11 @@ void ZVCampaignGoalCell::buildViews() {
     containerView->addSubview(contentImageView);
     titleLabel = label(*containerView, sdk::Font::boldSystemFont(16), sdk::Color::hex("#333333"));
     subTitleLabel = label(*containerView, sdk::Font::systemFont(13), sdk::Color::hex("#777777"));
+    gradientView = std::make_shared<PWXGradientView>();
+    setGradient(*gradientView, ViewGradient::lightGray());
+    containerView->addSubview(gradientView);
     progressView = std::make_shared<PWXProgressView>();
-    progressView->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
+    progressView->setBackgroundColor(sdk::Color::clear());
     containerView->addSubview(progressView);
     progressFill = std::make_shared<sdk::View>();
     progressView->addSubview(progressFill);
@@ -237,6 +240,8 @@ void ZVCampaignGoalCell::layout(double width) {
     subTitleLabel->setFrame(sdk::Rect(x, 32, inner, 18));
     progressView->setFrame(sdk::Rect(x, 56, inner, 8));
     Zadovov::setCornerRadius(*progressView, 4);
+    gradientView->setFrame(progressView->frame());
+    Zadovov::setCornerRadius(*gradientView, gradientView->bounds().height() / 2);
     progressView->updateShape();
     progressFill->setBackgroundColor(progressView->strokeColor().value_or(sdk::Color::clear()));
     progressFill->setFrame(sdk::Rect(0, 0, inner * std::clamp(progressView->progress(), 0.0, 1.0), 8));

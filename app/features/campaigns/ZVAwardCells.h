@@ -14,6 +14,7 @@
 #include <sdk/ui/Lists.h>
 
 #include "features/campaigns/ZVAwardV2ViewModel.h"
+#include "platform/uikit/Gradients.h"
 #include "platform/uikit/ProgressViews.h"
 
 namespace Zadovov {
@@ -61,6 +62,8 @@ public:
     explicit ZVCampaignGoalCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
     std::shared_ptr<sdk::View> grayView, containerView;
     std::shared_ptr<PWXProgressView> progressView;
+    // The bar's light-grey track, under the bar.
+    std::shared_ptr<PWXGradientView> gradientView;
     // The drawn part of the bar: the progress's share of its width, in its stroke colour.
     std::shared_ptr<sdk::View> progressFill;
     std::shared_ptr<sdk::ImageView> goalStatusImageView, contentImageView;

@@ -16,6 +16,8 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
+#include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/SharedCells.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
 namespace Zadovov {
@@ -81,6 +83,66 @@ void ZVComparisonCollectionViewModel::buildMatrix() {
     if (onDataChanged) onDataChanged();
 }
 
+// MARK: Cycle columns
+
+void ZVComparisonCollectionViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    setupCollectionView();
+}
+
+void ZVComparisonCollectionViewController::setupCollectionView() {
+    layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+    layout->itemSize = sdk::Size{kCycleWidth, kRowHeight};
+    layout->minimumInteritemSpacing = 0;
+    layout->minimumLineSpacing = 0;
+    collectionViewReports = std::make_shared<sdk::CollectionView>(view()->bounds(), layout);
+    collectionViewReports->accessibilityIdentifier = "comparison.cycles";
+    collectionViewReports->setBackgroundColor(sdk::Color::whiteColor());
+    // The host scrolls the columns sideways; the rows all stand in the card.
+    collectionViewReports->isScrollEnabled = false;
+    auto me = std::static_pointer_cast<ZVComparisonCollectionViewController>(shared_from_this());
+    collectionViewReports->setDataSource(std::static_pointer_cast<sdk::CollectionViewDataSource>(me));
+    collectionViewReports->setDelegate(std::static_pointer_cast<sdk::CollectionViewDelegate>(me));
+    const std::string cell(ZVReportCellLoadable::nibName);
+    collectionViewReports->registerNib(cell, cell);
+    view()->addSubview(collectionViewReports);
+}
+
+void ZVComparisonCollectionViewController::setItemSize(sdk::Size size) {
+    if (!layout) return;
+    layout->itemSize = size;
+    layout->invalidateLayout();
+}
+
+int ZVComparisonCollectionViewController::numberOfSections(sdk::CollectionView&) {
+    const auto rows = viewModel ? viewModel->matrix.size() : 0;
+    return rows == 0 ? 1 : static_cast<int>(rows);
+}
+
+int ZVComparisonCollectionViewController::numberOfItemsInSection(sdk::CollectionView&, int section) {
+    if (!viewModel || section < 0 || static_cast<std::size_t>(section) >= viewModel->matrix.size()) return 0;
+    // The first cell of a row is its name, in the fixed column beside the cycles.
+    const auto& row = viewModel->matrix[static_cast<std::size_t>(section)];
+    return row.empty() ? 0 : static_cast<int>(row.size() - 1);
+}
+
+std::shared_ptr<sdk::CollectionViewCell> ZVComparisonCollectionViewController::cellForItemAt(sdk::CollectionView& collection,
+                                                                                           const sdk::IndexPath& path) {
+    auto cell = collection.dequeueReusableCell(std::string(ZVReportCellLoadable::nibName), path);
+    const auto r = static_cast<std::size_t>(path.section), c = static_cast<std::size_t>(path.item()) + 1;
+    if (auto* report = dynamic_cast<ZVReportCellLoadable*>(cell.get());
+        report && viewModel && r < viewModel->matrix.size() && c < viewModel->matrix[r].size()) {
+        // The header row holds the cycles' titles.
+        report->loadReport(viewModel->matrix[r][c], r == 0);
+    }
+    if (cell) {
+        cell->accessibilityIdentifier =
+            std::string(ZVComparisonViewController::cellPrefix) + std::to_string(r) + "." + std::to_string(c);
+        cell->setBackgroundColor(r % 2 == 1 ? std::optional(sdk::Color::hex("#FAFAFA")) : std::nullopt);
+    }
+    return cell;
+}
+
 // MARK: Screen
 
 ZVComparisonViewModel::ZVComparisonViewModel() : user(loadStoredUser()) {}
@@ -105,14 +167,13 @@ void ZVComparisonViewController::viewDidLoad() {
     contentTable->setClipsToBounds(true);
     contentTable->isPagingEnabled = true;
     tableContainer->addSubview(contentTable);
-    filterButton = sdk::Button::make();
-    filterButton->accessibilityIdentifier = std::string(filterIdentifier);
-    filterButton->setTitle(localizedForStoredCountry("indicators.filter"));
-    filterButton->setTitleColor(VizDS::VizColors::primary());
+    embedComparisonCollection();
     std::weak_ptr<ZVComparisonViewController> weak = std::static_pointer_cast<ZVComparisonViewController>(shared_from_this());
-    filterButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->showFilter(); },
-                            sdk::ControlEvent::touchUpInside);
-    view()->addSubview(filterButton);
+    filterBarButton = sdk::BarButtonItem::make(localizedForStoredCountry("indicators.filter"), [weak] {
+        if (auto self = weak.lock()) self->showFilter();
+    });
+    filterBarButton->accessibilityIdentifier = std::string(filterIdentifier);
+    filterBarButton->tintColor = VizDS::VizColors::primary();
     collectionViewModel->errorComparison = [weak] { if (auto self = weak.lock()) self->showLoadError(); };
     collectionViewModel->finishLoad = [weak] {
         if (auto self = weak.lock(); self && self->errorView_) self->hideGeneralError();
@@ -127,9 +188,25 @@ void ZVComparisonViewController::viewDidLoad() {
     };
 }
 
+void ZVComparisonViewController::setupButtons() {
+    if (!filterBarButton) return;
+    if (auto container = containerViewController(shared_from_this())) container->navigationItem().rightBarButtonItems = {filterBarButton};
+}
+
+void ZVComparisonViewController::embedComparisonCollection() {
+    collection_ = std::make_shared<ZVComparisonCollectionViewController>();
+    collection_->viewModel = collectionViewModel;
+    addChild(collection_);
+    collection_->view()->setFrame(contentTable->bounds());
+    contentTable->addSubview(collection_->view());
+    collection_->didMoveToParent(shared_from_this());
+}
+
 void ZVComparisonViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     setTitle(localizedForStoredCountry("more.comparison"));
+    setNavigationBarShadowUnlessPaged(*this);
+    setupButtons();
     startLoading();
     auto m = model();
     collectionViewModel->loadComparison(indicatorsStructureInput(m ? m->structureFilter : std::nullopt));
@@ -140,9 +217,8 @@ void ZVComparisonViewController::viewDidLayoutSubviews() {
     if (!tableContainer) return;
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
-    filterButton->setFrame(sdk::Rect(bounds.width() - 136, insets.top + 8, 120, 32));
     const double bottom = contentBottom(*this);
-    tableContainer->setFrame(sdk::Rect(12, insets.top + 48, bounds.width() - 24, std::max(0.0, bottom - insets.top - 60)));
+    tableContainer->setFrame(sdk::Rect(12, insets.top + 12, bounds.width() - 24, std::max(0.0, bottom - insets.top - 24)));
     const auto inside = tableContainer->bounds();
     namesColumn->setFrame(sdk::Rect(0, 0, std::min(kNameWidth, inside.width()), inside.height()));
     contentTable->setFrame(sdk::Rect(namesColumn->frame().maxX(), 0, std::max(0.0, inside.width() - kNameWidth), inside.height()));
@@ -157,17 +233,20 @@ double ZVComparisonViewController::cycleColumnWidth() const {
 
 void ZVComparisonViewController::placeCells() {
     const double width = cycleColumnWidth();
-    std::size_t rows = 0;
+    const std::size_t rows = collectionViewModel->matrix.size();
     for (const auto& cell : cells_) {
-        const auto [r, c] = cellPlaces_.at(cell.get());
-        rows = std::max(rows, r + 1);
-        if (c == 0) {
-            cell->setFrame(sdk::Rect(8, kRowHeight * static_cast<double>(r), kNameWidth - 8, kRowHeight));
-        } else {
-            cell->setFrame(sdk::Rect(width * static_cast<double>(c - 1), kRowHeight * static_cast<double>(r), width, kRowHeight));
+        const auto r = cellPlaces_.at(cell.get()).first;
+        cell->setFrame(sdk::Rect(8, kRowHeight * static_cast<double>(r), kNameWidth - 8, kRowHeight));
+    }
+    const sdk::Size content{width * kZVComparisonSlotCount, kRowHeight * static_cast<double>(rows)};
+    if (collection_) {
+        collection_->view()->setFrame(sdk::Rect(0, 0, content.width, content.height));
+        if (collection_->collectionViewReports) {
+            collection_->collectionViewReports->setFrame(collection_->view()->bounds());
+            collection_->setItemSize({width, kRowHeight});
         }
     }
-    contentTable->setContentSize(sdk::Size{width * kZVComparisonSlotCount, kRowHeight * static_cast<double>(rows)});
+    contentTable->setContentSize(content);
 }
 
 void ZVComparisonViewController::renderMatrix() {
@@ -176,22 +255,23 @@ void ZVComparisonViewController::renderMatrix() {
     cellPlaces_.clear();
     const auto& matrix = collectionViewModel->matrix;
     for (std::size_t r = 0; r < matrix.size(); ++r) {
-        for (std::size_t c = 0; c < matrix[r].size(); ++c) {
-            auto label = std::make_shared<sdk::Label>();
-            label->accessibilityIdentifier = std::string(cellPrefix) + std::to_string(r) + "." + std::to_string(c);
-            const bool header = r == 0 || c == 0;
-            label->font = header ? sdk::Font::boldSystemFont(13) : sdk::Font::systemFont(13);
-            label->textColor = r == 0 ? VizDS::VizColors::primary() : sdk::Color::hex("#333333");
-            label->numberOfLines = 2;
-            label->textAlignment = c == 0 ? sdk::TextAlignment::left : sdk::TextAlignment::center;
-            label->setText(matrix[r][c]);
-            if (r % 2 == 1) label->setBackgroundColor(sdk::Color::hex("#FAFAFA"));
-            (c == 0 ? namesColumn : std::static_pointer_cast<sdk::View>(contentTable))->addSubview(label);
-            cellPlaces_[label.get()] = {r, c};
-            cells_.push_back(label);
-        }
+        if (matrix[r].empty()) continue;
+        auto label = std::make_shared<sdk::Label>();
+        label->accessibilityIdentifier = std::string(cellPrefix) + std::to_string(r) + ".0";
+        label->font = sdk::Font::boldSystemFont(13);
+        label->textColor = sdk::Color::hex("#333333");
+        label->numberOfLines = 2;
+        label->setText(matrix[r][0]);
+        if (r % 2 == 1) label->setBackgroundColor(sdk::Color::hex("#FAFAFA"));
+        namesColumn->addSubview(label);
+        cellPlaces_[label.get()] = {r, 0};
+        cells_.push_back(label);
     }
     placeCells();
+    if (collection_ && collection_->collectionViewReports) {
+        collection_->collectionViewReports->reloadData();
+        collection_->collectionViewReports->layoutIfNeeded();
+    }
 }
 
 void ZVComparisonViewController::showLoadError() {

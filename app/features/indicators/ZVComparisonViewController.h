@@ -15,11 +15,13 @@
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Lists.h>
 
 #include "features/indicators/ZVComparisonMatrix.h"
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
@@ -54,6 +56,26 @@ private:
     ZVComparisonSlots slots_;
 };
 
+// The cycle columns of the matrix: one section per row, one report text cell per cycle (the
+// shared cell of the report grids), the header row as headings.
+class ZVComparisonCollectionViewController final : public ZVViewController,
+                                                   public sdk::CollectionViewDataSource,
+                                                   public sdk::CollectionViewDelegate {
+public:
+    std::shared_ptr<sdk::CollectionView> collectionViewReports;
+    std::shared_ptr<sdk::CollectionViewFlowLayout> layout;
+    std::shared_ptr<ZVComparisonCollectionViewModel> viewModel;
+
+    void viewDidLoad() override;
+    void setupCollectionView();
+    // One cell of a cycle column this wide and that tall.
+    void setItemSize(sdk::Size size);
+
+    int numberOfSections(sdk::CollectionView&) override;
+    int numberOfItemsInSection(sdk::CollectionView&, int section) override;
+    std::shared_ptr<sdk::CollectionViewCell> cellForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override;
+};
+
 class ZVComparisonViewModel final : public ZVViewModel {
 public:
     ZVComparisonViewModel();
@@ -63,6 +85,7 @@ public:
 };
 
 class ZVComparisonViewController final : public ZVViewController,
+                                         public ContainerSetupButtonsProtocol,
                                          public LoadingState,
                                          public ZVCanShowGeneralError,
                                          public ZVFilterV2ViewModelDelegate {
@@ -78,6 +101,10 @@ public:
     void viewDidLayoutSubviews() override;
     void retryComparison();
     void showFilter();
+    // The filter button goes into the navigation bar of the container showing the screen, or
+    // of the screen itself when it stands alone.
+    void setupButtons() override;
+    std::shared_ptr<sdk::BarButtonItem> filterBarButton;
     void filterViewModel(ZVFilterV2ViewModel& viewModel, const std::vector<std::shared_ptr<Filter>>& didApply,
                          const std::optional<StructureFilter>& structure) override;
 
@@ -92,23 +119,26 @@ public:
     void setErrorView(std::shared_ptr<ZVErrorView> view) override { errorView_ = std::move(view); }
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
 
-    // Shows the view model's matrix: the names column fixed at the left, the cycle columns in the
-    // sideways scroll beside it, each as wide as a whole share of the visible width.
+    // Shows the view model's matrix: the names column fixed at the left, the cycle columns (the
+    // embedded collection) in the sideways scroll beside it, each as wide as a whole share of the
+    // visible width.
     void renderMatrix();
     double cycleColumnWidth() const;
     std::shared_ptr<sdk::View> namesView() const { return namesColumn; }
     std::shared_ptr<sdk::ScrollView> cyclesView() const { return contentTable; }
+    const std::shared_ptr<ZVComparisonCollectionViewController>& comparisonCollectionVC() const { return collection_; }
 
 private:
     void showLoadError();
     void placeCells();
+    void embedComparisonCollection();
     std::shared_ptr<ZVComparisonViewModel> model() const { return viewModel<ZVComparisonViewModel>(); }
 
     std::shared_ptr<sdk::View> tableContainer;
     std::shared_ptr<sdk::ScrollView> contentTable;
     std::shared_ptr<sdk::View> namesColumn;
     std::map<const sdk::View*, std::pair<std::size_t, std::size_t>> cellPlaces_;
-    std::shared_ptr<sdk::Button> filterButton;
+    std::shared_ptr<ZVComparisonCollectionViewController> collection_;
     std::vector<std::shared_ptr<sdk::View>> cells_;
     std::shared_ptr<LoadingView> loadingView_;
     std::shared_ptr<ZVErrorView> errorView_;

@@ -6,9 +6,11 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
 
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/Gradients.h"
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ProgressViews.h"
@@ -167,6 +169,8 @@ public:
     std::shared_ptr<sdk::View> shadowView;
     std::shared_ptr<sdk::Label> titleLabel, descriptionLabel, situationLabel;
     std::shared_ptr<sdk::ImageView> statusImageView;
+    // The light-grey track under the rank's progress bar.
+    std::shared_ptr<sdk::View> gradiendView;
     std::shared_ptr<PWXProgressView> progressView;
 
     void fill(const IndicatorsRulesCellType& row, double width) {
@@ -181,6 +185,8 @@ public:
             situationLabel = label(13, false);
             statusImageView = std::make_shared<sdk::ImageView>();
             shadowView->addSubview(statusImageView);
+            gradiendView = std::make_shared<sdk::View>();
+            shadowView->addSubview(gradiendView);
             progressView = std::make_shared<PWXProgressView>();
             shadowView->addSubview(progressView);
         }
@@ -192,6 +198,7 @@ public:
         const double inner = width - 56;
         statusImageView->setHidden(row.kind != K::ruleCell);
         progressView->setHidden(row.kind != K::rankCell);
+        gradiendView->setHidden(row.kind != K::rankCell);
         descriptionLabel->setHidden(false);
         situationLabel->setHidden(false);
         titleLabel->setFrame(sdk::Rect(16, 10, inner - 32, 22));
@@ -220,7 +227,8 @@ public:
                 descriptionLabel->setText(row.requirement->currentStatus);
                 situationLabel->setHidden(true);
                 progressView->setFrame(sdk::Rect(16, 76, inner, 8));
-                progressView->setBackgroundColor(sdk::Color::hex("#EEEEEE"));
+                progressView->setBackgroundColor(sdk::Color::clear());
+                applyGradient();
                 progressView->setStrokeColor(userLevel::color(rankLevelType(row.text)));
                 progressView->setProgress(row.requirement->completion);
                 break;
@@ -231,6 +239,12 @@ public:
                 situationLabel->setHidden(true);
                 break;
         }
+    }
+    // The track takes the bar's place, light grey and rounded at its ends.
+    void applyGradient() {
+        gradiendView->setFrame(progressView->frame());
+        setGradient(*gradiendView, ViewGradient::lightGray());
+        Zadovov::setCornerRadius(*gradiendView, gradiendView->frame().height() / 2);
     }
     static double height(const IndicatorsRulesCellType& row) {
         using K = IndicatorsRulesCellType::Kind;
@@ -296,6 +310,7 @@ void ZVIndicatorsRulesViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = std::string(screenIdentifier);
     view()->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
     setTitle(text("award-title"));
     tableView_ = std::make_shared<sdk::TableView>(view()->bounds());
     tableView_->estimatedRowHeight = 250;

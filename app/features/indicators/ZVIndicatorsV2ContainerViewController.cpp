@@ -16,6 +16,7 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/LayoutExtensions.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
 namespace Zadovov {
@@ -165,13 +166,11 @@ void ZVIndicatorsV2ContainerViewController::viewDidLoad() {
     container = std::make_shared<sdk::View>();
     root->addSubview(container);
     if (countryType == ZVCountryType::peru) {
-        filterButton = sdk::Button::make();
-        filterButton->accessibilityIdentifier = std::string(filterIdentifier);
-        filterButton->setTitle(text("indicators.filter"));
-        filterButton->setTitleColor(VizDS::VizColors::primary());
-        filterButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->didTouchFilter(); },
-                                sdk::ControlEvent::touchUpInside);
-        root->addSubview(filterButton);
+        barButtonFilter = sdk::BarButtonItem::make(text("indicators.filter"), [weak] {
+            if (auto self = weak.lock()) self->didTouchFilter();
+        });
+        barButtonFilter->accessibilityIdentifier = std::string(filterIdentifier);
+        barButtonFilter->tintColor = VizDS::VizColors::primary();
     }
     // Opened by its scene alone (the side menu's option), it shows the signed-in user's own.
     if (!model()) {
@@ -190,10 +189,6 @@ void ZVIndicatorsV2ContainerViewController::viewDidLayoutSubviews() {
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
     double top = insets.top;
-    if (filterButton) {
-        filterButton->setFrame(sdk::Rect(bounds.width() - 136, top + 4, 120, 32));
-        top += 36;
-    }
     previousCycleButton->setFrame(sdk::Rect(16, top + 8, 48, 40));
     nextCycleButton->setFrame(sdk::Rect(bounds.width() - 64, top + 8, 48, 40));
     cycleLabel->setFrame(sdk::Rect(72, top + 8, bounds.width() - 144, 40));
@@ -207,6 +202,13 @@ void ZVIndicatorsV2ContainerViewController::viewDidLayoutSubviews() {
 void ZVIndicatorsV2ContainerViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     if (auto m = model()) setTitle(m->title);
+    setNavigationBarShadowUnlessPaged(*this);
+    setupButtons();
+}
+
+void ZVIndicatorsV2ContainerViewController::setupButtons() {
+    if (!barButtonFilter) return;
+    if (auto container = containerViewController(shared_from_this())) container->navigationItem().rightBarButtonItems = {barButtonFilter};
 }
 
 void ZVIndicatorsV2ContainerViewController::viewWillDisappear(bool animated) {

@@ -17,6 +17,7 @@
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/rest/clients/ZVRequestFilter.h"
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/filters/ZVFilterV2ViewModel.h"
@@ -55,6 +56,7 @@ private:
 };
 
 class ZVIndicatorsV2ContainerViewController final : public ZVViewController,
+                                                    public ContainerSetupButtonsProtocol,
                                                     public ZVCanShowGeneralError,
                                                     public ZVFilterV2ViewModelDelegate {
 public:
@@ -80,6 +82,10 @@ public:
     void previousCycleButtonPressed();
     void nextCycleButtonPressed();
     void didTouchFilter();
+    // In Peru, the filter button goes into the navigation bar of the container showing the
+    // screen, or of the screen itself when it stands alone.
+    void setupButtons() override;
+    std::shared_ptr<sdk::BarButtonItem> barButtonFilter;
     void filterViewModel(ZVFilterV2ViewModel& viewModel, const std::vector<std::shared_ptr<Filter>>& didApply,
                          const std::optional<StructureFilter>& structure) override;
 
@@ -91,7 +97,7 @@ public:
         makeIndicatorsModel;
 
     std::shared_ptr<sdk::View> container;
-    std::shared_ptr<sdk::Button> previousCycleButton, nextCycleButton, filterButton;
+    std::shared_ptr<sdk::Button> previousCycleButton, nextCycleButton;
     std::shared_ptr<sdk::Label> cycleLabel;
     ZVCountryType countryType = ZVCountryType::none;
     std::shared_ptr<ZVCycle> changeCycle;

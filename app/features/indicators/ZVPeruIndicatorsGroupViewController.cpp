@@ -8,6 +8,7 @@
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/SharedCells.h"
 
 namespace Zadovov {
 
@@ -22,25 +23,6 @@ std::shared_ptr<ZVIndicatorPersonCellViewModel> ZVPeruIndicatorsGroupViewModel::
     return std::make_shared<ZVIndicatorPersonCellViewModel>(ZVUser());
 }
 
-void ZVPersonIndicatorTableViewCell::load(const std::shared_ptr<ZVIndicatorPersonCellViewModel>& model) {
-    viewModel = model;
-    if (!nameLabel) {
-        nameLabel = std::make_shared<sdk::Label>();
-        nameLabel->font = sdk::Font::boldSystemFont(16);
-        contentView()->addSubview(nameLabel);
-        codeLabel = std::make_shared<sdk::Label>();
-        codeLabel->font = sdk::Font::systemFont(13);
-        codeLabel->textColor = sdk::Color::hex("#777777");
-        contentView()->addSubview(codeLabel);
-    }
-    accessoryType = AccessoryType::disclosureIndicator;
-    const double width = bounds().width() > 0 ? bounds().width() : 375;
-    nameLabel->setFrame(sdk::Rect(20, 16, width - 60, 22));
-    codeLabel->setFrame(sdk::Rect(20, 42, width - 60, 18));
-    nameLabel->setText(model ? model->user.name.value_or("") : std::string());
-    codeLabel->setText(model ? std::to_string(model->user.code) : std::string());
-}
-
 class ZVPeruIndicatorsGroupViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
 public:
     explicit Table(std::weak_ptr<ZVPeruIndicatorsGroupViewController> owner) : owner_(std::move(owner)) {}
@@ -49,12 +31,16 @@ public:
         return owner && owner->viewModel ? static_cast<int>(owner->viewModel->cellViewModels.size()) : 0;
     }
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& path) override {
-        auto cell = table.dequeueReusableCell("ZVPersonIndicatorTableViewCell", path);
-        auto person = std::dynamic_pointer_cast<ZVPersonIndicatorTableViewCell>(cell);
+        auto cell = table.dequeueReusableCell(std::string(ZVPersonCellLoadable::nibName), path);
+        auto* person = dynamic_cast<ZVPersonCellLoadable*>(cell.get());
+        if (!person) return std::make_shared<sdk::TableViewCell>();
         auto owner = owner_.lock();
-        if (!person) return cell;
-        person->accessibilityIdentifier = "peruIndicatorsGroup.row." + std::to_string(path.row);
-        person->load(owner && owner->viewModel ? owner->viewModel->cellViewModel(static_cast<std::size_t>(path.row)) : nullptr);
+        auto model = owner && owner->viewModel ? owner->viewModel->cellViewModel(static_cast<std::size_t>(path.row)) : nullptr;
+        person->loadPerson(model ? model->user : ZVUser(), model && model->isSelected);
+        // The indicator's people show no level line.
+        person->setLabelTitleHeight(0);
+        // The list's own name for the row, over the one the member row gives itself.
+        cell->accessibilityIdentifier = "peruIndicatorsGroup.row." + std::to_string(path.row);
         return cell;
     }
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return rowHeight; }
@@ -75,7 +61,7 @@ void ZVPeruIndicatorsGroupViewController::viewDidLoad() {
     const auto bounds = view()->bounds();
     tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(0, 0, bounds.width(), bounds.height()));
     tableView_->estimatedRowHeight = 100;
-    tableView_->registerCell<ZVPersonIndicatorTableViewCell>("ZVPersonIndicatorTableViewCell");
+    tableView_->registerNib(std::string(ZVPersonCellLoadable::nibName), std::string(ZVPersonCellLoadable::nibName));
     table_ = std::make_shared<Table>(std::static_pointer_cast<ZVPeruIndicatorsGroupViewController>(shared_from_this()));
     tableView_->setDataSource(table_);
     tableView_->setDelegate(table_);

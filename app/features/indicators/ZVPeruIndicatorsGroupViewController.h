@@ -18,7 +18,7 @@
 
 namespace Zadovov {
 
-// One person of the list.
+// One person of the list: the member row of the team area shows her.
 class ZVIndicatorPersonCellViewModel final : public ZVViewModel {
 public:
     explicit ZVIndicatorPersonCellViewModel(ZVUser user) : user(std::move(user)) {}
@@ -33,14 +33,6 @@ public:
     void setPersons(const std::optional<std::vector<ZVPeruIndicatorsModelPerson>>& persons);
     // The row's view model; past the end a new one around an empty user (not kept).
     std::shared_ptr<ZVIndicatorPersonCellViewModel> cellViewModel(std::size_t row) const;
-};
-
-class ZVPersonIndicatorTableViewCell final : public sdk::TableViewCell {
-public:
-    using sdk::TableViewCell::TableViewCell;
-    std::shared_ptr<sdk::Label> nameLabel, codeLabel;
-    std::weak_ptr<ZVIndicatorPersonCellViewModel> viewModel;
-    void load(const std::shared_ptr<ZVIndicatorPersonCellViewModel>& model);
 };
 
 class ZVPeruIndicatorsGroupViewController final : public ZVViewController, public LoadingState {

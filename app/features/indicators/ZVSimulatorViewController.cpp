@@ -12,6 +12,7 @@
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/TextFormatting.h"
 #include "platform/uikit/ViewExtensions.h"
+#include "platform/uikit/PagedContainer.h"
 
 namespace Zadovov {
 
@@ -142,6 +143,11 @@ std::shared_ptr<ZVSimulatorViewModel> ZVSimulatorViewController::viewModel() {
         if (!viewModel_) viewModel_ = std::make_shared<ZVSimulatorViewModel>();
     }
     return viewModel_;
+}
+
+void ZVSimulatorViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVSimulatorViewController::viewDidLoad() {

@@ -65,6 +65,7 @@ public:
     static constexpr std::string_view screenIdentifier = "simulator.screen";
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     std::shared_ptr<ZVSimulatorViewModel> viewModel();
 

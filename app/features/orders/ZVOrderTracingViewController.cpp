@@ -2,6 +2,7 @@
 #include "features/orders/ZVOrderTracingViewController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Containers.h>
@@ -16,6 +17,7 @@ namespace Zadovov {
 namespace {
 constexpr double kRowHeight = 70;
 constexpr double kHeaderHeight = 250;
+constexpr double kMargin = 12;
 
 std::shared_ptr<sdk::Label> addLabel(const std::shared_ptr<sdk::View>& parent, sdk::Rect frame, std::string text = {},
                                      double size = 14) {
@@ -131,8 +133,19 @@ public:
         auto model = viewModel();
         const auto row = static_cast<std::size_t>(indexPath.row);
         if (!model || row >= model->listCell.size()) return std::make_shared<sdk::TableViewCell>();
-        const auto& entry = model->listCell[row];
-        const std::string identifier = model->cellIdentifier(row);
+        auto cell = dequeue(table, *model, indexPath);
+        cell->accessibilityIdentifier = std::string(OrderTracingIdentifiers::row) + std::to_string(row);
+        return cell;
+    }
+    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return kRowHeight; }
+
+private:
+    // The row's cell of its kind, filled from its view model.
+    static std::shared_ptr<sdk::TableViewCell> dequeue(sdk::TableView& table, const ZVOrderTracingViewModel& model,
+                                                       const sdk::IndexPath& indexPath) {
+        const auto row = static_cast<std::size_t>(indexPath.row);
+        const auto& entry = model.listCell[row];
+        const std::string identifier = model.cellIdentifier(row);
         switch (entry.kind) {
         case TracingCellType::Kind::titleCell: {
             auto cell = table.dequeueReusableCell<ZVOrderTracingTitleCell>(identifier, indexPath);
@@ -142,21 +155,18 @@ public:
         case TracingCellType::Kind::tracingDeliveredCell: {
             auto cell = table.dequeueReusableCell<ZVOrderTracingDeliveredCell>(identifier, indexPath);
             cell->load(std::dynamic_pointer_cast<ZVOrderTracingCellViewModel>(entry.viewModel));
-            placeInTimeline(*cell, *model, row);
+            placeInTimeline(*cell, model, row);
             return cell;
         }
         case TracingCellType::Kind::tracingCell: {
             auto cell = table.dequeueReusableCell<ZVOrderTracingCell>(identifier, indexPath);
             cell->load(std::dynamic_pointer_cast<ZVOrderTracingCellViewModel>(entry.viewModel));
-            placeInTimeline(*cell, *model, row);
+            placeInTimeline(*cell, model, row);
             return cell;
         }
         }
         return std::make_shared<sdk::TableViewCell>();
     }
-    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return kRowHeight; }
-
-private:
     // An event row is first when the row above it is no event row, last when none follows it.
     static void placeInTimeline(ZVOrderTracingCell& cell, const ZVOrderTracingViewModel& model, std::size_t row) {
         auto isEvent = [&](std::size_t index) {
@@ -177,38 +187,52 @@ void ZVOrderTracingViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = std::string(OrderTracingIdentifiers::screen);
     view()->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
+    scrollView = std::make_shared<sdk::ScrollView>(view()->bounds());
+    scrollView->accessibilityIdentifier = std::string(OrderTracingIdentifiers::scroll);
+    scrollView->alwaysBounceVertical = true;
+    view()->addSubview(scrollView);
+    content = sdk::View::make();
+    scrollView->addSubview(content);
     setupHeader();
     setupTableView();
     if (auto model = this->template viewModel<ZVOrderTracingViewModel>()) {
         std::weak_ptr<ZVOrderTracingViewController> weak =
             std::static_pointer_cast<ZVOrderTracingViewController>(shared_from_this());
         model->didLoad = [weak] {
-            if (auto self = weak.lock()) self->tableView_->reloadData();
+            if (auto self = weak.lock()) self->reloadRows();
         };
         model->loadCells();
-        const double rows = static_cast<double>(model->listCell.size());
-        auto frame = tableView_->frame();
-        frame.size.height = rows * kRowHeight;
-        tableView_->setFrame(frame);
     }
     setTitle(localized("order_tracing.title"));
 }
 
 void ZVOrderTracingViewController::viewDidAppear(bool animated) {
     ZVViewController::viewDidAppear(animated);
+    reloadRows();
+}
+
+void ZVOrderTracingViewController::reloadRows() {
     tableView_->reloadData();
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
 }
 
 void ZVOrderTracingViewController::viewDidLayoutSubviews() {
     ZVViewController::viewDidLayoutSubviews();
-    if (!tableView_ || !orderDetailContainer) return;
-    const double top = view()->safeAreaInsets().top;
-    auto header = orderDetailContainer->frame();
-    header.origin.y = top + 12;
-    orderDetailContainer->setFrame(header);
+    if (!tableView_ || !orderDetailContainer || !scrollView) return;
+    const auto bounds = view()->bounds();
+    scrollView->setFrame(bounds);
+    const double width = bounds.width();
+    orderDetailContainer->setFrame({kMargin, kMargin, width - 2 * kMargin, kHeaderHeight});
     auto table = tableView_->frame();
-    table.origin.y = top + kHeaderHeight + 24;
+    table = {kMargin, orderDetailContainer->frame().maxY() + kMargin, width - 2 * kMargin, table.height()};
     tableView_->setFrame(table);
+    // The table takes the height of its rows; the scroll view carries the header and the rows.
+    table.size.height = tableView_->intrinsicContentSize().height;
+    tableView_->setFrame(table);
+    const sdk::Size size{width, table.maxY() + kMargin};
+    content->setFrame({0, 0, size.width, size.height});
+    scrollView->setContentSize(size);
 }
 
 void ZVOrderTracingViewController::setupHeader() {
@@ -217,7 +241,7 @@ void ZVOrderTracingViewController::setupHeader() {
     orderDetailContainer->setFrame({12, 12, width - 24, kHeaderHeight});
     orderDetailContainer->setBackgroundColor(sdk::Color::whiteColor());
     addShadow(*orderDetailContainer, 5);
-    view()->addSubview(orderDetailContainer);
+    content->addSubview(orderDetailContainer);
     const double w = width - 56;
     orderNumberLabel = addLabel(orderDetailContainer, {16, 12, w, 22}, {}, 17);
     arrivalDateTitleLabel = addLabel(orderDetailContainer, {16, 40, w / 2, 18}, localized("order_arrival_date_title"));
@@ -262,7 +286,10 @@ void ZVOrderTracingViewController::setupHeader() {
 
 void ZVOrderTracingViewController::setupTableView() {
     const double width = view()->bounds().width();
-    tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(12, kHeaderHeight + 24, width - 24, 0));
+    tableView_ = std::make_shared<SelfSizedTableView>(sdk::Rect(kMargin, kHeaderHeight + 2 * kMargin, width - 2 * kMargin, 0));
+    // The table never scrolls by itself: capped at the screen's height, the rows below the cap
+    // could never be reached, so it grows with every event and the screen's scroll view moves it.
+    tableView_->maxHeight = std::numeric_limits<double>::infinity();
     tableView_->accessibilityIdentifier = std::string(OrderTracingIdentifiers::table);
     tableView_->estimatedRowHeight = kRowHeight;
     tableView_->isScrollEnabled = false;
@@ -274,7 +301,7 @@ void ZVOrderTracingViewController::setupTableView() {
     tableView_->setDataSource(table_);
     tableView_->setDelegate(table_);
     addShadow(*tableView_, 5);
-    view()->addSubview(tableView_);
+    content->addSubview(tableView_);
 }
 
 void ZVOrderTracingViewController::downloadOrder() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -12,13 +13,16 @@
 #include "features/orders/ZVOrderTracingViewModel.h"
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/LoadingView.h"
+#include "platform/uikit/TableControls.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
 
 namespace OrderTracingIdentifiers {
 inline constexpr std::string_view screen = "orderTracingScreen";
+inline constexpr std::string_view scroll = "orderTracing.scroll";
 inline constexpr std::string_view table = "orderTracing.table";
+inline constexpr std::string_view row = "orderTracing.row.";  // followed by the row's index
 inline constexpr std::string_view download = "orderTracing.download";
 }  // namespace OrderTracingIdentifiers
 
@@ -62,30 +66,34 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    // Keeps the header card and the rows below the navigation bar.
+    // The header card and, under it, the table as tall as its rows, one content that the
+    // screen's scroll view moves as a whole.
     void viewDidLayoutSubviews() override;
     void downloadOrder();
 
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
-    const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<SelfSizedTableView>& tableView() const { return tableView_; }
 
     std::shared_ptr<sdk::Label> arrivalDateLabel, arrivalDateTitleLabel, orderNumberLabel, guideTitleLabel, guideNumberLabel,
         bulkNumberTitleLabel, bulkNumberLabel, transporterTitleLabel, transporterLabel, addressTitleLabel, addressLabel;
-    std::shared_ptr<sdk::View> orderDetailContainer;
+    std::shared_ptr<sdk::View> orderDetailContainer, content;
+    std::shared_ptr<sdk::ScrollView> scrollView;
     std::shared_ptr<sdk::Button> downloadButton;
 
 private:
     class Table;
     void setupHeader();
     void setupTableView();
+    // Reloads the rows and lays the content out again at the table's new height.
+    void reloadRows();
     void showDownloadSuccess();
     void showDownloadError();
     void showAlert(const std::string& title, const std::string& message);
 
     std::shared_ptr<SmallLoadingView> loadingView_ = SmallLoadingView::make();
     std::shared_ptr<Table> table_;
-    std::shared_ptr<sdk::TableView> tableView_;
+    std::shared_ptr<SelfSizedTableView> tableView_;
 };
 
 // Pushes the tracing screen of `order` on the navigation of `from`.

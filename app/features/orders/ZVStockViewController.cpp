@@ -7,6 +7,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/AlertExtensions.h"
 #include "platform/uikit/Composer.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -166,10 +167,16 @@ void ZVStockViewController::viewDidLoad() {
     viewModel->onSelectedProductQuantityChanged = [weak](const std::optional<std::string>& quantity) {
         if (auto self = weak.lock()) self->textFieldProductCount->setText(quantity.value_or(""));
     };
+    viewModel->onKeyboardWillShow = [weak](sdk::Rect) {
+        if (auto self = weak.lock()) self->moveForm(keyboardContainerTop, keyboardButtonBottom);
+    };
+    viewModel->onKeyboardWillHide = [weak] {
+        if (auto self = weak.lock()) self->moveForm(0, restingButtonBottom);
+    };
     viewModel->loadBusinessModels();
 
     auto tap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
-        if (auto self = weak.lock()) self->view()->endEditing(true);
+        if (auto self = weak.lock()) dismissKeyboard(*self);
     });
     tap->cancelsTouchesInView = false;
     view()->addGestureRecognizer(tap);
@@ -185,8 +192,21 @@ void ZVStockViewController::viewDidLayoutSubviews() {
     if (!container_) return;
     const auto bounds = view()->bounds();
     const double top = view()->safeAreaInsets().top;
+    const double bottom = bounds.height() - view()->safeAreaInsets().bottom;
     container_->setFrame({16, top + 16 + containerViewTopConstraint, bounds.width() - 32, 290});
-    buttonVerify->setFrame({16, top + 330 + containerViewTopConstraint, bounds.width() - 32, 48});
+    buttonVerify->setFrame({16, bottom - buttonConsultBottomConstraint - 48, bounds.width() - 32, 48});
+}
+
+void ZVStockViewController::moveForm(double containerTop, double buttonBottom) {
+    containerViewTopConstraint = containerTop;
+    buttonConsultBottomConstraint = buttonBottom;
+    std::weak_ptr<sdk::View> root = view();
+    sdk::View::animate(keyboardAnimationDuration, [root] {
+        if (auto view = root.lock()) {
+            view->setNeedsLayout();
+            view->layoutIfNeeded();
+        }
+    });
 }
 
 void ZVStockViewController::doneToolBar() {
@@ -253,14 +273,27 @@ void ZVStockInformationViewController::viewDidLoad() {
     view()->addSubview(card);
     auto title = addLabel(card, {16, 16, 280, 22}, 17, sdk::Font::Weight::bold);
     title->setText(localized("stock.title"));
-    labelName = addLabel(card, {16, 50, 280, 44}, 15, sdk::Font::Weight::medium);
+    imageViewProduct = sdk::View::make<sdk::ImageView>();
+    imageViewProduct->setFrame({16, 50, 64, 64});
+    imageViewProduct->contentMode = sdk::ContentMode::scaleAspectFit;
+    imageViewProduct->setImageNamed(std::string(productImageName));
+    card->addSubview(imageViewProduct);
+    activityIndicatorImageProduct = sdk::View::make<sdk::ActivityIndicatorView>();
+    activityIndicatorImageProduct->setFrame({38, 72, 20, 20});
+    card->addSubview(activityIndicatorImageProduct);
+    labelName = addLabel(card, {92, 50, 172, 44}, 15, sdk::Font::Weight::medium);
     labelName->numberOfLines = 2;
-    messageLabel = addLabel(card, {16, 98, 280, 44}, 14);
+    imageViewAvailability = sdk::View::make<sdk::ImageView>();
+    imageViewAvailability->setFrame({272, 60, 24, 24});
+    imageViewAvailability->contentMode = sdk::ContentMode::scaleAspectFit;
+    imageViewAvailability->setImageNamed(std::string(availabilityImageName));
+    card->addSubview(imageViewAvailability);
+    messageLabel = addLabel(card, {16, 122, 280, 44}, 14);
     messageLabel->numberOfLines = 2;
     closeButton = sdk::Button::make();
     closeButton->accessibilityIdentifier = std::string(StockIdentifiers::close);
     closeButton->setTitle(localized("stock.close"));
-    closeButton->setFrame({16, 150, 280, 40});
+    closeButton->setFrame({16, 174, 280, 40});
     closeButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->buttonClosePressed(); },
                            sdk::ControlEvent::touchUpInside);
     card->addSubview(closeButton);
@@ -275,7 +308,7 @@ void ZVStockInformationViewController::viewDidLayoutSubviews() {
     if (!card) return;
     const auto bounds = view()->bounds();
     viewBackground->setFrame(bounds);
-    card->setFrame({(bounds.width() - 312) / 2, bounds.height() / 2 - 110, 312, 206});
+    card->setFrame({(bounds.width() - 312) / 2, bounds.height() / 2 - 115, 312, 230});
 }
 
 void ZVStockInformationViewController::buttonClosePressed() { dismiss(true); }

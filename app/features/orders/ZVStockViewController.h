@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
 
@@ -48,13 +49,19 @@ public:
     std::shared_ptr<sdk::TextField> textFieldBusinessModels, textFieldProductCode, textFieldProductCount;
     std::shared_ptr<ZVLoaderButton> buttonVerify;
     std::shared_ptr<sdk::PickerView> pickerViewBusinessModels, pickerViewProductCount;
+    // The form's top from the safe area's, and the verify button's bottom above the safe area's:
+    // the keyboard raises both.
     double containerViewTopConstraint = 0;
     double buttonConsultBottomConstraint = 24;
+    static constexpr double keyboardContainerTop = -50, keyboardButtonBottom = 185, restingButtonBottom = 24;
+    static constexpr double keyboardAnimationDuration = 2;
 
 private:
     class Pickers;
     void showAlert(const std::string& message);
     void showResult(const ProductAvailability& availability);
+    // Sets the two constants and lays the view out again, animated.
+    void moveForm(double containerTop, double buttonBottom);
     std::shared_ptr<Pickers> pickers_;
     std::shared_ptr<sdk::View> container_;
 };
@@ -67,8 +74,15 @@ public:
     void viewDidLayoutSubviews() override;
     void buttonClosePressed();
 
+    static constexpr std::string_view productImageName = "ic-store";
+    static constexpr std::string_view availabilityImageName = "ic-stock-available";
+
     std::shared_ptr<sdk::View> viewBackground, card;
     std::shared_ptr<sdk::Label> messageLabel, labelName;
+    // The product's picture and the availability mark beside the name, as the card lays them out;
+    // the indicator of the product's picture rests stopped.
+    std::shared_ptr<sdk::ImageView> imageViewProduct, imageViewAvailability;
+    std::shared_ptr<sdk::ActivityIndicatorView> activityIndicatorImageProduct;
     std::shared_ptr<sdk::Button> closeButton;
 };
 

@@ -3,6 +3,7 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/system/Keyboard.h>
 
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/rest/models/ZVCommercialStructureModels.h"
@@ -19,7 +20,35 @@ std::shared_ptr<ZVStockViewModel> ZVStockViewModel::make(Dependencies dependenci
 }
 
 std::shared_ptr<ZVStockViewModel> ZVStockViewModel::make(std::optional<ZVUser> user, Dependencies dependencies) {
-    return std::shared_ptr<ZVStockViewModel>(new ZVStockViewModel(std::move(user), std::move(dependencies)));
+    auto model = std::shared_ptr<ZVStockViewModel>(new ZVStockViewModel(std::move(user), std::move(dependencies)));
+    model->observeKeyboard();
+    return model;
+}
+
+void ZVStockViewModel::observeKeyboard() {
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    std::weak_ptr<ZVStockViewModel> weak = shared_from_this();
+    keyboardObservers_.push_back(center.addObserver(std::string(sdk::Keyboard::willShowNotification), nullptr, nullptr,
+                                                    [weak](const sdk::Notification& notification) {
+                                                        if (auto self = weak.lock()) self->keyboardWillShow(notification);
+                                                    }));
+    keyboardObservers_.push_back(center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr,
+                                                    [weak](const sdk::Notification& notification) {
+                                                        if (auto self = weak.lock()) self->keyboardWillHide(notification);
+                                                    }));
+}
+
+ZVStockViewModel::~ZVStockViewModel() {
+    for (const auto& token : keyboardObservers_) sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+void ZVStockViewModel::keyboardWillShow(const sdk::Notification& notification) {
+    const auto frame = sdk::Keyboard::beginFrame(notification);
+    if (frame && onKeyboardWillShow) onKeyboardWillShow(*frame);
+}
+
+void ZVStockViewModel::keyboardWillHide(const sdk::Notification&) {
+    if (onKeyboardWillHide) onKeyboardWillHide();
 }
 
 ZVStockViewModel::ZVStockViewModel(std::optional<ZVUser> user, Dependencies dependencies)

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Geometry.h>
+
 #include "platform/graphql/clients/GraphQLSellingClients.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
 #include "platform/rest/models/ZVUser.h"
@@ -41,6 +44,9 @@ public:
 
     static const std::vector<std::string>& quantities();
 
+    // Stops following the keyboard's notifications.
+    ~ZVStockViewModel();
+
     std::optional<BusinessModel> selectedBusinessModel;
     std::optional<std::string> selectedProductQuantity;
     std::optional<std::vector<BusinessModel>> businessModels;
@@ -50,6 +56,13 @@ public:
     std::function<void(const std::optional<std::string>&)> onSelectedProductQuantityChanged;
     std::function<void(const std::vector<BusinessModel>&)> onBusinessModelsLoaded;
     std::function<void(const std::string&)> onBusinessModelsError;
+    // The keyboard is about to come up (with its begin frame) or to go away.
+    std::function<void(sdk::Rect)> onKeyboardWillShow;
+    std::function<void()> onKeyboardWillHide;
+
+    // The keyboard's will-show notification: reports its begin frame; nothing without one.
+    void keyboardWillShow(const sdk::Notification& notification);
+    void keyboardWillHide(const sdk::Notification& notification);
 
     void loadBusinessModels();
     // Sends the availability query. `completion` always runs exactly once on the main queue: with
@@ -63,7 +76,9 @@ public:
 
 private:
     ZVStockViewModel(std::optional<ZVUser> user, Dependencies dependencies);
+    void observeKeyboard();
     Dependencies deps_;
+    std::vector<sdk::NotificationCenter::ObserverToken> keyboardObservers_;
 };
 
 }  // namespace Zadovov

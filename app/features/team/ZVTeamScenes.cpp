@@ -6,6 +6,7 @@
 #include "features/team/coresponsible/ZVCoResponsibleViewController.h"
 #include "features/team/group/ZVMyGroupContainerViewController.h"
 #include "features/team/group/ZVMyGroupViewController.h"
+#include "features/team/group/ZVPersonTableViewCell.h"
 #include "features/team/reports/ZVReportsCollectionViewController.h"
 #include "features/team/reports/ZVReportsViewController.h"
 
@@ -17,6 +18,8 @@ void registerTeamScenes() {
     ZVViewController::registerScene<ZVCoResponsibleViewController>();
     ZVViewController::registerScene<ZVMyGroupContainerViewController>();
     ZVViewController::registerScene<ZVMyGroupViewController>();
+    // The member's row, for the lists of people of other areas.
+    ZVPersonTableViewCell::registerNib();
     // The menu's "group" option: the leader's group with its own view model.
     sdk::Storyboard::registerFactory("Menu", "group", [] {
         auto screen = ZVViewController::instantiate<ZVMyGroupContainerViewController>();
@@ -26,6 +29,8 @@ void registerTeamScenes() {
     // The reports screen by its scene (other areas push it) and by the menu's "reports" option.
     ZVViewController::registerScene<ZVReportsViewController>();
     ZVViewController::registerScene<ZVReportsCollectionViewController>();
+    // The report grid's text cell, for the grids of other areas.
+    ZVReportCollectionViewCellv2::registerNib();
     sdk::Storyboard::registerFactory("Menu", "reports", [] {
         auto screen = ZVViewController::instantiate<ZVReportsViewController>();
         if (screen) screen->baseViewModel = ZVReportsViewModel::make();

@@ -31,8 +31,18 @@ void ZVContainerPager::scrollToPage(int index, bool animated) {
     if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) return;
     current_ = index;
     const double w = view()->bounds().width();
-    lastOffset_ = w * index;
-    scrollView->setContentOffset({w * index, 0}, animated);
+    const double target = w * index;
+    // The scroll passes over the pages between as an animated scroll does, half a page at a time:
+    // each step is a scroll report from the offset before it, so the owner's indicator travels
+    // over every tab on the way and its last report comes from within the target page.
+    double offset = scrollView->contentOffset().x;
+    const double step = offset < target ? w / 2 : -w / 2;
+    if (w > 0)
+        while (std::abs(target - offset) > w / 2) {
+            offset += step;
+            scrollView->setContentOffset({offset, 0}, false);
+        }
+    scrollView->setContentOffset({target, 0}, animated);
 }
 
 void ZVContainerPager::scrollViewDidScroll(sdk::ScrollView& scroll) {
@@ -60,12 +70,28 @@ void ZVContainerPager::scrollViewDidEndDecelerating(sdk::ScrollView& scroll) {
     if (auto d = delegate.lock()) d->pager(*this, current_);
 }
 
+namespace {
+
+// The screen whose navigation item the bar shows: the screen itself, or the screen it is embedded
+// in that stands on the navigation stack.
+std::shared_ptr<sdk::ViewController> barOwner(std::shared_ptr<sdk::ViewController> screen) {
+    while (screen) {
+        auto parent = screen->parent();
+        if (!parent || std::dynamic_pointer_cast<sdk::NavigationController>(parent)) return screen;
+        screen = parent;
+    }
+    return screen;
+}
+
+}  // namespace
+
 std::shared_ptr<sdk::ViewController> ContainerSetupButtonsProtocol::containerViewController(
     const std::shared_ptr<sdk::ViewController>& of) {
     auto current = of;
     while (current) {
         auto parent = current->parent();
-        if (std::dynamic_pointer_cast<ZVContainerViewController>(parent)) return parent;
+        // A tabs container embedded in another screen fills that screen's bar.
+        if (std::dynamic_pointer_cast<ZVContainerViewController>(parent)) return barOwner(parent);
         if (!parent || std::dynamic_pointer_cast<sdk::NavigationController>(parent)) return current;
         current = parent;
     }
@@ -154,8 +180,10 @@ void ZVContainerViewController::changeTab(int index, bool fromTabBar) {
     } else if (tabBar_) {
         tabBar_->selectTab(index);
     }
-    navigationItem().rightBarButtonItems.clear();
-    navigationItem().leftBarButtonItems.clear();
+    if (auto owner = barOwner(shared_from_this())) {
+        owner->navigationItem().rightBarButtonItems.clear();
+        owner->navigationItem().leftBarButtonItems.clear();
+    }
     if (auto setup = currentButtonsSetup()) setup->setupButtons();
 }
 

@@ -10,6 +10,7 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Containers.h>
 
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/Tabs.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/uikit/ZVViewController.h"
@@ -26,8 +27,9 @@ public:
 };
 
 // The pages of a container: one child screen per tab, side by side in a paging scroll view.
-class ZVContainerPager final : public sdk::ViewController, public sdk::ScrollViewDelegate {
+class ZVContainerPager final : public sdk::ViewController, public sdk::ScrollViewDelegate, public ZVPagedContainer {
 public:
+    std::size_t pageCount() const override { return pages_.size(); }
     explicit ZVContainerPager(std::vector<std::shared_ptr<sdk::ViewController>> pages);
     std::weak_ptr<ZVContainerPagerDelegate> delegate;
     std::shared_ptr<sdk::ScrollView> scrollView = std::make_shared<sdk::ScrollView>();

@@ -6,6 +6,7 @@
 
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/ColorExtensions.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
 
@@ -34,6 +35,7 @@ void ZVTrainingAuthenticationViewController::viewDidLoad() {
 void ZVTrainingAuthenticationViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     view()->setBackgroundColor(colorFromHex("#F8F8F8"));
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
     startLoading();
     if (viewModel) viewModel->authenticate(monitoringEvent);
 }

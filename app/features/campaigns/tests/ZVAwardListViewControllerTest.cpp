@@ -1,6 +1,8 @@
 // ZVAwardListViewControllerTest.cpp — the campaigns and recognitions tabs: rows per section,
 // the separator and report rows, the header's page id, a report opened by its route or the
 // alert without one, one request per screen, and the goals table a hook gives a standard campaign.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <sdk/ui/Alerts.h>
@@ -8,6 +10,8 @@
 
 #include "features/campaigns/ZVAwardListViewController.h"
 #include "features/campaigns/ZVCampaignsHooks.h"
+#include "platform/uikit/Gradients.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::zv_award_list_view_controller_test {
 namespace {
@@ -231,6 +235,26 @@ TEST(ZVAwardCells, TheGoalCellShowsTheCheckAndTheExpiredCover) {
     EXPECT_FALSE(cell->goalStatusImageView->image().has_value());
     EXPECT_TRUE(cell->grayView->isHidden());
     EXPECT_DOUBLE_EQ(cell->progressView->progress(), 0.5);
+}
+
+// The bar runs over a light-grey track of its own size, rounded at its ends.
+TEST(ZVAwardCells, TheGoalBarRunsOverALightGreyTrack) {
+    auto cell = std::make_shared<ZVCampaignGoalCell>();
+    auto model = std::make_shared<ZVCampaignGoalCellViewModel>();
+    model->goal = ZVGoalCampaign{"Meta", "Vende", 0.3, {}, {}, true};
+    cell->viewModel = model;
+    cell->configure();
+    cell->layout(390);
+    ASSERT_TRUE(cell->gradientView);
+    const auto track = gradient(*cell->gradientView);
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->colors, ViewGradient::lightGray().colors);
+    EXPECT_EQ(track->direction, ViewGradient::lightGray().direction);
+    EXPECT_EQ(cell->gradientView->frame(), cell->progressView->frame());
+    EXPECT_DOUBLE_EQ(cornerRadius(*cell->gradientView), cell->gradientView->bounds().height() / 2);
+    const auto& siblings = cell->containerView->subviews();
+    const auto at = [&](const std::shared_ptr<sdk::View>& v) { return std::find(siblings.begin(), siblings.end(), v) - siblings.begin(); };
+    EXPECT_LT(at(cell->gradientView), at(cell->progressView));  // under the bar
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // ZVComparisonMatrixTest.cpp — the comparison's slots and its matrix aligned by indicator id.
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Storyboard.h>
+
 #include <cmath>
 
 #include "features/indicators/ZVComparisonMatrix.h"
 #include "features/indicators/ZVComparisonViewController.h"
+#include "platform/uikit/SharedCells.h"
 
 namespace Zadovov::zv_comparison_matrix_test {
 namespace {
@@ -83,10 +86,24 @@ TEST(ZVComparisonSlots, ANewLoadClearsTheSlotsAndDropsTheAnswersOfEarlierLoads) 
     EXPECT_EQ(slots.lists()[5].size(), 1u);
 }
 
+// Stands in for the report grids' text cell, which the team area registers under its file.
+class ReportCell final : public sdk::CollectionViewCell, public ZVReportCellLoadable {
+public:
+    using sdk::CollectionViewCell::CollectionViewCell;
+    void loadReport(const std::string& text, bool isTitle) override {
+        shown = text;
+        title = isTitle;
+    }
+    std::string shown;
+    bool title = false;
+};
+
 // The names stay in their own column while the cycles scroll beside them, a page of whole cycle
 // columns at a time: no cycle column stands half under the card's right edge at rest, and a row
-// is still named once the later cycles are scrolled in.
+// is still named once the later cycles are scrolled in. The cycles are the embedded collection's
+// report cells, the header row as headings.
 TEST(ZVComparisonScreen, TheNamesStayFixedAndTheCyclesScrollInWholeColumns) {
+    sdk::Nib::registerFactory(std::string(ZVReportCellLoadable::nibName), [] { return std::make_shared<ReportCell>(); });
     auto screen = std::make_shared<ZVComparisonViewController>();
     screen->loadViewIfNeeded();
     screen->view()->setFrame({0, 0, 390, 844});
@@ -112,14 +129,27 @@ TEST(ZVComparisonScreen, TheNamesStayFixedAndTheCyclesScrollInWholeColumns) {
         ++namesSeen;
         EXPECT_LE(cell->frame().maxX(), names->frame().width()) << cell->accessibilityIdentifier;
     }
-    for (const auto& cell : cycles->subviews()) {
+    auto collection = screen->comparisonCollectionVC();
+    ASSERT_TRUE(collection && collection->collectionViewReports);
+    EXPECT_EQ(collection->parent(), screen);
+    EXPECT_EQ(collection->view()->superview(), cycles);
+    EXPECT_DOUBLE_EQ(collection->view()->frame().width(), 6 * column);
+    auto grid = collection->collectionViewReports;
+    grid->layoutIfNeeded();
+    EXPECT_EQ(grid->numberOfSections(), 3);
+    for (const auto& cell : grid->visibleCells()) {
         const std::string id = cell->accessibilityIdentifier;
-        if (id.rfind(std::string(ZVComparisonViewController::cellPrefix), 0) != 0) continue;
+        ASSERT_EQ(id.rfind(std::string(ZVComparisonViewController::cellPrefix), 0), 0u) << id;
         ++cyclesSeen;
+        const int r = std::stoi(id.substr(std::string(ZVComparisonViewController::cellPrefix).size()));
         const int c = std::stoi(id.substr(id.rfind('.') + 1));
         EXPECT_GE(c, 1) << id;
-        EXPECT_DOUBLE_EQ(cell->frame().minX(), column * (c - 1)) << id;
-        EXPECT_DOUBLE_EQ(cell->frame().width(), column) << id;
+        EXPECT_NEAR(cell->frame().minX(), column * (c - 1), 0.5) << id;
+        EXPECT_NEAR(cell->frame().width(), column, 0.5) << id;
+        auto report = std::dynamic_pointer_cast<ReportCell>(cell);
+        ASSERT_TRUE(report) << id;
+        EXPECT_EQ(report->shown, screen->collectionViewModel->matrix[r][c]) << id;
+        EXPECT_EQ(report->title, r == 0) << id;
     }
     EXPECT_EQ(namesSeen, 3u);
     EXPECT_EQ(cyclesSeen, 18u);

@@ -1,11 +1,17 @@
 // ZVIndicatorsRulesViewModelTest.cpp — the rules: four sections whatever the answer, each
 // requirement under its category's heading in answer order as its kind of row, the row texts,
 // and every load ending with the rules or the error.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/ImageData.h>
 
 #include "features/indicators/ZVIndicatorsRulesViewController.h"
+#include "platform/uikit/Gradients.h"
+#include "platform/uikit/ProgressViews.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::zv_indicators_rules_view_model_test {
 namespace {
@@ -62,6 +68,34 @@ TEST(ZVIndicatorsRules, RequirementsGoUnderTheirHeadingsInAnswerOrder) {
     EXPECT_EQ(model->sections[2][1].requirement->name, "e1");
     EXPECT_EQ(model->sections[3][1].kind, K::moneyCell);
     EXPECT_EQ(model->sections[3][1].cellIdentifier(), "ZVIndicatorsRulesMoneyCell");
+}
+
+// On the screen, the rank row's bar runs over a light-grey track of its size, rounded at its ends.
+TEST(ZVIndicatorsRules, TheRankBarRunsOverALightGreyTrack) {
+    auto growth = std::make_shared<FakeGrowth>();
+    UserGrowth answer;
+    answer.requirements = {requirement("k2", RuleType::bar, RuleCategory::maintenance)};
+    answer.requirements[0].completion = 0.4;
+    growth->answer = answer;
+    auto screen = std::make_shared<ZVIndicatorsRulesViewController>();
+    screen->viewModel->graphQLProtocol = growth;
+    screen->viewModel->storedUser = [] { return std::optional<ZVUser>(ZVUser(2002)); };
+    screen->view()->layoutIfNeeded();
+    auto cell = screen->tableView()->cellForRow({1, 1});
+    ASSERT_TRUE(cell);
+    cell->layoutIfNeeded();
+    auto bars = sdk::finder::findAll(cell, [](const sdk::View& v) { return dynamic_cast<const PWXProgressView*>(&v) != nullptr; });
+    auto tracks = sdk::finder::findAll(cell, [](const sdk::View& v) { return gradient(v).has_value(); });
+    ASSERT_EQ(bars.size(), 1u) << sdk::describe(cell);
+    ASSERT_EQ(tracks.size(), 1u) << sdk::describe(cell);
+    const auto track = gradient(*tracks[0]);
+    EXPECT_EQ(track->colors, ViewGradient::lightGray().colors);
+    EXPECT_EQ(tracks[0]->frame(), bars[0]->frame());
+    EXPECT_GT(bars[0]->frame().width(), 0);
+    EXPECT_DOUBLE_EQ(cornerRadius(*tracks[0]), tracks[0]->frame().height() / 2);
+    EXPECT_EQ(tracks[0]->superview(), bars[0]->superview());
+    const auto& siblings = bars[0]->superview()->subviews();
+    EXPECT_LT(std::find(siblings.begin(), siblings.end(), tracks[0]), std::find(siblings.begin(), siblings.end(), bars[0]));
 }
 
 TEST(ZVIndicatorsRules, NoRequirementsStillGiveFourSections) {

@@ -420,9 +420,16 @@ TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCyc
     s.container->makeIndicatorsModel = [&](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
         return std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
     };
+    s.navigation = std::make_shared<sdk::NavigationController>(s.container);
+    s.navigation->loadViewIfNeeded();
     s.container->loadViewIfNeeded();
+    s.container->viewWillAppear(false);
     sdk::test::drainMainQueue();
-    EXPECT_TRUE(s.find("indicators.filter"));
+    // The filter is a button of the screen's navigation bar.
+    auto filter = s.container->navigationItem().rightBarButtonItem();
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->accessibilityIdentifier, "indicators.filter");
+    EXPECT_FALSE(s.find("indicators.filter"));
     EXPECT_EQ(kpis->withStructure, std::vector<bool>{false});
     StructureFilter chosen;
     chosen.id = "7";
@@ -439,7 +446,9 @@ TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCyc
 TEST(ZVIndicatorsViewController, OutsidePeruThereIsNoFilter) {
     Screen s;
     s.open(202405, {202405});
+    s.container->viewWillAppear(false);
     EXPECT_FALSE(s.find("indicators.filter"));
+    EXPECT_FALSE(s.container->navigationItem().rightBarButtonItem());
 }
 
 TEST(ZVIndicatorsViewController, LeavingTheScreenClearsTheSystemToken) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
+#include "platform/uikit/SharedCells.h"
 
 namespace Zadovov::zv_multiplier_map_view_model_test {
 namespace {
@@ -100,6 +103,41 @@ TEST(ZVPeruIndicatorsGroup, OneRowPerPersonAndAnEmptyUserPastTheEnd) {
     EXPECT_EQ(model.cellViewModels[1]->user.name.value_or(""), "");
     EXPECT_EQ(model.cellViewModel(5)->user.code, 0);
     EXPECT_EQ(model.cellViewModels.size(), 2u);
+}
+
+// Stands in for the member row that the team area registers under the row's interface file.
+class MemberRow final : public sdk::TableViewCell, public ZVPersonCellLoadable {
+public:
+    using sdk::TableViewCell::TableViewCell;
+    void loadPerson(const ZVUser& user, bool isSelected) override {
+        loaded.push_back(user.name.value_or("") + (isSelected ? " ticked" : ""));
+    }
+    void setLabelTitleHeight(double height) override { titleHeight = height; }
+    std::vector<std::string> loaded;
+    double titleHeight = 18;
+};
+
+TEST(ZVPeruIndicatorsGroup, EachPersonIsAMemberRowWithoutItsLevelLine) {
+    sdk::Nib::registerFactory(std::string(ZVPersonCellLoadable::nibName), [] { return std::make_shared<MemberRow>(); });
+    auto model = std::make_shared<ZVPeruIndicatorsGroupViewModel>();
+    model->setPersons(std::vector<ZVPeruIndicatorsModelPerson>{{std::string("Ana"), 11}, {std::string("Rosa"), 12}});
+    auto screen = std::make_shared<ZVPeruIndicatorsGroupViewController>(model);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->view()->layoutIfNeeded();
+    screen->view()->layoutIfNeeded();
+    auto table = screen->tableView();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        auto cell = std::dynamic_pointer_cast<MemberRow>(table->cellForRow({0, row}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->loaded.back(), row == 0 ? "Ana" : "Rosa");
+        EXPECT_DOUBLE_EQ(cell->titleHeight, 0);
+        EXPECT_EQ(cell->accessibilityIdentifier, "peruIndicatorsGroup.row." + std::to_string(row));
+        EXPECT_DOUBLE_EQ(table->rectForRow({0, row}).height(), ZVPeruIndicatorsGroupViewController::rowHeight);
+    }
+    // The table stands below the navigation bar and fills the rest of the screen.
+    EXPECT_DOUBLE_EQ(table->frame().y(), screen->view()->safeAreaInsets().top);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
 
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
@@ -269,6 +270,48 @@ TEST(ZVOrderTracingViewController, ALoneEventHasItsDotWithoutALine) {
     cell->layoutIfNeeded();
     EXPECT_FALSE(cell->markerView->isHidden());
     EXPECT_TRUE(cell->lineView->isHidden());
+}
+
+// The header and the table scroll together: the table is as tall as its rows, never scrolls by
+// itself, and the screen's scroll view reaches its last row.
+TEST(ZVOrderTracingViewController, TheHeaderAndAllTheRowsScrollTogetherToTheLastEvent) {
+    setCountry("CHILE");
+    for (const int count : {10, 20}) {
+        SCOPED_TRACE(count);
+        std::vector<DeliveryEvent> events;
+        for (int i = 0; i < count; ++i)
+            events.push_back({std::to_string(i), "Evento " + std::to_string(i), "2024-03-05T14:30:00"});
+        auto screen = screenFor(tracedOrder(events));
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        navigation->view()->layoutIfNeeded();
+        screen->viewDidAppear(false);
+        auto root = screen->view();
+        root->layoutIfNeeded();
+        auto table = screen->tableView();
+        auto scroll = screen->scrollView;
+        ASSERT_TRUE(scroll);
+        EXPECT_FALSE(table->isScrollEnabled);
+        EXPECT_EQ(table->superview(), screen->content);
+        EXPECT_EQ(screen->orderDetailContainer->superview(), screen->content);
+        EXPECT_EQ(scroll->frame(), root->bounds());
+        // The table stands under the header card and is as tall as its rows.
+        EXPECT_GT(table->frame().y(), screen->orderDetailContainer->frame().maxY());
+        EXPECT_DOUBLE_EQ(table->frame().height(), (count + 1) * 70.0);
+        EXPECT_GE(scroll->contentSize().height, table->frame().maxY());
+        EXPECT_GT(scroll->contentSize().height, root->bounds().height());
+
+        // A drag to the end of the content brings the oldest event into view, above the home bar.
+        const double end = scroll->contentSize().height + scroll->adjustedContentInset().bottom - scroll->bounds().height();
+        scroll->simulateDrag({0, end});
+        EXPECT_DOUBLE_EQ(scroll->contentOffset().y, end);
+        const sdk::IndexPath last{0, count};
+        auto cell = std::dynamic_pointer_cast<ZVOrderTracingCell>(table->cellForRow(last));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->titleLabel->text(), "Evento 0");
+        const auto onScreen = table->convert(table->rectForRow(last), root);
+        EXPECT_GE(onScreen.y(), root->safeAreaInsets().top);
+        EXPECT_LE(onScreen.maxY(), root->bounds().height() - root->safeAreaInsets().bottom);
+    }
 }
 
 TEST(ZVOrderTracingViewController, AFailedDownloadShowsTheErrorAndTheScreenStaysUsable) {

@@ -2,10 +2,13 @@
 // field alert, a consultation that cannot be sent, and the result screen of an answer.
 #include <gtest/gtest.h>
 
+#include <sdk/system/Keyboard.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
 
 #include "features/orders/ZVStockViewController.h"
 #include "platform/rest/models/ZVCommercialStructureModels.h"
@@ -125,6 +128,92 @@ TEST(ZVStockViewController, AnAnswerOpensTheResultAndIsRecorded) {
     ASSERT_TRUE(failing.alert());
     EXPECT_EQ(failing.alert()->message, localized("error_order.not_found"));
     EXPECT_EQ(failing.events, (std::vector<std::string>{"Consult Stock - Venta directa|9999|indisponível"}));
+}
+
+// The keyboard raises the form and its verify button; a tap beside the fields puts the keys away
+// and both come back down. The keyboard's frame plays no part.
+TEST(ZVStockViewController, TheKeyboardRaisesTheFormAndATapBesideTheFieldsPutsItAway) {
+    sdk::test::ScopedManualClock clock;
+    sdk::Keyboard::followTextInput(true);
+    Form f(formUser(true, true));
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(f.navigation);
+    window->makeKeyAndVisible();
+    auto root = f.screen->view();
+    root->layoutIfNeeded();
+    const double top = root->safeAreaInsets().top;
+    const double bottom = root->bounds().height() - root->safeAreaInsets().bottom;
+    const auto restingForm = f.screen->viewProductCode->superview()->frame();
+    EXPECT_DOUBLE_EQ(restingForm.y(), top + 16);
+    EXPECT_DOUBLE_EQ(f.screen->buttonVerify->frame().maxY(), bottom - 24);
+
+    ASSERT_TRUE(f.screen->textFieldProductCode->becomeFirstResponder());
+    ASSERT_TRUE(sdk::Keyboard::shared().isVisible());
+    clock.advance(2);
+    root->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(f.screen->containerViewTopConstraint, -50);
+    EXPECT_DOUBLE_EQ(f.screen->viewProductCode->superview()->frame().y(), top + 16 - 50);
+    EXPECT_DOUBLE_EQ(f.screen->buttonVerify->frame().maxY(), bottom - 185);
+    // A keyboard of another height moves nothing further.
+    sdk::Keyboard::shared().show(400);
+    clock.advance(2);
+    root->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(f.screen->buttonVerify->frame().maxY(), bottom - 185);
+
+    ASSERT_TRUE(sdk::finder::tap(root));
+    clock.advance(2);
+    root->layoutIfNeeded();
+    EXPECT_FALSE(f.screen->textFieldProductCode->isFirstResponder());
+    EXPECT_FALSE(sdk::Keyboard::shared().isVisible());
+    EXPECT_DOUBLE_EQ(f.screen->containerViewTopConstraint, 0);
+    EXPECT_DOUBLE_EQ(f.screen->viewProductCode->superview()->frame().y(), top + 16);
+    EXPECT_DOUBLE_EQ(f.screen->buttonVerify->frame().maxY(), bottom - 24);
+    sdk::Keyboard::followTextInput(false);
+}
+
+// A will-show notification without a begin frame is not a keyboard the form follows.
+TEST(ZVStockViewModel, AKeyboardNotificationWithoutItsBeginFrameIsIgnored) {
+    auto model = ZVStockViewModel::make(formUser(true, true), {});
+    std::vector<std::string> seen;
+    model->onKeyboardWillShow = [&](sdk::Rect frame) { seen.push_back("show " + std::to_string(int(frame.height()))); };
+    model->onKeyboardWillHide = [&] { seen.push_back("hide"); };
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    center.post(std::string(sdk::Keyboard::willShowNotification));
+    center.post(std::string(sdk::Keyboard::willShowNotification), nullptr,
+                {{std::string(sdk::Keyboard::frameBeginUserInfoKey), sdk::Rect{0, 844, 390, 300}}});
+    center.post(std::string(sdk::Keyboard::willHideNotification));
+    EXPECT_EQ(seen, (std::vector<std::string>{"show 300", "hide"}));
+    model.reset();
+    center.post(std::string(sdk::Keyboard::willHideNotification));  // gone: nobody answers
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+// The result card shows the product's picture with its resting indicator, the name, the
+// availability mark and the message, inside the card.
+TEST(ZVStockViewController, TheResultCardShowsThePictureTheMarkAndTheTexts) {
+    Form f(formUser(true, true));
+    f.client->answer = Result<ProductAvailability>::success(ProductAvailability{false, "Perfume"});
+    f.verify("1001");
+    auto result = std::dynamic_pointer_cast<ZVStockInformationViewController>(f.screen->presentedViewController());
+    ASSERT_TRUE(result);
+    result->view()->layoutIfNeeded();
+    ASSERT_TRUE(result->imageViewProduct && result->imageViewAvailability && result->activityIndicatorImageProduct);
+    EXPECT_TRUE(result->imageViewProduct->image());
+    EXPECT_TRUE(result->imageViewAvailability->image());
+    EXPECT_FALSE(result->activityIndicatorImageProduct->isAnimating());
+    EXPECT_EQ(result->messageLabel->text(), localized("stock.message_failure"));
+    const auto card = result->card->bounds();
+    for (const auto& view : std::vector<std::shared_ptr<sdk::View>>{result->imageViewProduct, result->imageViewAvailability,
+                                                                    result->labelName, result->messageLabel, result->closeButton}) {
+        EXPECT_EQ(view->superview(), result->card);
+        const auto frame = view->frame();
+        EXPECT_TRUE(frame.minX() >= card.minX() && frame.maxX() <= card.maxX() && frame.minY() >= card.minY() &&
+                    frame.maxY() <= card.maxY())
+            << sdk::describe(view);
+    }
+    // The name stands between the picture and the mark.
+    EXPECT_GT(result->labelName->frame().x(), result->imageViewProduct->frame().maxX());
+    EXPECT_LT(result->labelName->frame().maxX(), result->imageViewAvailability->frame().x());
 }
 
 TEST(ZVStockViewController, TheMenuOptionOpensTheForm) {

@@ -4,6 +4,7 @@
 #include <VizDS/VizDS.h>
 #include <sdk/net/URL.h>
 #include <sdk/ui/ImageLoader.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "features/team/ZVTeamText.h"
 #include "platform/shell/ZVConfig.h"
@@ -27,6 +28,23 @@ std::shared_ptr<sdk::Label> makeLabel(const std::shared_ptr<sdk::View>& parent, 
 
 ZVPersonTableViewCell::ZVPersonTableViewCell(Style style, std::string reuseIdentifier)
     : sdk::TableViewCell(style, std::move(reuseIdentifier)) {}
+
+void ZVPersonTableViewCell::loadPerson(const ZVUser& user, bool isSelected) {
+    ownViewModel_ = std::make_shared<ZVPersonCellViewModel>(user);
+    ownViewModel_->isSelected = isSelected;
+    load(ownViewModel_);
+}
+
+void ZVPersonTableViewCell::setLabelTitleHeight(double height) {
+    labelTitleHeight = height;
+    setNeedsLayout();
+}
+
+void ZVPersonTableViewCell::registerNib() {
+    sdk::Nib::registerFactory(std::string(nibName), [] {
+        return std::make_shared<ZVPersonTableViewCell>(Style::defaultStyle, std::string(nibName));
+    });
+}
 
 void ZVPersonTableViewCell::build() {
     if (labelName) return;

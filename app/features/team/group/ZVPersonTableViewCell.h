@@ -10,10 +10,11 @@
 #include <sdk/ui/Lists.h>
 
 #include "features/team/group/ZVPersonCellViewModel.h"
+#include "platform/uikit/SharedCells.h"
 
 namespace Zadovov {
 
-class ZVPersonTableViewCell final : public sdk::TableViewCell {
+class ZVPersonTableViewCell final : public sdk::TableViewCell, public ZVPersonCellLoadable {
 public:
     static constexpr const char* reuseIdentifier = "ZVPersonTableViewCell";
     static constexpr const char* originSwitchKey = "origin_field_migrupo_ios";
@@ -31,11 +32,17 @@ public:
     std::weak_ptr<ZVPersonCellViewModel> viewModel;
 
     void load(const std::shared_ptr<ZVPersonCellViewModel>& model);
+    // A list of another area hands the person itself: the row keeps the view model it makes.
+    void loadPerson(const ZVUser& user, bool isSelected) override;
+    void setLabelTitleHeight(double height) override;
+    // The row's interface file, for the lists of other areas.
+    static void registerNib();
     void updateCheckImage();
     void prepareForReuse() override;
     void layoutSubviews() override;
 
 private:
+    std::shared_ptr<ZVPersonCellViewModel> ownViewModel_;
     // The subviews, made on first use (the content view needs the cell to be owned).
     void build();
 };

@@ -3,6 +3,7 @@
 
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "features/team/ZVTeamText.h"
 #include "features/team/reports/ZVReportLink.h"
@@ -41,6 +42,17 @@ void ZVReportCollectionViewCellv2::setupLabels() {
             break;
     }
     setNeedsLayout();
+}
+
+void ZVReportCollectionViewCellv2::loadReport(const std::string& text, bool isTitle) {
+    ZVReportContent content;
+    content.content = text;
+    viewModel = std::make_shared<ZVReportsCellViewModel>(content, isTitle ? ZVReportsCellType::titleCell : ZVReportsCellType::contentCell);
+    setupLabels();
+}
+
+void ZVReportCollectionViewCellv2::registerNib() {
+    sdk::Nib::registerFactory(std::string(nibName), [] { return std::make_shared<ZVReportCollectionViewCellv2>(std::string(nibName)); });
 }
 
 void ZVReportCollectionViewCellv2::addSeparator() {

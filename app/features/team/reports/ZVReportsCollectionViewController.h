@@ -13,6 +13,7 @@
 
 #include "features/team/reports/ZVReportsCollectionViewModel.h"
 #include "platform/uikit/LoadingView.h"
+#include "platform/uikit/SharedCells.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -26,7 +27,7 @@ public:
     virtual void reportsCollection(ZVReportsCollectionViewController& collection, const std::string& didPressShowMore) = 0;
 };
 
-class ZVReportCollectionViewCellv2 final : public sdk::CollectionViewCell {
+class ZVReportCollectionViewCellv2 final : public sdk::CollectionViewCell, public ZVReportCellLoadable {
 public:
     static constexpr const char* reuseIdentifier = "ZVReportCollectionViewCellv2";
     using sdk::CollectionViewCell::CollectionViewCell;
@@ -34,6 +35,10 @@ public:
     std::shared_ptr<ZVReportsCellViewModel> viewModel;
     std::shared_ptr<sdk::View> viewSeparator;
     void setupLabels();
+    // A grid of another area hands the text itself: the cell makes its view model.
+    void loadReport(const std::string& text, bool isTitle) override;
+    // The cell's interface file, for the grids of other areas.
+    static void registerNib();
     void resetCell();
     void addSeparator();
     void prepareForReuse() override;

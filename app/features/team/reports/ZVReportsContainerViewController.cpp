@@ -1,6 +1,9 @@
 // ZVReportsContainerViewController.cpp — the person's tabs of a report link.
 #include "features/team/reports/ZVReportsContainerViewController.h"
 
+#include <sdk/ui/Navigation.h>
+
+
 #include "features/team/ZVTeamEnvironment.h"
 #include "features/team/ZVTeamText.h"
 
@@ -22,6 +25,11 @@ void ZVReportsContainerViewController::viewDidLoad() {
     };
     startLoading();
     viewModel->loadUser();
+}
+
+void ZVReportsContainerViewController::viewWillAppear(bool animated) {
+    sdk::ViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, false);
 }
 
 void ZVReportsContainerViewController::viewDidLayoutSubviews() {

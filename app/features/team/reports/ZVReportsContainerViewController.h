@@ -20,6 +20,8 @@ public:
     std::shared_ptr<ZVContainerViewController> tabsScreen;
 
     void viewDidLoad() override;
+    // The tab strip stands under the navigation bar: the bar draws no shadow over it.
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void showTabs();
     void showLookupError();

@@ -2,6 +2,8 @@
 // origin texts, the member of an answer as a user, and the cell filled from its view model.
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Lists.h>
+
 #include "TeamTestSupport.h"
 #include "features/team/group/ZVPersonCellViewModel.h"
 #include "features/team/group/ZVPersonTableViewCell.h"
@@ -100,6 +102,32 @@ TEST(ZVPersonTableViewCell, ShowsTheMemberAndFollowsHerTick) {
     auto colourless = std::make_shared<ZVPersonCellViewModel>(ZVUser(5));
     cell->load(colourless);
     EXPECT_TRUE(cell->viewStatusColor->isHidden());
+}
+
+// Another area's list gets the member's row from its interface file and hands it the person.
+TEST(ZVPersonTableViewCell, TheRowsInterfaceFileGivesOtherListsTheMembersRow) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue("PERU"), ZVPersistencyKey::country);
+    ZVPersonTableViewCell::registerNib();
+    sdk::TableView table({0, 0, 390, 400});
+    table.registerNib(std::string(ZVPersonCellLoadable::nibName), std::string(ZVPersonCellLoadable::nibName));
+    auto cell = table.dequeueReusableCell(std::string(ZVPersonCellLoadable::nibName), {0, 0});
+    auto* row = dynamic_cast<ZVPersonCellLoadable*>(cell.get());
+    ASSERT_TRUE(row);
+    ZVUser user(7001);
+    user.name = "carmen huamán";
+    user.color = "GREEN";
+    row->loadPerson(user, false);
+    row->setLabelTitleHeight(0);
+    auto member = std::dynamic_pointer_cast<ZVPersonTableViewCell>(cell);
+    ASSERT_TRUE(member);
+    // The row keeps the person it was given: nothing else holds her.
+    EXPECT_EQ(member->labelName->text(), "Carmen Huamán");
+    EXPECT_EQ(member->labelAvatar->text(), "ch");
+    EXPECT_FALSE(member->viewStatusColor->isHidden());
+    member->setFrame({0, 0, 390, 80});
+    member->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(member->labelTitle->frame().height(), 0);
+    EXPECT_GT(member->viewAvatarBackground->frame().width(), 0);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 
 #include "TeamTestSupport.h"
 #include "features/team/reports/ZVReportFilterItem.h"
+#include "features/team/reports/ZVReportsCollectionViewController.h"
 #include "features/team/reports/ZVReportsCollectionViewModel.h"
 #include "features/team/reports/ZVReportsContainerViewModel.h"
 #include "features/team/reports/ZVReportsViewController.h"
@@ -90,6 +92,23 @@ TEST(ZVReportsCollectionViewModel, AnEmptyPageHasTwoEmptySectionsAndAFailureIsRe
     model->loadReport();
     client->pages.back().completion(Result<ZVReport>::error("x"));
     EXPECT_EQ(failed, 1);
+}
+
+// Another area's grid gets the report's text cell from its interface file and hands it its text.
+TEST(ZVReportCollectionViewCellv2, TheCellsInterfaceFileGivesOtherGridsTheReportsTextCell) {
+    ZVReportCollectionViewCellv2::registerNib();
+    auto cell = std::dynamic_pointer_cast<ZVReportCollectionViewCellv2>(
+        sdk::Nib::instantiate(std::string(ZVReportCellLoadable::nibName)));
+    ASSERT_TRUE(cell);
+    cell->loadReport("05/2023", true);
+    ASSERT_TRUE(cell->viewModel);
+    EXPECT_EQ(cell->viewModel->typeCell, ZVReportsCellType::titleCell);
+    EXPECT_EQ(cell->titleLabel->text(), "05/2023");
+    EXPECT_EQ(cell->titleLabel->textColor, sdk::Color::black());
+    cell->loadReport("$ 720.000", false);
+    EXPECT_EQ(cell->viewModel->typeCell, ZVReportsCellType::contentCell);
+    EXPECT_EQ(cell->titleLabel->text(), "$ 720.000");
+    EXPECT_EQ(cell->titleLabel->textColor, sdk::Color::hex("#bbbbbb"));
 }
 
 TEST(ZVReportFilterItem, OptionsFromTheAnswerAndTheFirstChosenSent) {

@@ -7,10 +7,12 @@
 
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Navigation.h>
 
 #include "features/team/ZVTeamEnvironment.h"
 #include "features/team/reports/ZVReportsContainerViewController.h"
 #include "features/team/reports/ZVReportsContainerViewModel.h"
+#include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov::zv_reports_container_test {
 namespace {
@@ -128,6 +130,24 @@ TEST_F(ZVReportsContainerTest, EveryTabScreenIsMadeForThePersonLookedUp) {
     EXPECT_EQ(made, (std::vector<Made>{{"metrics", 1001}}));  // the orders tab is not hers
     EXPECT_EQ(screen->tabsScreen->tabsContainer->tabs.size(), 1u);
     EXPECT_EQ(screen->title(), "Reportes");
+}
+
+// The tab strip stands under the bar: appearing, the container takes the bar's shadow away.
+TEST_F(ZVReportsContainerTest, AppearingRemovesTheNavigationBarShadow) {
+    ZVTeamEnvironment::shared().makeTabScreen = [](const ZVTabProtocol&, const std::optional<ZVUser>&) {
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto container = std::make_shared<ZVTabsContainer>(
+        "Reportes", std::nullopt, std::vector<std::shared_ptr<ZVTabProtocol>>{tab("metrics", {}), tab("orders", {})});
+    auto screen = std::make_shared<ZVReportsContainerViewController>();
+    screen->viewModel = std::make_shared<ZVReportsContainerViewModel>(container, 1001, answering(ZVUser(1001)));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    setNavigationBarShadow(*navigation, true);
+    screen->loadViewIfNeeded();
+    screen->viewWillAppear(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->navigationBar()->layer()->shadowOpacity, 0);
 }
 
 TEST_F(ZVReportsContainerTest, AFailedLookupShowsTheErrorWhoseRetryLooksHerUpAgain) {

@@ -72,6 +72,62 @@ TEST(ZVContainerViewController, TabsAndPagesKeepInStepAndTheChildFillsTheBar) {
     EXPECT_FALSE(s.nav->navigationBar()->shadowImage == std::nullopt);
 }
 
+// A tapped tab scrolls the pages, and the pages' scroll reports carry the indicator under that tab
+// with its width, over tabs of different widths, forward over two tabs and back.
+TEST(ZVContainerViewController, TheIndicatorStandsUnderTheTappedTab) {
+    sdk::test::ScopedManualClock clock;
+    std::vector<std::shared_ptr<ZVTabProtocol>> tabs;
+    for (const char* t : {"Resumen", "Pedidos del grupo", "Metas"}) tabs.push_back(std::make_shared<ZVTab>(t, "x", nullptr));
+    Screen s(std::make_shared<ZVTabsContainer>("Reportes", std::nullopt, tabs));
+    clock.advance(1);
+    auto bar = s.container->tabBar();
+    auto strip = bar->collectionView;
+    strip->layoutIfNeeded();
+    ASSERT_NE(bar->widthForTab(0), bar->widthForTab(1));
+    for (const int tab : {2, 0, 1, 2, 1}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(strip->userSelectItem({0, tab}));
+        clock.advance(1);
+        strip->layoutIfNeeded();
+        const auto item = strip->layoutAttributesForItem({0, tab});
+        ASSERT_TRUE(item);
+        const auto indicator = bar->slidingView()->frame();
+        EXPECT_NEAR(indicator.x(), item->frame.x(), 0.5);  // laid out on whole pixels
+        EXPECT_NEAR(indicator.width(), item->frame.width(), 0.5);
+        EXPECT_DOUBLE_EQ(s.container->page()->scrollView->contentOffset().x,
+                         tab * s.container->page()->view()->bounds().width());
+    }
+}
+
+// A tabs container embedded in another screen: the pages' buttons go into the bar that shows,
+// the embedding screen's, and a tab change clears them there.
+TEST(ZVContainerViewController, EmbeddedInAScreenThePagesFillThatScreensBar) {
+    sdk::test::ScopedManualClock clock;
+    std::vector<std::shared_ptr<ButtonsChild>> children;
+    auto tabs = std::make_shared<ZVContainerViewController>();
+    tabs->tabsContainer = threeTabs();
+    tabs->pageFactory = [&](const ZVTabProtocol& tab) {
+        children.push_back(std::make_shared<ButtonsChild>(tab.title()));
+        return children.back();
+    };
+    auto host = std::make_shared<sdk::ViewController>();
+    auto nav = std::make_shared<sdk::NavigationController>(host);
+    auto window = test::showInWindow(nav);
+    host->addChild(tabs);
+    host->view()->addSubview(tabs->view());
+    tabs->didMoveToParent(host);
+    tabs->viewWillAppear(false);
+    clock.advance(1);
+    ASSERT_TRUE(host->navigationItem().rightBarButtonItem());
+    EXPECT_EQ(host->navigationItem().rightBarButtonItem()->title, "Pedidos");
+    EXPECT_EQ(ContainerSetupButtonsProtocol::containerViewController(children[0]), host);
+    tabs->tabBar()->collectionView->layoutIfNeeded();
+    ASSERT_TRUE(tabs->tabBar()->collectionView->userSelectItem({0, 1}));
+    clock.advance(1);
+    EXPECT_EQ(host->navigationItem().rightBarButtonItems.size(), 1u);
+    EXPECT_EQ(host->navigationItem().rightBarButtonItem()->title, "Facturas");
+}
+
 TEST(ZVContainerViewController, OneTabHasNoTabBarAndAChildOnItsOwnFillsItsOwnBar) {
     sdk::test::ScopedManualClock clock;
     auto single = std::make_shared<ZVTabsContainer>(

@@ -6,6 +6,7 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 
+#include "platform/uikit/ViewExtensions.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 
 namespace zv_training_authentication_test {
@@ -120,6 +121,12 @@ TEST_F(TrainingScreenTest, AnAnswerWithAnAddressOpensTheBrowserAndLeavesTheStack
     ASSERT_TRUE(safari);
     EXPECT_EQ(monitor->events, std::vector<std::string>{"Training URL: https://training.zadovov.my/entry"});
     EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(TrainingScreenTest, AppearingShowsTheNavigationBarShadow) {
+    setNavigationBarShadow(*navigation, false);
+    show();
+    EXPECT_GT(navigation->navigationBar()->layer()->shadowOpacity, 0);
 }
 
 struct FailureCase {
