@@ -334,38 +334,61 @@ EdgeInsets scrollingInset(const ScrollView& list) {
     return list.adjustedContentInset();
 }
 
+// Whether a list's content reaches past its visible part, so that a finger can drag it.
+bool scrollsItsContent(const ScrollView& list) {
+    const EdgeInsets inset = scrollingInset(list);
+    return list.isScrollEnabled && list.contentSize().height + inset.top + inset.bottom > list.bounds().height() + 0.5;
+}
+
 // The scroll view a scroll-end step names: the one the target names itself (by its
-// identifier), else the nearest one holding a shown view the target names (an identifier or a
-// text inside it). Nothing, with the failure, when there is none.
+// identifier), else the one holding a shown view the target names (a row's identifier or a
+// visible text inside it): of the lists around it, the nearest whose content is longer than
+// itself (a list sized to its rows inside a scrolling page is carried by the page), else the
+// nearest. Nothing, with the failure, when there is none.
 std::shared_ptr<ScrollView> namedScrollView(const std::shared_ptr<View>& root, const Target& target, std::string& failure) {
     bool shown = false;
     for (const auto& v : findAll(root, target)) {
         if (!onScreen(v)) continue;
         shown = true;
-        for (auto s = v; s; s = s->superview())
-            if (auto list = std::dynamic_pointer_cast<ScrollView>(s)) return list;
+        std::shared_ptr<ScrollView> nearest;
+        for (auto s = v; s; s = s->superview()) {
+            auto list = std::dynamic_pointer_cast<ScrollView>(s);
+            if (!list) continue;
+            if (s == v && target.kind == Target::Kind::identifier) return list;
+            if (scrollsItsContent(*list)) return list;
+            if (!nearest) nearest = list;
+        }
+        if (nearest) return nearest;
     }
     failure = shown ? target.spelled() + " is in no scroll view: there is no content to scroll"
                     : "nothing with " + target.spelled() + " on the screen";
     return nullptr;
 }
 
-// How far below the visible part of a list, at its end, its content still reaches: the lowest
-// edge of a shown view with something to show inside it (not inside a list of its own), less
-// the list's visible bottom. Zero or less when everything it holds can be seen.
-double contentBelowEnd(const std::shared_ptr<ScrollView>& list, double visibleBottom, std::string& lowest) {
+// How far below what can be seen of a list at its end its content still reaches, on the
+// screen: the lowest edge of a shown view with something to show inside it (not inside a list
+// within that scrolls its own), less the bottom of the list's visible part (clear of its insets, within every list
+// around it and within the screen). Zero or less when everything it holds can be seen.
+double contentBelowEnd(const std::shared_ptr<Window>& window, const std::shared_ptr<ScrollView>& list, std::string& lowest) {
+    auto bottomOnScreen = [](const std::shared_ptr<ScrollView>& s) {
+        return s->convert(s->bounds(), nullptr).maxY() - scrollingInset(*s).bottom;
+    };
+    double visibleBottom = std::min(bottomOnScreen(list), window->bounds().height());
+    for (auto s = list->superview(); s; s = s->superview())
+        if (auto around = std::dynamic_pointer_cast<ScrollView>(s)) visibleBottom = std::min(visibleBottom, bottomOnScreen(around));
     double deepest = -1e9;
     std::function<void(const std::shared_ptr<View>&)> visit = [&](const std::shared_ptr<View>& v) {
         if (v->isHidden() || v->alpha() <= 0.01) return;
         if (v->bounds().width() <= 0 || v->bounds().height() <= 0) return;
         if (!v->describedText().empty()) {
-            const Rect frame = v->convert(v->bounds(), list);
+            const Rect frame = v->convert(v->bounds(), nullptr);
             if (frame.maxY() > deepest) {
                 deepest = frame.maxY();
                 lowest = v->describedText();
             }
         }
-        if (dynamic_cast<const ScrollView*>(v.get())) return;  // a list within scrolls its own content
+        // A list within that scrolls holds its own content; one as tall as its rows is carried.
+        if (const auto* within = dynamic_cast<const ScrollView*>(v.get()); within && scrollsItsContent(*within)) return;
         for (const auto& sub : v->subviews())
             if (sub) visit(sub);
     };
@@ -420,10 +443,8 @@ bool Runner::scrollToEnd(const Step& step, std::string& failure) {
             return false;
         }
     }
-    const EdgeInsets inset = scrollingInset(*list);
-    const double visibleBottom = list->contentOffset().y + list->bounds().height() - inset.bottom;
     std::string lowest;
-    const double below = contentBelowEnd(list, visibleBottom, lowest);
+    const double below = contentBelowEnd(w, list, lowest);
     if (below > 0.5) {
         failure = "at its end " + step.target.spelled() + " still holds content " + std::to_string(static_cast<int>(std::ceil(below))) +
                   " points below what it shows (\"" + lowest.substr(0, 60) + "\"): its content size stops short of it";

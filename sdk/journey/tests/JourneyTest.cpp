@@ -1121,8 +1121,10 @@ TEST(JourneyRunner, ScrollStopsATableAtItsContentsEnds) {
 // A list is dragged to its end a screenful at a time, by its identifier or by a text it shows:
 // a plain scroll view stops at its content's end clear of what covers the screen's bottom, a
 // table at the last of rows it had not made, and a table that loads its next page at its end
-// goes on until the pages end. A list that does not scroll, whose content size stops short of
-// what it holds, or a view that is no list cannot be taken to its end, and the walk fails.
+// goes on until the pages end; a list as tall as its rows is carried by the page around it. A
+// list that does not scroll, whose content size stops short of what it holds (or whose rows lie
+// below the screen in a page left where it was), or a view in no list cannot be taken to its
+// end, and the walk fails.
 TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
     sdk::test::ScopedManualClock clock;
     struct Pages final : sdk::TableViewDataSource, sdk::TableViewDelegate {
@@ -1150,7 +1152,7 @@ TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
             });
         }
     };
-    enum class Kind { plain, table, frozen, short_ };
+    enum class Kind { plain, table, frozen, short_, nested, nestedShort };
     struct Case {
         const char* name;
         Kind kind;
@@ -1169,6 +1171,11 @@ TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
         {"a view in no list", Kind::plain, "scroll-end #title\n", "#title is in no scroll view"},
         {"a text in no list", Kind::plain, "scroll-end \"Entrar\"\n", "\"Entrar\" is in no scroll view"},
         {"nothing of that identifier", Kind::plain, "scroll-end #nowhere\n", "nothing with #nowhere on the screen"},
+        {"a list as tall as its rows, carried by the page", Kind::nested, "scroll-end \"Fila 0\"\n", nullptr},
+        {"a list as tall as its rows, named, in a page left at its top", Kind::nested, "scroll-end #inner\n",
+         "still holds content"},
+        {"a page whose content size stops short of the list it carries", Kind::nestedShort, "scroll-end \"Fila 0\"\n",
+         "its content size stops short"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1190,6 +1197,21 @@ TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
             table->setDataSource(pages);
             table->setDelegate(pages);
             list = table;
+        } else if (c.kind == Kind::nested || c.kind == Kind::nestedShort) {
+            // A page holding a header and a list that does not scroll, as tall as its 40 rows.
+            list = std::make_shared<sdk::ScrollView>(frame);
+            list->setContentSize(sdk::Size{390, c.kind == Kind::nested ? 1800.0 : 900.0});
+            auto inner = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 200, 390, 1600});
+            inner->setContentSize(sdk::Size{390, 1600});
+            inner->isScrollEnabled = false;
+            inner->accessibilityIdentifier = "inner";
+            for (int i = 0; i < 40; ++i) {
+                auto row = sdk::View::make<sdk::Label>();
+                row->setFrame(sdk::Rect{0, 40.0 * i, 390, 40});
+                row->setText("Fila " + std::to_string(i));
+                inner->addSubview(row);
+            }
+            list->addSubview(inner);
         } else {
             list = std::make_shared<sdk::ScrollView>(frame);
             // The short one's content size holds 15 of its 40 rows.
@@ -1223,7 +1245,8 @@ TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
             EXPECT_DOUBLE_EQ(last->convert(last->bounds(), nullptr).maxY(), list->bounds().height() - inset.bottom);
             EXPECT_EQ(pages->rows, 30 * c.lastPage);
         } else {
-            EXPECT_DOUBLE_EQ(list->contentOffset().y, 1600 + inset.bottom - list->bounds().height());
+            const double content = c.kind == Kind::nested ? 1800 : 1600;
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, content + inset.bottom - list->bounds().height());
         }
     }
 }

@@ -8,7 +8,8 @@
 //       of <type>_documents.json (the documents only opened by id)
 //       A search whose "lang" names a country of another language than Spanish ("en-my", and
 //       "es-my" too: Malaysia's consultants read English) answers content/<language>/<type>.json
-//       when there is one.
+//       when there is one. The documents are those of the consultant the session (the request's,
+//       else the phone's last) speaks for, when she has her own under her persona's folder.
 //   GET /cms/media/<name>.<png|jpg|mp4>  → the pictures and videos the documents name, whose
 //       addresses are written "{{base}}/cms/media/..." in the fixtures
 //   GET /cms/player/<name>           → player/<name>.html: the page of an embedded video player,
@@ -16,6 +17,7 @@
 #include "RestDemoSession.h"
 
 #include "ConsultantLanguage.h"
+#include "Personas.h"
 
 namespace LocalBackend {
 namespace {
@@ -100,6 +102,12 @@ const RouteRegistration registration("content-management", [](httplib::Server& s
             }
         }
         if (!known) return rest::answerJSON(res, 404, {{"message", "Ref not found"}});
+        // The application asks for documents without its session: a consultant's own documents
+        // (her persona's rest/content/, first) are those of the session the request carries,
+        // else of the one the phone signed in with last.
+        if (CurrentPersona::code().empty()) {
+            if (auto reader = pageConsultant(config, req)) CurrentPersona::set(reader->code);
+        }
         const auto type = documentType(req.get_param_value("q"));
         // "payment-methods" is read from payment_methods.json.
         std::string name;
