@@ -62,7 +62,7 @@ struct Growth {
     std::string currentRank, nextRank, periodName;
     std::vector<int> periodCycles;
     std::vector<CyclePoints> cycles;  // her period's, up to the running one, oldest first
-    double goal = 0;      // the points of the next level
+    double goal = 0;      // the points of the next level (her programme's, else her growth's goal)
     double maintain = 0;  // the points of her own level, which keep it
     bool lastLevel = false;
 
@@ -114,8 +114,13 @@ std::optional<Growth> growthOf(const LocalBackendConfig& config, const std::stri
     std::sort(growth.cycles.begin(), growth.cycles.end(), [](const CyclePoints& a, const CyclePoints& b) { return a.cycle < b.cycle; });
     const Json requirements = g.value("requirements", Json::array());
     if (requirements.is_array() && !requirements.empty()) growth.goal = number(requirements[0], "goalValue");
-    for (const auto& level : programmeLevels(config, code))
-        if (level.is_object() && upper(level.value("title", std::string())) == growth.currentRank) growth.maintain = number(level, "requiredPoints");
+    // Her programme tells the points of her level and of the next, where it names them.
+    for (const auto& level : programmeLevels(config, code)) {
+        if (!level.is_object()) continue;
+        const std::string title = upper(level.value("title", std::string()));
+        if (title == growth.currentRank) growth.maintain = number(level, "requiredPoints");
+        if (title == growth.nextRank && number(level, "requiredPoints") > 0) growth.goal = number(level, "requiredPoints");
+    }
     return growth;
 }
 
@@ -141,7 +146,9 @@ Json currentRank(const Growth& growth) {
 Json plan(const std::string& code, const Growth& growth) {
     const double accumulated = growth.accumulated(&CyclePoints::total);
     const double goal = growth.goal > 0 ? growth.goal : accumulated;
-    const double maintain = growth.maintain > 0 ? std::min(growth.maintain, goal) : goal;
+    // The points that keep her level: her level's own, which lie below the next level's; where her
+    // programme tells none below it, half the next level's.
+    const double maintain = growth.maintain > 0 && growth.maintain < goal ? growth.maintain : std::round(goal / 2);
     const int running = servedCycle();
     Json cycles = Json::array();
     for (int cycle : growth.periodCycles) cycles.push_back(cycle);
