@@ -103,6 +103,11 @@ void ZVAppCoordinator::startLogin() {
 
 void ZVAppCoordinator::splashDidFinish() {
     if (!config_->appSettings().featureToggle().isOn(ZVFeature::loginModule, false)) {
+        // The classic screens' road: the router decides between her home and the sign-in. A
+        // consultant who signed in before goes home with her stored session taken up again (the
+        // gateway's headers, her stored user), so that what the home asks (her menu first) is
+        // asked in her session, not anonymously.
+        if (restoreSession_) restoreSession_();
         router_->handleCurrentState();
         return;
     }

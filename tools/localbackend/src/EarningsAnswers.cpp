@@ -8,11 +8,18 @@
 //   (her answer without challenges) moved by what each asked value differs from her challenge of
 //   that code, at that indicator's rate (below); the answer's challenges are the asked values,
 //   hers where a value is not asked. Without challenges the fixture's answer as it is.
+//   "GetSimulateOrder" with a level ("color"), points and a value at catalogue prices
+//   ("consumerPrice"): her earnings are that value at the level's commission (25% bronze, 27%
+//   silver, 30% gold, 32% platinum, 35% sapphire, 38% diamond, as each country codes its levels),
+//   rounded to a whole unit, and she pays the rest. A level no country codes, or a value or points
+//   below nothing, is refused with the gateway's error.
 //
 // The rest of each answer (its rates, its cache id) is the consultant's fixture's.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "GraphQLGateway.h"
 #include "OperationAnswers.h"
@@ -28,6 +35,23 @@ using Json = nlohmann::json;
 constexpr double kChallengeRates[][2] = {{1, 500.0}, {2, 0.25}, {3, 100.0}, {4, 250.0}};
 constexpr double kActiveConsultantBonus = 1000.0;
 constexpr double kActiveConsultantsForSecondRate = 10;
+
+// The commission of each level, by every code the countries give it.
+struct LevelCommission {
+    const char* codes[3];  // Argentina's, Chile's, the other countries'
+    double rate;
+};
+constexpr LevelCommission kLevelCommissions[] = {
+    {{"A-Bronze", "bronce", "A"}, 0.25},   {{"B-Bronze", "plata", "B"}, 0.27},  {{"C-Bronze", "oro", "C"}, 0.30},
+    {{"D-Bronze", "platino", "D"}, 0.32},  {{"E-Bronze", "zafiro", "E"}, 0.35}, {{"F-Bronze", "diamante", "F"}, 0.38},
+};
+
+std::optional<double> levelCommission(const std::string& code) {
+    for (const auto& level : kLevelCommissions)
+        for (const char* known : level.codes)
+            if (code == known) return level.rate;
+    return std::nullopt;
+}
 
 double challengeRate(std::int64_t code) {
     for (const auto& rate : kChallengeRates)
@@ -110,6 +134,25 @@ const OperationRegistration calculated(
         estimate["earnings"] = std::max(0.0, earnings);
         estimate["challenges"] = challenges;
         return answered(*base);
+    });
+
+const OperationRegistration simulated(
+    "GetSimulateOrder",
+    [](const LocalBackendConfig&, StateStore&, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
+        const Json& asked = request.variables;
+        const auto color = asked.is_object() ? asked.value("color", Json()) : Json();
+        const auto rate = color.is_string() ? levelCommission(color.get<std::string>()) : std::nullopt;
+        if (!rate) return GraphQLAnswer{200, graphQLErrorsBody("No level has the code " + color.dump() + ".", "BAD_USER_INPUT")};
+        const auto price = asked.is_object() ? numberOf(asked.value("consumerPrice", Json())) : std::nullopt;
+        const auto points = asked.is_object() ? numberOf(asked.value("points", Json())) : std::nullopt;
+        if (!price || !points || *price < 0 || *points < 0)
+            return GraphQLAnswer{200, graphQLErrorsBody("The points and the catalogue value must be numbers, none below nothing.",
+                                                        "BAD_USER_INPUT")};
+        const auto value = static_cast<std::int64_t>(std::llround(*price));
+        const auto earnings = static_cast<std::int64_t>(std::llround(*price * *rate));
+        return answered(Json{{"data",
+                              {{"simulateOrder",
+                                {{"__typename", "SimulateOrder"}, {"resellerPrice", value - earnings}, {"earnings", earnings}}}}}});
     });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "LocalBackend.h"
 #include "FixtureDays.h"
 #include "GatedServer.h"
+#include "GrowthPlanRecords.h"
 #include "MemberRecords.h"
 #include "Personas.h"
 #include "Runtime.h"
@@ -187,6 +188,8 @@ std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, 
         // A member of a group whom only her leader opens has records made from what the fixtures
         // tell of her (MemberRecords.h).
         if (auto made = memberRecord(config, persona, relativePath)) return made;
+        // What the growth-plan back end tells of her is made from her growth (GrowthPlanRecords.h).
+        if (auto plan = growthPlanRecord(config, persona, relativePath)) return plan;
         // What every persona shares: the cases that page and change her collections.
         if (auto common = readSharedFixture(config, std::string(kPersonasFolder) + "/" + std::string(kCommonPersonaFolder) +
                                                         "/" + std::string(relativePath))) {

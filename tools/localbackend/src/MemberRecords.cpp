@@ -305,6 +305,60 @@ Json kpisOf(const std::map<int, Figures>& figures, double pointsGoal) {
                                                      kpi("1002", "Puntos", now.points, pointsGoal, "NUMBER", 2)})})}}}};
 }
 
+// Her inbox: a notice of each of her orders, the newest first ("facturado" once invoiced), one of
+// a bill to pay while she owes one, then the news every consultant of her country reads, one
+// hour apart from the day before's morning; the newest two unread.
+Json notificationsOf(const LocalBackendConfig& config, const Member& member, const Json& orders, const Json& bills) {
+    std::vector<Json> notices;
+    std::vector<const Json*> newestFirst;
+    for (const auto& order : orders) newestFirst.push_back(&order);
+    std::stable_sort(newestFirst.begin(), newestFirst.end(), [](const Json* a, const Json* b) {
+        return (*a)["list"].value("orderingDate", std::string()) > (*b)["list"].value("orderingDate", std::string());
+    });
+    auto notice = [](const std::string& body, const char* type, Json value) {
+        return Json{{"__typename", "Notifications"}, {"body", body}, {"data", {{"__typename", "Data"}, {"type", type}, {"value", std::move(value)}}}};
+    };
+    for (const Json* order : newestFirst) {
+        const std::string number = text((*order)["list"].value("orderNumber", Json()));
+        const bool invoiced = (*order)["list"].value("fiscalStatus", std::string()) == "INVOICED";
+        notices.push_back(notice("Tu pedido " + number + (invoiced ? " fue facturado" : " fue recibido"), "order",
+                                 std::atoll(text(order->value("id", Json())).c_str())));
+    }
+    const bool owes = std::any_of(bills.begin(), bills.end(), [](const Json& bill) { return bill["installment"].value("isOpen", false); });
+    if (owes) notices.insert(notices.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(notices.size())), notice("Tienes una factura por pagar", "debt", 0));
+    for (const auto& news : ownFixture(config, member.like, "collections/notifications.json"))
+        if (news.is_object() && news["data"].value("type", std::string()) == "news") notices.push_back(notice(news.value("body", std::string()), "news", 0));
+    Json inbox = Json::array();
+    const long long first = std::atoll(servedDay("{{today-1T10:13|%s}}").c_str());
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        notices[i]["didUserRead"] = i >= 2;
+        notices[i]["timestamp"] = first - static_cast<long long>(i) * 60 * 60;
+        inbox.push_back(std::move(notices[i]));
+    }
+    return inbox;
+}
+
+// Her workshops: those of the consultant of her country she is like, on the same days, with her
+// leader and the first other consultant of her group attending.
+Json eventsOf(const LocalBackendConfig& config, const Member& member) {
+    Json attendants = Json::array();
+    attendants.push_back(Json{{"__typename", "Attendant"}, {"id", member.leader.code}, {"name", member.leader.facts.value("name", std::string())}});
+    for (const auto& code : member.leader.facts.value("group", Json::array())) {
+        if (!code.is_string() || code.get<std::string>() == member.self.code) continue;
+        auto fellow = loadPersona(config, code.get<std::string>());
+        if (!fellow || fellow->facts.value("country", std::string()) != member.self.facts.value("country", std::string())) continue;
+        attendants.push_back(Json{{"__typename", "Attendant"}, {"id", fellow->code}, {"name", fellow->facts.value("name", std::string())}});
+        break;
+    }
+    Json events = Json::array();
+    for (auto event : ownFixture(config, member.like, "collections/events.json")) {
+        if (!event.is_object()) continue;
+        event["attendants"] = attendants;
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
 Json creditOf(const LocalBackendConfig& config, const Member& member, const Json& bills) {
     const Json profile = ownFixture(config, member.self.code, "collections/profile.json");
     const Json told = profile.is_object() ? profile.value("creditData", Json()) : Json();
@@ -331,17 +385,20 @@ std::optional<std::string> memberRecord(const LocalBackendConfig& config, const 
     static const std::set<std::string, std::less<>> made{"graphql/GetUserGrowth.json", "graphql/GetCurrentRank.json",
                                                          "graphql/GetLoyaltyProgram.json", "graphql/CreditData.json",
                                                          "graphql/GetKpis.json", "collections/orders.json",
-                                                         "collections/installments.json"};
+                                                         "collections/installments.json", "collections/notifications.json",
+                                                         "collections/events.json"};
     if (!made.count(relativePath)) return std::nullopt;
     const auto member = memberOf(config, code);
     if (!member) return std::nullopt;
     if (relativePath == "graphql/GetLoyaltyProgram.json") {
         return readSharedFixture(config, std::string(kPersonasFolder) + "/" + member->like + "/" + std::string(relativePath));
     }
+    if (relativePath == "collections/events.json") return eventsOf(config, *member).dump();
     const Json orders = ordersOf(config, *member);
     if (relativePath == "collections/orders.json") return orders.dump();
     const Json bills = billsOf(config, *member, orders);
     if (relativePath == "collections/installments.json") return bills.dump();
+    if (relativePath == "collections/notifications.json") return notificationsOf(config, *member, orders, bills).dump();
     if (relativePath == "graphql/CreditData.json") {
         Json credit = creditOf(config, *member, bills);
         return credit.is_null() ? std::nullopt : std::optional<std::string>(credit.dump());

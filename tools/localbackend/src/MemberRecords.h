@@ -8,6 +8,9 @@
 //   her growth     her orders' points and amounts cycle by cycle, at a level of her country's
 //                  programme, in her language
 //   her credit     the limit and minimum order her profile tells, less what her open bills owe
+//   her inbox      a notice of each of her orders, the newest first, and of a bill to pay, then
+//                  the news of her country's consultants
+//   her workshops  those of a consultant of her country, her leader and one of her group attending
 // A member's own fixture of any of these comes first.
 #pragma once
 

@@ -273,3 +273,44 @@ TEST_F(ConsultantLanguageTest, TheBrandedHomeReadsEachBrandsSectionsAndSettingsS
 }
 
 }  // namespace consultant_language_test
+
+namespace consultant_language_test {
+namespace {
+
+// The help centre's articles, one opened by its id, and the contact channels answer in the
+// language of the country the search names: English in Malaysia, Spanish elsewhere.
+TEST_F(ConsultantLanguageTest, TheHelpCentreAndTheContactChannelsAnswerInTheCountrysLanguage) {
+    struct Case {
+        const char* lang;
+        const char* article;   // the first article's title
+        const char* channels;  // the first channel's title
+        const char* language;  // of every document answered
+    };
+    const Case cases[] = {{"es-ar", "¿Cómo pago mi factura?", "Llamar al centro de atención", "es-"},
+                          {"es-pe", "¿Cómo pago mi factura?", "Llamar al centro de atención", "es-"},
+                          {"en-my", "How do I pay my bill?", "Call the care centre", "en-"},
+                          {"es-my", "How do I pay my bill?", "Call the care centre", "en-"}};
+    auto search = [this](const std::string& query, const std::string& lang) {
+        const httplib::Params params{{"ref", "local-master-ref"}, {"q", query}, {"lang", lang}};
+        auto res = client->Get("/cms/documents/search", params, {});
+        return res && res->status == 200 ? json::parse(res->body, nullptr, false) : json();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const json articles = search("[[at(document.type,\"help_article\")]]", c.lang);
+        ASSERT_FALSE(articles.value("results", json::array()).empty());
+        EXPECT_EQ(articles["results"][0]["data"]["title"][0].value("text", ""), c.article);
+        for (const auto& article : articles["results"]) EXPECT_EQ(article.value("lang", "").rfind(c.language, 0), 0u) << article.value("id", "");
+        const std::string last = articles["results"].back().value("id", "");
+        const json opened = search("[[at(document.type,\"help_article\")][at(document.id,\"" + last + "\")]]", c.lang);
+        ASSERT_EQ(opened.value("results", json::array()).size(), 1u) << last;
+        EXPECT_EQ(opened["results"][0], articles["results"].back());
+        const json channels = search("[[at(document.type,\"contact_us\")]]", c.lang);
+        ASSERT_FALSE(channels.value("results", json::array()).empty());
+        EXPECT_EQ(channels["results"][0]["data"]["body"][0]["items"][0].value("title", ""), c.channels);
+        EXPECT_EQ(channels["results"][0].value("lang", "").rfind(c.language, 0), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace consultant_language_test

@@ -79,5 +79,46 @@ TEST_F(EarningsAnswersTest, TheCalculatorsEstimateFollowsItsThreeFigures) {
     EXPECT_DOUBLE_EQ(own.value("earnings", 0.0), 35000.0);
 }
 
+// The simulator answers for the level, points and catalogue value she typed: the value at the
+// level's commission is her earnings, the rest what she pays; each country's codes of a level
+// give the same commission.
+TEST_F(EarningsAnswersTest, TheSimulatedOrderFollowsTheLevelAndValueAsked) {
+    struct Case {
+        const char* consultant;
+        Json color;
+        Json points, consumerPrice;
+        std::int64_t resellerPrice, earnings;
+    };
+    const Case cases[] = {
+        {"6006", "D", 300, 42500, 28900, 13600},          // platinum, 32%
+        {"6006", "C", 80, 99000, 69300, 29700},           // gold, 30%
+        {"6006", "A", 0, 0, 0, 0},                        // nothing typed
+        {"7007", "F", 150, 12990, 8054, 4936},            // diamond, 38%, rounded to a whole unit
+        {"1001", "B-Bronze", 10, 1000, 730, 270},         // Argentina's silver, 27%
+        {"3003", "zafiro", 10, 20000, 13000, 7000},       // Chile's sapphire, 35%
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.consultant) + " " + c.color.dump() + " " + c.consumerPrice.dump());
+        const auto answer = ask(c.consultant, "GetSimulateOrder",
+                                {{"points", c.points}, {"consumerPrice", c.consumerPrice}, {"color", c.color}, {"cycle", 202601}},
+                                "simulateOrder");
+        ASSERT_TRUE(answer.is_object());
+        EXPECT_EQ(answer.value("resellerPrice", std::int64_t{-1}), c.resellerPrice);
+        EXPECT_EQ(answer.value("earnings", std::int64_t{-1}), c.earnings);
+    }
+    // A level no country codes, a value below nothing or no value at all is refused, never
+    // answered with a made-up estimate.
+    const Json refused[] = {
+        {{"points", 10}, {"consumerPrice", 1000}, {"color", "Z"}, {"cycle", 202601}},
+        {{"points", 10}, {"consumerPrice", -5}, {"color", "A"}, {"cycle", 202601}},
+        {{"points", 10}, {"color", "A"}, {"cycle", 202601}},
+        {{"points", "x"}, {"consumerPrice", 1000}, {"color", "A"}, {"cycle", 202601}},
+    };
+    for (const auto& variables : refused) {
+        SCOPED_TRACE(variables.dump());
+        EXPECT_TRUE(ask("6006", "GetSimulateOrder", variables, "simulateOrder").is_null());
+    }
+}
+
 }  // namespace
 }  // namespace earnings_answers_test

@@ -26,6 +26,7 @@
 
 #include "FixtureDays.h"
 #include "LocalBackend.h"
+#include "GrowthPlanRecords.h"
 #include "MemberRecords.h"
 #include "Personas.h"
 
@@ -96,7 +97,8 @@ json answerOf(const std::string& code, const std::string& fixture) {
 // Whether the persona has a fixture of her own (for a member, also a record made for her).
 bool hasOwn(const std::string& code, const std::string& fixture) {
     return LocalBackend::readSharedFixture(config(), "personas/" + code + "/" + fixture).has_value() ||
-           LocalBackend::memberRecord(config(), code, fixture).has_value();
+           LocalBackend::memberRecord(config(), code, fixture).has_value() ||
+           LocalBackend::growthPlanRecord(config(), code, fixture).has_value();
 }
 
 // "2026-12-13", "2026-12-13T03:00:00Z" and "13/12/2026" as "2026-12-13"; anything else as it is.
@@ -364,6 +366,53 @@ TEST(PersonaAgreement, HerSignInIsHerProfile) {
     }
 }
 
+std::string userIdOf(const json& answered);
+
+// Whether she pays before her orders are sent (prepaid) and whether she may act for a group are
+// one answer wherever she is told of: her user record, her profile, her sign-in's user and
+// start-up, and the user record her leader opens from her group list; she may act for a group
+// only when her persona leads one.
+TEST(PersonaAgreement, SheIsPrepaidAndMayActForOthersOnEveryRecord) {
+    struct Flag {
+        const char* name;
+        std::map<std::string, std::map<std::string, bool>> told;  // her code → where → value
+    };
+    Flag flags[] = {{"isPrepaid", {}}, {"canImpersonate", {}}};
+    auto tell = [&flags](const std::string& code, const std::string& where, const json& user) {
+        if (!user.is_object()) return;
+        for (auto& flag : flags) flag.told[code][where] = user.value(flag.name, false);
+    };
+    for (const std::string& code : everyone()) {
+        const json user = answerOf(code, "graphql/GetUser.json");
+        if (user.contains("answers")) {
+            for (const auto& answered : user["answers"]) {
+                const std::string about = userIdOf(answered);
+                if (!about.empty()) tell(about, code + "'s graphql/GetUser.json", answered["answer"]["data"]["user"]);
+            }
+        } else {
+            tell(code, "graphql/GetUser.json", user.contains("data") ? user["data"].value("user", json()) : json());
+        }
+        tell(code, "collections/profile.json", answerOf(code, "collections/profile.json"));
+        const auto signIn = json::parse(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json").value_or("{}"), nullptr, false);
+        for (const char* part : {"/user", "/appStartup/user"})
+            if (signIn.contains(json::json_pointer(part))) tell(code, std::string("signin/users/") + code + ".json" + part, signIn[json::json_pointer(part)]);
+    }
+    for (const auto& flag : flags) {
+        SCOPED_TRACE(flag.name);
+        for (const auto& [code, told] : flag.told) {
+            SCOPED_TRACE(code);
+            std::set<bool> values;
+            for (const auto& [where, value] : told) values.insert(value);
+            EXPECT_EQ(values.size(), 1u) << ::testing::PrintToString(told);
+            if (std::string(flag.name) == "canImpersonate" && values.size() == 1) {
+                const auto persona = LocalBackend::loadPersona(config(), code);
+                ASSERT_TRUE(persona);
+                EXPECT_EQ(*values.begin(), persona->canImpersonate()) << "her persona " << (persona->canImpersonate() ? "leads" : "leads no") << " group";
+            }
+        }
+    }
+}
+
 TEST(PersonaAgreement, HerBillsNameOrdersOfHerList) {
     for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
@@ -467,18 +516,39 @@ TEST(PersonaAgreement, HerOrdersAddUpToHerGrowthAndIndicators) {
             EXPECT_TRUE(sameAmount(own.sales, told[cycle].sales)) << "her orders' amounts " << own.sales << ", her growth's " << told[cycle].sales;
         }
         const auto now = told[running];
-        for (const char* fixture : {"graphql/GetUserGrowth.json", "growthplan/GetUserGrowth.json", "growthplan/GetCurrentRank.json"}) {
-            if (!hasOwn(code, fixture)) continue;
-            const json requirement = answerOf(code, fixture)["data"]["userGrowth"]["requirements"][0];
-            EXPECT_EQ(requirement.value("currentValue", -1.0), now.points) << fixture;
+        if (hasOwn(code, "graphql/GetUserGrowth.json")) {
+            const json requirement = answerOf(code, "graphql/GetUserGrowth.json")["data"]["userGrowth"]["requirements"][0];
+            EXPECT_EQ(requirement.value("currentValue", -1.0), now.points);
         }
-        if (hasOwn(code, "growthplan/PointsHistory.json")) {
-            const json history = answerOf(code, "growthplan/PointsHistory.json")["data"]["pointsHistory"];
-            EXPECT_EQ(history["currentCyclePoints"].value("total", -1.0), now.points);
-            for (const auto& cycle : history.value("result", json::array())) {
-                const std::string number = digitsOf(cycle["cycle"]["code"]);
-                EXPECT_TRUE(told.count(number) && sameAmount(cycle.value("total", -1.0), told[number].points)) << "the history's cycle " << number;
+        // The growth plan's statement lists each cycle of her period up to the running one, as her
+        // growth tells it; what it says she accumulated in the period is theirs together, and its
+        // best cycle is the first of the highest.
+        ASSERT_TRUE(hasOwn(code, "growthplan/PointsHistory.json"));
+        const json history = answerOf(code, "growthplan/PointsHistory.json")["data"]["pointsHistory"];
+        EXPECT_EQ(history["currentCyclePoints"].value("total", -1.0), now.points);
+        double accumulated = now.points, best = now.points;
+        std::string bestCycle = running;
+        for (const auto& cycle : history.value("result", json::array())) {
+            const std::string number = digitsOf(cycle["cycle"]["code"]);
+            EXPECT_TRUE(told.count(number) && sameAmount(cycle.value("total", -1.0), told[number].points)) << "the history's cycle " << number;
+            accumulated += cycle.value("total", 0.0);
+            if (cycle.value("total", 0.0) > best || (cycle.value("total", 0.0) == best && number < bestCycle)) {
+                best = cycle.value("total", 0.0);
+                bestCycle = number;
             }
+        }
+        EXPECT_EQ(digitsOf(history["bestCycle"]["code"]), bestCycle);
+        for (const auto& [cycle, figures] : told) {
+            if (cycle >= running || figures.points == 0) continue;
+            const bool listed = std::any_of(history["result"].begin(), history["result"].end(),
+                                            [&](const json& c) { return digitsOf(c["cycle"]["code"]) == cycle; });
+            EXPECT_TRUE(listed) << "her statement leaves out the cycle " << cycle << " of her period";
+        }
+        for (const char* fixture : {"growthplan/GetUserGrowth.json", "growthplan/GetCurrentRank.json"}) {
+            ASSERT_TRUE(hasOwn(code, fixture)) << fixture;
+            const json requirement = answerOf(code, fixture)["data"]["userGrowth"]["requirements"][0];
+            EXPECT_TRUE(sameAmount(requirement.value("currentValue", -1.0), accumulated)) << fixture << " says "
+                << requirement.value("currentValue", -1.0) << ", her period's cycles " << accumulated;
         }
         // Her own indicators of the running cycle (a leader's are her group's).
         const json kpis = answerOf(code, "graphql/GetKpis.json");
@@ -818,6 +888,36 @@ TEST_F(PersonaAnswers, EachOperationAnswersForThePersonItIsAskedAbout) {
     }
 }
 
+// The growth-plan gateway answers each operation (her rank, her plan, her statement and chart,
+// the points of each brand, her programme's benefits) for the consultant its "person-code" names,
+// persona or member, from her own records: never the gateway's shared sample.
+TEST_F(PersonaAnswers, TheGrowthPlanAnswersForThePersonItNames) {
+    const std::string sample = LocalBackend::readSharedFixture(config(), "growthplan/GetCurrentRank.json").value_or("");
+    httplib::Client client("127.0.0.1", server_->port());
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        for (const char* operation : {"GetCurrentRank", "GetUserGrowth", "PointsHistory", "GetLevelPointsDetails", "GetBenefits"}) {
+            SCOPED_TRACE(operation);
+            const std::string fixture = std::string("growthplan/") + operation + ".json";
+            ASSERT_TRUE(hasOwn(code, fixture));
+            const json body{{"operationName", operation}, {"query", std::string("query ") + operation + " { x }"}, {"variables", json::object()}};
+            const auto answer = client.Post("/growthplan", {{"x-api-key", "key"}, {"person-code", code}}, body.dump(), "application/json");
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(json::parse(answer->body, nullptr, false), answerOf(code, fixture));
+            EXPECT_NE(answer->body, sample);
+        }
+        // Her rank is her growth's, and her level is one of her programme's benefits table.
+        const json rank = answerOf(code, "growthplan/GetCurrentRank.json")["data"]["userGrowth"];
+        const json growth = answerOf(code, "graphql/GetUserGrowth.json")["data"]["userGrowth"];
+        EXPECT_EQ(levelOf(rank.value("currentRank", "")), levelOf(growth.value("currentRank", "")));
+        std::set<std::string> tabled;
+        const json benefits = answerOf(code, "growthplan/GetBenefits.json");
+        for (const auto& level : benefits["data"]["getBenefits"].value("niveis", json::array()))
+            tabled.insert(levelOf(level.value("name", "")));
+        EXPECT_TRUE(tabled.count(levelOf(rank.value("currentRank", "")))) << ::testing::PrintToString(tabled);
+    }
+}
+
 // Her own orders list (asked by her code) holds only her orders, so its points of the running
 // cycle are her growth's; a leader's network list (asked as leader) holds her group's orders too.
 // One figure, one value: a leader's list of her own orders does not add her group's points.
@@ -995,17 +1095,36 @@ TEST_F(PersonaAnswers, HerBillsAreForHerInvoicedOrdersAndTheirAmounts) {
     }
 }
 
+// Who asks the back end for her: she herself when she signs in, else the leader whose group lists her.
+std::string askerOf(const std::string& code) {
+    if (std::count(personas().begin(), personas().end(), code)) return code;
+    for (const auto& [member, leader] : membersAndLeaders())
+        if (member == code) return leader;
+    return code;
+}
+
+// Whether a text is written in her language: no word of the other's.
+bool inHerLanguage(const std::string& text, bool english) {
+    static const char* const spanish[] = {"Tu ", "pedido", "ciclo", "Ciclo", "factura", "Taller", "Cuidado", "Ventas", "Puntos", "catálogo"};
+    static const char* const englishWords[] = {"Your ", " order", "Order", " cycle", "Cycle", " bill", "Workshop", "Sales", "Points", "catalogue"};
+    const auto& words = english ? spanish : englishWords;
+    return std::none_of(std::begin(words), std::end(words), [&text](const char* word) { return text.find(word) != std::string::npos; });
+}
+
 // Her inbox loads, in her language, and an order's row names an order of hers that its row
-// opens; a bill's row comes only with a bill to pay; any other row is news.
+// opens; a bill's row comes only with a bill to pay; any other row is news. A member's inbox,
+// asked by her leader, is her own, never the shared sample's.
 TEST_F(PersonaAnswers, HerInboxLoadsInHerLanguageAndARowOpensWhatItNames) {
-    for (const std::string& code : personas()) {
+    for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
-        const json inbox = data(code, "GetNotifications", {{"userId", code}, {"page", 1}, {"pageSize", 20}})["notifications"];
+        const std::string asker = askerOf(code);
+        ASSERT_TRUE(hasOwn(code, "collections/notifications.json"));
+        const json inbox = data(asker, "GetNotifications", {{"userId", code}, {"page", 1}, {"pageSize", 20}})["notifications"];
         ASSERT_TRUE(inbox.is_object());
         const json rows = inbox.value("notifications", json::array());
         EXPECT_FALSE(rows.empty());
         bool owes = false;
-        const json bills = data(code, "GetInstallments", {{"userId", code}})["installments"];
+        const json bills = data(asker, "GetInstallments", {{"userId", code}})["installments"];
         for (const auto& bill : bills) owes = owes || bill.value("isOpen", false);
         const bool english = speaksEnglish(code);
         int unread = 0;
@@ -1015,17 +1134,76 @@ TEST_F(PersonaAnswers, HerInboxLoadsInHerLanguageAndARowOpensWhatItNames) {
             if (!row.value("didUserRead", true)) ++unread;
             const std::string type = row["data"].value("type", "");
             EXPECT_TRUE(type == "order" || type == "debt" || type == "news") << type;
-            EXPECT_EQ(body.find(english ? "pedido" : "order"), std::string::npos) << "not in her language";
+            EXPECT_TRUE(inHerLanguage(body, english)) << "not in her language";
             if (type == "debt") {
                 EXPECT_TRUE(owes) << "a bill to pay when she owes nothing";
             }
             if (type != "order") continue;
             ASSERT_TRUE(row["data"]["value"].is_number_integer());
-            const json order = data(code, "GetOrder", {{"orderId", std::to_string(row["data"]["value"].get<long long>())}})["order"];
+            const json order =
+                data(asker, "GetOrder", {{"userId", code}, {"orderId", std::to_string(row["data"]["value"].get<long long>())}})["order"];
             ASSERT_TRUE(order.is_object()) << "opens no order of hers";
             EXPECT_NE(body.find(order.value("orderNumber", "(none)")), std::string::npos) << "opens order " << order.value("orderNumber", "");
         }
         EXPECT_EQ(inbox.value("unreadNotificationsNum", ""), std::to_string(unread));
+    }
+}
+
+// Every operation that names her answers for her, asked by herself or, for a member, by her
+// leader, from her own records and in her country's language: her workshops (hosted by her,
+// attended by others), her rank and plan (her period named in her language), her indicators,
+// her simulated order, and a leader's reports, which list her own group alone.
+TEST_F(PersonaAnswers, EveryOperationThatNamesHerAnswersForHerInHerLanguage) {
+    const std::string sampleEvents = LocalBackend::readSharedFixture(config(), "collections/events.json").value_or("");
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        const std::string asker = askerOf(code);
+        const bool english = speaksEnglish(code);
+        // Her workshops.
+        ASSERT_TRUE(hasOwn(code, "collections/events.json"));
+        const json events = data(asker, "GetEvents", {{"userId", code}})["events"];
+        ASSERT_TRUE(events.is_array());
+        EXPECT_NE(events, json::parse(sampleEvents, nullptr, false)) << "the shared sample's workshops";
+        std::set<std::string> titles;
+        for (const auto& event : answerOf(code, "collections/events.json")) titles.insert(event.value("title", ""));
+        for (const auto& event : events) {
+            SCOPED_TRACE(event.value("title", ""));
+            EXPECT_TRUE(titles.count(event.value("title", ""))) << "a workshop not of her list";
+            EXPECT_TRUE(inHerLanguage(event.value("title", "") + " " + event.value("description", ""), english));
+            for (const auto& attendant : event.value("attendants", json::array())) EXPECT_NE(digitsOf(attendant["id"]), code);
+        }
+        // Her rank and plan.
+        const json growth = data(asker, "GetUserGrowth", {{"id", "resellers"}, {"userId", code}})["userGrowth"];
+        ASSERT_TRUE(growth.is_object());
+        EXPECT_EQ(digitsOf(growth["userId"]), code);
+        EXPECT_TRUE(inHerLanguage(growth["period"].value("name", ""), english)) << growth["period"].value("name", "");
+        const json rank = data(asker, "GetCurrentRank", {{"id", "resellers"}, {"userId", code}})["userGrowth"];
+        EXPECT_EQ(levelOf(rank.value("currentRank", "")), levelOf(growth.value("currentRank", "")));
+        // Her indicators.
+        const json kpis = data(asker, "GetKpis", {{"userId", json::array({code})}, {"cycleRange", {{"initial", LocalBackend::servedCycle()}}}})["kpis"];
+        ASSERT_TRUE(kpis.is_array());
+        for (const auto& group : kpis)
+            for (const auto& kpi : group) EXPECT_TRUE(inHerLanguage(kpi.value("name", ""), english)) << kpi.value("name", "");
+        // Her simulated order: a value at catalogue prices at a level's commission, whoever asks.
+        const json simulated = data(asker, "GetSimulateOrder", {{"points", 100}, {"consumerPrice", 10000}, {"color", "C"}, {"cycle", LocalBackend::servedCycle()}})["simulateOrder"];
+        EXPECT_EQ(simulated.value("earnings", -1), 3000);
+        EXPECT_EQ(simulated.value("resellerPrice", -1), 7000);
+        // A leader's reports list her own group.
+        const auto persona = LocalBackend::loadPersona(config(), code);
+        if (!persona || !persona->canImpersonate()) continue;
+        std::set<std::string> group;
+        for (const auto& member : answerOf(code, "collections/groupMembers.json")) group.insert(member.value("name", ""));
+        const json reports = data(code, "GetSelectReports", {{"userId", code}})["reports"];
+        ASSERT_TRUE(reports.is_array() && !reports.empty());
+        for (const auto& report : reports) {
+            SCOPED_TRACE(report.value("name", ""));
+            const json page = data(code, "GetReports", {{"userId", code}, {"reportId", report["id"]}, {"pageNumber", 1}, {"limit", 20}, {"filters", json::array()}})["reportById"];
+            ASSERT_TRUE(page.is_object());
+            for (const auto& row : page.value("content", json::array())) {
+                ASSERT_TRUE(row.is_array() && !row.empty());
+                EXPECT_TRUE(group.count(row[0].get<std::string>())) << row[0] << " is none of her group";
+            }
+        }
     }
 }
 

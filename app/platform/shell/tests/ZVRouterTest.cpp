@@ -245,14 +245,44 @@ TEST(ZVRouter, TheNewRootsFirstScreenIsLoadedInABlockOfItsOwnBeforeItIsShown) {
 
 struct CoordinatorFixture : RouterFixture {
     std::shared_ptr<ZVAppCoordinator> make(bool restores) {
-        return ZVAppCoordinator::make(window, service, router, config, center, [restores] { return restores; },
+        return ZVAppCoordinator::make(window, service, router, config, center,
+                                      [this, restores] {
+                                          ++restorations;
+                                          return restores;
+                                      },
                                       [this](ZVAppCoordinator&) {
                                           ++loginFlows;
                                           return std::shared_ptr<ZVLoginFlow>();
                                       });
     }
     int loginFlows = 0;
+    int restorations = 0;
 };
+
+// Without the login module the router decides, and a consultant who signed in before goes home in
+// her stored session, taken up before the home asks for anything; without a stored session the
+// classic sign-in shows.
+TEST(ZVAppCoordinator, WithoutTheLoginModuleTheStoredSessionIsTakenUpBeforeTheRouterDecides) {
+    struct Case {
+        const char* name;
+        bool signedIn;
+        const char* screen;
+    };
+    const Case cases[] = {{"signed in before", true, "ZVHomeNavigationController"}, {"nobody signed in", false, "ZVLoginNavigationController"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoordinatorFixture f;
+        f.provider->values["app_enable_login_module"] = "false";
+        f.service->logged = c.signedIn;
+        if (c.signedIn) f.service->user = ZVStoredUser{7, std::nullopt, false};
+        f.documents->version = "2.1";
+        auto coordinator = f.make(c.signedIn);
+        coordinator->splashDidFinish();
+        EXPECT_EQ(f.restorations, 1);
+        EXPECT_EQ(f.loginFlows, 0);
+        EXPECT_EQ(f.shown(), c.screen);
+    }
+}
 
 TEST(ZVAppCoordinator, TheSplashFetchesHalfASecondAfterLoadingThenHandsOver) {
     CoordinatorFixture f;

@@ -26,7 +26,7 @@ TEST_F(GraphQLGrowthClientsTest, LeaderRequirementsReadTheirKindAndCategory) {
     GraphQLUserGrowthClient client(shared());
     auto fixture = valueOf(await<UserGrowth>([&](auto done) { client.fetchUserGrowthLeader("42", done); }));
     // The sample's period runs from four cycles back to the next, as served today.
-    EXPECT_EQ(fixture.period, "Ciclos " + std::to_string(LocalBackend::servedCycle(-4)) + "-" + std::to_string(LocalBackend::servedCycle(1)));
+    EXPECT_EQ(fixture.period, "Ciclos " + LocalBackend::servedDay("{{cycle-4|%m/%Y}}") + " a " + LocalBackend::servedDay("{{cycle+1|%m/%Y}}"));
     EXPECT_EQ(fixture.requirements.size(), 2u);
     EXPECT_EQ(fixture.requirements[0].type, RuleType::bar);  // "status"
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "leaders"}, {"userId", "42"}}));
