@@ -100,13 +100,27 @@ std::string argument(const std::string& query, std::string_view name) {
 // The "see all" of a section of the selling home: its items by pages of ten.
 constexpr std::size_t kSectionPageSize = 10;
 
+// A page number argument of the query (a few digits), else nothing.
+std::optional<std::size_t> pageArgument(const std::string& query, std::string_view name) {
+    const std::string text = argument(query, name);
+    if (text.empty() || text.size() >= 6 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    return static_cast<std::size_t>(std::stoul(text));
+}
+
+// The answer of one page of ten of `all` under the root field `field`.
+RecordedAnswer pageOf(const nlohmann::json& all, std::size_t page, const char* field) {
+    auto items = nlohmann::json::array();
+    const std::size_t first = page * kSectionPageSize;
+    for (std::size_t i = first; i < all.size() && i < first + kSectionPageSize; ++i) items.push_back(all[i]);
+    return RecordedAnswer{200, nlohmann::json{{"data", {{field, items}}}}.dump()};
+}
+
 std::optional<RecordedAnswer> sectionPage(const LocalBackendConfig& config, const std::string& query, const httplib::Request& req) {
     if (query.find("contentByCategory(") == std::string::npos) return std::nullopt;
     const std::string category = argument(query, "categoryId:");
-    const std::string offset = argument(query, "offset:");
-    const bool number = !offset.empty() && offset.size() < 6 &&
-                        std::all_of(offset.begin(), offset.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (category.empty() || !number)
+    const auto offset = pageArgument(query, "offset:");
+    if (category.empty() || !offset)
         return RecordedAnswer{400, R"({"errors":[{"message":"contentByCategory needs a categoryId and a page offset."}]})"};
     auto items = nlohmann::json::array();
     for (const auto& fixture : fixturesInLanguage("rovada/home_content.json", kFixtureLanguage,
@@ -122,7 +136,7 @@ std::optional<RecordedAnswer> sectionPage(const LocalBackendConfig& config, cons
             for (const auto& section : *sections) {
                 if (!section.is_object() || section.value("id", std::string()) != category) continue;
                 const auto all = section.value("items", nlohmann::json::array());
-                const std::size_t first = std::stoul(offset) * kSectionPageSize;
+                const std::size_t first = *offset * kSectionPageSize;
                 for (std::size_t i = first; i < all.size() && i < first + kSectionPageSize; ++i) items.push_back(all[i]);
             }
         }
@@ -187,10 +201,8 @@ std::optional<RecordedAnswer> searchPage(const LocalBackendConfig& config, const
     const auto at = query.find("search(");
     if (at == std::string::npos) return std::nullopt;
     const std::string arguments = query.substr(at);
-    const std::string page = argument(arguments, "page:");
-    const bool number = !page.empty() && page.size() < 6 &&
-                        std::all_of(page.begin(), page.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (!number) return RecordedAnswer{400, R"({"errors":[{"message":"search needs a page."}]})"};
+    const auto page = pageArgument(arguments, "page:");
+    if (!page) return RecordedAnswer{400, R"({"errors":[{"message":"search needs a page."}]})"};
     const std::string words = lowered(stringArgument(arguments, "tags:"));
     const auto types = listArgument(arguments, "fileTypes:");
     const auto categories = listArgument(arguments, "categories:");
@@ -226,10 +238,7 @@ std::optional<RecordedAnswer> searchPage(const LocalBackendConfig& config, const
         }
         break;
     }
-    auto items = nlohmann::json::array();
-    const std::size_t first = std::stoul(page) * kSectionPageSize;
-    for (std::size_t i = first; i < matching.size() && i < first + kSectionPageSize; ++i) items.push_back(matching[i]);
-    return RecordedAnswer{200, nlohmann::json{{"data", {{"search", items}}}}.dump()};
+    return pageOf(matching, *page, "search");
 }
 
 // The product stickers of "create your posts": the fixture's, narrowed by code or by name, by pages.
@@ -237,10 +246,8 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
     const auto at = query.find("sticker(");
     if (at == std::string::npos) return std::nullopt;
     const std::string arguments = query.substr(at);
-    const std::string page = argument(arguments, "page:");
-    const bool number = !page.empty() && page.size() < 6 &&
-                        std::all_of(page.begin(), page.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (!number) return RecordedAnswer{400, R"({"errors":[{"message":"sticker needs a page."}]})"};
+    const auto page = pageArgument(arguments, "page:");
+    if (!page) return RecordedAnswer{400, R"({"errors":[{"message":"sticker needs a page."}]})"};
     const std::string sku = argument(arguments, "sku:");
     std::string tags = argument(arguments, "tags:");
     // The words travel inside a GraphQL string, its quotes escaped in the JSON body.
@@ -258,10 +265,7 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
                                 {"sku", sticker.value("sku", std::string())}});
         }
     }
-    auto items = nlohmann::json::array();
-    const std::size_t first = std::stoul(page) * kSectionPageSize;
-    for (std::size_t i = first; i < matching.size() && i < first + kSectionPageSize; ++i) items.push_back(matching[i]);
-    return RecordedAnswer{200, nlohmann::json{{"data", {{"sticker", items}}}}.dump()};
+    return pageOf(matching, *page, "sticker");
 }
 
 const RouteRegistration registration("conversion-gateway", [](httplib::Server& server, const LocalBackendConfig& config) {

@@ -118,6 +118,56 @@ TEST_F(RecordingRouteTest, TheConversionGatewayPagesASectionOfTheSellingHome) {
     EXPECT_EQ(page("sec-novedades, offset: uno", "AR").first, 400);
 }
 
+// The content search finds the selling home's items whose name holds the words, of the types
+// asked, narrowed by category and sub-brand; its filter options list both; the post editor's
+// stickers are found by code or by name; a query without its page is refused.
+TEST_F(RecordingRouteTest, TheConversionGatewaySearchesTheSellingHomeAndTheStickers) {
+    auto ask = [&](const std::string& query) {
+        auto res = client->Post("/consultants-conversion-backend/graphql", {{"country", "AR"}}, json{{"query", query}}.dump(),
+                                "application/json");
+        return res ? std::pair{res->status, json::parse(res->body, nullptr, false)} : std::pair{-1, json()};
+    };
+    auto names = [](const json& items) {
+        std::vector<std::string> out;
+        for (const auto& item : items) out.push_back(item.value("name", item.value("sku", std::string())));
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::vector<std::string> found;
+    };
+    const std::vector<Case> searches = {
+        {"a word, any case", R"(tags: "brisa", fileTypes: [IMAGE, GIF], page:0, categories: [], subBrands: [])",
+         {"Perfume Brisa", "Marco Brisa"}},
+        {"a category", R"(tags: "", fileTypes: [IMAGE, GIF], page:0, categories: ["cuidado"], subBrands: [])", {"Kit de cuidado"}},
+        {"a sub-brand and a word", R"(tags: "promo", fileTypes: [IMAGE], page:0, categories: [], subBrands: ["clasicos"])",
+         {"Promo labiales"}},
+        {"a type the item is not", R"(tags: "Lanzamiento", fileTypes: [IMAGE, GIF], page:0, categories: [], subBrands: [])", {}},
+        {"a later page", R"(tags: "brisa", fileTypes: [IMAGE], page:1, categories: [], subBrands: [])", {}},
+    };
+    for (const auto& c : searches) {
+        SCOPED_TRACE(c.name);
+        auto [status, answer] = ask("query { search(" + c.arguments + ", brand: ZODOD, userId: 1001) { id name type } }");
+        ASSERT_EQ(status, 200) << answer.dump();
+        EXPECT_EQ(names(answer["data"]["search"]), c.found);
+    }
+    auto [filterStatus, filters] = ask("query { contentFilterTypes(brand: ZODOD) { categories { name searchKey } subBrand { name searchKey } } }");
+    ASSERT_EQ(filterStatus, 200);
+    EXPECT_EQ(filters["data"]["contentFilterTypes"]["categories"][0]["searchKey"], "fragancias");
+    EXPECT_FALSE(filters["data"]["contentFilterTypes"]["subBrand"].empty());
+
+    auto [skuStatus, bySku] = ask("query { sticker(sku:100, page:0, brand: ZODOD) { imageUrl nid sku }}");
+    ASSERT_EQ(skuStatus, 200);
+    EXPECT_EQ(names(bySku["data"]["sticker"]), (std::vector<std::string>{"1001", "1002", "1003"}));
+    EXPECT_EQ(bySku["data"]["sticker"][0]["imageUrl"].get<std::string>().rfind("http://127.0.0.1:" + std::to_string(server->port()), 0), 0u);
+    auto [tagStatus, byName] = ask(R"(query { sticker(tags:"perfume", page:0, brand: ZODOD) { imageUrl nid sku }})");
+    ASSERT_EQ(tagStatus, 200);
+    EXPECT_EQ(names(byName["data"]["sticker"]), (std::vector<std::string>{"1003", "B2"}));
+    EXPECT_EQ(ask("query { sticker(sku:1, page:dos, brand: ZODOD) { sku }}").first, 400);
+    EXPECT_EQ(ask(R"(query { search(tags: "x", fileTypes: [IMAGE], brand: ZODOD) { id } })").first, 400);
+}
+
 namespace {
 
 // The width and height a PNG's header gives; nothing for what is no PNG.
