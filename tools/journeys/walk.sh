@@ -106,6 +106,8 @@ export ZV_INFO_ORDER_WEB_URL="${ZV_INFO_ORDER_WEB_URL:-$backend/orders-web}"
 export ZV_INFO_ROVADA_VIDEO_HOST_URL="${ZV_INFO_ROVADA_VIDEO_HOST_URL:-$backend/video-host}"
 # The players content pages frame: the local back end's own (on the loopback, plain http).
 export ZV_INFO_CONTENT_PLAYER_HOSTS="${ZV_INFO_CONTENT_PLAYER_HOSTS:-127.0.0.1}"
+# The magazine screen's videos: the local back end's player pages.
+export ZV_INFO_MAGAZINE_VIDEO_PLAYER_URL="${ZV_INFO_MAGAZINE_VIDEO_PLAYER_URL:-$backend/cms/player}"
 # The addresses of the environment file, for every country.
 export ZV_INFO_ENVIRONMENT_URL_API="${ZV_INFO_ENVIRONMENT_URL_API:-$backend/}"
 export ZV_INFO_ENVIRONMENT_URL_PRISMIC="${ZV_INFO_ENVIRONMENT_URL_PRISMIC:-$backend/cms}"

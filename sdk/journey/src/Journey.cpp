@@ -639,6 +639,15 @@ void collectScreens(const std::shared_ptr<ViewController>& controller, std::set<
     }
     collectScreens(controller->presentedViewController(), screens, depth + 1);
 }
+
+// Every controller whose root view stands, visible, in the window's views under `view`: a
+// screen whose view another screen placed among its own without taking it as a child (an
+// empty state, a card, a module of a home) shows as much as a child does.
+void collectScreenViews(const std::shared_ptr<View>& view, std::set<std::string>& screens, int depth = 0) {
+    if (!view || depth > 256 || view->isHidden() || view->alpha() <= 0) return;
+    if (auto owner = view->owningViewController()) screens.insert(controllerTypeName(*owner));
+    for (const auto& subview : view->subviews()) collectScreenViews(subview, screens, depth + 1);
+}
 }  // namespace
 
 bool writeScreens(const std::set<std::string>& screens, const std::string& folder) {
@@ -661,7 +670,10 @@ Outcome Runner::run(const std::vector<Step>& steps) {
         if (pictures.backend && pictures.backend->installTextMeasurement) measuring_ = pictures.backend->installTextMeasurement();
     }
     auto noteScreens = [&] {
-        if (auto w = window()) collectScreens(w->rootViewController(), outcome.screens);
+        if (auto w = window()) {
+            collectScreens(w->rootViewController(), outcome.screens);
+            collectScreenViews(w, outcome.screens);
+        }
     };
     noteScreens();
     for (const auto& step : steps) {

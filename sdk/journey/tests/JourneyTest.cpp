@@ -312,6 +312,26 @@ TEST(JourneyRunner, KeepsTheClassOfEveryScreenItShowed) {
     EXPECT_EQ(lines, (std::vector<std::string>(outcome.screens.begin(), outcome.screens.end())));
 }
 
+// A screen whose view another screen placed among its own, without taking it as a child, shows
+// while its view stands visible in the window; hidden, it does not.
+TEST(JourneyRunner, KeepsTheClassOfAScreenWhoseViewStandsInAnother) {
+    sdk::test::ScopedManualClock clock;
+    SmallApp app;
+    auto card = std::make_shared<WelcomeScreen>("Cora");
+    auto top = app.nav->topViewController();
+    ASSERT_TRUE(top);
+    top->view()->addSubview(card->view());
+    sdk::test::drainMainQueue();
+    auto shown = app.walk("wait \"Hola, Cora\"\n");
+    ASSERT_TRUE(shown.succeeded) << shown.message;
+    EXPECT_EQ(shown.screens.count("journey_test::(anonymous namespace)::WelcomeScreen"), 1u);
+
+    card->view()->setHidden(true);
+    auto hidden = app.walk("expect #email\n");
+    ASSERT_TRUE(hidden.succeeded) << hidden.message;
+    EXPECT_EQ(hidden.screens.count("journey_test::(anonymous namespace)::WelcomeScreen"), 0u);
+}
+
 // A walk that takes pictures measures its texts as the pictures draw them from its first step,
 // so that screens laid out before the first picture are sized as they are drawn; a walk without
 // pictures keeps the estimate.

@@ -14,6 +14,8 @@
 //       addresses are written "{{base}}/cms/media/..." in the fixtures
 //   GET /cms/player/<name>           → player/<name>.html: the page of an embedded video player,
 //       its poster frame and play button, as the pages' embeds frame it
+//   GET /cms/player/video/<digits>   → player/lanzamiento.html: the player page of a video by
+//       number, as the magazine screen embeds its videos
 #include "RestDemoSession.h"
 
 #include "ConsultantLanguage.h"
@@ -87,6 +89,16 @@ const RouteRegistration registration("content-management", [](httplib::Server& s
     });
     server.Get(R"(/cms/player/([A-Za-z0-9_-]+))", [config](const httplib::Request& req, httplib::Response& res) {
         const auto page = readSharedFixture(config, "rest/content/player/" + std::string(req.matches[1]) + ".html");
+        if (!page) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*page, "text/html; charset=utf-8");
+    });
+    // The magazine screen's embedded videos: the launch video's poster page for every video of
+    // the player.
+    server.Get(R"(/cms/player/video/([0-9]+))", [config](const httplib::Request&, httplib::Response& res) {
+        const auto page = readSharedFixture(config, "rest/content/player/lanzamiento.html");
         if (!page) {
             res.status = 404;
             return;

@@ -125,6 +125,20 @@ TEST_F(RestRoutesTest, ThePagesEmbedFramesTheLocalPlayerWithItsPoster) {
     EXPECT_EQ(client->Get("/cms/player/..%2Fmaster")->status, 404);
 }
 
+// The magazine screen's videos, asked for by number, show the player's poster page; a video
+// path that is no number is no page.
+TEST_F(RestRoutesTest, TheMagazineVideosAreThePlayersPosterPages) {
+    for (const char* path : {"/cms/player/video/354307451", "/cms/player/video/354307542?playsinline=1"}) {
+        auto player = client->Get(path);
+        ASSERT_TRUE(player) << path;
+        EXPECT_EQ(player->status, 200) << path;
+        EXPECT_EQ(player->get_header_value("Content-Type").rfind("text/html", 0), 0u) << path;
+        EXPECT_NE(player->body.find("/cms/media/video-lanzamiento-thumb.png"), std::string::npos) << path;
+    }
+    EXPECT_EQ(client->Get("/cms/player/video/abc")->status, 404);
+    EXPECT_EQ(client->Get("/cms/player/video/")->status, 404);
+}
+
 TEST_F(RestRoutesTest, TrainingAndSystemToken) {
     EXPECT_EQ(get("/training/users/1/events", {{"country", "my"}})->status, 200);
     EXPECT_EQ(get("/training/users/1/events")->status, 400);
