@@ -25,6 +25,7 @@
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVVersionNewsClient.h"
 
 namespace Zadovov {
 
@@ -217,12 +218,14 @@ std::optional<ZVStoredUser> ZVService::storedUser() const {
     return ZVStoredUser{user->code, user->roleName, user->isVaskCountryApiBackend};
 }
 
+// The content service's version news, at the stored country's address of the environment file.
 void ZVService::fetchMasterRef(std::function<void(std::optional<std::string>)> completion) {
-    deliverOnMain<std::optional<std::string>>(std::nullopt, std::move(completion));
+    ZVVersionNewsClient().fetchMasterRef(std::move(completion));
 }
 
-void ZVService::searchVersionNews(const std::string&, const std::string&, std::function<void(std::optional<int>)> completion) {
-    deliverOnMain<std::optional<int>>(std::nullopt, std::move(completion));
+void ZVService::searchVersionNews(const std::string& masterRef, const std::string& appVersion,
+                                  std::function<void(std::optional<int>)> completion) {
+    ZVVersionNewsClient().searchVersionNews(masterRef, appVersion, std::move(completion));
 }
 
 // --- Sign-in ------------------------------------------------------------------------------
