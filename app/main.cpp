@@ -312,6 +312,17 @@ void wireHome() {
     registerHomeArea(std::move(links));
 }
 
+// The profile area's container on another person's record: its scene, given a view model of her
+// and no completion.
+std::shared_ptr<sdk::ViewController> personProfile(const Zadovov::ZVUser& user, const std::string& type) {
+    using Zadovov::profile::ZVProfileV2ContainerViewController;
+    auto screen = Zadovov::ZVViewController::instantiate<ZVProfileV2ContainerViewController>();
+    if (!screen) screen = std::make_shared<ZVProfileV2ContainerViewController>();
+    screen->viewModel = std::make_shared<Zadovov::profile::ZVProfileV2ContainerViewModel>(user, type);
+    screen->completion = nullptr;
+    return screen;
+}
+
 // The team area reaches the menu's options and stored entries, the profile area's container for
 // a member of the leader's group, and the indicators area's screens for a report link's tabs.
 void wireTeam() {
@@ -321,10 +332,7 @@ void wireTeam() {
     links.isNativeOption = [](const std::string& text) { return nativeOption::fromRawValue(text).has_value(); };
     links.isStandardWebview = [](const std::string& text) { return standardWebview::fromRawValue(text).has_value(); };
     // A member of the leader's group opens the profile container on her own record.
-    links.makeProfile = [](const ZVUser& user, const std::string& type) -> std::shared_ptr<sdk::ViewController> {
-        return std::make_shared<profile::ZVProfileV2ContainerViewController>(
-            std::make_shared<profile::ZVProfileV2ContainerViewModel>(user, type));
-    };
+    links.makeProfile = personProfile;
     links.sendEvent = sendAnalyticsEvent;
     // A report link opens the stored menu's entry of its option; each of its tabs shows the linked
     // person's data (the indicators, reports and comparison are made for her) and only the tabs
@@ -487,10 +495,13 @@ void wireFrameworks() {
         return true;
     };
     registerCalendarArea({menu.openWebPage, [] { return loadStoredUser(); }});
+    // An indicator's results by person are the team area's group screen for it; one of the people
+    // of a group indicator opens her own profile.
     registerIndicatorsArea({[](const std::optional<std::string>& indicatorName, std::optional<std::int64_t> businessRole)
                                 -> std::shared_ptr<ZVViewModel> {
         return ZVMyGroupContainerViewModel::makeForIndicator(indicatorName, businessRole.value_or(0));
-    }});
+    },
+                            personProfile});
     payments::registerPaymentsArea({std::string(nativeOption::rawValue(ZVNativeOption::payReference)),
                                     [](const std::string& orderId) { return makeOrderDetail(orderId, ZVOrderInitMode::fromApp); },
                                     [](sdk::ViewController& from, const Order& order, std::optional<double>) {

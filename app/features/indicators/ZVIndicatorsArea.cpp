@@ -9,6 +9,7 @@ namespace Zadovov {
 void registerIndicatorsArea(ZVIndicatorsAreaLinks links) {
     registerIndicatorsScenes();
     ZVIndicatorsRoutes::groupResultsViewModel() = std::move(links.groupResultsViewModel);
+    ZVIndicatorsRoutes::personProfile() = std::move(links.personProfile);
 }
 
 std::shared_ptr<sdk::ViewController> makeComparisonScreen(const ZVUser& person) {

@@ -35,6 +35,11 @@ ZVIndicatorsRoutes::GroupResultsViewModel& ZVIndicatorsRoutes::groupResultsViewM
     return route;
 }
 
+ZVIndicatorsRoutes::PersonProfile& ZVIndicatorsRoutes::personProfile() {
+    static PersonProfile route;
+    return route;
+}
+
 std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::optional<ZVUser>& user) {
     const auto stored = loadStoredUser();
     const auto country = countryType::current();

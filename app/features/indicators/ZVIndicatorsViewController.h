@@ -29,6 +29,10 @@ struct ZVIndicatorsRoutes {
         std::function<std::shared_ptr<ZVViewModel>(const std::optional<std::string>& indicatorName,
                                                     std::optional<std::int64_t> businessRoleActive)>;
     static GroupResultsViewModel& groupResultsViewModel();
+    // The profile of one of an indicator's people, for her fetched record and a profile type: the
+    // profile area's container on her data. Nothing opens without it.
+    using PersonProfile = std::function<std::shared_ptr<sdk::ViewController>(const ZVUser& user, const std::string& type)>;
+    static PersonProfile& personProfile();
 };
 
 class ZVIndicatorsViewController : public ZVViewController, public LoadingState, public ZVCanShowGeneralError {

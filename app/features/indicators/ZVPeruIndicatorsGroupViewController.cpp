@@ -1,9 +1,10 @@
 // ZVPeruIndicatorsGroupViewController.cpp — the list of an indicator's people and the profile a row opens.
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
 
+#include "features/indicators/ZVIndicatorsViewController.h"
+
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
-#include <sdk/ui/Storyboard.h>
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
@@ -83,19 +84,20 @@ void ZVPeruIndicatorsGroupViewController::openProfile(std::size_t row) {
     auto client = userClient ? userClient : std::make_shared<GraphQLUserClient>(VizGraphQLClient::VizGraphQLClient::shared());
     auto self = std::static_pointer_cast<ZVPeruIndicatorsGroupViewController>(shared_from_this());
     client->fetchUser(std::to_string(code), std::nullopt, [self](Result<User> result) {
-        self->stopLoading();
         if (!result.isSuccess()) {
             auto alert = sdk::AlertController::make(localizedForStoredCountry("error_load_generic"),
                                                     result.errorMessage() ? *result.errorMessage() : std::string());
             alert->addAction(sdk::AlertAction::make(localizedForStoredCountry("accept")));
             self->present(alert, true);
+            self->stopLoading();
             return;
         }
-        // The profile is its own area's scene; the fetched person goes with it.
-        auto profile = sdk::Storyboard("ProfileV2").instantiateViewController("ZVProfileV2ContainerViewController");
+        // The profile is its own area's screen, opened on the fetched person's record.
+        const auto& makeProfile = ZVIndicatorsRoutes::personProfile();
+        auto profile = makeProfile ? makeProfile(makeUser(*result.successValue()), std::string()) : nullptr;
+        self->stopLoading();
         auto navigation = self->navigationController();
-        if (!profile || !navigation) return;
-        navigation->pushViewController(profile, true);
+        if (profile && navigation) navigation->pushViewController(profile, true);
     });
 }
 

@@ -1,13 +1,21 @@
 // ZVMultiplierMapViewModelTest.cpp — the map of each role: which table, its figures and texts
-// along the top, the grid in the table's labels and the axis titles.
+// along the top, the grid in the table's labels and the axis titles; the people of a group
+// indicator, each row opening that person's profile.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <sdk/foundation/DispatchQueue.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Alerts.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
+#include "features/indicators/ZVIndicatorsViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
+#include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/SharedCells.h"
 
 namespace Zadovov::zv_multiplier_map_view_model_test {
@@ -138,6 +146,126 @@ TEST(ZVPeruIndicatorsGroup, EachPersonIsAMemberRowWithoutItsLevelLine) {
     }
     // The table stands below the navigation bar and fills the rest of the screen.
     EXPECT_DOUBLE_EQ(table->frame().y(), screen->view()->safeAreaInsets().top);
+}
+
+
+// Answers each code with that person's full record, on the main queue after the call, or fails
+// for the codes given.
+class PeopleRecords final : public GraphQLUserClientProtocol {
+public:
+    std::vector<std::string> asked;
+    std::set<std::string> failing;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchUser(const std::string& id, std::optional<int64_t>, std::function<void(Result<User>)> done) override {
+        asked.push_back(id);
+        sdk::DispatchQueue::main().async([id, done, fails = failing.count(id) > 0] {
+            if (fails) return done(Result<User>::error("Sin conexión"));
+            User user;
+            user.id = id;
+            user.name = "Persona " + id + " Quispe";
+            done(Result<User>::success(user));
+        });
+    }
+    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
+    void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
+    void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
+    void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}
+    void fetchLeader(const std::string&, std::function<void(Result<Leader>)>) override {}
+};
+
+// Stands in for the profile area's container, which the application wires in.
+class PersonProfile final : public ZVViewController {
+public:
+    PersonProfile(ZVUser user, std::string type) : user(std::move(user)), type(std::move(type)) {}
+    ZVUser user;
+    std::string type;
+};
+
+struct PeopleList {
+    std::shared_ptr<PeopleRecords> records = std::make_shared<PeopleRecords>();
+    std::shared_ptr<ZVPeruIndicatorsGroupViewController> screen;
+    std::shared_ptr<sdk::NavigationController> navigation;
+
+    PeopleList() {
+        sdk::Nib::registerFactory(std::string(ZVPersonCellLoadable::nibName), [] { return std::make_shared<MemberRow>(); });
+        auto model = std::make_shared<ZVPeruIndicatorsGroupViewModel>();
+        model->setPersons(std::vector<ZVPeruIndicatorsModelPerson>{
+            {std::string("Ana"), 11}, {std::string("Rosa"), 12}, {std::nullopt, std::nullopt}});
+        screen = std::make_shared<ZVPeruIndicatorsGroupViewController>(model);
+        screen->userClient = records;
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        navigation->view()->layoutIfNeeded();
+        screen->view()->layoutIfNeeded();
+        ZVIndicatorsRoutes::personProfile() = [](const ZVUser& user, const std::string& type) {
+            return std::make_shared<PersonProfile>(user, type);
+        };
+    }
+    ~PeopleList() { ZVIndicatorsRoutes::personProfile() = nullptr; }
+    // A user's tap on the row's cell.
+    void tapRow(int row) {
+        screen->view()->layoutIfNeeded();
+        auto cell = sdk::finder::findByIdentifier(screen->view(), "peruIndicatorsGroup.row." + std::to_string(row));
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(sdk::finder::tap(cell));
+    }
+    bool loading() const { return screen->loadingView()->superview() != nullptr; }
+};
+
+TEST(ZVPeruIndicatorsGroup, ATappedPersonOpensHerOwnProfileOnHerFetchedRecord) {
+    struct Case {
+        int row;
+        const char* code;
+        const char* fetchedName;
+    };
+    const Case cases[] = {{1, "12", "Persona 12 Quispe"}, {0, "11", "Persona 11 Quispe"}, {2, "0", "Persona 0 Quispe"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        PeopleList list;
+        list.tapRow(c.row);
+        EXPECT_EQ(list.records->asked, std::vector<std::string>{c.code});
+        EXPECT_TRUE(list.loading());
+        sdk::test::drainMainQueue();
+        auto profile = std::dynamic_pointer_cast<PersonProfile>(list.navigation->topViewController());
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(std::to_string(profile->user.code), c.code);
+        EXPECT_EQ(profile->user.name.value_or(""), c.fetchedName);
+        EXPECT_EQ(profile->type, "");
+        EXPECT_FALSE(list.loading());
+        EXPECT_EQ(list.navigation->viewControllers().size(), 2u);
+        // The profile fills the navigation's screen.
+        list.navigation->view()->layoutIfNeeded();
+        EXPECT_EQ(profile->view()->frame(), list.navigation->view()->bounds());
+    }
+}
+
+TEST(ZVPeruIndicatorsGroup, AFailedFetchAlertsWithItsTextAndTheListStays) {
+    PeopleList list;
+    list.records->failing = {"12"};
+    list.tapRow(1);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(list.navigation->topViewController(), list.screen);
+    auto presented = list.screen->presentedViewController();
+    if (!presented) presented = list.navigation->presentedViewController();
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(presented);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), localizedForStoredCountry("error_load_generic"));
+    EXPECT_EQ(alert->message, "Sin conexión");
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->title(), localizedForStoredCountry("accept"));
+    EXPECT_EQ(alert->actions()[0]->style(), sdk::AlertAction::Style::defaultStyle);
+    EXPECT_FALSE(list.loading());
+    EXPECT_TRUE(alert->tapAction(localizedForStoredCountry("accept")));
+    EXPECT_EQ(list.navigation->topViewController(), list.screen);
+}
+
+TEST(ZVPeruIndicatorsGroup, WithoutTheProfileWiredNothingOpensAndTheLoaderStops) {
+    PeopleList list;
+    ZVIndicatorsRoutes::personProfile() = nullptr;
+    list.tapRow(0);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(list.records->asked, std::vector<std::string>{"11"});
+    EXPECT_EQ(list.navigation->topViewController(), list.screen);
+    EXPECT_FALSE(list.loading());
 }
 
 }  // namespace
