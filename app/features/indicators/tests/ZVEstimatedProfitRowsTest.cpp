@@ -10,6 +10,7 @@
 #include <sdk/foundation/Locale.h>
 
 #include "features/indicators/ZVIndicatorsViewModel.h"
+#include "features/indicators/tests/ZVIndicatorsTestUsers.h"
 
 namespace Zadovov::zv_estimated_profit_rows_test {
 namespace {
@@ -55,21 +56,15 @@ public:
     }
 };
 
-class FakeUsers final : public GraphQLUserClientProtocol {
+class FakeUsers final : public zv_indicators_test_users::UserRecords {
 public:
     bool fails = false;
-    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
     void fetchUser(const std::string& id, std::optional<int64_t>, std::function<void(Result<User>)> done) override {
         if (fails) return done(Result<User>::error("down"));
         User user;
         user.id = id;
         done(Result<User>::success(user));
     }
-    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
-    void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
-    void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
-    void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}
-    void fetchLeader(const std::string&, std::function<void(Result<Leader>)>) override {}
 };
 
 struct Fixture {

@@ -19,6 +19,7 @@
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
+#include "features/indicators/tests/ZVIndicatorsTestUsers.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
@@ -272,21 +273,15 @@ public:
     }
 };
 
-class FetchedUsers final : public GraphQLUserClientProtocol {
+class FetchedUsers final : public zv_indicators_test_users::UserRecords {
 public:
     std::vector<std::string> asked;
-    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
     void fetchUser(const std::string& id, std::optional<int64_t>, std::function<void(Result<User>)> done) override {
         asked.push_back(id);
         User user;
         user.id = id;
         done(Result<User>::success(user));
     }
-    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
-    void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
-    void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
-    void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}
-    void fetchLeader(const std::string&, std::function<void(Result<Leader>)>) override {}
 };
 
 TEST(ZVIndicatorsViewController, SeeResultOnTheVaskBackEndOpensThePeopleOfTheIndicator) {

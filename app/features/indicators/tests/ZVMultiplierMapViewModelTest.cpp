@@ -15,6 +15,7 @@
 #include "features/indicators/ZVIndicatorsViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
+#include "features/indicators/tests/ZVIndicatorsTestUsers.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/SharedCells.h"
 
@@ -151,11 +152,10 @@ TEST(ZVPeruIndicatorsGroup, EachPersonIsAMemberRowWithoutItsLevelLine) {
 
 // Answers each code with that person's full record, on the main queue after the call, or fails
 // for the codes given.
-class PeopleRecords final : public GraphQLUserClientProtocol {
+class PeopleRecords final : public zv_indicators_test_users::UserRecords {
 public:
     std::vector<std::string> asked;
     std::set<std::string> failing;
-    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
     void fetchUser(const std::string& id, std::optional<int64_t>, std::function<void(Result<User>)> done) override {
         asked.push_back(id);
         sdk::DispatchQueue::main().async([id, done, fails = failing.count(id) > 0] {
@@ -166,11 +166,6 @@ public:
             done(Result<User>::success(user));
         });
     }
-    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
-    void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
-    void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
-    void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}
-    void fetchLeader(const std::string&, std::function<void(Result<Leader>)>) override {}
 };
 
 // Stands in for the profile area's container, which the application wires in.
