@@ -486,7 +486,7 @@ void wireFrameworks() {
         ZVMenuItemOpener().open(entry->menuItem(), from.weak_from_this());
         return true;
     };
-    registerCalendarArea({menu.openWebPage, [] { return loadStoredUser(); }});
+    registerCalendarArea({menu.openWebPage, [] { return loadStoredUser(); }, zvContentPageViewModel});
     registerIndicatorsArea({[](const std::optional<std::string>& indicatorName, std::optional<std::int64_t> businessRole)
                                 -> std::shared_ptr<ZVViewModel> {
         return ZVMyGroupContainerViewModel::makeForIndicator(indicatorName, businessRole.value_or(0));
