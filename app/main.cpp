@@ -494,7 +494,7 @@ void wireFrameworks() {
         ZVMenuItemOpener().open(entry->menuItem(), from.weak_from_this());
         return true;
     };
-    registerCalendarArea({menu.openWebPage, [] { return loadStoredUser(); }});
+    registerCalendarArea({menu.openWebPage, [] { return loadStoredUser(); }, zvContentPageViewModel});
     // An indicator's results by person are the team area's group screen for it; one of the people
     // of a group indicator opens her own profile.
     registerIndicatorsArea({[](const std::optional<std::string>& indicatorName, std::optional<std::int64_t> businessRole)

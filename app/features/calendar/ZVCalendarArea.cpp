@@ -26,6 +26,7 @@ void registerCalendarArea(ZVCalendarAreaLinks links) {
     registerAssistanceScenes();
     // The calendar, by the menu's calendar option.
     registerCalendarScenes();
+    ZVCalendarViewController::pageViewModel() = std::move(links.pageViewModel);
     sdk::Storyboard::registerFactory("Menu", "calendar", [] { return ZVViewController::instantiate<ZVCalendarViewController>(); });
     sdk::Storyboard::registerFactory("Menu", "assistance", [] { return ZVViewController::instantiate<ZVAssistanceViewController>(); });
     // The recycling information screen, by its option and by its own scene.

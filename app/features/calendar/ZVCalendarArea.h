@@ -1,8 +1,13 @@
 // ZVCalendarArea.h — the calendar area's wiring, called once at start-up: its scenes by the menu's
-// options and the training sign-on's service.
+// options, the training sign-on's service and the content pages its events open.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "features/calendar/training/ZVTrainingAuthenticationViewModel.h"
+#include "platform/rest/models/ZVEventsResponse.h"
+#include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
 
@@ -12,6 +17,8 @@ struct ZVCalendarAreaLinks {
     decltype(ZVTrainingService::openWebPage) openWebPage;
     // The signed-in consultant as stored.
     decltype(ZVTrainingService::storedUser) storedUser;
+    // The view model of the content page screen for a content event's page, of the content area.
+    std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults& page)> pageViewModel;
 };
 
 // The attendance entry and the workshop detail it opens, the calendar and the recycling

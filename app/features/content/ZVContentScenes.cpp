@@ -38,6 +38,10 @@ std::shared_ptr<sdk::ViewController> zvMakeContentPage(const std::string& docume
     return ZVPageViewController::make(ZVPageViewModel::make(documentId));
 }
 
+std::shared_ptr<ZVViewModel> zvContentPageViewModel(const ZVEventsResults& result) {
+    return ZVPageViewModel::make(ZVPageBuilder().page(result));
+}
+
 void registerContentScenes() {
     static bool registered = false;
     if (registered) return;

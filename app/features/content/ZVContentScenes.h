@@ -7,6 +7,9 @@
 
 #include <sdk/ui/ViewController.h>
 
+#include "platform/rest/models/ZVEventsResponse.h"
+#include "platform/uikit/ZVViewModel.h"
+
 namespace Zadovov {
 
 // Registers every content scene once; later calls change nothing.
@@ -17,5 +20,9 @@ bool zvIsShareablesOption(const std::string& optionRawText);
 
 // The content page of a document.
 std::shared_ptr<sdk::ViewController> zvMakeContentPage(const std::string& documentId);
+
+// The view model of the page screen (the scene "ZVPageViewController" of the storyboard "Page")
+// for one result of a page search, as the page builder makes its page.
+std::shared_ptr<ZVViewModel> zvContentPageViewModel(const ZVEventsResults& result);
 
 }  // namespace Zadovov

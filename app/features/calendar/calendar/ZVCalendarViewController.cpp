@@ -6,8 +6,8 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 
-#include "features/calendar/calendar/ZVCalendarEventPageViewController.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
 #include "platform/uikit/Localization.h"
@@ -162,14 +162,23 @@ std::string calendarHeaderText(std::int64_t key, const std::vector<EventItem>* i
 
 ZVCalendarViewController::ZVCalendarViewController() : loadingView_(LoadingView::make()) {}
 
-std::function<void(sdk::ViewController&, const ZVEventsResults&)>& ZVCalendarViewController::pageOpener() {
-    static std::function<void(sdk::ViewController&, const ZVEventsResults&)> open = [](sdk::ViewController& from, const ZVEventsResults& page) {
-        auto navigation = from.navigationController();
-        if (!navigation) return;
-        auto screen = std::make_shared<ZVCalendarEventPageViewController>(page);
-        navigation->pushViewController(screen, true);
-    };
-    return open;
+std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults&)>& ZVCalendarViewController::pageViewModel() {
+    static std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults&)> make;
+    return make;
+}
+
+void ZVCalendarViewController::openPage(const ZVEventsResults& page) {
+    // The content area's page screen, by its scene, over the view model of the event's page.
+    auto navigation = navigationController();
+    const auto& make = pageViewModel();
+    if (!navigation || !make || !sdk::Storyboard::hasScene(std::string(pageStoryboardName), std::string(pageSceneIdentifier))) return;
+    auto model = make(page);
+    auto screen = std::dynamic_pointer_cast<ZVViewController>(
+        sdk::Storyboard{std::string(pageStoryboardName)}.instantiateViewController(std::string(pageSceneIdentifier)));
+    if (!model || !screen) return;
+    screen->baseViewModel = std::move(model);
+    screen->completion = nullptr;
+    navigation->pushViewController(screen, true);
 }
 
 std::function<void(sdk::ViewController&, const std::string&)>& ZVCalendarViewController::browserOpener() {
@@ -324,7 +333,7 @@ void ZVCalendarViewController::didSelectRowAt(sdk::TableView& table, const sdk::
     switch (item->type) {
         case EventItem::EventType::prismic:
             // The row's own page, kept with it.
-            if (item->page && pageOpener()) pageOpener()(*this, *item->page);
+            if (item->page) openPage(*item->page);
             return;
         case EventItem::EventType::dolm: return;
         case EventItem::EventType::training: {

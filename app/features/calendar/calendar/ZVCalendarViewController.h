@@ -1,5 +1,5 @@
 // ZVCalendarViewController.h — the calendar ("Agenda"): today's section and one per month, the
-// rows of the three sources, a content event's own page, a training event's address, and the
+// rows of the three sources, a content event's content page, a training event's address, and the
 // loader, failure and empty texts.
 #pragma once
 
@@ -73,8 +73,13 @@ public:
     void setErrorView(std::shared_ptr<ZVErrorView> view) override { errorView_ = std::move(view); }
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
 
-    // How a content event's page opens, and how a training address opens (the in-app browser).
-    static std::function<void(sdk::ViewController& from, const ZVEventsResults& page)>& pageOpener();
+    // The content page screen a content event opens, by its scene.
+    static constexpr std::string_view pageStoryboardName = "Page";
+    static constexpr std::string_view pageSceneIdentifier = "ZVPageViewController";
+    // The view model of the page screen for a content event's page, of the area that shows
+    // content pages (the executable fills it); empty, a content event opens nothing.
+    static std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults& page)>& pageViewModel();
+    // How a training address opens (the in-app browser).
     static std::function<void(sdk::ViewController& from, const std::string& url)>& browserOpener();
 
     void viewDidLoad() override;
@@ -83,6 +88,9 @@ public:
     virtual void bindViewModel();
     virtual void showEmptyStateIfNeeded();
     void retryLoading();
+    // Pushes the page screen of a content event, animated, without a completion; nothing without
+    // a navigation controller or the page screen's scene.
+    void openPage(const ZVEventsResults& page);
 
     int numberOfSections(sdk::TableView&) override;
     int numberOfRowsInSection(sdk::TableView&, int section) override;

@@ -6,11 +6,14 @@
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
-#include "features/calendar/calendar/ZVCalendarEventPageViewController.h"
 #include "features/calendar/calendar/ZVCalendarViewController.h"
+#include "features/content/ZVContentScenes.h"
+#include "features/content/pages/ZVPageCells.h"
+#include "features/content/pages/ZVPageViewController.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
 #include "platform/uikit/PagedContainer.h"
@@ -465,12 +468,15 @@ protected:
     void SetUp() override {
         source->user = consultant();
         registerCalendarScenes();
-        savedPage_ = ZVCalendarViewController::pageOpener();
+        // A content event opens the content area's page screen, as the executable wires it.
+        registerContentScenes();
+        savedPage_ = ZVCalendarViewController::pageViewModel();
+        ZVCalendarViewController::pageViewModel() = zvContentPageViewModel;
         savedBrowser_ = ZVCalendarViewController::browserOpener();
         ZVCalendarViewController::browserOpener() = [this](sdk::ViewController&, const std::string& url) { opened.push_back(url); };
     }
     void TearDown() override {
-        ZVCalendarViewController::pageOpener() = savedPage_;
+        ZVCalendarViewController::pageViewModel() = savedPage_;
         ZVCalendarViewController::browserOpener() = savedBrowser_;
     }
     std::shared_ptr<ZVCalendarViewController> open() {
@@ -488,6 +494,7 @@ protected:
         ZVEventsResponse events;
         events.results = {page("Primero", "2099-01-10T18:00:00Z"), page("Segundo", "2099-01-20T18:00:00Z"),
                           page("Tercero", "2099-01-25T18:00:00Z")};
+        events.results[1].data->_description = "Maquillaje de temporada con la líder de la zona.";
         source->pendingSearches[0](events);
         ZVModelTrainingEventsResponse trainings;
         trainings.data = std::vector<ZVModelTrainingEventsData>{training("Con dirección", "2099-01-05T09:30:00Z", "https://t.test/1"),
@@ -503,7 +510,7 @@ protected:
     std::vector<std::string> opened;
 
 private:
-    std::function<void(sdk::ViewController&, const ZVEventsResults&)> savedPage_;
+    std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults&)> savedPage_;
     std::function<void(sdk::ViewController&, const std::string&)> savedBrowser_;
 };
 
@@ -562,25 +569,53 @@ TEST_F(CalendarScreenTest, ALongTitleTakesASecondLineInATallerRowBesideTheArrow)
 TEST_F(CalendarScreenTest, AContentRowOpensItsOwnPageAndOnlyWebAddressesOpenTheBrowser) {
     open();
     answerAll();
+    window->layoutIfNeeded();
     auto table = screen->tableView.lock();
-    // Rows in date order: cycle, three trainings, then the three content events.
-    screen->didSelectRowAt(*table, sdk::IndexPath{0, 5});
+    // Rows in date order: cycle, three trainings, then the three content events. The tap on the
+    // second event's row pushes the content page screen of that event.
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByText(table, "Segundo")));
     sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
-    auto pageScreen = std::dynamic_pointer_cast<ZVCalendarEventPageViewController>(navigation->topViewController());
+    auto pageScreen = std::dynamic_pointer_cast<ZVPageViewController>(navigation->topViewController());
     ASSERT_TRUE(pageScreen);
-    EXPECT_EQ(pageScreen->page().data->title.front().text, std::optional<std::string>("Segundo"));
+    EXPECT_FALSE(pageScreen->completion);
+    ASSERT_TRUE(pageScreen->viewModel() && pageScreen->viewModel()->page);
+    EXPECT_EQ(pageScreen->viewModel()->page->title, std::optional<std::string>("Segundo"));
+    window->layoutIfNeeded();
+    // Its first row is the event's title (upper-cased, as the page screen writes titles) and
+    // description, across the page under the bar.
+    auto titleCell = std::dynamic_pointer_cast<ZVPageTitleTableViewCell>(pageScreen->tableView->cellForRow(sdk::IndexPath{0, 0}));
+    ASSERT_TRUE(titleCell);
+    EXPECT_EQ(titleCell->titleLabel->text(), "SEGUNDO");
+    EXPECT_EQ(titleCell->descriptionLabel->text(), "Maquillaje de temporada con la líder de la zona.");
+    const auto pageFrame = pageScreen->tableView->convert(pageScreen->tableView->bounds(), nullptr);
+    EXPECT_EQ(pageFrame.width(), window->bounds().width());
+    EXPECT_GE(pageFrame.minY(), navigation->navigationBar()->frame().maxY() - 0.5);
+    const auto titleFrame = titleCell->titleLabel->convert(titleCell->titleLabel->bounds(), nullptr);
+    EXPECT_GT(titleFrame.height(), 0);
+    EXPECT_GE(titleFrame.minY(), pageFrame.minY());
     navigation->popViewController(false);
     sdk::test::drainMainQueue();
-    screen->didSelectRowAt(*table, sdk::IndexPath{0, 1});
+    ASSERT_TRUE(sdk::finder::selectRow(table, sdk::IndexPath{0, 1}));
     EXPECT_EQ(opened, std::vector<std::string>{"https://t.test/1"});
-    screen->didSelectRowAt(*table, sdk::IndexPath{0, 2});
+    ASSERT_TRUE(sdk::finder::selectRow(table, sdk::IndexPath{0, 2}));
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController()));
     screen->dismiss(false);
     sdk::test::drainMainQueue();
-    screen->didSelectRowAt(*table, sdk::IndexPath{0, 3});
-    screen->didSelectRowAt(*table, sdk::IndexPath{0, 0});
+    sdk::finder::selectRow(table, sdk::IndexPath{0, 3});
+    sdk::finder::selectRow(table, sdk::IndexPath{0, 0});
     EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(navigation->topViewController(), screen);
+}
+
+// Without the page screen's view model from the content area, a content row opens nothing.
+TEST_F(CalendarScreenTest, AContentRowOpensNothingWithoutThePageScreen) {
+    ZVCalendarViewController::pageViewModel() = nullptr;
+    open();
+    answerAll();
+    window->layoutIfNeeded();
+    sdk::finder::tap(sdk::finder::findByText(screen->tableView.lock(), "Segundo"));
+    sdk::test::drainMainQueue();
     EXPECT_EQ(navigation->topViewController(), screen);
 }
 
