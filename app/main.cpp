@@ -507,7 +507,9 @@ void wireFrameworks() {
                                     [](sdk::ViewController& from, const Order& order, std::optional<double>) {
                                         openOrderItems(from, order, false);
                                     }});
-    registerGrowthArea({contentPage});
+    registerGrowthArea({contentPage, [](std::function<void(Result<ZVMenuItemResponse>)> completion) {
+                            findStoredMenuEntry(openMenuStore(), ZVNativeOption::growth, completion);
+                        }});
     registerCampaignsArea({[](const std::string& reportId) { return makeTeamReportsScreen(reportId); },
                            contentPage,
                            [](const std::vector<ZVGoalCampaign>& goals) -> std::shared_ptr<sdk::TableView> {

@@ -6,6 +6,7 @@ namespace Zadovov {
 void registerGrowthArea(ZVGrowthAreaLinks links) {
     registerGrowthScenes();
     growthPageScreen() = std::move(links.pageScreen);
+    growthMenuEntry() = std::move(links.menuEntry);
 }
 
 }  // namespace Zadovov

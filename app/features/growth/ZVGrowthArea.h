@@ -9,6 +9,8 @@ namespace Zadovov {
 struct ZVGrowthAreaLinks {
     // The content page of a document id, of the content area.
     std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId)> pageScreen;
+    // The cached menu's entry of the growth option, of the menu area.
+    ZVGrowthMenuEntryLookup menuEntry;
 };
 
 // The growth path (the adapter's own screen), the consultant's cycle, and the content pages they

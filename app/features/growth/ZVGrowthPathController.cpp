@@ -187,6 +187,20 @@ void ZVGrowthPathController::viewDidLoad() {
     buttonMoreBenefits->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->didPressButtonKnowMore(); },
                                   sdk::ControlEvent::touchUpInside);
     viewModel->loadUserGrowth();
+    lookUpBenefitsPage();
+}
+
+void ZVGrowthPathController::lookUpBenefitsPage() {
+    // The benefits page is the document of the menu's growth entry; without a cached menu the
+    // know-more button stays hidden.
+    const auto& lookup = growthMenuEntry();
+    if (!lookup) return;
+    std::weak_ptr<ZVGrowthPathController> weak = std::static_pointer_cast<ZVGrowthPathController>(shared_from_this());
+    lookup([weak](Result<ZVMenuItemResponse> result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (const auto* item = result.successValue()) self->viewModel->setPrismicId(*item);
+    });
 }
 
 void ZVGrowthPathController::viewWillAppear(bool animated) {
@@ -420,24 +434,19 @@ void ZVGrowthPathController::didPressButtonKnowMore() {
 }
 
 void ZVGrowthPathController::showLoadError() {
-    // The loading view does not stay up under the error.
-    stopLoading();
     showGeneralError(growthText("error_try_again"), growthText("error_empty.title"), sdk::Image::named("gray-question-mark"), true,
                      growthText("error_button_home"));
     if (!errorView_) return;
     errorView_->accessibilityIdentifier = "growth.error";
-    if (errorView_->tryAgainButton) errorView_->tryAgainButton->accessibilityIdentifier = "growth.retry";
+    if (errorView_->tryAgainButton) errorView_->tryAgainButton->accessibilityIdentifier = "growth.home";
     std::weak_ptr<ZVGrowthPathController> weak = std::static_pointer_cast<ZVGrowthPathController>(shared_from_this());
-    errorView_->onTryAgainDidPressed = [weak] { if (auto self = weak.lock()) self->retry(); };
+    errorView_->onTryAgainDidPressed = [weak] { if (auto self = weak.lock()) self->goHome(); };
 }
 
-void ZVGrowthPathController::retry() {
-    hideGeneralError();
-    if (errorView_) errorView_->removeFromSuperview();
-    errorView_ = nullptr;
-    loadingView_->setBackgroundColor(sdk::Color::hex("f8f8f8"));
-    startLoading();
-    viewModel->loadUserGrowth();
+void ZVGrowthPathController::goHome() {
+    if (auto error = errorView_) sdk::View::animate(0.3, [error] { error->setAlpha(0); });
+    if (auto tabs = tabBarController()) tabs->setSelectedIndex(0);
+    if (auto navigation = navigationController()) navigation->popViewController(false);
 }
 
 void ZVGrowthPathController::snapCarousel() {

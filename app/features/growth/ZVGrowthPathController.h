@@ -79,8 +79,9 @@ public:
     void openPreviousCyclesDetailViewController();
     void didPressButtonKnowMore();
     void showLoadError();
-    // The error's button: the load runs again under the loading view.
-    void retry();
+    // The error's button leaves the screen for the home: the error fades, the first tab is
+    // selected and this screen is popped.
+    void goHome();
     // Where a drag of the carousel ended: snaps to a card.
     void snapCarousel();
     bool isLoading() const { return loadingView_->superview() != nullptr; }
@@ -96,6 +97,8 @@ private:
     void buildViews();
     void setupCollectionView();
     void bindViewModel();
+    // The benefits page id from the cached menu's growth entry.
+    void lookUpBenefitsPage();
     std::shared_ptr<Carousel> carousel_;
     std::shared_ptr<LoadingView> loadingView_;
     std::shared_ptr<ZVErrorView> errorView_;

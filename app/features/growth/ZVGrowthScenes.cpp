@@ -15,6 +15,11 @@ std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId
     return make;
 }
 
+ZVGrowthMenuEntryLookup& growthMenuEntry() {
+    static ZVGrowthMenuEntryLookup lookup;
+    return lookup;
+}
+
 void registerGrowthScenes() {
     // The growth-path adapter opens "GrowthPath"/"ZVGrowthPathController" while the country's
     // switch keeps the development framework off.

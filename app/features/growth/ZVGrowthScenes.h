@@ -9,6 +9,8 @@
 
 #include <sdk/ui/ViewController.h>
 
+#include "platform/graphql/clients/GraphQLMenuClient.h"
+
 namespace Zadovov {
 
 // Registers the scenes once at start-up.
@@ -17,5 +19,10 @@ void registerGrowthScenes();
 // The content page of a document id (a cycle's page, the growth path's benefits): the executable
 // fills it from the area that shows content pages; empty, nothing opens.
 std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId)>& growthPageScreen();
+
+// The cached menu's entry of the growth option ("caminoCrecimiento"), whose page id is the growth
+// path's benefits page: the executable fills it from the menu area; empty, no page is offered.
+using ZVGrowthMenuEntryLookup = std::function<void(std::function<void(Result<ZVMenuItemResponse>)> completion)>;
+ZVGrowthMenuEntryLookup& growthMenuEntry();
 
 }  // namespace Zadovov

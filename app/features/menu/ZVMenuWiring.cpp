@@ -70,6 +70,44 @@ std::shared_ptr<ZVTabMenuItem> storedMenuTabItem(const std::string& id) {
     return found;
 }
 
+namespace {
+
+ZVMenuItemResponse entryOf(const ZVMenuItem& item) {
+    ZVMenuItemResponse entry;
+    entry.id = item.id;
+    entry.title = item.title;
+    entry.isNew = item.isNew;
+    entry.prismicId = item.prismicId.value_or("");
+    entry.url = item.url;
+    entry.order = static_cast<int64_t>(item.order);
+    entry.infoPrismicPage = item.infoPrismicPage;
+    for (const auto& screen : item.screens)
+        if (screen) entry.screens.push_back(entryOf(*screen));
+    return entry;
+}
+
+}  // namespace
+
+void findStoredMenuEntry(const std::shared_ptr<ZVMenuStore>& store, ZVNativeOption option,
+                         const std::function<void(Result<ZVMenuItemResponse>)>& completion) {
+    if (!completion) return;
+    DatabaseMenuTreeRepository repository(store);
+    repository.getMenu([&](Result<ZVMenuTree> menu) {
+        if (const auto* message = menu.errorMessage()) {
+            completion(Result<ZVMenuItemResponse>::error(*message));
+            return;
+        }
+        repository.findMenuItem(ZVOptionType::nativeOption(option), [&](Result<std::shared_ptr<ZVMenuItem>> found) {
+            const auto* item = found.successValue();
+            if (!item || !*item) {
+                completion(Result<ZVMenuItemResponse>::error(found.errorMessage() ? *found.errorMessage() : std::string()));
+                return;
+            }
+            completion(Result<ZVMenuItemResponse>::success(entryOf(**item)));
+        });
+    });
+}
+
 std::shared_ptr<sdk::ViewController> makeMoreTab() {
     auto menuStore = [] { return sharedMenuStore(); };
     auto classic = [menuStore] {

@@ -2,10 +2,14 @@
 // service and the per-country cache, and the menu environment over the running services.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <sdk/ui/ViewController.h>
+
+#include "features/menu/ZVOptionType.h"
+#include "platform/graphql/clients/GraphQLMenuClient.h"
 
 namespace Zadovov {
 
@@ -27,6 +31,12 @@ std::shared_ptr<GraphQLMenuRepository> makeMenuRepository(std::shared_ptr<ZVMenu
 // The stored menu's entry of an id as a tab's menu item; nothing when no menu is stored or it
 // holds no such entry.
 std::shared_ptr<ZVTabMenuItem> storedMenuTabItem(const std::string& id);
+
+// The cached menu's entry that opens `option`, as the menu service delivered it (its page id and
+// its screens'), read from `store`: an entry without a page when the menu holds none for the
+// option, an error when no menu is cached. The completion runs before the call returns.
+void findStoredMenuEntry(const std::shared_ptr<ZVMenuStore>& store, ZVNativeOption option,
+                         const std::function<void(Result<ZVMenuItemResponse>)>& completion);
 
 // The "More" tab's navigation controller, over the shared GraphQL client and the menu cache file
 // in the documents folder.

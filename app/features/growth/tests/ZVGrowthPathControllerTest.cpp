@@ -1,9 +1,11 @@
 // ZVGrowthPathControllerTest.cpp — the growth path screen over scripted clients: the loading
 // view gives way to her level, points and carousel; the newer layout's score bar and
-// current-cycle card; a failed load's error view whose button loads again; the carousel's
-// snapping, never past the last card. Each state is pictured under the build's test output.
+// current-cycle card; the know-more button of the benefits page the cached menu's growth entry
+// names, whose tap opens that page; a failed load's error view whose button goes home; the
+// carousel's snapping, never past the last card. Each state is pictured under the build's test output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <sdk/foundation/DispatchQueue.h>
@@ -17,6 +19,7 @@
 
 #include "features/growth/ZVGrowthPathCollectionViewCell.h"
 #include "features/growth/ZVGrowthPathController.h"
+#include "features/growth/ZVGrowthScenes.h"
 
 namespace Zadovov::zv_growth_path_controller_test {
 namespace {
@@ -90,8 +93,25 @@ struct Screen {
     std::shared_ptr<Loyalty> loyalty = std::make_shared<Loyalty>();
     std::shared_ptr<ZVGrowthPathController> screen = std::make_shared<ZVGrowthPathController>();
     std::shared_ptr<sdk::NavigationController> navigation;
+    // The growth path opened from the second tab's menu, as the More tab opens it.
+    std::shared_ptr<sdk::TabBarController> tabs;
+    std::shared_ptr<sdk::ViewController> menu;
     bool vask = false;
 
+    ~Screen() {
+        growthMenuEntry() = nullptr;
+        growthPageScreen() = nullptr;
+    }
+    void openFromMenu() {
+        menu = std::make_shared<sdk::ViewController>();
+        tabs = std::make_shared<sdk::TabBarController>();
+        navigation = std::make_shared<sdk::NavigationController>(menu);
+        tabs->setViewControllers({std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>()), navigation});
+        tabs->setSelectedIndex(1);
+        tabs->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+        tabs->view()->layoutIfNeeded();
+        open();
+    }
     void open() {
         sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
         auto model = std::make_shared<ZVGrowthPathViewModel>(growth, loyalty);
@@ -104,9 +124,13 @@ struct Screen {
         };
         model->vaskGrowthPathSwitch = [] { return true; };
         screen->viewModel = model;
-        navigation = std::make_shared<sdk::NavigationController>(screen);
-        navigation->view()->setFrame(sdk::Rect(0, 0, 390, 844));
-        navigation->loadViewIfNeeded();
+        if (navigation) {
+            navigation->pushViewController(screen, false);
+        } else {
+            navigation = std::make_shared<sdk::NavigationController>(screen);
+            navigation->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+            navigation->loadViewIfNeeded();
+        }
         screen->loadViewIfNeeded();
         screen->view()->layoutIfNeeded();
     }
@@ -199,24 +223,100 @@ TEST(ZVGrowthPathController, TheNewerLayoutShowsTheScoreBarAndTheCurrentCycleCar
     s.picture("growth-path-newer");
 }
 
-TEST(ZVGrowthPathController, AFailedLoadShowsTheErrorWhoseButtonLoadsAgain) {
+TEST(ZVGrowthPathController, AFailedLoadShowsTheErrorWhoseButtonGoesHome) {
     Screen s;
-    s.open();
+    s.openFromMenu();
     sdk::test::drainMainQueue();
-    auto retry = std::dynamic_pointer_cast<sdk::Button>(findByIdentifier(s.screen->view(), "growth.retry"));
-    ASSERT_TRUE(retry);
-    EXPECT_FALSE(s.screen->isLoading());
+    auto home = std::dynamic_pointer_cast<sdk::Button>(findByIdentifier(s.screen->view(), "growth.home"));
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->title(), "Ir al inicio");
+    // The error stands over the loading view, across the screen below its top.
+    ASSERT_TRUE(s.screen->errorView());
+    s.screen->view()->layoutIfNeeded();
+    const auto error = s.screen->errorView()->frame();
+    EXPECT_DOUBLE_EQ(error.width(), s.screen->view()->bounds().width());
+    EXPECT_GT(error.height(), 0);
     s.picture("growth-path-error");
+    home->sendActions(sdk::ControlEvent::touchUpInside);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(s.tabs->selectedIndex(), 0u);
+    EXPECT_EQ(s.navigation->topViewController(), s.menu);
+    // Leaving asks nothing again.
+    EXPECT_EQ(s.growth->calls, 1);
+}
+
+TEST(ZVGrowthPathController, AProgrammeWithoutLevelsHidesTheBenefits) {
+    Screen s;
     s.growth->answer = demoGrowth();
     s.loyalty->answer = programme(0);
-    s.screen->errorView()->onTryAgainDidPressed();
-    EXPECT_TRUE(s.screen->isLoading());
+    s.open();
     sdk::test::drainMainQueue();
-    EXPECT_EQ(s.growth->calls, 2);
-    EXPECT_FALSE(s.screen->isLoading());
     EXPECT_EQ(s.text("growth.level"), "Oro");
-    // A programme without levels hides the benefits.
     EXPECT_TRUE(s.screen->contentBenefits->isHidden());
+}
+
+TEST(ZVGrowthPathController, TheKnowMoreButtonOffersTheBenefitsPageOfTheMenusGrowthEntry) {
+    struct Case {
+        const char* name;
+        std::optional<ZVMenuItemResponse> entry;  // nothing: no menu is cached
+        std::string page;                         // empty: no button
+    };
+    ZVMenuItemResponse own;
+    own.id = "caminoCrecimiento";
+    own.prismicId = "local-page-beneficios";
+    ZVMenuItemResponse fromScreen;
+    fromScreen.id = "caminoCrecimiento";
+    ZVMenuItemResponse screen;
+    screen.prismicId = "page-of-its-screen";
+    fromScreen.screens = {screen};
+    ZVMenuItemResponse without;
+    without.id = "caminoCrecimiento";
+    const Case cases[] = {
+        {"the entry's own page", own, "local-page-beneficios"},
+        {"its first screen's page when its own is empty", fromScreen, "page-of-its-screen"},
+        {"an entry without a page", without, ""},
+        {"no cached menu", std::nullopt, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Screen s;
+        growthMenuEntry() = [entry = k.entry](std::function<void(Result<ZVMenuItemResponse>)> done) {
+            done(entry ? Result<ZVMenuItemResponse>::success(*entry) : Result<ZVMenuItemResponse>::error("Sin menú"));
+        };
+        std::vector<std::string> opened;
+        growthPageScreen() = [&opened](const std::string& id) {
+            opened.push_back(id);
+            auto page = std::make_shared<sdk::ViewController>();
+            page->navigationItem().title = id;
+            return page;
+        };
+        s.growth->answer = demoGrowth();
+        s.loyalty->answer = programme(3);
+        s.openFromMenu();
+        sdk::test::drainMainQueue();
+        s.screen->view()->layoutIfNeeded();
+        auto button = s.screen->buttonMoreBenefits;
+        EXPECT_EQ(button->isHidden(), k.page.empty());
+        if (k.page.empty()) continue;
+        EXPECT_EQ(button->title(), "Conoce más");
+        // The button sits at the foot of the benefits card, under the carousel.
+        const auto frame = button->superview()->convert(button->frame(), s.screen->contentViewBenefits);
+        EXPECT_GE(frame.minY(), s.screen->collectionViewBenefits->frame().maxY());
+        EXPECT_LE(frame.maxY(), s.screen->contentViewBenefits->bounds().maxY());
+        if (k.entry == own) {
+            // Scrolled to its end, the button stands in view.
+            auto& scroll = *s.screen->scrollView;
+            scroll.setContentOffset(sdk::Point{0, std::max(0.0, scroll.contentSize().height - scroll.bounds().height())});
+            const auto shown = button->superview()->convert(button->frame(), s.screen->view());
+            EXPECT_LE(shown.maxY(), scroll.frame().maxY());
+            s.picture("growth-path-know-more");
+        }
+        button->sendActions(sdk::ControlEvent::touchUpInside);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(opened, std::vector<std::string>{k.page});
+        ASSERT_TRUE(s.navigation->topViewController());
+        EXPECT_EQ(s.navigation->topViewController()->navigationItem().title, k.page);
+    }
 }
 
 TEST(ZVGrowthPathController, TheCarouselSnapsToTheFirstVisibleCardOrTheNextOneNeverPastTheLast) {

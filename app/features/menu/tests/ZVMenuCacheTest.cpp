@@ -1,5 +1,5 @@
 // ZVMenuCacheTest.cpp — the cached menu read back for the stored country, sorted, and the
-// stored form of an option.
+// stored form of an option; the cached entry of an option as the menu service delivered it.
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +9,7 @@
 #include <sdk/testing/Testing.h>
 
 #include "features/menu/ZVMenuCache.h"
+#include "features/menu/ZVMenuWiring.h"
 
 namespace Zadovov::zv_menu_cache_test {
 namespace {
@@ -65,6 +66,34 @@ TEST_F(ZVMenuCacheTest, ReadsTheStoredCountrysMenuSortedTwoLevelsDeep) {
         ASSERT_TRUE(result.errorMessage());
         EXPECT_FALSE(result.errorMessage()->empty());
     });
+}
+
+TEST_F(ZVMenuCacheTest, TheCachedEntryOfAnOptionKeepsItsPageAndItsScreensPages) {
+    sdk::UserDefaults::standard().set(std::string("peru"), "country");
+    auto growth = entry("caminoCrecimiento", 2, {entry("nivel", 1)});
+    growth.prismicId = "local-page-beneficios";
+    growth.screens[0].prismicId = "page-of-its-screen";
+    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::peru, {entry("orders", 1), growth}}));
+    std::optional<ZVMenuItemResponse> found;
+    findStoredMenuEntry(store, ZVNativeOption::growth, [&](Result<ZVMenuItemResponse> result) {
+        ASSERT_TRUE(result.successValue());
+        found = *result.successValue();
+    });
+    ASSERT_TRUE(found);  // synchronously
+    EXPECT_EQ(found->id, "caminoCrecimiento");
+    EXPECT_EQ(found->prismicId, "local-page-beneficios");
+    ASSERT_EQ(found->screens.size(), 1u);
+    EXPECT_EQ(found->screens[0].prismicId, "page-of-its-screen");
+
+    // A menu without the option answers an entry without a page; no cached menu, an error.
+    findStoredMenuEntry(store, ZVNativeOption::cycle, [](Result<ZVMenuItemResponse> result) {
+        ASSERT_TRUE(result.successValue());
+        EXPECT_TRUE(result.successValue()->prismicId.empty());
+    });
+    sdk::UserDefaults::standard().set(std::string("chile"), "country");
+    bool failed = false;
+    findStoredMenuEntry(store, ZVNativeOption::growth, [&](Result<ZVMenuItemResponse> result) { failed = result.errorMessage() != nullptr; });
+    EXPECT_TRUE(failed);
 }
 
 TEST_F(ZVMenuCacheTest, FindsOnlyTopLevelItemsForAnOption) {
