@@ -219,6 +219,9 @@ void ZVOrdersViewModel::fetchOrders(bool isNextPage, std::function<void()> compl
     const std::int64_t size = paginatedTableHandler.pageSize;
     auto self = shared_from_this();
     auto done = std::make_shared<std::function<void()>>(std::move(completion));
+    // The cards of the list being replaced stay until the first page comes: their last one asks
+    // for no further page of the new list before it.
+    if (!isNextPage) paginatedTableHandler.firstPageWillLoad();
 
     deps_.orders->fetchOrdersStatus(userId, leaderId, page, size, state, orderId,
                                     [self, done](Result<std::vector<OrdersStatus>> result) {

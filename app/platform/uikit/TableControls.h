@@ -65,6 +65,9 @@ public:
         shouldFetchNextPage_ = false;
     }
     void pageDidLoad() { shouldFetchNextPage_ = true; }
+    // A first page (a search, a filter, a refresh) is on its way: no next page is asked for
+    // until it has come, or the next page would be of the list it replaces.
+    void firstPageWillLoad() { shouldFetchNextPage_ = false; }
     void finish() { finishedPages_ = true; }
     void reset() {
         currentPage = 1;

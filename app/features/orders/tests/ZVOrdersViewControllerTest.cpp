@@ -189,6 +189,9 @@ TEST(ZVOrdersViewController, PagesSearchesAndShowsTheListsFailure) {
     ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.searchButton")));
     ASSERT_EQ(f.orders->orderPages.size(), 3u);
     EXPECT_EQ(f.orders->orderPages[2], (PageRequest{"1001", std::nullopt, 1, 15, std::nullopt, "777"}));
+    // The old cards' end, reached while the search is on its way, asks for no second page of it.
+    f.screen->loadNextPage();
+    EXPECT_EQ(f.orders->orderPages.size(), 3u);
     f.orders->statusAnswers.back()(Result<std::vector<OrdersStatus>>::success({}));
     f.orders->ordersAnswers.back()(Result<std::vector<Order>>::error("down"));
     sdk::test::drainMainQueue();

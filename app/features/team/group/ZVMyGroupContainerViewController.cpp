@@ -335,6 +335,8 @@ bool ZVMyGroupContainerViewController::textFieldShouldReturn(sdk::TextField&) {
 void ZVMyGroupContainerViewController::searchTextDidChange(const std::string& text) {
     layoutViews();
     if (!text.empty()) return;
+    // The whole list comes back from its first page, whatever page the search had reached.
+    resetPaging();
     if (auto model = viewModel<ZVMyGroupContainerViewModel>()) model->search(std::string(), false, 0, true, false);
 }
 

@@ -350,15 +350,19 @@ void ZVMyGroupContainerViewModel::send(std::int64_t pageNumber, std::int64_t pag
     if (!graphQLProtocol || !user) return;
     std::weak_ptr<ZVMyGroupContainerViewModel> weak = shared_from_this();
     auto& sent = firstPageRequests_[request.model.get()];
-    if (!request.nextPage) ++sent;
+    if (!request.nextPage) {
+        ++sent;
+        request.model->paginatedTableHandler.firstPageWillLoad();
+    }
     const auto number = sent;
     graphQLProtocol->fetchUsers(
         pageNumber, pageSize, user->code, std::nullopt, std::move(name), std::move(birthdayFrom), std::move(birthdayTo),
         std::move(situations), std::move(roles), std::move(origin), std::move(levels),
         [weak, request, number](Result<std::vector<GraphQLGroupMember>> result) {
             auto self = weak.lock();
-            // A newer search or filter of the page was sent after this one: its answer shows.
-            if (self && self->firstPageRequests_[request.model.get()] != number) return request.success();
+            // A newer search or filter of the page was sent after this one: its answer shows, and
+            // the page and its paging wait for it; only the controls come back.
+            if (self && self->firstPageRequests_[request.model.get()] != number) return self->raiseDataSourceChanged();
             if (self) self->raiseDataSourceChanged();
             if (const auto* message = result.errorMessage()) {
                 if (!request.nextPage) request.model->update(std::vector<ZVUser>{}, false);

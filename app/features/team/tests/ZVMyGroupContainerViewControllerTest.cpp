@@ -115,6 +115,47 @@ TEST(ZVMyGroupContainerViewController, ASearchSendsTheTrimmedNameAndTheTypedText
     EXPECT_EQ(f.client->requests.back().name, "");
 }
 
+// The leader scrolls to the second page, searches, scrolls the old list again while the search is on
+// its way, and then deletes her text: the search's answer is never followed by a page of the old
+// list, and the whole list comes back from its first page.
+TEST(ZVMyGroupContainerViewController, AfterAPagedListAndASearchTheClearedTextShowsTheListFromItsFirstPage) {
+    Fixture f;
+    f.client->answer(team_test::members(15));
+    sdk::test::drainMainQueue();
+    auto table = f.model->page(0)->tableView;
+    const auto toTheEnd = [&] {
+        f.window->layoutIfNeeded();
+        table->simulateDrag(sdk::Point{0, std::max(0.0, table->contentSize().height - table->bounds().height())});
+        sdk::test::drainMainQueue();
+    };
+    toTheEnd();
+    ASSERT_EQ(f.client->requests.size(), 2u);
+    EXPECT_EQ(f.client->requests[1].page, 2);
+    f.client->answer(team_test::members(15, 6000));
+    sdk::test::drainMainQueue();
+
+    ASSERT_TRUE(f.screen->searchBar->becomeFirstResponder());
+    f.screen->searchBar->insertText("Persona");
+    f.screen->searchButton->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_EQ(f.client->requests.size(), 3u);
+    EXPECT_EQ(f.client->requests[2].page, 1);
+    toTheEnd();  // the old list's last row, while the search is on its way
+    EXPECT_EQ(f.client->requests.size(), 3u);
+    f.client->answer(team_test::members(2, 7000));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.client->requests.size(), 3u);
+
+    ASSERT_TRUE(f.screen->searchBar->becomeFirstResponder());
+    f.screen->searchBar->clear();
+    ASSERT_EQ(f.client->requests.size(), 4u);
+    EXPECT_EQ(f.client->requests[3].page, 1);
+    EXPECT_EQ(f.client->requests[3].name, "");
+    f.client->answer(team_test::members(15));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.model->pageModel(0)->noFilteredData->front().code, 5000);
+    EXPECT_EQ(table->contentOffset(), (sdk::Point{0, 0}));
+}
+
 TEST(ZVMyGroupContainerViewController, TheSelectionBarCountsAndTheMessageGoesToTheFirstPhones) {
     Fixture f;
     f.client->answer({team_test::member("1", "Ana"), team_test::member("2", "Bea"), team_test::member("3", "Caro")});
