@@ -1,6 +1,7 @@
 // LiveShoppingTest.cpp — the live-shopping invitation against the local back end: the link
 // request with its shop id, sharing the text with the link, the picture under a safe file name,
-// errors and the user-action events.
+// errors and the user-action events; the rules scene as its factory builds it: its layout, its
+// texts by market, its ways back to the invitation, its onboarding event and who keeps it alive.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -16,10 +17,11 @@
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
 
-#include "LiveShopping/LiveshoppingRulesScene.h"
 #include "ContentBackendTest.h"
+#include "LiveShopping/LiveshoppingRulesScene.h"
 #include "LiveShopping/LiveshoppingScene.h"
 #include "ShareTestSupport.h"
+#include "ZizoHomeFakes.h"
 
 namespace live_shopping_test {
 
@@ -149,17 +151,48 @@ TEST_F(LiveShopping, ThePictureIsSavedUnderOneSafeNameInTheTemporaryFolder) {
 
 namespace {
 
-TEST_F(LiveShopping, TheRulesSpeakPortugueseOnlyAndLeadBackToTheInvitation) {
-    RovadaServices::language = RovadaCore::Language::brazil;
+// The rules scene builds its own container of the framework's services: its user actions go to
+// the local back end's receiver and its traces to the host's recording performance tracker.
+class LiveShoppingRules : public LiveShopping {
+protected:
+    void SetUp() override {
+        LiveShopping::SetUp();
+        state.emplace();
+        state->receiveUserActions();
+        setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
+        RovadaServices::language = RovadaCore::Language::brazil;
+    }
+    void TearDown() override {
+        state.reset();
+        LiveShopping::TearDown();
+    }
+
+    // A rules scene from its factory, presented by `presenter` and loaded.
+    std::shared_ptr<LiveshoppingRulesToShareViewController> presentRules(const std::shared_ptr<sdk::ViewController>& presenter,
+                                                                         LiveshoppingModel model = {}) {
+        auto rules = std::dynamic_pointer_cast<LiveshoppingRulesToShareViewController>(
+            LiveshoppingRulesToShareFactory::make(std::move(model)));
+        EXPECT_TRUE(rules);
+        presenter->present(rules, false);
+        sdk::test::drainMainQueue();
+        return rules;
+    }
+
+    std::optional<zizotest::ZizoState> state;
+};
+
+const std::vector<std::string> kRuleIcons{"icon_share", "icon_shopcart", "icon_dolar"};
+
+TEST_F(LiveShoppingRules, TheRulesSpeakPortugueseOnlyAndLeadBackToTheInvitation) {
     auto invitation = open({std::nullopt, std::nullopt, std::string("Venha: "), std::nullopt, std::nullopt});
     ASSERT_TRUE(sdk::finder::tap(invitation->rulesToShareButton));
     sdk::test::drainMainQueue();
     auto rules = std::dynamic_pointer_cast<LiveshoppingRulesToShareViewController>(invitation->presentedViewController());
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->titleLabel->text(), "Na nossa Live quem vende é você.\nVeja como é fácil participar!");
-    ASSERT_EQ(rules->displayed.size(), 3u);
-    EXPECT_EQ(rules->displayed[1].iconName, "icon_shopcart");
-    EXPECT_EQ(transactional->events.back().action(), "MD_LIVESHOPPING_VIEW_ONBOARDING");
+    // The onboarding event, under its trace, reaches the receiver once the rules have loaded.
+    EXPECT_EQ(state->userActions(1), std::vector<std::string>{"MD_LIVESHOPPING_VIEW_ONBOARDING"});
+    EXPECT_EQ(state->performance->started, std::vector<std::string>{"Sending - Talquen - MD - Transactional Event"});
 
     // Laid out: the close button at the trailing end of its row, the title, then the rules, each
     // its icon centred over its text, and the share button under them, all across the margins.
@@ -177,6 +210,9 @@ TEST_F(LiveShopping, TheRulesSpeakPortugueseOnlyAndLeadBackToTheInvitation) {
     EXPECT_GT(title.height(), 40);  // two lines
     const auto& arranged = rules->rulesStackView->arrangedSubviews();
     ASSERT_EQ(arranged.size(), 5u);
+    const std::vector<std::string> texts{"Envie seu convite exclusivo\npara clientes e amigos",
+                                         "Quem entrar na live pelo seu convite\ncomprará no seu Espaço Digital",
+                                         "Quanto mais gente na live,\nmais chance de vender"};
     double below = title.maxY();
     for (std::size_t i = 2; i < arranged.size(); ++i) {
         auto rule = std::dynamic_pointer_cast<LiveshoppingRulesToShareView>(arranged[i]);
@@ -188,12 +224,12 @@ TEST_F(LiveShopping, TheRulesSpeakPortugueseOnlyAndLeadBackToTheInvitation) {
         const auto icon = inRoot(rule->iconView);
         const auto text = inRoot(rule->textLabel);
         ASSERT_TRUE(rule->iconView->image());
-        EXPECT_EQ(*rule->iconView->image(), *image::resource(rules->displayed[i - 2].iconName, "png"));
+        EXPECT_EQ(*rule->iconView->image(), *image::resource(kRuleIcons[i - 2], "png"));
         EXPECT_EQ(icon.size, (sdk::Size{48, 48}));
         EXPECT_NEAR(icon.midX(), frame.midX(), 0.5);
         EXPECT_NEAR(text.midX(), frame.midX(), 0.5);
         EXPECT_DOUBLE_EQ(text.y(), icon.maxY() + VizDS::VizSpacing::micro);
-        EXPECT_EQ(rule->textLabel->text(), rules->displayed[i - 2].ruleText);
+        EXPECT_EQ(rule->textLabel->text(), texts[i - 2]);
         below = frame.maxY();
     }
     const auto share = inRoot(rules->shareInviteButton);
@@ -213,32 +249,30 @@ TEST_F(LiveShopping, TheRulesSpeakPortugueseOnlyAndLeadBackToTheInvitation) {
     // further event.
     scroll->setContentOffset({0, -scroll->adjustedContentInset().top});
     window->layoutIfNeeded();
-    const auto events = transactional->events.size();
     const auto placed = inRoot(rules->closeButton);
     ASSERT_TRUE(root->bounds().contains(sdk::Point{placed.midX(), placed.midY()}));
     ASSERT_TRUE(sdk::finder::tap(rules->closeButton));
     sdk::test::drainMainQueue();
     EXPECT_FALSE(invitation->presentedViewController());
-    EXPECT_EQ(transactional->events.size(), events);
+    EXPECT_EQ(state->performance->started.size(), 1u);
+    EXPECT_EQ(state->userActions(1).size(), 1u);
 }
 
-TEST_F(LiveShopping, InAnotherLanguageTheRulesShowTheirIconsWithoutTexts) {
+TEST_F(LiveShoppingRules, InAnotherLanguageTheRulesShowTheirIconsWithoutTexts) {
     RovadaServices::language = RovadaCore::Language::peru;
-    auto rules = LiveshoppingRulesToShareViewController::make({}, {});
-    host->present(rules, false);
-    sdk::test::drainMainQueue();
+    auto rules = presentRules(host);
+    ASSERT_TRUE(rules);
     window->layoutIfNeeded();
     EXPECT_EQ(rules->titleLabel->text(), "");
     EXPECT_EQ(rules->shareInviteButton->currentTitle(), "");
     const auto& arranged = rules->rulesStackView->arrangedSubviews();
     ASSERT_EQ(arranged.size(), 5u);
-    const std::vector<std::string> icons{"icon_share", "icon_shopcart", "icon_dolar"};
     for (std::size_t i = 2; i < arranged.size(); ++i) {
         auto rule = std::dynamic_pointer_cast<LiveshoppingRulesToShareView>(arranged[i]);
         ASSERT_TRUE(rule);
         EXPECT_EQ(rule->textLabel->text(), "");
         ASSERT_TRUE(rule->iconView->image());
-        EXPECT_EQ(*rule->iconView->image(), *image::resource(icons[i - 2], "png"));
+        EXPECT_EQ(*rule->iconView->image(), *image::resource(kRuleIcons[i - 2], "png"));
         EXPECT_EQ(rule->iconView->frame().size, (sdk::Size{48, 48}));
     }
 }
@@ -250,19 +284,144 @@ TEST_F(LiveShopping, ARuleWhosePictureTheFrameworkLacksShowsNoIcon) {
     EXPECT_EQ(rule->textLabel->text(), "Texto");
 }
 
-TEST_F(LiveShopping, FromAHomeInANavigationTheShareButtonPushesTheInvitation) {
+TEST_F(LiveShoppingRules, FromAHomeInANavigationTheShareButtonPushesAnInvitationOfTheSameEvent) {
     auto home = std::make_shared<sdk::ViewController>();
     auto navigation = std::make_shared<sdk::NavigationController>(home);
     window->setRootViewController(navigation);
     sdk::test::drainMainQueue();
-    LiveshoppingDependencies d;
-    d.storedShopId = std::string("1");
-    auto rules = LiveshoppingRulesToShareViewController::make({}, d);
-    navigation->present(rules, false);
-    sdk::test::drainMainQueue();
+    const LiveshoppingModel event{std::nullopt, std::string("Live de Verão"), std::string("Venha: "), std::string("31"),
+                                  std::nullopt};
+    auto rules = presentRules(navigation, event);
+    ASSERT_TRUE(rules);
     ASSERT_TRUE(sdk::finder::tap(rules->shareInviteButton));
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return navigation->viewControllers().size() == 2; }));
-    EXPECT_TRUE(std::dynamic_pointer_cast<LiveshoppingViewController>(navigation->topViewController()));
+    EXPECT_FALSE(navigation->presentedViewController());
+    auto invitation = std::dynamic_pointer_cast<LiveshoppingViewController>(navigation->topViewController());
+    ASSERT_TRUE(invitation);
+    EXPECT_EQ(invitation->model().titleText, event.titleText);
+    EXPECT_EQ(invitation->model().shareText, event.shareText);
+    EXPECT_EQ(invitation->model().shopId, event.shopId);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !received().empty(); }));
+    EXPECT_NE(received()[0]["body"].get<std::string>().find(R"(shopId: \"31\")"), std::string::npos);
+}
+
+TEST_F(LiveShoppingRules, OverTheInvitationTheShareButtonGoesBackToIt) {
+    auto home = std::make_shared<sdk::ViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(home);
+    window->setRootViewController(navigation);
+    sdk::test::drainMainQueue();
+    auto invitation = LiveshoppingFactory::make({std::nullopt, std::string("Live"), std::nullopt, std::nullopt, std::nullopt});
+    navigation->show(invitation);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return navigation->topViewController() == invitation; }));
+    auto opened = std::dynamic_pointer_cast<LiveshoppingViewController>(invitation);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !opened->activityIndicatorView->isAnimating(); }));
+    ASSERT_TRUE(sdk::finder::tap(opened->rulesToShareButton));
+    sdk::test::drainMainQueue();
+    auto rules = std::dynamic_pointer_cast<LiveshoppingRulesToShareViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(rules);
+    ASSERT_TRUE(sdk::finder::tap(rules->shareInviteButton));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !navigation->presentedViewController(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(navigation->topViewController(), invitation);
+}
+
+TEST_F(LiveShoppingRules, FromAPresenterOutsideANavigationTheShareButtonOnlyCloses) {
+    auto rules = presentRules(host);
+    ASSERT_TRUE(rules);
+    const auto traces = state->performance->started.size();
+    ASSERT_TRUE(sdk::finder::tap(rules->shareInviteButton));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !host->presentedViewController(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(host->presentedViewController());
+    EXPECT_EQ(window->rootViewController(), host);
+    // The share button sends no event of its own.
+    EXPECT_EQ(state->performance->started.size(), traces);
+}
+
+// The onboarding event goes under its trace; a failed post is reported on that trace under the
+// event's action, and the trace ends either way.
+TEST_F(LiveShoppingRules, TheOnboardingEventEndsItsTraceAndReportsAFailedPostOnIt) {
+    struct Case {
+        bool receiverFails;
+        bool reported;
+    };
+    for (const auto& c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.receiverFails ? "failing receiver" : "receiver answering");
+        if (c.receiverFails) state->failNextUserActions(1);
+        const auto before = state->performance->tasks.size();
+        auto rules = presentRules(host);
+        ASSERT_EQ(state->performance->tasks.size(), before + 1);
+        const auto task = state->performance->tasks.back();
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return task->left() == 1; }));
+        EXPECT_EQ(task->reported("transactionalDataTrackerMD_MD_LIVESHOPPING_VIEW_ONBOARDING"), c.reported);
+        ASSERT_TRUE(sdk::finder::tap(rules->closeButton));
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !host->presentedViewController(); }));
+    }
+}
+
+// A presenter that keeps what the interactor hands it.
+class RecordingRulesPresenter final : public LiveshoppingRulesToSharePresenting {
+public:
+    std::shared_ptr<LiveshoppingRulesToShareViewing> view() const override { return nullptr; }
+    void setView(const std::shared_ptr<LiveshoppingRulesToShareViewing>&) override {}
+    void present(const std::vector<LiveshoppingRulesToShareModel>& rules) override { presented.push_back(rules); }
+    void navigate(const LiveshoppingRulesToShareGate& gate) override { gates.push_back(gate); }
+    std::vector<std::vector<LiveshoppingRulesToShareModel>> presented;
+    std::vector<LiveshoppingRulesToShareGate> gates;
+};
+
+TEST_F(LiveShoppingRules, TheInteractorLeadsToTheInvitationOfItsEventOrAwayWithoutAnEvent) {
+    const LiveshoppingModel event{std::string("https://img/l.png"), std::string("Live"), std::string("Venha: "),
+                                  std::string("9"), std::string("https://given")};
+    auto presenter = std::make_shared<RecordingRulesPresenter>();
+    LiveshoppingRulesToShareInteractor interactor(std::make_shared<DependencyContainer>(), presenter, event);
+    interactor.openLive();
+    interactor.close();
+    EXPECT_EQ(presenter->gates, (std::vector<LiveshoppingRulesToShareGate>{LiveshoppingRulesToShareGate::openLive(event),
+                                                                           LiveshoppingRulesToShareGate::exit()}));
+    EXPECT_NE(presenter->gates[0], LiveshoppingRulesToShareGate::openLive({}));
+    EXPECT_TRUE(state->performance->started.empty());
+    interactor.fetchRules();
+    ASSERT_EQ(presenter->presented.size(), 1u);
+    ASSERT_EQ(presenter->presented[0].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(presenter->presented[0][i].iconName, kRuleIcons[i]);
+    ASSERT_EQ(state->performance->tasks.size(), 1u);
+    const auto task = state->performance->tasks[0];
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return task->left() == 1; }));
+    EXPECT_EQ(state->userActions(1), std::vector<std::string>{"MD_LIVESHOPPING_VIEW_ONBOARDING"});
+}
+
+TEST_F(LiveShoppingRules, TheScreenAloneKeepsItsSceneAliveAndAGoneScreenIsLeftAlone) {
+    std::weak_ptr<LiveshoppingRulesToShareInteracting> interactor;
+    std::weak_ptr<LiveshoppingRulesToSharePresenting> presenter;
+    std::shared_ptr<LiveshoppingRulesToShareCoordinating> coordinator;
+    {
+        auto rules = presentRules(host);
+        ASSERT_TRUE(rules);
+        interactor = rules->interactor();
+        auto concrete = std::dynamic_pointer_cast<LiveshoppingRulesToShareInteractor>(rules->interactor());
+        ASSERT_TRUE(concrete);
+        presenter = concrete->presenter();
+        auto wired = std::dynamic_pointer_cast<LiveshoppingRulesToSharePresenter>(concrete->presenter());
+        ASSERT_TRUE(wired);
+        EXPECT_EQ(wired->view(), std::dynamic_pointer_cast<LiveshoppingRulesToShareViewing>(rules));
+        coordinator = wired->coordinator();
+        EXPECT_EQ(coordinator->viewController(), rules);
+        rules->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+    EXPECT_TRUE(interactor.expired());
+    EXPECT_TRUE(presenter.expired());
+    EXPECT_FALSE(coordinator->viewController());
+    // Without its screen the coordinator neither dismisses nor opens anything.
+    auto other = std::make_shared<sdk::ViewController>();
+    host->present(other, false);
+    coordinator->navigate(LiveshoppingRulesToShareGate::exit());
+    coordinator->navigate(LiveshoppingRulesToShareGate::openLive({}));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(host->presentedViewController(), other);
 }
 
 }  // namespace

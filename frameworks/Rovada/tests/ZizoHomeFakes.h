@@ -75,6 +75,11 @@ public:
         std::lock_guard lock(mutex_);
         return std::find(errors_.begin(), errors_.end(), name) != errors_.end();
     }
+    // How many times the trace was ended.
+    int left() const {
+        std::lock_guard lock(mutex_);
+        return left_;
+    }
     void reportIntValue(std::int64_t, std::string_view) override {}
     void reportDoubleValue(double, std::string_view) override {}
     void reportStringValue(std::string_view, std::string_view) override {}

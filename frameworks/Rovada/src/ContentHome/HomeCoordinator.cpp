@@ -51,14 +51,6 @@ LiveshoppingModel liveshoppingModel(const HomeGate& gate) {
     return LiveshoppingModel{model.image, model.titleText, model.shareText, model.shopId, model.link};
 }
 
-LiveshoppingDependencies liveshoppingDependencies(DependencyContainer& dependencies) {
-    LiveshoppingDependencies live;
-    live.performanceTracker = dependencies.performanceTracker();
-    live.transactionalDataTracker = dependencies.transactionalDataTracker();
-    live.storedShopId = dependencies.cacheStorage()->getData<std::string>(PropertiesMapperProtocol::shopIdKey);
-    return live;
-}
-
 enum class Showing { present, show };
 }  // namespace
 
@@ -111,11 +103,10 @@ std::shared_ptr<sdk::ViewController> HomeCoordinator::build(const HomeGate& gate
                                                  dependencies->sharedKeyValueStorage(), dependencies->toggleSettings());
         case Kind::liveshopping:
             if (auto& make = liveshoppingMaker()) return make(gate.liveshopping.value_or(HomeLiveshoppingModel{}));
-            return LiveshoppingViewController::make(liveshoppingModel(gate), liveshoppingDependencies(*dependencies));
+            return LiveshoppingFactory::make(liveshoppingModel(gate));
         case Kind::liveshoppingRulesToShare:
             if (auto& make = liveshoppingRulesMaker()) return make(gate.liveshopping.value_or(HomeLiveshoppingModel{}));
-            return LiveshoppingRulesToShareViewController::make(liveshoppingModel(gate),
-                                                                liveshoppingDependencies(*dependencies));
+            return LiveshoppingRulesToShareFactory::make(liveshoppingModel(gate));
         case Kind::chatbot: return ChatbotFactory::make(gate.chatbotURL);
         case Kind::search:
             if (auto& make = searchMaker()) return make();

@@ -1,4 +1,4 @@
-// LiveshoppingRulesScene.cpp — the rules screen and its way back to the invitation.
+// LiveshoppingRulesScene.cpp — the rules screen, its scene and its way back to the invitation.
 #include "LiveShopping/LiveshoppingRulesScene.h"
 
 #include <sdk/ui/Navigation.h>
@@ -10,29 +10,77 @@
 namespace Rovada {
 
 namespace {
-std::string pt(const char* text) { return RovadaServices::language == RovadaCore::Language::brazil ? text : ""; }
+// The rules exist in Portuguese only: every other market shows them empty.
+std::string portugueseOnly(const char* text) {
+    return RovadaServices::language == RovadaCore::Language::brazil ? text : "";
+}
 }  // namespace
 
-std::shared_ptr<LiveshoppingRulesToShareViewController> LiveshoppingRulesToShareViewController::make(
-    LiveshoppingModel liveInformation, LiveshoppingDependencies dependencies,
-    std::function<std::shared_ptr<sdk::ViewController>(const LiveshoppingModel&)> invitationFactory) {
-    std::shared_ptr<LiveshoppingRulesToShareViewController> screen(new LiveshoppingRulesToShareViewController());
-    screen->liveInformation_ = std::move(liveInformation);
-    screen->d_ = dependencies;
-    if (!invitationFactory) {
-        invitationFactory = [dependencies](const LiveshoppingModel& model) {
-            return std::static_pointer_cast<sdk::ViewController>(LiveshoppingViewController::make(model, dependencies));
-        };
-    }
-    screen->invitationFactory_ = std::move(invitationFactory);
+std::string_view rawValue(LiveshoppingRulesToShareTransactionalEvent) { return "MD_LIVESHOPPING_VIEW_ONBOARDING"; }
+
+std::shared_ptr<sdk::ViewController> LiveshoppingRulesToShareFactory::make(LiveshoppingModel liveInformation) {
+    auto dependencies = std::make_shared<DependencyContainer>();
+    auto coordinator = std::make_shared<LiveshoppingRulesToShareCoordinator>();
+    auto presenter = std::make_shared<LiveshoppingRulesToSharePresenter>(coordinator);
+    auto interactor = std::make_shared<LiveshoppingRulesToShareInteractor>(dependencies, presenter, std::move(liveInformation));
+    auto screen = std::make_shared<LiveshoppingRulesToShareViewController>(interactor);
+    presenter->setView(screen);
+    coordinator->setViewController(screen);
     return screen;
 }
 
-std::vector<LiveshoppingRulesToShareModel> LiveshoppingRulesToShareViewController::rules() {
-    return {{"icon_share", pt("Envie seu convite exclusivo\npara clientes e amigos")},
-            {"icon_shopcart", pt("Quem entrar na live pelo seu convite\ncomprará no seu Espaço Digital")},
-            {"icon_dolar", pt("Quanto mais gente na live,\nmais chance de vender")}};
+// MARK: Interactor
+
+std::vector<LiveshoppingRulesToShareModel> LiveshoppingRulesToShareInteractor::rules() {
+    return {{"icon_share", portugueseOnly("Envie seu convite exclusivo\npara clientes e amigos")},
+            {"icon_shopcart", portugueseOnly("Quem entrar na live pelo seu convite\ncomprará no seu Espaço Digital")},
+            {"icon_dolar", portugueseOnly("Quanto mais gente na live,\nmais chance de vender")}};
 }
+
+void LiveshoppingRulesToShareInteractor::fetchRules() {
+    presenter_->present(rules());
+    sendTransactionalEvent(dependencies_->transactionalDataTracker(), dependencies_->performanceTracker(),
+                           RovadaCore::ActionTransactionalDataEvent(
+                               std::string(rawValue(LiveshoppingRulesToShareTransactionalEvent::viewOnboarding))),
+                           std::nullopt);
+}
+
+void LiveshoppingRulesToShareInteractor::openLive() {
+    presenter_->navigate(LiveshoppingRulesToShareGate::openLive(liveInformation_));
+}
+
+void LiveshoppingRulesToShareInteractor::close() { presenter_->navigate(LiveshoppingRulesToShareGate::exit()); }
+
+// MARK: Presenter
+
+void LiveshoppingRulesToSharePresenter::present(const std::vector<LiveshoppingRulesToShareModel>& rules) {
+    if (auto screen = view()) screen->display(rules);
+}
+
+void LiveshoppingRulesToSharePresenter::navigate(const LiveshoppingRulesToShareGate& gate) { coordinator_->navigate(gate); }
+
+// MARK: Coordinator
+
+void LiveshoppingRulesToShareCoordinator::navigate(const LiveshoppingRulesToShareGate& gate) {
+    auto screen = viewController();
+    if (!screen) return;
+    if (gate.kind == LiveshoppingRulesToShareGate::Kind::exit) {
+        screen->dismiss(true);
+        return;
+    }
+    auto invitation = LiveshoppingFactory::make(gate.liveInformation.value_or(LiveshoppingModel{}));
+    // Opened over the invitation (its navigation presents the rules), the user is simply back on it.
+    auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(screen->presentingViewController());
+    const bool invitationOnTop =
+        navigation && std::dynamic_pointer_cast<LiveshoppingViewController>(navigation->topViewController()) != nullptr;
+    std::weak_ptr<sdk::NavigationController> weakNavigation = navigation;
+    screen->dismiss(true, [weakNavigation, invitationOnTop, invitation] {
+        if (invitationOnTop || !invitation) return;
+        if (auto nav = weakNavigation.lock()) nav->show(invitation);
+    });
+}
+
+// MARK: One rule
 
 void LiveshoppingRulesToShareView::buildViewHierarchy() {
     stackView->addArrangedSubview(iconView);
@@ -64,36 +112,25 @@ void LiveshoppingRulesToShareView::setup(const LiveshoppingRulesToShareModel& mo
     iconView->setImage(image::resource(model.iconName, "png"));
 }
 
-void LiveshoppingRulesToShareViewController::loadView() {
-    auto root = std::make_shared<sdk::View>();
-    root->setBackgroundColor(VizDS::VizColors::background());
-    closeButton->configure(VizDSIcons::getIcon(241));
-    closeButton->accessibilityIdentifier = "closeButton";
-    titleLabel->setText(pt("Na nossa Live quem vende é você.\nVeja como é fácil participar!"));
-    titleLabel->textColor = VizDS::VizColors::highEmphasis();
-    titleLabel->numberOfLines = 0;
-    titleLabel->textAlignment = sdk::TextAlignment::center;
-    titleLabel->font = VizDS::VizFonts::font(5, 2);
-    shareInviteButton->configure(pt("Compartilhar Convite"));
-    shareInviteButton->accessibilityIdentifier = "shareInviteButton";
+// MARK: Screen
 
+void LiveshoppingRulesToShareViewController::viewDidLoad() {
+    VIPViewController::viewDidLoad();
+    interactor()->fetchRules();
+}
+
+void LiveshoppingRulesToShareViewController::buildViewHierarchy() {
     closeButtonContainer->addSubview(closeButton);
     rulesStackView->addArrangedSubview(closeButtonContainer);
     rulesStackView->addArrangedSubview(titleLabel);
-    rulesStackView->axis = sdk::StackView::Axis::vertical;
-    rulesStackView->spacing = VizDS::VizSpacing::standard;
     rootStackView->addArrangedSubview(rulesStackView);
     rootStackView->addArrangedSubview(shareInviteButton);
-    rootStackView->axis = sdk::StackView::Axis::vertical;
-    rootStackView->alignment = sdk::StackView::Alignment::fill;
-    rootStackView->distribution = sdk::StackView::Distribution::equalSpacing;
-    rootStackView->spacing = VizDS::VizSpacing::standard;
-    rootStackView->isLayoutMarginsRelativeArrangement = true;
-    rootStackView->preservesSuperviewLayoutMargins = true;
-    scrollView->preservesSuperviewLayoutMargins = true;
     scrollView->addSubview(rootStackView);
-    root->addSubview(scrollView);
+    view()->addSubview(scrollView);
+}
 
+void LiveshoppingRulesToShareViewController::setupConstraints() {
+    auto root = view();
     for (const auto& placed : std::vector<std::shared_ptr<sdk::View>>{closeButton, scrollView, rootStackView})
         placed->translatesAutoresizingMaskIntoConstraints = false;
     sdk::Constraint::activate({
@@ -111,43 +148,48 @@ void LiveshoppingRulesToShareViewController::loadView() {
         rootStackView->widthAnchor().constraintEqualTo(root->widthAnchor()),
         rootStackView->heightAnchor().constraintGreaterThanOrEqualTo(root->heightAnchor()),
     });
+}
+
+void LiveshoppingRulesToShareViewController::setupAdditionalConfiguration() {
+    view()->setBackgroundColor(VizDS::VizColors::background());
+    closeButton->configure(VizDSIcons::getIcon(241));
+    closeButton->accessibilityIdentifier = "closeButton";
+    titleLabel->setText(portugueseOnly("Na nossa Live quem vende é você.\nVeja como é fácil participar!"));
+    titleLabel->textColor = VizDS::VizColors::highEmphasis();
+    titleLabel->numberOfLines = 0;
+    titleLabel->textAlignment = sdk::TextAlignment::center;
+    titleLabel->font = VizDS::VizFonts::font(5, 2);
+    shareInviteButton->configure(portugueseOnly("Compartilhar Convite"));
+    shareInviteButton->accessibilityIdentifier = "shareInviteButton";
+
+    rulesStackView->axis = sdk::StackView::Axis::vertical;
+    rulesStackView->spacing = VizDS::VizSpacing::standard;
+    rootStackView->axis = sdk::StackView::Axis::vertical;
+    rootStackView->alignment = sdk::StackView::Alignment::fill;
+    rootStackView->distribution = sdk::StackView::Distribution::equalSpacing;
+    rootStackView->spacing = VizDS::VizSpacing::standard;
+    rootStackView->isLayoutMarginsRelativeArrangement = true;
+    rootStackView->preservesSuperviewLayoutMargins = true;
+    scrollView->preservesSuperviewLayoutMargins = true;
 
     std::weak_ptr<LiveshoppingRulesToShareViewController> weak =
         std::static_pointer_cast<LiveshoppingRulesToShareViewController>(shared_from_this());
-    closeButton->configure([weak] { if (auto s = weak.lock()) s->close(); });
-    shareInviteButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->openLive(); },
-                                 sdk::ControlEvent::touchUpInside);
-    setView(root);
+    closeButton->configure([weak] {
+        if (auto self = weak.lock()) self->closeButtonTapped();
+    });
+    shareInviteButton->addAction(
+        [weak](sdk::Control&) {
+            if (auto self = weak.lock()) self->openLiveButtonTapped();
+        },
+        sdk::ControlEvent::touchUpInside);
 }
 
-void LiveshoppingRulesToShareViewController::viewDidLoad() {
-    sdk::ViewController::viewDidLoad();
-    display(rules());
-    sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
-                           RovadaCore::ActionTransactionalDataEvent("MD_LIVESHOPPING_VIEW_ONBOARDING"), std::nullopt);
-}
-
-void LiveshoppingRulesToShareViewController::display(const std::vector<LiveshoppingRulesToShareModel>& models) {
-    for (const auto& rule : models) {
+void LiveshoppingRulesToShareViewController::display(const std::vector<LiveshoppingRulesToShareModel>& rules) {
+    for (const auto& rule : rules) {
         auto ruleView = makeView<LiveshoppingRulesToShareView>();
         ruleView->setup(rule);
         rulesStackView->addArrangedSubview(ruleView);
-        displayed.push_back(rule);
     }
-}
-
-void LiveshoppingRulesToShareViewController::close() { dismiss(true); }
-
-void LiveshoppingRulesToShareViewController::openLive() {
-    auto invitation = invitationFactory_ ? invitationFactory_(liveInformation_) : nullptr;
-    auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(presentingViewController());
-    const bool invitationOnTop =
-        navigation && std::dynamic_pointer_cast<LiveshoppingViewController>(navigation->topViewController()) != nullptr;
-    std::weak_ptr<sdk::NavigationController> weakNavigation = navigation;
-    dismiss(true, [weakNavigation, invitationOnTop, invitation] {
-        if (invitationOnTop || !invitation) return;
-        if (auto nav = weakNavigation.lock()) nav->show(invitation);
-    });
 }
 
 }  // namespace Rovada

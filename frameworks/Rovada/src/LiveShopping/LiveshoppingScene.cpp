@@ -9,6 +9,7 @@
 #include <sdk/foundation/JSON.h>
 #include <sdk/ui/ImageLoader.h>
 
+#include <Rovada/DependencyContainer.h>
 #include <Rovada/MediaProcessing.h>
 #include <Rovada/RovadaServices.h>
 #include <Rovada/RovadaTaskPerformance.h>
@@ -61,13 +62,18 @@ std::shared_ptr<LiveshoppingViewController> LiveshoppingViewController::make(Liv
     std::shared_ptr<LiveshoppingViewController> screen(new LiveshoppingViewController());
     screen->model_ = std::move(model);
     if (!dependencies.service) dependencies.service = std::make_shared<LiveshoppingService>();
-    if (!dependencies.rulesFactory) {
-        dependencies.rulesFactory = [dependencies](const LiveshoppingModel& model) {
-            return std::static_pointer_cast<sdk::ViewController>(LiveshoppingRulesToShareViewController::make(model, dependencies));
-        };
-    }
+    if (!dependencies.rulesFactory) dependencies.rulesFactory = LiveshoppingRulesToShareFactory::make;
     screen->d_ = std::move(dependencies);
     return screen;
+}
+
+std::shared_ptr<sdk::ViewController> LiveshoppingFactory::make(LiveshoppingModel liveshoppingModel) {
+    DependencyContainer container;
+    LiveshoppingDependencies dependencies;
+    dependencies.performanceTracker = container.performanceTracker();
+    dependencies.transactionalDataTracker = container.transactionalDataTracker();
+    dependencies.storedShopId = container.cacheStorage()->getData<std::string>(PropertiesMapperProtocol::shopIdKey);
+    return LiveshoppingViewController::make(std::move(liveshoppingModel), std::move(dependencies));
 }
 
 std::string LiveshoppingViewController::picturePath(const std::optional<std::string>& titleText) {

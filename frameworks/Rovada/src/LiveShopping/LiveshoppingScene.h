@@ -121,4 +121,10 @@ private:
     std::shared_ptr<ds::VizDialogController> loadingDialog_;
 };
 
+struct LiveshoppingFactory {
+    // The invitation of this event over a new container of the framework's services: its
+    // trackers and the shop id the framework keeps.
+    static std::shared_ptr<sdk::ViewController> make(LiveshoppingModel liveshoppingModel);
+};
+
 }  // namespace Rovada
