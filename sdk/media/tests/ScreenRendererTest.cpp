@@ -1417,13 +1417,22 @@ TEST(ScreenRenderer, DrawsALabelsTextInTheAreaItsTextRectGives) {
     EXPECT_TRUE(hasInk(picture, sdk::Rect{16, 0, 30, 30}));
 }
 
+// A phone-sized window showing a plain white screen, to present sheets over.
+struct WhiteScreen {
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    std::shared_ptr<sdk::ViewController> screen = std::make_shared<sdk::ViewController>();
+    WhiteScreen() {
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->view()->setBackgroundColor(sdk::Color::white(1));
+    }
+};
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
-    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
-    auto screen = std::make_shared<sdk::ViewController>();
-    window->setRootViewController(screen);
-    window->makeKeyAndVisible();
-    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    const WhiteScreen white;
+    const auto& window = white.window;
+    const auto& screen = white.screen;
     auto plain = sdk::ScreenRenderer::render(*window);
     auto alert = sdk::AlertController::make("Atención", "La contraseña no es válida.");
     alert->addAction(sdk::AlertAction::make("OK"));
@@ -1449,11 +1458,9 @@ TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
 // its actions in the tint of its view (a destructive one stays red).
 TEST(ScreenRenderer, AnAlertDrawsItsAttributedTextsAndItsActionsInItsTint) {
     sdk::test::ScopedManualClock clock;
-    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
-    auto screen = std::make_shared<sdk::ViewController>();
-    window->setRootViewController(screen);
-    window->makeKeyAndVisible();
-    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    const WhiteScreen white;
+    const auto& window = white.window;
+    const auto& screen = white.screen;
     const auto red = sdk::Color::rgb255(200, 0, 0), green = sdk::Color::rgb255(0, 160, 0);
     auto alert = sdk::AlertController::make("", "");
     sdk::TextAttributes big;
