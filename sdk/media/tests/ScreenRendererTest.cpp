@@ -1417,13 +1417,22 @@ TEST(ScreenRenderer, DrawsALabelsTextInTheAreaItsTextRectGives) {
     EXPECT_TRUE(hasInk(picture, sdk::Rect{16, 0, 30, 30}));
 }
 
+// A phone-sized window showing a plain white screen, to present sheets over.
+struct WhiteScreen {
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    std::shared_ptr<sdk::ViewController> screen = std::make_shared<sdk::ViewController>();
+    WhiteScreen() {
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->view()->setBackgroundColor(sdk::Color::white(1));
+    }
+};
+
 TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     sdk::test::ScopedManualClock clock;
-    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
-    auto screen = std::make_shared<sdk::ViewController>();
-    window->setRootViewController(screen);
-    window->makeKeyAndVisible();
-    screen->view()->setBackgroundColor(sdk::Color::white(1));
+    const WhiteScreen white;
+    const auto& window = white.window;
+    const auto& screen = white.screen;
     auto plain = sdk::ScreenRenderer::render(*window);
     auto alert = sdk::AlertController::make("Atención", "La contraseña no es válida.");
     alert->addAction(sdk::AlertAction::make("OK"));
@@ -1443,6 +1452,59 @@ TEST(ScreenRenderer, DrawsAPresentedAlertAndTheKeyboard) {
     auto withKeyboard = sdk::ScreenRenderer::render(*window, options);
     EXPECT_TRUE(near(at(withKeyboard, 2, 560), 209, 212, 219, 12));
     EXPECT_TRUE(near(at(withKeyboard, 195, 300), 255, 255, 255));
+}
+
+// An alert's attributed title and message are drawn in their ranges' own fonts and colours, and
+// its actions in the tint of its view (a destructive one stays red).
+TEST(ScreenRenderer, AnAlertDrawsItsAttributedTextsAndItsActionsInItsTint) {
+    sdk::test::ScopedManualClock clock;
+    const WhiteScreen white;
+    const auto& window = white.window;
+    const auto& screen = white.screen;
+    const auto red = sdk::Color::rgb255(200, 0, 0), green = sdk::Color::rgb255(0, 160, 0);
+    auto alert = sdk::AlertController::make("", "");
+    sdk::TextAttributes big;
+    big.font = sdk::Font::boldSystemFont(30);
+    alert->setAttributedTitle(sdk::AttributedString("Título", big));
+    EXPECT_EQ(alert->title(), "Título");
+    sdk::TextAttributes redText;
+    redText.foregroundColor = red;
+    sdk::AttributedString message("Primera parte ", redText);
+    message.append(sdk::AttributedString("y segunda"));
+    alert->setAttributedMessage(message);
+    EXPECT_EQ(alert->message, "Primera parte y segunda");
+    alert->view()->setTintColor(green);
+    alert->addAction(sdk::AlertAction::make("Entendido"));
+    screen->present(alert, false);
+    sdk::test::drainMainQueue();
+    const auto picture = sdk::ScreenRenderer::render(*window);
+    auto count = [&](const sdk::Color& c) {
+        int n = 0;
+        for (int y = 0; y < picture.pixelHeight; ++y)
+            for (int x = 0; x < picture.pixelWidth; ++x) {
+                const auto p = sdk::test::pixelAt(picture, x, y);
+                n += std::abs(p.r - c.red * 255) < 30 && std::abs(p.g - c.green * 255) < 30 && std::abs(p.b - c.blue * 255) < 30;
+            }
+        return n;
+    };
+    EXPECT_GT(count(red), 20);
+    EXPECT_GT(count(green), 20);
+    EXPECT_EQ(count(sdk::Color::systemBlue()), 0);
+    // The bigger title takes more room: the box is taller than with the plain title.
+    const auto inkRows = [&](const sdk::Image& image) {
+        int rows = 0;
+        const int x = image.pixelWidth / 2;
+        for (int y = 0; y < image.pixelHeight; ++y) rows += sdk::test::pixelAt(image, x, y).r > 230;
+        return rows;
+    };
+    const int attributedBox = inkRows(picture);
+    alert->dismiss(false);
+    sdk::test::drainMainQueue();
+    auto plain = sdk::AlertController::make("Título", "Primera parte y segunda");
+    plain->addAction(sdk::AlertAction::make("Entendido"));
+    screen->present(plain, false);
+    sdk::test::drainMainQueue();
+    EXPECT_GT(attributedBox, inkRows(sdk::ScreenRenderer::render(*window)));
 }
 
 // The keys drawn are those of the kind of input: a digit pad's grid, a decimal pad's separator,

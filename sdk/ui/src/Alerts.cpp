@@ -44,6 +44,18 @@ void AlertController::addTextField(const std::function<void(TextField&)>& config
     if (isViewLoaded()) rebuild();
 }
 
+void AlertController::setAttributedTitle(std::optional<AttributedString> text) {
+    if (text) setTitle(text->string());
+    attributedTitle_ = std::move(text);
+    if (isViewLoaded()) rebuild();
+}
+
+void AlertController::setAttributedMessage(std::optional<AttributedString> text) {
+    if (text) message = text->string();
+    attributedMessage_ = std::move(text);
+    if (isViewLoaded()) rebuild();
+}
+
 bool AlertController::tapAction(const std::string& t) {
     auto a = action(t);
     if (!a || !a->isEnabled) return false;
@@ -74,12 +86,14 @@ void AlertController::rebuild() {
     if (!title().empty()) {
         auto l = std::make_shared<Label>();
         l->setText(title());
+        if (attributedTitle_ && attributedTitle_->string() == title()) l->setAttributedText(attributedTitle_);
         l->accessibilityIdentifier = "alertTitle";
         root->addSubview(l);
     }
     if (!message.empty()) {
         auto l = std::make_shared<Label>();
         l->setText(message);
+        if (attributedMessage_ && attributedMessage_->string() == message) l->setAttributedText(attributedMessage_);
         l->numberOfLines = 0;
         l->accessibilityIdentifier = "alertMessage";
         root->addSubview(l);

@@ -4,10 +4,13 @@
 #include <regex>
 
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Gestures.h>
 
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/session/ZVTokenRecords.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/uikit/AlertExtensions.h"
+#include "platform/uikit/PagedContainer.h"
 
 namespace Zadovov {
 
@@ -103,7 +106,7 @@ void ZVChangePasswordViewModel::verifyCurrentPassword(std::int64_t userCode, con
 void ZVChangePasswordViewModel::changePassword(const std::string& newPassword) {
     std::weak_ptr<ZVChangePasswordViewModel> weak = weak_from_this();
     auto client = graphQLProtocol_;
-    client->changePassword(ZVUpdatePasswordRequest{newPassword}, [weak, client, newPassword](Result<bool> result) {
+    client->changePassword(ZVUpdatePasswordRequest{newPassword}, [weak, client](Result<bool> result) {
         auto self = weak.lock();
         if (!self) return;
         self->hideLoader(true);
@@ -111,10 +114,6 @@ void ZVChangePasswordViewModel::changePassword(const std::string& newPassword) {
         if (!changed || !*changed) {
             self->hideError(false, ZVPasswordError::backendError);
             return;
-        }
-        // The remembered password follows the change, so a later sign-in with it still works.
-        if (self->service_->storage().string(ZVSessionKey::password)) {
-            self->service_->storage().save(sdk::PropertyValue(newPassword), ZVSessionKey::password);
         }
         self->hideError(true, ZVPasswordError::backendError);
         self->hideError(true, ZVPasswordError::currentPasswordError);
@@ -161,11 +160,11 @@ void ZVChangePasswordViewController::viewDidLoad() {
     checkNewPasswordTextField = checkNewPasswordField->textField;
     currentPasswordError = currentPasswordField->messageErrorLabel;
     checkNewPasswordError = checkNewPasswordField->messageErrorLabel;
-    currentPasswordError->setHidden(true);
-    checkNewPasswordError->setHidden(true);
-    saveButton = LoaderButton::make();
+    saveButton = ZVLoaderButton::make();
     saveButton->accessibilityIdentifier = "saveButton";
-    saveButton->setTitle(authText("change_password.save"));
+    saveButton->setTitle(authText("change_password.save"), sdk::normal);
+    saveButton->typeButton = TypeButton::zodod;
+    saveButton->applyTypeStyle();
     saveButton->translatesAutoresizingMaskIntoConstraints = false;
 
     // A scroll view holds the form: the three fields, then the save button.
@@ -212,6 +211,12 @@ void ZVChangePasswordViewController::viewDidLoad() {
 
     auto self = std::static_pointer_cast<ZVChangePasswordViewController>(shared_from_this());
     std::weak_ptr<ZVChangePasswordViewController> weak = self;
+    // A tap anywhere on the screen puts the keys away; the fields and buttons keep their touches.
+    auto tap = std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto s = weak.lock()) dismissKeyboard(*s);
+    });
+    tap->cancelsTouchesInView = false;
+    root->addGestureRecognizer(tap);
     for (const auto& field : {currentPasswordTextField, newPasswordTextField, checkNewPasswordTextField}) {
         field->delegate = self;
         field->addAction([weak](sdk::Control&) {
@@ -242,8 +247,8 @@ void ZVChangePasswordViewController::viewDidLoad() {
         if (!s) return;
         const bool current = error == ZVPasswordError::currentPasswordError;
         const auto& field = current ? s->currentPasswordField : s->checkNewPasswordField;
+        // The message fades in or out under the field.
         field->setError(hidden ? std::nullopt : std::optional<std::string>(authText(messageKey(error))));
-        field->messageErrorLabel->setHidden(hidden);
         // The field grows to show its error line and shrinks back without it.
         const auto& height = current ? s->currentPasswordHeight : s->checkNewPasswordHeight;
         height->constant = hidden ? field->idealHeightWithoutError : field->idealHeightWhenError;
@@ -266,20 +271,30 @@ void ZVChangePasswordViewController::viewDidLoad() {
     };
 }
 
-void ZVChangePasswordViewController::setSaveEnabled(bool enabled) {
-    saveButton->interactionButton = enabled;
-    saveButton->isUserInteractionEnabled = enabled;
-    saveButton->setAlpha(enabled ? 1.0 : 0.5);
+void ZVChangePasswordViewController::viewWillAppear(bool animated) {
+    sdk::ViewController::viewWillAppear(animated);
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVChangePasswordViewController::recommendationButtonPressed() {
-    // The two sections' titles and details follow each other without a separator of their own.
-    const std::string message = authText("change_password.recommendations_section1_title") +
-                                authText("change_password.recommendations_section1_detail") +
-                                authText("change_password.recommendations_section2_title") +
-                                authText("change_password.recommendations_section2_detail");
-    auto alert = sdk::AlertController::make(authText("change_password.recommendations"), message);
-    alert->view()->setTintColor(sdk::Color::hex("#F5A828"));
+    const auto amber = sdk::Color::hex("#F5A828");
+    const auto grey = sdk::Color::hex("#333333");
+    auto part = [](std::string_view key, sdk::Font font, sdk::Color color) {
+        sdk::TextAttributes attributes;
+        attributes.font = font;
+        attributes.foregroundColor = color;
+        return sdk::AttributedString(authText(key), attributes);
+    };
+    // The two sections, each a bold title then its detail, follow each other without a
+    // separator of their own: the policy in grey, the advice in amber.
+    sdk::AttributedString message = part("change_password.recommendations_section1_title", sdk::Font::boldSystemFont(14), grey);
+    message.append(part("change_password.recommendations_section1_detail", sdk::Font::systemFont(14), grey));
+    message.append(part("change_password.recommendations_section2_title", sdk::Font::boldSystemFont(14), amber));
+    message.append(part("change_password.recommendations_section2_detail", sdk::Font::systemFont(14), amber));
+    auto alert = sdk::AlertController::make("", "");
+    alert->setAttributedTitle(part("change_password.recommendations", sdk::Font::boldSystemFont(18), sdk::Color::black()));
+    alert->setAttributedMessage(std::move(message));
+    alert->view()->setTintColor(amber);
     alert->addAction(sdk::AlertAction::make(authText("change_password.alert_button")));
     present(alert, true);
 }

@@ -46,8 +46,8 @@ public:
                       const std::optional<std::string>& confirmation);
     void verifyCurrentPassword(std::int64_t userCode, const std::string& password, std::function<void()> success,
                                std::function<void()> failure);
-    // A mutation answering false or nothing is a failure; on success the remembered password
-    // (kept in the secure store only) becomes the new one.
+    // A mutation answering false is a failure, as an error is: the back end's message shows under
+    // the confirmation and the fields keep their texts. Nothing of the new password is kept.
     void changePassword(const std::string& newPassword);
 
 private:
@@ -71,6 +71,8 @@ public:
     explicit ZVChangePasswordViewController(std::shared_ptr<ZVChangePasswordViewModel> viewModel);
 
     void viewDidLoad() override;
+    // The navigation bar's shadow shows, except where the screen is one page of several.
+    void viewWillAppear(bool animated) override;
 
     // Controls, with their accessibility identifiers.
     std::shared_ptr<sdk::TextField> currentPasswordTextField;   // "currentPasswordTextField"
@@ -78,7 +80,8 @@ public:
     std::shared_ptr<sdk::TextField> checkNewPasswordTextField;  // "checkNewPasswordTextField"
     std::shared_ptr<sdk::Label> currentPasswordError;           // "currentPasswordError"
     std::shared_ptr<sdk::Label> checkNewPasswordError;          // "checkNewPasswordError"
-    std::shared_ptr<LoaderButton> saveButton;                   // "saveButton"
+    // The brand's amber button, dimmed while the form is not ready.
+    std::shared_ptr<ZVLoaderButton> saveButton;                 // "saveButton"
     std::shared_ptr<sdk::Button> recommendationButton;          // "recommendationButton"
     // The titled boxes holding the three fields, and the scroll view holding the form.
     std::shared_ptr<JXTextField> currentPasswordField, newPasswordField, checkNewPasswordField;
@@ -97,7 +100,7 @@ public:
     const std::shared_ptr<ZVChangePasswordViewModel>& viewModel() const { return viewModel_; }
 
 private:
-    void setSaveEnabled(bool enabled);
+    void setSaveEnabled(bool enabled) { saveButton->setInteractionButton(enabled); }
     std::shared_ptr<ZVChangePasswordViewModel> viewModel_;
 };
 

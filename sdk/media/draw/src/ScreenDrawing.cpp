@@ -822,7 +822,7 @@ void renderAttachment(cairo_t* cr, PangoAttrShape* attr, gboolean doPath, gpoint
 // An action sheet at the bottom of the screen, as the phone draws it: its title and message in
 // small grey type over its actions in one rounded block, and the cancel action in a rounded
 // block of its own under it.
-void drawActionSheet(Canvas& canvas, const AlertController& alert, const Rect& screen, double alpha) {
+void drawActionSheet(Canvas& canvas, const AlertController& alert, const Rect& screen, const Color& tint, double alpha) {
     cairo_t* cr = canvas.cr;
     const double width = screen.width() - 16, rowHeight = 57, gap = 8, radius = 13, inset = 16;
     const Color grey = Color::rgb255(142, 142, 147);
@@ -853,8 +853,7 @@ void drawActionSheet(Canvas& canvas, const AlertController& alert, const Rect& s
     double bottom = screen.maxY() - 34;
     const double x = screen.x() + 8;
     auto drawAction = [&](const AlertAction& action, const Rect& row, bool bold) {
-        Color color = action.style() == AlertAction::Style::destructive ? Color::rgb255(255, 59, 48)
-                                                                        : Color::rgb255(0, 122, 255);
+        Color color = action.style() == AlertAction::Style::destructive ? Color::rgb255(255, 59, 48) : tint;
         if (!action.isEnabled) color = Color::white(0.6);
         TextStyle s{Font::systemFont(20, bold ? Font::Weight::semibold : Font::Weight::regular), color,
                     TextAlignment::center, 1, 0.7};
@@ -893,23 +892,38 @@ void drawActionSheet(Canvas& canvas, const AlertController& alert, const Rect& s
     }
 }
 
-void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen, double alpha) {
+// The alert's title or message in `style`, or in its attributed text's own ranges when it has one.
+TextStyle alertTextStyle(TextStyle style, const std::string& text, const std::optional<AttributedString>& attributed) {
+    if (attributed && attributed->string() == text && attributed->length() > 0) {
+        style.attributed = &*attributed;
+        style.attributedBaseSize = style.font.pointSize;
+    }
+    return style;
+}
+
+// An alert in the middle of the screen (or, with text fields, an action sheet at its foot): its
+// title and message, its fields and its actions in the tint of its view.
+void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen, const Color& tint, double alpha) {
     cairo_t* cr = canvas.cr;
     cairo_rectangle(cr, screen.x(), screen.y(), screen.width(), screen.height());
     cairo_set_source_rgba(cr, 0, 0, 0, 0.4 * alpha);
     cairo_fill(cr);
     bool sheet = alert.preferredStyle() == AlertController::Style::actionSheet;
     if (sheet && alert.textFields().empty()) {
-        drawActionSheet(canvas, alert, screen, alpha);
+        drawActionSheet(canvas, alert, screen, tint, alpha);
         return;
     }
     double width = sheet ? screen.width() - 16 : 270;
-    TextStyle title{Font::systemFont(17, Font::Weight::semibold), Color::label(), TextAlignment::center, 0};
-    TextStyle message{Font::systemFont(13), Color::label(), TextAlignment::center, 0};
-    // Title and message wrap to the box's width and take the lines they need.
+    const TextStyle title = alertTextStyle({Font::systemFont(17, Font::Weight::semibold), Color::label(), TextAlignment::center, 0},
+                                           alert.title(), alert.attributedTitle());
+    const TextStyle message = alertTextStyle({Font::systemFont(13), Color::label(), TextAlignment::center, 0}, alert.message,
+                                             alert.attributedMessage());
+    // Title and message wrap to the box's width and take the lines they need (an attributed
+    // text's in its own fonts).
     auto heightOf = [&](const std::string& text, const TextStyle& style) {
         if (text.empty()) return 0.0;
-        auto layout = makeLayout(canvas.pango, text, style.font, width - 32, 0, 0);
+        const TextRuns runs{style.attributed, 1, true, alpha};
+        auto layout = makeLayout(canvas.pango, text, style.font, width - 32, 0, 0, 0, style.attributed ? &runs : nullptr);
         int w = 0, h = 0;
         pango_layout_get_pixel_size(layout.get(), &w, &h);
         return static_cast<double>(h) + 4;
@@ -959,8 +973,7 @@ void drawAlert(Canvas& canvas, const AlertController& alert, const Rect& screen,
         cairo_line_to(cr, b.maxX(), b.y());
         cairo_stroke(cr);
         const auto& action = actions[i];
-        Color color = action->style() == AlertAction::Style::destructive ? Color::rgb255(255, 59, 48)
-                                                                         : Color::rgb255(0, 122, 255);
+        Color color = action->style() == AlertAction::Style::destructive ? Color::rgb255(255, 59, 48) : tint;
         if (!action->isEnabled) color = Color::white(0.6);
         TextStyle s{Font::systemFont(17, action == alert.preferredAction || action->style() == AlertAction::Style::cancel
                                              ? Font::Weight::semibold
@@ -1654,7 +1667,7 @@ void drawView(Canvas& canvas, const View& view, double parentAlpha, const Rect& 
     double alpha = parentAlpha * view.alpha();
     if (auto controller = view.owningViewController()) {
         if (const auto* alert = dynamic_cast<const AlertController*>(controller.get())) {
-            drawAlert(canvas, *alert, screen, alpha);
+            drawAlert(canvas, *alert, screen, view.tintColor(), alpha);
             return;
         }
         if (const auto* share = dynamic_cast<const ActivityViewController*>(controller.get()); share && &view == share->viewIfLoaded().get()) {

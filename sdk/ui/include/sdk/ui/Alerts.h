@@ -12,6 +12,7 @@
 
 #include <sdk/foundation/Error.h>
 #include <sdk/foundation/Image.h>
+#include <sdk/ui/Text.h>
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 
@@ -65,6 +66,14 @@ public:
     }
 
     std::string message;
+    // A title or message in ranges of their own fonts and colours, drawn in place of the plain
+    // one; setting it also sets the plain title or message to its string (nothing: plain again).
+    const std::optional<AttributedString>& attributedTitle() const { return attributedTitle_; }
+    void setAttributedTitle(std::optional<AttributedString> text);
+    const std::optional<AttributedString>& attributedMessage() const { return attributedMessage_; }
+    void setAttributedMessage(std::optional<AttributedString> text);
+    // The actions are drawn in the tint of the alert's view (the system's blue unless set);
+    // destructive ones stay red.
     Style preferredStyle() const { return style_; }
     // An action sheet's pop-over placement (used where sheets show as pop-overs); none for alerts.
     const std::shared_ptr<PopoverPresentationController>& popoverPresentationController() const { return popover_; }
@@ -89,6 +98,7 @@ private:
     void rebuild();
 
     Style style_;
+    std::optional<AttributedString> attributedTitle_, attributedMessage_;
     std::shared_ptr<PopoverPresentationController> popover_;
     std::vector<std::shared_ptr<AlertAction>> actions_;
     std::vector<std::shared_ptr<TextField>> fields_;
