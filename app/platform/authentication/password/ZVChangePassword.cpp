@@ -106,7 +106,7 @@ void ZVChangePasswordViewModel::verifyCurrentPassword(std::int64_t userCode, con
 void ZVChangePasswordViewModel::changePassword(const std::string& newPassword) {
     std::weak_ptr<ZVChangePasswordViewModel> weak = weak_from_this();
     auto client = graphQLProtocol_;
-    client->changePassword(ZVUpdatePasswordRequest{newPassword}, [weak, client](Result<bool> result) {
+    client->changePassword(ZVUpdatePasswordRequest{newPassword}, [weak, client, newPassword](Result<bool> result) {
         auto self = weak.lock();
         if (!self) return;
         self->hideLoader(true);
@@ -114,6 +114,11 @@ void ZVChangePasswordViewModel::changePassword(const std::string& newPassword) {
         if (!changed || !*changed) {
             self->hideError(false, ZVPasswordError::backendError);
             return;
+        }
+        // The password remembered in the secure store at sign-in follows the change: the portal's
+        // background sign-in and the silent re-sign-in read it, and the old one no longer works.
+        if (self->service_->storage().string(ZVSessionKey::password)) {
+            self->service_->storage().save(sdk::PropertyValue(newPassword), ZVSessionKey::password);
         }
         self->hideError(true, ZVPasswordError::backendError);
         self->hideError(true, ZVPasswordError::currentPasswordError);

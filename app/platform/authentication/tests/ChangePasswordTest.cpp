@@ -268,7 +268,7 @@ TEST_F(ChangePasswordTest, AWrongCurrentPasswordChangesNothing) {
     signIn(kDemoPassword);
 }
 
-TEST_F(ChangePasswordTest, TheNewPasswordIsSetAndNothingOfItIsKept) {
+TEST_F(ChangePasswordTest, TheNewPasswordIsSetAndRememberedInTheSecureStoreOnly) {
     signIn(kDemoPassword);
     open();
     fill(kDemoPassword, "Nueva2025!", "Nueva2025!");
@@ -290,8 +290,8 @@ TEST_F(ChangePasswordTest, TheNewPasswordIsSetAndNothingOfItIsKept) {
     EXPECT_DOUBLE_EQ(screen->saveButton->alpha(), 0.5);
     EXPECT_EQ(screen->saveButton->currentTitle(), authText("change_password.save"));
     EXPECT_TRUE(service->isUserLogged());
-    // The session keeps the password it was proven with; the new one is stored nowhere.
-    EXPECT_EQ(stored("password"), kDemoPassword);
+    // The remembered password follows the change, in the secure store only.
+    EXPECT_EQ(stored("password"), "Nueva2025!");
     EXPECT_FALSE(sdk::UserDefaults::standard().object("password"));
     ASSERT_TRUE(alert->tapAction("Ok"));
     EXPECT_FALSE(screen->presentedViewController());
