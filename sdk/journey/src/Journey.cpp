@@ -847,6 +847,9 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             return true;
         }
         case Step::Kind::describe:
+            // An application the system holds in the background says so above its window.
+            if (options_.out && Application::shared().applicationState() == Application::State::background)
+                *options_.out << "(the application is in the background)\n";
             if (options_.out) *options_.out << (w ? describe(*w) : std::string("(no window)\n")) << std::flush;
             return true;
         case Step::Kind::snapshot: {

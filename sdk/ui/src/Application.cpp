@@ -110,6 +110,11 @@ void Application::enterBackground() {
     postNotification(didEnterBackgroundNotification);
 }
 
+void Application::suspend() {
+    ++suspendCount_;
+    enterBackground();
+}
+
 void Application::enterForeground() {
     if (state_ != State::background) return;
     if (auto d = delegate_) d->willEnterForeground(*this);
@@ -175,6 +180,7 @@ void Application::resetForTesting() {
     unregistrar_ = nullptr;
     opened_.clear();
     registered_ = false;
+    suspendCount_ = 0;
     applicationIconBadgeNumber = 0;
     // Tests lay out when they ask, as before a run switched the passes on.
     layout_passes::setEnabled(false);

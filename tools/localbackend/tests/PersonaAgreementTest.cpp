@@ -888,6 +888,20 @@ TEST_F(PersonaAnswers, EachOperationAnswersForThePersonItIsAskedAbout) {
     }
 }
 
+// After her sign-in the application asks the gateway for her growth with her own session: every
+// consultant is answered her own growth, whose current level is the one her records tell.
+TEST_F(PersonaAnswers, HerSignInsGrowthQuestionIsAnsweredWithHerOwnLevel) {
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        const json own = answerOf(code, "graphql/GetUserGrowth.json");
+        if (own.contains("answers")) continue;  // a record by cases: the gateway's tests'
+        const json growth = data(code, "GetUserGrowth", {{"id", "resellers"}, {"userId", code}})["userGrowth"];
+        EXPECT_EQ(growth, own["data"]["userGrowth"]);
+        ASSERT_TRUE(growth.contains("currentLevel") && growth["currentLevel"].is_object()) << growth.dump();
+        EXPECT_FALSE(growth["currentLevel"].value("id", "").empty());
+    }
+}
+
 // The growth-plan gateway answers each operation (her rank, her plan, her statement and chart,
 // the points of each brand, her programme's benefits) for the consultant its "person-code" names,
 // persona or member, from her own records: never the gateway's shared sample.

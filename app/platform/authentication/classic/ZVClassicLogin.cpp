@@ -6,6 +6,7 @@
 #include <VizCommon/VizAnalyticsManager.h>
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/analytics/BugReporter.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
@@ -115,8 +116,6 @@ void ZVLoginViewModel::login(const std::string& user, const std::string& passwor
             auto self = weak.lock();
             if (!self || !self->onLoginFailed) return;
             if (!error) return self->onLoginFailed(std::nullopt);
-            if (error->statusCode && *error->statusCode >= 500 && self->onServerFailed)
-                return self->onServerFailed(error->message.empty() ? authText("error_generic") : error->message);
             self->onLoginFailed(std::string(serverError::rawValue(error->errorType)));
         });
 }
@@ -288,6 +287,10 @@ void ZVLoginViewController::viewDidLoad() {
     buttonHelp->addAction(on(&ZVLoginViewController::helpButtonPressed), sdk::ControlEvent::touchUpInside);
     buttonBack->addAction(on(&ZVLoginViewController::buttonBackPressed), sdk::ControlEvent::touchUpInside);
     buttonSavePassword->addAction(on(&ZVLoginViewController::buttonSavePasswordPressed), sdk::ControlEvent::touchUpInside);
+    // A tap on the background closes the keyboard.
+    root->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto s = weak.lock()) s->viewLoginDidTap();
+    }));
     setBugReportingAttribute();
     bindViewModel();
     root->setNeedsLayout();
@@ -314,8 +317,10 @@ void ZVLoginViewController::viewDidLayoutSubviews() {
     imgLogo->setFrame(logoLayout.logoFrame(w));
     const double form = logoLayout.formTop();
     // A field showing an error takes its taller height, and what follows moves down with it.
+    // A message on the error line's two lines is read whole: the field grows by the second.
     auto heightOf = [](const JXTextField& field) {
-        return field.error && !field.error->empty() ? field.idealHeightWhenError : field.idealHeightWithoutError;
+        return field.error && !field.error->empty() ? field.idealHeightWhenError + errorSecondLineExtra(field)
+                                                    : field.idealHeightWithoutError;
     };
     const double codeExtra = std::max(0.0, heightOf(*codeJXTextField) - kFieldHeight);
     const double extra = codeExtra + std::max(0.0, heightOf(*passwordJXTextField) - kFieldHeight);
@@ -354,13 +359,6 @@ void ZVLoginViewController::bindViewModel() {
     viewModel_->onLoginFailed = [weak](const std::optional<std::string>& text) {
         if (auto s = weak.lock()) s->showLoginFailure(text);
     };
-    viewModel_->onServerFailed = [weak](const std::string& message) {
-        auto s = weak.lock();
-        if (!s) return;
-        s->buttonLogin->stopLoading();
-        s->setControlsEnabled(true);
-        s->passwordJXTextField->setError(message);
-    };
     viewModel_->onLoginFinished = [weak](const ZVUser& user) {
         auto s = weak.lock();
         if (!s) return;
@@ -373,8 +371,9 @@ void ZVLoginViewController::bindViewModel() {
         auto accepted = [model, user] {
             if (auto m = model.lock()) m->termsAccepted(user);
         };
-        // No terms screen is installed: the sign-in goes on without recording an acceptance.
-        if (!s->presentTermsAndConditions) return s->continueWithoutTerms(user);
+        // She goes on only once she has accepted them: with no terms screen to show, the sign-in
+        // ends as a failure and the form is hers again.
+        if (!s->presentTermsAndConditions) return s->showLoginFailure(std::nullopt);
         s->presentTermsAndConditions(user, accepted);
     };
     // The current-user configuration ends this sign-in.
@@ -401,6 +400,8 @@ void ZVLoginViewController::clearErrors() {
 }
 
 void ZVLoginViewController::login() {
+    // A field showing an error takes its taller height: the screen lays the form out again.
+    view()->setNeedsLayout();
     const std::string code = codeJXTextField->textField->text();
     const std::string password = passwordJXTextField->textField->text();
     const std::string missing = authText("login_missing_fields");
@@ -439,6 +440,7 @@ void ZVLoginViewController::showLoginFailure(const std::optional<std::string>& t
     passwordJXTextField->setError(authText(text == std::optional<std::string>("invalid_grant")
                                                ? "login_invalid_user"
                                                : "login_conection_error.description"));
+    view()->setNeedsLayout();
 }
 
 void ZVLoginViewController::helpButtonPressed() {
@@ -449,6 +451,8 @@ void ZVLoginViewController::helpButtonPressed() {
     hooks.open = [](const std::string& url) { sdk::URLOpener::shared().open(url); };
     present(loginHelpAlert(viewModel_->forgotPasswordLink, viewModel_->signUpLink, weak_from_this(), std::move(hooks)), true);
 }
+
+void ZVLoginViewController::viewLoginDidTap() { view()->endEditing(true); }
 
 void ZVLoginViewController::buttonBackPressed() {
     view()->endEditing(true);

@@ -56,9 +56,6 @@ public:
     std::function<void(const ZVUser&)> showTermsAndConditions;
     std::function<void(const ZVUser&)> onLoginFinished;
     std::function<void(const std::optional<std::string>&)> onLoginFailed;
-    // The server itself failed (an answer of status 500 or above): its error's own text, not the
-    // connection message.
-    std::function<void(const std::string& message)> onServerFailed;
 
     // The keyboard's notifications, observed from creation on; one without its frame or its
     // duration is ignored.
@@ -96,7 +93,7 @@ public:
     std::optional<std::string> tagType() const override { return viewModel_->tagType; }
     const std::shared_ptr<ZVLoginViewModel>& loginViewModel() const { return viewModel_; }
     // The terms screen of the profile area; it calls `accepted` once she accepts. Without one
-    // the sign-in goes on.
+    // a consultant who has not accepted them cannot go on: her sign-in fails.
     std::function<void(const ZVUser&, std::function<void()> accepted)> presentTermsAndConditions;
 
     void viewDidLoad() override;
@@ -122,6 +119,8 @@ public:
     std::shared_ptr<ZVLoaderButton> buttonLogin;        // "buttonLogin"
 
     void buttonLoginPressed();
+    // A tap on the background ("classicLoginScreen"): the editing ends.
+    void viewLoginDidTap();
     // The terms could not be shown: the sign-in goes on without recording an acceptance.
     void continueWithoutTerms(const ZVUser& user);
     void helpButtonPressed();

@@ -1,5 +1,10 @@
-// LoginLogoLayout.cpp — the sign-in screens' logo constraints and their keyboard moves.
+// LoginLogoLayout.cpp — the sign-in screens' logo constraints, their keyboard moves and the room of a field's error.
 #include "platform/authentication/login/LoginLogoLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <sdk/ui/TextMeasurement.h>
 
 namespace Zadovov {
 
@@ -58,6 +63,15 @@ double LoginLogoLayout::formTop() const {
     const auto logo = logoFrame(0);
     const double spacing = imageBottomConstraint ? imageBottomConstraint->constant : resting_.bottom;
     return logo.origin.y + logo.size.height + spacing;
+}
+
+double errorSecondLineExtra(const TitledTextField& field) {
+    if (!field.error || field.error->empty()) return 0;
+    const auto& label = *field.messageErrorLabel;
+    const double width = std::max(1.0, field.frame().width() - 16);
+    const double lines = sdk::TextMeasurement::measure(*field.error, label.font, width, label.numberOfLines).height;
+    const double oneLine = sdk::TextMeasurement::measure("A", label.font).height;
+    return std::max(0.0, std::ceil(lines - oneLine));
 }
 
 }  // namespace Zadovov

@@ -1,5 +1,5 @@
 // LoginLogoLayout.h — the logo and form constraints the sign-in screens share, and the two
-// moves that make room for the keyboard and give the room back.
+// moves that make room for the keyboard and give the room back; and the room of a field's error.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,8 @@
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Geometry.h>
 #include <sdk/ui/View.h>
+
+#include "platform/uikit/TextFields.h"
 
 namespace Zadovov {
 
@@ -52,5 +54,9 @@ private:
     double keyboardSpacing_;
     bool isKeyboardOnScreen_ = false;
 };
+
+// The room a field's error needs beyond the one line its height holds: a message on the error
+// line's two lines is read whole. Nothing without an error.
+double errorSecondLineExtra(const TitledTextField& field);
 
 }  // namespace Zadovov

@@ -9,6 +9,8 @@
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Application.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/net/URL.h>
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Navigation.h>
@@ -26,6 +28,7 @@ namespace Zadovov {
 LoginViewModel::LoginViewModel(std::shared_ptr<LoginServiceType> service, std::shared_ptr<ZVSessionStorage> storage)
     : loginService(std::move(service)),
       metrivoManager(std::make_shared<LoginMetrivoManager>()),
+      service(ZVService::shared()),
       storage_(storage ? std::move(storage) : ZVAuthSessionStorage::standard()) {
     userNameInformation = storage_->string(ZVSessionKey::userName);
     passwordInformation = storage_->string(ZVSessionKey::password);
@@ -56,6 +59,23 @@ void LoginViewModel::handleLoginResult(const std::optional<std::string>& failure
         if (onLoginFailed) onLoginFailed(failure);
         return;
     }
+    const auto& growth = service ? service->graphQLUserGrowth() : nullptr;
+    if (!growth || !appStartup) return finishLogin();
+    std::weak_ptr<LoginViewModel> weak = weak_from_this();
+    growth->fetchUserGrowth(appStartup->user.code, [weak](Result<UserGrowth> result) {
+        std::optional<std::string> level;
+        if (const auto* answer = result.successValue(); answer && answer->currentLevel) level = answer->currentLevel->id;
+        // A failed request or an answer without a current level leaves the kept level as it was.
+        sdk::DispatchQueue::main().async([weak, level] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (level && self->service) self->service->userLevel = level;
+            self->finishLogin();
+        });
+    });
+}
+
+void LoginViewModel::finishLogin() {
     VizCommon::VizAnalyticsManager::shared().track(
         LoginAnalyticsEvent::countrySelection(std::string(VizCommon::country::abbreviation(storedCountry()))));
     if (!ZVService::shared()->isImpersonated() && metrivoManager) metrivoManager->setUserProperties();
@@ -76,6 +96,8 @@ namespace {
 constexpr LoginLogoLayout::Metrics kLogoLayout{120, 90, 80, 31};
 constexpr LoginLogoLayout::Metrics kLogoLayoutWithKeyboard{60, 45, 60, 10};
 constexpr double kKeyboardSpacing = 10;
+// How long the error view takes to come and to go.
+constexpr double kErrorViewFade = 0.3;
 }  // namespace
 
 LoginViewController::LoginViewController(std::shared_ptr<LoginViewModel> viewModel,
@@ -116,16 +138,6 @@ void showError(const std::shared_ptr<DefaultTextField>& field, std::string text)
     sdk::View::transition(field->messageErrorLabel, 0.25, sdk::transitionCrossDissolve, [field] { field->updateErrorText(); });
     // The field's height follows its error's lines: the screen lays the form out again.
     for (auto above = field->superview(); above; above = above->superview()) above->setNeedsLayout();
-}
-// The room a field's error needs beyond the one line its height holds: a message on the error
-// line's two lines is read whole.
-double errorExtra(const DefaultTextField& field) {
-    if (!field.error || field.error->empty()) return 0;
-    const auto& label = *field.messageErrorLabel;
-    const double width = std::max(1.0, field.frame().width() - 16);
-    const double lines = sdk::TextMeasurement::measure(*field.error, label.font, width, label.numberOfLines).height;
-    const double oneLine = sdk::TextMeasurement::measure("A", label.font).height;
-    return std::max(0.0, std::ceil(lines - oneLine));
 }
 void markBorder(const std::shared_ptr<DefaultTextField>& field, bool error) {
     field->applyBorderError = error;
@@ -202,6 +214,11 @@ void LoginViewController::viewDidLoad() {
     buttonHelp->addAction(on(&LoginViewController::helpButtonPressed), sdk::ControlEvent::touchUpInside);
     backButton->addAction(on(&LoginViewController::buttonBackPressed), sdk::ControlEvent::touchUpInside);
     buttonSavePassword->addAction(on(&LoginViewController::buttonSavePasswordPressed), sdk::ControlEvent::touchUpInside);
+    // A tap on the background closes the keyboard.
+    root->accessibilityIdentifier = "loginScreen";
+    root->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto s = weak.lock()) s->viewLoginDidTap();
+    }));
 
     // The logo above the form; the keyboard's notifications move both while the screen lives.
     imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named("logo_vertical"));
@@ -241,8 +258,8 @@ void LoginViewController::viewDidLayoutSubviews() {
     // The form follows the logo; each control keeps its place in it.
     const double form = logoLayout.formTop();
     // A field whose error takes two lines grows by the second, and what follows moves down with it.
-    const double codeExtra = errorExtra(*codeJXTextField);
-    const double extra = codeExtra + errorExtra(*passwordJXTextField);
+    const double codeExtra = errorSecondLineExtra(*codeJXTextField);
+    const double extra = codeExtra + errorSecondLineExtra(*passwordJXTextField);
     const std::pair<std::shared_ptr<sdk::View>, double> offsets[] = {
         {codeJXTextField, 0}, {passwordJXTextField, kPasswordOffset + codeExtra}, {buttonSavePassword, kRememberOffset + extra},
         {savePasswordLabel, kRememberOffset + extra}, {buttonLogin, kLoginOffset + extra}, {buttonHelp, kHelpOffset + extra}};
@@ -253,7 +270,7 @@ void LoginViewController::viewDidLayoutSubviews() {
     }
     for (const auto& field : {codeJXTextField, passwordJXTextField}) {
         auto frame = field->frame();
-        frame.size.height = kFieldHeight + errorExtra(*field);
+        frame.size.height = kFieldHeight + errorSecondLineExtra(*field);
         field->setFrame(frame);
     }
     auto version = appVersionLabel->frame();
@@ -366,24 +383,37 @@ void LoginViewController::showStartupFailure(const std::optional<std::string>& t
     buttonLogin->stopLoading();
     setControlsEnabled(true);
     showError(passwordJXTextField, "");
+    auto root = view();
     if (!errorView->superview()) {
-        errorView->setFrame(view()->bounds());
+        // Over the whole screen: from the top of the view to the bottom of its safe area, between
+        // the safe area's sides.
         errorView->setBackgroundColor(sdk::Color::whiteColor());
-        view()->addSubview(errorView);
+        errorView->setAlpha(0);
+        errorView->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(errorView);
+        auto safeArea = root->safeAreaLayoutGuide();
+        sdk::Constraint::activate({errorView->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   errorView->bottomAnchor().constraintEqualTo(safeArea->bottomAnchor()),
+                                   errorView->leftAnchor().constraintEqualTo(safeArea->leftAnchor()),
+                                   errorView->rightAnchor().constraintEqualTo(safeArea->rightAnchor())});
     }
     errorView->errorLabel->setText(text.value_or(""));
     errorView->primaryButton->setTitle(authText("error_reload"));
     errorView->secondaryButton->setTitle(authText("error_close"));
-    errorView->setHidden(false);
-    errorView->setAlpha(1);
+    root->layoutIfNeeded();
+    auto shown = errorView;
+    sdk::View::animate(kErrorViewFade, [shown] { shown->setAlpha(1); });
 }
 
 void LoginViewController::didPressPrimaryErrorButton() {
-    errorView->setAlpha(0);
-    errorView->setHidden(true);
+    // The form is usable again.
+    auto shown = errorView;
+    sdk::View::animate(kErrorViewFade, [shown] { shown->setAlpha(0); });
 }
 
 void LoginViewController::didPressSecondaryErrorButton() {
+    // The application leaves for the background, and the process ends a moment later.
+    sdk::Application::shared().suspend();
     sdk::DispatchQueue::main().asyncAfter(2.0, [exit = exitApplication] {
         if (exit) exit();
     });
@@ -435,7 +465,10 @@ void LoginViewController::openForgotPassword() {
     if (auto d = delegate.lock()) d->showBrowser(*address);
 }
 
+void LoginViewController::viewLoginDidTap() { view()->endEditing(true); }
+
 void LoginViewController::buttonBackPressed() {
+    view()->endEditing(true);
     if (auto nav = navigationController()) nav->popViewController(true);
 }
 

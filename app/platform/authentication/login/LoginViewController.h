@@ -18,6 +18,7 @@
 #include "platform/authentication/login/LoginLogoLayout.h"
 #include "platform/authentication/login/LoginMetrivoManager.h"
 #include "platform/authentication/login/SignOnServices.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/AppStartup.h"
 #include "platform/uikit/Buttons.h"
 #include "platform/uikit/TextFields.h"
@@ -53,6 +54,8 @@ public:
 
     std::shared_ptr<LoginServiceType> loginService;
     std::shared_ptr<LoginMetrivoManager> metrivoManager;
+    // The session service: its growth client gives the signed-in consultant's level, kept on it.
+    std::shared_ptr<ZVService> service;
     std::optional<AppStartup> appStartup;
     std::optional<std::string> userNameInformation;
     std::optional<std::string> passwordInformation;
@@ -65,10 +68,13 @@ public:
 
     // Sends the code and password; the outcome reaches the callbacks.
     void login(const std::string& user, const std::string& password);
-    // The login handler's end: a text fails the sign-in, nothing ends it.
+    // The login handler's end: a text fails the sign-in; nothing loads her growth level (kept
+    // when the answer has a current level, left as it was otherwise) and then ends it.
     void handleLoginResult(const std::optional<std::string>& failure);
 
 private:
+    // The country event, the user properties, the remembered switch and the final report.
+    void finishLogin();
     // The "login" event with the outcome of the answer.
     void logLoginOutcome(bool succeeded);
     std::shared_ptr<ZVSessionStorage> storage_;
@@ -92,6 +98,7 @@ public:
 
     std::weak_ptr<LoginViewControllerDelegate> delegate;
     std::shared_ptr<LoginGatesPresenter> gates;
+    const std::shared_ptr<LoginViewModel>& viewModel() const { return viewModel_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -125,6 +132,8 @@ public:
 
     // The actions of the screen.
     void buttonLoginPressed();
+    // A tap on the background ("loginScreen"): the editing ends.
+    void viewLoginDidTap();
     void helpButtonPressed();
     void buttonBackPressed();
     void buttonSavePasswordPressed();

@@ -122,6 +122,8 @@ public:
     const ZVServiceConfig& config() const { return *config_; }
     ZVSessionStorage& storage() const { return *storage_; }
     const std::shared_ptr<VizGraphQLClient::VizGraphQLClientType>& client() const { return client_; }
+    // The growth client the session's level is read with.
+    const std::shared_ptr<GraphQLUserGrowthClientProtocol>& graphQLUserGrowth() const { return growthClient_; }
 
     std::optional<std::string> userLevel;
     // Whether the leader behind an impersonation may impersonate (her own record's right, kept

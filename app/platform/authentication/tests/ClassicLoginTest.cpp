@@ -18,6 +18,7 @@
 
 #include "AuthTestSupport.h"
 #include <sdk/testing/LocalServer.h>
+#include <sdk/ui/TextMeasurement.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/classic/ZVClassicSelectCountry.h"
 #include "platform/authentication/login/LoginAnalytics.h"
@@ -286,7 +287,7 @@ TEST_F(ClassicLoginTest, RefusedPasswordsFailedMenusAndEmptyFieldsShowTheirMessa
     }
 }
 
-TEST_F(ClassicLoginTest, AServerThatFailsIsReportedWithItsOwnTextNotAsTheConnection) {
+TEST_F(ClassicLoginTest, AServerThatFailsIsReportedAsTheConnection) {
     sdk::test::LocalServer gateway;
     ASSERT_TRUE(gateway.isRunning());
     gateway.route("POST", "/graphql", sdk::test::CannedResponse::json(R"({"message":"Internal Server Error"})", 500));
@@ -300,11 +301,47 @@ TEST_F(ClassicLoginTest, AServerThatFailsIsReportedWithItsOwnTextNotAsTheConnect
     chooseCountry("Chile");
     signIn(kDemoCode, kDemoPassword);
     ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
-    const auto shown = login->passwordJXTextField->error.value_or("");
-    EXPECT_FALSE(shown.empty());
-    EXPECT_NE(shown, authText("login_conection_error.description"));
-    EXPECT_NE(shown, authText("login_invalid_user"));
+    EXPECT_EQ(login->passwordJXTextField->error, authText("login_conection_error.description"));
     EXPECT_FALSE(isHome());
+    // The message takes the error line's two lines: the field has the room for both, and the
+    // remember switch follows under it.
+    login->view()->layoutIfNeeded();
+    const auto& field = *login->passwordJXTextField;
+    const double oneLine = sdk::TextMeasurement::measure("A", field.messageErrorLabel->font).height;
+    EXPECT_GT(errorSecondLineExtra(field), 0);
+    EXPECT_GE(field.frame().height(), field.idealHeightWhenError + oneLine - 1);
+    EXPECT_GE(login->buttonSavePassword->frame().y(), field.frame().maxY());
+}
+
+// With no terms screen to show, a consultant who has not accepted them does not go on: her
+// sign-in fails, nothing is configured, and the form is hers again.
+TEST_F(ClassicLoginTest, WithoutATermsScreenTheTermsAreNotSkipped) {
+    documents->termsAnswers = {false};
+    int configured = 0;
+    show();
+    chooseCountry("Chile");
+    CurrentUserConfigurator::onConfigured() = [&](const ZVUser&) { ++configured; };
+    signIn(kDemoCode, kDemoPassword);
+    ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(login->passwordJXTextField->error, authText("login_conection_error.description"));
+    EXPECT_EQ(configured, 0);
+    EXPECT_TRUE(documents->acceptances.empty());
+    EXPECT_FALSE(isHome());
+}
+
+// A tap on the screen's background closes the keyboard, and the form goes back under the logo.
+TEST_F(ClassicLoginTest, ATapOnTheBackgroundEndsTheEditing) {
+    show();
+    chooseCountry("Chile");
+    const double formTop = login->codeJXTextField->frame().y();
+    ASSERT_TRUE(login->passwordJXTextField->textField->becomeFirstResponder());
+    EXPECT_TRUE(login->isKeyboardOnScreen());
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(login->view(), "classicLoginScreen")));
+    EXPECT_FALSE(login->passwordJXTextField->textField->isFirstResponder());
+    EXPECT_FALSE(login->isKeyboardOnScreen());
+    login->view()->layoutIfNeeded();
+    EXPECT_EQ(login->codeJXTextField->frame().y(), formTop);
 }
 
 TEST_F(ClassicLoginTest, TheFormsKeysHelpAndBackButtons) {
@@ -573,7 +610,7 @@ TEST(ClassicLoginScenes, TheLoginScreenShowsTheInstalledTermsScreen) {
     ASSERT_TRUE(shown.closed);
     shown.accepted();
     EXPECT_EQ(accepted, 1);
-    // Without a terms screen installed the login goes on by itself.
+    // Without a terms screen installed the login has none to show.
     setClassicLoginTermsPresenter(nullptr);
     auto plain = loginOf();
     ASSERT_NE(plain, nullptr);

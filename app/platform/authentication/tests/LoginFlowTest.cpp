@@ -6,9 +6,11 @@
 #include <thread>
 
 #include <sdk/docdb/Firestore.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/net/URL.h>
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Application.h>
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
@@ -243,13 +245,179 @@ TEST_F(LoginFlowTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnce) {
     EXPECT_EQ(layout(), without);
 }
 
+// The session service of the test's back end stands as the shared one while it lives.
+struct ServiceOfThisTest {
+    std::shared_ptr<ZVService> saved = ZVService::shared();
+    ServiceOfThisTest() { ZVService::installShared(ZVService::make()); }
+    ~ServiceOfThisTest() { ZVService::installShared(saved); }
+};
+
+// The growth client of a test: its answer is a level, none, or a failure; what it was asked is kept.
+class GrowthAnswer final : public GraphQLUserGrowthClientProtocol {
+public:
+    std::optional<Result<UserGrowth>> answer;
+    std::vector<std::string> asked;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchUserGrowthLeader(const std::string&, std::function<void(Result<UserGrowth>)> done) override {
+        done(Result<UserGrowth>::error("not asked on this road"));
+    }
+    void fetchUserGrowth(const std::string& userId, std::function<void(Result<UserGrowth>)> done) override {
+        asked.push_back(userId);
+        done(*answer);
+    }
+    void fetchCurrentRank(const std::string&, const std::string&, std::function<void(Result<std::string>)> done) override {
+        done(Result<std::string>::error("not asked on this road"));
+    }
+};
+
+// After the login handler her growth level is read and kept on the session service; a failed
+// request or an answer without a level keeps the level there was, and the sign-in ends anyway.
+TEST_F(LoginFlowTest, TheSignedInConsultantsLevelIsKeptWhenHerGrowthTellsIt) {
+    UserGrowth gold;
+    gold.currentLevel = UserGrouthLevel{};
+    gold.currentLevel->id = "oro";
+    struct Case {
+        const char* name;
+        Result<UserGrowth> answer;
+        std::optional<std::string> kept;
+    };
+    const Case cases[] = {{"a current level", Result<UserGrowth>::success(gold), "oro"},
+                          {"no current level", Result<UserGrowth>::success(UserGrowth{}), "before"},
+                          {"a failed request", Result<UserGrowth>::error("timeout"), "before"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        coordinator = std::make_shared<LoginCoordinator>(std::make_shared<ZVLoginSettingsZodod>(),
+                                                         sdk::NotificationCenter::defaultCenter(), router, [w = window] { return w; });
+        router->currentState = ZVAppState::login;
+        coordinator->start();
+        sdk::test::drainMainQueue();
+        chooseCountry("Argentina");
+        auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
+        ASSERT_TRUE(screen);
+        auto growth = std::make_shared<GrowthAnswer>();
+        growth->answer = c.answer;
+        ZVService::Dependencies d;
+        d.growthClient = growth;
+        auto service = ZVService::make(std::move(d));
+        service->userLevel = "before";
+        screen->viewModel()->service = service;
+        typeInto("codeTextField", kDemoLogin);
+        typeInto("passwordTextField", kDemoPassword);
+        ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+        ASSERT_TRUE(waitFor([&] { return isHome(); }));
+        EXPECT_EQ(growth->asked, std::vector<std::string>{kDemoCode});
+        EXPECT_EQ(service->userLevel, c.kept);
+    }
+}
+
+// Against the local back end: her own growth record's level.
+TEST_F(LoginFlowTest, HerLevelIsTheOneHerGrowthRecordTells) {
+    ServiceOfThisTest service;
+    ZVService::shared()->userLevel.reset();
+    chooseCountry("Argentina");
+    typeInto("codeTextField", kDemoLogin);
+    typeInto("passwordTextField", kDemoPassword);
+    ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+    ASSERT_TRUE(waitFor([&] { return isHome(); }));
+    EXPECT_EQ(ZVService::shared()->userLevel, "oro");
+}
+
+// A sign-in service whose start-up answer is a GraphQL error of the gateway.
+class GatewayErrorLogin final : public LoginServiceType {
+public:
+    void loginSSO(const std::string&, const std::string&, LoginCompletion) override {}
+    void login(const std::string&, const std::string&, LoginCompletion completion) override {
+        ++calls;
+        sdk::graphql::GraphQLError error;
+        error.message = "El servicio no responde.";
+        // As the gateway's client answers: later, on the main queue.
+        sdk::DispatchQueue::main().async([completion, error] { completion(LoginResult::fail(LoginFailure{error})); });
+    }
+    int calls = 0;
+};
+
+// A GraphQL error of the answer: the error view comes over the screen in 0.3 s, pinned to the
+// top of the view and to its safe area's bottom and sides; "Reintentar" lets it go in 0.3 s and
+// the form is hers again; "Cerrar" sends the application to the background and ends it 2 s later.
+TEST_F(LoginFlowTest, AGatewayErrorShowsTheErrorViewWhoseButtonsHideItOrLeave) {
+    auto service = std::make_shared<GatewayErrorLogin>();
+    coordinator = std::make_shared<LoginCoordinator>(std::make_shared<ZVLoginSettingsZodod>(),
+                                                     sdk::NotificationCenter::defaultCenter(), router,
+                                                     [w = window] { return w; }, LoginCoordinator::Services{service, nullptr, nullptr});
+    coordinator->start();
+    sdk::test::drainMainQueue();
+    chooseCountry("Argentina");
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    int exits = 0;
+    screen->exitApplication = [&] { ++exits; };
+    sdk::test::ScopedManualClock clock;
+    sdk::View::clearAnimationLog();
+    typeInto("codeTextField", kDemoLogin);
+    typeInto("passwordTextField", kDemoPassword);
+    ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(service->calls, 1);
+    auto errorView = screen->errorView;
+    ASSERT_EQ(errorView->superview(), screen->view());
+    EXPECT_EQ(errorView->alpha(), 1);
+    EXPECT_EQ(errorView->errorLabel->text(), "El servicio no responde.");
+    EXPECT_EQ(errorView->primaryButton->title(), authText("error_reload"));
+    EXPECT_EQ(errorView->secondaryButton->title(), authText("error_close"));
+    EXPECT_EQ(textOf("passwordErrorLabel"), "");
+    const auto& log = sdk::View::animationLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& a) { return a.duration == 0.3; }));
+    // Its frame: the view's top, the safe area's bottom and sides.
+    screen->view()->layoutIfNeeded();
+    const auto bounds = screen->view()->bounds();
+    const auto insets = screen->view()->safeAreaInsets();
+    EXPECT_EQ(errorView->frame(), (sdk::Rect{{insets.left, 0}, {bounds.width() - insets.left - insets.right,
+                                                                   bounds.height() - insets.bottom}}));
+    EXPECT_TRUE(screen->buttonLogin->isEnabled());
+
+    sdk::View::clearAnimationLog();
+    ASSERT_TRUE(sdk::finder::tap(errorView->primaryButton));
+    EXPECT_EQ(errorView->alpha(), 0);
+    ASSERT_EQ(sdk::View::animationLog().size(), 1u);
+    EXPECT_EQ(sdk::View::animationLog().front().duration, 0.3);
+    // The form is reached again: a second try brings the view back.
+    ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(service->calls, 2);
+    EXPECT_EQ(errorView->alpha(), 1);
+
+    auto& application = sdk::Application::shared();
+    const auto state = application.applicationState();
+    const int suspended = application.suspendCount();
+    ASSERT_TRUE(sdk::finder::tap(errorView->secondaryButton));
+    EXPECT_EQ(application.suspendCount(), suspended + 1);
+    EXPECT_EQ(application.applicationState(), sdk::Application::State::background);
+    clock.advance(1.9);
+    EXPECT_EQ(exits, 0);
+    clock.advance(0.2);
+    EXPECT_EQ(exits, 1);
+    // The tests after this one find the application as it was.
+    application.enterForeground();
+    if (state == sdk::Application::State::active) application.becomeActive();
+}
+
+// A tap on the screen's background closes the keyboard.
+TEST_F(LoginFlowTest, ATapOnTheBackgroundEndsTheEditing) {
+    chooseCountry("Argentina");
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->codeField->becomeFirstResponder());
+    EXPECT_TRUE(screen->isKeyboardOnScreen());
+    ASSERT_TRUE(sdk::finder::tap(find("loginScreen")));
+    EXPECT_FALSE(screen->codeField->isFirstResponder());
+    EXPECT_FALSE(screen->isKeyboardOnScreen());
+    // The form stands under the logo again.
+    EXPECT_EQ(screen->codeJXTextField->frame().origin.y, 80 + 90 + 31);
+}
+
 TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     // The session service of this test's back end loads the consultant at the end.
-    struct ServiceOfThisTest {
-        std::shared_ptr<ZVService> saved = ZVService::shared();
-        ServiceOfThisTest() { ZVService::installShared(ZVService::make()); }
-        ~ServiceOfThisTest() { ZVService::installShared(saved); }
-    } service;
+    ServiceOfThisTest service;
     // The loading gate the sign-on ends in loads and configures her as the executable has it.
     struct GateOfThisTest {
         ZQLoadingConditionDependencies saved = loadingGateDependencies();

@@ -116,6 +116,10 @@ public:
     void enterForeground();
     void becomeActive();
     void terminate();
+    // The application asks the system to send it to the background, as the home button does: it
+    // resigns active and enters the background. Counted, so that a walk or a test sees it.
+    void suspend();
+    int suspendCount() const { return suspendCount_; }
     // The system is short of memory: tells the delegate, then posts the memory-warning notification.
     void receiveMemoryWarning();
     // An incoming URL or user activity while running.
@@ -142,6 +146,7 @@ private:
     std::function<bool(const std::string&)> canOpen_;
     std::vector<std::string> opened_;
     bool registered_ = false;
+    int suspendCount_ = 0;
 };
 
 // Options of the headless run, read from the arguments: "--settle <seconds>" (how long the
