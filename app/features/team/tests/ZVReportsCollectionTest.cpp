@@ -150,6 +150,16 @@ struct ScreenFixture {
         client->pages.back().completion(Result<ZVReport>::success(std::move(report)));
         sdk::test::drainMainQueue();
     }
+    // The screen at the root of a navigation stack in a phone-sized window, laid out.
+    void showInWindow() {
+        window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::NavigationController> navigation;
 };
 
 TEST(ZVReportsViewController, ApplyingAReportAgainTakesItsFiltersAgain) {
@@ -196,11 +206,8 @@ TEST(ZVReportsViewController, FiltersApplyToAReportGivenById) {
 
 TEST(ZVReportsViewController, TheRowsFollowTheHeadingsAndTheirLineWithNoGap) {
     ScreenFixture f("R1");
-    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
-    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
+    f.showInWindow();
+    auto window = f.window;
     f.answerPage(reportWith({"Consultora", "Código", "Estado", "Indicadores"},
                             {{"Ana Pérez", "1001", "Activa", "x"}, {"Marta Gómez", "4004", "Activa", "y"}}));
     window->layoutIfNeeded();
@@ -235,11 +242,9 @@ TEST(ZVReportsViewController, AWebLinkWithoutAScreenOpensTheGenericErrorScreen) 
     registerUIKitScenes();
     sdk::test::ScopedManualClock clock;
     ScreenFixture f("R1");
-    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
-    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
+    f.showInWindow();
+    auto window = f.window;
+    auto navigation = f.navigation;
     const std::string link = "https://pedidos.zadovov.example/app/consultora/detalle-pedidos";
     f.answerPage(reportWith({"Consultora", "Link"}, {{"Ana Pérez", link}}));
     window->layoutIfNeeded();
