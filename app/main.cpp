@@ -111,6 +111,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/ZVUIKitScenes.h"
 #include "features/content/ZVContentArea.h"
 #include "features/content/ZVContentScenes.h"
 #include "features/content/pages/ZVPageViewController.h"
@@ -648,6 +649,8 @@ int main(int argc, char** argv) {
     sdk::Keyboard::followTextInput(true);
     // Web views fetch their pages through the URL session, as the phone's web engine does.
     sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::loadFromNetwork());
+    // The UI kit's own scenes first: every area's screens may open them.
+    Zadovov::registerUIKitScenes();
     wireHome();
     Zadovov::registerOrdersArea({sendAnalyticsEvent});
     wireTeam();

@@ -6,7 +6,6 @@
 
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/ui/Application.h>
-#include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
@@ -18,31 +17,12 @@
 #include "platform/shell/ZVProfileType.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/ZVErrorMessageViewController.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
 
 namespace {
-
-// The page of an entry whose screen is not part of the application yet: its title.
-class ZVOptionPageViewController final : public ZVViewController {
-public:
-    ZVOptionPageViewController(std::string title, std::string identifier)
-        : title_(std::move(title)), identifier_(std::move(identifier)) {}
-    void viewDidLoad() override {
-        ZVViewController::viewDidLoad();
-        view()->accessibilityIdentifier = identifier_;
-        auto label = std::make_shared<sdk::Label>();
-        label->setText(title_);
-        label->setFrame(view()->bounds());
-        view()->addSubview(label);
-        setTitle(title_);
-    }
-
-private:
-    std::string title_;
-    std::string identifier_;
-};
 
 const ZVMenuItem* findItem(const ZVMenuTree& menu, const std::string& id) {
     for (const auto& item : menu.menuItems) {
@@ -85,12 +65,6 @@ void ZVGraphQLMenuService::fetchMenu(std::function<void(Result<std::vector<ZVMen
     client_->fetchMenu(std::string(profileType::rawValue(profileType::current())), std::string(platform), std::move(completion));
 }
 
-std::string ZVMenuItemOpener::screenIdentifier(const ZVMenuItem& item) {
-    std::string key = storedOption::text(item.optionType);
-    if (item.optionType.isUnknown() || key == storedOption::prismic || key == storedOption::webview) key = item.id;
-    return "menu.option." + key;
-}
-
 void ZVMenuItemOpener::open(const std::shared_ptr<ZVMenuItem>& item, std::weak_ptr<sdk::ViewController> presenter) {
     if (!item) return;
     if (const auto url = item->optionType.url()) {
@@ -104,7 +78,6 @@ void ZVMenuItemOpener::open(const std::shared_ptr<ZVMenuItem>& item, std::weak_p
     if (!navigation) return;
     // An entry whose tabs hold the cycle's pages opens the my-cycle container over its tabs.
     if (openMyCycleContainer(*screen, ZVTabsContainer::make(std::make_shared<ZVMenuTabItem>(item)), true)) return;
-    const std::string identifier = screenIdentifier(*item);
     std::shared_ptr<sdk::ViewController> target;
     const std::string key = storedOption::text(item->optionType);
     // A content document opens as the screen the content area makes for the entry itself.
@@ -115,9 +88,10 @@ void ZVMenuItemOpener::open(const std::shared_ptr<ZVMenuItem>& item, std::weak_p
         target = sdk::Storyboard{"Menu"}.instantiateViewController(key);
         if (target && !item->title.empty()) target->setTitle(item->title);
     }
+    // An option no area shows opens the generic error screen, under the entry's title.
     if (!target) {
-        std::string title = item->title.empty() ? item->optionType.title() : item->title;
-        target = std::make_shared<ZVOptionPageViewController>(std::move(title), identifier);
+        target = ZVErrorMessageViewController::make();
+        target->setTitle(item->title.empty() ? item->optionType.title() : item->title);
     }
     navigation->pushViewController(target, true);
 }

@@ -41,14 +41,12 @@ private:
 };
 
 // Opens a menu item: the options carried out in place, web pages in the in-app browser, and
-// every other entry as the screen registered for it, or a titled page of its own while the
-// feature behind it is not there.
+// every other entry as the screen registered for it, or the generic error screen under the
+// entry's title when no area shows its option.
 class ZVMenuItemOpener {
 public:
     virtual ~ZVMenuItemOpener() = default;
     virtual void open(const std::shared_ptr<ZVMenuItem>& item, std::weak_ptr<sdk::ViewController> presenter);
-    // The accessibility identifier of an option's page ("menu.option.<key>").
-    static std::string screenIdentifier(const ZVMenuItem& item);
 };
 
 class ZVMenuShortcutSource {

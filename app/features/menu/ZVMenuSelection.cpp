@@ -19,6 +19,7 @@
 #include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/ZVErrorMessageViewController.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -44,7 +45,7 @@ std::string_view optionCaseName(const ZVOptionType& option) {
 }
 
 constexpr std::string_view kError = "ZVErrorMessageViewController";
-constexpr std::string_view kCommon = "Common";
+constexpr std::string_view kCommon = ZVErrorMessageViewController::kStoryboardName;
 
 }  // namespace
 

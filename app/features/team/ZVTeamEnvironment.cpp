@@ -5,7 +5,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/team/ZVTeamText.h"
-#include "platform/uikit/ZVViewModelBuilder.h"
+#include "platform/uikit/ZVErrorMessageViewController.h"
 
 namespace Zadovov {
 
@@ -68,9 +68,7 @@ std::shared_ptr<sdk::ViewController> ZVTeamEnvironment::tabScreen(const ZVTabPro
         if (auto screen = makeTabScreen(tab, user)) return screen;
     if (sdk::Storyboard::hasScene("Menu", tab.option())) return sdk::Storyboard("Menu").instantiateViewController(tab.option());
     // An option no area shows is the generic error screen, as the menu opens it.
-    if (sdk::Storyboard::hasScene(std::string(ZVErrorMessageViewController::kStoryboardName), "ZVErrorMessageViewController"))
-        if (auto screen = ZVViewController::instantiate<ZVErrorMessageViewController>()) return screen;
-    return std::make_shared<ZVErrorMessageViewController>();
+    return ZVErrorMessageViewController::make();
 }
 
 std::shared_ptr<sdk::ViewController> ZVTeamEnvironment::profileScreen(const ZVUser& user, const std::string& type) const {

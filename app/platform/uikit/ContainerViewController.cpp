@@ -7,6 +7,8 @@
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Navigation.h>
 
+#include "platform/uikit/ZVErrorMessageViewController.h"
+
 namespace Zadovov {
 
 ZVContainerPager::ZVContainerPager(std::vector<std::shared_ptr<sdk::ViewController>> pages) : pages_(std::move(pages)) {}
@@ -113,8 +115,9 @@ std::shared_ptr<ZVContainerPager> ZVContainerViewController::page() {
         std::vector<std::shared_ptr<sdk::ViewController>> pages;
         if (tabsContainer) {
             for (const auto& tab : tabsContainer->tabs) {
+                // A tab no area shows is the generic error screen.
                 auto screen = pageFactory ? pageFactory(*tab) : nullptr;
-                pages.push_back(screen ? screen : std::make_shared<sdk::ViewController>());
+                pages.push_back(screen ? screen : ZVErrorMessageViewController::make());
             }
         }
         page_ = std::make_shared<ZVContainerPager>(std::move(pages));

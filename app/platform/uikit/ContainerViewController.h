@@ -61,7 +61,8 @@ class ZVContainerViewController final : public ZVViewController,
                                         public ZVContainerPagerDelegate {
 public:
     static constexpr double kTabBarHeight = 56;
-    // Builds the child screen of a tab (the menu area's option factory supplies it).
+    // Builds the child screen of a tab (the menu area's option factory supplies it); a tab it
+    // makes none for shows the generic error screen.
     using PageFactory = std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol&)>;
 
     std::shared_ptr<ZVTabsContainer> tabsContainer;

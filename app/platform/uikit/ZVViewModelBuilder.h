@@ -1,6 +1,5 @@
 // ZVViewModelBuilder.h — the view model of the screen a menu entry opens, by the entry's option;
 // feature areas register theirs at start-up, and an option nobody registered gets a plain one.
-// Also the generic error screen the option factory shows for an option it cannot open.
 #pragma once
 
 #include <functional>
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "platform/uikit/Tabs.h"
-#include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
@@ -21,11 +19,6 @@ public:
     // The factory for an option's raw text (a later one replaces an earlier one).
     static void registerFactory(const std::string& optionRawText, Factory factory);
     static void unregisterAllForTesting();
-};
-
-class ZVErrorMessageViewController final : public ZVViewController {
-public:
-    static constexpr std::string_view kStoryboardName = "Common";
 };
 
 }  // namespace Zadovov

@@ -6,6 +6,7 @@
 #include <sdk/ui/Screen.h>
 
 #include "features/content/pages/ZVPageViewController.h"
+#include "platform/uikit/ZVErrorMessageViewController.h"
 #include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov {
@@ -28,7 +29,8 @@ std::shared_ptr<ZVPageControlViewController> ZVPageControlViewController::make(
         } else if (auto& factory = nativeScreenFactory()) {
             screen = factory(*tab);
         }
-        if (!screen) screen = std::make_shared<sdk::ViewController>();
+        // A tab no area shows is the generic error screen.
+        if (!screen) screen = ZVErrorMessageViewController::make();
         if (auto base = std::dynamic_pointer_cast<ZVViewController>(screen)) {
             if (model && (!base->baseViewModel || tab->menuItem())) base->baseViewModel = model;
             base->completion = nullptr;

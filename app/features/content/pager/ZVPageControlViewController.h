@@ -29,8 +29,8 @@ public:
 
 class ZVPageControlViewController final : public sdk::ViewController, public sdk::ScrollViewDelegate, public ZVPagedContainer {
 public:
-    // The screen of a tab that is no content page (the application's option screens); a plain
-    // screen when none is given or it makes none.
+    // The screen of a tab that is no content page (the application's option screens); the
+    // generic error screen when none is given or it makes none.
     using ScreenFactory = std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol& tab)>;
     static ScreenFactory& nativeScreenFactory();
 

@@ -10,6 +10,7 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/IconGlyphs.h>
+#include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <VizDS/Components.h>
@@ -19,6 +20,8 @@
 #include "features/menu/ZVMoreMenuNavigationController.h"
 #include "features/menu/ZVMoreViewController.h"
 #include "features/menu/ZVOptionImages.h"
+#include "platform/uikit/ZVErrorMessageViewController.h"
+#include "platform/uikit/ZVUIKitScenes.h"
 #include "platform/rest/models/ZVUser.h"
 
 namespace Zadovov::zv_more_view_controller_test {
@@ -175,6 +178,44 @@ TEST_F(ZVMoreTest, TappingARowSendsItsEventAndOpensItThroughTheRouter) {
                                                 "menu|click|my disclosure", "Menu click|Mi divulgación|Side bar",
                                                 "Menu click|Cerrar sesión|Side bar", "Menu click|Cerrar sesión|Side bar"}));
     EXPECT_TRUE(screen->tableView()->isUserInteractionEnabled);
+}
+
+// An entry whose option no area shows (here the documents) opens the generic error screen from
+// "Common" under the entry's title: its icon and text stand below the bar.
+TEST_F(ZVMoreTest, TappingAnOptionNoAreaShowsOpensTheGenericErrorScreen) {
+    storeUser(std::string("ZK1"));
+    sdk::UserDefaults::standard().set(std::string("ARGENTINA"), "country");
+    registerUIKitScenes();
+    auto repository = std::make_shared<FakeRepository>();
+    ZVMenu menu;
+    menu.menuItems = {response("documents", "Documentos"), ZVMenuItemResponse::logoutItem()};
+    repository->answers = {Result<ZVMenu>::success(menu)};
+    sdk::test::ScopedManualClock clock;
+    auto screen = std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, nullptr));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(findByIdentifier(window, "more.option.documents"))) << sdk::describe(window);
+    clock.advance(1);
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+
+    auto opened = std::dynamic_pointer_cast<ZVErrorMessageViewController>(navigation->topViewController());
+    ASSERT_TRUE(opened) << sdk::describe(window);
+    EXPECT_EQ(opened->title(), "Documentos");
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    auto panel = opened->errorView();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->alpha(), 1);
+    EXPECT_DOUBLE_EQ(panel->frame().y(), opened->view()->safeAreaInsets().top);
+    EXPECT_DOUBLE_EQ(panel->frame().width(), 390);
+    EXPECT_GT(panel->errorImageView->frame().height(), 0);
+    EXPECT_GT(panel->errorLabel->frame().minY(), panel->errorImageView->frame().maxY());
+    EXPECT_TRUE(sdk::finder::findByText(window, "No pudimos abrir esta página. Inténtalo de nuevo más tarde."))
+        << sdk::describe(window);
+    sdk::Storyboard::unregisterStoryboard("Common");
 }
 
 TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheErrorOrTheCachedOneSayingItIsTheKeptOne) {

@@ -8,6 +8,7 @@
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVSideMenuHomeSource.h"
+#include "platform/uikit/ZVErrorMessageViewController.h"
 
 namespace Zadovov::zv_side_menu_home_source_test {
 namespace {
@@ -101,8 +102,10 @@ TEST(ZVMenuRouterOpener, AClassicShortcutGoesThroughTheSelectionRouter) {
     item->optionType = ZVOptionType::nativeOption(ZVNativeOption::cycle);
     ZVMenuRouterOpener().open(item, screen);
     EXPECT_EQ(events, std::vector<std::string>{"Menu click|Mi ciclo|Side bar"});
-    ASSERT_EQ(navigation->viewControllers().size(), 2u);  // the entry's page, while its feature is not there
-    EXPECT_EQ(navigation->topViewController()->view()->accessibilityIdentifier, "menu.option.cycle");
+    // No area shows the option here: the generic error screen under the entry's title.
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZVErrorMessageViewController>(navigation->topViewController()));
+    EXPECT_EQ(navigation->topViewController()->title(), "Mi ciclo");
 }
 
 }  // namespace

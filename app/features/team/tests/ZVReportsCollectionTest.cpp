@@ -3,7 +3,9 @@
 // adopts a report's filters on every application and filters a report given by id.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
@@ -14,6 +16,9 @@
 #include "features/team/reports/ZVReportsCollectionViewModel.h"
 #include "features/team/reports/ZVReportsContainerViewModel.h"
 #include "features/team/reports/ZVReportsViewController.h"
+#include "features/team/reports/ZVReportsContainerViewController.h"
+#include "platform/uikit/ZVErrorMessageViewController.h"
+#include "platform/uikit/ZVUIKitScenes.h"
 
 namespace Zadovov::zv_reports_collection_test {
 namespace {
@@ -145,6 +150,16 @@ struct ScreenFixture {
         client->pages.back().completion(Result<ZVReport>::success(std::move(report)));
         sdk::test::drainMainQueue();
     }
+    // The screen at the root of a navigation stack in a phone-sized window, laid out.
+    void showInWindow() {
+        window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    std::shared_ptr<sdk::Window> window;
+    std::shared_ptr<sdk::NavigationController> navigation;
 };
 
 TEST(ZVReportsViewController, ApplyingAReportAgainTakesItsFiltersAgain) {
@@ -191,11 +206,8 @@ TEST(ZVReportsViewController, FiltersApplyToAReportGivenById) {
 
 TEST(ZVReportsViewController, TheRowsFollowTheHeadingsAndTheirLineWithNoGap) {
     ScreenFixture f("R1");
-    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
-    auto navigation = std::make_shared<sdk::NavigationController>(f.screen);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
+    f.showInWindow();
+    auto window = f.window;
     f.answerPage(reportWith({"Consultora", "Código", "Estado", "Indicadores"},
                             {{"Ana Pérez", "1001", "Activa", "x"}, {"Marta Gómez", "4004", "Activa", "y"}}));
     window->layoutIfNeeded();
@@ -221,6 +233,53 @@ TEST(ZVReportsViewController, TheRowsFollowTheHeadingsAndTheirLineWithNoGap) {
     EXPECT_EQ(cell->titleLabel->text(), "Indicadores");
     EXPECT_TRUE(cell->titleLabel->adjustsFontSizeToFitWidth);
     EXPECT_GT(cell->titleLabel->minimumScaleFactor, 0);
+}
+
+// A row's link to a web page of the order system opens the tabs of that page; no area shows a web
+// page there, so its one tab is the generic error screen from "Common", laid out under the bar.
+TEST(ZVReportsViewController, AWebLinkWithoutAScreenOpensTheGenericErrorScreen) {
+    sdk::UserDefaults::standard().set(std::string("ARGENTINA"), "country");
+    registerUIKitScenes();
+    sdk::test::ScopedManualClock clock;
+    ScreenFixture f("R1");
+    f.showInWindow();
+    auto window = f.window;
+    auto navigation = f.navigation;
+    const std::string link = "https://pedidos.zadovov.example/app/consultora/detalle-pedidos";
+    f.answerPage(reportWith({"Consultora", "Link"}, {{"Ana Pérez", link}}));
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto showMore = sdk::finder::findByIdentifier(window, "reports.showMore." + link);
+    ASSERT_TRUE(showMore) << sdk::describe(window);
+    ASSERT_TRUE(sdk::finder::tap(showMore));
+    clock.advance(1);
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+
+    auto container = std::dynamic_pointer_cast<ZVReportsContainerViewController>(navigation->topViewController());
+    ASSERT_TRUE(container) << sdk::describe(window);
+    ASSERT_TRUE(container->tabsScreen);
+    auto page = std::dynamic_pointer_cast<ZVErrorMessageViewController>(container->tabsScreen->currentViewController());
+    ASSERT_TRUE(page) << sdk::describe(window);
+    window->layoutIfNeeded();
+    auto panel = page->errorView();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->alpha(), 1);
+    // The page fills the container's width, and its panel's icon and text stand in the window.
+    const auto pageFrame = page->view()->convert(page->view()->bounds(), window);
+    EXPECT_DOUBLE_EQ(pageFrame.width(), 390);
+    EXPECT_GE(pageFrame.minY(), navigation->navigationBar()->frame().maxY() - 0.5);
+    const auto icon = panel->errorImageView->convert(panel->errorImageView->bounds(), window);
+    EXPECT_DOUBLE_EQ(icon.width(), 390 * 0.3);
+    EXPECT_NEAR(icon.midX(), 195, 0.5);  // laid out on the screen's pixels
+    const auto message = panel->errorLabel->convert(panel->errorLabel->bounds(), window);
+    EXPECT_DOUBLE_EQ(message.minY(), icon.maxY() + 32);
+    EXPECT_LT(message.maxY(), 844);
+    EXPECT_TRUE(sdk::finder::findByText(window, "No pudimos abrir esta página. Inténtalo de nuevo más tarde."))
+        << sdk::describe(window);
+    sdk::Storyboard::unregisterStoryboard("Common");
+    sdk::UserDefaults::standard().removeObject("country");
 }
 
 TEST(ZVReportsContainerViewModel, AFailedLookupAsksForARetryInsteadOfShowingTheTabs) {

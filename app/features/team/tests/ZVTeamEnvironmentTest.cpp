@@ -7,7 +7,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/team/ZVTeamEnvironment.h"
-#include "platform/uikit/ZVViewModelBuilder.h"
+#include "platform/uikit/ZVErrorMessageViewController.h"
 
 namespace Zadovov::zv_team_environment_test {
 namespace {

@@ -1,5 +1,4 @@
-// ZVViewModelBuilderTest.cpp — registered view models by option, a plain one otherwise, and the
-// generic error screen from "Common".
+// ZVViewModelBuilderTest.cpp — registered view models by option, a plain one otherwise.
 #include <gtest/gtest.h>
 
 #include "platform/uikit/ZVViewModelBuilder.h"
@@ -39,13 +38,6 @@ TEST(ZVViewModelBuilder, RegisteredOptionsGetTheirViewModelOthersAPlainOne) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<OrdersViewModel>(plain), nullptr);
     ZVViewModelBuilder::unregisterAllForTesting();
-}
-
-TEST(ZVErrorMessageViewController, ComesFromTheCommonStoryboard) {
-    ZVViewController::registerScene<ZVErrorMessageViewController>();
-    EXPECT_TRUE(sdk::Storyboard::hasScene("Common", "ZVErrorMessageViewController"));
-    EXPECT_NE(ZVViewController::instantiate<ZVErrorMessageViewController>(), nullptr);
-    sdk::Storyboard::unregisterStoryboard("Common");
 }
 
 }  // namespace
