@@ -10,6 +10,7 @@
 
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
 #include <Rovada/RovadaServices.h>
@@ -173,6 +174,31 @@ TEST(PostEditorPicker, ACodeSearchTakesDigitsUpToSixCharactersAndAFreeTextSearch
     open.setText(std::string(40, 'x'));
     EXPECT_TRUE(freeText.picker->shouldChangeCharactersIn(open, {40, 0}, "rosa mosqueta"));
     EXPECT_TRUE(freeText.picker->textFieldShouldReturn(open));
+}
+
+// The search field has no width of its own: it stands 16 after the icon, centred on the search
+// bar, 16 high, as wide as what it shows with the room its drawing leaves either side, so that its
+// placeholder and then a typed code show whole.
+TEST(PostEditorPicker, TheSearchFieldIsAsWideAsItsPlaceholderAndThenItsTypedCode) {
+    RovadaServices::reset();
+    PickerScreen screen(false, RovadaCore::Language::mexico);
+    auto& picker = *screen.picker;
+    picker.view()->layoutIfNeeded();
+    const auto& field = picker.searchTextField();
+    const auto bar = picker.searchBackgroundView()->frame(), icon = picker.searchIcon()->frame();
+    EXPECT_DOUBLE_EQ(field->frame().x(), icon.maxX() + 16);
+    EXPECT_DOUBLE_EQ(field->frame().height(), 16);
+    EXPECT_DOUBLE_EQ(field->frame().midY(), bar.height() / 2);
+    const double placeholder = sdk::TextMeasurement::measure(field->placeholder, field->font).width;
+    EXPECT_DOUBLE_EQ(field->frame().width(), placeholder + 16);
+    EXPECT_LE(field->frame().maxX(), bar.width());
+
+    ASSERT_TRUE(sdk::finder::type(field, "100"));
+    sdk::test::drainMainQueue();
+    picker.view()->layoutIfNeeded();
+    EXPECT_EQ(field->text(), "100");
+    EXPECT_DOUBLE_EQ(field->frame().width(), sdk::TextMeasurement::measure("100", field->font).width + 16);
+    RovadaServices::reset();
 }
 
 TEST(PostEditorPicker, TheScreenStandsOverABlurAndDarkenedBackdropWithItsSearchBarAndGrid) {

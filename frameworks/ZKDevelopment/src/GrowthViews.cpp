@@ -175,7 +175,13 @@ void PointsCardView::setupConstraints() {
                                .leading = leadingAnchor(), .paddingLeft = VizDS::VizSpacing::small,
                                .trailing = trailingAnchor(), .paddingRight = VizDS::VizSpacing::small});
     translatesAutoresizingMaskIntoConstraints = false;
-    activate({widthAnchor().constraintEqualToConstant(135), heightAnchor().constraintEqualToConstant(122)});
+    // A box is 135 wide unless its points ("2070 puntos") need more: the points show whole, the
+    // description wraps (then cuts) within whatever width the box has.
+    auto preferred = widthAnchor().constraintEqualToConstant(135);
+    preferred->priority = sdk::LayoutPriority::defaultLow;
+    descriptionLabel->compressionResistancePriority[0] = sdk::LayoutPriority::defaultLow - 1;
+    pointsLabel->compressionResistancePriority[0] = sdk::LayoutPriority::required - 1;
+    activate({widthAnchor().constraintGreaterThanOrEqualToConstant(135), preferred, heightAnchor().constraintEqualToConstant(122)});
 }
 
 void PointsCardView::configureViews() {

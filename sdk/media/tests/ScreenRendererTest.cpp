@@ -434,6 +434,33 @@ TEST(ScreenRenderer, ThaiIsDrawnInAFaceThatHasIt) {
     EXPECT_LT(rows, 28);
 }
 
+// A field's placeholder given with attributes is drawn in their colour: white on a dark field, where
+// a plain placeholder is drawn in the grey of placeholders.
+TEST(ScreenRenderer, AnAttributedPlaceholderIsDrawnInItsOwnColour) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 80});
+    root->setBackgroundColor(sdk::Color::rgb255(0, 0, 0));
+    auto plain = std::make_shared<sdk::TextField>(sdk::Rect{0, 0, 200, 40});
+    plain->font = sdk::Font::systemFont(24);
+    plain->placeholder = "Buscar";
+    auto white = std::make_shared<sdk::TextField>(sdk::Rect{0, 40, 200, 40});
+    white->font = plain->font;
+    white->placeholder = "Buscar";
+    sdk::TextAttributes attributes;
+    attributes.foregroundColor = sdk::Color::whiteColor();
+    white->attributedPlaceholder = sdk::AttributedString(white->placeholder, attributes);
+    root->addSubview(plain);
+    root->addSubview(white);
+    auto image = sdk::ScreenRenderer::render(*root);
+    auto brightest = [&](int top) {
+        int most = 0;
+        for (int y = top; y < top + 40; ++y)
+            for (int x = 0; x < 200; ++x) most = std::max(most, static_cast<int>(at(image, x, y).g));
+        return most;
+    };
+    EXPECT_GT(brightest(40), 240);
+    EXPECT_LT(brightest(0), 120);
+}
+
 TEST(ScreenRenderer, SecureFieldsShowBulletsAndWrappingLabelsTakeTheLinesTheyNeed) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 200});
     root->setBackgroundColor(sdk::Color::white(1));

@@ -620,7 +620,10 @@ private:
             Size text = TextMeasurement::measure(shown.empty() ? std::string("M") : shown, field->font, 0, 1);
             double line = TextMeasurement::measure("Mg", field->font, 0, 1).height;
             bool rounded = field->borderStyle == TextField::BorderStyle::roundedRect;
-            return Size{(shown.empty() ? 0 : text.width) + (rounded ? 14 : 0), line + (rounded ? 13 : 0)};
+            // Its text, or its placeholder, with the 8 points its drawing leaves either side of it,
+            // so that the text shows whole.
+            const double room = 2 * 8.0;
+            return Size{shown.empty() ? (rounded ? room : 0) : text.width + room, line + (rounded ? 13 : 0)};
         }
         if (dynamic_cast<const Switch*>(&v)) return Size{51, 31};
         if (dynamic_cast<const ActivityIndicatorView*>(&v)) return Size{20, 20};

@@ -54,6 +54,8 @@ void TextField::setText(std::string text) {
     attributedText.reset();
     std::size_t len = text::utf16Length(text_);
     selection_ = Range{len, 0};
+    // A field whose width its text sets is laid out again for the new text.
+    invalidateIntrinsicContentSize();
 }
 
 void TextField::setSelectedRange(Range r) {
@@ -117,6 +119,7 @@ bool TextField::replace(Range range, const std::string& replacement) {
     text_ = std::move(*next);
     attributedText.reset();
     selection_ = Range{range.location + text::utf16Length(replacement), 0};
+    invalidateIntrinsicContentSize();
     sendActions(ControlEvent::editingChanged);
     return true;
 }

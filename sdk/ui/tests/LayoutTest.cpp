@@ -376,6 +376,38 @@ TEST(Layout, ALabelHugsItsTextAndAWrappingLabelGrowsDownwards) {
               sdk::TextMeasurement::measure(longLabel->text(), longLabel->font, 180, 0).height);
 }
 
+// A field placed by its leading edge alone takes the width of what it shows, its placeholder and
+// then the text typed into it, with the 8 points its drawing leaves either side: the text's box
+// holds it whole.
+TEST(Layout, AFieldWithoutAWidthOfItsOwnHoldsWhatItShowsWhole) {
+    struct Case {
+        const char* name;
+        sdk::TextField::BorderStyle border;
+    };
+    const Case cases[] = {{"borderless", sdk::TextField::BorderStyle::none}, {"rounded", sdk::TextField::BorderStyle::roundedRect}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 360, 100});
+        auto field = std::make_shared<sdk::TextField>();
+        field->font = sdk::Font::systemFont(14);
+        field->borderStyle = c.border;
+        field->placeholder = "Buscar productos por código";
+        field->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(field);
+        sdk::Constraint::activate({field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 64),
+                                   field->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                                   field->heightAnchor().constraintEqualToConstant(16)});
+        root->layoutIfNeeded();
+        const double placeholder = sdk::TextMeasurement::measure(field->placeholder, field->font).width;
+        EXPECT_EQ(field->frame(), (sdk::Rect{64, 42, placeholder + 16, 16}));
+        ASSERT_TRUE(field->insertText("100"));
+        root->layoutIfNeeded();
+        const double typed = sdk::TextMeasurement::measure("100", field->font).width;
+        EXPECT_EQ(field->frame().width(), typed + 16);
+        EXPECT_GE(field->frame().width() - 2 * std::min(8.0, field->frame().width() / 4), typed);
+    }
+}
+
 TEST(Layout, CompressionResistanceDecidesWhichLabelIsCut) {
     auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 200, 50});
     auto a = std::make_shared<sdk::Label>(), b = std::make_shared<sdk::Label>();

@@ -260,21 +260,18 @@ Json growthOf(const LocalBackendConfig& config, const Member& member, const std:
         auto it = figures.find(cycle);
         return it == figures.end() ? Figures{} : it->second;
     };
-    const Figures now = figuresOfCycle(servedCycle());
     const double goal = level.next.is_object() ? level.next.value("requiredPoints", 1000.0) : 1000.0;
-    auto& requirement = g["requirements"][0];
-    const auto [onlinePoints, offlinePoints] = split(now.points, 1);
-    requirement["currentValue"] = now.points;
-    requirement["goalValue"] = goal;
-    requirement["completion"] = goal > 0 ? rounded(now.points / goal) : 0.0;
-    requirement["currentOnlineValue"] = onlinePoints;
-    requirement["currentOfflineValue"] = offlinePoints;
+    // Her points of the period are those of its cycles up to the running one, together.
+    double periodPoints = 0, periodOnline = 0, periodOffline = 0;
     Json cycles = Json::array();
     for (int offset = 0; offset > -kGrowthCycles; --offset) {
         const int cycle = servedCycle(offset);
         const Figures f = figuresOfCycle(cycle);
         const auto [online, offline] = split(f.points, 1);
         const auto [onlineSales, offlineSales] = split(f.sales, 0.01);
+        periodPoints += f.points;
+        periodOnline += online;
+        periodOffline += offline;
         cycles.push_back(Json{{"__typename", "CycleRequirements"},
                               {"cycle", std::to_string(cycle)},
                               {"onlineValue", online},
@@ -284,7 +281,29 @@ Json growthOf(const LocalBackendConfig& config, const Member& member, const std:
                                {{"__typename", "Revenues"}, {"onlineValue", onlineSales}, {"offlineValue", offlineSales}, {"totalValue", rounded(f.sales)}}}});
     }
     g["cyclesRequirements"] = std::move(cycles);
+    auto& requirement = g["requirements"][0];
+    requirement["currentValue"] = periodPoints;
+    requirement["goalValue"] = goal;
+    requirement["completion"] = goal > 0 ? rounded(periodPoints / goal) : 0.0;
+    requirement["currentOnlineValue"] = periodOnline;
+    requirement["currentOfflineValue"] = periodOffline;
     return growth;
+}
+
+// The points a cycle asks of her: those her indicators of the running cycle ask of the consultant
+// she is like (her period's goal is her next level's, which a cycle's is not).
+double cyclePointsGoal(const LocalBackendConfig& config, const Member& member) {
+    const Json kpis = ownFixture(config, member.like, "graphql/GetKpis.json");
+    const Json data = kpis.is_object() ? kpis.value("data", Json()) : Json();
+    const Json groups = data.is_object() ? data.value("kpis", Json()) : Json();
+    for (const auto& group : groups.is_array() ? groups : Json::array())
+        for (const auto& kpi : group.is_array() ? group : Json::array()) {
+            if (!kpi.is_object()) continue;
+            const std::string name = kpi.value("name", std::string());
+            const Json goal = kpi.value("goalValue", Json());
+            if ((name == "Puntos" || name == "Points") && goal.is_number() && goal.get<double>() > 0) return goal.get<double>();
+        }
+    return 1000.0;
 }
 
 Json kpisOf(const std::map<int, Figures>& figures, double pointsGoal) {
@@ -410,7 +429,7 @@ std::optional<std::string> memberRecord(const LocalBackendConfig& config, const 
     if (relativePath == "graphql/GetUserGrowth.json") return growth.dump();
     if (relativePath == "graphql/GetCurrentRank.json")
         return Json{{"data", {{"userGrowth", {{"__typename", "UserGrowth"}, {"currentRank", g.value("currentRank", std::string())}}}}}}.dump();
-    return kpisOf(figures, g["requirements"][0].value("goalValue", 1000.0)).dump();
+    return kpisOf(figures, cyclePointsGoal(config, *member)).dump();
 }
 
 }  // namespace LocalBackend

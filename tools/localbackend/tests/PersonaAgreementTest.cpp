@@ -516,10 +516,6 @@ TEST(PersonaAgreement, HerOrdersAddUpToHerGrowthAndIndicators) {
             EXPECT_TRUE(sameAmount(own.sales, told[cycle].sales)) << "her orders' amounts " << own.sales << ", her growth's " << told[cycle].sales;
         }
         const auto now = told[running];
-        if (hasOwn(code, "graphql/GetUserGrowth.json")) {
-            const json requirement = answerOf(code, "graphql/GetUserGrowth.json")["data"]["userGrowth"]["requirements"][0];
-            EXPECT_EQ(requirement.value("currentValue", -1.0), now.points);
-        }
         // The growth plan's statement lists each cycle of her period up to the running one, as her
         // growth tells it; what it says she accumulated in the period is theirs together, and its
         // best cycle is the first of the highest.
@@ -573,6 +569,63 @@ TEST(PersonaAgreement, HerOrdersAddUpToHerGrowthAndIndicators) {
             }
         }
         EXPECT_GT(checked, 0) << "no indicator of her sales or points";
+    }
+}
+
+// Her points of the period are one figure wherever they are told: her growth's points (which her
+// profile counts up and her growth path's bar follows), her growth plan's rank and plan (what her
+// statement says she accumulated in the period, her path's thermometer) are her period's cycles up
+// to the running one together, online and presential alike; the next level's points are her
+// goal on both, and the points lie between her level's and the next's.
+TEST(PersonaAgreement, HerPeriodsPointsAreOneFigureOnEveryRecord) {
+    const int running = LocalBackend::servedCycle();
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        const json growth = answerOf(code, "graphql/GetUserGrowth.json")["data"]["userGrowth"];
+        std::set<int> period;
+        for (const auto& cycle : growth["period"].value("cycles", json::array())) period.insert(std::atoi(digitsOf(cycle).c_str()));
+        double points = 0, online = 0, offline = 0;
+        for (const auto& cycle : growth.value("cyclesRequirements", json::array())) {
+            const int number = std::atoi(digitsOf(cycle["cycle"]).c_str());
+            if (number > running || !period.count(number)) continue;
+            points += cycle.value("totalValue", 0.0);
+            online += cycle.value("onlineValue", 0.0);
+            offline += cycle.value("offlineValue", 0.0);
+        }
+        json requirement;
+        for (const auto& r : growth.value("requirements", json::array()))
+            if (r.value("name", "") == "Puntos" && requirement.is_null()) requirement = r;
+        ASSERT_TRUE(requirement.is_object()) << "her growth has no points";
+        EXPECT_TRUE(sameAmount(requirement.value("currentValue", -1.0), points)) << "her growth's points " << requirement.value("currentValue", -1.0)
+                                                                                 << ", her period's cycles " << points;
+        EXPECT_TRUE(sameAmount(requirement.value("currentOnlineValue", -1.0), online));
+        EXPECT_TRUE(sameAmount(requirement.value("currentOfflineValue", -1.0), offline));
+        const double goal = requirement.value("goalValue", 0.0);
+        ASSERT_GT(goal, 0);
+        EXPECT_NEAR(requirement.value("completion", -1.0), points / goal, 0.005);
+
+        const json rank = answerOf(code, "growthplan/GetCurrentRank.json")["data"]["userGrowth"]["requirements"][0];
+        EXPECT_TRUE(sameAmount(rank.value("currentValue", -1.0), points)) << "her statement's " << rank.value("currentValue", -1.0);
+        const json plan = answerOf(code, "growthplan/GetUserGrowth.json")["data"]["userGrowth"]["requirements"][0];
+        EXPECT_TRUE(sameAmount(plan.value("currentValue", -1.0), points)) << "her growth plan's " << plan.value("currentValue", -1.0);
+        EXPECT_TRUE(sameAmount(plan.value("currentOnlineValue", -1.0), online));
+        EXPECT_TRUE(sameAmount(plan.value("currentOfflineValue", -1.0), offline));
+        EXPECT_TRUE(sameAmount(plan.value("goalValue", -1.0), goal)) << "her growth plan's goal " << plan.value("goalValue", -1.0) << ", her growth's " << goal;
+        EXPECT_EQ(plan.value("levelGrowthValue", -1.0), std::llround(goal));
+
+        // Her programme's points of her level and of the next (for a member, her level is given her
+        // among those of the programme she is made in, whatever her points).
+        std::map<std::string, double> levels;
+        for (const auto& level : answerOf(code, "graphql/GetLoyaltyProgram.json")["data"]["loyaltyProgram"].value("levels", json::array()))
+            levels[levelOf(level.value("title", ""))] = level.value("requiredPoints", 0.0);
+        const std::string next = levelOf(growth.value("nextRank", ""));
+        ASSERT_TRUE(levels.count(next)) << "her programme has no level " << next;
+        EXPECT_EQ(goal, levels[next]) << "her goal is not the points of her next level";
+        if (LocalBackend::isMadeMember(config(), code)) continue;
+        const std::string current = levelOf(growth.value("currentRank", ""));
+        ASSERT_TRUE(levels.count(current));
+        EXPECT_LE(levels[current], points) << "her points do not reach her own level";
+        EXPECT_LT(points, goal) << "her points reach her next level";
     }
 }
 
@@ -933,7 +986,7 @@ TEST_F(PersonaAnswers, TheGrowthPlanAnswersForThePersonItNames) {
 }
 
 // Her own orders list (asked by her code) holds only her orders, so its points of the running
-// cycle are her growth's; a leader's network list (asked as leader) holds her group's orders too.
+// cycle are those her growth tells of that cycle; a leader's network list (asked as leader) holds her group's orders too.
 // One figure, one value: a leader's list of her own orders does not add her group's points.
 TEST_F(PersonaAnswers, HerOwnOrdersListHoldsHerOrdersAndHerNetworksHerGroups) {
     const std::string running = std::to_string(LocalBackend::servedCycle());
@@ -954,9 +1007,10 @@ TEST_F(PersonaAnswers, HerOwnOrdersListHoldsHerOrdersAndHerNetworksHerGroups) {
         const auto figures = ownOrdersByCycle(code);
         EXPECT_TRUE(sameAmount(ownPoints, figures.count(running) ? figures.at(running).points : 0.0)) << ownPoints;
         if (hasOwn(code, "graphql/GetUserGrowth.json") && !answerOf(code, "graphql/GetUserGrowth.json").contains("answers")) {
-            const json requirement = answerOf(code, "graphql/GetUserGrowth.json")["data"]["userGrowth"]["requirements"][0];
-            EXPECT_TRUE(sameAmount(ownPoints, requirement.value("currentValue", -1.0)))
-                << "her own orders' points of the cycle " << ownPoints << ", her growth's " << requirement.value("currentValue", -1.0);
+            double told = -1;
+            for (const auto& cycle : answerOf(code, "graphql/GetUserGrowth.json")["data"]["userGrowth"].value("cyclesRequirements", json::array()))
+                if (digitsOf(cycle["cycle"]) == running) told = cycle.value("totalValue", -1.0);
+            EXPECT_TRUE(sameAmount(ownPoints, told)) << "her own orders' points of the cycle " << ownPoints << ", her growth's " << told;
         }
         std::set<std::string> network;
         const json networkRows = data(code, "GetOrders", {{"leaderId", code}, {"page", 1}, {"pageSize", 200}})["orders"];

@@ -1254,6 +1254,15 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         }
         TextStyle s{field->font, empty ? Color::rgb255(60, 60, 67).withAlphaComponent(0.3) : field->textColor,
                     field->textAlignment, 1};
+        // A placeholder given with attributes is drawn in its own colour and font.
+        if (empty && field->attributedPlaceholder && field->attributedPlaceholder->length() > 0) {
+            const TextAttributes first = field->attributedPlaceholder->attributes(0);
+            if (first.foregroundColor) s.color = *first.foregroundColor;
+            if (first.font) s.font = *first.font;
+            text = field->attributedPlaceholder->string();
+        }
+        // The text stands 8 points in from either side (a narrow field: a quarter of its width);
+        // a field whose width its text sets is that much wider (the layout's size of a field).
         drawText(canvas, text, s, local.insetBy(std::min(8.0, local.width() / 4), 0), alpha);
         return;
     }
