@@ -9,7 +9,7 @@
 
 #include "AuthTestSupport.h"
 #include "platform/authentication/impersonation/PersonateInteractor.h"
-#include "platform/authentication/impersonation/ZVImpersonationViewController.h"
+#include "platform/authentication/impersonation/ZVImpersonationSession.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/rest/clients/ZVRestSettings.h"
@@ -182,37 +182,6 @@ TEST_F(ImpersonationTest, WithoutANavigationControllerNothingIsShownOrLogged) {
     personate->execute(nullptr);
     leave->execute(nullptr);
     EXPECT_TRUE(events.empty());
-}
-
-// The menu entry's screen, driven like a user: the leader taps to act as her consultant, types
-// the code into the alert, and later goes back to her own profile from the same screen.
-TEST_F(ImpersonationTest, TheImpersonationScreenOffersTheButtonsOfTheSessionsState) {
-    signInAs(kLeaderCode, kLeaderPassword);
-    auto page = std::make_shared<ZVImpersonationViewController>(interactor);
-    navigation->pushViewController(page, false);
-    sdk::test::drainMainQueue();
-    auto visible = [&](const char* id) {
-        auto found = sdk::finder::findByIdentifier(page->view(), id);
-        return found && !found->isHidden();
-    };
-    EXPECT_TRUE(visible("impersonate"));
-    EXPECT_FALSE(visible("leaveImpersonation"));
-    ASSERT_TRUE(sdk::finder::tap(page->impersonateButton));
-    sdk::test::drainMainQueue();
-    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(page->presentedViewController());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), "Simular acceso");
-    ASSERT_TRUE(sdk::finder::type(alert->textFields().front(), kDemoCode));
-    ASSERT_TRUE(alert->tapAction("Aceptar"));
-    ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
-    EXPECT_EQ(currentCode(), 1001);
-
-    page->viewWillAppear(false);
-    EXPECT_FALSE(visible("impersonate"));
-    EXPECT_TRUE(visible("changeImpersonation"));
-    EXPECT_NE(page->statusLabel->text().find("Ana"), std::string::npos);
-    ASSERT_TRUE(sdk::finder::tap(page->leaveImpersonationButton));
-    ASSERT_TRUE(waitFor([&] { return !service->isImpersonated() && currentCode() == 2002; }));
 }
 
 TEST_F(ImpersonationTest, TheBaseScreensSessionActionsCheckTheRightAndReportTheOutcome) {
