@@ -201,6 +201,19 @@ struct FakeMenu final : VizMenu::VizMenuProtocol {
     const std::function<void(const VizMenu::VizMenuShortcutsInfo&)>& reloadShortcutsAction() const override { return rs; }
 };
 
+// A coordinator started on `navigation` for a leader acting as a consultant (whose menu is built
+// at once, without waiting for her profile's data).
+std::shared_ptr<MenuCoordinator> startActingMenu(const std::shared_ptr<sdk::NavigationController>& navigation) {
+    auto profile = std::make_shared<FakeProfile>();
+    profile->user.isImpersonated = true;
+    navigation->loadViewIfNeeded();
+    auto coordinator = std::make_shared<MenuCoordinator>(navigation);
+    coordinator->getProfileUseCase = profile;
+    coordinator->getProfileDataUseCase = std::make_shared<FakeProfileData>();
+    coordinator->start();
+    return coordinator;
+}
+
 TEST_F(ZVSideMenuTest, ThePresenterOpensPickedItemsAndTopLevelShortcutsAndReloadsOnAChangedUser) {
     auto profile = std::make_shared<FakeProfile>();
     auto data = std::make_shared<FakeProfileData>();
@@ -278,14 +291,8 @@ TEST_F(ZVSideMenuTest, TheImpersonationEntriesRunTheSessionsStepsOverTheMenuAndR
     monitoring.leave = [&](const ZVMonitoringEvent& e) { monitored.push_back("leave " + e.name); };
 
     impersonated = true;  // acting already: the entry still opens the alert as from the leader's menu
-    auto profile = std::make_shared<FakeProfile>();
-    profile->user.isImpersonated = true;
     auto navigation = std::make_shared<sdk::NavigationController>();
-    navigation->loadViewIfNeeded();
-    auto coordinator = std::make_shared<MenuCoordinator>(navigation);
-    coordinator->getProfileUseCase = profile;
-    coordinator->getProfileDataUseCase = std::make_shared<FakeProfileData>();
-    coordinator->start();
+    auto coordinator = startActingMenu(navigation);
     auto screen = std::dynamic_pointer_cast<VizMenuViewController>(navigation->topViewController());
     ASSERT_TRUE(screen);
     for (const char* id : {"impersonate", "changeImpersonation", "leaveImpersonation"})
@@ -308,14 +315,8 @@ TEST_F(ZVSideMenuTest, TheImpersonationEntriesRunTheSessionsStepsOverTheMenuAndR
 TEST_F(ZVSideMenuTest, TheCoordinatorDoesNotKeepTheNavigationControllerThatKeepsIt) {
     // The "Más" tab's navigation controller keeps its coordinator for its whole life, so the
     // coordinator's hold on it must not keep it alive in turn.
-    auto profile = std::make_shared<FakeProfile>();
-    profile->user.isImpersonated = true;
     auto navigation = std::make_shared<sdk::NavigationController>();
-    navigation->loadViewIfNeeded();
-    auto coordinator = std::make_shared<MenuCoordinator>(navigation);
-    coordinator->getProfileUseCase = profile;
-    coordinator->getProfileDataUseCase = std::make_shared<FakeProfileData>();
-    coordinator->start();
+    auto coordinator = startActingMenu(navigation);
     ASSERT_EQ(coordinator->currentViewController.lock(), navigation);
     std::weak_ptr<sdk::NavigationController> left = navigation;
     navigation.reset();

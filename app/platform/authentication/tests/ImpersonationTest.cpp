@@ -102,7 +102,7 @@ TEST_F(ImpersonationTest, TheLeaderActsAsHerConsultantAndLeavesIt) {
     ASSERT_EQ(currentCode(), 2002);
     const auto token = stored("accessToken");
 
-    personate->execute(navigation);
+    personate->impersonate(navigation, false);
     acceptAlert(kDemoCode);
     ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
     EXPECT_EQ(currentCode(), 1001);
@@ -110,7 +110,7 @@ TEST_F(ImpersonationTest, TheLeaderActsAsHerConsultantAndLeavesIt) {
     EXPECT_EQ(stored("accessToken"), token);  // the leader's tokens stay
     EXPECT_EQ(updater->flags, std::vector<bool>{true});
 
-    leave->execute(navigation);
+    leave->impersonate(navigation, false);
     ASSERT_TRUE(waitFor([&] { return !service->isImpersonated() && currentCode() == 2002; }));
     EXPECT_EQ(updater->flags, (std::vector<bool>{true, false}));
     EXPECT_EQ(stored("accessToken"), token);
@@ -139,20 +139,35 @@ TEST_F(ImpersonationTest, AnswersKeptForOneConsultantDoNotStandForTheNext) {
     const std::vector<std::string> anas{"Lucía Rojas", "Ángela Torres", "Marta Gómez"};
     EXPECT_EQ(attendantsOfWorkshop(), leaders);
 
-    personate->execute(navigation);
+    personate->impersonate(navigation, false);
     acceptAlert(kDemoCode);
     ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
     EXPECT_EQ(attendantsOfWorkshop(), anas);
 
-    leave->execute(navigation);
+    leave->impersonate(navigation, false);
     ASSERT_TRUE(waitFor([&] { return !service->isImpersonated() && currentCode() == 2002; }));
     EXPECT_EQ(attendantsOfWorkshop(), leaders);
+}
+
+// The header's change button asks while she acts already: the alert's events say so.
+TEST_F(ImpersonationTest, ChangingTheConsultantLogsTheAlertAsActingAlready) {
+    signInAs(kLeaderCode, kLeaderPassword);
+    personate->impersonate(navigation, false);
+    acceptAlert(kDemoCode);
+    ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
+    events.clear();
+    personate->impersonate(navigation, true);
+    acceptAlert("4004");
+    ASSERT_TRUE(waitFor([&] { return currentCode() == 4004; }));
+    EXPECT_TRUE(service->isImpersonated());
+    EXPECT_EQ(events, (std::vector<std::string>{"view_content:view:null:true", "select_content:click:4004:true",
+                                                "select_content:view:success:true"}));
 }
 
 TEST_F(ImpersonationTest, AConsultantWithoutTheRightCannotImpersonate) {
     signInAs(kDemoCode, kDemoPassword);
     const auto profile = sdk::UserDefaults::standard().string("profile");
-    personate->execute(navigation);
+    personate->impersonate(navigation, false);
     acceptAlert(kLeaderCode);
     sdk::test::drainMainQueue();
     EXPECT_TRUE(failureShown());
@@ -166,7 +181,7 @@ TEST_F(ImpersonationTest, AFailedAttemptLeavesTheLeaderAsSheWas) {
     signInAs(kLeaderCode, kLeaderPassword);
     const auto profile = sdk::UserDefaults::standard().string("profile");
     for (const std::string code : {"", "12ab", "99999"}) {
-        personate->execute(navigation);
+        personate->impersonate(navigation, false);
         acceptAlert(code);
         ASSERT_TRUE(waitFor([&] { return failureShown(); })) << code;
         EXPECT_FALSE(service->isImpersonated());
@@ -179,8 +194,8 @@ TEST_F(ImpersonationTest, AFailedAttemptLeavesTheLeaderAsSheWas) {
 }
 
 TEST_F(ImpersonationTest, WithoutANavigationControllerNothingIsShownOrLogged) {
-    personate->execute(nullptr);
-    leave->execute(nullptr);
+    personate->impersonate(nullptr, false);
+    leave->impersonate(nullptr, false);
     EXPECT_TRUE(events.empty());
 }
 
