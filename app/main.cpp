@@ -93,7 +93,7 @@
 #include "platform/authentication/websso/SSOBackgroundLogin.h"
 #include <sdk/data/Keychain.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
-#include "platform/authentication/impersonation/ZVImpersonationViewController.h"
+#include "platform/authentication/impersonation/ZVImpersonationSession.h"
 #include "platform/authentication/login/LoginCoordinator.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/login/ZVGateUserConfigurator.h"
@@ -188,8 +188,8 @@ void wireMenu() {
             done(std::nullopt, error ? std::optional<std::string>(error->message) : std::nullopt);
         });
     };
-    // The profile header's impersonation buttons: the code alert, and the way back, over one
-    // interactor made when a button is first tapped (the session is there by then).
+    // The menu's impersonation entries and the profile header's buttons: the code alert, and the
+    // way back, over one interactor made when one is first tapped (the session is there by then).
     struct HeaderImpersonation {
         std::shared_ptr<PersonateMenuItemAction> personate;
         std::shared_ptr<LeaveImpersonationMenuItemAction> leave;

@@ -46,9 +46,9 @@ struct ZVMenuEnvironment {
     std::function<std::shared_ptr<sdk::ViewController>(std::string_view key, const std::shared_ptr<ZVMenuItem>& item)>
         screenFor;
 
-    // The profile header's impersonation buttons, the authentication area's actions on the menu's
-    // navigation controller: act as a consultant (or change her), asking for her code, with
-    // whether she acts as one now; and go back to the leader's own profile.
+    // The menu's impersonation entries and the profile header's buttons, the authentication area's
+    // actions on the menu's navigation controller: act as a consultant (or change her), asking
+    // for her code, with whether she acts as one now; and go back to the leader's own profile.
     std::function<void(const std::shared_ptr<sdk::NavigationController>& navigation, bool isImpersonated)> impersonate;
     std::function<void(const std::shared_ptr<sdk::NavigationController>& navigation)> leaveImpersonation;
 

@@ -161,11 +161,9 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
             return;
         }
         case ZVMenuRoute::sellingContent: return pushScreen("posteos");
+        // The code alert straight over the screen the entry was chosen on.
+        case ZVMenuRoute::impersonateAlert: presenter->showImpersonateAlert(); return;
         // A feature that registered its own screen for the option opens it; else the base prompt.
-        case ZVMenuRoute::impersonateAlert:
-            if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
-            presenter->showImpersonateAlert();
-            return;
         case ZVMenuRoute::logoutAlert:
             if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
             presenter->showLogoutAlert();

@@ -90,6 +90,17 @@ void MyPostsMenuItemAction::perform(const std::shared_ptr<sdk::NavigationControl
                               environment.userParameters ? environment.userParameters() : ZVMenuEnvironment::Parameters{});
 }
 
+void ImpersonationMenuItemAction::perform(const std::shared_ptr<sdk::NavigationController>& navigationController,
+                                          const VizMenu::VizMenuInfo& item) {
+    auto& environment = ZVMenuEnvironment::shared();
+    if (navigationController) {
+        // From the menu's entry she is never taken as acting already: the alert's events say so.
+        if (step_ == Step::impersonate && environment.impersonate) environment.impersonate(navigationController, false);
+        if (step_ == Step::leave && environment.leaveImpersonation) environment.leaveImpersonation(navigationController);
+    }
+    leave(trackSelection(item, menuCountry()));
+}
+
 void ExitMenuItemAction::perform(const std::shared_ptr<sdk::NavigationController>& navigationController,
                                  const VizMenu::VizMenuInfo& item) {
     auto top = navigationController ? navigationController->topViewController() : nullptr;
@@ -188,8 +199,8 @@ std::vector<std::shared_ptr<MenuItemActionProtocol>> MenuActions::defaultActions
     return {std::make_shared<MyPostsMenuItemAction>("myPosts"),
             std::make_shared<DuridiMenuItemAction>("magazineDigital"),
             std::make_shared<ScreenMenuItemAction>("businessPlan", "growth", true),
-            std::make_shared<ScreenMenuItemAction>("impersonate", "personate", true),
-            std::make_shared<ScreenMenuItemAction>("leaveImpersonation", "leaveImpersonation", true),
+            std::make_shared<ImpersonationMenuItemAction>("impersonate", ImpersonationMenuItemAction::Step::impersonate),
+            std::make_shared<ImpersonationMenuItemAction>("leaveImpersonation", ImpersonationMenuItemAction::Step::leave),
             std::make_shared<ContainerMenuItemAction>("container"),
             std::make_shared<WebViewMenuItemAction>("url"),
             std::make_shared<ExitMenuItemAction>("exit"),

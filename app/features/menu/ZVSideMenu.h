@@ -84,6 +84,21 @@ public:
     void perform(const std::shared_ptr<sdk::NavigationController>& navigationController, const VizMenu::VizMenuInfo& item) override;
 };
 
+// Acting as a consultant ("impersonate": the code alert over the menu) or going back to the
+// leader's own profile ("leaveImpersonation"): the authentication area's actions on the menu's
+// navigation controller, then the selection's performance action, entered and left at once.
+class ImpersonationMenuItemAction final : public MenuItemActionProtocol {
+public:
+    enum class Step { impersonate, leave };
+    ImpersonationMenuItemAction(std::string id, Step step) : id_(std::move(id)), step_(step) {}
+    std::string id() const override { return id_; }
+    void perform(const std::shared_ptr<sdk::NavigationController>& navigationController, const VizMenu::VizMenuInfo& item) override;
+
+private:
+    std::string id_;
+    Step step_;
+};
+
 class ExitMenuItemAction final : public MenuItemActionProtocol {
 public:
     explicit ExitMenuItemAction(std::string id) : id_(std::move(id)) {}

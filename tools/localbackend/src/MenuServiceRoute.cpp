@@ -7,7 +7,9 @@
 // consultant and going back to her own profile while she acts as one ("isImpersonated"), none for
 // anyone else, in the language of the request's "country" (English in MY, Portuguese in BR,
 // Spanish elsewhere). The menus are the role's: those of menu/profiles/<profile>/ for the
-// request's "profile" when it has its own (a leader's group orders), else everyone's.
+// request's "profile" when it has its own (a leader's group orders and her entry to act as a
+// consultant), else everyone's; while a leader acts as a consultant ("isImpersonated") the
+// grouped menu ends with the groups of menu/impersonated/ (changing the consultant, going back).
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -49,17 +51,32 @@ std::optional<std::string> profileAnswer(const std::string& fixture, const httpl
     return nlohmann::json{{"level", document.value("level", nlohmann::json::object())}, {"menus", menus}}.dump();
 }
 
+constexpr std::string_view kGroupsPath = "/menu-service/groups";
+
+// The grouped menu with the impersonated session's groups after the role's.
+std::string withImpersonatedGroups(std::string document, const LocalBackendConfig& config) {
+    auto groups = nlohmann::json::parse(document, nullptr, false);
+    const auto extra = readFixture(config, "menu/impersonated/groups.json");
+    const auto added = extra ? nlohmann::json::parse(*extra, nullptr, false) : nlohmann::json();
+    if (!groups.is_array() || !added.is_array()) return document;
+    for (const auto& group : added) groups.push_back(group);
+    return groups.dump();
+}
+
 const RouteRegistration registration("menu-service", [](httplib::Server& server, const LocalBackendConfig& config) {
     for (const auto& resource : kResources) {
         const std::string fixture(resource.fixture);
         const bool profile = resource.path == kProfilePath;
-        server.Get(std::string(resource.path), [config, fixture, profile](const httplib::Request& req, httplib::Response& res) {
+        const bool groups = resource.path == kGroupsPath;
+        server.Get(std::string(resource.path), [config, fixture, profile, groups](const httplib::Request& req, httplib::Response& res) {
             // A role's own menu first (menu/profiles/<ROLE>/), then everyone's.
             std::optional<std::string> document;
             if (const auto role = req.get_param_value("profile"); !profile && isSafeFixtureName(role))
                 document = readFixture(config, "menu/profiles/" + role + fixture.substr(fixture.rfind('/')));
             if (!document) document = readFixture(config, fixture);
             if (document && profile) document = profileAnswer(*document, req);
+            if (document && groups && req.get_param_value("isImpersonated") == "true")
+                document = withImpersonatedGroups(std::move(*document), config);
             if (!document) {
                 res.status = 404;
                 res.set_content(R"({"message":"No menu fixture."})", "application/json");

@@ -57,16 +57,19 @@ TEST(MenuServiceRoute, TheProfileOffersOnlyTheButtonsTheUserMayUse) {
     }
 }
 
-// The grouped menu is the role's: a leader's holds her group's orders, a consultant's does not;
-// every entry's page is an address of this server.
+// The grouped menu is the role's: a leader's holds her group's orders and her entry to act as a
+// consultant, a consultant's does not; the menu of a consultant a leader acts as ends with the
+// entries to change her and to go back; every entry's page is an address of this server.
 TEST(MenuServiceRoute, TheGroupedMenuIsTheRolesWithPagesOfThisServer) {
     LocalBackend::Server server(LocalBackend::LocalBackendConfig::defaults());
     std::string error;
     ASSERT_TRUE(server.start(error)) << error;
     httplib::Client client("127.0.0.1", server.port());
     const std::string own = "http://127.0.0.1:" + std::to_string(server.port());
-    auto entries = [&](const char* profile) {
-        auto res = client.Get((std::string("/menu-service/groups?country=AR&flavor=zodod&platform=IOS&profile=") + profile).c_str());
+    auto entries = [&](const char* profile, const char* impersonated = "false") {
+        auto res = client.Get((std::string("/menu-service/groups?country=AR&flavor=zodod&platform=IOS&profile=") + profile +
+                               "&isImpersonated=" + impersonated)
+                                  .c_str());
         std::vector<std::string> ids;
         if (!res || res->status != 200) return ids;
         EXPECT_EQ(res->body.find("{{base}}"), std::string::npos);
@@ -86,6 +89,13 @@ TEST(MenuServiceRoute, TheGroupedMenuIsTheRolesWithPagesOfThisServer) {
     EXPECT_EQ(std::find(consultant.begin(), consultant.end(), "myGroupOrders"), consultant.end());
     EXPECT_NE(std::find(consultant.begin(), consultant.end(), "magazine"), consultant.end());
     EXPECT_EQ(entries("../LNN"), consultant);  // no way out of the role folders
+    auto has = [](const std::vector<std::string>& ids, const char* id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    EXPECT_TRUE(has(leader, "impersonate"));
+    EXPECT_FALSE(has(consultant, "impersonate"));
+    EXPECT_FALSE(has(consultant, "leaveImpersonation"));
+    auto acting = consultant;
+    acting.insert(acting.end(), {"changeImpersonation", "leaveImpersonation"});
+    EXPECT_EQ(entries("ZK", "true"), acting);
 }
 
 }  // namespace

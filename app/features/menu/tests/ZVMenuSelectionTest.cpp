@@ -15,6 +15,7 @@
 #include "features/menu/ZVMenuTabItem.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/uikit/Localization.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov::zv_menu_selection_test {
@@ -287,16 +288,19 @@ TEST_F(ZVMenuSelectionTest, ThePerformanceActionIsLeftHandedOnOrDroppedByRoad) {
 namespace Zadovov::zv_menu_selection_test {
 namespace {
 
-TEST_F(ZVMenuSelectionTest, TheImpersonationEntryOpensTheFeaturesScreenWhenOneIsRegistered) {
+TEST_F(ZVMenuSelectionTest, TheImpersonationEntryAsksForTheCodeOverTheScreenItWasChosenOn) {
     auto screen = std::make_shared<ZVViewController>();
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     navigation->loadViewIfNeeded();
     auto performer = ZVMenuRoutePerformer::standard();
     const auto personate = entry("personate", ZVOptionType::nativeOption(ZVNativeOption::personate));
-    auto registered = std::make_shared<sdk::ViewController>();
-    sdk::Storyboard::registerFactory("Menu", "personate", [registered] { return registered; });
     performer->perform(ZVMenuRoute::impersonateAlert, personate, false, screen);
-    EXPECT_EQ(navigation->topViewController(), registered);
+    EXPECT_EQ(navigation->topViewController(), screen);  // no screen of its own
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), localized("impersonate.title"));
+    ASSERT_EQ(alert->textFields().size(), 1u);
+    EXPECT_EQ(alert->textFields().front()->placeholder, localized("impersonate.placeholder"));
 }
 
 // A screen a feature registered for an option opens under the title of the entry chosen, so two

@@ -201,6 +201,19 @@ struct FakeMenu final : VizMenu::VizMenuProtocol {
     const std::function<void(const VizMenu::VizMenuShortcutsInfo&)>& reloadShortcutsAction() const override { return rs; }
 };
 
+// A coordinator started on `navigation` for a leader acting as a consultant (whose menu is built
+// at once, without waiting for her profile's data).
+std::shared_ptr<MenuCoordinator> startActingMenu(const std::shared_ptr<sdk::NavigationController>& navigation) {
+    auto profile = std::make_shared<FakeProfile>();
+    profile->user.isImpersonated = true;
+    navigation->loadViewIfNeeded();
+    auto coordinator = std::make_shared<MenuCoordinator>(navigation);
+    coordinator->getProfileUseCase = profile;
+    coordinator->getProfileDataUseCase = std::make_shared<FakeProfileData>();
+    coordinator->start();
+    return coordinator;
+}
+
 TEST_F(ZVSideMenuTest, ThePresenterOpensPickedItemsAndTopLevelShortcutsAndReloadsOnAChangedUser) {
     auto profile = std::make_shared<FakeProfile>();
     auto data = std::make_shared<FakeProfileData>();
@@ -256,17 +269,54 @@ TEST_F(ZVSideMenuTest, TheHeaderButtonsLogTheirLabelAndRunTheirAction) {
     EXPECT_EQ(logged[1].second.at("label"), "VOLTAR AO PERFIL");
 }
 
+// A tapped impersonation entry reaches the menu's own actions through the coordinator: acting as
+// a consultant (or changing her) asks the authentication area for the code alert over the menu,
+// as not acting yet; going back asks it for the leave step; neither pushes a screen, and each
+// enters and leaves the selection's performance action.
+TEST_F(ZVSideMenuTest, TheImpersonationEntriesRunTheSessionsStepsOverTheMenuAndReportTheSelection) {
+    auto& environment = ZVMenuEnvironment::shared();
+    std::vector<std::string> ran;
+    std::shared_ptr<sdk::NavigationController> reached;
+    environment.impersonate = [&](const std::shared_ptr<sdk::NavigationController>& navigation, bool impersonated) {
+        reached = navigation;
+        ran.push_back(std::string("impersonate:") + (impersonated ? "true" : "false"));
+    };
+    environment.leaveImpersonation = [&](const std::shared_ptr<sdk::NavigationController>& navigation) {
+        reached = navigation;
+        ran.push_back("leave");
+    };
+    std::vector<std::string> monitored;
+    auto& monitoring = ZVMenuMonitoring::shared();
+    monitoring.enter = [&](const ZVMonitoringEvent& e) { monitored.push_back("enter " + e.name); };
+    monitoring.leave = [&](const ZVMonitoringEvent& e) { monitored.push_back("leave " + e.name); };
+
+    impersonated = true;  // acting already: the entry still opens the alert as from the leader's menu
+    auto navigation = std::make_shared<sdk::NavigationController>();
+    auto coordinator = startActingMenu(navigation);
+    auto screen = std::dynamic_pointer_cast<VizMenuViewController>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    for (const char* id : {"impersonate", "changeImpersonation", "leaveImpersonation"})
+        screen->presenter()->menuDidSelect(info(id, T::default_, std::string("Entrada ") + id));
+    EXPECT_EQ(ran, (std::vector<std::string>{"impersonate:false", "impersonate:false", "leave"}));
+    EXPECT_EQ(reached, navigation);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);  // no screen of their own
+    EXPECT_EQ(monitored, (std::vector<std::string>{
+                             "enter Touch on default option at menu - impersonate", "leave Touch on default option at menu - impersonate",
+                             "enter Touch on default option at menu - changeImpersonation",
+                             "leave Touch on default option at menu - changeImpersonation",
+                             "enter Touch on default option at menu - leaveImpersonation",
+                             "leave Touch on default option at menu - leaveImpersonation"}));
+    monitoring.enter = nullptr;
+    monitoring.leave = nullptr;
+    environment.impersonate = nullptr;
+    environment.leaveImpersonation = nullptr;
+}
+
 TEST_F(ZVSideMenuTest, TheCoordinatorDoesNotKeepTheNavigationControllerThatKeepsIt) {
     // The "Más" tab's navigation controller keeps its coordinator for its whole life, so the
     // coordinator's hold on it must not keep it alive in turn.
-    auto profile = std::make_shared<FakeProfile>();
-    profile->user.isImpersonated = true;
     auto navigation = std::make_shared<sdk::NavigationController>();
-    navigation->loadViewIfNeeded();
-    auto coordinator = std::make_shared<MenuCoordinator>(navigation);
-    coordinator->getProfileUseCase = profile;
-    coordinator->getProfileDataUseCase = std::make_shared<FakeProfileData>();
-    coordinator->start();
+    auto coordinator = startActingMenu(navigation);
     ASSERT_EQ(coordinator->currentViewController.lock(), navigation);
     std::weak_ptr<sdk::NavigationController> left = navigation;
     navigation.reset();

@@ -128,10 +128,6 @@ PersonateMenuItemAction::PersonateMenuItemAction(std::string id, std::shared_ptr
                                                  ZVEventLogger logger)
     : interactor(std::move(interactor_)), id_(std::move(id)), logger_(logger ? std::move(logger) : metrivoEventLogger()) {}
 
-void PersonateMenuItemAction::execute(const std::shared_ptr<sdk::NavigationController>& navigationController) {
-    showImpersonateAlert(navigationController, false);
-}
-
 void PersonateMenuItemAction::impersonate(const std::shared_ptr<sdk::NavigationController>& navigationController,
                                           bool isImpersonated) {
     showImpersonateAlert(navigationController, isImpersonated);
@@ -169,10 +165,6 @@ void PersonateMenuItemAction::showImpersonateAlert(const std::shared_ptr<sdk::Na
 
 LeaveImpersonationMenuItemAction::LeaveImpersonationMenuItemAction(std::string id, std::shared_ptr<PersonateInteractor> interactor_)
     : interactor(std::move(interactor_)), id_(std::move(id)) {}
-
-void LeaveImpersonationMenuItemAction::execute(const std::shared_ptr<sdk::NavigationController>& navigationController) {
-    impersonate(navigationController, false);
-}
 
 void LeaveImpersonationMenuItemAction::impersonate(const std::shared_ptr<sdk::NavigationController>& navigationController, bool) {
     if (!navigationController || !interactor) return;

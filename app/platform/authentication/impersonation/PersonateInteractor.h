@@ -61,7 +61,8 @@ class PersonateMenuItemAction final : public ImpersonateActionProtocol,
 public:
     PersonateMenuItemAction(std::string id, std::shared_ptr<PersonateInteractor> interactor, ZVEventLogger logger);
     const std::string& id() const { return id_; }
-    void execute(const std::shared_ptr<sdk::NavigationController>& navigationController);
+    // The code alert; `isImpersonated` is whether she acts as a consultant at the tap (false from
+    // the menu's entry, the session's state from the profile header's buttons).
     void impersonate(const std::shared_ptr<sdk::NavigationController>& navigationController, bool isImpersonated) override;
     void showImpersonateAlert(const std::shared_ptr<sdk::NavigationController>& navigationController, bool isImpersonated);
 
@@ -77,7 +78,7 @@ class LeaveImpersonationMenuItemAction final : public ImpersonateActionProtocol 
 public:
     LeaveImpersonationMenuItemAction(std::string id, std::shared_ptr<PersonateInteractor> interactor);
     const std::string& id() const { return id_; }
-    void execute(const std::shared_ptr<sdk::NavigationController>& navigationController);
+    // The leave step: the leader's own code loaded again; the flag is not used.
     void impersonate(const std::shared_ptr<sdk::NavigationController>& navigationController, bool isImpersonated) override;
 
     std::shared_ptr<PersonateInteractor> interactor;

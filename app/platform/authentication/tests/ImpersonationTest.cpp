@@ -9,7 +9,7 @@
 
 #include "AuthTestSupport.h"
 #include "platform/authentication/impersonation/PersonateInteractor.h"
-#include "platform/authentication/impersonation/ZVImpersonationViewController.h"
+#include "platform/authentication/impersonation/ZVImpersonationSession.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/rest/clients/ZVRestSettings.h"
@@ -102,7 +102,7 @@ TEST_F(ImpersonationTest, TheLeaderActsAsHerConsultantAndLeavesIt) {
     ASSERT_EQ(currentCode(), 2002);
     const auto token = stored("accessToken");
 
-    personate->execute(navigation);
+    personate->impersonate(navigation, false);
     acceptAlert(kDemoCode);
     ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
     EXPECT_EQ(currentCode(), 1001);
@@ -110,7 +110,7 @@ TEST_F(ImpersonationTest, TheLeaderActsAsHerConsultantAndLeavesIt) {
     EXPECT_EQ(stored("accessToken"), token);  // the leader's tokens stay
     EXPECT_EQ(updater->flags, std::vector<bool>{true});
 
-    leave->execute(navigation);
+    leave->impersonate(navigation, false);
     ASSERT_TRUE(waitFor([&] { return !service->isImpersonated() && currentCode() == 2002; }));
     EXPECT_EQ(updater->flags, (std::vector<bool>{true, false}));
     EXPECT_EQ(stored("accessToken"), token);
@@ -139,20 +139,35 @@ TEST_F(ImpersonationTest, AnswersKeptForOneConsultantDoNotStandForTheNext) {
     const std::vector<std::string> anas{"Lucía Rojas", "Ángela Torres", "Marta Gómez"};
     EXPECT_EQ(attendantsOfWorkshop(), leaders);
 
-    personate->execute(navigation);
+    personate->impersonate(navigation, false);
     acceptAlert(kDemoCode);
     ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
     EXPECT_EQ(attendantsOfWorkshop(), anas);
 
-    leave->execute(navigation);
+    leave->impersonate(navigation, false);
     ASSERT_TRUE(waitFor([&] { return !service->isImpersonated() && currentCode() == 2002; }));
     EXPECT_EQ(attendantsOfWorkshop(), leaders);
+}
+
+// The header's change button asks while she acts already: the alert's events say so.
+TEST_F(ImpersonationTest, ChangingTheConsultantLogsTheAlertAsActingAlready) {
+    signInAs(kLeaderCode, kLeaderPassword);
+    personate->impersonate(navigation, false);
+    acceptAlert(kDemoCode);
+    ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
+    events.clear();
+    personate->impersonate(navigation, true);
+    acceptAlert("4004");
+    ASSERT_TRUE(waitFor([&] { return currentCode() == 4004; }));
+    EXPECT_TRUE(service->isImpersonated());
+    EXPECT_EQ(events, (std::vector<std::string>{"view_content:view:null:true", "select_content:click:4004:true",
+                                                "select_content:view:success:true"}));
 }
 
 TEST_F(ImpersonationTest, AConsultantWithoutTheRightCannotImpersonate) {
     signInAs(kDemoCode, kDemoPassword);
     const auto profile = sdk::UserDefaults::standard().string("profile");
-    personate->execute(navigation);
+    personate->impersonate(navigation, false);
     acceptAlert(kLeaderCode);
     sdk::test::drainMainQueue();
     EXPECT_TRUE(failureShown());
@@ -166,7 +181,7 @@ TEST_F(ImpersonationTest, AFailedAttemptLeavesTheLeaderAsSheWas) {
     signInAs(kLeaderCode, kLeaderPassword);
     const auto profile = sdk::UserDefaults::standard().string("profile");
     for (const std::string code : {"", "12ab", "99999"}) {
-        personate->execute(navigation);
+        personate->impersonate(navigation, false);
         acceptAlert(code);
         ASSERT_TRUE(waitFor([&] { return failureShown(); })) << code;
         EXPECT_FALSE(service->isImpersonated());
@@ -179,40 +194,9 @@ TEST_F(ImpersonationTest, AFailedAttemptLeavesTheLeaderAsSheWas) {
 }
 
 TEST_F(ImpersonationTest, WithoutANavigationControllerNothingIsShownOrLogged) {
-    personate->execute(nullptr);
-    leave->execute(nullptr);
+    personate->impersonate(nullptr, false);
+    leave->impersonate(nullptr, false);
     EXPECT_TRUE(events.empty());
-}
-
-// The menu entry's screen, driven like a user: the leader taps to act as her consultant, types
-// the code into the alert, and later goes back to her own profile from the same screen.
-TEST_F(ImpersonationTest, TheImpersonationScreenOffersTheButtonsOfTheSessionsState) {
-    signInAs(kLeaderCode, kLeaderPassword);
-    auto page = std::make_shared<ZVImpersonationViewController>(interactor);
-    navigation->pushViewController(page, false);
-    sdk::test::drainMainQueue();
-    auto visible = [&](const char* id) {
-        auto found = sdk::finder::findByIdentifier(page->view(), id);
-        return found && !found->isHidden();
-    };
-    EXPECT_TRUE(visible("impersonate"));
-    EXPECT_FALSE(visible("leaveImpersonation"));
-    ASSERT_TRUE(sdk::finder::tap(page->impersonateButton));
-    sdk::test::drainMainQueue();
-    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(page->presentedViewController());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), "Simular acceso");
-    ASSERT_TRUE(sdk::finder::type(alert->textFields().front(), kDemoCode));
-    ASSERT_TRUE(alert->tapAction("Aceptar"));
-    ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
-    EXPECT_EQ(currentCode(), 1001);
-
-    page->viewWillAppear(false);
-    EXPECT_FALSE(visible("impersonate"));
-    EXPECT_TRUE(visible("changeImpersonation"));
-    EXPECT_NE(page->statusLabel->text().find("Ana"), std::string::npos);
-    ASSERT_TRUE(sdk::finder::tap(page->leaveImpersonationButton));
-    ASSERT_TRUE(waitFor([&] { return !service->isImpersonated() && currentCode() == 2002; }));
 }
 
 TEST_F(ImpersonationTest, TheBaseScreensSessionActionsCheckTheRightAndReportTheOutcome) {
