@@ -247,8 +247,11 @@ TEST_F(GatedServerTest, RequestHeadsPastTheirBoundsAreRefused) {
 // test reaches it with a few connections.
 class GatedServerAlone {
 public:
-    explicit GatedServerAlone(std::size_t heldLimit, const std::function<void(httplib::Server&)>& routes = nullptr) {
+    // `readTimeoutSeconds` (when given) replaces the time-out on a connection that stops sending.
+    explicit GatedServerAlone(std::size_t heldLimit, const std::function<void(httplib::Server&)>& routes = nullptr,
+                              int readTimeoutSeconds = 0) {
         server_.setHeldRequestBytesLimit(heldLimit);
+        if (readTimeoutSeconds > 0) server_.set_read_timeout(readTimeoutSeconds, 0);
         server_.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         if (routes) routes(server_);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -274,7 +277,9 @@ private:
 // check beside them is answered, and an unfinished head the gate still holds is served once whole.
 TEST(GatedServerHeldBytes, UnfinishedHeadsPastTheBoundAreRefusedTheLargestFirst) {
     constexpr std::size_t kLimit = std::size_t{1} << 20;
-    GatedServerAlone gate(kLimit);
+    // The heads stay unfinished on purpose: the time-out on a silent connection must not answer
+    // them first, however slowly a busy machine lets the gate read them.
+    GatedServerAlone gate(kLimit, nullptr, 3 * kPatienceSeconds);
     ASSERT_GT(gate.port(), 0);
     // A head of about 60 KB, within the bounds on a head's bytes and lines, not yet ended.
     std::string unfinished = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n";

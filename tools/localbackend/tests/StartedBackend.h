@@ -20,6 +20,10 @@
 
 namespace LocalBackendTest {
 
+// How long a test waits for one answer: a heavy report under the sanitizers on a busy machine
+// takes longer than the client's usual five seconds.
+constexpr int kAnswerPatienceSeconds = 60;
+
 // The text of a fixture of the source tree (its path under tools/localbackend/fixtures/), for a
 // test's own folder to answer as the tree does.
 inline std::string treeFixture(const std::string& relative) {
@@ -39,7 +43,11 @@ struct StartedBackend {
         std::string error;
         EXPECT_TRUE(server->start(error)) << error;
     }
-    httplib::Client client() { return httplib::Client("127.0.0.1", server->port()); }
+    httplib::Client client() {
+        httplib::Client c("127.0.0.1", server->port());
+        c.set_read_timeout(kAnswerPatienceSeconds, 0);
+        return c;
+    }
     LocalBackend::LocalBackendConfig config;
     std::unique_ptr<LocalBackend::Server> server;
 };
@@ -52,6 +60,7 @@ protected:
         std::string error;
         ASSERT_TRUE(server->start(error)) << error;
         client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+        client->set_read_timeout(kAnswerPatienceSeconds, 0);
     }
 
     // The GraphQL operation's root object, asked in that consultant's session, or null.

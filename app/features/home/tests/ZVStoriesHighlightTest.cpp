@@ -170,10 +170,11 @@ namespace {
 // reply's text and makes one story of each result with an id.
 class ZVServiceStoriesSourceTest : public test::RestClientTest {
 protected:
-    std::vector<std::string> replies;
+    // Shared with the mapper: a reply that lands while the test is ending still has a place to go.
+    std::shared_ptr<std::vector<std::string>> replies = std::make_shared<std::vector<std::string>>();
     ZVServiceStoriesSource::StoriesFromReply mapper() {
-        return [this](std::string_view text) -> std::optional<std::vector<ZVStory>> {
-            replies.emplace_back(text);
+        return [replies = replies](std::string_view text) -> std::optional<std::vector<ZVStory>> {
+            replies->emplace_back(text);
             const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
             if (json.is_discarded() || !json.is_object() || !json.contains("results")) return std::nullopt;
             std::vector<ZVStory> stories;
@@ -208,8 +209,8 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
     EXPECT_TRUE(onMain);  // the network thread's answer reaches the strip on the main queue
     ASSERT_TRUE(*loaded);
     // The search's reply went to the builder handed in, and its stories are the strip's.
-    ASSERT_EQ(replies.size(), 1u);
-    EXPECT_NE(replies[0].find("https://t/2-small"), std::string::npos);
+    ASSERT_EQ(replies->size(), 1u);
+    EXPECT_NE((*replies)[0].find("https://t/2-small"), std::string::npos);
     ASSERT_EQ((*loaded)->size(), 2u);
     EXPECT_EQ((**loaded)[0].id, "s1");
     EXPECT_EQ((**loaded)[1].id, "s2");
