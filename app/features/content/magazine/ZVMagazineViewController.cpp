@@ -65,6 +65,11 @@ void ZVMagazineViewController::viewDidLoad() {
     setTitle(localized("magazine.title"));
     magazineURL = magazineAddress(zv_magazine::setting(magazineSiteKey, "https://revista.zadovov.test"), userId);
 
+    // The page scrolls: two cards one under the other, as wide as the screen less their margins,
+    // the three players side by side in the second with the height of a phone's upright video.
+    scrollView = sdk::View::make<sdk::ScrollView>();
+    scrollView->accessibilityIdentifier = "magazine.scroll";
+    auto content = sdk::View::make();
     titleView = sdk::View::make();
     titleView->setBackgroundColor(sdk::Color::whiteColor());
     auto heading = sdk::View::make<sdk::Label>();
@@ -80,39 +85,91 @@ void ZVMagazineViewController::viewDidLoad() {
     videosTitle->setText(localized("magazine.videos"));
     videosTitle->font = sdk::Font::boldSystemFont(16);
     bottomShare = zv_magazine::button(localized("magazine.share"), "magazine.share.bottom", true);
-    const double width = root->bounds().width() > 0 ? root->bounds().width() : 390;
-    const double inner = width - 32;
-    titleView->setFrame({16, 104, inner, 200});
-    heading->setFrame({16, 12, inner - 32, 48});
-    actualMagazine->setFrame({16, 68, inner - 32, 40});
-    oldMagazine->setFrame({16, 116, inner - 32, 40});
-    topShare->setFrame({16, 160, inner - 32, 32});
-    titleView->addSubview(heading);
-    titleView->addSubview(actualMagazine);
-    titleView->addSubview(oldMagazine);
-    titleView->addSubview(topShare);
-    videosView->setFrame({16, 316, inner, 360});
-    videosTitle->setFrame({16, 8, inner - 32, 24});
-    videosView->addSubview(videosTitle);
-    const double videoWidth = (inner - 48) / 3;
-    auto makePlayer = [&](std::shared_ptr<sdk::WebView>& web, std::shared_ptr<sdk::ActivityIndicatorView>& loader, int index) {
+    auto makePlayer = [](std::shared_ptr<sdk::WebView>& web, std::shared_ptr<sdk::ActivityIndicatorView>& loader, int index) {
         web = sdk::View::make<sdk::WebView>();
-        web->setFrame({16 + index * (videoWidth + 8), 40, videoWidth, videoWidth * 16 / 9});
         web->setAlpha(0);
         web->accessibilityIdentifier = "magazine.video." + std::to_string(index + 1);
         loader = sdk::View::make<sdk::ActivityIndicatorView>();
-        loader->setFrame({16 + index * (videoWidth + 8) + videoWidth / 2 - 10, 100, 20, 20});
+        loader->accessibilityIdentifier = "magazine.loader." + std::to_string(index + 1);
         loader->startAnimating();
-        videosView->addSubview(web);
-        videosView->addSubview(loader);
     };
     makePlayer(vimeoVideo, firstLoader, 0);
     makePlayer(vimeoVideo2, secondLoader, 1);
     makePlayer(vimeoVideo3, thirdLoader, 2);
-    bottomShare->setFrame({16, 304, inner - 32, 40});
-    videosView->addSubview(bottomShare);
-    root->addSubview(titleView);
-    root->addSubview(videosView);
+
+    auto place = [](const std::shared_ptr<sdk::View>& parent, const std::vector<std::shared_ptr<sdk::View>>& children) {
+        for (const auto& child : children) {
+            child->translatesAutoresizingMaskIntoConstraints = false;
+            parent->addSubview(child);
+        }
+    };
+    place(root, {scrollView});
+    place(scrollView, {content});
+    place(content, {titleView, videosView});
+    place(titleView, {heading, actualMagazine, oldMagazine, topShare});
+    place(videosView, {videosTitle, vimeoVideo, vimeoVideo2, vimeoVideo3, firstLoader, secondLoader, thirdLoader, bottomShare});
+
+    constexpr double margin = 16, gap = 8;
+    std::vector<std::shared_ptr<sdk::Constraint>> constraints = {
+        scrollView->topAnchor().constraintEqualTo(root->topAnchor()),
+        scrollView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scrollView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scrollView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        content->topAnchor().constraintEqualTo(scrollView->topAnchor()),
+        content->leadingAnchor().constraintEqualTo(scrollView->leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor()),
+        content->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
+        content->widthAnchor().constraintEqualTo(scrollView->widthAnchor()),
+
+        titleView->topAnchor().constraintEqualTo(content->topAnchor(), margin),
+        videosView->topAnchor().constraintEqualTo(titleView->bottomAnchor(), 12),
+        videosView->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -margin),
+
+        heading->topAnchor().constraintEqualTo(titleView->topAnchor(), 12),
+        actualMagazine->topAnchor().constraintEqualTo(heading->bottomAnchor(), gap),
+        actualMagazine->heightAnchor().constraintEqualToConstant(40),
+        oldMagazine->topAnchor().constraintEqualTo(actualMagazine->bottomAnchor(), gap),
+        oldMagazine->heightAnchor().constraintEqualToConstant(40),
+        topShare->topAnchor().constraintEqualTo(oldMagazine->bottomAnchor(), gap),
+        topShare->heightAnchor().constraintEqualToConstant(32),
+        topShare->bottomAnchor().constraintEqualTo(titleView->bottomAnchor(), -12),
+
+        videosTitle->topAnchor().constraintEqualTo(videosView->topAnchor(), gap),
+        vimeoVideo->topAnchor().constraintEqualTo(videosTitle->bottomAnchor(), gap),
+        vimeoVideo->leadingAnchor().constraintEqualTo(videosView->leadingAnchor(), margin),
+        vimeoVideo2->leadingAnchor().constraintEqualTo(vimeoVideo->trailingAnchor(), gap),
+        vimeoVideo3->leadingAnchor().constraintEqualTo(vimeoVideo2->trailingAnchor(), gap),
+        vimeoVideo3->trailingAnchor().constraintEqualTo(videosView->trailingAnchor(), -margin),
+        vimeoVideo->heightAnchor().constraintEqualTo(vimeoVideo->widthAnchor(), 16.0 / 9.0, 0),
+        bottomShare->topAnchor().constraintEqualTo(vimeoVideo->bottomAnchor(), margin),
+        bottomShare->heightAnchor().constraintEqualToConstant(40),
+        bottomShare->bottomAnchor().constraintEqualTo(videosView->bottomAnchor(), -margin),
+    };
+    // Both cards, and every row inside them, keep the same margins at any width.
+    for (const auto& card : {titleView, videosView}) {
+        constraints.push_back(card->leadingAnchor().constraintEqualTo(content->leadingAnchor(), margin));
+        constraints.push_back(card->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -margin));
+    }
+    const std::pair<std::shared_ptr<sdk::View>, std::shared_ptr<sdk::View>> rows[] = {
+        {heading, titleView}, {actualMagazine, titleView}, {oldMagazine, titleView}, {topShare, titleView},
+        {videosTitle, videosView}, {bottomShare, videosView}};
+    for (const auto& [row, card] : rows) {
+        constraints.push_back(row->leadingAnchor().constraintEqualTo(card->leadingAnchor(), margin));
+        constraints.push_back(row->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -margin));
+    }
+    // The three players share the row equally; each loader spins in the middle of its player.
+    for (const auto& web : {vimeoVideo2, vimeoVideo3}) {
+        constraints.push_back(web->topAnchor().constraintEqualTo(vimeoVideo->topAnchor()));
+        constraints.push_back(web->widthAnchor().constraintEqualTo(vimeoVideo->widthAnchor()));
+        constraints.push_back(web->heightAnchor().constraintEqualTo(vimeoVideo->heightAnchor()));
+    }
+    const std::pair<std::shared_ptr<sdk::View>, std::shared_ptr<sdk::View>> loaders[] = {
+        {firstLoader, vimeoVideo}, {secondLoader, vimeoVideo2}, {thirdLoader, vimeoVideo3}};
+    for (const auto& [loader, web] : loaders) {
+        constraints.push_back(loader->centerXAnchor().constraintEqualTo(web->centerXAnchor()));
+        constraints.push_back(loader->centerYAnchor().constraintEqualTo(web->centerYAnchor()));
+    }
+    sdk::Constraint::activate(constraints);
     addShadow(*titleView, 4);
     addShadow(*videosView, 4);
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/web/WebView.h>
 
@@ -29,6 +30,8 @@ public:
     std::string oldURL, url, url2, url3;
     std::shared_ptr<sdk::Button> topShare, bottomShare, actualMagazine, oldMagazine;
     std::shared_ptr<sdk::View> titleView, videosView;
+    // What the page scrolls: the two cards, one under the other.
+    std::shared_ptr<sdk::ScrollView> scrollView;
     std::shared_ptr<sdk::WebView> vimeoVideo, vimeoVideo2, vimeoVideo3;
     std::shared_ptr<sdk::ActivityIndicatorView> firstLoader, secondLoader, thirdLoader;
 
