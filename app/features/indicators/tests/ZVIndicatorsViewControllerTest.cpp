@@ -402,21 +402,26 @@ public:
                              std::function<void(Result<ZVKpiComposition>)>) override {}
 };
 
-TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCycle) {
-    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("PERU")), ZVPersistencyKey::country);
-    auto kpis = std::make_shared<StructureKpis>();
-    Screen s;
-    s.container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
-    registerIndicatorsScenes();
+// The container of the consultant 2002 over one cycle, its indicators read from `kpis`.
+void preparePeruContainer(Screen& s, const std::shared_ptr<GraphQLIndicatorClientProtocol>& kpis) {
     ZVUser user(2002);
     user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202405));
     auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(user, "x");
     s.cycles->numbers = std::vector<int64_t>{202405};
     model->graphQLProtocol = s.cycles;
     s.container->baseViewModel = model;
-    s.container->makeIndicatorsModel = [&](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
+    s.container->makeIndicatorsModel = [kpis](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
         return std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
     };
+}
+
+TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCycle) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("PERU")), ZVPersistencyKey::country);
+    auto kpis = std::make_shared<StructureKpis>();
+    Screen s;
+    s.container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
+    registerIndicatorsScenes();
+    preparePeruContainer(s, kpis);
     s.navigation = std::make_shared<sdk::NavigationController>(s.container);
     s.navigation->loadViewIfNeeded();
     s.container->loadViewIfNeeded();
@@ -469,15 +474,7 @@ TEST(ZVIndicatorsViewController, TheFilterShowsHerChoiceAgainWhenSheOpensItAgain
     Screen s;
     s.container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
     s.container->structureSource = structures;
-    ZVUser user(2002);
-    user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202405));
-    auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(user, "x");
-    s.cycles->numbers = std::vector<int64_t>{202405};
-    model->graphQLProtocol = s.cycles;
-    s.container->baseViewModel = model;
-    s.container->makeIndicatorsModel = [&](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
-        return std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
-    };
+    preparePeruContainer(s, kpis);
     sdk::test::ScopedManualClock clock;
     s.navigation = std::make_shared<sdk::NavigationController>(s.container);
     auto window = std::make_shared<sdk::Window>();

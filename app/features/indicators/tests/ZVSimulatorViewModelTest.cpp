@@ -124,17 +124,11 @@ TEST(ZVSimulator, WithoutAStoredCycleNothingIsSentAndOnlyTheLoaderStops) {
 // stops the spinner, with nothing said: the results area stays hidden before any success, and
 // after one it keeps the figures of those same numbers.
 TEST(ZVSimulatorScreen, AFailedCalculationOnlyStopsTheSpinner) {
-    auto client = std::make_shared<FakeSimulate>();
-    auto model = std::make_shared<ZVSimulatorViewModel>();
-    model->graphQLProtocol = client;
-    model->countryCodeISO = [] { return std::string("MX"); };
-    model->storedUser = [] {
-        ZVUser user(1001);
-        user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202405));
-        return std::optional<ZVUser>(user);
-    };
+    Fixture f;  // the screen binds the view model's outputs again
+    auto client = f.client;
+    f.model->countryCodeISO = [] { return std::string("MX"); };
     auto screen = std::make_shared<ZVSimulatorViewController>();
-    screen->baseViewModel = model;
+    screen->baseViewModel = f.model;
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     navigation->loadViewIfNeeded();
     screen->loadViewIfNeeded();
