@@ -294,7 +294,7 @@ void ZVComparisonViewController::retryComparison() {
 void ZVComparisonViewController::showFilter() {
     auto m = model();
     presentFilterScreen(*this, std::make_shared<ZVIndicatorsFilterRequest>(),
-                        std::make_shared<ZVIndicatorsFilterUser>(m && m->user ? m->user->getCommercialCodeFromParent() : 0),
+                        std::make_shared<ZVIndicatorsFilterUser>(m ? m->user : std::nullopt),
                         std::static_pointer_cast<ZVComparisonViewController>(shared_from_this()), nullptr,
                         structureSource ? structureSource : std::make_shared<ZVIndicatorsStructureSource>());
 }

@@ -1,5 +1,6 @@
 // ZVIndicatorsFilterRequest.h — the request filter and the user the indicators' filter screen reads
-// and writes, shared by the indicators container and the cycle comparison.
+// and writes: the filters and structures live in the request filter's indicators strategy, so a
+// request filter kept by its screen keeps them from one opening of the filter screen to the next.
 #pragma once
 
 #include <cstdint>
@@ -7,30 +8,42 @@
 #include <optional>
 #include <vector>
 
+#include "features/indicators/ZVIndicatorsRequestStrategy.h"
+#include "platform/rest/clients/ZVRequestFilter.h"
+#include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 
 namespace Zadovov {
 
 class ZVIndicatorsFilterRequest final : public ZVRequestFilterType {
 public:
-    std::vector<std::shared_ptr<ZVFilter>> filters() const override { return filters_; }
-    void setFilters(std::vector<std::shared_ptr<ZVFilter>> f) override { filters_ = std::move(f); }
-    std::optional<ZVFilterScreen> filterScreen() const override { return ZVFilterScreen::indicators; }
-    std::vector<StructureFilter> structurefilter() const override { return structures_; }
-    void setStructurefilter(std::vector<StructureFilter> s) override { structures_ = std::move(s); }
+    // Over a request filter of its own.
+    ZVIndicatorsFilterRequest();
+    // Over a screen's request filter (its strategy is made an indicators one when it is not).
+    explicit ZVIndicatorsFilterRequest(std::shared_ptr<ZVRequestFilter> requestFilter);
+
+    std::vector<std::shared_ptr<ZVFilter>> filters() const override { return strategy_->filterDefinitions; }
+    void setFilters(std::vector<std::shared_ptr<ZVFilter>> f) override { strategy_->filterDefinitions = std::move(f); }
+    std::optional<ZVFilterScreen> filterScreen() const override { return strategy_->screen(); }
+    std::vector<StructureFilter> structurefilter() const override { return strategy_->structureFilters; }
+    void setStructurefilter(std::vector<StructureFilter> s) override { strategy_->structureFilters = std::move(s); }
+
+    const std::shared_ptr<ZVRequestFilter>& requestFilter() const { return requestFilter_; }
 
 private:
-    std::vector<std::shared_ptr<ZVFilter>> filters_;
-    std::vector<StructureFilter> structures_;
+    std::shared_ptr<ZVRequestFilter> requestFilter_;
+    std::shared_ptr<ZVIndicatorsRequestStrategy> strategy_;
 };
 
+// The person whose structures the filter offers: the commercial code of the topmost structure
+// above her first one (0 without a person).
 class ZVIndicatorsFilterUser final : public ZVFilterUserType {
 public:
-    explicit ZVIndicatorsFilterUser(std::int64_t code) : code_(code) {}
-    std::int64_t getCommercialCodeFromParent() const override { return code_; }
+    explicit ZVIndicatorsFilterUser(std::optional<ZVUser> user) : user_(std::move(user)) {}
+    std::int64_t getCommercialCodeFromParent() const override { return user_ ? user_->getCommercialCodeFromParent() : 0; }
 
 private:
-    std::int64_t code_;
+    std::optional<ZVUser> user_;
 };
 
 }  // namespace Zadovov

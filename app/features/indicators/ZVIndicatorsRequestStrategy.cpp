@@ -1,6 +1,8 @@
 // ZVIndicatorsRequestStrategy.cpp — the indicator screens' request parameters.
 #include "features/indicators/ZVIndicatorsRequestStrategy.h"
 
+#include "features/indicators/ZVIndicatorsFilterRequest.h"
+
 #include <string>
 
 namespace Zadovov {
@@ -14,5 +16,18 @@ ZVParameters ZVIndicatorsRequestStrategy::parameters(const std::optional<ZVParam
 }
 
 void ZVIndicatorsRequestStrategy::setCustomProperties(const std::optional<ZVParameters>& /*properties*/) {}
+
+ZVIndicatorsFilterRequest::ZVIndicatorsFilterRequest()
+    : ZVIndicatorsFilterRequest(std::make_shared<ZVRequestFilter>(std::make_shared<ZVIndicatorsRequestStrategy>())) {}
+
+ZVIndicatorsFilterRequest::ZVIndicatorsFilterRequest(std::shared_ptr<ZVRequestFilter> requestFilter)
+    : requestFilter_(std::move(requestFilter)) {
+    if (!requestFilter_) requestFilter_ = std::make_shared<ZVRequestFilter>(std::make_shared<ZVIndicatorsRequestStrategy>());
+    strategy_ = std::dynamic_pointer_cast<ZVIndicatorsRequestStrategy>(requestFilter_->requestStrategy);
+    if (!strategy_) {
+        strategy_ = std::make_shared<ZVIndicatorsRequestStrategy>();
+        requestFilter_->requestStrategy = strategy_;
+    }
+}
 
 }  // namespace Zadovov

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/rest/clients/ZVRequestFilter.h"
 #include "platform/uikit/filters/ZVFilter.h"
@@ -15,6 +17,10 @@ public:
     std::optional<std::int64_t> userCode;
     std::optional<std::int64_t> page;
     std::optional<std::int64_t> pageSize;
+    // What the filter screen wrote last: the filters as she left them (her choice among them) and
+    // the structures they offered, read again when the filter screen opens next.
+    std::vector<std::shared_ptr<ZVFilter>> filterDefinitions;
+    std::vector<StructureFilter> structureFilters;
 
     ZVFilterScreen screen() const { return ZVFilterScreen::indicators; }
     // "pageSize" and "page" when set, and always "representativeCode" ("0" without a user code);

@@ -70,8 +70,9 @@ void ZVIndicatorsV2ContainerViewModel::loadCycles() {
             if (self->onCyclesFailed) self->onCyclesFailed(text("error_indicators.could_not_load_content"));
             return;
         }
+        self->dolmCycles = *result.successValue();
         std::vector<std::shared_ptr<ZVCycle>> list;
-        for (const auto& record : *result.successValue())
+        for (const auto& record : *self->dolmCycles)
             list.push_back(std::make_shared<ZVCycle>(ZVCycle::withNumber(record.number.value_or(0))));
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->number() < b->number(); });
         self->cycles = std::move(list);
@@ -313,9 +314,10 @@ void ZVIndicatorsV2ContainerViewController::nextCycleButtonPressed() {
 void ZVIndicatorsV2ContainerViewController::didTouchFilter() {
     auto m = model();
     if (!m) return;
-    auto request = std::make_shared<ZVIndicatorsFilterRequest>();
-    auto user = std::make_shared<ZVIndicatorsFilterUser>(m->user ? m->user->getCommercialCodeFromParent() : 0);
-    presentFilterScreen(*this, request, user,
+    // The filter screen reads and writes the view model's own request filter, so what she chose
+    // is there again the next time she opens it.
+    presentFilterScreen(*this, std::make_shared<ZVIndicatorsFilterRequest>(m->requestFilter),
+                        std::make_shared<ZVIndicatorsFilterUser>(m->user),
                         std::static_pointer_cast<ZVIndicatorsV2ContainerViewController>(shared_from_this()), nullptr,
                         structureSource ? structureSource : std::make_shared<ZVIndicatorsStructureSource>());
 }

@@ -40,6 +40,8 @@ public:
     std::shared_ptr<ZVIndicatorsViewModel> indicatorViewModel;
     std::shared_ptr<ZVRequestFilter> requestFilter;
     std::shared_ptr<GraphQLCycleClientProtocol> graphQLProtocol;
+    // The back end's cycles as the last answer listed them.
+    std::optional<std::vector<ZVCycleNumberRecord>> dolmCycles;
 
     std::function<void(int index, int count)> onCurrentIndexChanged;
     std::function<void(const std::string&)> onCyclesFailed;

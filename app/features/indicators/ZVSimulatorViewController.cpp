@@ -104,25 +104,22 @@ void ZVSimulatorViewModel::validateFields() {
 }
 
 void ZVSimulatorViewModel::simulate() {
-    auto fail = [this](const std::string& message) {
+    // Without both numbers, a stored user with a current cycle or a client nothing is sent; the
+    // spinner stops so that the button is hers again.
+    auto stop = [this] {
         if (onProgressStart) onProgressStart(false);
-        if (onSimulationFailed) onSimulationFailed(message);
     };
     const auto points = wholeNumber(totalPoint), presence = wholeNumber(totalPresence);
-    if (!points || !presence) return fail(text("error_generic"));
+    if (!points || !presence) return stop();
     const auto user = storedUser ? storedUser() : std::nullopt;
-    if (!user || !user->currentCycle || !graphQLProtocol) return fail(text("error_generic"));
+    if (!user || !user->currentCycle || !graphQLProtocol) return stop();
     std::weak_ptr<ZVSimulatorViewModel> weak = weak_from_this();
     graphQLProtocol->simulateOrder(*points, *presence, color, user->currentCycle->number(), [weak](Result<ZVSimulate> result) {
         auto self = weak.lock();
         if (!self) return;
         if (self->onProgressStart) self->onProgressStart(false);
-        if (!result.isSuccess()) {
-            if (self->onSimulationFailed)
-                self->onSimulationFailed(result.errorMessage() && !result.errorMessage()->empty() ? *result.errorMessage()
-                                                                                                 : text("error_generic"));
-            return;
-        }
+        // A failure only stops the spinner: the last figures stay as they were.
+        if (!result.isSuccess()) return;
         self->simulationResult = *result.successValue();
         if (self->showSimulationResults) self->showSimulationResults();
     });
@@ -179,23 +176,12 @@ void ZVSimulatorViewController::bindViewModel() {
         auto self = weak.lock();
         if (!self) return;
         const auto result = self->viewModel()->formattedResult();
-        self->failureLabel->setHidden(true);
         self->contentViewMoney->setHidden(false);
         self->resellerLabel->setText(result.resellerPrice);
         self->earningsLabel->setText(result.earnings);
     };
     model->hideSimulationResults = [weak] {
-        if (auto self = weak.lock()) {
-            self->contentViewMoney->setHidden(true);
-            self->failureLabel->setHidden(true);
-        }
-    };
-    model->onSimulationFailed = [weak](const std::string& message) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->contentViewMoney->setHidden(true);
-        self->failureLabel->setText(message);
-        self->failureLabel->setHidden(false);
+        if (auto self = weak.lock()) self->contentViewMoney->setHidden(true);
     };
 }
 
@@ -304,9 +290,6 @@ void ZVSimulatorViewController::setupView() {
     earnings.first->setFrame(sdk::Rect(180, 12, 160, 18));
     earningsLabel->setFrame(sdk::Rect(180, 32, 160, 26));
     contentViewMoney->setHidden(true);
-    failureLabel = label(14, false, sdk::Color::hex("#df1931"));
-    failureLabel->accessibilityIdentifier = "simulator.failure";
-    failureLabel->setHidden(true);
     setCalculateEnabled(false);
 }
 
@@ -337,7 +320,6 @@ void ZVSimulatorViewController::viewDidLayoutSubviews() {
     calculateButton->setFrame(sdk::Rect(16, y, width - 32, 48));
     y += 64;
     contentViewMoney->setFrame(sdk::Rect(16, y, width - 32, 72));
-    failureLabel->setFrame(sdk::Rect(16, y, width - 32, 40));
 }
 
 void ZVSimulatorViewController::setCalculateEnabled(bool enabled) {

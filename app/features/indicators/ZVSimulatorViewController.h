@@ -41,8 +41,6 @@ public:
     std::function<void(bool)> isEnableCalculate;
     std::function<void(bool)> onProgressStart;
     std::function<void()> showSimulationResults;
-    // A failed simulation, with the text to show; the old figures are no longer shown.
-    std::function<void(const std::string&)> onSimulationFailed;
     // An input changed: the figures shown are of another order and are hidden.
     std::function<void()> hideSimulationResults;
     std::shared_ptr<GraphQLSimulateProtocol> graphQLProtocol;
@@ -54,7 +52,7 @@ public:
     void selectLevel(std::string_view levelKey);
     void validateFields();
     bool canCalculate() const;
-    // Every simulation ends: with the figures, or with the failure (also without a user or cycle).
+    // Every simulation ends with the spinner stopped; only a success brings new figures.
     void simulate();
     CurrencySimulate formattedResult() const;
 };
@@ -80,7 +78,7 @@ public:
     std::array<std::shared_ptr<sdk::Label>, 6> levelNames;
     std::array<std::shared_ptr<sdk::Label>, 6> commissionLabels;
     std::shared_ptr<sdk::View> contentViewMoney, subView;
-    std::shared_ptr<sdk::Label> titleLabel, totalPointLabel, magazineValueLabel, earningsLabel, resellerLabel, failureLabel;
+    std::shared_ptr<sdk::Label> titleLabel, totalPointLabel, magazineValueLabel, earningsLabel, resellerLabel;
     std::shared_ptr<sdk::TextField> totalPointTextField, totalPresenceTextField;
     std::shared_ptr<sdk::Button> calculateButton;
     std::shared_ptr<sdk::ActivityIndicatorView> spinner;

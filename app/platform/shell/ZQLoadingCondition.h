@@ -79,7 +79,7 @@ public:
     virtual std::shared_ptr<sdk::ViewController> makeAgreements(const ZVLoadedUser& user,
                                                                 std::function<void()> finished) = 0;
     // The terms screen that may also close without an acceptance (its text could not be
-    // loaded): `closed` then lets the gate go on without recording one.
+    // loaded): `closed` then tells the gate, which records nothing.
     virtual std::shared_ptr<sdk::ViewController> makeTermsAndConditions(const ZVLoadedUser& user, std::function<void()> accepted,
                                                                          std::function<void()> closed) {
         (void)closed;
@@ -123,8 +123,9 @@ public:
     void termsAccepted(const ZVLoadedUser& user);
     // The agreements screen ended with her acceptance.
     void agreementsAccepted();
-    // The terms screen closed without an acceptance: the gate goes on as far as it can.
-    void termsSkipped(const ZVLoadedUser& user);
+    // The terms screen closed without an acceptance (its text could not be loaded): the failure's
+    // alert with the generic text; the gate stays.
+    void termsUnavailable();
     // After the configuration: the country event, then the version check and the hand-over.
     void finishLogin(const ZVLoadedUser& user);
 
@@ -156,9 +157,6 @@ public:
     static constexpr std::string_view storyboardName = "LoadingCondition";
     static constexpr double errorFadeDuration = 0.3;
     static constexpr double exitDelay = 2.0;
-    // The error view's captions: closing it, and leaving the application.
-    static constexpr std::string_view errorCloseKey = "error_close";
-    static constexpr std::string_view errorExitKey = "error_exit";
 
     // Over the process-wide collaborators.
     ZQLoadingConditionViewController();
@@ -166,10 +164,8 @@ public:
 
     void viewDidLoad() override;
     virtual void bindViewModel();
-    // The failure's alert; once she accepts it, the error view with its two ways out.
+    // The failure's alert with its one "accept" action, which only puts it away.
     virtual void showAlert(const std::optional<std::string>& message);
-    // Lays the error view over the screen (once), with the message and its captions, and fades it in.
-    void showErrorView(const std::string& message);
 
     // The error view's buttons: the first fades it out, the second ends the application.
     void didPressPrimaryErrorButton() override;

@@ -14,12 +14,14 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
 
 #include "features/indicators/ZVIndicatorsScenes.h"
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
 #include "features/indicators/tests/ZVIndicatorsTestUsers.h"
+#include "platform/uikit/filters/ZVFilterV2ViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
@@ -400,21 +402,26 @@ public:
                              std::function<void(Result<ZVKpiComposition>)>) override {}
 };
 
-TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCycle) {
-    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("PERU")), ZVPersistencyKey::country);
-    auto kpis = std::make_shared<StructureKpis>();
-    Screen s;
-    s.container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
-    registerIndicatorsScenes();
+// The container of the consultant 2002 over one cycle, its indicators read from `kpis`.
+void preparePeruContainer(Screen& s, const std::shared_ptr<GraphQLIndicatorClientProtocol>& kpis) {
     ZVUser user(2002);
     user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202405));
     auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>(user, "x");
     s.cycles->numbers = std::vector<int64_t>{202405};
     model->graphQLProtocol = s.cycles;
     s.container->baseViewModel = model;
-    s.container->makeIndicatorsModel = [&](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
+    s.container->makeIndicatorsModel = [kpis](const std::optional<ZVUser>&, const std::shared_ptr<ZVCycle>&) {
         return std::make_shared<ZVIndicatorsViewModel>(kpis, ZVIndicatorsCommercialSource{}, "2002", std::nullopt, false);
     };
+}
+
+TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCycle) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("PERU")), ZVPersistencyKey::country);
+    auto kpis = std::make_shared<StructureKpis>();
+    Screen s;
+    s.container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
+    registerIndicatorsScenes();
+    preparePeruContainer(s, kpis);
     s.navigation = std::make_shared<sdk::NavigationController>(s.container);
     s.navigation->loadViewIfNeeded();
     s.container->loadViewIfNeeded();
@@ -435,6 +442,104 @@ TEST(ZVIndicatorsViewController, PeruFiltersByStructureAndTheFilterReloadsTheCyc
     EXPECT_EQ(kpis->withStructure, (std::vector<bool>{false, true}));
     s.container->filterViewModel(*filterModel, {}, std::nullopt);
     EXPECT_EQ(kpis->withStructure, (std::vector<bool>{false, true, false}));
+    ZVPersistencyCoordinator::save(std::nullopt, ZVPersistencyKey::country);
+}
+
+class TwoStructures final : public ZVStructureFiltersSource {
+public:
+    std::vector<std::string> asked;
+    void fetchStructures(const std::string& parentId, Completion completion) override {
+        asked.push_back(parentId);
+        StructureFilter zone, sector;
+        zone.id = "3";
+        zone.name = "Zona Lima";
+        zone.level.id = "2";
+        zone.level.name = "Zona";
+        sector.id = "7";
+        sector.name = "Sector San Isidro";
+        sector.level.id = "1";
+        sector.level.name = "Sector";
+        completion(sdk::Result<std::vector<StructureFilter>, std::string>(std::vector<StructureFilter>{zone, sector}));
+    }
+};
+
+// She picks a sector in the filter and applies it; opening the filter again shows that sector
+// still chosen, without asking for the structures again, and applying it again keeps it.
+TEST(ZVIndicatorsViewController, TheFilterShowsHerChoiceAgainWhenSheOpensItAgain) {
+    ZVPersistencyCoordinator::save(sdk::PropertyValue(std::string("PERU")), ZVPersistencyKey::country);
+    registerIndicatorsScenes();
+    registerFilterScenes();
+    auto kpis = std::make_shared<StructureKpis>();
+    auto structures = std::make_shared<TwoStructures>();
+    Screen s;
+    s.container = std::make_shared<ZVIndicatorsV2ContainerViewController>();
+    s.container->structureSource = structures;
+    preparePeruContainer(s, kpis);
+    sdk::test::ScopedManualClock clock;
+    s.navigation = std::make_shared<sdk::NavigationController>(s.container);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(s.navigation);
+    window->makeKeyAndVisible();
+    s.container->loadViewIfNeeded();
+    s.container->viewWillAppear(false);
+    sdk::test::drainMainQueue();
+    auto button = s.container->navigationItem().rightBarButtonItem();
+    ASSERT_TRUE(button);
+    auto filterNav = [&] {
+        auto presented = s.navigation->presentedViewController();
+        if (!presented) presented = s.container->presentedViewController();
+        return std::dynamic_pointer_cast<sdk::NavigationController>(presented);
+    };
+    auto filterList = [&]() -> std::shared_ptr<ZVFilterV2ViewController> {
+        auto presented = filterNav();
+        return presented ? std::dynamic_pointer_cast<ZVFilterV2ViewController>(presented->viewControllers().front()) : nullptr;
+    };
+    auto settle = [&](const std::function<bool()>& done) {
+        return sdk::test::runMainQueueUntil([&] {
+            clock.advance(0.5);
+            return done();
+        });
+    };
+
+    ASSERT_TRUE(button->tap());
+    ASSERT_TRUE(settle([&] { return filterList() && filterList()->tableView->numberOfRows(0) == 1; }));
+    auto first = filterList();
+    EXPECT_EQ(structures->asked.size(), 1u);
+    ASSERT_TRUE(sdk::finder::selectRow(first->tableView, {0, 0}));
+    ASSERT_TRUE(settle([&] {
+        return std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav()->topViewController()) != nullptr;
+    }));
+    auto options = std::dynamic_pointer_cast<ZVFilterV2DetailViewController>(filterNav()->topViewController());
+    options->view()->layoutIfNeeded();
+    ASSERT_EQ(options->tableView->numberOfRows(0), 3);  // "Seleccionar" and the two structures
+    ASSERT_TRUE(sdk::finder::selectRow(options->tableView, {0, 2}));
+    filterNav()->popViewController(true);
+    ASSERT_TRUE(settle([&] { return filterNav()->topViewController() == first; }));
+    ASSERT_TRUE(sdk::finder::tap(first->applyButton));
+    ASSERT_TRUE(settle([&] { return filterNav() == nullptr; }));
+    EXPECT_EQ(kpis->withStructure, (std::vector<bool>{false, true}));
+
+    // The second opening: the sector she chose is still the one shown and chosen.
+    ASSERT_TRUE(button->tap());
+    ASSERT_TRUE(settle([&] { return filterList() && filterList() != first && filterList()->tableView->numberOfRows(0) == 1; }));
+    auto again = filterList();
+    again->view()->layoutIfNeeded();
+    auto chosen = sdk::finder::findByText(again->view(), "Sector San Isidro");
+    ASSERT_NE(chosen, nullptr);
+    // The summary stands inside the list's first row.
+    const auto row = again->tableView->rectForRow({0, 0});
+    const auto at = chosen->convert(chosen->bounds(), again->tableView);
+    EXPECT_GE(at.minY(), row.minY());
+    EXPECT_LE(at.maxY(), row.maxY());
+    auto vm = again->viewModel<ZVFilterV2ViewModel>();
+    ASSERT_TRUE(vm);
+    ASSERT_EQ(vm->filters.size(), 1u);
+    EXPECT_TRUE(vm->filters[0]->options()[2]->isSelected());
+    EXPECT_FALSE(vm->filters[0]->options()[0]->isSelected());
+    EXPECT_EQ(structures->asked.size(), 1u);
+    ASSERT_TRUE(sdk::finder::tap(again->applyButton));
+    ASSERT_TRUE(settle([&] { return filterNav() == nullptr; }));
+    EXPECT_EQ(kpis->withStructure, (std::vector<bool>{false, true, true}));
     ZVPersistencyCoordinator::save(std::nullopt, ZVPersistencyKey::country);
 }
 

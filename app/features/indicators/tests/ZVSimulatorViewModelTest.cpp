@@ -1,7 +1,13 @@
 // ZVSimulatorViewModelTest.cpp — the simulator: level codes per country, the input limits, when
-// the calculation may run, the figures in the country's money, and a failure or a changed input
-// hiding the old figures.
+// the calculation may run, the figures in the country's money, a changed input hiding the old
+// figures, and a failure that only stops the spinner.
 #include <gtest/gtest.h>
+
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Controls.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/Label.h>
+#include <sdk/ui/Navigation.h>
 
 #include "features/indicators/ZVSimulatorViewController.h"
 
@@ -58,7 +64,6 @@ struct Fixture {
         model->onProgressStart = [this](bool on) { events.push_back(on ? "progress+" : "progress-"); };
         model->showSimulationResults = [this] { events.push_back("results"); };
         model->hideSimulationResults = [this] { events.push_back("hide"); };
-        model->onSimulationFailed = [this](const std::string&) { events.push_back("failed"); };
     }
 };
 
@@ -78,7 +83,7 @@ TEST(ZVSimulator, TheCalculationNeedsALevelAndBothNumbersAboveZero) {
     EXPECT_FALSE(f.enabled.back());
 }
 
-TEST(ZVSimulator, TheFiguresShowInTheCountrysMoneyAndGoOnAChangeOrAFailure) {
+TEST(ZVSimulator, TheFiguresShowInTheCountrysMoneyAndGoOnAChange) {
     Fixture f;
     f.model->selectLevel("diamond");
     f.model->setPoints("120");
@@ -97,10 +102,13 @@ TEST(ZVSimulator, TheFiguresShowInTheCountrysMoneyAndGoOnAChangeOrAFailure) {
     f.events.clear();
     f.client->answer = std::nullopt;
     f.model->simulate();
-    EXPECT_EQ(f.events, (std::vector<std::string>{"progress-", "failed"}));
+    // A failure only stops the spinner; the last answer is kept.
+    EXPECT_EQ(f.events, (std::vector<std::string>{"progress-"}));
+    ASSERT_TRUE(f.model->simulationResult);
+    EXPECT_EQ(f.model->simulationResult->earnings, 3010);
 }
 
-TEST(ZVSimulator, WithoutAStoredCycleTheLoaderStopsAndTheFailureShows) {
+TEST(ZVSimulator, WithoutAStoredCycleNothingIsSentAndOnlyTheLoaderStops) {
     Fixture f;
     f.model->storedUser = [] { return std::optional<ZVUser>(ZVUser(1)); };
     f.model->selectLevel("gold");
@@ -109,7 +117,62 @@ TEST(ZVSimulator, WithoutAStoredCycleTheLoaderStopsAndTheFailureShows) {
     f.events.clear();
     f.model->simulate();
     EXPECT_TRUE(f.client->asked.empty());
-    EXPECT_EQ(f.events, (std::vector<std::string>{"progress-", "failed"}));
+    EXPECT_EQ(f.events, (std::vector<std::string>{"progress-"}));
+}
+
+// On the screen: she picks a level, types both numbers and taps the button. A failed answer only
+// stops the spinner, with nothing said: the results area stays hidden before any success, and
+// after one it keeps the figures of those same numbers.
+TEST(ZVSimulatorScreen, AFailedCalculationOnlyStopsTheSpinner) {
+    Fixture f;  // the screen binds the view model's outputs again
+    auto client = f.client;
+    f.model->countryCodeISO = [] { return std::string("MX"); };
+    auto screen = std::make_shared<ZVSimulatorViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    screen->loadViewIfNeeded();
+    screen->view()->layoutIfNeeded();
+    auto find = [&](const std::string& id) { return sdk::finder::findByIdentifier(screen->view(), id); };
+    auto results = screen->contentViewMoney;
+    auto button = screen->calculateButton;
+    ASSERT_TRUE(results && button);
+    ASSERT_TRUE(sdk::finder::tap(find("simulator.level.gold")));
+    ASSERT_TRUE(sdk::finder::type(std::dynamic_pointer_cast<sdk::TextField>(find("simulator.points")), "80"));
+    ASSERT_TRUE(sdk::finder::type(std::dynamic_pointer_cast<sdk::TextField>(find("simulator.catalogueValue")), "99000"));
+    EXPECT_TRUE(button->isEnabled());
+    // What the screen says before the tap (the tap ends the field's editing).
+    auto before = sdk::describe(screen->view());
+    if (auto at = before.find(" [editing]"); at != std::string::npos) before.erase(at, 10);
+
+    ASSERT_TRUE(sdk::finder::tap(button));  // the back end is down
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(client->asked.size(), 1u);
+    EXPECT_EQ(std::get<2>(client->asked[0]), "C");
+    EXPECT_FALSE(screen->spinner->isAnimating());
+    EXPECT_EQ(screen->spinner->superview(), nullptr);
+    EXPECT_TRUE(results->isHidden());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(sdk::describe(screen->view()), before);  // nothing more is said
+
+    client->answer = ZVSimulate{69300, 29700};
+    ASSERT_TRUE(sdk::finder::tap(button));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(results->isHidden());
+    const auto earnings = screen->earningsLabel->text();
+    EXPECT_NE(earnings.find("29"), std::string::npos);
+    // The results stand below the button, across the screen's width less its margins.
+    screen->view()->layoutIfNeeded();
+    EXPECT_GE(results->frame().minY(), button->frame().maxY());
+    EXPECT_DOUBLE_EQ(results->frame().width(), screen->view()->bounds().width() - 32);
+
+    client->answer = std::nullopt;
+    ASSERT_TRUE(sdk::finder::tap(button));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(client->asked.size(), 3u);
+    EXPECT_FALSE(screen->spinner->isAnimating());
+    EXPECT_FALSE(results->isHidden());
+    EXPECT_EQ(screen->earningsLabel->text(), earnings);
 }
 
 }  // namespace
