@@ -263,9 +263,36 @@ void ZQLoadingConditionViewController::bindViewModel() {
 
 void ZQLoadingConditionViewController::showAlert(const std::optional<std::string>& message) {
     auto alert = sdk::AlertController::make("", message.value_or(""));
-    // Accepting only puts the alert away: the gate stays where it is.
-    alert->addAction(sdk::AlertAction::make(localizedForStoredCountry("accept"), sdk::AlertAction::Style::defaultStyle, nullptr));
+    std::weak_ptr<ZQLoadingConditionViewController> weak =
+        std::static_pointer_cast<ZQLoadingConditionViewController>(shared_from_this());
+    const std::string text = message.value_or("");
+    // The gate cannot go on: once she accepted the alert, the error view offers its two ways out
+    // instead of leaving her before a spinner that never ends.
+    alert->addAction(sdk::AlertAction::make(localizedForStoredCountry("accept"), sdk::AlertAction::Style::defaultStyle,
+                                            [weak, text](sdk::AlertAction&) {
+                                                if (auto self = weak.lock()) self->showErrorView(text);
+                                            }));
     present(alert, true);
+}
+
+void ZQLoadingConditionViewController::showErrorView(const std::string& message) {
+    if (!errorView_->superview()) {
+        errorView_->translatesAutoresizingMaskIntoConstraints = false;
+        errorView_->setAlpha(0);
+        errorView_->setBackgroundColor(sdk::Color::whiteColor());
+        auto root = view();
+        root->addSubview(errorView_);
+        auto safe = root->safeAreaLayoutGuide();
+        sdk::Constraint::activate({errorView_->topAnchor().constraintEqualTo(root->topAnchor()),
+                                   errorView_->bottomAnchor().constraintEqualTo(safe->bottomAnchor()),
+                                   errorView_->leftAnchor().constraintEqualTo(safe->leftAnchor()),
+                                   errorView_->rightAnchor().constraintEqualTo(safe->rightAnchor())});
+    }
+    errorView_->errorLabel->setText(message);
+    errorView_->primaryButton->setTitle(localizedForStoredCountry(errorCloseKey), sdk::normal);
+    errorView_->secondaryButton->setTitle(localizedForStoredCountry(errorExitKey), sdk::normal);
+    auto shown = errorView_;
+    sdk::View::animate(errorFadeDuration, [shown] { shown->setAlpha(1); });
 }
 
 void ZQLoadingConditionViewController::didPressPrimaryErrorButton() {

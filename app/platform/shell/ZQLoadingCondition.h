@@ -157,6 +157,9 @@ public:
     static constexpr std::string_view storyboardName = "LoadingCondition";
     static constexpr double errorFadeDuration = 0.3;
     static constexpr double exitDelay = 2.0;
+    // The error view's captions: closing it, and leaving the application.
+    static constexpr std::string_view errorCloseKey = "error_close";
+    static constexpr std::string_view errorExitKey = "error_exit";
 
     // Over the process-wide collaborators.
     ZQLoadingConditionViewController();
@@ -164,8 +167,10 @@ public:
 
     void viewDidLoad() override;
     virtual void bindViewModel();
-    // The failure's alert with its one "accept" action, which only puts it away.
+    // The failure's alert; once she accepts it, the error view with its two ways out.
     virtual void showAlert(const std::optional<std::string>& message);
+    // Lays the error view over the screen (once), with the message and its captions, and fades it in.
+    void showErrorView(const std::string& message);
 
     // The error view's buttons: the first fades it out, the second ends the application.
     void didPressPrimaryErrorButton() override;

@@ -349,16 +349,11 @@ TEST_F(LoadingGateFixture, FailuresShowAnAlertAndTheGateStays) {
         EXPECT_EQ(alert(gate)->actions()[0]->title(), "Aceptar");
         EXPECT_TRUE(alert(gate)->tapAction("Aceptar"));
         EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return gate->presentedViewController() == nullptr; }));
-        sdk::test::drainMainQueue();
-        // Accepting only puts the alert away: the gate stays as it was, its loading view over it,
-        // and no error view comes up.
         EXPECT_EQ(window->rootViewController(), gate);
         EXPECT_EQ(router->currentState, ZVAppState::login);
-        EXPECT_EQ(gate->errorView()->superview(), nullptr);
-        EXPECT_EQ(sdk::finder::findByIdentifier(gate->view(), "doubleButtonErrorView"), nullptr);
-        EXPECT_EQ(gate->loadingView()->superview(), gate->view());
-        gate->layoutViewIfNeeded();
-        EXPECT_EQ(gate->loadingView()->frame(), gate->view()->bounds());
+        // Then the error view says it again, with its two ways out.
+        EXPECT_EQ(gate->errorView()->superview(), gate->view());
+        EXPECT_EQ(gate->errorView()->errorLabel->text(), c.message);
     }
 }
 
@@ -382,19 +377,45 @@ TEST_F(LoadingGateFixture, TermsThatCannotBeShownStopTheGateWithItsAlert) {
     EXPECT_FALSE(read("countries/chile/users/2").contains("termsAndConditionsAccepted"));
 }
 
-// The error view the gate delegates: its first button fades it out, its second ends the
-// application two seconds after sending it to the background.
-TEST_F(LoadingGateFixture, TheErrorViewsButtonsCloseItOrEndTheApp) {
+// After a failure she accepted, the error view covers the gate down to the safe area's foot, its
+// two buttons side by side at its bottom; the first fades it out, the second ends the application
+// two seconds after sending it to the background.
+TEST_F(LoadingGateFixture, TheErrorViewStandsOverTheGateAndItsButtonsCloseItOrEndTheApp) {
+    bundle.writeCountryTable("CL", {{"country", "Chile"}, {"accept", "Aceptar"}, {"error_close", "Cerrar"}, {"error_exit", "Salir"}});
+    menu->error = "Sin menú";
     sdk::test::ScopedManualClock clock;
     auto gate = startGate();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return alert(gate) != nullptr; }));
+    EXPECT_TRUE(alert(gate)->tapAction("Aceptar"));
+    clock.advance(0.5);
+    sdk::test::drainMainQueue();
     auto error = gate->errorView();
-    EXPECT_EQ(error->delegate.lock(), std::dynamic_pointer_cast<DoubleButtonErrorViewDelegate>(gate));
-    ASSERT_TRUE(sdk::finder::tap(error->primaryButton));
+    ASSERT_EQ(error->superview(), gate->view());
+    EXPECT_DOUBLE_EQ(error->alpha(), 1);
+    gate->layoutViewIfNeeded();
+    const auto bounds = gate->view()->bounds();
+    const auto safe = gate->view()->safeAreaInsets();
+    EXPECT_EQ(error->frame(), sdk::Rect(0, 0, bounds.width(), bounds.height() - safe.bottom));
+    EXPECT_EQ(error->primaryButton->title(), std::optional<std::string>("Cerrar"));
+    EXPECT_EQ(error->secondaryButton->title(), std::optional<std::string>("Salir"));
+    const double half = (bounds.width() - 32 - 32) / 2;
+    const auto first = error->primaryButton->convert(error->primaryButton->bounds(), error);
+    const auto second = error->secondaryButton->convert(error->secondaryButton->bounds(), error);
+    EXPECT_EQ(first, sdk::Rect(16, error->bounds().height() - 32 - 40, half, 40));
+    EXPECT_EQ(second, sdk::Rect(16 + half + 32, error->bounds().height() - 32 - 40, half, 40));
+    // The message under the icon, 16 points from each side.
+    const auto label = error->errorLabel->frame();
+    EXPECT_DOUBLE_EQ(label.minX(), 16);
+    EXPECT_DOUBLE_EQ(label.minY(), error->errorImageView->frame().maxY() + 10);
+
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(gate->view(), "errorViewFirstButton")));
     clock.advance(0.5);
     EXPECT_DOUBLE_EQ(error->alpha(), 0);
     EXPECT_EQ(suspends, 0);
 
-    ASSERT_TRUE(sdk::finder::tap(error->secondaryButton));
+    gate->showErrorView("Sin menú");
+    clock.advance(0.5);
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(gate->view(), "errorViewSecondButton")));
     EXPECT_EQ(suspends, 1);
     clock.advance(1.9);
     EXPECT_TRUE(exits.empty());
