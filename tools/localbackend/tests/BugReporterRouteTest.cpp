@@ -6,23 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "LocalBackend.h"
+#include "StartedBackend.h"
 
 namespace bug_reporter_route_test {
 namespace {
 
 using nlohmann::json;
 
-class BugReporterRouteTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        server = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
-        std::string error;
-        ASSERT_TRUE(server->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
-    }
-    std::unique_ptr<LocalBackend::Server> server;
-    std::unique_ptr<httplib::Client> client;
-};
+// The reports route of the bundled back end, asked over real HTTP.
+using BugReporterRouteTest = LocalBackendTest::BundledBackendTest;
 
 TEST_F(BugReporterRouteTest, TakesEachKindAndListsItWithItsModeAndFields) {
     const json bug{{"kind", "bug"}, {"mode", 3}, {"email", "ana@zadovov.test"}, {"comment", "No abre"}, {"fields", {{"Cuenta", "1001"}}}};
