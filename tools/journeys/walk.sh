@@ -74,6 +74,10 @@ rm -f "$port_file"
 export ZV_INFO_GRAPHQL_URL="${ZV_INFO_GRAPHQL_URL:-$backend/graphql}"
 export ZV_INFO_DOCUMENT_DATABASE_URL="${ZV_INFO_DOCUMENT_DATABASE_URL:-$backend}"
 export ZV_INFO_CARDS_URL="${ZV_INFO_CARDS_URL:-$backend/cards-service/cards}"
+# The bug-reporting service starts with a stand-in token (the bundled files carry none) and takes
+# its reports at the back end's reports route.
+export ZV_INFO_BUG_REPORTER_TOKEN="${ZV_INFO_BUG_REPORTER_TOKEN:-local-bug-reporter}"
+export ZV_INFO_BUG_REPORTER_URL="${ZV_INFO_BUG_REPORTER_URL:-$backend/bug-reporter/reports}"
 # The register service of the build's environment and its key, as the back end's api-keys fixture holds it.
 export ZV_INFO_REGISTER_API_HML="${ZV_INFO_REGISTER_API_HML:-$backend/registers/accounts/registers/v1}"
 export ZV_INFO_REGISTER_API_KEY_HML="${ZV_INFO_REGISTER_API_KEY_HML:-5f0c2a9e-6b1d-4c3e-9a87-1d2e3f4a5b6c}"

@@ -4,6 +4,7 @@
 #include <VizCommon/VizConfigWrapper.h>
 #include <VizCommon/VizPersistenceManager.h>
 #include <VizDS/VizDS.h>
+#include <sdk/analytics/BugReportForm.h>
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/analytics/EventAnalytics.h>
 #include <sdk/data/Keychain.h>
@@ -163,6 +164,7 @@ void AppDelegate::configureServices() {
         reporter.setWelcomeMessageMode(2);
         reporter.setInvocationOptions(4);
         reporter.setReproStepsMode(0);
+        sdk::analytics::BugReportFormViewController::install();
     }
     step("bugReporter");
     VizDS::DesignSystem().configure(ZVAppCoordinator::defaultTheme);

@@ -2,6 +2,9 @@
 // field and the got-it card.
 #include "platform/uikit/TableControls.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include <sdk/foundation/DispatchQueue.h>
@@ -168,6 +171,41 @@ bool ZVUnderlinedVerificationTextField::shouldChangeCharactersIn(sdk::TextField&
 
 ZVUnderstood::ZVUnderstood() = default;
 
+std::shared_ptr<ZVUnderstood> ZVUnderstood::make() {
+    auto card = std::make_shared<ZVUnderstood>();
+    card->setBackgroundColor(sdk::Color::whiteColor());
+    card->titleUnderstood->font = sdk::Font::boldSystemFont(16);
+    card->titleUnderstood->textColor = sdk::Color::hex("#333333");
+    card->titleUnderstood->numberOfLines = 2;
+    card->descriptionUnderstood->font = sdk::Font::systemFont(14);
+    card->descriptionUnderstood->textColor = sdk::Color::hex("#555555");
+    card->descriptionUnderstood->numberOfLines = 3;
+    card->qrText->font = sdk::Font::systemFont(14);
+    card->qrText->textColor = sdk::Color::hex("#555555");
+    card->qrText->numberOfLines = 2;
+    card->understoodButton->accessibilityIdentifier = "understood.button";
+    for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{card->titleUnderstood, card->descriptionUnderstood,
+                                                                     card->qrText, card->understoodButton})
+        card->addSubview(part);
+    return card;
+}
+
+void ZVUnderstood::registerNib() {
+    sdk::Nib::registerFactory(kNibName, [] { return std::static_pointer_cast<sdk::View>(make()); });
+}
+
+void ZVUnderstood::layoutSubviews() {
+    sdk::View::layoutSubviews();
+    const sdk::Rect box = bounds();
+    const double inner = std::max(0.0, box.width() - 2 * sideInset);
+    titleUnderstood->setFrame({sideInset, titleTop, inner, titleHeight});
+    descriptionUnderstood->setFrame({sideInset, descriptionTop, inner, descriptionHeight});
+    const double buttonX = std::max(sideInset, box.width() - sideInset - buttonWidth);
+    const double bottomY = std::max(descriptionTop + descriptionHeight, box.height() - bottomInset - buttonHeight);
+    understoodButton->setFrame({buttonX, bottomY, std::min(buttonWidth, inner), buttonHeight});
+    qrText->setFrame({sideInset, bottomY, std::max(0.0, buttonX - textToButton - sideInset), buttonHeight});
+}
+
 void ZVUnderstood::connectOutlets() {
     if (currentCountry() == ZVCountry::argentina) qrText->setText(localized("understood-argentina", ZVCountry::argentina));
     understoodButton->imageEdgeInsets = {2, 0, 0, 15};
@@ -203,9 +241,9 @@ std::function<std::optional<std::int64_t>()>& ZVUnderstoodViewController::stored
 }
 
 ZVUnderstoodViewController::ZVUnderstoodViewController(std::shared_ptr<ZVUnderstoodViewModel> vm) : viewModel(std::move(vm)) {
-    // The card from its interface file when one is registered, else built in code.
+    // The card from its interface file; a process that registered none builds the same card.
     view_ = sdk::Nib::exists(ZVUnderstood::kNibName) ? sdk::Nib::instantiate<ZVUnderstood>(ZVUnderstood::kNibName) : nullptr;
-    if (!view_) view_ = std::make_shared<ZVUnderstood>();
+    if (!view_) view_ = ZVUnderstood::make();
     baseViewModel = viewModel;
 }
 
@@ -215,12 +253,6 @@ void ZVUnderstoodViewController::setOnUnderstoodTapped(std::function<void(bool)>
 }
 
 void ZVUnderstoodViewController::loadView() {
-    if (!view_->titleUnderstood->superview()) {
-        view_->addSubview(view_->titleUnderstood);
-        view_->addSubview(view_->descriptionUnderstood);
-        view_->addSubview(view_->qrText);
-        view_->addSubview(view_->understoodButton);
-    }
     view_->connectOutlets();
     setView(view_);
     view_->titleUnderstood->setText(viewModel->titleLabel);

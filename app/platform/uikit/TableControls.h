@@ -130,10 +130,26 @@ public:
     const std::string descriptionLabel;
 };
 
+// The card: its title and description down the top, its QR text and "got it" button side by side
+// along the bottom, whatever the width its screen gives it.
 class ZVUnderstood final : public sdk::View {
 public:
     static constexpr const char* kNibName = "ZVUnderstood";
+    static constexpr double sideInset = 16;
+    static constexpr double titleTop = 14;
+    static constexpr double titleHeight = 44;
+    static constexpr double descriptionTop = 60;
+    static constexpr double descriptionHeight = 66;
+    static constexpr double buttonWidth = 140;
+    static constexpr double buttonHeight = 40;
+    static constexpr double bottomInset = 12;
+    static constexpr double textToButton = 8;
     ZVUnderstood();
+    // Puts the card's interface file in place (the application does it at start-up).
+    static void registerNib();
+    // The card as its interface file lays it out: labels and button in it, with their fonts.
+    static std::shared_ptr<ZVUnderstood> make();
+    void layoutSubviews() override;
     std::optional<std::string> userString;
     std::function<void(bool)> onUnderstoodTapped;
     std::shared_ptr<sdk::Label> titleUnderstood = std::make_shared<sdk::Label>();

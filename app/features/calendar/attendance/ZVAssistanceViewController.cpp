@@ -115,51 +115,24 @@ void ZVAssistanceViewController::updateContent() {
         showEmptyView();
         return;
     }
-    const std::string key = std::string(understoodPrefix) + (userId ? std::to_string(*userId) : std::string());
+    const std::string key = understoodPrefix() + (userId ? std::to_string(*userId) : std::string());
     if (!sdk::UserDefaults::standard().boolean(key)) showUnderstoodHeader();
 }
+
+std::string ZVAssistanceViewController::understoodPrefix() { return localizedForStoredCountry("understood.qr"); }
 
 void ZVAssistanceViewController::showUnderstoodHeader() {
     auto table = workshopList.lock();
     if (!table) return;
-    // The record's prefix is the key this screen reads, whatever the country's texts say.
-    auto model = std::make_shared<ZVUnderstoodViewModel>(std::string(understoodPrefix), localizedForStoredCountry("understood.qr.title"),
+    auto model = std::make_shared<ZVUnderstoodViewModel>(understoodPrefix(), localizedForStoredCountry("understood.qr.title"),
                                                          localizedForStoredCountry("understood.qr.description"));
     understood_ = std::make_shared<ZVUnderstoodViewController>(model);
     auto header = understood_->view();
     header->accessibilityIdentifier = "assistance.understood";
     header->setBackgroundColor(sdk::Color::white(1));
-    // The card follows the table as it is laid out: 96% of its width, centred, 191 high; its
-    // texts and button stand in it by their own constraints.
+    // The card follows the table as it is laid out: 96% of its width, centred, 191 high; it lays
+    // out its own texts and button.
     header->translatesAutoresizingMaskIntoConstraints = false;
-    if (auto card = understood_->card()) {
-        card->titleUnderstood->font = sdk::Font::boldSystemFont(16);
-        card->titleUnderstood->numberOfLines = 2;
-        card->descriptionUnderstood->numberOfLines = 3;
-        card->qrText->font = sdk::Font::systemFont(14);
-        card->qrText->numberOfLines = 2;
-        for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{card->titleUnderstood, card->descriptionUnderstood,
-                                                                         card->qrText, card->understoodButton})
-            part->translatesAutoresizingMaskIntoConstraints = false;
-        sdk::Constraint::activate({
-            card->titleUnderstood->topAnchor().constraintEqualTo(header->topAnchor(), 14),
-            card->titleUnderstood->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
-            card->titleUnderstood->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
-            card->titleUnderstood->heightAnchor().constraintEqualToConstant(44),
-            card->descriptionUnderstood->topAnchor().constraintEqualTo(header->topAnchor(), 60),
-            card->descriptionUnderstood->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
-            card->descriptionUnderstood->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
-            card->descriptionUnderstood->heightAnchor().constraintEqualToConstant(66),
-            card->qrText->topAnchor().constraintEqualTo(header->topAnchor(), 139),
-            card->qrText->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
-            card->qrText->trailingAnchor().constraintEqualTo(card->understoodButton->leadingAnchor(), -8),
-            card->qrText->heightAnchor().constraintEqualToConstant(40),
-            card->understoodButton->topAnchor().constraintEqualTo(header->topAnchor(), 139),
-            card->understoodButton->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
-            card->understoodButton->widthAnchor().constraintEqualToConstant(140),
-            card->understoodButton->heightAnchor().constraintEqualToConstant(40),
-        });
-    }
     table->setTableHeaderView(header);
     // A scroll view's centre seen from what it scrolls is that of its content; a guide of the
     // table's own gives its frame's centre.

@@ -40,8 +40,9 @@ class ZVAssistanceViewController : public ZVViewController,
                                    public sdk::TableViewDelegate {
 public:
     static constexpr std::string_view kStoryboardName = "Assistance";
-    // The preference recording that a consultant understood the QR explanation: this prefix and her code.
-    static constexpr std::string_view understoodPrefix = "understoodQR-";
+    // The preference recording that a consultant understood the QR explanation: this prefix (the
+    // localised "understood.qr") and her code.
+    static std::string understoodPrefix();
 
     ZVAssistanceViewController();
 

@@ -148,17 +148,8 @@ void ZVShareableViewController::showUnderstoodNotice() {
     header->accessibilityIdentifier = "shareables.notice";
     const double width = (view()->bounds().width() > 0 ? view()->bounds().width() : 375) - 22;
     header->setFrame({2, 0, width, 171});
-    header->setBackgroundColor(sdk::Color::whiteColor());
-    if (auto card = notice->card()) {
-        card->titleUnderstood->font = sdk::Font::boldSystemFont(16);
-        card->titleUnderstood->numberOfLines = 2;
-        card->titleUnderstood->setFrame({16, 12, width - 32, 40});
-        card->descriptionUnderstood->numberOfLines = 3;
-        card->descriptionUnderstood->setFrame({16, 54, width - 32, 60});
-        card->qrText->setHidden(true);
-        card->understoodButton->setFrame({width - 156, 122, 140, 40});
-        card->understoodButton->accessibilityIdentifier = "shareables.notice.understood";
-    }
+    // The card lays out its own texts and button; this one has no QR text.
+    if (auto card = notice->card()) card->qrText->setHidden(true);
     addShadow(*header, 3);
     tableView->setTableHeaderView(header);
     std::weak_ptr<ZVShareableViewController> weak = std::static_pointer_cast<ZVShareableViewController>(shared_from_this());

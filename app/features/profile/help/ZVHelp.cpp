@@ -523,7 +523,9 @@ void ZVContactViewController::performAction(const ZVContactItems& item) {
     if (action == "Bug" || action == "Idea") {
         auto& reporter = sdk::analytics::BugReporter::shared();
         reporter.setEnabledAttachmentTypes(84);
-        reporter.show();
+        reporter.invoke(action == "Bug" ? sdk::analytics::BugReporter::invocationModeBugReport
+                                        : sdk::analytics::BugReporter::invocationModeFeedback,
+                        0);
         return;
     }
     showActionError();

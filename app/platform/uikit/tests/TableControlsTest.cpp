@@ -2,10 +2,13 @@
 // tables, the verification field's states and the got-it card's per-consultant memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
 
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/TableControls.h"
@@ -178,6 +181,45 @@ TEST(ZVUnderstood, RemembersPerConsultantThatTheCardWasRead) {
     }
     sdk::UserDefaults::standard().removeObject("ZVUserKey");
     sdk::UserDefaults::standard().removeObject("userIdLogged");
+}
+
+// The card from its interface file lays out its own labels and button at any width its screen
+// gives it; a tap on the button (a finger, through the window) records the acknowledgement.
+TEST(ZVUnderstood, TheCardFromItsInterfaceFileLaysOutItsTextsAndButtonAtEachWidth) {
+    ZVUnderstood::registerNib();
+    ASSERT_TRUE(sdk::Nib::exists(ZVUnderstood::kNibName));
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string(R"({"code":4242})")), "ZVUserKey");
+    auto vm = std::make_shared<ZVUnderstoodViewModel>("understoodQR-", "Registra la asistencia", "Elige un taller");
+    auto screen = std::make_shared<ZVUnderstoodViewController>(vm);
+    auto card = std::dynamic_pointer_cast<ZVUnderstood>(screen->view());
+    ASSERT_TRUE(card);
+    for (const auto& part : std::vector<std::shared_ptr<sdk::View>>{card->titleUnderstood, card->descriptionUnderstood,
+                                                                     card->qrText, card->understoodButton})
+        EXPECT_EQ(part->superview(), card);
+    auto host = std::make_shared<sdk::ViewController>();
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    host->view()->addSubview(card);
+    struct Case { double width; double height; };
+    for (const Case c : {Case{374.4, 191}, Case{298, 171}, Case{343, 200}}) {
+        SCOPED_TRACE(c.width);
+        card->setFrame({8, 100, c.width, c.height});
+        window->layoutIfNeeded();
+        EXPECT_EQ(card->titleUnderstood->frame(), (sdk::Rect{16, 14, c.width - 32, 44}));
+        EXPECT_EQ(card->descriptionUnderstood->frame(), (sdk::Rect{16, 60, c.width - 32, 66}));
+        // The button and the QR text stand 12 above the bottom, never over the description.
+        const double bottomRow = std::max(126.0, c.height - 52);
+        EXPECT_EQ(card->understoodButton->frame(), (sdk::Rect{c.width - 156, bottomRow, 140, 40}));
+        EXPECT_EQ(card->qrText->frame(), (sdk::Rect{16, bottomRow, c.width - 156 - 8 - 16, 40}));
+    }
+    std::vector<bool> taps;
+    screen->setOnUnderstoodTapped([&](bool v) { taps.push_back(v); });
+    EXPECT_TRUE(sdk::finder::tap(card->understoodButton));
+    EXPECT_TRUE(sdk::UserDefaults::standard().boolean("understoodQR-4242"));
+    EXPECT_EQ(taps, (std::vector<bool>{true}));
+    sdk::UserDefaults::standard().removeObject("understoodQR-4242");
+    sdk::UserDefaults::standard().removeObject("ZVUserKey");
 }
 
 }  // namespace

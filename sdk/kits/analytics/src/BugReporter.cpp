@@ -181,15 +181,37 @@ std::optional<std::string> BugReporter::identifiedUser() const {
     return user_;
 }
 
-bool BugReporter::show() {
+BugReporter::ReportKind BugReporter::reportKind(int invocationMode) {
+    return invocationMode == invocationModeFeedback ? ReportKind::feedback : ReportKind::bug;
+}
+
+bool BugReporter::show() { return invoke(invocationModeBugReport, 0); }
+
+bool BugReporter::invoke(int mode, int /*options*/) {
+    // The form takes no invocation options of its own: every form opens the same way.
+    std::function<void(ReportKind)> presenter;
+    const ReportKind kind = reportKind(mode);
     {
         std::lock_guard lock(mutex_);
         if (!settings_.started) return false;
         if (!showing_) ++timesShown_;
         showing_ = true;
+        shownKind_ = kind;
+        presenter = formPresenter_;
     }
     recordSettings("show");
+    if (presenter) presenter(kind);
     return true;
+}
+
+std::optional<BugReporter::ReportKind> BugReporter::shownKind() const {
+    std::lock_guard lock(mutex_);
+    return shownKind_;
+}
+
+void BugReporter::setFormPresenter(std::function<void(ReportKind)> presenter) {
+    std::lock_guard lock(mutex_);
+    formPresenter_ = std::move(presenter);
 }
 
 bool BugReporter::isShowing() const {
@@ -221,6 +243,7 @@ void BugReporter::resetForTesting() {
     attributes_.clear();
     extraFields_.clear();
     dismissHandler_ = nullptr;
+    shownKind_.reset();
     reports_.clear();
     userEvents_.clear();
     showing_ = false;

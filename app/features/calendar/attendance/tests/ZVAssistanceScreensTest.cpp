@@ -125,6 +125,9 @@ TEST_F(AssistanceScreensTest, ListsTheWorkshopsInTheGatewaysOrderWithTheHeaderUn
     ASSERT_TRUE(screen->understood());
     EXPECT_EQ(table->tableHeaderView(), screen->understood()->view());
     EXPECT_FALSE(screen->emptyEvent());
+    // The card's key is the translated "understood.qr" (the same text in every language) and her code.
+    EXPECT_EQ(screen->understood()->viewModel->from, localizedForStoredCountry("understood.qr"));
+    EXPECT_EQ(screen->understood()->card()->userString, std::optional<std::string>("understoodQR-1001"));
 
     // Once understood, the record is kept under her code and a later visit has no header.
     sdk::UserDefaults::standard().set(sdk::PropertyValue(true), "understoodQR-1001");

@@ -5,9 +5,12 @@
 #include <fstream>
 #include <set>
 
+#include <sdk/analytics/BugReportForm.h>
 #include <sdk/analytics/BugReporter.h>
+#include <sdk/foundation/Locale.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/system/URLOpener.h>
+#include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
@@ -445,6 +448,63 @@ TEST(ZVContactViewController, ChannelsStandInATableWithTheirSectionsHeadersAndFo
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->actions()[0]->title(), "08001234");
     EXPECT_EQ(table->indexPathForSelectedRow(), std::optional<sdk::IndexPath>(sdk::IndexPath{1, 0}));  // stays selected
+}
+
+// The "Bug" and "Idea" rows open the service's report form of their kind, with the attachments
+// allowed for a report from this screen, and its send posts that kind to the service.
+TEST(ZVContactViewController, BugAndIdeaRowsOpenTheirKindOfReportFormWhichSendsThatKind) {
+    auto& reporter = sdk::analytics::BugReporter::shared();
+    reporter.resetForTesting();
+    reporter.start("token", sdk::analytics::BugReporter::invocationEventFloatingButton);
+    sdk::analytics::BugReportFormViewController::install();
+    sdk::Locale::setCurrent(sdk::Locale("es_AR"));
+    sdk::test::LocalServer service;
+    service.route("POST", "/bug-reporter/reports", sdk::test::CannedResponse::json(R"({"id":"report-1"})", 201));
+    ::setenv("ZV_INFO_BUG_REPORTER_URL", service.url("/bug-reporter/reports").c_str(), 1);
+    auto documents = std::make_shared<FakeDocuments>();
+    documents->reply = Json{{"results", Json::array({Json{{"data", {{"body", Json::array({Json{
+        {"primary", {{"title", "Mejoras de la aplicación"}}},
+        {"items", Json::array({Json{{"action", "Bug"}, {"title", "Reportar un problema"}},
+                               Json{{"action", "Idea"}, {"title", "Enviar una idea"}}})}}})}}}}})}};
+    auto screen = std::make_shared<ZVContactViewController>();
+    screen->baseViewModel = std::make_shared<ZVContactViewModel>(documents);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->tableView && screen->tableView->numberOfRows(0) == 2; }));
+    window->layoutIfNeeded();
+    struct Case { int row; const char* title; const char* kind; int mode; };
+    const Case cases[] = {{0, "Reportar un problema", "bug", 3}, {1, "Enviar una idea", "feedback", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        reporter.setEnabledAttachmentTypes(86);
+        ASSERT_TRUE(screen->tableView->userSelectRow({0, c.row}));
+        EXPECT_EQ(reporter.settings().enabledAttachmentTypes, 84);
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return navigation->presentedViewController() != nullptr; }));
+        auto form = std::dynamic_pointer_cast<sdk::analytics::BugReportFormViewController>(navigation->presentedViewController());
+        ASSERT_TRUE(form);
+        form->loadViewIfNeeded();
+        window->layoutIfNeeded();
+        EXPECT_EQ(form->titleLabel->text(), c.title);
+        EXPECT_DOUBLE_EQ(form->view()->frame().width(), 390);
+        EXPECT_DOUBLE_EQ(form->commentView->frame().width(), 350);
+        form->commentView->becomeFirstResponder();
+        form->commentView->insertText(std::string("Comentario de ") + c.kind);
+        ASSERT_TRUE(form->sendButton->tap());
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return form->wasSent(); }));
+        const auto body = Json::parse(service.requests().back().body);
+        EXPECT_EQ(body["kind"], c.kind);
+        EXPECT_EQ(body["mode"], c.mode);
+        EXPECT_EQ(body["comment"], std::string("Comentario de ") + c.kind);
+        EXPECT_EQ(body["attachmentTypes"], 84);
+        ASSERT_TRUE(form->cancelButton->tap());
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return navigation->presentedViewController() == nullptr; }));
+    }
+    EXPECT_EQ(service.requestCount(), 2u);
+    ::unsetenv("ZV_INFO_BUG_REPORTER_URL");
+    sdk::Locale::setCurrent(std::nullopt);
+    reporter.resetForTesting();
 }
 
 TEST(ZVContactViewController, ItsScenesCarryTheContactTitleOfTheMenu) {

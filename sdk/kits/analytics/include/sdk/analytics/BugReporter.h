@@ -94,9 +94,22 @@ public:
     std::optional<std::string> identifiedUser() const;
     // The name the user was identified with (beside her e-mail).
     std::optional<std::string> identifiedName() const;
-    // Opens the reporting sheet, as the user's invocation gesture does; a service not started
-    // opens nothing. True when the sheet is open afterwards.
+    // The kinds of report the service's form takes, by its invocation mode.
+    enum class ReportKind { bug, feedback };
+    static constexpr int invocationModeBugReport = 3;
+    static constexpr int invocationModeFeedback = 4;
+    // The kind a mode opens: a feedback form for `invocationModeFeedback`, a bug report otherwise.
+    static ReportKind reportKind(int invocationMode);
+    // Opens the reporting sheet, as the user's invocation gesture does (a bug report); a service
+    // not started opens nothing. True when the sheet is open afterwards.
     bool show();
+    // Opens the report form of the kind `mode` names, with the given invocation options.
+    bool invoke(int mode, int options);
+    // The kind of the form opened last; none before the first.
+    std::optional<ReportKind> shownKind() const;
+    // Who draws the form when it opens (the service's form kit installs one); without one the
+    // sheet is only recorded as open.
+    void setFormPresenter(std::function<void(ReportKind)> presenter);
     // Whether the reporting sheet is open, and how many times it was opened.
     bool isShowing() const;
     int timesShown() const;
@@ -119,6 +132,8 @@ private:
     std::function<void()> dismissHandler_;
     std::deque<BugReport> reports_;
     std::deque<std::string> userEvents_;
+    std::function<void(ReportKind)> formPresenter_;
+    std::optional<ReportKind> shownKind_;
     bool showing_ = false;
     int timesShown_ = 0;
 };

@@ -1,0 +1,157 @@
+// BugReportFormTest.cpp — the report form of each kind: its texts and layout, what it checks
+// before sending, and the report it sends to a loopback service through the real transport.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include <sdk/analytics/BugReportForm.h>
+#include <sdk/foundation/Locale.h>
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Window.h>
+
+namespace sdk::analytics::bug_report_form_test {
+namespace {
+
+using Kind = BugReporter::ReportKind;
+
+class BugReportFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BugReporter::shared().resetForTesting();
+        BugReporter::shared().start("token", BugReporter::invocationEventNone);
+        BugReportFormViewController::install();
+        Locale::setCurrent(Locale("es_AR"));
+        ::setenv("ZV_INFO_BUG_REPORTER_URL", server.url("/reports").c_str(), 1);
+        window = std::make_shared<Window>(Rect(0, 0, 390, 844));
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        ::unsetenv("ZV_INFO_BUG_REPORTER_URL");
+        Locale::setCurrent(std::nullopt);
+        BugReporter::shared().resetForTesting();
+    }
+    // The form the service opens for `mode`, laid out in the window.
+    std::shared_ptr<BugReportFormViewController> open(int mode) {
+        EXPECT_TRUE(BugReporter::shared().invoke(mode, 0));
+        EXPECT_TRUE(test::runMainQueueUntil([&] { return host->presentedViewController() != nullptr; }));
+        auto form = std::dynamic_pointer_cast<BugReportFormViewController>(host->presentedViewController());
+        if (form) {
+            form->loadViewIfNeeded();
+            window->layoutIfNeeded();
+        }
+        return form;
+    }
+    static void type(const std::shared_ptr<TextView>& view, const std::string& text) {
+        view->becomeFirstResponder();
+        view->insertText(text);
+    }
+
+    test::LocalServer server;
+    std::shared_ptr<ViewController> host = std::make_shared<ViewController>();
+    std::shared_ptr<Window> window;
+};
+
+TEST_F(BugReportFormTest, EachModeOpensItsKindOfFormLaidOutDownTheScreen) {
+    struct Case { int mode; Kind kind; const char* title; const char* caption; };
+    const Case cases[] = {{3, Kind::bug, "Reportar un problema", "Describe el problema"},
+                          {4, Kind::feedback, "Enviar una idea", "Describe tu idea"}};
+    BugReporter::shared().identifyUser("ana@zadovov.test", "Ana");
+    BugReporter::shared().addExtraReportField("Cuenta", true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto form = open(c.mode);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->kind, c.kind);
+        EXPECT_EQ(BugReporter::shared().shownKind(), c.kind);
+        EXPECT_EQ(form->titleLabel->text(), c.title);
+        EXPECT_EQ(form->commentCaption->text(), c.caption);
+        EXPECT_EQ(form->emailField->text(), "ana@zadovov.test");
+        ASSERT_EQ(form->extraFields.size(), 1u);
+        EXPECT_EQ(form->extraFields[0]->placeholder, "Cuenta (obligatorio)");
+        // Everything stands inside the screen's width, one part under the other.
+        const double top = form->view()->safeAreaInsets().top;
+        EXPECT_EQ(form->titleLabel->frame(), (Rect{20, top + 12, 350, 28}));
+        EXPECT_GE(form->introLabel->frame().minY(), form->titleLabel->frame().maxY());
+        EXPECT_GT(form->introLabel->frame().height(), 0);
+        EXPECT_GE(form->emailField->frame().minY(), form->introLabel->frame().maxY());
+        EXPECT_EQ(form->commentView->frame().width(), 350);
+        EXPECT_GE(form->commentView->frame().minY(), form->commentCaption->frame().maxY());
+        EXPECT_GE(form->extraFields[0]->frame().minY(), form->commentView->frame().maxY());
+        EXPECT_GE(form->sendButton->frame().minY(), form->extraFields[0]->frame().maxY());
+        EXPECT_EQ(form->sendButton->frame().maxX(), 370);
+        EXPECT_LE(form->sendButton->frame().maxY(), 844);
+        EXPECT_TRUE(form->cancelButton->tap());
+        ASSERT_TRUE(test::runMainQueueUntil([&] { return host->presentedViewController() == nullptr; }));
+        EXPECT_FALSE(BugReporter::shared().isShowing());
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(BugReportFormTest, SendingPostsTheReportOfItsKindAndThanks) {
+    server.route("POST", "/reports", test::CannedResponse::json(R"({"id":"report-1","kind":"feedback"})", 201));
+    BugReporter::shared().setEnabledAttachmentTypes(84);
+    BugReporter::shared().logUserEvent("screen_view_contact");
+    auto form = open(BugReporter::invocationModeFeedback);
+    ASSERT_TRUE(form);
+    form->emailField->setText("ana@zadovov.test");
+    type(form->commentView, "Un filtro por ciclo");
+    EXPECT_TRUE(form->sendButton->tap());
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return form->wasSent(); }));
+    ASSERT_EQ(server.requestCount(), 1u);
+    const auto sent = server.requests()[0];
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.header("Content-Type"), "application/json");
+    const auto body = nlohmann::json::parse(sent.body);
+    EXPECT_EQ(body["kind"], "feedback");
+    EXPECT_EQ(body["mode"], 4);
+    EXPECT_EQ(body["email"], "ana@zadovov.test");
+    EXPECT_EQ(body["comment"], "Un filtro por ciclo");
+    EXPECT_EQ(body["attachmentTypes"], 84);
+    EXPECT_EQ(body["userEvents"], nlohmann::json::array({"screen_view_contact"}));
+    EXPECT_EQ(form->statusLabel->text(), "¡Gracias! Recibimos tu idea.");
+    EXPECT_TRUE(form->commentView->isHidden());
+    EXPECT_EQ(form->cancelButton->title(), std::optional<std::string>("Cerrar"));
+}
+
+// What the form refuses to send, and a service that fails: the text stays for another try.
+TEST_F(BugReportFormTest, AMissingCommentOrFieldOrAFailedSendKeepsTheTextAndSaysWhy) {
+    server.route("POST", "/reports", test::CannedResponse::json(R"({"message":"down"})", 500));
+    BugReporter::shared().addExtraReportField("Cuenta", true);
+    auto form = open(BugReporter::invocationModeBugReport);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->sendButton->tap());
+    EXPECT_EQ(form->statusLabel->text(), "Escribe tu comentario.");
+    type(form->commentView, "La app se cierra");
+    EXPECT_TRUE(form->sendButton->tap());
+    EXPECT_EQ(form->statusLabel->text(), "Completa el campo \"Cuenta\".");
+    EXPECT_EQ(server.requestCount(), 0u);
+    form->extraFields[0]->setText("1001");
+    EXPECT_TRUE(form->sendButton->tap());
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return !form->isSending(); }));
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(server.requests()[0].body)["fields"], (nlohmann::json{{"Cuenta", "1001"}}));
+    EXPECT_FALSE(form->wasSent());
+    EXPECT_EQ(form->statusLabel->text(), "No pudimos enviarlo. Inténtalo de nuevo.");
+    EXPECT_EQ(form->commentView->text(), "La app se cierra");
+    EXPECT_FALSE(form->commentView->isHidden());
+}
+
+TEST(BugReporterForm, AServiceNotStartedOpensNoForm) {
+    BugReporter::shared().resetForTesting();
+    int opened = 0;
+    BugReporter::shared().setFormPresenter([&](Kind) { ++opened; });
+    EXPECT_FALSE(BugReporter::shared().invoke(BugReporter::invocationModeBugReport, 0));
+    EXPECT_EQ(opened, 0);
+    BugReporter::shared().start("token", BugReporter::invocationEventNone);
+    EXPECT_TRUE(BugReporter::shared().show());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(BugReporter::shared().shownKind(), Kind::bug);
+    BugReporter::shared().resetForTesting();
+}
+
+}  // namespace
+}  // namespace sdk::analytics::bug_report_form_test
