@@ -1,6 +1,8 @@
 // ZVWorkshopDetailViewController.cpp — the workshop detail's views, its refetch and its rows.
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 
+#include <algorithm>
+
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Constraints.h>
@@ -70,6 +72,7 @@ void ZVWorkshopDetailViewController::viewDidLoad() {
         };
     }
     setupTableView();
+    fitTableToContent();
 }
 
 void ZVWorkshopDetailViewController::viewWillAppear(bool animated) {
@@ -101,47 +104,26 @@ void ZVWorkshopDetailViewController::eventDidLoad() {
         if (auto label = self->eventAttendants.lock())
             label->setText(model && model->event && model->event->attendants ? std::to_string(model->numberOfAttendants()) : "");
         self->showAttendantsWording();
-        const int rows = model ? model->numberOfAttendants() : 0;
-        self->tableHeight = rows * 44.0;
-        if (table) {
-            auto frame = table->frame();
-            table->setFrame(sdk::Rect(frame.x(), frame.y(), frame.width(), self->tableHeight));
-        }
+        self->fitTableToContent();
     });
 }
 
-void ZVWorkshopDetailViewController::viewWillLayoutSubviews() {
-    ZVViewController::viewWillLayoutSubviews();
-    auto card = eventView.lock();
-    auto confirmation = confirmationView.lock();
+void ZVWorkshopDetailViewController::fitTableToContent() {
     auto table = attendantsView.lock();
-    if (!card || !confirmation || !table) return;
-    const double top = view()->safeAreaInsets().top + 12;
-    const auto place = [](const std::shared_ptr<sdk::View>& v, double y) {
-        const auto f = v->frame();
-        v->setFrame(sdk::Rect(f.x(), y, f.width(), f.height()));
-    };
-    place(card, top);
-    place(confirmation, card->frame().maxY() + 12);
-    place(table, confirmation->frame().maxY() + 8);
+    if (!table || !tableHeight) return;
+    // Every row is drawn: the table does not scroll, the screen's scroll view does.
+    table->visibleCellLimit = std::max(sdk::TableView::defaultVisibleCellLimit,
+                                       static_cast<std::size_t>(table->numberOfRows(0)));
+    table->setNeedsLayout();
+    table->layoutIfNeeded();
+    tableHeight->constant = table->contentSize().height;
 }
 
 void ZVWorkshopDetailViewController::fillEventViews() {
     auto model = detailViewModel();
     const ZVEvent event = model && model->event ? *model->event : ZVEvent{};
-    if (auto image = eventImage.lock()) {
-        image->setImage(event.image);
-        // Without a picture the texts take its place, rather than leave an empty square.
-        image->setHidden(!event.image);
-        const double left = event.image ? 110 : 16;
-        if (auto card = eventView.lock()) {
-            for (const auto& label : {eventTitle.lock(), eventDate.lock(), eventDescription.lock()}) {
-                if (!label) continue;
-                const auto f = label->frame();
-                label->setFrame(sdk::Rect(left, f.y(), std::max(0.0, card->bounds().width() - left - 16), f.height()));
-            }
-        }
-    }
+    // Without a picture the image view stays in its place, empty, and the texts beside it.
+    if (auto image = eventImage.lock()) image->setImage(event.image);
     if (auto label = eventDate.lock()) label->setText(event.date.value_or(""));
     if (auto label = eventDescription.lock()) label->setText(event.descriptionWorkshop.value_or(""));
     if (auto label = eventTitle.lock()) label->setText(event.title.value_or(""));
@@ -192,11 +174,13 @@ void ZVWorkshopDetailViewController::buildViews() {
     auto root = view();
     root->setBackgroundColor(sdk::Color::white(1));
     const double width = root->bounds().width() > 0 ? root->bounds().width() : 375;
+    // The card: the picture (an empty square without one) and the texts beside it.
     auto card = sdk::View::make<sdk::View>();
-    card->setFrame(sdk::Rect(12, 100, width - 24, 150));
     card->setBackgroundColor(sdk::Color::white(1));
     addShadow(*card, 15);
     auto image = sdk::View::make<sdk::ImageView>();
+    image->accessibilityIdentifier = "workshopDetail.image";
+    image->contentMode = sdk::ContentMode::scaleAspectFill;
     image->setFrame(sdk::Rect(10, 10, 90, 90));
     auto title = sdk::View::make<sdk::Label>();
     title->font = sdk::Font::boldSystemFont(17);
@@ -210,7 +194,6 @@ void ZVWorkshopDetailViewController::buildViews() {
     description->setFrame(sdk::Rect(110, 62, width - 146, 80));
     for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{image, title, date, description}) card->addSubview(v);
     auto confirmation = sdk::View::make<sdk::View>();
-    confirmation->setFrame(sdk::Rect(12, 262, width - 24, 40));
     confirmation->setBackgroundColor(sdk::Color::white(1));
     addShadow(*confirmation, sdk::Color::rgba(0, 0, 0, 0.2), sdk::Size(1, 1), 3, 1);
     auto count = sdk::View::make<sdk::Label>();
@@ -222,9 +205,11 @@ void ZVWorkshopDetailViewController::buildViews() {
     countText->setFrame(sdk::Rect(56, 8, width - 92, 24));
     confirmation->addSubview(count);
     confirmation->addSubview(countText);
+    // The attendants: a table as high as its rows, scrolled by the screen's scroll view.
     auto table = sdk::View::make<sdk::TableView>();
     table->accessibilityIdentifier = "workshopDetail.attendants";
-    table->setFrame(sdk::Rect(12, 310, width - 24, 0));
+    table->isScrollEnabled = false;
+    table->contentInsetAdjustmentBehavior = sdk::ScrollView::ContentInsetAdjustmentBehavior::never;
     addShadow(*table, sdk::Color::rgba(0, 0, 0, 0.2), sdk::Size(1, 1), 2, 1);
     auto button = sdk::View::make<JXButton>();
     button->accessibilityIdentifier = "workshopDetail.track";
@@ -232,21 +217,58 @@ void ZVWorkshopDetailViewController::buildViews() {
     button->awakeFromNib();
     button->setTitle(localizedForStoredCountry("manual-assistance.track-button-text"));
     addShadow(*button, 8);
-    const double height = root->bounds().height() > 0 ? root->bounds().height() : 812;
-    button->setFrame(sdk::Rect(24, height - 90, width - 48, 48));
     std::weak_ptr<ZVWorkshopDetailViewController> weak =
         std::static_pointer_cast<ZVWorkshopDetailViewController>(shared_from_this());
     button->addAction([weak](sdk::Control&) {
         if (auto self = weak.lock()) self->openScanner();
     }, sdk::ControlEvent::touchUpInside);
-    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{card, confirmation, table, button}) root->addSubview(v);
-    button->translatesAutoresizingMaskIntoConstraints = false;
+
+    // The card, the count and the attendants scroll between the bar and the button, so the last
+    // attendant is reached above it.
+    auto scroll = sdk::View::make<sdk::ScrollView>();
+    scroll->accessibilityIdentifier = "workshopDetail.scroll";
+    scroll->alwaysBounceVertical = true;
+    auto content = sdk::View::make<sdk::View>();
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{card, confirmation, table}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        content->addSubview(v);
+    }
+    scroll->addSubview(content);
+    root->addSubview(scroll);
+    root->addSubview(button);
+    for (const auto& v : std::initializer_list<std::shared_ptr<sdk::View>>{scroll, content, button})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    tableHeight = table->heightAnchor().constraintEqualToConstant(0);
+    const auto guide = root->safeAreaLayoutGuide();
     sdk::Constraint::activate({
-        root->safeAreaLayoutGuide()->bottomAnchor().constraintEqualTo(button->bottomAnchor(), 16),
+        guide->bottomAnchor().constraintEqualTo(button->bottomAnchor(), 16),
         button->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 24),
         root->trailingAnchor().constraintEqualTo(button->trailingAnchor(), 24),
         button->heightAnchor().constraintEqualToConstant(48),
+        scroll->topAnchor().constraintEqualTo(guide->topAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        root->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+        button->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
+        content->topAnchor().constraintEqualTo(scroll->topAnchor()),
+        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        card->topAnchor().constraintEqualTo(content->topAnchor(), 12),
+        card->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 12),
+        content->trailingAnchor().constraintEqualTo(card->trailingAnchor(), 12),
+        card->heightAnchor().constraintEqualToConstant(150),
+        confirmation->topAnchor().constraintEqualTo(card->bottomAnchor(), 12),
+        confirmation->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
+        confirmation->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
+        confirmation->heightAnchor().constraintEqualToConstant(40),
+        table->topAnchor().constraintEqualTo(confirmation->bottomAnchor(), 8),
+        table->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
+        tableHeight,
+        content->bottomAnchor().constraintEqualTo(table->bottomAnchor(), 12),
     });
+    scrollView = scroll;
     eventView = card;
     eventImage = image;
     eventTitle = title;

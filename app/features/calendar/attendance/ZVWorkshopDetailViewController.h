@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/ui/Constraints.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
@@ -50,8 +52,11 @@ public:
     std::weak_ptr<sdk::Label> eventDate, eventTitle, eventAttendants, eventDescription;
     std::weak_ptr<sdk::TableView> attendantsView;
     std::weak_ptr<sdk::Label> attendantsText;
+    // The table's height: the height of all its rows, so the screen's scroll view holds them all.
+    std::shared_ptr<sdk::Constraint> tableHeight;
     std::shared_ptr<sdk::ActivityIndicatorView> spinner = sdk::View::make<sdk::ActivityIndicatorView>();
-    double tableHeight = 0;
+    // What scrolls between the bar and the track button: the card, the count and the attendants.
+    std::weak_ptr<sdk::ScrollView> scrollView;
 
     std::shared_ptr<ZVWorkshopDetailViewModel> detailViewModel() const;
     std::optional<std::string> tagType() const override { return std::string("eventDetail"); }
@@ -62,8 +67,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    // The card, the count and the attendants stand from the top of the safe area down.
-    void viewWillLayoutSubviews() override;
     virtual void openScanner();
     virtual void fillEventViews();
     virtual void setupTableView();
@@ -74,6 +77,8 @@ public:
 private:
     void buildViews();
     void eventDidLoad();
+    // The table as high as its rows, each of them drawn.
+    void fitTableToContent();
     void showAttendantsWording();
 };
 

@@ -1,7 +1,6 @@
 // ZVNotificationsHistoryViewController.cpp — the inbox's table, paging and navigation.
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 
-#include <sdk/ui/Alerts.h>
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
@@ -133,22 +132,13 @@ void ZVNotificationsHistoryViewController::viewDidLoad() {
         return std::make_shared<ZVPushNotificationTableViewCell>(id);
     });
     view()->addSubview(tableView_);
-    emptyLabel_ = std::make_shared<sdk::Label>(sdk::Rect{{16, 40}, {view()->bounds().size.width - 32, 48}});
-    emptyLabel_->accessibilityIdentifier = std::string(emptyIdentifier);
-    emptyLabel_->numberOfLines = 0;
-    emptyLabel_->textAlignment = sdk::TextAlignment::center;
-    failureLabel_ = std::make_shared<sdk::Label>(sdk::Rect{{16, 40}, {view()->bounds().size.width - 32, 48}});
-    failureLabel_->accessibilityIdentifier = std::string(failureIdentifier);
-    failureLabel_->numberOfLines = 0;
-    failureLabel_->textAlignment = sdk::TextAlignment::center;
+    emptyView_ = ZVEmptyTableView::make();
+    emptyView_->accessibilityIdentifier = std::string(emptyIdentifier);
 
     std::weak_ptr<ZVNotificationsHistoryViewController> weak =
         std::static_pointer_cast<ZVNotificationsHistoryViewController>(shared_from_this());
     viewModel_->onDataSourceChanged = [weak] {
         if (auto self = weak.lock()) self->dataSourceChanged();
-    };
-    viewModel_->onError = [weak](const std::string& message) {
-        if (auto self = weak.lock()) self->showLoadError(message);
     };
     viewModel_->onDebtNotificationSelected = [weak] {
         auto self = weak.lock();
@@ -185,33 +175,11 @@ void ZVNotificationsHistoryViewController::viewWillDisappear(bool animated) {
 
 void ZVNotificationsHistoryViewController::dataSourceChanged() {
     if (!tableView_) return;
-    emptyLabel_->setText(text("tableview.no_notifications", "No tienes notificaciones"));
-    // A finished load takes the paging footer away.
+    if (auto label = emptyView_->noResultsLabel()) label->setText(text("tableview.no_notifications", "No tienes notificaciones"));
+    // A finished load, or a failed one, takes the paging footer away.
     tableView_->setTableFooterView(nullptr);
     tableView_->reloadData();
-    tableView_->setBackgroundView(viewModel_->notifications().empty() ? emptyLabel_ : nullptr);
-}
-
-void ZVNotificationsHistoryViewController::showLoadError(const std::string& message) {
-    if (tableView_) tableView_->setTableFooterView(nullptr);
-    // A first page that failed is no empty inbox: what stands behind the alert says the load
-    // failed, never that she has no notifications.
-    if (viewModel_->notifications().empty() && tableView_) {
-        failureLabel_->setText(text("inbox.error.title", "No pudimos cargar tus notificaciones"));
-        tableView_->setBackgroundView(failureLabel_);
-    }
-    // The client's text names what went wrong for the log (a decoder's, a transport's, in their
-    // own words); the consultant reads the inbox's own message, in her language.
-    (void)message;
-    auto alert = sdk::AlertController::make(text("inbox.error.title", "No pudimos cargar tus notificaciones"),
-                                            text("inbox.error.message", "Inténtalo de nuevo."));
-    std::weak_ptr<ZVNotificationsHistoryViewModel> model = viewModel_;
-    alert->addAction(sdk::AlertAction::make(text("inbox.error.retry", "Reintentar"), sdk::AlertAction::Style::defaultStyle,
-                                            [model](sdk::AlertAction&) {
-                                                if (auto m = model.lock()) m->retry();
-                                            }));
-    alert->addAction(sdk::AlertAction::make(text("cancel", "Cancelar"), sdk::AlertAction::Style::cancel));
-    present(alert, true);
+    tableView_->setBackgroundView(viewModel_->notifications().empty() ? emptyView_ : nullptr);
 }
 
 int ZVNotificationsHistoryViewController::numberOfRowsInSection(sdk::TableView&, int) {

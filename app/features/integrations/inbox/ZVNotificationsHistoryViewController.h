@@ -1,6 +1,6 @@
 // ZVNotificationsHistoryViewController.h — the notification inbox the home's bell opens: one row
-// a notification, later pages as the last row shows, an empty text, a failed load's retry, and
-// what a debt or an order opens.
+// a notification, later pages as the last row shows, the empty view (also after a failed load),
+// and what a debt or an order opens.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,7 @@
 
 #include "features/integrations/constants/ZVStoryboardName.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewModel.h"
+#include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -56,7 +57,6 @@ public:
     static constexpr std::string_view tableIdentifier = "inbox.table";
     static constexpr std::string_view emptyIdentifier = "inbox.empty";
     static constexpr std::string_view footerIdentifier = "inbox.footer";
-    static constexpr std::string_view failureIdentifier = "inbox.failure";
 
     explicit ZVNotificationsHistoryViewController(std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel);
     // Registers the screen under "Main" with its class name.
@@ -78,12 +78,10 @@ public:
 
 private:
     void dataSourceChanged();
-    void showLoadError(const std::string& message);
 
     std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel_;
     std::shared_ptr<sdk::TableView> tableView_;
-    std::shared_ptr<sdk::Label> emptyLabel_;
-    std::shared_ptr<sdk::Label> failureLabel_;
+    std::shared_ptr<ZVEmptyTableView> emptyView_;
 };
 
 }  // namespace Zadovov

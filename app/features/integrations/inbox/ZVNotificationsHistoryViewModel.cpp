@@ -34,15 +34,9 @@ void ZVNotificationsHistoryViewModel::loadNextPage() {
     fetch(page_ + 1);
 }
 
-void ZVNotificationsHistoryViewModel::retry() {
-    if (!failedPage_ || loading_) return;
-    fetch(*failedPage_);
-}
-
 void ZVNotificationsHistoryViewModel::fetch(int page) {
     if (!client_) return;
     loading_ = true;
-    failedPage_.reset();
     if (onProgress) onProgress(true);
     ZVNotificationRequestFilter filter;
     if (user_) filter.customProperties.insert_or_assign("userCode", sdk::PropertyValue(std::to_string(user_->code)));
@@ -53,20 +47,18 @@ void ZVNotificationsHistoryViewModel::fetch(int page) {
         auto self = weak.lock();
         if (!self) return;
         self->loading_ = false;
-        if (const auto* received = result.successValue()) {
-            self->page_ = page;
-            const auto& list = received->second;
-            if (list.size() < static_cast<std::size_t>(pageSize)) self->finished_ = true;
-            auto all = page == 1 ? std::vector<ZVNotification>{} : self->notifications_;
-            all.insert(all.end(), list.begin(), list.end());
-            if (self->onProgress) self->onProgress(false);
-            self->setNotifications(std::move(all));
-            return;
-        }
-        self->failedPage_ = page;
+        // A failed load counts as a page that brought nothing (the client's text is dropped): the
+        // inbox keeps what it holds, shows its empty view when that is nothing, and asks for no
+        // further page.
+        static const std::vector<ZVNotification> nothing;
+        const auto* received = result.successValue();
+        const auto& list = received ? received->second : nothing;
+        if (received) self->page_ = page;
+        if (list.size() < static_cast<std::size_t>(pageSize)) self->finished_ = true;
+        auto all = page == 1 ? std::vector<ZVNotification>{} : self->notifications_;
+        all.insert(all.end(), list.begin(), list.end());
         if (self->onProgress) self->onProgress(false);
-        const auto* message = result.errorMessage();
-        if (self->onError) self->onError(message ? *message : std::string());
+        self->setNotifications(std::move(all));
     });
 }
 
@@ -96,12 +88,8 @@ void ZVNotificationsHistoryViewModel::selectNotification(std::size_t row) {
 
 std::string ZVNotificationsHistoryViewModel::subtitle(const ZVNotification& notification) {
     auto& helper = DateHelper::shared();
-    // The day, the joint and the hour's half of the day in her country's language: "a las 10:13a. m."
-    // in the Spanish-speaking countries, "at 10:13AM" in Malaysia.
-    // With no country stored the device's language has no say: the joint is the Spanish one.
-    std::string joint = currentCountry() == ZVCountry::none ? std::string() : localized("notifications.date_at");
-    if (joint.empty() || joint == "notifications.date_at") joint = " a las ";
-    return helper.shortDateFormatter().string(notification.date) + joint +
+    // The joint is the Spanish one in every country; the hour reads in her country's language.
+    return helper.shortDateFormatter().string(notification.date) + std::string(dateJoint) +
            inCountryLanguage(helper.hourFormatter()).string(notification.date);
 }
 

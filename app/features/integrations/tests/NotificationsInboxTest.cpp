@@ -1,8 +1,9 @@
 // NotificationsInboxTest.cpp — the inbox's pages of 20 appended as the last row shows, a failed
-// load's retry keeping the list, what a tapped notification opens, and the read-marking that
-// only leaving the inbox sends.
+// load's empty view (no alert, no retry), the rows' dates and pictures, what a tapped
+// notification opens, and the read-marking that only leaving the inbox sends.
 #include <gtest/gtest.h>
 
+#include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
@@ -98,18 +99,21 @@ TEST(ZVNotificationsHistoryViewModel, LaterPagesAreAppendedUntilAShortPageFinish
     EXPECT_EQ(f.client->requests[2].integer("page"), std::optional<std::int64_t>(3));
 }
 
-TEST(ZVNotificationsHistoryViewModel, AFailedPageKeepsTheListAndIsRetried) {
+// A later page that fails brings nothing: the list held stays, the pages are finished and no
+// further page is asked for.
+TEST(ZVNotificationsHistoryViewModel, AFailedPageKeepsTheListAndFinishesThePages) {
     InboxFixture f;
-    std::vector<std::string> errors;
-    f.model->onError = [&](const std::string& message) { errors.push_back(message); };
+    int changes = 0;
+    f.model->onDataSourceChanged = [&] { ++changes; };
     f.model->loadNotifications();
     f.client->failNext = true;
     f.model->loadNextPage();
-    EXPECT_EQ(errors, std::vector<std::string>{"sin conexión"});
+    EXPECT_EQ(changes, 2);
     EXPECT_EQ(f.model->notifications().size(), 20u);
-    f.model->retry();
-    EXPECT_EQ(f.model->notifications().size(), 40u);
-    EXPECT_EQ(f.client->requests.back().integer("page"), std::optional<std::int64_t>(2));
+    EXPECT_EQ(f.model->notifications()[19].body, "Aviso 19");
+    EXPECT_FALSE(f.model->canLoadNextPage());
+    f.model->loadNextPage();
+    EXPECT_EQ(f.client->requests.size(), 2u);
 }
 
 TEST(ZVNotificationsHistoryViewModel, WithoutAUserNoCodeIsSentAndNothingIsMarkedRead) {
@@ -139,7 +143,8 @@ TEST(ZVNotificationsHistoryViewModel, SelectionOpensDebtsAndOrdersWithAnIntegerV
     EXPECT_EQ(notificationType(FakeNotificationsClient::notification("x", "status")), ZVNotificationType::unknown);
 }
 
-// A row's date reads in her country's language: Spanish in Argentina and Chile, English in Malaysia.
+// A row's date joins the day and the hour with " a las " in every country; the hour's half of the
+// day reads in her country's language: Spanish in Argentina and Chile, English in Malaysia.
 TEST(ZVNotificationsHistoryViewModel, ARowsDateReadsInHerLanguage) {
     ZVNotification n;
     n.date = sdk::Date::fromTimeIntervalSince1970(1709633580);  // 2024-03-05 10:13 UTC
@@ -149,7 +154,7 @@ TEST(ZVNotificationsHistoryViewModel, ARowsDateReadsInHerLanguage) {
     };
     // Spanish writes the half of the day "a. m." (a no-break space inside), Malaysia's English "am".
     const Case cases[] = {{"ARGENTINA", "05/03/2024 a las 10:13a.\u00a0m."}, {"CHILE", "05/03/2024 a las 10:13a.\u00a0m."},
-                          {"MALAYSIA", "05/03/2024 at 10:13am"}};
+                          {"MALAYSIA", "05/03/2024 a las 10:13am"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.country);
         storeCountry(c.country);
@@ -203,38 +208,63 @@ TEST(ZVNotificationsHistoryViewController, AnEmptyInboxShowsTheEmptyText) {
     EXPECT_EQ(screen->tableView()->backgroundView()->accessibilityIdentifier, "inbox.empty");
 }
 
-TEST(ZVNotificationsHistoryViewController, AFailedLoadTellsItInTheInboxsOwnWordsNeverTheDecodersText) {
+// A first page that fails shows the empty view with "No tienes notificaciones" over the whole
+// table: no alert, no retry, and a drag of the table asks for nothing more.
+TEST(ZVNotificationsHistoryViewController, AFailedFirstLoadShowsTheEmptyViewWithoutAlertOrRetry) {
+    storeCountry("ARGENTINA");
     InboxFixture f;
     f.client->failNext = true;
     f.client->failure = "The response is not valid JSON.";
     auto [window, navigation, screen] = showInbox(f.model);
-    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
-    if (!alert) alert = std::dynamic_pointer_cast<sdk::AlertController>(navigation->presentedViewController());
-    ASSERT_TRUE(alert);
-    EXPECT_FALSE(alert->message.empty());
-    EXPECT_EQ(alert->message.find("JSON"), std::string::npos) << alert->message;
+    window->layoutIfNeeded();
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_FALSE(navigation->presentedViewController());
+    auto& table = *screen->tableView();
+    auto empty = std::dynamic_pointer_cast<ZVEmptyTableView>(table.backgroundView());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->accessibilityIdentifier, "inbox.empty");
+    ASSERT_TRUE(empty->noResultsLabel());
+    EXPECT_EQ(empty->noResultsLabel()->text(), "No tienes notificaciones");
+    EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 0);
+    EXPECT_FALSE(table.tableFooterView());
+    // The empty view covers the table, its text across it in the middle.
+    EXPECT_EQ(empty->frame(), table.bounds());
+    const auto label = empty->noResultsLabel()->frame();
+    EXPECT_GT(label.height(), 0);
+    EXPECT_NEAR(label.midY(), empty->bounds().height() / 2, 1);
+    EXPECT_NEAR(label.midX(), empty->bounds().width() / 2, 1);
+    table.simulateDrag({0, 200});
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.client->requests.size(), 1u);
+    storeCountry("");
 }
 
-// A first page that failed is no empty inbox: behind the alert the screen says the load failed,
-// never "No tienes notificaciones"; the alert's retry loads the page and the rows take its place.
-TEST(ZVNotificationsHistoryViewController, AFailedFirstLoadNeverSaysSheHasNone) {
-    storeCountry("ARGENTINA");
+// A later page that fails, reached by dragging to the last row, keeps the rows held and takes the
+// footer away; no alert comes and a further drag asks for nothing.
+TEST(ZVNotificationsHistoryViewController, AFailedLaterPageKeepsTheRowsWithoutAlert) {
     InboxFixture f;
-    f.client->failNext = true;
     auto [window, navigation, screen] = showInbox(f.model);
-    auto background = std::dynamic_pointer_cast<sdk::Label>(screen->tableView()->backgroundView());
-    ASSERT_TRUE(background);
-    EXPECT_EQ(background->accessibilityIdentifier, "inbox.failure");
-    EXPECT_EQ(background->text(), "No pudimos cargar tus notificaciones");
-    EXPECT_EQ(background->text().find("No tienes"), std::string::npos);
-    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
-    if (!alert) alert = std::dynamic_pointer_cast<sdk::AlertController>(navigation->presentedViewController());
-    ASSERT_TRUE(alert);
-    ASSERT_TRUE(alert->tapAction("Reintentar"));
+    auto& table = *screen->tableView();
+    ASSERT_EQ(screen->numberOfRowsInSection(table, 0), 20);
+    ASSERT_EQ(f.client->requests.size(), 1u);  // the last row is below the screen
+    f.client->failNext = true;
+    // Dragged to its end, where the last row shows.
+    const auto toEnd = [&] {
+        window->layoutIfNeeded();
+        return sdk::Point(0, table.contentSize().height - table.bounds().height() + table.adjustedContentInset().bottom);
+    };
+    table.simulateDrag(toEnd());
     sdk::test::drainMainQueue();
-    EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView(), 0), 20);
-    EXPECT_FALSE(screen->tableView()->backgroundView());
-    storeCountry("");
+    ASSERT_EQ(f.client->requests.size(), 2u);
+    EXPECT_EQ(f.client->requests[1].integer("page"), std::optional<std::int64_t>(2));
+    EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 20);
+    EXPECT_FALSE(table.tableFooterView());
+    EXPECT_FALSE(table.backgroundView());
+    EXPECT_FALSE(navigation->presentedViewController());
+    table.simulateDrag({0, 0});
+    table.simulateDrag(toEnd());
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.client->requests.size(), 2u);
 }
 
 // A notification's whole text is read in its row: a long one takes the lines it needs and its
@@ -297,6 +327,29 @@ TEST(ZVNotificationsHistoryViewController, TheRowsDrawTheTopLineTheCardShadowAnd
         EXPECT_EQ(cell->notificationImage->image()->renderingMode == sdk::Image::RenderingMode::alwaysTemplate, c.tinted);
         if (c.tinted) {
             EXPECT_EQ(cell->notificationImage->tintColor(), VizDS::VizColors::primary());
+        }
+    }
+    // Drawn, the unread picture is a disc of the primary colour with the envelope left in the
+    // row's own colour, as the read picture shows it in gray.
+    for (int r : {0, 1}) {
+        SCOPED_TRACE(r);
+        const auto& image = rows[static_cast<std::size_t>(r)]->notificationImage;
+        const auto picture = sdk::ScreenRenderer::render(*image);
+        const int w = picture.pixelWidth, h = picture.pixelHeight;
+        ASSERT_GT(w, 20);
+        auto at = [&](double fx, double fy) {
+            const auto i = (static_cast<std::size_t>(fy * h) * static_cast<std::size_t>(w) + static_cast<std::size_t>(fx * w)) * 4;
+            return sdk::Color::rgba(picture.rgba[i] / 255.0, picture.rgba[i + 1] / 255.0, picture.rgba[i + 2] / 255.0, 1);
+        };
+        const auto disc = at(0.5, 0.2);
+        const auto envelope = at(0.5, 0.6);
+        EXPECT_NE(disc, envelope);
+        EXPECT_GT(envelope.red + envelope.green + envelope.blue, disc.red + disc.green + disc.blue + 0.3);
+        if (r == 0) {
+            const auto primary = VizDS::VizColors::primary();
+            EXPECT_NEAR(disc.red, primary.red, 0.02);
+            EXPECT_NEAR(disc.green, primary.green, 0.02);
+            EXPECT_NEAR(disc.blue, primary.blue, 0.02);
         }
     }
     // The line runs along the first row's top, across the whole row, one point high.

@@ -235,26 +235,71 @@ TEST_F(AssistanceScreensTest, TheDetailRefetchesTheAttendantsIntoTheSharedWorksh
     }
 }
 
-// The detail's card stands just below the bar, its texts in the picture's place when the workshop
-// has none, with the count and the attendants under it.
-TEST_F(AssistanceScreensTest, TheDetailsCardStandsBelowTheBarWithItsTextsInThePicturesPlace) {
+// The detail's card stands just below the bar; a workshop without a picture keeps the picture's
+// place, empty, with its texts beside it; the count and the attendants stand under the card.
+TEST_F(AssistanceScreensTest, TheDetailsCardStandsBelowTheBarAndKeepsThePicturesPlace) {
     fake->events = Result<std::vector<ZVEvent>>::success({workshop("7", "Taller", std::vector<ZVAttendants>{{"Lucía", "2002"}})});
     auto list = openList();
-    list->didSelectRowAt(*list->workshopList.lock(), {0, 0});
+    ASSERT_TRUE(list->workshopList.lock()->userSelectRow({0, 0}));
     sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
     auto detail = std::dynamic_pointer_cast<ZVWorkshopDetailViewController>(navigation->topViewController());
     ASSERT_TRUE(detail);
     window->layoutIfNeeded();
-    detail->layoutViewIfNeeded();
     auto card = detail->eventView.lock();
     const auto inWindow = card->convert(card->bounds(), std::static_pointer_cast<sdk::View>(window));
     const double barBottom = navigation->navigationBar()->convert(navigation->navigationBar()->bounds(),
                                                                   std::static_pointer_cast<sdk::View>(window)).maxY();
     EXPECT_NEAR(inWindow.y(), barBottom + 12, 0.5);
-    EXPECT_TRUE(detail->eventImage.lock()->isHidden());
-    EXPECT_LT(detail->eventTitle.lock()->frame().x(), 20);
+    auto image = detail->eventImage.lock();
+    EXPECT_FALSE(image->isHidden());
+    EXPECT_FALSE(image->image());
+    EXPECT_GT(image->frame().width(), 0);
+    for (const auto& label : {detail->eventTitle.lock(), detail->eventDate.lock(), detail->eventDescription.lock()})
+        EXPECT_GE(label->frame().x(), image->frame().maxX());
     EXPECT_GE(detail->confirmationView.lock()->frame().y(), card->frame().maxY());
     EXPECT_GE(detail->attendantsView.lock()->frame().y(), detail->confirmationView.lock()->frame().maxY());
+}
+
+// A list of attendants longer than the screen: the table is as high as all its rows, and a drag of
+// the screen's scroll view to its end brings the last attendant into sight above the track button.
+TEST_F(AssistanceScreensTest, ALongListOfAttendantsScrollsToItsLastAboveTheButton) {
+    std::vector<ZVAttendants> many;
+    for (int i = 1; i <= 40; ++i) many.push_back({"Consultora " + std::to_string(i), std::to_string(2400 + i)});
+    fake->events = Result<std::vector<ZVEvent>>::success({workshop("7", "Encuentro", std::vector<ZVAttendants>{{"Lucía", "2002"}})});
+    fake->event = Result<ZVEvent>::success(workshop("7", "Encuentro", many));
+    auto list = openList();
+    ASSERT_TRUE(list->workshopList.lock()->userSelectRow({0, 0}));
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    auto detail = std::dynamic_pointer_cast<ZVWorkshopDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    sdk::test::runMainQueueUntil([&] { return detail->eventAttendants.lock()->text() == "40"; });
+    window->layoutIfNeeded();
+    auto table = detail->attendantsView.lock();
+    auto scroll = detail->scrollView.lock();
+    auto button = detail->trackAttendanceButton.lock();
+    ASSERT_TRUE(table && scroll && button);
+    const auto windowView = std::static_pointer_cast<sdk::View>(window);
+    EXPECT_DOUBLE_EQ(table->contentSize().height, 40 * 44.0);
+    EXPECT_DOUBLE_EQ(detail->tableHeight->constant, table->contentSize().height);
+    EXPECT_DOUBLE_EQ(table->frame().height(), table->contentSize().height);
+    const auto buttonFrame = button->convert(button->bounds(), windowView);
+    const auto scrollFrame = scroll->convert(scroll->bounds(), windowView);
+    EXPECT_LE(scrollFrame.maxY(), buttonFrame.minY());
+    EXPECT_GT(scroll->contentSize().height, scroll->bounds().height());
+    // Before the drag the last attendant lies below what the scroll view shows.
+    auto last = std::dynamic_pointer_cast<ZVWorkshopDetailTableViewCell>(table->cellForRow({0, 39}));
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->convert(last->bounds(), windowView).minY(), scrollFrame.maxY());
+
+    scroll->simulateDrag(sdk::Point(0, scroll->contentSize().height - scroll->bounds().height()));
+    window->layoutIfNeeded();
+    last = std::dynamic_pointer_cast<ZVWorkshopDetailTableViewCell>(table->cellForRow({0, 39}));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->nameText.lock()->text(), "Consultora 40");
+    const auto lastFrame = last->convert(last->bounds(), windowView);
+    EXPECT_GE(lastFrame.minY(), scrollFrame.minY());
+    EXPECT_LE(lastFrame.maxY(), scrollFrame.maxY());
+    EXPECT_LE(lastFrame.maxY(), buttonFrame.minY());
 }
 
 TEST_F(AssistanceScreensTest, ADetailWithoutIdentifierSendsNothingAndTheButtonOpensTheScanner) {
