@@ -290,17 +290,16 @@ void wireHome() {
     links.makeSellingPlaceholder = [] { return std::make_shared<ZVRovadaViewController>(); };
     links.makeMoreTab = [] { return makeMoreTab(); };
     // Each configured consultant learns from the order system whether the showcase is open to her.
-    links.onUserConfigured = [](const ZVUser& user) {
+    // The consultant's dimensions of the hit stream: her first structure, its parent, her country.
+    const auto sendDimensions = [](const ZVHomeAnalyticsUser& record) {
+        const std::optional<std::string> country =
+            record.countryCodeISO.empty() ? std::nullopt : std::optional<std::string>(record.countryCodeISO);
+        ZVAnalyticsCoordinator::shared().configureDimensions(record.user, record.structureCode, record.structureName,
+                                                             record.parentStructureName, country);
+    };
+    links.onUserConfigured = [sendDimensions](const ZVUser& user) {
         ShowcaseAccessCheck::run(ShowcaseAccessCheck::liveRepository());
-        // The consultant's dimensions of the hit stream: her first structure, its parent, her country.
-        const ZVDolmModelCommercialStructure* structure =
-            user.structures && !user.structures->empty() ? &user.structures->front() : nullptr;
-        const std::string country = ZVService::shared()->countryCodeISO();
-        ZVAnalyticsCoordinator::shared().configureDimensions(
-            user, structure ? std::optional<std::int64_t>(structure->code) : std::nullopt,
-            structure ? structure->name : std::nullopt,
-            structure && structure->parent ? structure->parent->name : std::nullopt,
-            country.empty() ? std::nullopt : std::optional<std::string>(country));
+        sendDimensions(ZVHomeAnalyticsUser::of(user, ZVService::shared()->countryCodeISO()));
     };
     // Each configured consultant's chat connects.
     links.setCurrentUser = connectChat;
@@ -310,6 +309,12 @@ void wireHome() {
     links.logScreenView = [](const std::string& name, const std::string& screenClass) {
         MetrivoManager().logScreenView(name, screenClass);
     };
+    links.logEvent = [](Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) {
+        MetrivoManager().logEvent(event, parameters);
+    };
+    // As the home loads, the stored consultant's dimensions again.
+    links.updateAnalyticsUser = sendDimensions;
+    links.countryCodeISO = [] { return ZVService::shared()->countryCodeISO(); };
     registerHomeArea(std::move(links));
 }
 

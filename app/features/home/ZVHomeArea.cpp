@@ -71,6 +71,9 @@ void registerHomeArea(ZVHomeAreaLinks links) {
     environment.trackCardEvent = std::move(links.trackCardEvent);
     environment.makeNavigatorFactory = std::move(links.makeNavigatorFactory);
     environment.logScreenView = std::move(links.logScreenView);
+    environment.logEvent = std::move(links.logEvent);
+    environment.updateAnalyticsUser = std::move(links.updateAnalyticsUser);
+    environment.countryCodeISO = std::move(links.countryCodeISO);
     // The More tab after the home: the classic list or the side menu, as the user's switch says.
     // The selling tab holds the placeholder the tab bar swaps for the selling framework's home.
     environment.makeOtherTabs = [makeSellingPlaceholder = links.makeSellingPlaceholder, makeMoreTab = links.makeMoreTab] {

@@ -38,6 +38,11 @@ struct ZVHomeAreaLinks {
     // The navigators of the links the home offers, and its screen view on the event channel.
     decltype(ZVHomeEnvironment::makeNavigatorFactory) makeNavigatorFactory;
     decltype(ZVHomeEnvironment::logScreenView) logScreenView;
+    // The home's other events on the event channel, the consultant's dimensions of the hit stream
+    // and the session country's ISO code.
+    decltype(ZVHomeEnvironment::logEvent) logEvent;
+    decltype(ZVHomeEnvironment::updateAnalyticsUser) updateAnalyticsUser;
+    decltype(ZVHomeEnvironment::countryCodeISO) countryCodeISO;
 };
 
 // The home's scenes with its menu shortcuts, cards, stories strip, news and tabs, and the user

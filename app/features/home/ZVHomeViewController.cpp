@@ -8,6 +8,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
+#include <sdk/analytics/Monitoring.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/Alerts.h>
@@ -62,14 +63,30 @@ VizCommon::Country vizCountry(ZVCountryType country) {
     return VizCommon::Country::none;
 }
 
+std::optional<ZVUser> storedUser() {
+    const auto stored = sdk::UserDefaults::standard().string(std::string(ZVSessionKey::userKey));
+    return stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+}
+
 // The stored user's profile text; empty without a user or a profile, so the service is asked.
 std::string storedProfile() {
-    const auto stored = sdk::UserDefaults::standard().string(std::string(ZVSessionKey::userKey));
-    const auto user = stored ? ZVUser::fromStoredText(*stored) : std::nullopt;
+    const auto user = storedUser();
     return user && user->userProfileString ? *user->userProfileString : std::string();
 }
 }  // namespace
 }  // namespace zv_home_view_controller
+
+ZVHomeAnalyticsUser ZVHomeAnalyticsUser::of(const ZVUser& user, std::string countryCodeISO) {
+    ZVHomeAnalyticsUser record{user, std::nullopt, true, std::nullopt, std::nullopt, std::move(countryCodeISO)};
+    if (user.structures && !user.structures->empty()) {
+        const auto& first = user.structures->front();
+        record.structureCode = first.code;
+        record.hasNoStructures = false;
+        record.structureName = first.name;
+        if (first.parent) record.parentStructureName = first.parent->name;
+    }
+    return record;
+}
 
 ZVHomeViewController::ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {
@@ -77,6 +94,13 @@ ZVHomeViewController::ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> view
     setTagType(std::string(homeTag));
     presentUpdateAlert = [](ZVHomeViewController& screen) { presentHomeUpdateAlert(screen); };
     endExpiredSession = [] { return sharedService()->logoutIfSessionExpired(true); };
+    refreshUser = [] { sharedService()->fetchUserLogin(nullptr); };
+    countryCodeISO = [] { return std::string(countryType::code(countryType::current())); };
+    logEvent = [](Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) {
+        if (auto tracker = ZVConfig::shared().metrivoManager())
+            tracker->track(std::string(Metrivo::metrivoEventsConstants::event(event)), parameters);
+    };
+    isImpersonated = [] { return sharedService()->isImpersonated(); };
     requestRating = [] { return ZVConfig::shared().requestRating(); };
     now = [] { return sdk::Date::now(); };
     presentRatingPrompt = [](ZVHomeViewController& screen) {
@@ -190,6 +214,7 @@ void ZVHomeViewController::viewDidLoad() {
     notices->addArrangedSubview(menuRetry_);
 
     bindViewModel();
+    setUpAnalyticsUser();
     setUpStories();
     setUpCards();
     sdk::DispatchQueue::main().async([weak] {
@@ -223,7 +248,16 @@ void ZVHomeViewController::bindViewModel() {
             if (auto self = weak.lock()) self->showCachedNotice();
         });
     };
+    // The signed-in user is fetched again (nothing waits for her).
+    if (viewModel_->homeSettings().loadUser && refreshUser) refreshUser();
     viewModel_->loadMenu();
+}
+
+void ZVHomeViewController::setUpAnalyticsUser() {
+    const auto user = zv_home_view_controller::storedUser();
+    if (!user) return;
+    if (updateAnalyticsUser) updateAnalyticsUser(ZVHomeAnalyticsUser::of(*user, countryCodeISO ? countryCodeISO() : std::string()));
+    sdk::analytics::UserActionMonitor::shared().identifyUser(std::to_string(user->code));
 }
 
 void ZVHomeViewController::viewWillAppear(bool animated) {
@@ -274,16 +308,35 @@ void ZVHomeViewController::setUpNotificationsItem() {
     std::weak_ptr<ZVHomeViewController> weak = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
     if (auto home = std::dynamic_pointer_cast<Hovera::HomeNavigationController>(navigationController())) {
         home->configureNavigationItems({Hovera::HomeNavigationItem(Hovera::HomeItem::notifications, [weak] {
-            if (auto self = weak.lock()) self->openNotifications();
+            if (auto self = weak.lock()) {
+                self->openNotifications();
+                self->trackTopBarClick(std::string(notificationsLabel));
+            }
         })});
         return;
     }
     // Outside the home tab's own navigation the screen puts the same bell into its bar itself.
     bell_ = std::make_shared<VizDS::ui::IconBarButtonItem>(VizDSIcons::getIcon("outlined-alert-notification"), [weak] {
-        if (auto self = weak.lock()) self->openNotifications();
+        if (auto self = weak.lock()) {
+            self->openNotifications();
+            self->trackTopBarClick(std::string(notificationsLabel));
+        }
     });
     bell_->accessibilityIdentifier = std::string(HomeIdentifiers::notifications);
     navigationItem().rightBarButtonItems = {bell_};
+}
+
+void ZVHomeViewController::trackTopBarClick(const std::string& label) {
+    if (!logEvent) return;
+    using Metrivo::MetrivoParamsKeysConstants;
+    namespace keys = Metrivo::metrivoParamsKeysConstants;
+    const bool impersonated = isImpersonated && isImpersonated();
+    logEvent(Metrivo::MetrivoEventsConstants::selectContent,
+             {{std::string(keys::rawValue(MetrivoParamsKeysConstants::contentType)), std::string("top_bar")},
+              {std::string(keys::rawValue(MetrivoParamsKeysConstants::category)), std::string("top_bar")},
+              {std::string(keys::rawValue(MetrivoParamsKeysConstants::action)), std::string("click")},
+              {std::string(keys::rawValue(MetrivoParamsKeysConstants::label)), label},
+              {std::string(keys::rawValue(MetrivoParamsKeysConstants::impersonated)), std::string(impersonated ? "true" : "false")}});
 }
 
 void ZVHomeViewController::showBadge(int64_t count) {
@@ -464,6 +517,9 @@ void configureHomeScreen(ZVHomeViewController& screen, const ZVHomeEnvironment& 
             environment.makeNavigatorFactory(), nullptr,
             std::make_shared<VizCommon::VizPersistenceManager>(VizCommon::UserDefaultsPersistenceProvider::standard()));
     screen.logScreenView = environment.logScreenView;
+    if (environment.logEvent) screen.logEvent = environment.logEvent;
+    screen.updateAnalyticsUser = environment.updateAnalyticsUser;
+    if (environment.countryCodeISO) screen.countryCodeISO = environment.countryCodeISO;
 }
 }  // namespace
 

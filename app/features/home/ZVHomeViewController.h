@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <Metrivo/Metrivo.h>
+#include <Metrivo/MetrivoConstants.h>
 #include <sdk/foundation/Date.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
@@ -24,6 +26,7 @@ class ShortcutsView;
 #include "features/home/ZVHomeViewModel.h"
 #include "features/home/ZVNews.h"
 #include "features/home/ZVStoriesHighlight.h"
+#include "platform/rest/models/ZVUser.h"
 #include "platform/shell/Deeplink.h"
 #include "platform/shell/ZVTabBarController.h"
 #include "platform/uikit/Buttons.h"
@@ -51,6 +54,20 @@ inline constexpr std::string_view newsContinue = "news.continue";
 inline constexpr std::string_view newsLoading = "news.loading";
 }  // namespace HomeIdentifiers
 
+// What the home hands the hit stream about the signed-in consultant when it loads: her record,
+// her first commercial structure (its code and name, its parent's name), whether she has no
+// structures (also when the list is absent), and the session country's ISO code.
+struct ZVHomeAnalyticsUser {
+    ZVUser user;
+    std::optional<std::int64_t> structureCode;
+    bool hasNoStructures = true;
+    std::optional<std::string> structureName;
+    std::optional<std::string> parentStructureName;
+    std::string countryCodeISO;
+    // The record for a stored user.
+    static ZVHomeAnalyticsUser of(const ZVUser& user, std::string countryCodeISO);
+};
+
 class ZVHomeViewController final : public ZVViewController, public ZVTabRootKindProviding {
 public:
     static constexpr std::string_view homeTag = "Home";
@@ -76,6 +93,9 @@ public:
     // A tapped shortcut: the menu entry behind one of its identifiers opens.
     void openShortcut(const std::vector<std::string>& ids);
     void openNotifications();
+    // The bar's taps on the event channel: "select_content" of the top bar with the tapped item.
+    void trackTopBarClick(const std::string& label);
+    static constexpr std::string_view notificationsLabel = "notifications";
     // The menu's paths handed to the shortcuts strip, which loads its shortcuts for them.
     void reloadShortcuts();
     // The home bar's shortcuts strip, made on first use by `makeShortcutsView`.
@@ -111,6 +131,17 @@ public:
     // On each appearance: a session older than its limit is ended (true: ended, and the
     // appearance goes no further); the shared service's check unless replaced.
     std::function<bool()> endExpiredSession;
+    // When the view loads: the signed-in user is fetched again and becomes the current user (the
+    // shared service's fetch unless replaced); her analytics dimensions go to the hit stream
+    // (none: not sent) and the monitoring service learns who she is.
+    std::function<void()> refreshUser;
+    std::function<void(const ZVHomeAnalyticsUser&)> updateAnalyticsUser;
+    // The session country's ISO code (the stored country's two letters unless replaced).
+    std::function<std::string()> countryCodeISO;
+    // A named event with its parameters on the event channel (the application's tracker unless
+    // replaced), and whether a leader is acting as the consultant (the shared service's flag).
+    std::function<void(Metrivo::MetrivoEventsConstants, const Metrivo::MetrivoParams&)> logEvent;
+    std::function<bool()> isImpersonated;
     // The link kept while she was not signed in, offered from the tab bar on each appearance
     // (none: nothing is offered).
     std::shared_ptr<Deeplink> deeplink;
@@ -125,6 +156,7 @@ public:
 
 private:
     void bindViewModel();
+    void setUpAnalyticsUser();
     void setUpNotificationsItem();
     void showBadge(int64_t count);
     void showMenuError(const std::string& message);
@@ -198,6 +230,11 @@ struct ZVHomeEnvironment {
     std::function<std::shared_ptr<NavigatorFactory>()> makeNavigatorFactory;
     // The home's screen view (name, screen class) on the event-analytics channel.
     std::function<void(const std::string&, const std::string&)> logScreenView;
+    // The home's other events on that channel, and the consultant's dimensions of the hit stream
+    // when the home loads (none: the screen's own defaults, and no dimensions).
+    decltype(ZVHomeViewController::logEvent) logEvent;
+    decltype(ZVHomeViewController::updateAnalyticsUser) updateAnalyticsUser;
+    decltype(ZVHomeViewController::countryCodeISO) countryCodeISO;
 };
 
 // Registers "ZVHomeNavigationController" of "Main" (the tab bar with the home first, in the home

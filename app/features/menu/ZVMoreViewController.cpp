@@ -1,6 +1,8 @@
 // ZVMoreViewController.cpp — the classic More list, its rows and its view model.
 #include "features/menu/ZVMoreViewController.h"
 
+#include "platform/uikit/PagedContainer.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -299,6 +301,8 @@ void ZVMoreViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = std::string(MoreIdentifiers::screen);
     setupTableView();
+    loadingView_->accessibilityIdentifier = "more.loadingView";
+    startLoading();
     std::weak_ptr<ZVMoreViewController> weak = std::static_pointer_cast<ZVMoreViewController>(shared_from_this());
     viewModel_->onMenuInformationLoaded = [weak] {
         sdk::DispatchQueue::main().async([weak] {
@@ -398,7 +402,10 @@ void ZVMoreViewController::setupTableView() {
             if (!self) return;
             self->errorLabel_->setHidden(true);
             self->retryButton_->setHidden(true);
+            // Loading again: the loading view over the screen, its text over the loading view.
+            self->startLoading();
             self->menuLabel_->setHidden(false);
+            self->view()->bringSubviewToFront(self->menuLabel_);
             self->viewModel_->loadMenu();
         },
         sdk::ControlEvent::touchUpInside);
@@ -406,19 +413,27 @@ void ZVMoreViewController::setupTableView() {
 }
 
 void ZVMoreViewController::setupMenuLabel() {
-    const auto bounds = view()->bounds();
     menuLabel_ = std::make_shared<sdk::Label>();
     menuLabel_->accessibilityIdentifier = std::string(MoreIdentifiers::loading);
-    menuLabel_->setFrame(sdk::Rect(bounds.width() / 2 - 100, bounds.height() / 2 - 60, 200, 30));
+    placeMenuLabel();
     menuLabel_->textColor = sdk::Color::hex("#333333");
     menuLabel_->textAlignment = sdk::TextAlignment::center;
     menuLabel_->font = sdk::Font::systemFont(16, sdk::Font::Weight::medium);
     menuLabel_->setText(menuText(loaderKey, "Cargando menú..."));
+    loadingView_->loader()->color = sdk::Color::hex(std::string(loaderColorHex));
     view()->addSubview(menuLabel_);
+}
+
+void ZVMoreViewController::placeMenuLabel() {
+    // The text stands over the loading view's middle, above its indicator.
+    const auto loading = loadingView_->frame();
+    menuLabel_->setFrame(sdk::Rect(loading.midX() - 100, loading.midY() - 60, 200, 30));
 }
 
 void ZVMoreViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
+    // The bar's shadow, but not over one of several pages, whose tab strip stands under the bar.
+    setNavigationBarShadowUnlessPaged(*this);
     if (tableView_) tableView_->isUserInteractionEnabled = true;
     setTitle(menuText(tabTitleKey, "Más"));
 }
@@ -433,6 +448,11 @@ void ZVMoreViewController::viewWillLayoutSubviews() {
     ZVViewController::viewWillLayoutSubviews();
     if (!tableView_) return;
     const auto bounds = view()->bounds();
+    // The loading view covers the screen at whatever size it takes, its text over its middle.
+    if (isLoading()) {
+        loadingView_->setFrame({0, 0, bounds.width(), bounds.height()});
+        if (menuLabel_) placeMenuLabel();
+    }
     double top = view()->safeAreaInsets().top;
     const double margin = 16, buttonWidth = 104, buttonHeight = 32;
     const bool cached = cachedLabel_ && !cachedLabel_->isHidden();
@@ -469,6 +489,7 @@ void ZVMoreViewController::viewWillLayoutSubviews() {
 }
 
 void ZVMoreViewController::menuDidLoad() {
+    stopLoading();
     if (menuLabel_) menuLabel_->setHidden(true);
     if (errorLabel_) errorLabel_->setHidden(true);
     if (retryButton_) retryButton_->setHidden(true);
@@ -477,6 +498,7 @@ void ZVMoreViewController::menuDidLoad() {
 }
 
 void ZVMoreViewController::showMenuError(const std::string& message) {
+    stopLoading();
     if (menuLabel_) menuLabel_->setHidden(true);
     errorLabel_->setText(message.empty() ? menuText(DatabaseMenuTreeRepository::missingMenuKey, "No pudimos cargar el menú.")
                                          : message);
@@ -486,6 +508,7 @@ void ZVMoreViewController::showMenuError(const std::string& message) {
 }
 
 void ZVMoreViewController::showCachedNotice() {
+    stopLoading();
     if (menuLabel_) menuLabel_->setHidden(true);
     errorLabel_->setHidden(true);
     if (!cachedLabel_) {

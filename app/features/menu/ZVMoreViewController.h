@@ -19,6 +19,7 @@
 
 #include "features/menu/ZVMenuCache.h"
 #include "features/menu/ZVMenuSelection.h"
+#include "platform/uikit/LoadingView.h"
 #include "platform/uikit/Tabs.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -119,7 +120,7 @@ public:
     std::shared_ptr<ZVMenuRoutePerformer> performer;
 };
 
-class ZVMoreViewController final : public ZVViewController {
+class ZVMoreViewController final : public ZVViewController, public LoadingState {
 public:
     static constexpr std::string_view tabTitleKey = "tab_bar.more";
     static constexpr std::string_view loaderKey = "menu-loader.text";
@@ -131,6 +132,8 @@ public:
     static constexpr std::string_view actingTextKey = "impersonate.acting_as";
     static constexpr std::string_view changeTitleKey = "impersonate.change";
     static constexpr std::string_view leaveTitleKey = "impersonate.leave";
+    // The loading view's indicator while the menu loads.
+    static constexpr std::string_view loaderColorHex = "#f4ab34";
 
     explicit ZVMoreViewController(std::shared_ptr<ZVMoreViewModel> viewModel,
                                   std::shared_ptr<ZVMenuRoutePerformer> performer = nullptr);
@@ -146,11 +149,16 @@ public:
 
     const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
     const std::shared_ptr<ZVMoreViewModel>& moreViewModel() const { return viewModel_; }
+    // The loading view over the screen until the menu is there (or cannot be).
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    bool isLoading() const { return loadingView_->superview() != nullptr; }
 
 private:
     class Table;
     void setupTableView();
     void setupMenuLabel();
+    void placeMenuLabel();
     void showMenuError(const std::string& message);
     void showCachedNotice();
     void setupActingBanner();
@@ -162,6 +170,7 @@ private:
     std::shared_ptr<Table> table_;
     std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<sdk::Label> menuLabel_;
+    std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
     std::shared_ptr<sdk::Label> errorLabel_;
     std::shared_ptr<sdk::Button> retryButton_;
     std::shared_ptr<sdk::Label> cachedLabel_;

@@ -9,6 +9,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
+#include <VizDS/Feedback.h>
 
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVLocalization.h"
@@ -21,6 +22,18 @@ namespace Zadovov {
 ZVConfig& ZVSplashViewController::theConfig() const { return config ? *config : ZVConfig::shared(); }
 
 void ZVSplashViewController::viewDidLoad() {
+    // The splash reads the same whatever the phone's appearance.
+    overrideUserInterfaceStyle = sdk::UserInterfaceStyle::light;
+    view()->overrideUserInterfaceStyle = sdk::UserInterfaceStyle::light;
+    // The scene's content: the ground the indicator stands on.
+    auto content = std::make_shared<sdk::View>();
+    content->accessibilityIdentifier = "splashContent";
+    content->translatesAutoresizingMaskIntoConstraints = false;
+    view()->addSubview(content);
+    sdk::Constraint::activate({content->topAnchor().constraintEqualTo(view()->topAnchor()),
+                               content->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
+                               content->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
+                               content->trailingAnchor().constraintEqualTo(view()->trailingAnchor())});
     setupSplashView();
     std::weak_ptr<ZVSplashViewController> weak = std::static_pointer_cast<ZVSplashViewController>(shared_from_this());
     // The hold's two ends are marked, so a launch's timing can tell the hold from the work.
@@ -32,16 +45,16 @@ void ZVSplashViewController::viewDidLoad() {
 }
 
 void ZVSplashViewController::setupSplashView() {
-    auto content = std::make_shared<sdk::View>();
-    content->setFrame(view()->bounds());
-    content->accessibilityIdentifier = "splashContent";
-    view()->addSubview(content);
-    auto indicator = std::make_shared<sdk::ActivityIndicatorView>();
-    indicator->accessibilityIdentifier = "splashProgress";
-    auto bounds = content->bounds();
-    indicator->setFrame(sdk::Rect{bounds.size.width / 2 - 20, bounds.size.height / 2 - 20, 40, 40});
-    content->addSubview(indicator);
-    indicator->startAnimating();
+    const auto& subviews = view()->subviews();
+    if (subviews.empty()) return;
+    const auto content = subviews.front();
+    progressIndicator_ = std::make_shared<VizDS::ui::VizProgressIndicatorCircular>(progressSizeCase, false, progressTheme);
+    progressIndicator_->accessibilityIdentifier = "splashProgress";
+    progressIndicator_->translatesAutoresizingMaskIntoConstraints = false;
+    content->addSubview(progressIndicator_);
+    sdk::Constraint::activate({progressIndicator_->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+                               progressIndicator_->centerYAnchor().constraintEqualTo(content->centerYAnchor())});
+    progressIndicator_->startAnimating();
 }
 
 void ZVSplashViewController::finishSplashPresentation() {

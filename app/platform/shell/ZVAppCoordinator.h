@@ -13,6 +13,9 @@
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVServiceProtocol.h"
 
+namespace VizDS::ui {
+class VizProgressIndicatorCircular;
+}
 namespace sdk {
 class NavigationController;
 class Timer;
@@ -29,11 +32,15 @@ public:
     virtual void splashDidFinish() = 0;
 };
 
-// The splash: a running progress indicator; half a second after it loads it fetches the
-// remote configuration and, when the fetch completes, tells its delegate.
+// The splash: in the light style, the design system's circular progress indicator running in
+// the middle of its content; half a second after it loads it fetches the remote configuration
+// and, when the fetch completes, tells its delegate.
 class ZVSplashViewController final : public sdk::ViewController {
 public:
     static constexpr double defaultTimeIntervalToDismiss = 0.5;
+    // The indicator's size case and theme number in the design system (no track under it).
+    static constexpr int progressSizeCase = 2;
+    static constexpr int progressTheme = 16;
 
     ZVConfig* config = nullptr;  // the shared one unless set
     std::weak_ptr<ZVSplashViewControllerDelegate> delegate;
@@ -42,9 +49,12 @@ public:
     void viewDidLoad() override;
     // The fetch-then-tell at once, without the timer.
     void finishSplashPresentation();
+    // The running indicator; nothing before the view loads or without the scene's content.
+    const std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular>& progressIndicator() const { return progressIndicator_; }
 
 private:
     void setupSplashView();
+    std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> progressIndicator_;
     ZVConfig& theConfig() const;
     std::shared_ptr<sdk::Timer> timer_;
 };

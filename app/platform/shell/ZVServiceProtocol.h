@@ -41,6 +41,11 @@ public:
     virtual bool logoutIfSessionExpired(bool /*checkAge*/) { return false; }
     // The signed-in user stored under "ZVUserKey"; nothing when absent or undecodable.
     virtual std::optional<ZVStoredUser> storedUser() const = 0;
+    // Fetches the stored signed-in user again, who becomes the current user; the completion gets
+    // nothing or the failure. A service without sessions of its own has nobody to fetch.
+    virtual void fetchUserLogin(Completion completion) {
+        if (completion) completion(sdk::Error{"Zadovov.session", 2, "No signed-in user can be fetched.", {}});
+    }
     // The content service's master reference (the first ref), nothing when it cannot be read.
     virtual void fetchMasterRef(std::function<void(std::optional<std::string>)> completion) = 0;
     // How many version-news results the content service has for the version; nothing on failure.

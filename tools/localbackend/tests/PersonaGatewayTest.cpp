@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -773,6 +774,39 @@ TEST_F(PersonaGatewayTest, ALeaderActsOnlyForTheConsultantsOfHerGroup) {
         // A refused code while she acts leaves her acting for that member.
         EXPECT_EQ(errorCode(graphql("GetUserLogin", {{"id", c.strangers.front()}}, leader)), "FORBIDDEN");
         EXPECT_EQ(data("getUserProfile", Json::object(), leader)["user"].value("id", std::string()), c.member);
+    }
+}
+
+// The home fetches the signed-in user again as it loads: every persona's record comes back from
+// her own records, to her own session or, for a consultant without a sign-in of her own, to the
+// session of the leader who acts as her.
+TEST_F(PersonaGatewayTest, EveryPersonasUserRecordIsAnsweredFromHerRecords) {
+    std::vector<std::string> codes;
+    for (const auto& entry : fs::directory_iterator(fs::path(server_->config().fixturesRoot) / "personas"))
+        if (entry.is_directory() && fs::exists(entry.path() / "persona.json")) codes.push_back(entry.path().filename().string());
+    std::sort(codes.begin(), codes.end());
+    ASSERT_GT(codes.size(), 10u);
+    std::vector<LocalBackend::Persona> leaders;
+    for (const auto& code : codes)
+        if (auto persona = LocalBackend::loadPersona(server_->config(), code); persona && !persona->facts.value("logins", Json::array()).empty())
+            leaders.push_back(*persona);
+    for (const auto& code : codes) {
+        SCOPED_TRACE(code);
+        const auto persona = LocalBackend::loadPersona(server_->config(), code);
+        ASSERT_TRUE(persona);
+        std::string token;
+        if (!persona->facts.value("logins", Json::array()).empty()) {
+            token = session(code);
+        } else {
+            const auto leader = std::find_if(leaders.begin(), leaders.end(), [&](const auto& l) { return l.leads(code); });
+            ASSERT_NE(leader, leaders.end()) << "nobody signs in who may act as her";
+            token = session(leader->code);
+        }
+        const Json user = data("GetUserLogin", {{"id", code}}, token)["user"];
+        ASSERT_TRUE(user.is_object()) << user.dump();
+        EXPECT_EQ(user.value("id", std::string()), code);
+        EXPECT_EQ(user.value("name", std::string()), persona->facts.value("name", std::string()));
+        EXPECT_TRUE(user.value("structures", Json()).is_array()) << user.dump();
     }
 }
 

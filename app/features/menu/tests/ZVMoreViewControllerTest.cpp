@@ -2,6 +2,7 @@
 // impersonation rules, the list driven like a user, and a menu that cannot be fetched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include <sdk/foundation/UserDefaults.h>
@@ -20,6 +21,8 @@
 #include "features/menu/ZVMoreMenuNavigationController.h"
 #include "features/menu/ZVMoreViewController.h"
 #include "features/menu/ZVOptionImages.h"
+#include "platform/uikit/PagedContainer.h"
+#include "platform/uikit/ViewExtensions.h"
 #include "platform/uikit/ZVErrorMessageViewController.h"
 #include "platform/uikit/ZVUIKitScenes.h"
 #include "platform/rest/models/ZVUser.h"
@@ -254,6 +257,92 @@ TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheErrorOrTheCachedOneSayingItIs
     EXPECT_FALSE(findByIdentifier(root, "more.cached"));
     EXPECT_FALSE(findByIdentifier(root, "more.retry"));
     EXPECT_EQ(repository->requests, 3);
+}
+
+// A repository whose answer waits until the test gives it.
+struct PendingRepository final : MenuRepository {
+    std::function<void(Result<ZVMenu>)> pending;
+    void getMenu(std::function<void(Result<ZVMenu>)> completion) override { pending = std::move(completion); }
+    bool hasMenu() override { return false; }
+};
+
+// While the menu loads, the loading view covers the screen with its indicator in the tab's
+// colour and the loading text over its middle; the menu's answer takes both away.
+TEST_F(ZVMoreTest, TheLoadingViewCoversTheScreenInItsColourUntilTheMenuComes) {
+    storeUser(std::string("ZK1"));
+    auto repository = std::make_shared<PendingRepository>();
+    auto screen = std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, std::make_shared<FakeStore>()));
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    auto root = screen->view();
+    ASSERT_TRUE(repository->pending);
+    ASSERT_TRUE(screen->isLoading());
+    const auto loading = screen->loadingView();
+    EXPECT_EQ(loading->frame(), (sdk::Rect{0, 0, root->bounds().width(), root->bounds().height()}));
+    EXPECT_TRUE(loading->loader()->isAnimating());
+    EXPECT_EQ(loading->loader()->color, sdk::Color::hex("#f4ab34"));
+    auto label = std::dynamic_pointer_cast<sdk::Label>(findByIdentifier(root, "more.loading"));
+    ASSERT_TRUE(label) << sdk::describe(root);
+    EXPECT_EQ(label->frame(), (sdk::Rect{loading->frame().midX() - 100, loading->frame().midY() - 60, 200, 30}));
+    // The text stands over the loading view, not under it.
+    const auto& subviews = root->subviews();
+    const auto at = [&](const std::shared_ptr<sdk::View>& v) { return std::find(subviews.begin(), subviews.end(), v) - subviews.begin(); };
+    EXPECT_GT(at(label), at(loading));
+
+    repository->pending(Result<ZVMenu>::success(ZVMenu{VizCommon::Country::none, {response("cycle", "Mi ciclo")}}));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(screen->isLoading());
+    EXPECT_FALSE(loading->loader()->isAnimating());
+    EXPECT_FALSE(findByIdentifier(root, "more.loading"));
+    EXPECT_TRUE(findByIdentifier(root, "more.option.cycle")) << sdk::describe(root);
+}
+
+class Pager final : public sdk::ViewController, public ZVPagedContainer {
+public:
+    std::size_t pages = 0;
+    std::size_t pageCount() const override { return pages; }
+};
+
+// On each appearance the bar has its shadow, except over one of several pages of a paged
+// container, whose tab strip stands under the bar.
+TEST_F(ZVMoreTest, AppearingSetsTheBarsShadowUnlessItIsOneOfSeveralPages) {
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> pages;  // nothing: the tab's own screen
+        bool shadow;
+    };
+    const Case cases[] = {{"the tab's screen", std::nullopt, true}, {"the only page", 1, true}, {"one of two pages", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::make_shared<ZVMoreViewController>(
+            std::make_shared<ZVMoreViewModel>(std::make_shared<FakeRepository>(), std::make_shared<FakeStore>()));
+        auto pager = std::make_shared<Pager>();
+        auto navigation = std::make_shared<sdk::NavigationController>(
+            c.pages ? std::static_pointer_cast<sdk::ViewController>(pager) : std::static_pointer_cast<sdk::ViewController>(screen));
+        if (c.pages) {
+            pager->pages = *c.pages;
+            pager->addChild(screen);
+            pager->view()->addSubview(screen->view());
+            screen->didMoveToParent(pager);
+        }
+        setNavigationBarShadow(*navigation, !c.shadow);  // as the screen before it left it
+        auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(navigation->navigationBar()->layer()->shadowOpacity > 0, c.shadow);
+        // Back from a screen pushed over it that left the bar the other way.
+        navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+        sdk::test::drainMainQueue();
+        setNavigationBarShadow(*navigation, !c.shadow);
+        navigation->popViewController(false);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(navigation->navigationBar()->layer()->shadowOpacity > 0, c.shadow);
+    }
 }
 
 TEST_F(ZVMoreTest, WhileALeaderActsAsAConsultantTheListNamesHerAndOffersToChangeOrGoBack) {

@@ -309,6 +309,30 @@ void ZVService::fetchUserLogin(std::optional<std::int64_t> code, bool configure,
     });
 }
 
+void ZVService::fetchUserLogin(Completion completion) {
+    const auto fail = [completion](std::string message) {
+        deliverOnMain<std::optional<sdk::Error>>(sdk::Error{"Zadovov.session", 3, std::move(message), {}}, completion);
+    };
+    const auto stored = loadStoredUser();
+    if (!stored) return fail(missingInformationError().message);
+    std::weak_ptr<ZVService> weak = weak_from_this();
+    fetchUserLogin(
+        stored->code, false,
+        [weak, completion](std::optional<ZVUser> user) {
+            // The answer is hers only while she is still the one stored (not signed out, nor
+            // replaced by the consultant a leader now acts as).
+            const auto current = loadStoredUser();
+            if (user && current && current->code == user->code) {
+                storeCurrentUser(refreshedUser(*current, *user));
+                if (auto self = weak.lock()) self->refreshUserColor(*user);
+            }
+            if (completion) completion(std::nullopt);
+        },
+        [fail](std::optional<ZVNetworkError> error) {
+            fail(error ? error->message : missingInformationError().message);
+        });
+}
+
 void ZVService::loadUserLevel(std::int64_t code, std::function<void(std::optional<std::string>)> completion) {
     std::weak_ptr<ZVService> weak = weak_from_this();
     auto* center = center_;

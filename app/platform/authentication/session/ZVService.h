@@ -89,6 +89,10 @@ public:
     void signIn(std::optional<ZVModelTokenRequest> request, UserSuccess onSuccess, Failure onFailure);
     // Loads the user of a code; `configure` makes it the current user and refreshes its colour.
     void fetchUserLogin(std::optional<std::int64_t> code, bool configure, UserSuccess onSuccess, Failure onFailure);
+    // Loads the stored user again: her record brought up to date with the answer becomes the
+    // current user and her colour is refreshed; the completion comes on the main queue. Nobody
+    // stored fails at once; an answer that comes once another user is stored changes nothing.
+    void fetchUserLogin(Completion completion) override;
     // The growth level of the code; posts "userDidLogin" whatever the answer.
     void loadUserLevel(std::int64_t code, std::function<void(std::optional<std::string>)> completion = nullptr);
     void refreshUserColor(const ZVUser& user);

@@ -102,6 +102,56 @@ TEST_F(ZVServiceTest, APasswordValidationAnswersTheStoredUserAndAFailedOneKeepsT
     EXPECT_TRUE(hasAuthorizationHeader());
 }
 
+// The stored user fetched again: the back end's answer from her records brings up to date what
+// the user-login query carries, and the rest of the stored record stays; nobody stored fails at
+// once, and an answer that comes once another user is stored changes nothing.
+TEST_F(ZVServiceTest, TheStoredUserIsFetchedAgainAndKeepsWhatTheAnswerDoesNotCarry) {
+    auto fetch = [&] {
+        auto outcome = std::make_shared<std::optional<std::optional<sdk::Error>>>();
+        service->fetchUserLogin([outcome](std::optional<sdk::Error> error) { *outcome = std::move(error); });
+        EXPECT_FALSE(outcome->has_value());  // on the main queue, never at once
+        EXPECT_TRUE(waitFor([&] { return outcome->has_value(); }));
+        return outcome->value_or(std::nullopt);
+    };
+    storeCurrentUser(std::nullopt);
+    EXPECT_TRUE(fetch().has_value());
+    EXPECT_FALSE(loadStoredUser());
+
+    auto signedIn = signIn(kDemoCode, kDemoPassword).user;
+    ASSERT_TRUE(signedIn);
+    ZVUser stored = *signedIn;
+    stored.name = std::string("Nombre de antes");
+    stored.structures = std::vector<ZVDolmModelCommercialStructure>{};
+    stored.mainPicture = std::string("https://example.com/ana.png");
+    stored.address = "Calle 1";
+    stored.leader = std::make_shared<ZVUserLeader>();
+    stored.leader->name = "Lucía Rojas";
+    storeCurrentUser(stored);
+    EXPECT_EQ(fetch(), std::nullopt);
+    const auto refreshed = loadStoredUser();
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(refreshed->code, 1001);
+    EXPECT_EQ(refreshed->name, signedIn->name);  // her records' name again
+    ASSERT_TRUE(refreshed->structures && signedIn->structures);
+    EXPECT_EQ(refreshed->structures->size(), signedIn->structures->size());
+    EXPECT_EQ(refreshed->mainPicture, stored.mainPicture);  // not asked by the query: kept
+    EXPECT_EQ(refreshed->address, "Calle 1");
+    ASSERT_TRUE(refreshed->leader);
+    EXPECT_EQ(refreshed->leader->name, "Lucía Rojas");
+
+    // Another user stored while the answer travels keeps her place.
+    storeCurrentUser(stored);
+    auto done = std::make_shared<bool>(false);
+    service->fetchUserLogin([done](std::optional<sdk::Error>) { *done = true; });
+    ZVUser other(2002);
+    other.name = std::string("Lucía Rojas");
+    storeCurrentUser(other);
+    ASSERT_TRUE(waitFor([&] { return *done; }));
+    ASSERT_TRUE(loadStoredUser());
+    EXPECT_EQ(loadStoredUser()->code, 2002);
+    EXPECT_EQ(loadStoredUser()->name, other.name);
+}
+
 TEST_F(ZVServiceTest, UserLoadingWithoutACodeFailsWithoutARequest) {
     bool failed = false;
     service->fetchUserLogin(std::nullopt, false, [](std::optional<ZVUser>) { FAIL(); },

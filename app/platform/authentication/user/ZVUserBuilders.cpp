@@ -215,6 +215,22 @@ void storeCurrentUser(const std::optional<ZVUser>& user) {
     defaults.synchronize();
 }
 
+ZVUser refreshedUser(ZVUser stored, const ZVUser& answer) {
+    if (stored.code != answer.code) return answer;
+    stored.name = answer.name;
+    stored.mainEmail = answer.mainEmail;
+    stored.emails = answer.emails;
+    stored.roleName = answer.roleName;
+    stored.userProfileString = answer.userProfileString;
+    stored.currentCycle = answer.currentCycle;
+    stored.currentCycleGQL = answer.currentCycleGQL;
+    stored.businessModels = answer.businessModels;
+    stored.structures = answer.structures;
+    stored.canImpersonate = answer.canImpersonate;
+    stored.isVaskCountryApiBackend = answer.isVaskCountryApiBackend;
+    return stored;
+}
+
 bool isCurrentUser(const ZVUser& user) {
     auto stored = loadStoredUser();
     return stored && stored->code == user.code;

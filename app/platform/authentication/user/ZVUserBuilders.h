@@ -36,6 +36,11 @@ inline constexpr std::string_view kZVUserKey = "ZVUserKey";
 std::optional<ZVUser> loadStoredUser(std::string_view key = kZVUserKey);
 // Stores the user's JSON text under "ZVUserKey", or removes the key for nothing.
 void storeCurrentUser(const std::optional<ZVUser>& user);
+// The stored user brought up to date with a user-login answer for her: what that query asks for
+// (her name and e-mail, profile, cycle, business models, structures and switches) comes from the
+// answer; the rest of her record (phones, address, leader, credit, picture, ...), which the query
+// does not carry, stays as stored. An answer for another code is taken whole.
+ZVUser refreshedUser(ZVUser stored, const ZVUser& answer);
 // Whether a user is stored and has this record's code.
 bool isCurrentUser(const ZVUser& user);
 

@@ -11,6 +11,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Window.h>
+#include <VizDS/Feedback.h>
 
 #include "ShellTestSupport.h"
 #include "platform/shell/AppDelegate.h"
@@ -298,6 +299,36 @@ TEST(ZVAppCoordinator, TheSplashFetchesHalfASecondAfterLoadingThenHandsOver) {
     EXPECT_EQ(f.provider->fetches, 1);
     EXPECT_EQ(f.provider->intervals.at(0), 0);  // nobody signed in: fresh values
     EXPECT_EQ(f.shown(), "ZVLoginNavigationController");
+}
+
+// The splash stands in the light style whatever the phone's, with the design system's circular
+// indicator (size case 2, no track, theme 16) running in the middle of its content at any size.
+TEST(ZVSplashViewController, TheCircularIndicatorRunsCentredInTheLightStyle) {
+    for (const sdk::Rect frame : {sdk::Rect{0, 0, 390, 844}, sdk::Rect{0, 0, 320, 568}}) {
+        SCOPED_TRACE(frame.width());
+        sdk::test::ScopedManualClock clock;
+        auto splash = std::make_shared<ZVSplashViewController>();
+        auto window = std::make_shared<sdk::Window>(frame);
+        window->overrideUserInterfaceStyle = sdk::UserInterfaceStyle::dark;
+        window->setRootViewController(splash);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        EXPECT_EQ(splash->overrideUserInterfaceStyle, sdk::UserInterfaceStyle::light);
+        EXPECT_EQ(splash->view()->overrideUserInterfaceStyle, sdk::UserInterfaceStyle::light);
+        const auto& indicator = splash->progressIndicator();
+        ASSERT_TRUE(indicator);
+        EXPECT_EQ(indicator->sizeCase(), 2);
+        EXPECT_FALSE(indicator->hasBackgroundLayer());
+        EXPECT_EQ(indicator->theme(), 16);
+        EXPECT_TRUE(indicator->isAnimating());
+        EXPECT_FALSE(indicator->translatesAutoresizingMaskIntoConstraints);
+        auto content = sdk::finder::findByIdentifier(splash->view(), "splashContent");
+        ASSERT_TRUE(content);
+        EXPECT_EQ(indicator->superview(), content);
+        EXPECT_EQ(content->frame(), (sdk::Rect{0, 0, frame.width(), frame.height()}));
+        const double side = VizDS::ui::VizProgressIndicatorCircular::side(2);
+        EXPECT_EQ(indicator->frame(), (sdk::Rect{(frame.width() - side) / 2, (frame.height() - side) / 2, side, side}));
+    }
 }
 
 TEST(ZVAppCoordinator, WithTheLoginModuleTheStoredExpiryDecidesTheRefresh) {

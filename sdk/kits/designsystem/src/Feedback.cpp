@@ -2,6 +2,7 @@
 #include <VizDS/Feedback.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Gestures.h>
@@ -286,6 +287,27 @@ std::vector<std::string> VizCircularIndicator::describedStates() const {
     auto states = sdk::View::describedStates();
     if (animating_) states.push_back("animating");
     return states;
+}
+
+double VizProgressIndicatorCircular::side(int sizeCase) {
+    constexpr int count = static_cast<int>(std::size(sides));
+    return sides[std::clamp(sizeCase, 0, count - 1)];
+}
+
+VizProgressIndicatorCircular::VizProgressIndicatorCircular(int sizeCase, bool backgroundLayer, int theme)
+    : sdk::ActivityIndicatorView(side(sizeCase) >= sides[2] ? Style::large : Style::medium),
+      sizeCase_(sizeCase), backgroundLayer_(backgroundLayer), theme_(theme) {
+    record("init(size:" + std::to_string(sizeCase) + ", backgroundLayer:" + (backgroundLayer ? "true" : "false") +
+           ", theme:" + std::to_string(theme) + ")");
+    // A number outside the list of themes draws in the configured theme's colours.
+    const auto chosen = availableThemeFromRawValue(theme);
+    color = chosen ? colors(*chosen).onPrimary : VizColors::onPrimary();
+}
+
+std::optional<sdk::Color> VizProgressIndicatorCircular::trackColor() const {
+    if (!backgroundLayer_) return std::nullopt;
+    const auto chosen = availableThemeFromRawValue(theme_);
+    return chosen ? colors(*chosen).primaryDark : VizColors::primaryDark();
 }
 
 VizCard::VizCard() {

@@ -95,6 +95,35 @@ TEST(VizComponents, ImageIndicatorAndCardRecordTheirSettingsInOrder) {
     EXPECT_EQ(card.settings().back(), "configure(borderRadius:8)");
 }
 
+// The circular progress indicator: its side by size case, its ring in the colour that reads on
+// its theme's ground, and the track only with the background layer.
+TEST(VizProgressIndicatorCircular, SizeCasesAndThemeGiveItsSideAndColours) {
+    struct Case {
+        int sizeCase;
+        double side;
+        sdk::ActivityIndicatorView::Style style;
+    };
+    const Case cases[] = {{0, 16, sdk::ActivityIndicatorView::Style::medium},
+                          {2, 40, sdk::ActivityIndicatorView::Style::large},
+                          {3, 56, sdk::ActivityIndicatorView::Style::large},
+                          {9, 56, sdk::ActivityIndicatorView::Style::large}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sizeCase);
+        ui::VizProgressIndicatorCircular indicator(c.sizeCase, false, 16);
+        EXPECT_EQ(indicator.intrinsicContentSize(), (sdk::Size{c.side, c.side}));
+        EXPECT_EQ(indicator.style, c.style);
+    }
+    ui::VizProgressIndicatorCircular onWhite(2, false, rawValue(AvailableTheme::onPrimary));
+    EXPECT_EQ(onWhite.color, colors(AvailableTheme::onPrimary).onPrimary);
+    EXPECT_EQ(onWhite.trackColor(), std::nullopt);
+    EXPECT_EQ(onWhite.settings(), (std::vector<std::string>{"init(size:2, backgroundLayer:false, theme:16)"}));
+    ui::VizProgressIndicatorCircular tracked(1, true, rawValue(AvailableTheme::zodod));
+    EXPECT_EQ(tracked.color, colors(AvailableTheme::zodod).onPrimary);
+    EXPECT_EQ(tracked.trackColor(), colors(AvailableTheme::zodod).primaryDark);
+    ui::VizProgressIndicatorCircular unknownTheme(1, false, 99);  // the configured theme's colours
+    EXPECT_EQ(unknownTheme.color, VizColors::onPrimary());
+}
+
 TEST(VizDialogBuilder, RecordsItsStepsAndKeepsTheDividerAndDismissHandler) {
     auto builder = ui::VizDialogController::standardStyleBuilder();
     builder.configureTitle("T").configureBody("B").configurePrimaryButtonTitle("Ok", AvailableTheme::onPrimary, nullptr);

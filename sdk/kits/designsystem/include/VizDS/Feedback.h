@@ -169,6 +169,30 @@ private:
     bool animating_ = false;
 };
 
+// The design system's circular progress indicator: a spinning ring of one of the size cases,
+// with or without the track under it, in the colours of a theme (by its number): the theme names
+// the ground it stands on, and the ring takes the colour that reads on that ground (the theme's
+// onPrimary), the track its primaryDark.
+class VizProgressIndicatorCircular : public sdk::ActivityIndicatorView, public RecordedSettings {
+public:
+    // The side of each size case, smallest first; a case outside the list takes the nearest one.
+    static constexpr double sides[] = {16, 24, 40, 56};
+    static double side(int sizeCase);
+
+    VizProgressIndicatorCircular(int sizeCase, bool backgroundLayer, int theme);
+    int sizeCase() const { return sizeCase_; }
+    bool hasBackgroundLayer() const { return backgroundLayer_; }
+    int theme() const { return theme_; }
+    // The track's colour; nothing without the background layer.
+    std::optional<sdk::Color> trackColor() const;
+    sdk::Size intrinsicContentSize() const override { return {side(sizeCase_), side(sizeCase_)}; }
+
+private:
+    int sizeCase_;
+    bool backgroundLayer_;
+    int theme_;
+};
+
 // A surface with an elevation and rounded corners.
 class VizCard : public sdk::View, public RecordedSettings {
 public:
