@@ -342,11 +342,12 @@ void ZVSimulatorViewController::setCalculateEnabled(bool enabled) {
 void ZVSimulatorViewController::touchLevel(std::size_t index) {
     view()->endEditing(true);
     for (std::size_t i = 0; i < levelViews.size(); ++i) {
-        levelViews[i]->layer()->borderWidth = i == index ? 2 : 0;
+        levelViews[i]->layer()->borderWidth = i == index ? 1 : 0;
         if (i == index) levelViews[i]->layer()->borderColor = sdk::Color::hex("ffa700");
     }
     if (index < levelViews.size()) {
-        subView->setFrame(sdk::Rect(0, 0, levelViews[index]->frame().width(), 6));
+        // As wide as a level's band and 10 more, as high as the bronze one.
+        subView->setFrame(sdk::Rect(0, 0, gradientViews[1]->frame().width() + 10, gradientViews[0]->frame().height()));
         levelViews[index]->addSubview(subView);
         viewModel()->selectLevel(kZVSimulatorLevels[index]);
     }

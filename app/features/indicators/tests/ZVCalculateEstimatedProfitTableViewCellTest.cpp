@@ -162,6 +162,37 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, AnAskedEstimateFlipsToTheResultAnd
     EXPECT_EQ(card.cell->textFieldList[3]->text(), "4.5") << "the remuneration inputs keep their texts";
 }
 
+// The card is covered by the design system's loader until the first answer, whose challenge
+// values show as their plain decimals under their indicators.
+TEST(ZVCalculateEstimatedProfitTableViewCell, TheFirstAnswerStopsTheLoaderAndShowsPlainDecimals) {
+    Card card(3);
+    ASSERT_TRUE(card.cell->loadingView);
+    EXPECT_EQ(card.cell->loadingView->superview(), card.cell->containerOfViews);
+    EXPECT_EQ(card.cell->loadingView->frame(), card.cell->containerOfViews->bounds()) << "over the whole card";
+    EXPECT_EQ(card.cell->loadingView->sizeCase(), 2);
+    EXPECT_TRUE(card.cell->loadingView->isAnimating());
+    UserCalculateEarnings answer;
+    answer.earnings = 900;
+    answer.challenges = std::vector<Challenge>{Challenge(1, 12.0), Challenge(2, 12.5), Challenge(3, std::nullopt)};
+    card.earnings->calculated.front()(Result<UserCalculateEarnings>::success(answer));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(card.cell->loadingView->isAnimating());
+    ASSERT_EQ(card.cell->valueLabelList.size(), 3u);
+    EXPECT_EQ(card.cell->valueLabelList[0]->text(), "12.0");
+    EXPECT_EQ(card.cell->valueLabelList[1]->text(), "12.5");
+    EXPECT_EQ(card.cell->valueLabelList[2]->text(), "--");
+    // Each goal stands over its own input.
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(card.cell->valueLabelList[i]->frame().midX(), card.cell->textFieldList[i]->frame().midX(), 0.5);
+}
+
+TEST(ZVCalculateEstimatedProfitCellViewModel, ChallengeValuesAreTheirPlainDecimals) {
+    EXPECT_EQ(plainDecimalText(12), "12.0");
+    EXPECT_EQ(plainDecimalText(12.5), "12.5");
+    EXPECT_EQ(plainDecimalText(0.1), "0.1");
+    EXPECT_EQ(plainDecimalText(-3.25), "-3.25");
+}
+
 // Each display asks the goals again and adds them to the earlier ones; the card shows the first two.
 TEST(ZVCalculateEstimatedProfitTableViewCell, EveryDisplayAsksTheGoalsAgainAndTheFirstTwoShow) {
     Card card(std::nullopt);

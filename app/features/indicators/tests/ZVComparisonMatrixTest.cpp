@@ -98,61 +98,68 @@ public:
     bool title = false;
 };
 
-// The names stay in their own column while the cycles scroll beside them, a page of whole cycle
-// columns at a time: no cycle column stands half under the card's right edge at rest, and a row
-// is still named once the later cycles are scrolled in. The cycles are the embedded collection's
-// report cells, the header row as headings.
-TEST(ZVComparisonScreen, TheNamesStayFixedAndTheCyclesScrollInWholeColumns) {
+// The matrix is the embedded collection's report cells, seven to a row: the names are its first
+// column and the row of cycle headers its first row, both headings; the first screen shows the
+// names beside whole cycle columns, and the rest scroll in sideways.
+TEST(ZVComparisonScreen, TheNamesAreTheFirstColumnOfTheReportCells) {
     sdk::Nib::registerFactory(std::string(ZVReportCellLoadable::nibName), [] { return std::make_shared<ReportCell>(); });
     auto screen = std::make_shared<ZVComparisonViewController>();
     screen->loadViewIfNeeded();
     screen->view()->setFrame({0, 0, 390, 844});
-    screen->collectionViewModel->matrix = {{"", "", "11/2026", "10/2026", "09/2026", "08/2026", "07/2026"},
-                                           {"Venta de la red", "-", "$512,000", "$492,000", "$461,000", "$532,000", "$451,000"},
-                                           {"Actividad de la red", "-", "71.00%", "68.16%", "63.90%", "73.84%", "62.48%"}};
+    auto model = screen->collectionViewModel;
+    model->matrix = {{"", "", "11/2026", "10/2026", "09/2026", "08/2026", "07/2026"},
+                     {"Venta de la red", "-", "$512,000", "$492,000", "$461,000", "$532,000", "$451,000"},
+                     {"Actividad de la red", "-", "71.00%", "68.16%", "63.90%", "73.84%", "62.48%"}};
+    model->collectionViewCellViewModels.clear();
+    for (std::size_t r = 0; r < model->matrix.size(); ++r) {
+        std::vector<std::shared_ptr<ZVReportsCellViewModel>> row;
+        for (std::size_t c = 0; c < 7; ++c)
+            row.push_back(std::make_shared<ZVReportsCellViewModel>(
+                ZVReportContent{model->matrix[r][c]}, r == 0 || c == 0 ? ZVReportsCellType::titleCell : ZVReportsCellType::contentCell));
+        model->collectionViewCellViewModels.push_back(std::move(row));
+    }
     screen->renderMatrix();
     screen->view()->layoutIfNeeded();
-    const auto names = screen->namesView();
     const auto cycles = screen->cyclesView();
-    ASSERT_TRUE(names && cycles);
-    EXPECT_TRUE(cycles->isPagingEnabled);
-    EXPECT_DOUBLE_EQ(cycles->frame().minX(), names->frame().maxX()) << "the cycles start where the names end";
-    EXPECT_DOUBLE_EQ(cycles->frame().maxX(), cycles->superview()->bounds().width()) << "and reach the card's edge";
+    ASSERT_TRUE(cycles);
     const double column = screen->cycleColumnWidth();
     EXPECT_GE(column, 96);
-    const double perPage = cycles->frame().width() / column;
-    EXPECT_NEAR(perPage, std::round(perPage), 1e-9) << "a page shows whole columns";
-    EXPECT_GE(std::round(perPage), 1);
-    EXPECT_DOUBLE_EQ(cycles->contentSize().width, 6 * column);
-    std::size_t namesSeen = 0, cyclesSeen = 0;
-    for (const auto& cell : names->subviews()) {
-        ++namesSeen;
-        EXPECT_LE(cell->frame().maxX(), names->frame().width()) << cell->accessibilityIdentifier;
-    }
+    const double perScreen = (cycles->frame().width() - 150) / column;
+    EXPECT_NEAR(perScreen, std::round(perScreen), 1e-9) << "the first screen shows whole cycle columns";
+    EXPECT_DOUBLE_EQ(cycles->contentSize().width, 150 + 6 * column);
     auto collection = screen->comparisonCollectionVC();
     ASSERT_TRUE(collection && collection->collectionViewReports);
     EXPECT_EQ(collection->parent(), screen);
     EXPECT_EQ(collection->view()->superview(), cycles);
-    EXPECT_DOUBLE_EQ(collection->view()->frame().width(), 6 * column);
     auto grid = collection->collectionViewReports;
     grid->layoutIfNeeded();
     EXPECT_EQ(grid->numberOfSections(), 3);
+    EXPECT_EQ(grid->numberOfItems(0), 7);
+    std::size_t seen = 0;
     for (const auto& cell : grid->visibleCells()) {
         const std::string id = cell->accessibilityIdentifier;
         ASSERT_EQ(id.rfind(std::string(ZVComparisonViewController::cellPrefix), 0), 0u) << id;
-        ++cyclesSeen;
+        ++seen;
         const int r = std::stoi(id.substr(std::string(ZVComparisonViewController::cellPrefix).size()));
         const int c = std::stoi(id.substr(id.rfind('.') + 1));
-        EXPECT_GE(c, 1) << id;
-        EXPECT_NEAR(cell->frame().minX(), column * (c - 1), 0.5) << id;
-        EXPECT_NEAR(cell->frame().width(), column, 0.5) << id;
+        EXPECT_NEAR(cell->frame().minX(), c == 0 ? 0 : 150 + column * (c - 1), 0.5) << id;
+        EXPECT_NEAR(cell->frame().width(), c == 0 ? 150 : column, 0.5) << id;
         auto report = std::dynamic_pointer_cast<ReportCell>(cell);
         ASSERT_TRUE(report) << id;
-        EXPECT_EQ(report->shown, screen->collectionViewModel->matrix[r][c]) << id;
-        EXPECT_EQ(report->title, r == 0) << id;
+        EXPECT_EQ(report->shown, model->matrix[r][c]) << id;
+        EXPECT_EQ(report->title, r == 0 || c == 0) << id;
     }
-    EXPECT_EQ(namesSeen, 3u);
-    EXPECT_EQ(cyclesSeen, 18u);
+    EXPECT_EQ(seen, 21u);
+}
+
+// Building the matrix makes its report cells: the names and headers headings, the values contents.
+TEST(ZVComparisonViewModel, TheMatrixBecomesReportCellsWithTheNamesFirst) {
+    ZVComparisonCollectionViewModel model;
+    model.buildMatrix();
+    ASSERT_EQ(model.collectionViewCellViewModels.size(), 1u) << "every slot empty: one row of headings";
+    ASSERT_EQ(model.collectionViewCellViewModels[0].size(), 7u);
+    for (const auto& cell : model.collectionViewCellViewModels[0]) EXPECT_EQ(cell->typeCell, ZVReportsCellType::titleCell);
+    EXPECT_FALSE(model.isLinkItem(sdk::IndexPath{0, 0}));
 }
 
 }  // namespace
