@@ -193,6 +193,31 @@ TEST(ZVCalculateEstimatedProfitCellViewModel, ChallengeValuesAreTheirPlainDecima
     EXPECT_EQ(plainDecimalText(-3.25), "-3.25");
 }
 
+// With the remuneration calculation in force the minimum-earnings card hides its texts under the
+// design system's 60-point loader, centred on the card, until the earnings come.
+TEST(ZVEstimatedProfitTableViewCell, TheLoaderCoversTheCardUntilTheEarningsCome) {
+    auto earnings = std::make_shared<FakeEarnings>();
+    auto model = std::make_shared<ZVEstimatedProfitCellViewModel>("$ 0", ZVUser(7007), 202405, earnings);
+    model->isRemuneratioCalculation = true;
+    auto cell = std::make_shared<ZVEstimatedProfitTableViewCell>();
+    cell->setFrame(sdk::Rect(0, 0, 390, 210));
+    cell->load(model);
+    ASSERT_TRUE(cell->loadingView);
+    EXPECT_EQ(cell->loadingView->superview(), cell->estimatedProfitView);
+    EXPECT_EQ(cell->loadingView->frame().size, (sdk::Size{60, 60}));
+    EXPECT_DOUBLE_EQ(cell->loadingView->frame().midX(), cell->estimatedProfitView->bounds().width() / 2);
+    EXPECT_DOUBLE_EQ(cell->loadingView->frame().midY(), cell->estimatedProfitView->bounds().height() / 2);
+    EXPECT_TRUE(cell->loadingView->isAnimating());
+    EXPECT_TRUE(cell->valueLabel->isHidden());
+    ASSERT_EQ(earnings->calculated.size(), 1u);
+    UserCalculateEarnings answer;
+    answer.earnings = 1200;
+    earnings->calculated.front()(Result<UserCalculateEarnings>::success(answer));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(cell->loadingView->isAnimating());
+    EXPECT_FALSE(cell->valueLabel->isHidden());
+}
+
 // Each display asks the goals again and adds them to the earlier ones; the card shows the first two.
 TEST(ZVCalculateEstimatedProfitTableViewCell, EveryDisplayAsksTheGoalsAgainAndTheFirstTwoShow) {
     Card card(std::nullopt);

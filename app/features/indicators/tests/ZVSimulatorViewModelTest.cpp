@@ -3,6 +3,8 @@
 // figures, and a failure that only stops the spinner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
@@ -201,6 +203,9 @@ TEST(ZVSimulatorScreen, TheTappedLevelTakesTheBorderAndTheBand) {
         EXPECT_EQ(screen->subView->frame(), sdk::Rect(0, 0, screen->gradientViews[1]->frame().width() + 10,
                                                       screen->gradientViews[0]->frame().height()));
         EXPECT_EQ(screen->subView->backgroundColor(), sdk::Color::hex("ffa700"));
+        // The level's name stays over the band.
+        const auto at = std::find(screen->levelViews.begin(), screen->levelViews.end(), chosen) - screen->levelViews.begin();
+        EXPECT_EQ(chosen->subviews().back(), screen->levelNames[static_cast<std::size_t>(at)]);
     }
 }
 
