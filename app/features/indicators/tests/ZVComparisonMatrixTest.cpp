@@ -1,5 +1,6 @@
 // ZVComparisonMatrixTest.cpp — the comparison's slots and its matrix aligned by indicator id.
 #include <gtest/gtest.h>
+#include <sdk/testing/Testing.h>
 
 #include <sdk/ui/Storyboard.h>
 
@@ -98,28 +99,62 @@ public:
     bool title = false;
 };
 
-// The matrix is the embedded collection's report cells, seven to a row: the names are its first
-// column and the row of cycle headers its first row, both headings; the first screen shows the
-// names beside whole cycle columns, and the rest scroll in sideways.
+class SixCycles final : public GraphQLCycleClientProtocol {
+public:
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchCycles(int64_t, int64_t, std::function<void(Result<std::vector<ZVCycleNumberRecord>>)> done) override {
+        std::vector<ZVCycleNumberRecord> list;
+        for (int64_t n : {202611, 202610, 202609, 202608, 202607, 202606}) list.push_back(ZVCycleNumberRecord{n});
+        done(Result<std::vector<ZVCycleNumberRecord>>::success(list));
+    }
+};
+
+// Each cycle answers two indicators, the sales and the activity.
+class TwoKpisEachCycle final : public GraphQLIndicatorClientProtocol {
+public:
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchKpis(const std::string&, const std::string&, int64_t cycle, const std::optional<Structure>&,
+                   std::function<void(Result<std::vector<IndicatorQL>>)> done) override {
+        IndicatorQL sales, activity;
+        sales.id = "1";
+        sales.name = "Venta de la red";
+        sales.order = 1;
+        activity.id = "2";
+        activity.name = "Actividad de la red";
+        activity.order = 2;
+        for (auto* i : {&sales, &activity}) {
+            i->cycle = cycle;
+            i->currentValue = static_cast<float>(cycle % 100);
+            i->valueType = ValueType::other;
+        }
+        done(Result<std::vector<IndicatorQL>>::success({sales, activity}));
+    }
+    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
+    void fetchKpiComposition(const std::string&, const std::string&, std::optional<int64_t>, std::optional<int64_t>,
+                             std::function<void(Result<ZVKpiComposition>)>) override {}
+};
+
+// As the screen appears the six cycles load into the embedded collection's report cells, seven to
+// a row: the names are its first column and the row of cycle headers its first row, both headings;
+// the first screen shows the names beside whole cycle columns, and the rest scroll in sideways.
 TEST(ZVComparisonScreen, TheNamesAreTheFirstColumnOfTheReportCells) {
     sdk::Nib::registerFactory(std::string(ZVReportCellLoadable::nibName), [] { return std::make_shared<ReportCell>(); });
     auto screen = std::make_shared<ZVComparisonViewController>();
+    auto model = screen->collectionViewModel;
+    model->graphQLCyclesProtocol = std::make_shared<SixCycles>();
+    model->graphQLKpisProtocol = std::make_shared<TwoKpisEachCycle>();
+    model->storedUser = [] {
+        ZVUser user(6006);
+        user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202611));
+        return std::optional<ZVUser>(user);
+    };
+    model->coResponsibleCode = [] { return std::optional<std::int64_t>(); };
     screen->loadViewIfNeeded();
     screen->view()->setFrame({0, 0, 390, 844});
-    auto model = screen->collectionViewModel;
-    model->matrix = {{"", "", "11/2026", "10/2026", "09/2026", "08/2026", "07/2026"},
-                     {"Venta de la red", "-", "$512,000", "$492,000", "$461,000", "$532,000", "$451,000"},
-                     {"Actividad de la red", "-", "71.00%", "68.16%", "63.90%", "73.84%", "62.48%"}};
-    model->collectionViewCellViewModels.clear();
-    for (std::size_t r = 0; r < model->matrix.size(); ++r) {
-        std::vector<std::shared_ptr<ZVReportsCellViewModel>> row;
-        for (std::size_t c = 0; c < 7; ++c)
-            row.push_back(std::make_shared<ZVReportsCellViewModel>(
-                ZVReportContent{model->matrix[r][c]}, r == 0 || c == 0 ? ZVReportsCellType::titleCell : ZVReportsCellType::contentCell));
-        model->collectionViewCellViewModels.push_back(std::move(row));
-    }
-    screen->renderMatrix();
+    screen->viewWillAppear(false);
+    sdk::test::drainMainQueue();
     screen->view()->layoutIfNeeded();
+    ASSERT_EQ(model->collectionViewCellViewModels.size(), 3u);
     const auto cycles = screen->cyclesView();
     ASSERT_TRUE(cycles);
     const double column = screen->cycleColumnWidth();
@@ -146,10 +181,13 @@ TEST(ZVComparisonScreen, TheNamesAreTheFirstColumnOfTheReportCells) {
         EXPECT_NEAR(cell->frame().width(), c == 0 ? 150 : column, 0.5) << id;
         auto report = std::dynamic_pointer_cast<ReportCell>(cell);
         ASSERT_TRUE(report) << id;
-        EXPECT_EQ(report->shown, model->matrix[r][c]) << id;
+        EXPECT_EQ(report->shown, model->matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) << id;
         EXPECT_EQ(report->title, r == 0 || c == 0) << id;
     }
     EXPECT_EQ(seen, 21u);
+    EXPECT_EQ(model->matrix[0][1], "11/2026");
+    EXPECT_EQ(model->matrix[1][0], "Venta de la red");
+    EXPECT_EQ(model->matrix[2][0], "Actividad de la red");
 }
 
 // Building the matrix makes its report cells: the names and headers headings, the values contents.
