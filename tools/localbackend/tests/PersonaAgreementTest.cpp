@@ -1312,7 +1312,9 @@ TEST_F(PersonaAnswers, TheIndicatorPeopleAreHerGroupNamedAsHerGroupListNamesThem
             const json record = data(code, "GetUser", {{"id", id}})["user"];
             EXPECT_EQ(record.value("name", ""), member->second) << "her own record names her otherwise";
         }
-        if (group.empty()) EXPECT_TRUE(users.empty());
+        if (group.empty()) {
+            EXPECT_TRUE(users.empty());
+        }
     }
 }
 
