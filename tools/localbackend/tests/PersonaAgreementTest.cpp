@@ -1339,5 +1339,16 @@ TEST_F(PersonaAnswers, TheEventsAndContactSheIsToldAreOfHerCountry) {
     }
 }
 
+// The leader she is told she has is the one her own user record names, wherever it is asked.
+TEST_F(PersonaAnswers, HerLeaderIsTheOneHerUserRecordNames) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const json record = data(code, "GetUser", {{"id", code}})["user"];
+        const json leader = data(code, "Leader", {{"id", code}})["user"];
+        ASSERT_TRUE(record.is_object() && leader.is_object());
+        EXPECT_EQ(leader.value("leader", json()), record.value("leader", json()));
+    }
+}
+
 }  // namespace
 }  // namespace persona_agreement_test
