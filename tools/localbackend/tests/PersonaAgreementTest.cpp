@@ -1350,5 +1350,21 @@ TEST_F(PersonaAnswers, HerLeaderIsTheOneHerUserRecordNames) {
     }
 }
 
+// Each co-responsible she may choose who is a consultant of the fixtures is named as her own
+// records name her, and is of her country.
+TEST_F(PersonaAnswers, HerCoResponsiblesAreNamedAsTheyAreAndOfHerCountry) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const std::string country = personaOf(code).value("country", "");
+        for (const auto& person : data(code, "coresponsible", json::object())["coresponsible"]) {
+            const std::string who = digitsOf(person["personCode"]);
+            const json named = personaOf(who);
+            if (named.empty()) continue;  // someone of the company who signs in nowhere here
+            EXPECT_EQ(person.value("personName", ""), named.value("name", "")) << who;
+            EXPECT_EQ(named.value("country", ""), country) << who;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace persona_agreement_test
