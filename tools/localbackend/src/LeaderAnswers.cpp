@@ -1,6 +1,7 @@
 // LeaderAnswers.cpp — a consultant's leader ("Leader", asked with her "id"): the leader her own
 // user record names, as her "GetUser" answer tells her (so both answers name one person), or
 // none for a consultant without a leader. A user record that cannot be had is the same error.
+// graphql/Leader.json is only the sample of the answer: the demo consultant's leader.
 #include "GraphQLGateway.h"
 #include "OperationAnswers.h"
 
