@@ -278,11 +278,17 @@ void LgpdRepository::checkDeleteRequestStatus(const CheckDeleteRequestModel& req
         if (token.isFailure()) return completion(sdk::failure(token.error()));
         self->lgpdService_->makeRequest(token.value(), HttpMethods::httpGet, nlohmann::json(requestData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                                         [completion](sdk::Result<nlohmann::json, NetworkError> reply) {
-                                            if (reply.isFailure()) return completion(sdk::failure(reply.error()));
+                                            // The read answers 500 when she has no request open; any other
+                                            // failure is handed on.
+                                            if (reply.isFailure()) {
+                                                if (reply.error() == NetworkError::serverError(500)) return completion(false);
+                                                return completion(sdk::failure(reply.error()));
+                                            }
                                             auto decoded = sdk::json::decode<CheckDeleteRequestResponse>(reply.value());
                                             if (!decoded) return completion(sdk::failure(NetworkError::parseError()));
-                                            // The service tells whether a request is open; a 500 stays an error.
-                                            completion(decoded.value().success);
+                                            // Any decoded answer means a request is already open, whatever its
+                                            // success member says.
+                                            completion(true);
                                         });
     });
 }
@@ -300,7 +306,8 @@ void LgpdRepository::sendDeleteRequest(const SendDeleteRequestModel& requestData
                                             if (reply.isFailure()) return completion(sdk::failure(reply.error()));
                                             auto decoded = sdk::json::decode<SendDeleteRequestResponse>(reply.value());
                                             if (!decoded) return completion(sdk::failure(NetworkError::parseError()));
-                                            // A reply that says it did not file the request is a failure.
+                                            // A reply that says it did not file the request is a failure, so a
+                                            // refused request is never shown to her as filed.
                                             if (!decoded.value().success) return completion(sdk::failure(NetworkError::serverError(200)));
                                             completion(true);
                                         });

@@ -1368,5 +1368,78 @@ TEST_F(PersonaAnswers, TheNumberHerOrderCardShowsFindsIt) {
     }
 }
 
+// The content service answers her the events, pages and contact of her own country: every
+// place a document names ("location") is in her country, every document is written for it
+// ("lang"), and the phone she may call has her country's prefix.
+TEST_F(PersonaAnswers, TheEventsAndContactSheIsToldAreOfHerCountry) {
+    const std::map<std::string, std::pair<std::string, std::string>> cityAndPrefixOf{
+        {"AR", {"Buenos Aires", "+54"}}, {"CL", {"Santiago", "+56"}},   {"CO", {"Bogotá", "+57"}},
+        {"MX", {"Ciudad de México", "+52"}}, {"PE", {"Lima", "+51"}}, {"EC", {"Quito", "+593"}},
+        {"MY", {"Kuala Lumpur", "+60"}}};
+    const std::set<std::string> nowhere{"En línea", "Online"};
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const json persona = personaOf(code);
+        const std::string country = persona.value("country", "");
+        ASSERT_TRUE(cityAndPrefixOf.count(country)) << country;
+        const auto& [city, prefix] = cityAndPrefixOf.at(country);
+        std::string lang = persona.value("language", "");
+        std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        httplib::Client client("127.0.0.1", server_->port());
+        const httplib::Headers headers{{"Authorization", server_->issueAccessToken(code)}};
+        auto search = [&](const std::string& q) {
+            const auto answer = client.Get("/cms/documents/search?ref=local-master-ref&lang=" + lang + "&q=" + q, headers);
+            EXPECT_TRUE(answer && answer->status == 200) << q;
+            return answer ? json::parse(answer->body, nullptr, false).value("results", json::array()) : json::array();
+        };
+        std::vector<json> documents;
+        for (const auto& found : search("[[at(document.type,\"page\")]]")) documents.push_back(found);
+        for (const char* id : {"local-page-blocks", "local-page-premios", "local-page-beneficios"})
+            for (const auto& found : search(std::string("[[at(document.type,\"page\")][at(document.id,\"") + id + "\")]]"))
+                documents.push_back(found);
+        const json contact = search("[[at(document.type,\"contact_us\")]]");
+        documents.insert(documents.end(), contact.begin(), contact.end());
+        EXPECT_GT(documents.size(), 4u);
+        for (const auto& document : documents) {
+            SCOPED_TRACE(document.value("id", ""));
+            EXPECT_EQ(document.value("lang", ""), lang);
+            const json& data = document.value("data", json::object());
+            const std::string location = data.value("location", "");
+            if (!location.empty() && !nowhere.count(location))
+                EXPECT_NE(location.find(city), std::string::npos) << location << " is not in " << city;
+            for (const auto& block : data.value("body", json::array()))
+                for (const auto& item : block.value("items", json::array()))
+                    if (item.contains("phone")) EXPECT_EQ(item.value("phone", "").rfind(prefix, 0), 0u) << item["phone"];
+        }
+    }
+}
+
+// The leader she is told she has is the one her own user record names, wherever it is asked.
+TEST_F(PersonaAnswers, HerLeaderIsTheOneHerUserRecordNames) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const json record = data(code, "GetUser", {{"id", code}})["user"];
+        const json leader = data(code, "Leader", {{"id", code}})["user"];
+        ASSERT_TRUE(record.is_object() && leader.is_object());
+        EXPECT_EQ(leader.value("leader", json()), record.value("leader", json()));
+    }
+}
+
+// Each co-responsible she may choose who is a consultant of the fixtures is named as her own
+// records name her, and is of her country.
+TEST_F(PersonaAnswers, HerCoResponsiblesAreNamedAsTheyAreAndOfHerCountry) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const std::string country = personaOf(code).value("country", "");
+        for (const auto& person : data(code, "coresponsible", json::object())["coresponsible"]) {
+            const std::string who = digitsOf(person["personCode"]);
+            const json named = personaOf(who);
+            if (named.empty()) continue;  // someone of the company who signs in nowhere here
+            EXPECT_EQ(person.value("personName", ""), named.value("name", "")) << who;
+            EXPECT_EQ(named.value("country", ""), country) << who;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace persona_agreement_test
