@@ -490,9 +490,12 @@ ZVClassicTermsPresenter& termsPresenter() {
 
 void setClassicLoginTermsPresenter(ZVClassicTermsPresenter presenter) { zv_classic_login::termsPresenter() = std::move(presenter); }
 
-void ZVLoginViewController::continueWithoutTerms(const ZVUser& user) {
-    CurrentUserConfigurator::configure(user);
-    viewModel_->dependencies().service->loadUserLevel(user.code);
+void ZVLoginViewController::termsUnavailable() {
+    // Nothing was accepted, so she is not signed in: the form is hers again, without a message (a
+    // locked form with a turning loader would leave her no way on).
+    if (!buttonLogin) return;
+    buttonLogin->stopLoading();
+    setControlsEnabled(true);
 }
 const ZVLoginMenuLoader& classicLoginMenuLoader() { return menuLoader(); }
 
@@ -504,8 +507,8 @@ void registerClassicLoginScenes() {
             if (const auto& present = zv_classic_login::termsPresenter()) {
                 std::weak_ptr<ZVLoginViewController> weak = login;
                 login->presentTermsAndConditions = [weak, present](const ZVUser& user, std::function<void()> accepted) {
-                    present(user, std::move(accepted), [weak, user] {
-                        if (auto screen = weak.lock()) screen->continueWithoutTerms(user);
+                    present(user, std::move(accepted), [weak] {
+                        if (auto screen = weak.lock()) screen->termsUnavailable();
                     });
                 };
             }

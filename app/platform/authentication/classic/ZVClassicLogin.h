@@ -121,8 +121,8 @@ public:
     void buttonLoginPressed();
     // A tap on the background ("classicLoginScreen"): the editing ends.
     void viewLoginDidTap();
-    // The terms could not be shown: the sign-in goes on without recording an acceptance.
-    void continueWithoutTerms(const ZVUser& user);
+    // The terms could not be loaded: nothing is recorded and she stays on the sign-in.
+    void termsUnavailable();
     void helpButtonPressed();
     void buttonBackPressed();
     void buttonSavePasswordPressed();

@@ -426,9 +426,20 @@ void LoginViewController::runGates(const AppStartup& startup) {
         return;
     }
     std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    gates->presentTermsAndConditions(startup, [weak, startup] {
-        if (auto s = weak.lock()) s->checkSellingGuidelines(startup);
-    });
+    gates->presentTermsAndConditions(
+        startup,
+        [weak, startup] {
+            if (auto s = weak.lock()) s->checkSellingGuidelines(startup);
+        },
+        [weak] {
+            // The terms could not be loaded, so nothing was accepted: she stays on the sign-in,
+            // and the form is hers again (no message; a locked form with a turning loader would
+            // leave her no way on).
+            auto s = weak.lock();
+            if (!s) return;
+            s->buttonLogin->stopLoading();
+            s->setControlsEnabled(true);
+        });
 }
 
 void LoginViewController::checkSellingGuidelines(const AppStartup& startup) {

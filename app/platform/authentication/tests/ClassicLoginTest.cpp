@@ -17,6 +17,7 @@
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/ui/TextMeasurement.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
@@ -106,6 +107,18 @@ protected:
             d.loadMenu = loadMenu;
             auto screen = std::make_shared<ZVLoginViewController>(std::make_shared<ZVLoginViewModel>(d));
             screen->presentTermsAndConditions = presentTerms;
+            if (termsUnloadable) {
+                // As the shipping terms screen does when its text cannot be loaded: it closes
+                // itself, and the login hears of it.
+                std::weak_ptr<ZVLoginViewController> weak = screen;
+                screen->presentTermsAndConditions = [this, weak](const ZVUser& user, std::function<void()>) {
+                    ++unloadableShown;
+                    EXPECT_EQ(user.code, 4004);
+                    sdk::DispatchQueue::main().async([weak] {
+                        if (auto s = weak.lock()) s->termsUnavailable();
+                    });
+                };
+            }
             login = screen;
             return screen;
         };
@@ -150,6 +163,8 @@ protected:
     std::shared_ptr<FakeCountryConfig> config;
     std::function<void(std::function<void(std::optional<std::string>)>)> loadMenu;
     std::function<void(const ZVUser&, std::function<void()>)> presentTerms;
+    bool termsUnloadable = false;
+    int unloadableShown = 0;
     std::shared_ptr<ZVSelectCountryViewController> countries;
     std::shared_ptr<ZVLoginViewController> login;
     std::shared_ptr<sdk::NavigationController> navigation;
@@ -255,6 +270,29 @@ TEST_F(ClassicLoginTest, TermsAreAskedUntilTheDatabaseHoldsTheAcceptance) {
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(documents->acceptances, (std::vector<std::int64_t>{1001, 1001}));
     EXPECT_TRUE(ZVPersistencyCoordinator::boolean(ZVPersistencyKey::saveInformation));
+}
+
+TEST_F(ClassicLoginTest, TermsThatCannotLoadLeaveHerOnTheFormWithNothingRecorded) {
+    documents->termsAnswers = {false};
+    termsUnloadable = true;
+    int configured = 0;
+    show();
+    chooseCountry("Argentina");
+    CurrentUserConfigurator::onConfigured() = [&](const ZVUser&) { ++configured; };
+    signIn("4004", "Terminos2024!");
+    ASSERT_TRUE(waitFor([&] { return unloadableShown == 1 && login->buttonLogin->isEnabled(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(documents->acceptances.empty());
+    EXPECT_EQ(documents->termsReads, 1);
+    EXPECT_EQ(configured, 0);
+    EXPECT_FALSE(isHome());
+    EXPECT_EQ(navigation->topViewController(), login);
+    // The form is usable again, without a message under its fields.
+    EXPECT_TRUE(login->codeJXTextField->textField->isEnabled());
+    EXPECT_TRUE(login->passwordJXTextField->textField->isEnabled());
+    EXPECT_TRUE(login->buttonHelp->isEnabled());
+    EXPECT_FALSE(login->buttonLogin->loader->isAnimating());
+    EXPECT_EQ(login->passwordJXTextField->error.value_or(""), "");
 }
 
 TEST_F(ClassicLoginTest, RefusedPasswordsFailedMenusAndEmptyFieldsShowTheirMessages) {

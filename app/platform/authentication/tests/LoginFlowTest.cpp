@@ -481,7 +481,9 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
 // the signature step, and what it was asked is recorded.
 class SignatureGates final : public LoginGatesPresenter {
 public:
-    void presentTermsAndConditions(const AppStartup&, std::function<void()> accepted) override { accepted(); }
+    void presentTermsAndConditions(const AppStartup&, std::function<void()> accepted, std::function<void()>) override {
+        accepted();
+    }
     void presentSellingGuidelines(const AppStartup&, std::function<void()> accepted) override { accepted(); }
     std::shared_ptr<sdk::ViewController> makeDigitalSignature(std::function<void()> finished) override {
         ++made;
@@ -543,6 +545,53 @@ TEST_F(LoginFlowTest, WithoutTheSignatureStepTheSignOnGoesStraightToTheGate) {
         coordinator->navigationController()->dismiss(false, [&closed] { closed = true; });
         ASSERT_TRUE(waitFor([&] { return closed; }));
     }
+}
+
+// The terms screen closes itself, its text not loaded: nothing goes on, nothing is stored, and
+// the form is hers again, without a message.
+class UnloadableTermsGates final : public LoginGatesPresenter {
+public:
+    void presentTermsAndConditions(const AppStartup& startup, std::function<void()> accepted,
+                                   std::function<void()> closed) override {
+        asked.push_back(startup.user.code);
+        acceptRoad = std::move(accepted);
+        sdk::DispatchQueue::main().async([closed] { closed(); });
+    }
+    void presentSellingGuidelines(const AppStartup&, std::function<void()>) override { ++guidelines; }
+    std::vector<std::string> asked;
+    std::function<void()> acceptRoad;
+    int guidelines = 0;
+};
+
+TEST_F(LoginFlowTest, TermsThatCannotLoadLeaveHerOnTheSignInWithNothingKept) {
+    auto gates = std::make_shared<UnloadableTermsGates>();
+    coordinator->gates = gates;
+    chooseCountry("Chile");
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    typeInto("codeTextField", "9009");
+    typeInto("passwordTextField", "Acuerdos2024!");
+    ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+    EXPECT_FALSE(screen->buttonLogin->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return screen->buttonLogin->isEnabled(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(gates->asked, std::vector<std::string>{"9009"});
+    EXPECT_EQ(gates->guidelines, 0);
+    EXPECT_FALSE(isHome());
+    EXPECT_FALSE(loadStoredUser().has_value());
+    EXPECT_EQ(coordinator->navigationController()->topViewController(), screen);
+    EXPECT_EQ(coordinator->navigationController()->presentedViewController(), nullptr);
+    // The form stands where it was, usable, with no message under its fields.
+    for (const auto& id : {"codeTextField", "passwordTextField", "buttonHelp", "buttonSavePassword"}) {
+        SCOPED_TRACE(id);
+        auto control = std::dynamic_pointer_cast<sdk::Control>(find(id));
+        ASSERT_TRUE(control);
+        EXPECT_TRUE(control->isEnabled());
+    }
+    EXPECT_FALSE(screen->buttonLogin->loader->isAnimating());
+    EXPECT_EQ(screen->buttonLogin->currentTitle(), authText("hint_login_button"));
+    EXPECT_EQ(screen->passwordJXTextField->error.value_or(""), "");
+    EXPECT_EQ(screen->codeField->text(), "9009");
 }
 
 TEST_F(LoginFlowTest, TheSignatureEndingWhileAnotherScreenIsCurrentOnlyPresentsTheGate) {
