@@ -154,6 +154,12 @@ void ZVLoginViewModel::termsAccepted(const ZVUser& user) {
     });
 }
 
+void ZVLoginViewModel::termsUnavailable() {
+    // The tokens the sign-in kept would take her home at the next launch, past terms she never
+    // accepted: without an acceptance she is not signed in.
+    if (dependencies_.service) dependencies_.service->abandonSignIn();
+}
+
 void ZVLoginViewModel::finishLogin(const ZVUser& user, bool saveInformation) {
     // Set once more now that the signed-in user is the stored one: the earlier settings read
     // whoever was stored before her.
@@ -493,6 +499,7 @@ void setClassicLoginTermsPresenter(ZVClassicTermsPresenter presenter) { zv_class
 void ZVLoginViewController::termsUnavailable() {
     // Nothing was accepted, so she is not signed in: the form is hers again, without a message (a
     // locked form with a turning loader would leave her no way on).
+    viewModel_->termsUnavailable();
     if (!buttonLogin) return;
     buttonLogin->stopLoading();
     setControlsEnabled(true);

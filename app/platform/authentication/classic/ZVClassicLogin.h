@@ -69,6 +69,9 @@ public:
     void continueLogin(const std::optional<ZVUser>& user);
     // The terms were accepted: records it and reads them again.
     void termsAccepted(const ZVUser& user);
+    // The terms could not be loaded: nothing is recorded, and the session the password sign-in
+    // kept is dropped.
+    void termsUnavailable();
     // The end of a configured sign-in: the country event, the remembered switch, and the version
     // news or the home screen.
     void finishLogin(const ZVUser& user, bool saveInformation);

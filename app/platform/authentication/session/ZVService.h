@@ -136,6 +136,10 @@ public:
     bool didLogin = true;
     bool askingForToken = false;
 
+    // A password sign-in that did not end (her terms could not be loaded): the tokens and
+    // credentials it kept are dropped, as after a refused one.
+    void abandonSignIn() { discardTokens(); }
+
 private:
     explicit ZVService(Dependencies dependencies);
     void finishLogout(Completion completion);

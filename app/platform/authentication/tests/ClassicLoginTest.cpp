@@ -285,6 +285,9 @@ TEST_F(ClassicLoginTest, TermsThatCannotLoadLeaveHerOnTheFormWithNothingRecorded
     EXPECT_TRUE(documents->acceptances.empty());
     EXPECT_EQ(documents->termsReads, 1);
     EXPECT_EQ(configured, 0);
+    // The session the password sign-in kept is gone: a new launch does not take her home.
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_FALSE(service->isUserLogged());
     EXPECT_FALSE(isHome());
     EXPECT_EQ(navigation->topViewController(), login);
     // The form is usable again, without a message under its fields.
