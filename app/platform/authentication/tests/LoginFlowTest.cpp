@@ -24,6 +24,9 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
 #include "platform/shell/ZQLoadingCondition.h"
+#include "platform/shell/ZVAppCoordinator.h"
+#include "platform/uikit/ColorExtensions.h"
+#include <VizDS/VizDS.h>
 
 namespace Zadovov::test::login_flow_test {
 namespace {
@@ -413,6 +416,55 @@ TEST_F(LoginFlowTest, ATapOnTheBackgroundEndsTheEditing) {
     EXPECT_FALSE(screen->isKeyboardOnScreen());
     // The form stands under the logo again.
     EXPECT_EQ(screen->codeJXTextField->frame().origin.y, 80 + 90 + 31);
+}
+
+// The country screen in its tint, check marks included; confirming a country gives the design
+// system its theme: the one of the countries switched on by "ENABLE_IOS", else the default one.
+TEST_F(LoginFlowTest, ConfirmingACountryThemesTheDesignSystemInTheScreensTint) {
+    const auto tint = colorFromHex("#f4ab34");
+    auto countries = coordinator->selectCountryViewController();
+    ASSERT_TRUE(countries);
+    EXPECT_EQ(countries->view()->tintColor(), tint);
+    setRemote("ENABLE_IOS", R"(["CL", "CO"])");
+    struct Case {
+        const char* country;
+        int theme;
+    } cases[] = {{"Chile", ZVAppCoordinator::zizoTheme}, {"Argentina", ZVAppCoordinator::defaultTheme}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        VizDS::DesignSystem::resetForTesting();
+        chooseCountry(c.country);
+        EXPECT_EQ(VizDS::rawValue(VizDS::DesignSystem::currentTheme()), c.theme);
+        auto ticked = findByText(countries->tableView, c.country);
+        while (ticked && !std::dynamic_pointer_cast<sdk::TableViewCell>(ticked)) ticked = ticked->superview();
+        auto cell = std::dynamic_pointer_cast<sdk::TableViewCell>(ticked);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->accessoryType, sdk::TableViewCell::AccessoryType::checkmark);
+        EXPECT_EQ(cell->tintColor(), tint);
+        coordinator->navigationController()->popViewController(false);
+        sdk::test::drainMainQueue();
+    }
+    VizDS::DesignSystem::resetForTesting();
+}
+
+// On the global sign-on road the country screen covers itself with its loading view while the
+// token is exchanged.
+TEST_F(LoginFlowTest, TheGlobalSignOnExchangeShowsTheCountryScreensLoadingView) {
+    const std::string state = startBrowserSignOn();
+    ASSERT_EQ(state.size(), 32u);
+    setRemote("app_login_cognito", R"({"PE": true})");
+    auto countries = coordinator->selectCountryViewController();
+    ASSERT_TRUE(countries);
+    EXPECT_EQ(countries->loadingView()->superview(), nullptr);
+    sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification), nullptr,
+                                                  sdk::UserInfo{{"url", std::string(kRedirect) + "?sso_token=demo-code&state=" + state}});
+    ASSERT_TRUE(waitFor([&] { return countries->loadingView()->superview() != nullptr; }));
+    auto loading = countries->loadingView();
+    EXPECT_EQ(loading->superview(), countries->view());
+    EXPECT_EQ(loading->frame().size, countries->view()->bounds().size);
+    EXPECT_EQ(countries->view()->subviews().back(), loading);
+    EXPECT_TRUE(loading->loader()->isAnimating());
+    sdk::test::drainMainQueue();
 }
 
 TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
