@@ -1,6 +1,8 @@
 // ZVClassicLogin.cpp — the classic sign-in screen, its view model and the classic navigation.
 #include "platform/authentication/classic/ZVClassicLogin.h"
 
+#include <VizDS/VizDS.h>
+
 #include <algorithm>
 
 #include <VizCommon/VizAnalyticsManager.h>
@@ -263,6 +265,8 @@ void ZVLoginViewController::viewDidLoad() {
     const auto build = ZVRestSettings::infoString("CFBundleVersion");
     if (!version.empty() && !build.empty()) {
         appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
+        appVersionLabel->textColor = VizDS::VizColors::highEmphasis();
+        appVersionLabel->font = sdk::Font::systemFont(12);
     }
     root->addSubview(contentView);
     for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{imgLogo, codeJXTextField, passwordJXTextField,

@@ -190,7 +190,11 @@ void LoginViewController::viewDidLoad() {
     appVersionLabel = label("appVersionLabel", {{24, 540}, {w - 48, 20}});
     auto version = ZVRestSettings::infoString("CFBundleShortVersionString");
     auto build = ZVRestSettings::infoString("CFBundleVersion");
-    if (!version.empty() && !build.empty()) appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
+    if (!version.empty() && !build.empty()) {
+        appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
+        appVersionLabel->textColor = VizDS::VizColors::highEmphasis();
+        appVersionLabel->font = sdk::Font::systemFont(12);
+    }
     for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{codeJXTextField, passwordJXTextField,
                                                                  savePasswordLabel, buttonSavePassword, buttonLogin, buttonHelp, backButton,
                                                                  appVersionLabel}) {

@@ -17,6 +17,7 @@
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
+#include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/ui/TextMeasurement.h>
@@ -504,6 +505,8 @@ TEST_F(ClassicLoginTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnceAndGiveItBac
     EXPECT_DOUBLE_EQ(sdk::View::animationLog().back().duration, sdk::Keyboard::defaultAnimationDuration);
     EXPECT_EQ(login->contentView->frame().size.height, viewHeight - pad - 10);
     EXPECT_EQ(login->imgLogo->frame(), (sdk::Rect{{(login->view()->bounds().size.width - 60) / 2, 60}, {60, 45}}));
+    EXPECT_EQ(login->appVersionLabel->textColor, VizDS::VizColors::highEmphasis());
+    EXPECT_EQ(login->appVersionLabel->font.pointSize, 12);
     const auto keyboardTop = sdk::Keyboard::shared().frame().origin.y;
     for (const auto& shown : std::vector<std::shared_ptr<sdk::View>>{login->passwordJXTextField, login->buttonLogin,
                                                                      login->buttonHelp, login->appVersionLabel}) {

@@ -118,6 +118,12 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(sdk::UserDefaults::standard().string("previousCountry"), "ARGENTINA");
     EXPECT_EQ(appGroupPreferences()->string("selectedCountry"), "ARGENTINA");
     ASSERT_TRUE(find("codeTextField"));
+    // The version at the bottom, in the design system's high-emphasis colour, 12 points.
+    auto version = std::dynamic_pointer_cast<sdk::Label>(find("appVersionLabel"));
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->text().rfind(authText("app_version") + " ", 0), 0u) << version->text();
+    EXPECT_EQ(version->textColor, VizDS::VizColors::highEmphasis());
+    EXPECT_EQ(version->font.pointSize, 12);
 
     typeInto("codeTextField", kDemoLogin);
     typeInto("passwordTextField", kDemoPassword);
