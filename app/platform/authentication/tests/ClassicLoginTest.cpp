@@ -209,8 +209,9 @@ TEST_F(ClassicLoginTest, AVersionBelowTheRemoteMinimumBringsTheUpdateOffer) {
     }
 }
 
-// Once she has answered the offer, the country screen asks again only a day later.
-TEST_F(ClassicLoginTest, TheUpdateOfferComesBackOnlyADayAfterItsAnswer) {
+// Once she has answered the offer, the country screen asks again only a day after its last
+// look: each look within the day starts the day again.
+TEST_F(ClassicLoginTest, TheUpdateOfferComesBackOnlyADayAfterItsLastLook) {
     sdk::test::ScopedManualClock clock{sdk::Date{1'800'000'000}};
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"CFBundleShortVersionString", "2.1.3"}});
     config = std::make_shared<FakeCountryConfig>("2.2");
@@ -224,7 +225,7 @@ TEST_F(ClassicLoginTest, TheUpdateOfferComesBackOnlyADayAfterItsAnswer) {
         double hoursAfterAnswer;
         bool offered;
     };
-    for (const auto& c : {Case{1, false}, Case{23, false}, Case{24, true}}) {
+    for (const auto& c : {Case{1, false}, Case{23, false}, Case{46, false}, Case{70, true}}) {
         SCOPED_TRACE(c.hoursAfterAnswer);
         clock.clock().setNow(sdk::Date{1'800'000'000 + c.hoursAfterAnswer * 3600});
         show();

@@ -497,6 +497,9 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     } logins;
     const std::string state = startBrowserSignOn();
     ASSERT_EQ(state.size(), 32u);
+    // The browser's opening is logged as the "Login" screen view, after the country screen's.
+    EXPECT_EQ(loggedScreenViews(), (std::vector<ScreenView>{{"Choose Country", "SelectCountryViewController", ""},
+                                                            {"Login", "SafariViewController", "PE"}}));
     // She accepted the terms in Peru before: the gate goes on without showing them.
     bool recorded = false;
     loadingGateDependencies().documentStoreClient->saveTermsAcceptanceWithCompletion(
