@@ -353,7 +353,8 @@ void SignOnServiceBase::discardSession() {
 }
 
 NetworkError SignOnServiceBase::transportError(const sdk::Error& error) const {
-    // A status the server gives for its own failure is no rejected grant: the generic text.
+    // A status the server gives for its own failure (5xx) is no rejected grant: the generic text,
+    // not the wrong-credentials one, which would send her to retype a password that was right.
     if (error.domain == sdk::graphql::httpErrorDomain) return error.code >= 500 ? NetworkError::generic() : NetworkError::invalidGrant();
     if (error.domain == sdk::graphql::responseErrorDomain) return NetworkError::serialization();
     return NetworkError::generic();
