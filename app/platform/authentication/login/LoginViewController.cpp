@@ -441,6 +441,9 @@ void LoginViewController::runGates(const AppStartup& startup) {
             // leave her no way on).
             auto s = weak.lock();
             if (!s) return;
+            // The tokens the answer brought would stand for a finished sign-in: they go.
+            if (s->viewModel_->service) s->viewModel_->service->abandonSignIn();
+            s->viewModel_->appStartup.reset();
             s->buttonLogin->stopLoading();
             s->setControlsEnabled(true);
         });

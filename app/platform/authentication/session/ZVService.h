@@ -136,9 +136,9 @@ public:
     bool didLogin = true;
     bool askingForToken = false;
 
-    // A password sign-in that did not end (her terms could not be loaded): the tokens and
-    // credentials it kept are dropped, as after a refused one.
-    void abandonSignIn() { discardTokens(); }
+    // A sign-in that did not end (her terms could not be loaded): the tokens it kept and the
+    // gateway's authorisation go; the remembered code and password stay.
+    void abandonSignIn();
 
 private:
     explicit ZVService(Dependencies dependencies);

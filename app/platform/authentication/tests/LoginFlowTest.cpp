@@ -640,6 +640,9 @@ TEST_F(LoginFlowTest, TermsThatCannotLoadLeaveHerOnTheSignInWithNothingKept) {
     EXPECT_EQ(gates->guidelines, 0);
     EXPECT_FALSE(isHome());
     EXPECT_FALSE(loadStoredUser().has_value());
+    // The tokens of the answer are gone: nothing stands for a finished sign-in.
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_EQ(stored("refreshToken"), std::nullopt);
     EXPECT_EQ(coordinator->navigationController()->topViewController(), screen);
     EXPECT_EQ(coordinator->navigationController()->presentedViewController(), nullptr);
     // The form stands where it was, usable, with no message under its fields.
