@@ -655,6 +655,11 @@ TEST(ClassicLoginScenes, TheLoginScreenShowsTheInstalledTermsScreen) {
     ASSERT_TRUE(shown.closed);
     shown.accepted();
     EXPECT_EQ(accepted, 1);
+    // A text that could not be loaded is no acceptance: the sign-in does not go on.
+    CurrentUserConfigurator::onConfigured() = [&](const ZVUser&) { ++accepted; };
+    shown.closed();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(accepted, 1);
     // Without a terms screen installed the login has none to show.
     setClassicLoginTermsPresenter(nullptr);
     auto plain = loginOf();
