@@ -744,9 +744,9 @@ int main(int argc, char** argv) {
             tabs.tagType = tabTag;
             tabs.makeSellingHome = Zadovov::makeSellingScreen;
             // The selling framework's fonts and the consultant's configuration (her stored user,
-            // cycle and dates) are read off the main queue; the home is made from them on the main
-            // queue, where its own registration passes over the fonts read here and reports only
-            // the files that failed.
+            // cycle and dates) are read as the tab bar appears; the home is made from them, where
+            // its own registration passes over the fonts read here and reports only the files
+            // that failed.
             tabs.prepareSellingHome = [] {
                 Rovada::ResourcesManager::registerFonts(sdk::Bundle::forModule("Rovada"), [](const std::string&) {});
                 auto configuration = std::make_shared<const Rovada::RovadaConfiguration>(Zadovov::RovadaAdapter::makeConfiguration());

@@ -16,6 +16,8 @@
 
 namespace Zadovov {
 
+// Each value of the form body is percent-encoded: a raw "+", "&" or "=" in a code or a secret
+// would change or split the field the server reads.
 std::string formEncoded(std::string_view value) {
     static const sdk::CharacterSet unreserved = sdk::CharacterSet::alphanumerics().inserting("-._~");
     return sdk::addingPercentEncoding(value, unreserved);
