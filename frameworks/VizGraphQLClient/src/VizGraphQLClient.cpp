@@ -120,7 +120,8 @@ void VizGraphQLClient::dispatch(std::shared_ptr<const sdk::graphql::GraphQLOpera
                                 CachePolicy policy, ErasedCompletion completion) {
     auto instance = client();
     if (!instance) {
-        // Nothing is sent; the caller still hears back, on the main queue.
+        // Nothing is sent; the caller still hears back, on the main queue (it would otherwise
+        // wait for ever).
         failLater(std::move(completion), noValidBaseUrlCode, noValidBaseUrlDescription);
         return;
     }

@@ -285,7 +285,8 @@ void MagazineCycleComponent::refreshDateText() {
 void MagazineCycleComponent::refreshDaysText() {
     const int days = circularProgressBarView->remainingDays;
     daysLabel->setText(DaysLabelText::stringValue(days));
-    // Hidden while the cycle is over; shown again once a later cycle's dates come in.
+    // Hidden while the cycle is over; shown again once a later cycle's dates come in (a reused
+    // card would otherwise hide a running cycle's days).
     daysLabel->setHidden(days < 0);
     finishCycleLabel->setHidden(days < 0);
 }
