@@ -11,6 +11,7 @@
 #include <sdk/ui/Window.h>
 
 #include "TeamTestSupport.h"
+#include "features/team/ZVTeamText.h"
 #include "features/team/reports/ZVReportFilterItem.h"
 #include "features/team/reports/ZVReportsCollectionViewController.h"
 #include "features/team/reports/ZVReportsCollectionViewModel.h"
@@ -233,6 +234,19 @@ TEST(ZVReportsViewController, TheRowsFollowTheHeadingsAndTheirLineWithNoGap) {
     EXPECT_EQ(cell->titleLabel->text(), "Indicadores");
     EXPECT_TRUE(cell->titleLabel->adjustsFontSizeToFitWidth);
     EXPECT_GT(cell->titleLabel->minimumScaleFactor, 0);
+}
+
+// Pushed alone, the reports screen is titled by its own key and its bar casts its shadow.
+TEST(ZVReportsViewController, AloneItIsTitledReportsUnderABarWithItsShadow) {
+    ScreenFixture f;
+    f.showInWindow();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.screen->navigationItem().title, teamText("reports"));
+    EXPECT_FALSE(teamText("reports").empty());
+    EXPECT_NE(teamText("reports"), "reports");
+    EXPECT_GT(f.navigation->navigationBar()->layer()->shadowOpacity, 0);
+    const auto bar = f.navigation->navigationBar()->frame();
+    EXPECT_GE(f.screen->showReports->convert(f.screen->showReports->bounds(), f.window).minY(), bar.maxY());
 }
 
 // A row's link to a web page of the order system opens the tabs of that page; no area shows a web
