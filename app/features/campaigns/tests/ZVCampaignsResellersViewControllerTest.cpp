@@ -120,6 +120,22 @@ TEST(ZVCampaignsResellersViewController, BuildsTheTagStripAndOneCardPerCampaign)
     EXPECT_EQ(s.screen->campaingsList.size(), 3u);
 }
 
+// The tag buttons' titles and the cards' descriptions are written in the highlight colour; a tap
+// on a tag marks it in the warning colour.
+TEST(ZVCampaignsResellersViewController, TagTitlesAndDescriptionsAreHighlighted) {
+    Screen s;
+    s.screen->view()->layoutIfNeeded();
+    ASSERT_EQ(s.screen->tagsButtonsList.size(), 2u);
+    for (const auto& button : s.screen->tagsButtonsList) EXPECT_EQ(button->titleColor(), VizDS::VizColors::highlight());
+    ASSERT_EQ(s.screen->titlesList.size(), 3u);
+    for (const auto& label : s.screen->titlesList) EXPECT_EQ(label->textColor, VizDS::VizColors::highlight());
+    EXPECT_EQ(s.screen->titlesList[0]->text(), "Uno");
+    EXPECT_EQ(s.screen->titlesList[0]->frame().minY(), VizDS::VizSpacing::small);
+    s.screen->tagsButtonsList[1]->sendActions(sdk::ControlEvent::touchDown);
+    EXPECT_EQ(s.screen->tagsButtonsList[1]->backgroundColor(), VizDS::VizColors::warning());
+    EXPECT_EQ(s.screen->viewModel->activeFilter, "Activas");
+}
+
 // The filter screen it opens works for the list's own consultant, and hands back to its opener.
 TEST(ZVCampaignsResellersViewController, TheFilterScreenTakesTheListsUser) {
     registerFilterScenes();
