@@ -412,9 +412,11 @@ bool SearchBar::becomeFirstResponder() {
     TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->searchBarTextDidBeginEditing(*this);
-    // A search bar's return key searches unless its field was given another.
+    // A search bar's return key searches unless its field was given another; its field's keys and
+    // accessory are the bar's.
     const auto returnKey = field_->returnKeyType == ReturnKeyType::defaultKey ? ReturnKeyType::search : field_->returnKeyType;
-    if (isFirstResponder()) TextInputEditing::began(KeyboardType::webSearch, 0, returnKey);
+    const auto keys = field_->keyboardType == KeyboardType::defaultType ? KeyboardType::webSearch : field_->keyboardType;
+    if (isFirstResponder()) beginWithInputViews(*this, field_->inputAccessoryView, field_->inputView, keys, returnKey);
     return true;
 }
 
@@ -422,6 +424,12 @@ bool SearchBar::resignFirstResponder() {
     if (!isFirstResponder()) return true;
     auto keep = shared_from_this();
     View::resignFirstResponder();
+    if (auto w = window(); w && w->inputViewsHost() && (field_->inputView || field_->inputAccessoryView)) {
+        const auto host = w->inputViewsHost();
+        if ((field_->inputView && field_->inputView->superview() == host) ||
+            (field_->inputAccessoryView && field_->inputAccessoryView->superview() == host))
+            w->hideInputViews();
+    }
     if (auto d = delegate.lock()) d->searchBarTextDidEndEditing(*this);
     TextInputEditing::ended();
     return true;
