@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
