@@ -21,6 +21,7 @@
 
 #include "BasketContextCell.h"
 #include "BasketHelperViews.h"
+#include "Views/CustomSnackbar.h"
 #include "BasketScene.h"
 #include "BasketUnifiedViewController.h"
 #include "BasketViewController.h"
