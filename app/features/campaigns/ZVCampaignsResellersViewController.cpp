@@ -347,8 +347,9 @@ void ZVCampaignsResellersViewController::openCampaignDetail(int index) {
 }
 
 void ZVCampaignsResellersViewController::openFilter() {
-    // The filter screen works for the list's own consultant.
-    auto vm = ZVFilterV2ViewModel::make(viewModel->filters, std::make_shared<ZVOptionalFilterUser<ZVUser>>(viewModel->user));
+    // The filter screen edits the list's request filter, for the list's own consultant.
+    auto vm = ZVFilterV2ViewModel::make(viewModel->requestFilter, std::make_shared<ZVFilterDocumentDatabaseClient>(),
+                                        std::make_shared<ZVOptionalFilterUser<ZVUser>>(viewModel->user), nullptr);
     vm->delegate = filterDelegate_;
     auto screen = ZVViewController::instantiate<ZVFilterV2ViewController>();
     if (!screen) return;

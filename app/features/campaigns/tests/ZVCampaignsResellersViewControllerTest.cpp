@@ -168,6 +168,13 @@ TEST(ZVCampaignsResellersViewController, TheFilterScreenTakesTheListsUser) {
         auto model = std::dynamic_pointer_cast<ZVFilterV2ViewModel>(filter->baseViewModel);
         ASSERT_TRUE(model && model->user);
         EXPECT_EQ(model->user->getCommercialCodeFromParent(), c.code);
+        // It edits the list's own request filter, whose definitions the answer filled, and is
+        // handed a client of the document store.
+        EXPECT_EQ(model->requestFilter, std::static_pointer_cast<ZVRequestFilterType>(s.screen->viewModel->requestFilter));
+        EXPECT_EQ(model->requestFilter->filters().size(), 2u);
+        EXPECT_TRUE(std::dynamic_pointer_cast<ZVFilterDocumentDatabaseClient>(model->documentDatabaseClient));
+        ASSERT_EQ(model->filters.size(), 2u);
+        EXPECT_EQ(model->filters[0]->name(), "Ciclo");
         s.screen->dismiss(false);
         sdk::test::drainMainQueue();
     }
@@ -191,7 +198,7 @@ TEST(ZVCampaignsResellersViewController, ARetryAfterAFailedFilterLoadBuildsTheSt
 
 TEST(ZVCampaignsResellersViewController, TheFilterScreensChoicesReloadOrResortTheList) {
     Screen s;
-    auto& filters = s.screen->viewModel->filters;
+    auto& filters = s.screen->viewModel->requestFilter->definitions;
     ASSERT_EQ(filters.size(), 2u);  // "Ciclo", then "Ordenar"
     // An ordering alone re-sorts without a request.
     filters[1]->options()[0]->setIsSelected(true);
