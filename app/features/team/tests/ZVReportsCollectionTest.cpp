@@ -273,8 +273,8 @@ TEST(ZVReportsViewController, AWebLinkWithoutAScreenOpensTheGenericErrorScreen) 
 
     auto container = std::dynamic_pointer_cast<ZVReportsContainerViewController>(navigation->topViewController());
     ASSERT_TRUE(container) << sdk::describe(window);
-    ASSERT_TRUE(container->tabsScreen);
-    auto page = std::dynamic_pointer_cast<ZVErrorMessageViewController>(container->tabsScreen->currentViewController());
+    ASSERT_TRUE(container->tabsShown());
+    auto page = std::dynamic_pointer_cast<ZVErrorMessageViewController>(container->currentViewController());
     ASSERT_TRUE(page) << sdk::describe(window);
     window->layoutIfNeeded();
     auto panel = page->errorView();
