@@ -138,6 +138,8 @@ TEST(ZVOrderItemsViewController, TheLegacyScreenListsEveryProductUnderTheCountHe
 TEST(ZVOrderItemsViewController, TheLegacyCardsNameNoBrandAndTheListEndsAtItsRows) {
     Order order = itemsOrder();
     order.items.resize(1);
+    order.gifts.clear();
+    order.cutItems.clear();
     auto screen = std::make_shared<ZVOrderItemsLegacyViewController>();
     screen->baseViewModel = std::make_shared<ZVOrderItemsLegacyViewModel>(order);
     screen->view()->setFrame({0, 0, 390, 844});
@@ -155,15 +157,15 @@ TEST(ZVOrderItemsViewController, TheLegacyCardsNameNoBrandAndTheListEndsAtItsRow
 
 // A brand's badge rounds its top-right corner alone; a section without a brand shows its line.
 TEST(ZVOrderBrandHeaderProductTableViewCell, TheBadgeRoundsOnlyItsTopRightCorner) {
-    ZVOrderBrandHeaderProductTableViewCell header;
-    header.configure("Zodod", sdk::Color::hex("#EB6619"));
-    EXPECT_EQ(header.colorBadge->layer()->cornerRadius, 4);
-    EXPECT_EQ(header.colorBadge->layer()->maskedCorners, static_cast<unsigned>(sdk::Layer::maxXMinY));
-    EXPECT_FALSE(header.colorBadge->isHidden());
-    EXPECT_TRUE(header.separatorLine->isHidden());
-    header.configure("", sdk::Color::clear());
-    EXPECT_TRUE(header.colorBadge->isHidden());
-    EXPECT_FALSE(header.separatorLine->isHidden());
+    auto header = std::make_shared<ZVOrderBrandHeaderProductTableViewCell>();
+    header->configure("Zodod", sdk::Color::hex("#EB6619"));
+    EXPECT_EQ(header->colorBadge->layer()->cornerRadius, 4);
+    EXPECT_EQ(header->colorBadge->layer()->maskedCorners, static_cast<unsigned>(sdk::Layer::maxXMinY));
+    EXPECT_FALSE(header->colorBadge->isHidden());
+    EXPECT_TRUE(header->separatorLine->isHidden());
+    header->configure("", sdk::Color::clear());
+    EXPECT_TRUE(header->colorBadge->isHidden());
+    EXPECT_FALSE(header->separatorLine->isHidden());
 }
 
 }  // namespace

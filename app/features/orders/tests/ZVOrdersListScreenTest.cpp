@@ -73,6 +73,8 @@ TEST(ZVOrdersListScreen, TheCancelButtonShowsWhileTypingAndClearsTheSearch) {
     auto cancel = s.screen->searchCancelButton();
     ASSERT_TRUE(field && cancel);
     EXPECT_TRUE(cancel->isHidden());
+    s.window->layoutIfNeeded();
+    s.screen->view()->layoutIfNeeded();
     EXPECT_EQ(field->placeholder, localized("search"));
     EXPECT_EQ(field->searchTextField()->keyboardType, sdk::KeyboardType::numberPad);
     // At rest the glass and the placeholder stand near the middle, 110 points kept free.

@@ -88,9 +88,9 @@ TEST(ZVMyGroupContainerViewController, TheSearchBarCentresItsPlaceholderAndWhile
     EXPECT_EQ(bar->positionAdjustment(sdk::SearchBar::Icon::search), (sdk::Point{(width - 56 - 220) / 2, 0}));
     const auto ground = bar->searchFieldBackground()->frame();
     const auto field = bar->searchTextField()->frame();
-    EXPECT_GT(bar->searchIconView()->frame().minX(), ground.minX() + 40);
-    const auto placeholderWidth = sdk::TextMeasurement::measure(bar->placeholder, bar->searchTextField()->font).width;
-    EXPECT_LE(field.minX() + placeholderWidth, ground.maxX());
+    EXPECT_EQ(bar->searchIconView()->frame().minX(), ground.minX() + 8 + (width - 56 - 220) / 2);
+    EXPECT_GT(field.minX(), bar->searchIconView()->frame().maxX());
+    EXPECT_LE(field.maxX(), ground.maxX());
     EXPECT_TRUE(bar->cancelButton()->isHidden());
 
     // A finger on the bar begins editing.

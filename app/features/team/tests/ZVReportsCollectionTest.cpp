@@ -238,15 +238,15 @@ TEST(ZVReportsViewController, TheRowsFollowTheHeadingsAndTheirLineWithNoGap) {
 
 // Pushed alone, the reports screen is titled by its own key and its bar casts its shadow.
 TEST(ZVReportsViewController, AloneItIsTitledReportsUnderABarWithItsShadow) {
+    sdk::UserDefaults::standard().set(std::string("ARGENTINA"), "country");
     ScreenFixture f;
     f.showInWindow();
     sdk::test::drainMainQueue();
-    EXPECT_EQ(f.screen->navigationItem().title, teamText("reports"));
-    EXPECT_FALSE(teamText("reports").empty());
-    EXPECT_NE(teamText("reports"), "reports");
+    EXPECT_EQ(f.screen->navigationItem().title, "Reportes");
     EXPECT_GT(f.navigation->navigationBar()->layer()->shadowOpacity, 0);
     const auto bar = f.navigation->navigationBar()->frame();
     EXPECT_GE(f.screen->showReports->convert(f.screen->showReports->bounds(), f.window).minY(), bar.maxY());
+    sdk::UserDefaults::standard().removeObject("country");
 }
 
 // A row's link to a web page of the order system opens the tabs of that page; no area shows a web

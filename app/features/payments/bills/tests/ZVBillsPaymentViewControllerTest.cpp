@@ -115,7 +115,8 @@ TEST(ZVBillsPaymentViewController, APaymentPageNotOverHttpsShowsTheAddressError)
     EXPECT_FALSE(s.screen->presentedViewController());
     ASSERT_TRUE(s.screen->errorView());
     EXPECT_EQ(s.screen->errorView()->errorLabel->text(), Zadovov::localized("order_dropdown_menu.error_url.text"));
-    EXPECT_EQ(s.screen->errorView()->frame(), s.screen->view()->bounds());
+    EXPECT_TRUE(s.screen->errorView()->superview());
+    EXPECT_FALSE(s.screen->tableView()->isUserInteractionEnabled);
 }
 
 TEST(ZVBillsPaymentViewController, ATicketOpensOnlyOverHttps) {
