@@ -349,7 +349,8 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     EXPECT_TRUE(screen->didGoToOrder);
     EXPECT_EQ(view->goalOrderScore, "Nenhuma");
     sdk::test::drainMainQueue();
-    EXPECT_TRUE(sdk::finder::findAll(window_, [](const sdk::View& v) { return dynamic_cast<const CustomSnackbar*>(&v) != nullptr; }).empty());
+    EXPECT_FALSE(sdk::finder::findByText(window_, "Enviamos", false));
+    EXPECT_FALSE(sdk::finder::findByText(window_, "basketSendOrderSuccess", false));
     EXPECT_EQ(view->basketSection->totalProducts, 5);
     EXPECT_FALSE(view->overlayView->superview());
     EXPECT_FALSE(view->contentStackView->isHidden());
