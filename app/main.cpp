@@ -119,6 +119,8 @@
 #include "features/content/shareables/ZVShareable.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "platform/uikit/ZVViewController.h"
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/foundation/JSON.h>
 
 namespace {
 
@@ -276,7 +278,7 @@ void wireHome() {
     // The strip's stories are the content area's shareables, mapped by its builder one by one (the
     // strip lists them without categories); a shareable without an id has no story.
     links.storiesFromReply = [](std::string_view text) -> std::optional<std::vector<ZVStory>> {
-        const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+        const auto json = sdk::json::parseOrDiscarded(text);
         if (json.is_discarded() || !json.is_object() || !json.contains("results") || !json["results"].is_array()) return std::nullopt;
         const auto response = ZVShareableResponse::fromJSON(json);
         std::vector<ZVStory> stories;
@@ -676,6 +678,9 @@ int main(int argc, char** argv) {
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.
         Zadovov::ZVService::shared();
+        // The reports she files from the reporting form go under her session.
+        sdk::analytics::BugReporter::shared().setSessionTokenProvider(
+            [] { return Zadovov::ZVService::shared()->storage().string(Zadovov::ZVSessionKey::accessToken); });
         Zadovov::registerImpersonation();
         Zadovov::registerClassicLoginScenes();
         Zadovov::ZVLaunchHooks hooks;

@@ -9,6 +9,7 @@
 #include <VizCommon/Localization.h>
 
 #include "Secret.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Consentra {
 
@@ -182,7 +183,7 @@ std::optional<sdk::URLRequest> LgpdService::makeURLRequest(const std::string& wi
                                                            const std::string& requestData) const {
     auto components = provider_.makeAccessTokenComponents(httpMethod);
     if (httpMethod == HttpMethods::httpGet) {
-        auto parsed = nlohmann::json::parse(requestData, nullptr, false);
+        auto parsed = sdk::json::parseOrDiscarded(requestData);
         if (parsed.is_object()) {
             std::vector<sdk::URLQueryItem> items;
             bool allText = true;
@@ -275,7 +276,7 @@ void LgpdRepository::checkDeleteRequestStatus(const CheckDeleteRequestModel& req
         auto self = weak.lock();
         if (!self) return;
         if (token.isFailure()) return completion(sdk::failure(token.error()));
-        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpGet, nlohmann::json(requestData).dump(),
+        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpGet, nlohmann::json(requestData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                                         [completion](sdk::Result<nlohmann::json, NetworkError> reply) {
                                             if (reply.isFailure()) return completion(sdk::failure(reply.error()));
                                             auto decoded = sdk::json::decode<CheckDeleteRequestResponse>(reply.value());
@@ -294,7 +295,7 @@ void LgpdRepository::sendDeleteRequest(const SendDeleteRequestModel& requestData
         auto self = weak.lock();
         if (!self) return;
         if (token.isFailure()) return completion(sdk::failure(token.error()));
-        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpPost, nlohmann::json(requestData).dump(),
+        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpPost, nlohmann::json(requestData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                                         [completion](sdk::Result<nlohmann::json, NetworkError> reply) {
                                             if (reply.isFailure()) return completion(sdk::failure(reply.error()));
                                             auto decoded = sdk::json::decode<SendDeleteRequestResponse>(reply.value());

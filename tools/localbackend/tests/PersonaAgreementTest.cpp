@@ -1275,6 +1275,81 @@ TEST_F(PersonaAnswers, EveryOperationThatNamesHerAnswersForHerInHerLanguage) {
     }
 }
 
+// Her group as her own list names it: each member's code and name (none when she leads no group).
+std::map<std::string, std::string> groupListOf(const std::string& code) {
+    std::map<std::string, std::string> group;
+    const auto text = LocalBackend::readSharedFixture(config(), "personas/" + code + "/collections/groupMembers.json");
+    const json list = text ? json::parse(*text, nullptr, false) : json();
+    if (!list.is_array()) return group;
+    for (const auto& member : list)
+        if (member.is_object() && member.value("name", json()).is_string())
+            group[member.value("id", json()).is_string() ? member["id"].get<std::string>() : member.value("id", json()).dump()] =
+                member["name"].get<std::string>();
+    return group;
+}
+
+std::string idText(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+// The people an indicator of her group is made of are people of her group, each named as her
+// group list names her and as her own user record (what a tap on her row opens) names her; no one
+// is listed twice, and one who leads no group is shown no one.
+TEST_F(PersonaAnswers, TheIndicatorPeopleAreHerGroupNamedAsHerGroupListNamesThem) {
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        const auto group = groupListOf(code);
+        const json composition =
+            data(code, "kpiComposition", {{"id", json::array({"101"})}, {"structureCode", json::array({"0"})}, {"structureLevel", 0}, {"cycle", 0}})["kpiComposition"];
+        ASSERT_TRUE(composition.is_object());
+        const json users = composition.value("users", json::array());
+        std::set<std::string> seen;
+        for (const auto& user : users) {
+            const std::string id = idText(user.value("id", json()));
+            SCOPED_TRACE(id);
+            EXPECT_TRUE(seen.insert(id).second) << "listed twice";
+            const auto member = group.find(id);
+            ASSERT_NE(member, group.end()) << user.value("name", "") << " is none of her group";
+            EXPECT_EQ(user.value("name", ""), member->second);
+            const json record = data(code, "GetUser", {{"id", id}})["user"];
+            EXPECT_EQ(record.value("name", ""), member->second) << "her own record names her otherwise";
+        }
+        if (group.empty()) {
+            EXPECT_TRUE(users.empty());
+        }
+    }
+}
+
+// The structures her filter offers are her own or lie under hers (or beside hers, under the
+// structure hers lies under), none twice and no two of one name; and a structure is offered in one
+// country only.
+TEST_F(PersonaAnswers, TheStructuresSheIsOfferedAreHerCountrysAndHerOwn) {
+    std::map<std::pair<std::string, std::string>, std::string> countryOf;
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        const std::string country = personaOf(code).value("country", "");
+        std::set<std::pair<std::string, std::string>> hers;
+        const json user = data(code, "GetUser", {{"id", code}})["user"];
+        for (const auto& structure : user.value("structures", json::array())) {
+            hers.insert({idText(structure.value("id", json())), structure.value("name", "")});
+            const json parent = structure.value("parent", json());
+            if (parent.is_object()) hers.insert({idText(parent.value("id", json())), parent.value("name", "")});
+        }
+        const json offered = data(code, "GetStructures", {{"parentId", ""}, {"page", 1}, {"pageSize", 100}})["structures"];
+        ASSERT_TRUE(offered.is_array());
+        std::set<std::string> ids, names;
+        for (const auto& structure : offered) {
+            const std::pair<std::string, std::string> key{idText(structure.value("id", json())), structure.value("name", "")};
+            SCOPED_TRACE(key.first + " " + key.second);
+            EXPECT_TRUE(ids.insert(key.first).second) << "offered twice";
+            EXPECT_TRUE(names.insert(key.second).second) << "two structures of one name";
+            const json parent = structure.value("parent", json());
+            const bool under = parent.is_object() && hers.count({idText(parent.value("id", json())), parent.value("name", "")});
+            EXPECT_TRUE(hers.count(key) || under) << "neither hers nor under hers";
+            const auto [at, added] = countryOf.emplace(key, country);
+            EXPECT_EQ(at->second, country) << "offered in two countries";
+        }
+    }
+}
+
 // What an order's card shows ("#" and its number) is what the search finds: the list and its
 // status rows asked with that number answer that order alone.
 TEST_F(PersonaAnswers, TheNumberHerOrderCardShowsFindsIt) {

@@ -12,6 +12,7 @@
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -85,7 +86,7 @@ namespace {
 using Json = nlohmann::json;
 std::optional<Json> object(const std::optional<std::string>& body) {
     if (!body) return std::nullopt;
-    auto json = Json::parse(*body, nullptr, /*allow_exceptions=*/false);
+    auto json = sdk::json::parseOrDiscarded(*body);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     return json;
 }

@@ -23,6 +23,7 @@
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/uikit/Localization.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -94,7 +95,7 @@ const std::string& signOnRedirectAddress() {
 }
 
 std::optional<std::map<std::string, bool>> jsonDictionary(std::string_view text) {
-    auto json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    auto json = sdk::json::parseOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     std::map<std::string, bool> out;
     for (const auto& [key, value] : json.items()) {

@@ -17,7 +17,7 @@ namespace Zadovov {
 
 namespace {
 // A JavaScript string literal: quotes, backslashes and line breaks escaped.
-std::string literal(const std::string& text) { return nlohmann::json(text).dump(); }
+std::string literal(const std::string& text) { return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 // The web view's kept session, when it has one.
 CustomWKWebViewProtocol* keptSession(const std::shared_ptr<sdk::WebView>& webView) {
