@@ -108,9 +108,11 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 #include "platform/uikit/ZVUIKitScenes.h"
 #include "features/content/ZVContentArea.h"
 #include "features/content/ZVContentScenes.h"
@@ -494,12 +496,36 @@ void wireFrameworks() {
         choice->onCoResponsibleSelected = std::move(selected);
         return choice;
     };
-    navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController& from) {
+    // An entry's option carries itself out in place (home, report, the companion application, web
+    // options); every other entry opens as its tabs container.
+    navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController&) {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
         if (!entry || !entry->menuItem()) return false;
-        ZVMenuItemOpener().open(entry->menuItem(), from.weak_from_this());
-        return true;
+        ZVApplicationOptionEnvironment environment;
+        return entry->menuItem()->optionType.handle(environment);
     };
+    navigation.coResponsibleChosen = [] {
+        const auto& chosen = ZVConfig::shared().coUser;
+        return chosen && chosen->personCode >= 1;
+    };
+    // A tab's screen that another area opens by the option's key rather than by a scene of the
+    // menu (the selling content, the magazine, the growth path, ...).
+    navigation.pageFactory = [](const ZVTabProtocol& tab) -> std::shared_ptr<sdk::ViewController> {
+        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(tab.menuItem().get());
+        if (!entry || !entry->menuItem() || tab.option() == storedOption::prismic || sdk::Storyboard::hasScene("Menu", tab.option()))
+            return nullptr;
+        auto& screens = ZVMenuEnvironment::shared().screenFor;
+        return screens ? screens(tab.option(), entry->menuItem()) : nullptr;
+    };
+    // A content document's tab pages over the document's own page.
+    ZVViewModelBuilder::registerFactory(std::string(storedOption::prismic), [](const ZVTabMenuItem& item) -> std::shared_ptr<ZVViewModel> {
+        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
+        if (!entry || !entry->menuItem()) return nullptr;
+        const auto& menuItem = *entry->menuItem();
+        const auto* document = std::get_if<ZVOptionType::Prismic>(&menuItem.optionType.value());
+        if (!document) return nullptr;
+        return zvMakeContentPageViewModel(document->pageId.empty() ? menuItem.prismicId.value_or("") : document->pageId);
+    });
     registerCalendarArea({menu.openWebPage, [] { return loadStoredUser(); }, zvContentPageViewModel});
     // An indicator's results by person are the team area's group screen for it; one of the people
     // of a group indicator opens her own profile.

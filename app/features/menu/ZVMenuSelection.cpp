@@ -156,7 +156,8 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
         case ZVMenuRoute::coResponsible: {
             // The co-responsible picker stands over the whole screen, faded in, in front of the
             // indicators it leads to; without one the entry opens as any other.
-            if (!ZVMenuNavigation::shared().coResponsiblePicker) return ZVMenuItemOpener().open(item, presenter);
+            if (!ZVMenuNavigation::shared().coResponsiblePicker)
+                return openMenuItem(*presenter, std::make_shared<ZVMenuTabItem>(item), animated);
             openCoResponsible(*presenter, std::make_shared<ZVMenuTabItem>(item), animated);
             return;
         }
@@ -168,7 +169,8 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
             if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
             presenter->showLogoutAlert();
             return;
-        case ZVMenuRoute::menuItem: ZVMenuItemOpener().open(item, presenter); return;
+        // The entry opens as its tabs container (or carries itself out, or opens the my-cycle one).
+        case ZVMenuRoute::menuItem: openMenuItem(*presenter, std::make_shared<ZVMenuTabItem>(item), animated); return;
     }
 }
 

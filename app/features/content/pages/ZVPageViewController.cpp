@@ -7,7 +7,7 @@
 #include <sdk/ui/Screen.h>
 
 #include "features/content/ZVContentEnvironment.h"
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "features/content/pages/ZVPageCells.h"
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"

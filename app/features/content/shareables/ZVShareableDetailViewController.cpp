@@ -21,7 +21,7 @@
 #include <sdk/ui/Screen.h>
 
 #include "features/content/ZVContentEnvironment.h"
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
