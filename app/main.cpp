@@ -496,27 +496,7 @@ void wireFrameworks() {
         choice->onCoResponsibleSelected = std::move(selected);
         return choice;
     };
-    // An entry's option carries itself out in place (home, report, the companion application, web
-    // options); every other entry opens as its tabs container.
-    navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController&) {
-        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
-        if (!entry || !entry->menuItem()) return false;
-        ZVApplicationOptionEnvironment environment;
-        return entry->menuItem()->optionType.handle(environment);
-    };
-    navigation.coResponsibleChosen = [] {
-        const auto& chosen = ZVConfig::shared().coUser;
-        return chosen && chosen->personCode >= 1;
-    };
-    // A tab's screen that another area opens by the option's key rather than by a scene of the
-    // menu (the selling content, the magazine, the growth path, ...).
-    navigation.pageFactory = [](const ZVTabProtocol& tab) -> std::shared_ptr<sdk::ViewController> {
-        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(tab.menuItem().get());
-        if (!entry || !entry->menuItem() || tab.option() == storedOption::prismic || sdk::Storyboard::hasScene("Menu", tab.option()))
-            return nullptr;
-        auto& screens = ZVMenuEnvironment::shared().screenFor;
-        return screens ? screens(tab.option(), entry->menuItem()) : nullptr;
-    };
+    registerMenuItemOpening();
     // A content document's tab pages over the document's own page.
     ZVViewModelBuilder::registerFactory(std::string(storedOption::prismic), [](const ZVTabMenuItem& item) -> std::shared_ptr<ZVViewModel> {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);

@@ -17,6 +17,7 @@
 #include "features/menu/ZVSideMenu.h"
 #include "features/menu/ZVMenuTabItem.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ZVErrorMessageViewController.h"
@@ -235,6 +236,27 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
         }
     }
     return go(ZVMenuRoute::menuItem);
+}
+
+void registerMenuItemOpening() {
+    auto& navigation = ZVMenuNavigation::shared();
+    navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController&) {
+        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
+        if (!entry || !entry->menuItem()) return false;
+        ZVApplicationOptionEnvironment environment;
+        return entry->menuItem()->optionType.handle(environment);
+    };
+    navigation.coResponsibleChosen = [] {
+        const auto& chosen = ZVConfig::shared().coUser;
+        return chosen && chosen->personCode >= 1;
+    };
+    navigation.pageFactory = [](const ZVTabProtocol& tab) -> std::shared_ptr<sdk::ViewController> {
+        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(tab.menuItem().get());
+        if (!entry || !entry->menuItem() || tab.option() == storedOption::prismic || sdk::Storyboard::hasScene("Menu", tab.option()))
+            return nullptr;
+        auto& screens = ZVMenuEnvironment::shared().screenFor;
+        return screens ? screens(tab.option(), entry->menuItem()) : nullptr;
+    };
 }
 
 }  // namespace Zadovov

@@ -69,4 +69,10 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
                            std::shared_ptr<ZVMenuRoutePerformer> performer = nullptr,
                            VizCommon::VizConfigWrapperType* config = nullptr);
 
+// How the base screen opens the menu's entries: an option carries itself out in place (home,
+// report, the companion application, web options) or the entry opens as its tabs container, kept
+// to the indicators and the comparison while a co-responsible person is chosen; a tab whose
+// screen another area opens by the option's key gets that screen.
+void registerMenuItemOpening();
+
 }  // namespace Zadovov
