@@ -450,12 +450,18 @@ private:
 
 void wireFrameworks() {
     using namespace Zadovov;
-    registerIntegrationsArea(integrationsLinks());
+    auto integrations = integrationsLinks();
+    // The notebook's way to the magazine: a tabs container over the magazine's menu item.
+    integrations.makeMagazineContainer = []() -> std::shared_ptr<sdk::ViewController> {
+        return makeMenuItemContainer(digitalMagazineMenuItem());
+    };
+    registerIntegrationsArea(integrations);
     auto& menu = ZVMenuEnvironment::shared();
     menu.screenFor = [](std::string_view key, const std::shared_ptr<ZVMenuItem>& item) -> std::shared_ptr<sdk::ViewController> {
         std::shared_ptr<sdk::ViewController> screen;
         if (key == "posteos") screen = makeSellingScreen();
-        else if (key == "duridi") screen = makeMagazineScreen();
+        // The magazine's option opens by either of its names (its case and its raw text).
+        else if (key == "duridi" || key == "magazineDigital") screen = makeMagazineScreen();
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();

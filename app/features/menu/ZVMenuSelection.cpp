@@ -17,6 +17,7 @@
 #include "features/menu/ZVSideMenu.h"
 #include "features/menu/ZVMenuTabItem.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/AppEnvironment.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/MenuNavigation.h"
@@ -257,6 +258,20 @@ void registerMenuItemOpening() {
         auto& screens = ZVMenuEnvironment::shared().screenFor;
         return screens ? screens(tab.option(), entry->menuItem()) : nullptr;
     };
+}
+
+std::shared_ptr<ZVContainerViewController> makeMenuItemContainer(const std::shared_ptr<ZVMenuItem>& item) {
+    auto screen = std::make_shared<ZVContainerViewController>();
+    screen->tabsContainer = ZVTabsContainer::make(std::make_shared<ZVMenuTabItem>(item));
+    screen->pageFactory = ZVMenuNavigation::shared().pageFactory;
+    return screen;
+}
+
+std::shared_ptr<ZVMenuItem> digitalMagazineMenuItem() {
+    const std::string url = infoString("PERU_MAGAZINE_URL").value_or("https://www.zodod.test/revista-zodod-mobile");
+    return std::make_shared<ZVMenuItem>("magazine_digital", "Revistas Zodod", false, url, std::nullopt, 7,
+                                        std::vector<ZVRoleType>{ZVRoleType::all}, std::vector<std::shared_ptr<ZVMenuItem>>{},
+                                        ZVOptionType::nativeOption(ZVNativeOption::duridi), ZVMenuType::button);
 }
 
 }  // namespace Zadovov

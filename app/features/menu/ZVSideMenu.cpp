@@ -75,9 +75,7 @@ std::optional<ZVMonitoringEvent> trackSelection(const VizMenu::VizMenuInfo& item
 void ContainerMenuItemAction::perform(const std::shared_ptr<sdk::NavigationController>& navigationController,
                                       const VizMenu::VizMenuInfo& item) {
     // A tabs container over the entry and its sub-items, its pages made as the menu makes them.
-    auto screen = std::make_shared<ZVContainerViewController>();
-    screen->tabsContainer = ZVTabsContainer::make(std::make_shared<ZVMenuTabItem>(menuItem(item)));
-    screen->pageFactory = ZVMenuNavigation::shared().pageFactory;
+    auto screen = makeMenuItemContainer(menuItem(item));
     if (navigationController) navigationController->pushViewController(screen, true);
     leave(trackSelection(item, menuCountry()));
 }
