@@ -82,7 +82,7 @@ void ZVContainerViewController::viewDidLoad() {
 void ZVContainerViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) setNavigationBarShadow(*nav, false);
-    if (auto setup = currentButtonsSetup()) setup->setupButtons();
+    setupShownPageButtons();
 }
 
 void ZVContainerViewController::viewDidAppear(bool animated) {
@@ -128,7 +128,22 @@ void ZVContainerViewController::changeTab(int index, bool fromTabBar) {
         owner->navigationItem().rightBarButtonItems.clear();
         owner->navigationItem().leftBarButtonItems.clear();
     }
-    if (auto setup = currentButtonsSetup()) setup->setupButtons();
+    setupShownPageButtons();
+}
+
+void ZVContainerViewController::setupShownPageButtons() {
+    if (auto setup = currentButtonsSetup()) {
+        setup->setupButtons();
+        return;
+    }
+    // A page that keeps its buttons in its own navigation item (the bills' filter) has them
+    // shown in the bar that shows: inside the container they would be lost otherwise.
+    auto shown = currentViewController();
+    auto owner = barOwner(shared_from_this());
+    if (!shown || !owner || owner == shown) return;
+    const auto& item = shown->navigationItem();
+    if (!item.rightBarButtonItems.empty()) owner->navigationItem().rightBarButtonItems = item.rightBarButtonItems;
+    if (!item.leftBarButtonItems.empty()) owner->navigationItem().leftBarButtonItems = item.leftBarButtonItems;
 }
 
 void ZVContainerViewController::slidingTabBar(ZVSlidingTabBarViewController&, int index) { changeTab(index, true); }

@@ -58,6 +58,7 @@ public:
 
 private:
     void changeTab(int index, bool fromTabBar);
+    void setupShownPageButtons();
     std::size_t tabCount() const { return tabsContainer ? tabsContainer->tabs.size() : 0; }
     std::shared_ptr<ZVSlidingTabBarViewController> tabBar_;
     std::shared_ptr<ZVPageControlViewController> page_;
