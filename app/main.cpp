@@ -108,9 +108,11 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVTabBarController.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/DateHelper.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 #include "platform/uikit/ZVUIKitScenes.h"
 #include "features/content/ZVContentArea.h"
 #include "features/content/ZVContentScenes.h"
@@ -450,12 +452,18 @@ private:
 
 void wireFrameworks() {
     using namespace Zadovov;
-    registerIntegrationsArea(integrationsLinks());
+    auto integrations = integrationsLinks();
+    // The notebook's way to the magazine: a tabs container over the magazine's menu item.
+    integrations.makeMagazineContainer = []() -> std::shared_ptr<sdk::ViewController> {
+        return makeMenuItemContainer(digitalMagazineMenuItem());
+    };
+    registerIntegrationsArea(integrations);
     auto& menu = ZVMenuEnvironment::shared();
     menu.screenFor = [](std::string_view key, const std::shared_ptr<ZVMenuItem>& item) -> std::shared_ptr<sdk::ViewController> {
         std::shared_ptr<sdk::ViewController> screen;
         if (key == "posteos") screen = makeSellingScreen();
-        else if (key == "duridi") screen = makeMagazineScreen();
+        // The magazine's option opens by either of its names (its case and its raw text).
+        else if (key == "duridi" || key == "magazineDigital") screen = makeMagazineScreen();
         else if (key == "growth") screen = makeGrowthPathScreen();
         else if (key == "wellness") screen = makeWellnessScreen();
         else if (key == "zorudede") screen = makePersonalDataScreen();
@@ -496,12 +504,16 @@ void wireFrameworks() {
         choice->onCoResponsibleSelected = std::move(selected);
         return choice;
     };
-    navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController& from) {
+    registerMenuItemOpening();
+    // A content document's tab pages over the document's own page.
+    ZVViewModelBuilder::registerFactory(std::string(storedOption::prismic), [](const ZVTabMenuItem& item) -> std::shared_ptr<ZVViewModel> {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
-        if (!entry || !entry->menuItem()) return false;
-        ZVMenuItemOpener().open(entry->menuItem(), from.weak_from_this());
-        return true;
-    };
+        if (!entry || !entry->menuItem()) return nullptr;
+        const auto& menuItem = *entry->menuItem();
+        const auto* document = std::get_if<ZVOptionType::Prismic>(&menuItem.optionType.value());
+        if (!document) return nullptr;
+        return zvMakeContentPageViewModel(document->pageId.empty() ? menuItem.prismicId.value_or("") : document->pageId);
+    });
     registerCalendarArea({menu.openWebPage, [] { return loadStoredUser(); }, zvContentPageViewModel});
     // An indicator's results by person are the team area's group screen for it; one of the people
     // of a group indicator opens her own profile.

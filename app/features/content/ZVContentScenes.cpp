@@ -9,7 +9,7 @@
 #include "features/content/camera/ZVCameraViewController.h"
 #include "features/content/camera/ZVVideoPlayerViewController.h"
 #include "features/content/magazine/ZVMagazineViewController.h"
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "features/content/qr/ZVQRGeneratorViewController.h"
 #include "features/content/visor/ZVImageVisorViewController.h"
 #include "features/content/pages/ZVPageViewController.h"
@@ -37,6 +37,8 @@ bool zvIsShareablesOption(const std::string& option) {
 std::shared_ptr<sdk::ViewController> zvMakeContentPage(const std::string& documentId) {
     return ZVPageViewController::make(ZVPageViewModel::make(documentId));
 }
+
+std::shared_ptr<ZVViewModel> zvMakeContentPageViewModel(const std::string& documentId) { return ZVPageViewModel::make(documentId); }
 
 std::shared_ptr<ZVViewModel> zvContentPageViewModel(const ZVEventsResults& result) {
     return ZVPageViewModel::make(ZVPageBuilder().page(result));
@@ -87,15 +89,18 @@ void registerContentScenes() {
         ZVViewModelBuilder::registerFactory(key, [](const ZVTabMenuItem&) { return std::make_shared<ZVShareableViewModel>(); });
         sdk::Storyboard::registerFactory("Menu", key, [] { return std::make_shared<ZVShareableContainerViewController>(); });
     }
+    // The pager's screens of the content area: a content page for a page's view model, the
+    // shareables list for the shareables options.
     auto& native = ZVPageControlViewController::nativeScreenFactory();
     auto previous = native;
-    native = [previous](const ZVTabProtocol& tab) -> std::shared_ptr<sdk::ViewController> {
+    native = [previous](const ZVTabProtocol& tab, const std::shared_ptr<ZVViewModel>& model) -> std::shared_ptr<sdk::ViewController> {
+        if (auto page = std::dynamic_pointer_cast<ZVPageViewModel>(model)) return ZVPageViewController::make(page);
         if (zvIsShareablesOption(tab.option())) {
             auto screen = std::make_shared<ZVShareableViewController>();
             screen->baseViewModel = std::make_shared<ZVShareableViewModel>();
             return screen;
         }
-        return previous ? previous(tab) : nullptr;
+        return previous ? previous(tab, model) : nullptr;
     };
 }
 

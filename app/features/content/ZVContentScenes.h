@@ -20,6 +20,8 @@ bool zvIsShareablesOption(const std::string& optionRawText);
 
 // The content page of a document.
 std::shared_ptr<sdk::ViewController> zvMakeContentPage(const std::string& documentId);
+// The view model of a content page that loads the document itself.
+std::shared_ptr<ZVViewModel> zvMakeContentPageViewModel(const std::string& documentId);
 
 // The view model of the page screen (the scene "ZVPageViewController" of the storyboard "Page")
 // for one result of a page search, as the page builder makes its page.

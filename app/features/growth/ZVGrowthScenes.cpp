@@ -6,7 +6,9 @@
 #include "features/growth/ZVGrowthPathController.h"
 #include "features/growth/ZVGrowthStyle.h"
 #include "features/growth/ZVMyCycleContainerViewController.h"
+#include "features/growth/ZVSettableCycleViewModel.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/PageControlViewController.h"
 
 namespace Zadovov {
 
@@ -26,6 +28,10 @@ void registerGrowthScenes() {
     ZVViewController::registerScene<ZVGrowthPathController>();
     ZVViewController::registerScene<ZVMyCycleContainerViewController>();
     ZVViewController::registerScene<ZVMyCycleViewController>();
+    // A cycle tab that no menu entry carries pages over a settable cycle, which the my-cycle
+    // container hands its page.
+    ZVPageControlViewController::registerTabViewModel("cycle",
+                                                      [](const ZVTabProtocol&) { return std::make_shared<ZVSettableCycleViewModel>(); });
     // The menu's cycle option opens the my-cycle container, with the cycle picker on top, under
     // the title of the cycle (its tabs are the pages alone).
     sdk::Storyboard::registerFactory("Menu", "cycle", [] {

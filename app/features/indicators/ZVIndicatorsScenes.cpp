@@ -8,6 +8,8 @@
 #include "features/indicators/ZVIndicatorsV2ContainerViewController.h"
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVSimulatorViewController.h"
+#include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/PageControlViewController.h"
 
 namespace Zadovov {
 
@@ -21,6 +23,12 @@ void registerIndicatorsScenes() {
     // The menu's indicators option ("myMetrics" in the side menu) opens the container; "rules",
     // "simulator" and "comparison" their screens.
     sdk::Storyboard::registerFactory("Menu", "metrics", [] { return makeIndicatorsScreen(); });
+    // An indicators tab that no menu entry carries pages over her own indicators.
+    ZVPageControlViewController::registerTabViewModel("metrics", [](const ZVTabProtocol&) {
+        auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>();
+        model->title = localizedForStoredCountry("profile.myIndicators");
+        return model;
+    });
     sdk::Storyboard::registerFactory("Menu", "rules", [] { return ZVViewController::instantiate<ZVIndicatorsRulesViewController>(); });
     sdk::Storyboard::registerFactory("Menu", "simulator", [] { return ZVViewController::instantiate<ZVSimulatorViewController>(); });
     sdk::Storyboard::registerFactory("Menu", "comparison", [] {

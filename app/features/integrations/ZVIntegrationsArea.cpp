@@ -97,7 +97,7 @@ void registerIntegrationsArea(ZVIntegrationsAreaLinks links) {
     navigation.digitalMagazine = makeMagazineScreen;
 
     auto& notebook = ZVNotebookEnvironment::shared();
-    notebook.makeMagazineContainer = makeMagazineScreen;
+    notebook.makeMagazineContainer = links.makeMagazineContainer;
     notebook.openNewOrder = [](sdk::ViewController& root, std::function<void(const std::string&, bool)> handler) {
         openNewOrder(root, std::move(handler));
     };

@@ -30,6 +30,9 @@ struct ZVIntegrationsAreaLinks {
     // The register's person lookup of the team area: her register id, or the failure's description.
     std::function<void(const std::string& personId, std::function<void(sdk::Result<std::string, std::string>)> completion)>
         lookUpPerson;
+    // The menu area's tabs container over the digital magazine's menu item, which the
+    // notebook's way to the magazine pushes.
+    std::function<std::shared_ptr<sdk::ViewController>()> makeMagazineContainer;
 };
 
 // Called once at start-up: the frameworks' screens behind the menu's navigation and storyboard,

@@ -17,6 +17,8 @@
 #include "features/menu/ZVSideMenu.h"
 #include "features/menu/ZVMenuTabItem.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/shell/AppEnvironment.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/ZVErrorMessageViewController.h"
@@ -156,7 +158,8 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
         case ZVMenuRoute::coResponsible: {
             // The co-responsible picker stands over the whole screen, faded in, in front of the
             // indicators it leads to; without one the entry opens as any other.
-            if (!ZVMenuNavigation::shared().coResponsiblePicker) return ZVMenuItemOpener().open(item, presenter);
+            if (!ZVMenuNavigation::shared().coResponsiblePicker)
+                return openMenuItem(*presenter, std::make_shared<ZVMenuTabItem>(item), animated);
             openCoResponsible(*presenter, std::make_shared<ZVMenuTabItem>(item), animated);
             return;
         }
@@ -168,7 +171,8 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
             if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
             presenter->showLogoutAlert();
             return;
-        case ZVMenuRoute::menuItem: ZVMenuItemOpener().open(item, presenter); return;
+        // The entry opens as its tabs container (or carries itself out, or opens the my-cycle one).
+        case ZVMenuRoute::menuItem: openMenuItem(*presenter, std::make_shared<ZVMenuTabItem>(item), animated); return;
     }
 }
 
@@ -233,6 +237,41 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
         }
     }
     return go(ZVMenuRoute::menuItem);
+}
+
+void registerMenuItemOpening() {
+    auto& navigation = ZVMenuNavigation::shared();
+    navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController&) {
+        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
+        if (!entry || !entry->menuItem()) return false;
+        ZVApplicationOptionEnvironment environment;
+        return entry->menuItem()->optionType.handle(environment);
+    };
+    navigation.coResponsibleChosen = [] {
+        const auto& chosen = ZVConfig::shared().coUser;
+        return chosen && chosen->personCode >= 1;
+    };
+    navigation.pageFactory = [](const ZVTabProtocol& tab) -> std::shared_ptr<sdk::ViewController> {
+        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(tab.menuItem().get());
+        if (!entry || !entry->menuItem() || tab.option() == storedOption::prismic || sdk::Storyboard::hasScene("Menu", tab.option()))
+            return nullptr;
+        auto& screens = ZVMenuEnvironment::shared().screenFor;
+        return screens ? screens(tab.option(), entry->menuItem()) : nullptr;
+    };
+}
+
+std::shared_ptr<ZVContainerViewController> makeMenuItemContainer(const std::shared_ptr<ZVMenuItem>& item) {
+    auto screen = std::make_shared<ZVContainerViewController>();
+    screen->tabsContainer = ZVTabsContainer::make(std::make_shared<ZVMenuTabItem>(item));
+    screen->pageFactory = ZVMenuNavigation::shared().pageFactory;
+    return screen;
+}
+
+std::shared_ptr<ZVMenuItem> digitalMagazineMenuItem() {
+    const std::string url = infoString("PERU_MAGAZINE_URL").value_or("https://www.zodod.test/revista-zodod-mobile");
+    return std::make_shared<ZVMenuItem>("magazine_digital", "Revistas Zodod", false, url, std::nullopt, 7,
+                                        std::vector<ZVRoleType>{ZVRoleType::all}, std::vector<std::shared_ptr<ZVMenuItem>>{},
+                                        ZVOptionType::nativeOption(ZVNativeOption::duridi), ZVMenuType::button);
 }
 
 }  // namespace Zadovov

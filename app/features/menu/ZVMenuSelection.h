@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/menu/ZVMenuItem.h"
+#include "platform/uikit/ContainerViewController.h"
 
 namespace VizCommon {
 class VizConfigWrapperType;
@@ -68,5 +69,16 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
                            const std::shared_ptr<ZVViewController>& presenter,
                            std::shared_ptr<ZVMenuRoutePerformer> performer = nullptr,
                            VizCommon::VizConfigWrapperType* config = nullptr);
+
+// How the base screen opens the menu's entries: an option carries itself out in place (home,
+// report, the companion application, web options) or the entry opens as its tabs container, kept
+// to the indicators and the comparison while a co-responsible person is chosen; a tab whose
+// screen another area opens by the option's key gets that screen.
+void registerMenuItemOpening();
+// A tabs container over the entry and its sub-items, its pages made as the menu makes them.
+std::shared_ptr<ZVContainerViewController> makeMenuItemContainer(const std::shared_ptr<ZVMenuItem>& item);
+// The digital magazine's menu item: "magazine_digital", "Revistas Zodod", the Peruvian
+// magazine's page, order 7, for every role, opening the native magazine option.
+std::shared_ptr<ZVMenuItem> digitalMagazineMenuItem();
 
 }  // namespace Zadovov

@@ -10,6 +10,9 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMenuSelection.h"
+#include "features/menu/ZVMenuTabItem.h"
+#include "platform/uikit/ContainerViewController.h"
+#include "platform/uikit/MenuNavigation.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/ZVSessionActions.h"
 #include "platform/shell/AppEnvironment.h"
@@ -71,7 +74,9 @@ std::optional<ZVMonitoringEvent> trackSelection(const VizMenu::VizMenuInfo& item
 
 void ContainerMenuItemAction::perform(const std::shared_ptr<sdk::NavigationController>& navigationController,
                                       const VizMenu::VizMenuInfo& item) {
-    openAsMenuItem(navigationController, item);
+    // A tabs container over the entry and its sub-items, its pages made as the menu makes them.
+    auto screen = makeMenuItemContainer(menuItem(item));
+    if (navigationController) navigationController->pushViewController(screen, true);
     leave(trackSelection(item, menuCountry()));
 }
 

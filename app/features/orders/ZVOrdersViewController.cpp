@@ -26,6 +26,7 @@
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -966,6 +967,10 @@ void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> depen
     sdk::Storyboard::registerFactory("Menu", "group-orders", [deps]() -> std::shared_ptr<sdk::ViewController> {
         return std::make_shared<ZVOrdersViewController>(ZVNetworkOrdersViewModel::make(deps()));
     });
+    // Tabs of orders that no menu entry carries page over the lists' own view models.
+    ZVPageControlViewController::registerTabViewModel("orders", [deps](const ZVTabProtocol&) { return ZVOrdersViewModel::make(deps()); });
+    ZVPageControlViewController::registerTabViewModel("group-orders",
+                                                      [deps](const ZVTabProtocol&) { return ZVNetworkOrdersViewModel::make(deps()); });
 }
 
 }  // namespace Zadovov

@@ -7,12 +7,15 @@
 #include "features/payments/cardpayment/ZVCardPaymentViewController.h"
 #include "features/payments/orderbill/ZVOrderBillViewController.h"
 #include "features/payments/payreference/ZVPayReferenceViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 
 namespace Zadovov::payments {
 
 void registerPaymentsScenes() {
     ZVViewController::registerScene<ZVBillsPaymentViewController>();
     sdk::Storyboard::registerFactory("Menu", "accounts", [] { return ZVViewController::instantiate<ZVBillsPaymentViewController>(); });
+    // A tab of the bills that no menu entry carries pages over their own view model.
+    ZVPageControlViewController::registerTabViewModel("accounts", [](const ZVTabProtocol&) { return ZVBillsPaymentViewModel::make(); });
     ZVViewController::registerScene<ZVCardPaymentViewController>();
     // The order bill as its scene makes it: awoken, it names the tab of a navigation controller
     // it already stands in.

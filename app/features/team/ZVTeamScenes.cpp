@@ -9,6 +9,7 @@
 #include "features/team/group/ZVPersonTableViewCell.h"
 #include "features/team/reports/ZVReportsCollectionViewController.h"
 #include "features/team/reports/ZVReportsViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 
 namespace Zadovov {
 
@@ -20,6 +21,8 @@ void registerTeamScenes() {
     ZVViewController::registerScene<ZVMyGroupViewController>();
     // The member's row, for the lists of people of other areas.
     ZVPersonTableViewCell::registerNib();
+    // A group tab that no menu entry carries pages over the leader's group.
+    ZVPageControlViewController::registerTabViewModel("group", [](const ZVTabProtocol&) { return ZVMyGroupContainerViewModel::make(); });
     // The menu's "group" option: the leader's group with its own view model.
     sdk::Storyboard::registerFactory("Menu", "group", [] {
         auto screen = ZVViewController::instantiate<ZVMyGroupContainerViewController>();

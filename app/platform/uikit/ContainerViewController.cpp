@@ -11,67 +11,6 @@
 
 namespace Zadovov {
 
-ZVContainerPager::ZVContainerPager(std::vector<std::shared_ptr<sdk::ViewController>> pages) : pages_(std::move(pages)) {}
-
-void ZVContainerPager::viewDidLoad() {
-    sdk::ViewController::viewDidLoad();
-    scrollView->isPagingEnabled = true;
-    scrollView->setFrame(view()->bounds());
-    view()->addSubview(scrollView);
-    scrollView->delegate = std::static_pointer_cast<ZVContainerPager>(shared_from_this());
-    const double w = view()->bounds().width();
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        addChild(pages_[i]);
-        pages_[i]->view()->setFrame({w * static_cast<double>(i), 0, w, view()->bounds().height()});
-        scrollView->addSubview(pages_[i]->view());
-        pages_[i]->didMoveToParent(shared_from_this());
-    }
-    scrollView->setContentSize({w * static_cast<double>(pages_.size()), view()->bounds().height()});
-}
-
-void ZVContainerPager::scrollToPage(int index, bool animated) {
-    if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) return;
-    current_ = index;
-    const double w = view()->bounds().width();
-    const double target = w * index;
-    // The scroll passes over the pages between as an animated scroll does, half a page at a time:
-    // each step is a scroll report from the offset before it, so the owner's indicator travels
-    // over every tab on the way and its last report comes from within the target page.
-    double offset = scrollView->contentOffset().x;
-    const double step = offset < target ? w / 2 : -w / 2;
-    if (w > 0)
-        while (std::abs(target - offset) > w / 2) {
-            offset += step;
-            scrollView->setContentOffset({offset, 0}, false);
-        }
-    scrollView->setContentOffset({target, 0}, animated);
-}
-
-void ZVContainerPager::scrollViewDidScroll(sdk::ScrollView& scroll) {
-    const double w = view()->bounds().width();
-    if (w <= 0) return;
-    const double offset = scroll.contentOffset().x;
-    const int previous = static_cast<int>(std::floor(lastOffset_ / w));
-    const int now = static_cast<int>(std::floor(offset / w));
-    std::vector<std::pair<int, double>> progress;
-    if (previous != now) {
-        const double boundary = std::max(previous, now) * w;
-        progress.push_back({previous, (boundary - lastOffset_) / w});
-        progress.push_back({now, (offset - boundary) / w});
-    } else {
-        progress.push_back({now, (offset - lastOffset_) / w});
-    }
-    lastOffset_ = offset;
-    if (auto d = delegate.lock()) d->pager(*this, progress, offset);
-}
-
-void ZVContainerPager::scrollViewDidEndDecelerating(sdk::ScrollView& scroll) {
-    const double w = view()->bounds().width();
-    if (w <= 0) return;
-    current_ = static_cast<int>(std::lround(scroll.contentOffset().x / w));
-    if (auto d = delegate.lock()) d->pager(*this, current_);
-}
-
 namespace {
 
 // The screen whose navigation item the bar shows: the screen itself, or the screen it is embedded
@@ -110,17 +49,13 @@ std::shared_ptr<ZVSlidingTabBarViewController> ZVContainerViewController::tabBar
     return tabBar_;
 }
 
-std::shared_ptr<ZVContainerPager> ZVContainerViewController::page() {
+std::shared_ptr<ZVPageControlViewController> ZVContainerViewController::page() {
     if (!page_) {
-        std::vector<std::shared_ptr<sdk::ViewController>> pages;
-        if (tabsContainer) {
-            for (const auto& tab : tabsContainer->tabs) {
-                // A tab no area shows is the generic error screen.
-                auto screen = pageFactory ? pageFactory(*tab) : nullptr;
-                pages.push_back(screen ? screen : ZVErrorMessageViewController::make());
-            }
-        }
-        page_ = std::make_shared<ZVContainerPager>(std::move(pages));
+        ZVPageControlViewController::ScreenFactory screens;
+        if (pageFactory)
+            screens = [factory = pageFactory](const ZVTabProtocol& tab, const std::shared_ptr<ZVViewModel>&) { return factory(tab); };
+        page_ = ZVPageControlViewController::make(tabsContainer ? tabsContainer->tabs : std::vector<std::shared_ptr<ZVTabProtocol>>{},
+                                                  screens);
         page_->view()->translatesAutoresizingMaskIntoConstraints = false;
         page_->delegate = std::static_pointer_cast<ZVContainerViewController>(shared_from_this());
     }
@@ -128,7 +63,7 @@ std::shared_ptr<ZVContainerPager> ZVContainerViewController::page() {
 }
 
 std::shared_ptr<sdk::ViewController> ZVContainerViewController::currentViewController() {
-    const auto& pages = page()->pages();
+    const auto& pages = page()->viewControllers;
     if (indexForNotifications < 0 || static_cast<std::size_t>(indexForNotifications) >= pages.size()) return nullptr;
     return pages[static_cast<std::size_t>(indexForNotifications)];
 }
@@ -147,7 +82,13 @@ void ZVContainerViewController::viewDidLoad() {
 void ZVContainerViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) setNavigationBarShadow(*nav, false);
-    if (auto setup = currentButtonsSetup()) setup->setupButtons();
+    setupShownPageButtons();
+}
+
+void ZVContainerViewController::viewDidAppear(bool animated) {
+    ZVViewController::viewDidAppear(animated);
+    // The strip was filled before it stood in a window: it lays its tabs out now that it does.
+    if (tabBar_ && tabBar_->collectionView) tabBar_->collectionView->setNeedsLayout();
 }
 
 void ZVContainerViewController::setupTabBar() {
@@ -179,7 +120,7 @@ void ZVContainerViewController::setupPage() {
 void ZVContainerViewController::changeTab(int index, bool fromTabBar) {
     indexForNotifications = index;
     if (fromTabBar) {
-        page()->scrollToPage(index, true);
+        page()->scrollToPage(index);
     } else if (tabBar_) {
         tabBar_->selectTab(index);
     }
@@ -187,14 +128,29 @@ void ZVContainerViewController::changeTab(int index, bool fromTabBar) {
         owner->navigationItem().rightBarButtonItems.clear();
         owner->navigationItem().leftBarButtonItems.clear();
     }
-    if (auto setup = currentButtonsSetup()) setup->setupButtons();
+    setupShownPageButtons();
+}
+
+void ZVContainerViewController::setupShownPageButtons() {
+    if (auto setup = currentButtonsSetup()) {
+        setup->setupButtons();
+        return;
+    }
+    // A page that keeps its buttons in its own navigation item (the bills' filter) has them
+    // shown in the bar that shows: inside the container they would be lost otherwise.
+    auto shown = currentViewController();
+    auto owner = barOwner(shared_from_this());
+    if (!shown || !owner || owner == shown) return;
+    const auto& item = shown->navigationItem();
+    if (!item.rightBarButtonItems.empty()) owner->navigationItem().rightBarButtonItems = item.rightBarButtonItems;
+    if (!item.leftBarButtonItems.empty()) owner->navigationItem().leftBarButtonItems = item.leftBarButtonItems;
 }
 
 void ZVContainerViewController::slidingTabBar(ZVSlidingTabBarViewController&, int index) { changeTab(index, true); }
-void ZVContainerViewController::pager(ZVContainerPager&, int index) { changeTab(index, false); }
-void ZVContainerViewController::pager(ZVContainerPager&, const std::vector<std::pair<int, double>>& progress,
-                                      double offsetX) {
-    if (tabBar_) tabBar_->moveIndicator(progress, offsetX);
+void ZVContainerViewController::pageControl(ZVPageControlViewController&, int index) { changeTab(index, false); }
+void ZVContainerViewController::pageControl(ZVPageControlViewController&, const std::vector<std::pair<int, double>>& progress,
+                                            int, double offset) {
+    if (tabBar_) tabBar_->moveIndicator(progress, offset);
 }
 
 ZVKeyboardManager::ZVKeyboardManager(std::shared_ptr<sdk::ScrollView> scroll, std::vector<ScreenType> iPhones)

@@ -7,7 +7,7 @@
 #include <sdk/ui/Screen.h>
 
 #include "features/content/ZVContentEnvironment.h"
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "features/content/pages/ZVPageCells.h"
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
@@ -37,8 +37,8 @@ void ZVPageViewController::viewDidLoad() {
     view()->accessibilityIdentifier = std::string(screenIdentifier);
     auto model = viewModel();
     if (!model) return;
-    // A screen opened for a document keeps the title its opener gave it until the page is there.
-    if (model->page || title().empty()) setTitle(model->page ? model->page->title.value_or("") : std::string());
+    // The page's title, or the empty text while no page is loaded yet (a later load leaves it).
+    setTitle(model->page ? model->page->title.value_or("") : std::string());
     tableView = sdk::View::make<sdk::TableView>();
     tableView->accessibilityIdentifier = "page.table";
     view()->addSubview(tableView);

@@ -4,7 +4,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Navigation.h>
 
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "platform/uikit/ImageExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/TextFormatting.h"

@@ -21,7 +21,7 @@
 #include <sdk/ui/Screen.h>
 
 #include "features/content/ZVContentEnvironment.h"
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -356,6 +356,7 @@ void ZVShareableDetailViewController::viewWillAppear(bool animated) {
     auto navigation = navigationController();
     if (!navigation) return;
     navigation->setNavigationBarHidden(false, animated);
+    navigation->view()->setBackgroundColor(sdk::Color::whiteColor());
     auto pager = std::dynamic_pointer_cast<ZVPageControlViewController>(parent());
     setNavigationBarShadow(*navigation, !(pager && pager->viewControllers.size() >= 2));
 }
@@ -388,9 +389,10 @@ void ZVShareableDetailViewController::identifyUserForBugReports() {
 
 void ZVShareableDetailViewController::setupButtons() {
     auto back = sdk::Button::make(sdk::Button::Type::system);
+    back->setImage(sdk::Image::named("back"));
     back->setTitle(localized("histories-edition-back"));
     back->titleEdgeInsets.left = 4;
-    back->setFrame({0, 0, 80, 40});
+    back->setFrame({0, 0, 60, 40});
     back->accessibilityIdentifier = "shareable.back";
     std::weak_ptr<ZVShareableDetailViewController> weak = std::static_pointer_cast<ZVShareableDetailViewController>(shared_from_this());
     back->addAction(

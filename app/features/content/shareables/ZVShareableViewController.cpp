@@ -156,9 +156,14 @@ void ZVShareableViewController::showUnderstoodNotice() {
     notice->setOnUnderstoodTapped([weak](bool) {
         auto self = weak.lock();
         if (!self) return;
-        self->tableView->setTableHeaderView(nullptr);
-        self->notice_.reset();
-        self->tableView->reloadData();
+        // The notice fades out of the list in a cross-dissolve of half a second.
+        sdk::View::transition(self->view(), 0.5, sdk::transitionCrossDissolve, [weak] {
+            auto shown = weak.lock();
+            if (!shown) return;
+            shown->tableView->setTableHeaderView(nullptr);
+            shown->notice_.reset();
+            shown->tableView->reloadData();
+        });
     });
 }
 
@@ -266,6 +271,8 @@ void ZVShareableContainerViewController::addTabBar() {
     bar->view()->trailingAnchor().constraintEqualTo(view()->trailingAnchor())->setActive(true);
     bar->view()->heightAnchor().constraintEqualToConstant(56)->setActive(true);
     bar->didMoveToParent(shared_from_this());
+    // The strip's bottom shadow over the pages.
+    addShadow(*bar->view(), 0);
 }
 
 void ZVShareableContainerViewController::addPageContainer() {

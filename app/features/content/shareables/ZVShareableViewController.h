@@ -10,7 +10,7 @@
 
 #include <sdk/ui/Lists.h>
 
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "features/content/shareables/ZVShareableCells.h"
 #include "features/content/shareables/ZVShareableViewModel.h"
 #include "platform/uikit/LoadingView.h"

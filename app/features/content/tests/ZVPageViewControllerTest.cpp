@@ -13,7 +13,7 @@
 
 #include "ContentTestSupport.h"
 #include "features/content/ZVContentEnvironment.h"
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "features/content/pages/ZVPageCells.h"
 #include "features/content/pages/ZVPageViewController.h"
 #include "platform/rest/encoding/ZVEndpoint.h"

@@ -14,7 +14,7 @@
 
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/magazine/ZVMagazineViewController.h"
-#include "features/content/pager/ZVPageControlViewController.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "features/content/qr/ZVQRGeneratorViewController.h"
 #include "platform/uikit/Localization.h"
 

@@ -195,6 +195,27 @@ TEST(ZVShareableViewController, RowsShowAtMostFiveTilesAndTheNoticeUntilUndersto
     EXPECT_EQ(row->collectionView->numberOfItems(0), 5);
     ASSERT_NE(screen->tableView->tableHeaderView(), nullptr);
     EXPECT_EQ(ZVShareableViewController::noticeKey(20451), localized("shareable.understood") + "20451");
+    // Understood: the notice leaves the list in a cross-dissolve of the screen of half a second,
+    // and the row moves up by the notice's height.
+    std::shared_ptr<sdk::Button> button;
+    std::function<void(const std::shared_ptr<sdk::View>&)> findButton = [&](const std::shared_ptr<sdk::View>& view) {
+        if (!view || button) return;
+        if (auto found = std::dynamic_pointer_cast<sdk::Button>(view); found && !found->isHidden()) button = found;
+        for (const auto& sub : view->subviews()) findButton(sub);
+    };
+    findButton(screen->tableView->tableHeaderView());
+    ASSERT_NE(button, nullptr) << sdk::describe(window);
+    const double rowBefore = screen->tableView->rectForRow(sdk::IndexPath::forItem(0, 0)).y();
+    sdk::View::clearAnimationLog();
+    ASSERT_TRUE(sdk::finder::tap(button));
+    clock.advance(0.6);
+    screen->view()->layoutIfNeeded();
+    bool dissolved = false;
+    for (const auto& record : sdk::View::animationLog())
+        dissolved = dissolved || (record.duration == 0.5 && (record.options & sdk::transitionCrossDissolve) == sdk::transitionCrossDissolve);
+    EXPECT_TRUE(dissolved);
+    EXPECT_EQ(screen->tableView->tableHeaderView(), nullptr);
+    EXPECT_LT(screen->tableView->rectForRow(sdk::IndexPath::forItem(0, 0)).y(), rowBefore - 150);
 }
 
 // The camera button holds its icon and its whole title, in every language of the bundle, inside the screen.

@@ -232,9 +232,10 @@ void ZVImageVisorViewController::setupButtons() {
         container->navigationItem().setRightBarButtonItem(done);
     }
     auto back = sdk::Button::make(sdk::Button::Type::system);
+    back->setImage(sdk::Image::named("back"));
     back->setTitle(localized("histories-edition-back"));
     back->titleEdgeInsets.left = 4;
-    back->setFrame({0, 0, 80, 40});
+    back->setFrame({0, 0, 60, 40});
     back->accessibilityIdentifier = "visor.back";
     back->addAction(
         [weak](sdk::Control&) {

@@ -8,6 +8,7 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
@@ -319,6 +320,46 @@ TEST_F(ZVMenuSelectionTest, ARegisteredScreenOpensUnderTheChosenEntrysTitle) {
     ZVMenuItemOpener().open(faqs, screen);
     ASSERT_NE(navigation->topViewController(), screen);
     EXPECT_EQ(navigation->topViewController()->title(), "Preguntas frecuentes");
+}
+
+// The digital magazine as a tabs container: over the magazine's menu item, under its title, with
+// its one page (the magazine's screen, registered for its option) filling the screen below the
+// bar and no strip of tabs.
+TEST_F(ZVMenuSelectionTest, TheMagazinesContainerStandsOverItsMenuItem) {
+    registerMenuItemOpening();
+    auto magazine = std::make_shared<ZVViewController>();
+    ZVMenuEnvironment::shared().screenFor = [&](std::string_view key, const std::shared_ptr<ZVMenuItem>& item)
+        -> std::shared_ptr<sdk::ViewController> {
+        return key == "magazineDigital" && item && item->id == "magazine_digital" ? magazine : nullptr;
+    };
+    const auto item = digitalMagazineMenuItem();
+    EXPECT_EQ(item->title, "Revistas Zodod");
+    EXPECT_EQ(item->order, 7);
+    EXPECT_FALSE(item->isNew);
+    EXPECT_EQ(item->profileCodes, std::vector<ZVRoleType>{ZVRoleType::all});
+    ASSERT_TRUE(item->url);
+    EXPECT_NE(item->url->find("/revista-zodod-mobile"), std::string::npos);
+    EXPECT_TRUE(item->screens.empty());
+    EXPECT_EQ(item->optionType, ZVOptionType::nativeOption(ZVNativeOption::duridi));
+
+    sdk::test::ScopedManualClock clock;
+    auto root = std::make_shared<ZVViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(root);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    auto container = makeMenuItemContainer(item);
+    navigation->pushViewController(container, false);
+    clock.advance(1);
+    window->layoutIfNeeded();
+    EXPECT_EQ(container->title(), "Revistas Zodod");
+    ASSERT_EQ(container->page()->viewControllers.size(), 1u);
+    EXPECT_EQ(container->page()->viewControllers[0], magazine);
+    EXPECT_EQ(container->tabBar()->view()->superview(), nullptr);
+    EXPECT_DOUBLE_EQ(magazine->view()->frame().width(), 390);
+    EXPECT_DOUBLE_EQ(container->page()->view()->frame().y(), 0);
+    ZVMenuNavigation::shared() = ZVMenuNavigation{};
+    ZVMenuEnvironment::shared().screenFor = nullptr;
 }
 
 }  // namespace

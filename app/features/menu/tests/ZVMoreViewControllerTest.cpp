@@ -19,9 +19,13 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMoreMenuNavigationController.h"
+#include "features/menu/ZVMenuSelection.h"
 #include "features/menu/ZVMoreViewController.h"
 #include "features/menu/ZVOptionImages.h"
+#include "platform/uikit/ContainerViewController.h"
+#include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/PagedContainer.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/uikit/ZVErrorMessageViewController.h"
 #include "platform/uikit/ZVUIKitScenes.h"
@@ -205,10 +209,14 @@ TEST_F(ZVMoreTest, TappingAnOptionNoAreaShowsOpensTheGenericErrorScreen) {
     sdk::test::drainMainQueue();
     window->layoutIfNeeded();
 
-    auto opened = std::dynamic_pointer_cast<ZVErrorMessageViewController>(navigation->topViewController());
-    ASSERT_TRUE(opened) << sdk::describe(window);
-    EXPECT_EQ(opened->title(), "Documentos");
+    // The entry's tabs container under its title, whose one page is the generic error screen.
+    auto container = std::dynamic_pointer_cast<ZVContainerViewController>(navigation->topViewController());
+    ASSERT_TRUE(container) << sdk::describe(window);
+    EXPECT_EQ(container->title(), "Documentos");
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    ASSERT_EQ(container->page()->viewControllers.size(), 1u);
+    auto opened = std::dynamic_pointer_cast<ZVErrorMessageViewController>(container->page()->viewControllers[0]);
+    ASSERT_TRUE(opened) << sdk::describe(window);
     auto panel = opened->errorView();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->alpha(), 1);
@@ -219,6 +227,69 @@ TEST_F(ZVMoreTest, TappingAnOptionNoAreaShowsOpensTheGenericErrorScreen) {
     EXPECT_TRUE(sdk::finder::findByText(window, "No pudimos abrir esta página. Inténtalo de nuevo más tarde."))
         << sdk::describe(window);
     sdk::Storyboard::unregisterStoryboard("Common");
+}
+
+// An entry with sub-entries opens as one screen of tabs under its title: the tab strip under the
+// bar, the pages side by side below it, a tapped tab scrolling to its page; with a co-responsible
+// person chosen, the same entry keeps only the indicators and the comparison.
+TEST_F(ZVMoreTest, AnEntryWithSubEntriesOpensItsTabsAndACoResponsibleKeepsTwo) {
+    storeUser(std::string("ZK1"));
+    sdk::UserDefaults::standard().set(std::string("ARGENTINA"), "country");
+    registerUIKitScenes();
+    registerMenuItemOpening();
+    for (const char* key : {"metrics", "comparison", "rules"})
+        sdk::Storyboard::registerFactory("Menu", key, [key] {
+            auto page = std::make_shared<ZVViewController>();
+            page->view()->accessibilityIdentifier = std::string("page.") + key;
+            return page;
+        });
+    ZVMenuItemResponse business = response("myBusiness", "Mi negocio");
+    business.screens = {response("metrics", "Indicadores"), response("comparison", "Comparativo"), response("rules", "Reglas")};
+    sdk::test::ScopedManualClock clock;
+    for (const bool coResponsible : {false, true}) {
+        SCOPED_TRACE(coResponsible);
+        if (coResponsible) ZVConfig::shared().coUser = ZVCoResponsible{6102, "Ana Ruiz", std::nullopt, std::nullopt};
+        auto repository = std::make_shared<FakeRepository>();
+        ZVMenu menu;
+        menu.menuItems = {business, ZVMenuItemResponse::logoutItem()};
+        repository->answers = {Result<ZVMenu>::success(menu)};
+        auto screen = std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, nullptr));
+        auto navigation = std::make_shared<sdk::NavigationController>(screen);
+        auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+        ASSERT_TRUE(sdk::finder::tap(findByIdentifier(window, "more.option.myBusiness"))) << sdk::describe(window);
+        clock.advance(1);
+        sdk::test::drainMainQueue();
+        window->layoutIfNeeded();
+
+        auto container = std::dynamic_pointer_cast<ZVContainerViewController>(navigation->topViewController());
+        ASSERT_TRUE(container) << sdk::describe(window);
+        EXPECT_EQ(container->title(), "Mi negocio");
+        const auto& pages = container->page()->viewControllers;
+        const std::vector<std::string> expected = coResponsible ? std::vector<std::string>{"metrics", "comparison"}
+                                                                : std::vector<std::string>{"metrics", "comparison", "rules"};
+        ASSERT_EQ(pages.size(), expected.size()) << sdk::describe(window);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(pages[i]->view()->accessibilityIdentifier, "page." + expected[i]);
+            // Side by side, each a screen wide, all below the strip of tabs.
+            EXPECT_DOUBLE_EQ(pages[i]->view()->frame().x(), 390.0 * static_cast<double>(i));
+            EXPECT_DOUBLE_EQ(pages[i]->view()->frame().width(), 390);
+        }
+        auto strip = container->tabBar()->view();
+        ASSERT_TRUE(strip->window()) << sdk::describe(window);
+        EXPECT_DOUBLE_EQ(strip->frame().height(), ZVContainerViewController::kTabBarHeight);
+        EXPECT_DOUBLE_EQ(container->page()->view()->frame().y(), strip->frame().maxY());
+        container->tabBar()->collectionView->layoutIfNeeded();
+        ASSERT_TRUE(container->tabBar()->collectionView->userSelectItem({0, 1})) << sdk::describe(window);
+        clock.advance(1);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(container->indexForNotifications, 1);
+        EXPECT_DOUBLE_EQ(container->page()->pageView()->contentOffset().x, 390);
+    }
+    ZVConfig::shared().coUser.reset();
+    ZVMenuNavigation::shared() = ZVMenuNavigation{};
 }
 
 TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheErrorOrTheCachedOneSayingItIsTheKeptOne) {

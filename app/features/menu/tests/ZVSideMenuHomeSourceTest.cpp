@@ -2,6 +2,8 @@
 // classic shortcuts going through the selection router.
 #include <gtest/gtest.h>
 
+#include "platform/uikit/ContainerViewController.h"
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Navigation.h>
 #include <VizDS/VizDS.h>
@@ -102,10 +104,15 @@ TEST(ZVMenuRouterOpener, AClassicShortcutGoesThroughTheSelectionRouter) {
     item->optionType = ZVOptionType::nativeOption(ZVNativeOption::cycle);
     ZVMenuRouterOpener().open(item, screen);
     EXPECT_EQ(events, std::vector<std::string>{"Menu click|Mi ciclo|Side bar"});
-    // No area shows the option here: the generic error screen under the entry's title.
+    // The entry's tabs container under its title; no area shows the option here, so its one page
+    // is the generic error screen.
     ASSERT_EQ(navigation->viewControllers().size(), 2u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<ZVErrorMessageViewController>(navigation->topViewController()));
-    EXPECT_EQ(navigation->topViewController()->title(), "Mi ciclo");
+    auto container = std::dynamic_pointer_cast<ZVContainerViewController>(navigation->topViewController());
+    ASSERT_TRUE(container);
+    container->loadViewIfNeeded();
+    EXPECT_EQ(container->title(), "Mi ciclo");
+    ASSERT_EQ(container->page()->viewControllers.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZVErrorMessageViewController>(container->page()->viewControllers[0]));
 }
 
 }  // namespace

@@ -211,7 +211,13 @@ void ZVMyGroupContainerViewController::layoutViews() {
     const double pagesTop = segmentTop + constraintHeightSegmentedControl;
     const double bottom = bounds.maxY() - view()->safeAreaInsets().bottom - constraintHeightViewSendMessageLabel;
     containerView->setFrame(sdk::Rect(0, pagesTop, width, std::max(0.0, bottom - pagesTop)));
-    if (pageViewController_) pageViewController_->view()->setFrame(sdk::Rect(0, 0, width, std::max(0.0, bottom - pagesTop)));
+    if (pageViewController_) {
+        pageViewController_->view()->setFrame(sdk::Rect(0, 0, width, std::max(0.0, bottom - pagesTop)));
+        // The shown list follows the pager's new size: the pager places a page only as it moves
+        // to it, and a list left at its first size would run on under the tab bar.
+        for (const auto& shown : pageViewController_->viewControllers())
+            if (auto page = shown ? shown->viewIfLoaded() : nullptr) page->setFrame(pageViewController_->view()->bounds());
+    }
     viewSendMessage->setFrame(sdk::Rect(0, bottom, width, constraintHeightViewSendMessageLabel));
     // The send button takes its title's width at the trailing edge; the count takes the rest and
     // shrinks its text rather than cut it.

@@ -59,12 +59,12 @@ TEST(ZVContainerViewController, TabsAndPagesKeepInStepAndTheChildFillsTheBar) {
     EXPECT_TRUE(s.container->tabBar()->collectionView->userSelectItem({0, 2}));
     clock.advance(1);
     EXPECT_EQ(s.container->indexForNotifications, 2);
-    EXPECT_EQ(s.container->page()->currentPage(), 2);
+    EXPECT_DOUBLE_EQ(s.container->page()->pageView()->contentOffset().x, 2 * s.container->page()->view()->bounds().width());
     EXPECT_EQ(s.container->navigationItem().rightBarButtonItems.size(), 1u);
     EXPECT_EQ(s.container->navigationItem().rightBarButtonItem()->title, "Cuotas");
 
     const double w = s.container->page()->view()->bounds().width();
-    s.container->page()->scrollView->simulateDrag({w, 0});
+    s.container->page()->pageView()->simulateDrag({w, 0});
     clock.advance(1);
     EXPECT_EQ(s.container->indexForNotifications, 1);
     EXPECT_EQ(s.container->tabBar()->indexPathOfSelected, sdk::IndexPath::forItem(1, 0));
@@ -94,7 +94,7 @@ TEST(ZVContainerViewController, TheIndicatorStandsUnderTheTappedTab) {
         const auto indicator = bar->slidingView()->frame();
         EXPECT_NEAR(indicator.x(), item->frame.x(), 0.5);  // laid out on whole pixels
         EXPECT_NEAR(indicator.width(), item->frame.width(), 0.5);
-        EXPECT_DOUBLE_EQ(s.container->page()->scrollView->contentOffset().x,
+        EXPECT_DOUBLE_EQ(s.container->page()->pageView()->contentOffset().x,
                          tab * s.container->page()->view()->bounds().width());
     }
 }

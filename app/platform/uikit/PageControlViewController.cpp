@@ -1,38 +1,64 @@
-// ZVPageControlViewController.cpp — the pager of tab screens.
-#include "features/content/pager/ZVPageControlViewController.h"
+// PageControlViewController.cpp — the pager of tab screens.
+#include "platform/uikit/PageControlViewController.h"
 
 #include <cmath>
+#include <map>
+#include <typeinfo>
 
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/Storyboard.h>
 
-#include "features/content/pages/ZVPageViewController.h"
 #include "platform/uikit/ZVErrorMessageViewController.h"
+#include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov {
+
+namespace {
+
+std::map<std::string, ZVPageControlViewController::TabViewModelFactory>& tabViewModels() {
+    static std::map<std::string, ZVPageControlViewController::TabViewModelFactory> factories;
+    return factories;
+}
+
+bool isPlainViewModel(const std::shared_ptr<ZVViewModel>& model) { return model && typeid(*model) == typeid(ZVViewModel); }
+
+}  // namespace
 
 ZVPageControlViewController::ScreenFactory& ZVPageControlViewController::nativeScreenFactory() {
     static ScreenFactory factory;
     return factory;
 }
 
+void ZVPageControlViewController::registerTabViewModel(const std::string& option, TabViewModelFactory factory) {
+    tabViewModels()[option] = std::move(factory);
+}
+
+std::shared_ptr<ZVViewModel> ZVPageControlViewController::tabViewModel(const ZVTabProtocol& tab) {
+    auto it = tabViewModels().find(tab.option());
+    auto model = it != tabViewModels().end() && it->second ? it->second(tab) : nullptr;
+    return model ? model : std::make_shared<ZVViewModel>();
+}
+
 std::shared_ptr<ZVPageControlViewController> ZVPageControlViewController::make(
-    const std::vector<std::shared_ptr<ZVTabProtocol>>& tabs) {
+    const std::vector<std::shared_ptr<ZVTabProtocol>>& tabs, const ScreenFactory& screens) {
     auto pager = std::make_shared<ZVPageControlViewController>();
     for (const auto& tab : tabs) {
         if (!tab) continue;
-        std::shared_ptr<ZVViewModel> model;
-        if (auto item = tab->menuItem()) model = ZVViewModelBuilder::build(*item);
-        std::shared_ptr<sdk::ViewController> screen;
-        if (auto page = std::dynamic_pointer_cast<ZVPageViewModel>(model)) {
-            screen = ZVPageViewController::make(page);
-        } else if (auto& factory = nativeScreenFactory()) {
-            screen = factory(*tab);
+        auto item = tab->menuItem();
+        std::shared_ptr<ZVViewModel> model = item ? ZVViewModelBuilder::build(*item) : tabViewModel(*tab);
+        std::shared_ptr<sdk::ViewController> screen = screens ? screens(*tab, model) : nullptr;
+        if (!screen) {
+            if (auto& factory = nativeScreenFactory()) screen = factory(*tab, model);
         }
+        if (!screen && sdk::Storyboard::hasScene("Menu", tab->option()))
+            screen = sdk::Storyboard{"Menu"}.instantiateViewController(tab->option());
         // A tab no area shows is the generic error screen.
         if (!screen) screen = ZVErrorMessageViewController::make();
         if (auto base = std::dynamic_pointer_cast<ZVViewController>(screen)) {
-            if (model && (!base->baseViewModel || tab->menuItem())) base->baseViewModel = model;
+            // A screen that came with its own view model keeps it when nothing more than a plain
+            // one was built for the tab: the plain one would leave it without its data.
+            if (!base->baseViewModel || !isPlainViewModel(model)) base->baseViewModel = model;
             base->completion = nullptr;
         }
         pager->options.push_back(tab->option());
@@ -88,7 +114,24 @@ void ZVPageControlViewController::layoutPages() {
 
 void ZVPageControlViewController::scrollToPage(int at) {
     if (at < 0 || static_cast<std::size_t>(at) >= viewControllers.size()) return;
+    // The pages stand where their constraints put them before the rectangle is measured: the
+    // pass runs from the top of the hierarchy, whose region holds the pager's constraints.
+    std::shared_ptr<sdk::View> top = view();
+    while (auto up = top->superview()) top = up;
+    top->layoutIfNeeded();
     const auto size = view()->bounds().size;
+    // The scroll passes over the pages between as the phone's animated scroll does, half a page
+    // at a time: each step is a scroll report, so the owner's indicator travels over every tab
+    // on the way and the last report comes from within the target page.
+    auto scroll = pageView();
+    const double target = size.width * at;
+    double offset = scroll->contentOffset().x;
+    const double step = offset < target ? size.width / 2 : -size.width / 2;
+    if (size.width > 0)
+        while (std::abs(target - offset) > size.width / 2) {
+            offset += step;
+            scroll->setContentOffset({offset, scroll->contentOffset().y}, false);
+        }
     pageView()->scrollRectToVisible({size.width * at, 0, size.width, size.height}, true);
 }
 

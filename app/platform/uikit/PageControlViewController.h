@@ -1,6 +1,6 @@
-// ZVPageControlViewController.h — the horizontal pager under a sliding tab bar: one screen a tab,
-// side by side in a paging scroll view, telling its owner how far the user scrolled and on
-// which page a swipe settled.
+// PageControlViewController.h — the UI kit's one pager under a sliding tab bar: one screen a
+// tab, side by side in a paging scroll view, telling its owner how far the user scrolled and on
+// which page a swipe settled. The tabs containers of every area put it under their bar.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@
 
 #include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/Tabs.h"
+#include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
 
@@ -29,13 +30,22 @@ public:
 
 class ZVPageControlViewController final : public sdk::ViewController, public sdk::ScrollViewDelegate, public ZVPagedContainer {
 public:
-    // The screen of a tab that is no content page (the application's option screens); the
-    // generic error screen when none is given or it makes none.
-    using ScreenFactory = std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol& tab)>;
+    // The view model of a tab that has no menu item, by the tab's option; the areas register
+    // theirs (a later one replaces an earlier one), and any other option gets a plain one.
+    using TabViewModelFactory = std::function<std::shared_ptr<ZVViewModel>(const ZVTabProtocol& tab)>;
+    static void registerTabViewModel(const std::string& option, TabViewModelFactory factory);
+    static std::shared_ptr<ZVViewModel> tabViewModel(const ZVTabProtocol& tab);
+
+    // The screen of a tab given its view model: the areas' factory (the content area's page
+    // screen for a page's view model, its lists for theirs), else the screen registered for the
+    // option in the "Menu" storyboard; the generic error screen when none makes one.
+    using ScreenFactory =
+        std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol& tab, const std::shared_ptr<ZVViewModel>& model)>;
     static ScreenFactory& nativeScreenFactory();
 
-    // One screen a tab, in tab order.
-    static std::shared_ptr<ZVPageControlViewController> make(const std::vector<std::shared_ptr<ZVTabProtocol>>& options);
+    // One screen a tab, in tab order; `screens`, when given, is asked first for each tab.
+    static std::shared_ptr<ZVPageControlViewController> make(const std::vector<std::shared_ptr<ZVTabProtocol>>& options,
+                                                             const ScreenFactory& screens = nullptr);
 
     std::vector<std::string> options;
     std::weak_ptr<ZVPageControlViewControllerDelegate> delegate;
