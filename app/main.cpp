@@ -515,7 +515,8 @@ void wireFrameworks() {
                                     }});
     registerGrowthArea({contentPage, [](std::function<void(Result<ZVMenuItemResponse>)> completion) {
                             findStoredMenuEntry(openMenuStore(), ZVNativeOption::growth, completion);
-                        }});
+                        },
+                        zvContentPageViewModel});
     registerCampaignsArea({[](const std::string& reportId) { return makeTeamReportsScreen(reportId); },
                            contentPage,
                            [](const std::vector<ZVGoalCampaign>& goals) -> std::shared_ptr<sdk::TableView> {
