@@ -158,8 +158,9 @@ TEST_P(TrainingFailureTest, ShowsTheCentredErrorAndTriesAgain) {
     ZVModelMalaysiaTrainingResponse good;
     good.Url = "https://training.zadovov.my/entry";
     fake.answer = good;
-    ASSERT_TRUE(error->tryAgainButton);
-    EXPECT_TRUE(sdk::finder::tap(error->tryAgainButton));
+    auto centred = std::dynamic_pointer_cast<ZVCenteredErrorView>(error);
+    ASSERT_TRUE(centred && centred->centeredTryAgainButton);
+    EXPECT_TRUE(sdk::finder::tap(centred->centeredTryAgainButton));
     sdk::test::drainMainQueue();
     EXPECT_EQ(fake.sent.size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<sdk::SafariViewController>(presented()));

@@ -49,7 +49,7 @@ TEST_F(GraphQLMenuNotificationsTest, TheInboxPageReadsItsCountAndOnlyRealNotific
     ASSERT_EQ(page.successValue()->second.size(), 2u);
     const auto& n = page.successValue()->second[0];
     EXPECT_EQ(n.body, "Tu pedido fue facturado");
-    EXPECT_EQ(n.type, "status");
+    EXPECT_EQ(n.type, ZVNotificationType::unknown);  // "status" is no type of the inbox
     // Sent yesterday at 10:13 UTC, as the sample is served today.
     EXPECT_EQ(n.date.timeIntervalSince1970, std::stod(LocalBackend::servedDay("{{today-1T10:13|%s}}")));
     EXPECT_NE(n.key, page.successValue()->second[1].key);
