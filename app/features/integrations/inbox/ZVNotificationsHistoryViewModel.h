@@ -20,9 +20,6 @@
 
 namespace Zadovov {
 
-// The type of a notification, from its type text ("debt", "order", "news"; any other is unknown).
-inline ZVNotificationType notificationType(const ZVNotification& notification) { return notification.type; }
-
 // One row of the inbox.
 class ZVPushNotificationCellViewModel final : public ZVViewModel {
 public:

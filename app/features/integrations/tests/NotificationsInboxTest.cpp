@@ -227,7 +227,7 @@ TEST(ZVNotificationsHistoryViewModel, SelectionOpensDebtsAndOrdersWithAnIntegerV
     for (std::size_t row = 0; row < 5; ++row) model->selectNotification(row);
     EXPECT_EQ(debts, 1);
     EXPECT_EQ(orders, std::vector<std::string>{"12345"});
-    EXPECT_EQ(notificationType(FakeNotificationsClient::notification("x", "status")), ZVNotificationType::unknown);
+    EXPECT_EQ(FakeNotificationsClient::notification("x", "status").type, ZVNotificationType::unknown);
 }
 
 // A row's date joins the day and the hour with " a las " in every country; the hour's half of the
