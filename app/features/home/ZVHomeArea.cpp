@@ -2,6 +2,8 @@
 #include "features/home/ZVHomeArea.h"
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
+
+#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Navigation.h>
 
@@ -40,24 +42,29 @@ void registerHomeArea(ZVHomeAreaLinks links) {
         return std::pair{cycle ? std::optional<std::int64_t>(cycle->cycleId) : std::nullopt,
                          cycle && cycle->subcycle ? std::optional<std::string>(cycle->subcycle->subcycleId) : std::nullopt};
     };
-    environment.makeStoriesViewModel = [currentCycle, storiesFromReply = links.storiesFromReply] {
-        auto [cycleId, subcycleId] = currentCycle();
-        return std::make_shared<ZVStoriesHighlightViewModel>(
-            std::make_shared<ZVServiceStoriesSource>(ZVServiceClient::make({}), cycleId, subcycleId, storiesFromReply));
+    environment.makeStoriesViewModel = [storedUser = links.storedUser, storiesFromReply = links.storiesFromReply] {
+        return std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(
+            ZVServiceClient::make({}), std::make_shared<GraphQLCalendarClient>(VizGraphQLClient::VizGraphQLClient::shared()),
+            storedUser(), storiesFromReply));
     };
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
     environment.configureStories = [currentCycle, sendEvent = links.sendEvent,
-                                    makeStoryDetail = links.makeStoryDetail](ZVStoriesHighlightViewController& strip) {
+                                    makeStoryDetail = links.makeStoryDetail,
+                                    makeImageVisor = links.makeImageVisor](ZVStoriesHighlightViewController& strip) {
         // The create cell records that the camera was opened from the home, then opens it.
         strip.openCamera = [camera = strip.openCamera, sendEvent] {
             sendEvent("Shareable", "Open-camera-home", "");
             if (camera) camera();
         };
         std::weak_ptr<sdk::ViewController> weak = strip.shared_from_this();
-        strip.openStory = [weak, currentCycle, makeStoryDetail](const ZVStory& story, std::size_t) {
+        strip.openStory = [weak, currentCycle, makeStoryDetail, makeImageVisor](const ZVStory& story, std::size_t) {
             auto self = weak.lock();
             auto navigation = self ? self->navigationController() : nullptr;
             if (!navigation) return;
+            // An editable story with its text opens in the image visor, any other in its detail.
+            if (story.opensImageVisor && makeImageVisor) {
+                if (auto visor = makeImageVisor(story)) return navigation->pushViewController(visor, true);
+            }
             auto [cycleId, subcycleId] = currentCycle();
             navigation->pushViewController(makeStoryDetail(story, cycleId, subcycleId), true);
         };
