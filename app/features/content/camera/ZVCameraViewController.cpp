@@ -62,7 +62,8 @@ void ZVCameraViewController::viewDidLoad() {
         previewView->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
         previewView->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
     });
-    backgroundImage = sdk::View::make<sdk::ImageView>(root->bounds());
+    backgroundImage = sdk::View::make<sdk::ImageView>();
+    backgroundImage->setFrame(root->bounds());
     backgroundImage->contentMode = sdk::ContentMode::scaleToFill;
     backgroundImage->accessibilityIdentifier = "camera.overlay";
     place(backgroundImage);
