@@ -18,7 +18,7 @@ ZVTrainingAuthenticationViewController::ZVTrainingAuthenticationViewController()
 }
 
 void ZVTrainingAuthenticationViewController::configure(const ZVTrainingMenuItem& menuItem,
-                                                       std::shared_ptr<ZVMonitoringEvent> event,
+                                                       std::shared_ptr<ZVMonitoringEventReporter> event,
                                                        std::shared_ptr<ZVTrainingService> service) {
     monitoringEvent = std::move(event);
     currentTitle = menuItem.title;
@@ -69,7 +69,7 @@ void ZVTrainingAuthenticationViewController::showTrainingError() {
 
 void ZVTrainingAuthenticationViewController::retryTraining() {
     if (monitoringEvent && monitoringEvent->action() && monitor) {
-        auto event = std::make_shared<ZVMonitoringEvent>(monitor->enterAction(monitoringEvent->action()->name()));
+        auto event = std::make_shared<ZVMonitoringEventReporter>(monitor->enterAction(monitoringEvent->action()->name()));
         event->report("Menu item title: " + (viewModel && viewModel->menuItem ? viewModel->menuItem->title : std::string()));
         event->report("Country: " + std::string(countryType::rawValue(countryType::current())));
         monitoringEvent = std::move(event);

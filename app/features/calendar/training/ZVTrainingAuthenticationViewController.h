@@ -18,9 +18,9 @@ namespace Zadovov {
 
 // The performance-monitoring action of the menu tap that opened the training: events are reported
 // on it, and it is left once the site opens or fails.
-class ZVMonitoringEvent final : public ZVEventReporter {
+class ZVMonitoringEventReporter final : public ZVEventReporter {
 public:
-    explicit ZVMonitoringEvent(std::shared_ptr<sdk::analytics::UserAction> action) : action_(std::move(action)) {}
+    explicit ZVMonitoringEventReporter(std::shared_ptr<sdk::analytics::UserAction> action) : action_(std::move(action)) {}
     const std::shared_ptr<sdk::analytics::UserAction>& action() const { return action_; }
     void report(const std::string& event) override {
         if (action_) action_->reportEvent(event);
@@ -43,10 +43,10 @@ public:
     ZVTrainingAuthenticationViewController();
 
     std::string currentTitle;
-    std::shared_ptr<ZVMonitoringEvent> monitoringEvent;
+    std::shared_ptr<ZVMonitoringEventReporter> monitoringEvent;
     std::shared_ptr<ZVTrainingAuthenticationViewModel> viewModel;
 
-    virtual void configure(const ZVTrainingMenuItem& menuItem, std::shared_ptr<ZVMonitoringEvent> event,
+    virtual void configure(const ZVTrainingMenuItem& menuItem, std::shared_ptr<ZVMonitoringEventReporter> event,
                            std::shared_ptr<ZVTrainingService> service = ZVTrainingService::shared());
 
     void viewDidLoad() override;

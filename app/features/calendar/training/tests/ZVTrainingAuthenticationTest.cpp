@@ -102,7 +102,7 @@ protected:
     }
     FakeService fake;
     std::shared_ptr<sdk::analytics::UserAction> tap = std::make_shared<sdk::analytics::UserAction>("Touch on trainings option at menu - trainings");
-    std::shared_ptr<ZVMonitoringEvent> monitor = std::make_shared<ZVMonitoringEvent>(tap);
+    std::shared_ptr<ZVMonitoringEventReporter> monitor = std::make_shared<ZVMonitoringEventReporter>(tap);
     std::shared_ptr<ZVViewController> root;
     std::shared_ptr<sdk::NavigationController> navigation;
     std::shared_ptr<ZVTrainingAuthenticationViewController> screen;
