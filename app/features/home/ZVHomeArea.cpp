@@ -2,13 +2,12 @@
 #include "features/home/ZVHomeArea.h"
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
-
-#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Navigation.h>
 
 #include "features/home/ZVHomeCards.h"
 #include "features/home/ZVNews.h"
+#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLVersionsClient.h"
 #include "platform/rest/clients/ZVServiceClient.h"
@@ -56,17 +55,11 @@ void registerHomeArea(ZVHomeAreaLinks links) {
             sendEvent("Shareable", "Open-camera-home", "");
             if (camera) camera();
         };
-        std::weak_ptr<sdk::ViewController> weak = strip.shared_from_this();
-        strip.openStory = [weak, currentCycle, makeStoryDetail, makeImageVisor](const ZVStory& story, std::size_t) {
-            auto self = weak.lock();
-            auto navigation = self ? self->navigationController() : nullptr;
-            if (!navigation) return;
-            // An editable story with its text opens in the image visor, any other in its detail.
-            if (story.opensImageVisor && makeImageVisor) {
-                if (auto visor = makeImageVisor(story)) return navigation->pushViewController(visor, true);
-            }
+        strip.makeImageVisor = makeImageVisor;
+        strip.makeStoryScreen = [currentCycle, makeStoryDetail](const ZVStory& story) -> std::shared_ptr<sdk::ViewController> {
+            if (!makeStoryDetail) return nullptr;
             auto [cycleId, subcycleId] = currentCycle();
-            navigation->pushViewController(makeStoryDetail(story, cycleId, subcycleId), true);
+            return makeStoryDetail(story, cycleId, subcycleId);
         };
     };
     environment.makeNewsViewModel = [] {

@@ -62,9 +62,16 @@ ZVStoriesHighlightViewController::ZVStoriesHighlightViewController(std::shared_p
                                    textOr(createTitleKey, "Crear")),
                 true);
     };
-    openStory = [this, textOr](const ZVStory&, std::size_t) {
+    openStory = [this, textOr](const ZVStory& story, std::size_t) {
         auto navigation = navigationController();
         if (!navigation) return;
+        // An editable story with its text opens in the image visor, any other in its detail.
+        if (story.opensImageVisor && makeImageVisor) {
+            if (auto visor = makeImageVisor(story)) return navigation->pushViewController(visor, true);
+        }
+        if (makeStoryScreen) {
+            if (auto detail = makeStoryScreen(story)) return navigation->pushViewController(detail, true);
+        }
         navigation->pushViewController(
             homeSceneOrPending(storyStoryboard, storyScene, HomePendingIdentifiers::story,
                                textOr(storyTitleKey, "Historia")),

@@ -167,6 +167,10 @@ public:
     std::function<void()> openCamera;
     std::function<void(const ZVStory& story, std::size_t index)> openStory;
     std::function<void()> showAllShareables;
+    // The screens a story opens, pushed by `openStory`: the image visor of an editable story with
+    // its text, the shareable's detail of any other (the pending page without them).
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVStory&)> makeImageVisor;
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVStory&)> makeStoryScreen;
     // The head's two "see all" buttons: the text and the arrow; both open the shareables.
     std::shared_ptr<sdk::Button> shareALL;
     std::shared_ptr<sdk::Button> imageShareAll;

@@ -9,6 +9,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Constraints.h>
@@ -180,6 +181,44 @@ TEST(ZVStoriesHighlight, TapsOpenTheCameraOrTheStoryOfTheirOwnCell) {
     sdk::test::drainMainQueue();
     EXPECT_EQ(cameras, 1);
     EXPECT_EQ(opened, (std::vector<std::pair<std::string, std::size_t>>{{"s0", 0}, {"s4", 4}}));
+}
+
+// A tap on an editable story with its text pushes the image visor; a tap on any other story its
+// shareable's detail, each over the strip's navigation controller.
+TEST(ZVStoriesHighlight, AnEditableStoryOpensTheImageVisorAnyOtherItsDetail) {
+    auto source = std::make_shared<FakeStories>();
+    source->answer = stories(3);
+    (*source->answer)[0].opensImageVisor = true;
+    auto screen = std::make_shared<ZVStoriesHighlightViewController>(std::make_shared<ZVStoriesHighlightViewModel>(source));
+    std::vector<std::string> made;
+    std::vector<std::shared_ptr<sdk::ViewController>> screens;
+    auto make = [&](const std::string& kind) {
+        return [&, kind](const ZVStory& story) -> std::shared_ptr<sdk::ViewController> {
+            made.push_back(kind + " " + story.id);
+            screens.push_back(std::make_shared<sdk::ViewController>());
+            return screens.back();
+        };
+    };
+    screen->makeImageVisor = make("visor");
+    screen->makeStoryScreen = make("detail");
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto root = screen->view();
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.0")));
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning() && made.size() == 1; });
+    ASSERT_EQ(made, std::vector<std::string>{"visor s0"});
+    EXPECT_EQ(navigation->topViewController(), screens.back());
+    navigation->popViewController(false);
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    window->layoutIfNeeded();
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.1")));
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning() && made.size() == 2; });
+    EXPECT_EQ(made, (std::vector<std::string>{"visor s0", "detail s1"}));
+    EXPECT_EQ(navigation->topViewController(), screens.back());
 }
 
 TEST(ZVStoriesHighlight, AFailedLoadKeepsTheStripAsItWas) {
