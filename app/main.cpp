@@ -119,6 +119,7 @@
 #include "features/content/pages/ZVPageViewController.h"
 #include "features/content/shareables/ZVShareableViewController.h"
 #include "features/content/shareables/ZVShareable.h"
+#include "features/content/shareables/ZVShareableScreens.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "platform/uikit/ZVViewController.h"
 #include <sdk/analytics/BugReporter.h>
@@ -272,10 +273,19 @@ void wireHome() {
     };
     links.makeStoryDetail = [](const ZVStory& story, std::optional<std::int64_t> cycleId,
                                std::optional<std::string> subcycleId) -> std::shared_ptr<sdk::ViewController> {
+        // The story's own shareable when the strip holds it; otherwise looked up by its id.
+        if (auto shareable = std::static_pointer_cast<ZVShareable>(story.shareable)) {
+            return ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(shareable));
+        }
         auto model = std::make_shared<ZVShareableDetailViewModel>(std::make_shared<ZVShareable>());
         model->shareable->id = story.id;
         model->story = ZVShareableDetailViewModel::StoryLookup{story.id, cycleId, std::move(subcycleId)};
         return ZVShareableDetailViewController::make(model);
+    };
+    links.makeImageVisor = [](const ZVStory& story) -> std::shared_ptr<sdk::ViewController> {
+        auto shareable = std::static_pointer_cast<ZVShareable>(story.shareable);
+        const auto& make = ZVShareableScreens::shared().imageVisor;
+        return shareable && make ? make(shareable) : nullptr;
     };
     // The strip's stories are the content area's shareables, mapped by its builder one by one (the
     // strip lists them without categories); a shareable without an id has no story.
@@ -287,7 +297,13 @@ void wireHome() {
         for (const auto& result : response.results) {
             const auto shareable = ZVShareableBuilder::shareable(result, response);
             if (!shareable->id) continue;
-            stories.push_back(ZVStory{*shareable->id, shareable->thumbImageUrl, shareable->isVideo(), shareable->category});
+            // One detail whose first attributed text has a text, in "Editables": the image visor's.
+            const auto& details = shareable->shareableDetails;
+            const bool editable = details.size() == 1 && details.front() && !details.front()->atributedText.empty() &&
+                                  details.front()->atributedText.front().text.has_value() &&
+                                  shareable->category == std::optional<std::string>("Editables");
+            stories.push_back(ZVStory{*shareable->id, shareable->thumbImageUrl, shareable->isVideo(), shareable->category,
+                                      editable, shareable});
         }
         return stories;
     };
@@ -529,7 +545,8 @@ void wireFrameworks() {
                                     }});
     registerGrowthArea({contentPage, [](std::function<void(Result<ZVMenuItemResponse>)> completion) {
                             findStoredMenuEntry(openMenuStore(), ZVNativeOption::growth, completion);
-                        }});
+                        },
+                        zvContentPageViewModel});
     registerCampaignsArea({[](const std::string& reportId) { return makeTeamReportsScreen(reportId); },
                            contentPage,
                            [](const std::vector<ZVGoalCampaign>& goals) -> std::shared_ptr<sdk::TableView> {

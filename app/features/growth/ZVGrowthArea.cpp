@@ -7,6 +7,7 @@ void registerGrowthArea(ZVGrowthAreaLinks links) {
     registerGrowthScenes();
     growthPageScreen() = std::move(links.pageScreen);
     growthMenuEntry() = std::move(links.menuEntry);
+    growthPageViewModel() = std::move(links.pageViewModel);
 }
 
 }  // namespace Zadovov

@@ -11,6 +11,8 @@ struct ZVGrowthAreaLinks {
     std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId)> pageScreen;
     // The cached menu's entry of the growth option, of the menu area.
     ZVGrowthMenuEntryLookup menuEntry;
+    // The content page screen's view model of a page the search answered, of the content area.
+    std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults& page)> pageViewModel;
 };
 
 // The growth path (the adapter's own screen), the consultant's cycle, and the content pages they

@@ -17,6 +17,11 @@ std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId
     return make;
 }
 
+std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults& page)>& growthPageViewModel() {
+    static std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults&)> make;
+    return make;
+}
+
 ZVGrowthMenuEntryLookup& growthMenuEntry() {
     static ZVGrowthMenuEntryLookup lookup;
     return lookup;

@@ -10,6 +10,8 @@
 #include <sdk/ui/ViewController.h>
 
 #include "platform/graphql/clients/GraphQLMenuClient.h"
+#include "platform/rest/models/ZVEventsResponse.h"
+#include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
 
@@ -19,6 +21,10 @@ void registerGrowthScenes();
 // The content page of a document id (a cycle's page, the growth path's benefits): the executable
 // fills it from the area that shows content pages; empty, nothing opens.
 std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId)>& growthPageScreen();
+
+// The content page screen's view model of a page the search answered (a cycle's page): the
+// executable fills it from the area that shows content pages; empty, nothing opens.
+std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults& page)>& growthPageViewModel();
 
 // The cached menu's entry of the growth option ("caminoCrecimiento"), whose page id is the growth
 // path's benefits page: the executable fills it from the menu area; empty, no page is offered.

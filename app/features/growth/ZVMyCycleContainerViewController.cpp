@@ -147,11 +147,16 @@ void ZVMyCycleContainerViewController::bindViewModel() {
 
 void ZVMyCycleContainerViewController::openCyclePage(const ZVCyclePage& page) {
     if (openPage) return openPage(page);
-    // The content area's page screen of the document, pushed over the container.
+    // The content page screen over the page the search answered, pushed over the container.
     auto navigation = navigationController();
-    const auto& make = growthPageScreen();
-    if (!navigation || !make || page.id.empty()) return;
-    if (auto content = make(page.id)) navigation->pushViewController(content, true);
+    const auto& make = growthPageViewModel();
+    if (!navigation || !make || !page.document || !sdk::Storyboard::hasScene("Page", "ZVPageViewController")) return;
+    auto model = make(*page.document);
+    auto screen = std::dynamic_pointer_cast<ZVViewController>(sdk::Storyboard("Page").instantiateViewController("ZVPageViewController"));
+    if (!model || !screen) return;
+    screen->baseViewModel = std::move(model);
+    screen->completion = nullptr;
+    navigation->pushViewController(screen, true);
 }
 
 void ZVMyCycleContainerViewController::showPlaceholder(bool empty) {

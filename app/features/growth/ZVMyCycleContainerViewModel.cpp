@@ -35,6 +35,7 @@ std::vector<ZVCyclePage> cyclePages(const ZVParameters& answer) {
                     page.title = (*title)[0]["text"].get<std::string>();
             }
         }
+        page.document = result.get<ZVEventsResults>();
         pages.push_back(std::move(page));
     }
     return pages;

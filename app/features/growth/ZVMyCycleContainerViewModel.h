@@ -15,6 +15,7 @@
 #include "platform/rest/clients/ZVCallback.h"
 #include "platform/rest/encoding/ZVParameterEncoding.h"
 #include "platform/rest/models/ZVBusinessModels.h"
+#include "platform/rest/models/ZVEventsResponse.h"
 #include "platform/rest/models/ZVSellerModels.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/Tabs.h"
@@ -26,7 +27,10 @@ namespace Zadovov {
 struct ZVCyclePage {
     std::string id;
     std::optional<std::string> title;
-    bool operator==(const ZVCyclePage&) const = default;
+    // The page as the search answered it, which the content screen shows without a second fetch.
+    std::optional<ZVEventsResults> document;
+    // Pages are the same page when their id and title are.
+    bool operator==(const ZVCyclePage& other) const { return id == other.id && title == other.title; }
 };
 // The pages of a search answer ("results", each "id" and the text of "data"."title").
 std::vector<ZVCyclePage> cyclePages(const ZVParameters& answer);

@@ -7,6 +7,7 @@
 
 #include "features/home/ZVHomeCards.h"
 #include "features/home/ZVNews.h"
+#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLVersionsClient.h"
 #include "platform/rest/clients/ZVServiceClient.h"
@@ -40,26 +41,25 @@ void registerHomeArea(ZVHomeAreaLinks links) {
         return std::pair{cycle ? std::optional<std::int64_t>(cycle->cycleId) : std::nullopt,
                          cycle && cycle->subcycle ? std::optional<std::string>(cycle->subcycle->subcycleId) : std::nullopt};
     };
-    environment.makeStoriesViewModel = [currentCycle, storiesFromReply = links.storiesFromReply] {
-        auto [cycleId, subcycleId] = currentCycle();
-        return std::make_shared<ZVStoriesHighlightViewModel>(
-            std::make_shared<ZVServiceStoriesSource>(ZVServiceClient::make({}), cycleId, subcycleId, storiesFromReply));
+    environment.makeStoriesViewModel = [storedUser = links.storedUser, storiesFromReply = links.storiesFromReply] {
+        return std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(
+            ZVServiceClient::make({}), std::make_shared<GraphQLCalendarClient>(VizGraphQLClient::VizGraphQLClient::shared()),
+            storedUser(), storiesFromReply));
     };
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
     environment.configureStories = [currentCycle, sendEvent = links.sendEvent,
-                                    makeStoryDetail = links.makeStoryDetail](ZVStoriesHighlightViewController& strip) {
+                                    makeStoryDetail = links.makeStoryDetail,
+                                    makeImageVisor = links.makeImageVisor](ZVStoriesHighlightViewController& strip) {
         // The create cell records that the camera was opened from the home, then opens it.
         strip.openCamera = [camera = strip.openCamera, sendEvent] {
             sendEvent("Shareable", "Open-camera-home", "");
             if (camera) camera();
         };
-        std::weak_ptr<sdk::ViewController> weak = strip.shared_from_this();
-        strip.openStory = [weak, currentCycle, makeStoryDetail](const ZVStory& story, std::size_t) {
-            auto self = weak.lock();
-            auto navigation = self ? self->navigationController() : nullptr;
-            if (!navigation) return;
+        strip.makeImageVisor = makeImageVisor;
+        strip.makeStoryScreen = [currentCycle, makeStoryDetail](const ZVStory& story) -> std::shared_ptr<sdk::ViewController> {
+            if (!makeStoryDetail) return nullptr;
             auto [cycleId, subcycleId] = currentCycle();
-            navigation->pushViewController(makeStoryDetail(story, cycleId, subcycleId), true);
+            return makeStoryDetail(story, cycleId, subcycleId);
         };
     };
     environment.makeNewsViewModel = [] {

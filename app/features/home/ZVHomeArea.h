@@ -29,6 +29,8 @@ struct ZVHomeAreaLinks {
         makeStoryDetail;
     // The stories of a shareables search's reply, as the content area's shareable builder maps it.
     ZVServiceStoriesSource::StoriesFromReply storiesFromReply;
+    // The content area's image visor of an editable story (index 0); nothing when it has none.
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVStory& story)> makeImageVisor;
     // The tabs after the home: the selling framework's placeholder and the More tab.
     std::function<std::shared_ptr<sdk::ViewController>()> makeSellingPlaceholder;
     std::function<std::shared_ptr<sdk::ViewController>()> makeMoreTab;

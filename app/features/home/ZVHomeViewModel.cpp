@@ -38,7 +38,7 @@ ZVHomeViewModel::ZVHomeViewModel(std::shared_ptr<ZVHomeMenuSource> menu,
                                  std::shared_ptr<GraphQLVersionsProtocol> versions, ZVHomeSettingsZodod settings,
                                  std::optional<std::int64_t> userCode, std::optional<std::string> currentAppVersion)
     : menu_(std::move(menu)),
-      notificationsClient_(std::move(notifications)),
+      manager_(notifications ? std::make_shared<ZVNotificationManager>(std::move(notifications)) : nullptr),
       versions_(std::move(versions)),
       settings_(settings),
       userCode_(userCode),
@@ -71,19 +71,17 @@ void ZVHomeViewModel::handleMenuFailure(const std::string& message) {
 }
 
 void ZVHomeViewModel::loadNotifications() {
-    if (!settings_.loadNotifications || !notificationsClient_) return;
+    if (!settings_.loadNotifications || !manager_) return;
     ZVNotificationRequestFilter filter;
     if (userCode_) filter.customProperties["userCode"] = sdk::PropertyValue(std::to_string(*userCode_));
     std::weak_ptr<ZVHomeViewModel> weak = weak_from_this();
-    notificationsClient_->fetchNotifications(filter, [weak](Result<ZVNotificationsPage> result) {
+    manager_->fetchNotifications(filter, [weak](std::optional<int64_t> count, std::vector<ZVNotification> list) {
         auto self = weak.lock();
         if (!self) return;
         // A failed request shows an empty inbox, never a stale count.
-        ZVNotificationsPage page{0, {}};
-        if (const auto* answer = result.successValue()) page = *answer;
-        self->notifications_ = std::move(page.second);
-        self->unreadNotificationsNum_ = page.first;
-        if (self->onUnreadNotificationsDidLoad) self->onUnreadNotificationsDidLoad(page.first);
+        self->notifications_ = std::move(list);
+        self->unreadNotificationsNum_ = count.value_or(0);
+        if (self->onUnreadNotificationsDidLoad) self->onUnreadNotificationsDidLoad(self->unreadNotificationsNum_);
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
 #include "platform/graphql/clients/GraphQLVersionsClient.h"
+#include "platform/graphql/clients/ZVNotificationManager.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace sdk {
@@ -80,13 +81,15 @@ public:
     const std::vector<ZVNotification>& notifications() const { return notifications_; }
     const ZVHomeSettingsZodod& homeSettings() const { return settings_; }
     const std::shared_ptr<ZVHomeMenuSource>& menuSource() const { return menu_; }
+    const std::shared_ptr<ZVNotificationManager>& manager() const { return manager_; }
     const std::optional<std::string>& currentAppVersion() const { return currentAppVersion_; }
 
     void handleMenuFailure(const std::string& message);
 
 private:
     std::shared_ptr<ZVHomeMenuSource> menu_;
-    std::shared_ptr<GraphQLNotificationsClientProtocol> notificationsClient_;
+    // Loads the inbox for the bell's badge.
+    std::shared_ptr<ZVNotificationManager> manager_;
     std::shared_ptr<GraphQLVersionsProtocol> versions_;
     ZVHomeSettingsZodod settings_;
     std::optional<std::int64_t> userCode_;

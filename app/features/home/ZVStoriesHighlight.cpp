@@ -1,7 +1,9 @@
 // ZVStoriesHighlight.cpp — loading the stories and laying out the strip.
 #include "features/home/ZVStoriesHighlight.h"
 
+#include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageLoader.h>
 #include <sdk/ui/ImageView.h>
@@ -14,6 +16,7 @@
 #include "features/home/ZVHomePendingViewController.h"
 #include "features/home/ZVNews.h"
 #include "platform/rest/clients/ZVServiceClient.h"
+#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/shell/ZVLocalization.h"
 
@@ -59,9 +62,16 @@ ZVStoriesHighlightViewController::ZVStoriesHighlightViewController(std::shared_p
                                    textOr(createTitleKey, "Crear")),
                 true);
     };
-    openStory = [this, textOr](const ZVStory&, std::size_t) {
+    openStory = [this, textOr](const ZVStory& story, std::size_t) {
         auto navigation = navigationController();
         if (!navigation) return;
+        // An editable story with its text opens in the image visor, any other in its detail.
+        if (story.opensImageVisor && makeImageVisor) {
+            if (auto visor = makeImageVisor(story)) return navigation->pushViewController(visor, true);
+        }
+        if (makeStoryScreen) {
+            if (auto detail = makeStoryScreen(story)) return navigation->pushViewController(detail, true);
+        }
         navigation->pushViewController(
             homeSceneOrPending(storyStoryboard, storyScene, HomePendingIdentifiers::story,
                                textOr(storyTitleKey, "Historia")),
@@ -85,19 +95,31 @@ void ZVStoriesHighlightViewController::viewDidLoad() {
     seeAll->titleLabel()->font = sdk::Font::systemFont(14, sdk::Font::Weight::semibold);
     seeAll->translatesAutoresizingMaskIntoConstraints = false;
     head->addSubview(seeAll);
+    auto seeAllImage = sdk::Button::make();
+    seeAllImage->accessibilityIdentifier = std::string(seeAllImageIdentifier);
+    seeAllImage->setImage(sdk::Image::named("orangeRightArrow2"));
+    seeAllImage->translatesAutoresizingMaskIntoConstraints = false;
+    head->addSubview(seeAllImage);
+    shareALL = seeAll;
+    imageShareAll = seeAllImage;
     sdk::Constraint::activate({head->topAnchor().constraintEqualTo(view()->topAnchor()),
                                head->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
                                head->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
                                head->heightAnchor().constraintEqualToConstant(headHeight),
-                               seeAll->trailingAnchor().constraintEqualTo(head->trailingAnchor(), -16),
+                               seeAllImage->trailingAnchor().constraintEqualTo(head->trailingAnchor(), -16),
+                               seeAllImage->centerYAnchor().constraintEqualTo(head->centerYAnchor()),
+                               seeAllImage->widthAnchor().constraintEqualToConstant(20),
+                               seeAllImage->heightAnchor().constraintEqualToConstant(20),
+                               seeAll->trailingAnchor().constraintEqualTo(seeAllImage->leadingAnchor(), -4),
                                seeAll->centerYAnchor().constraintEqualTo(head->centerYAnchor())});
     std::weak_ptr<ZVStoriesHighlightViewController> weak =
         std::static_pointer_cast<ZVStoriesHighlightViewController>(shared_from_this());
-    seeAll->addAction(
-        [weak](sdk::Control&) {
-            if (auto self = weak.lock(); self && self->showAllShareables) self->showAllShareables();
-        },
-        sdk::ControlEvent::touchUpInside);
+    for (const auto& button : {seeAll, seeAllImage})
+        button->addAction(
+            [weak](sdk::Control&) {
+                if (auto self = weak.lock(); self && self->showAllShareables) self->showAllShareables();
+            },
+            sdk::ControlEvent::touchUpInside);
     // The cells: one horizontal line of a flow layout, 52 points below the top.
     auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
     layout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
@@ -274,29 +296,61 @@ void ZVStoriesCollectionViewCell::showStory(const ZVStory& story) {
 
 void ZVStoriesCollectionViewCell::prepareForReuse() { storieImage->setImage(std::nullopt); }
 
-ZVServiceStoriesSource::ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client, std::optional<int64_t> cycle,
-                                               std::optional<std::string> subcycle, StoriesFromReply storiesFromReply)
-    : client_(std::move(client)), storiesFromReply_(std::move(storiesFromReply)), cycle_(cycle), subcycle_(std::move(subcycle)) {}
+std::string storiesRoleTag(const std::optional<std::string>& storedProfile) {
+    const auto profile = storedProfile ? sdk::ascii::uppercased(*storedProfile) : std::string();
+    if (profile == "ZKO" || profile == "LNN" || profile == "LIDER") return "LIDER";
+    if (profile == "SV" || profile == "GR") return "GDN";
+    if (profile == "ZK") return "ZK";
+    return "";
+}
+
+ZVServiceStoriesSource::ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client,
+                                               std::shared_ptr<GraphQLCalendarClientProtocol> calendarClient,
+                                               std::optional<ZVUser> user, StoriesFromReply storiesFromReply)
+    : storedProfile([] { return sdk::UserDefaults::standard().string("profile"); }),
+      client_(std::move(client)),
+      calendarClient_(std::move(calendarClient)),
+      user_(std::move(user)),
+      storiesFromReply_(std::move(storiesFromReply)) {}
 
 void ZVServiceStoriesSource::loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) {
-    if (!client_ || !cycle_ || !storiesFromReply_) return completion(std::nullopt);
+    // Without her, her current cycle or her structures the chain stops, and the strip keeps what it shows.
+    if (!user_ || !user_->currentCycleGQL || !user_->structures || user_->structures->empty() || !calendarClient_ ||
+        !client_ || !storiesFromReply_)
+        return completion(std::nullopt);
+    const auto structureCode = user_->structures->front().code;
+    std::weak_ptr<ZVServiceStoriesSource> weak = weak_from_this();
+    calendarClient_->fetchCalendar(user_->currentCycleGQL->cycleId, structureCode, [weak, completion](Result<CalendarGraphQL> result) {
+        auto self = weak.lock();
+        const auto* calendar = result.successValue();
+        if (!self || !calendar) return completion(std::nullopt);
+        self->calendar_ = std::make_shared<CalendarGraphQL>(*calendar);
+        self->loadMasterRef(completion);
+    });
+}
+
+void ZVServiceStoriesSource::loadMasterRef(std::function<void(std::optional<std::vector<ZVStory>>)> completion) {
     auto client = client_;
     auto storiesFromReply = storiesFromReply_;
-    const auto cycle = *cycle_;
-    const auto subcycle = subcycle_.value_or("");
+    // The back-end number of her current cycle (0 when it has none); no cycle without a current cycle.
+    std::optional<std::int64_t> cycle;
+    if (user_ && user_->currentCycle) cycle = user_->currentCycle->number();
+    const auto subcycle = calendar_ && calendar_->subCycle ? calendar_->subCycle->id : std::nullopt;
+    const auto role = storiesRoleTag(storedProfile ? storedProfile() : std::nullopt);
     // The client answers on its network thread; the answer is handed to the main queue.
     auto answer = [completion](std::optional<std::vector<ZVStory>> stories) {
         sdk::DispatchQueue::main().async([completion, stories = std::move(stories)] { completion(stories); });
     };
     ZVContentCallback<ZVPrismicMaster> callback;
     callback.onFailure = [answer](const std::optional<ZVNetworkError>&) { answer(std::nullopt); };
-    callback.onSuccess = [client, cycle, subcycle, answer, storiesFromReply](const ZVPrismicMaster& master) {
+    callback.onSuccess = [client, cycle, subcycle, role, answer, storiesFromReply](const ZVPrismicMaster& master) {
         // The strip searches with the first reference the service lists, whatever its id.
         const auto ref = master.refs && !master.refs->empty() ? master.refs->front().ref : std::nullopt;
         if (!ref) return answer(std::nullopt);
-        const ZVContentFilter filter = {{"masterRef", *ref}, {"cycle", std::to_string(cycle)}, {"subCycleCalendar", subcycle},
-                                        {"lang", contentLanguage()}, {"page", "1"},
-                                        {"pageSize", std::to_string(ZVStoriesHighlightViewModel::pageSize)}};
+        ZVContentFilter filter = {{"masterRef", *ref}, {"role", role}, {"lang", contentLanguage()}, {"page", "1"},
+                                  {"pageSize", std::to_string(ZVStoriesHighlightViewModel::pageSize)}};
+        if (cycle) filter["cycle"] = std::to_string(*cycle);
+        if (subcycle) filter["subCycleCalendar"] = *subcycle;
         client->searchContent(ZVEndpoint::shareablesSearch(), filter, [answer, storiesFromReply](const ZVResponse& response) {
             if (response.error || response.statusCode < 200 || response.statusCode >= 300 || !response.data)
                 return answer(std::nullopt);

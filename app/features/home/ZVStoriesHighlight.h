@@ -10,10 +10,12 @@
 #include <vector>
 
 #include <sdk/ui/Containers.h>
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
 
+#include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/ZVViewModel.h"
 
@@ -25,8 +27,17 @@ struct ZVStory {
     std::optional<std::string> thumbImageUrl;
     bool hasVideo = false;
     std::optional<std::string> category;
+    // One detail whose first attributed text has a text, in the category "Editables": the story
+    // opens in the image visor.
+    bool opensImageVisor = false;
+    // The content area's shareable the story was made from (its own type, unseen here).
+    std::shared_ptr<void> shareable;
     bool operator==(const ZVStory&) const = default;
 };
+
+// The role tag of a stored profile: "LIDER" for "ZKO", "LNN", "LIDER"; "GDN" for "SV", "GR"; "ZK"
+// for "ZK"; empty for any other or none (upper-cased first).
+std::string storiesRoleTag(const std::optional<std::string>& storedProfile);
 
 // Where the stories come from (the content service's shareables of the current cycle).
 class ZVStoriesSource {
@@ -37,24 +48,34 @@ public:
 };
 
 class ZVServiceClient;
+class GraphQLCalendarClientProtocol;
+struct CalendarGraphQL;
 
 // The content service's shareables of the consultant's cycle and subcycle, newest first: the
-// master reference, then one page of the "shareable" search, whose reply the content area's
-// shareable builder maps (handed in by the application).
-class ZVServiceStoriesSource final : public ZVStoriesSource {
+// calendar of her current cycle and first structure (its subcycle), the master reference, then
+// one page of the "shareable" search, whose reply the content area's shareable builder maps
+// (handed in by the application). Without her, her current cycle or her structures nothing loads.
+class ZVServiceStoriesSource final : public ZVStoriesSource, public std::enable_shared_from_this<ZVServiceStoriesSource> {
 public:
     // The search's reply text as stories; nothing for text that is no search answer.
     using StoriesFromReply = std::function<std::optional<std::vector<ZVStory>>(std::string_view replyText)>;
 
-    ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client, std::optional<int64_t> cycle,
-                           std::optional<std::string> subcycle, StoriesFromReply storiesFromReply);
+    ZVServiceStoriesSource(std::shared_ptr<ZVServiceClient> client, std::shared_ptr<GraphQLCalendarClientProtocol> calendarClient,
+                           std::optional<ZVUser> user, StoriesFromReply storiesFromReply);
     void loadStories(std::function<void(std::optional<std::vector<ZVStory>>)> completion) override;
 
+    // The stored profile the role tag is read from (replaceable in tests).
+    std::function<std::optional<std::string>()> storedProfile;
+    // The calendar of the last load.
+    const std::shared_ptr<CalendarGraphQL>& calendar() const { return calendar_; }
+
 private:
+    void loadMasterRef(std::function<void(std::optional<std::vector<ZVStory>>)> answer);
     std::shared_ptr<ZVServiceClient> client_;
+    std::shared_ptr<GraphQLCalendarClientProtocol> calendarClient_;
+    std::optional<ZVUser> user_;
     StoriesFromReply storiesFromReply_;
-    std::optional<int64_t> cycle_;
-    std::optional<std::string> subcycle_;
+    std::shared_ptr<CalendarGraphQL> calendar_;
 };
 
 class ZVStoriesHighlightViewModel final : public ZVViewModel,
@@ -120,6 +141,7 @@ public:
     // The height a host that sets none gives the strip: the head, then one row of cells.
     static constexpr double preferredHeight = headHeight + 12 + cellHeight + 16;
     static constexpr std::string_view seeAllIdentifier = "stories.seeAll";
+    static constexpr std::string_view seeAllImageIdentifier = "stories.seeAllImage";
     static constexpr std::string_view createTitleKey = "stories.create";
     static constexpr std::string_view seeAllTitleKey = "stories.see_all";
     static constexpr std::string_view storyTitleKey = "stories.story";
@@ -145,6 +167,13 @@ public:
     std::function<void()> openCamera;
     std::function<void(const ZVStory& story, std::size_t index)> openStory;
     std::function<void()> showAllShareables;
+    // The screens a story opens, pushed by `openStory`: the image visor of an editable story with
+    // its text, the shareable's detail of any other (the pending page without them).
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVStory&)> makeImageVisor;
+    std::function<std::shared_ptr<sdk::ViewController>(const ZVStory&)> makeStoryScreen;
+    // The head's two "see all" buttons: the text and the arrow; both open the shareables.
+    std::shared_ptr<sdk::Button> shareALL;
+    std::shared_ptr<sdk::Button> imageShareAll;
 
 private:
     std::shared_ptr<ZVStoriesHighlightViewModel> viewModel_;

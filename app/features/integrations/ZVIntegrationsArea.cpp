@@ -104,7 +104,9 @@ void registerIntegrationsArea(ZVIntegrationsAreaLinks links) {
     notebook.presentBrowser = [](sdk::ViewController& from, const std::string& url, bool animated) {
         from.present(std::make_shared<sdk::SafariViewController>(url), animated);
     };
-    // The selling tab, wherever the tab bar put it; the third tab when none is found.
+    // Mend: the selling tab is found by its title, since the third tab of this tab bar is "Más" and
+    // a link to the consultant's disclosure would otherwise land on the menu; the third tab when
+    // none is found.
     notebook.sellingTabIndex = [](sdk::TabBarController& tabs) -> std::size_t {
         const auto title = sellingTabTitle();
         const auto& controllers = tabs.viewControllers();

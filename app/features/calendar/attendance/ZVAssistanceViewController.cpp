@@ -1,6 +1,8 @@
 // ZVAssistanceViewController.cpp — the attendance entry's load, rows, empty view and QR header.
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 
+#include "platform/uikit/AlertExtensions.h"
+
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/ui/Alerts.h>
@@ -156,8 +158,19 @@ void ZVAssistanceViewController::showUnderstoodHeader() {
 }
 
 void ZVAssistanceViewController::understoodTapped() {
-    if (auto table = workshopList.lock()) table->setTableHeaderView(nullptr);
+    // The header fades out: a cross-dissolve of half a second during which it leaves the table.
+    std::weak_ptr<sdk::TableView> weakTable = workshopList;
+    sdk::View::transition(view(), 0.5, sdk::transitionCrossDissolve, [weakTable] {
+        if (auto table = weakTable.lock()) table->setTableHeaderView(nullptr);
+    });
     understood_.reset();
+}
+
+void ZVAssistanceViewController::setupButtons() {
+    // Inside a tabs container, the container's back button takes the common title.
+    auto self = shared_from_this();
+    auto container = ContainerSetupButtonsProtocol::containerViewController(self);
+    if (container && container != self) setBackButtonTitle(*container);
 }
 
 void ZVAssistanceViewController::showEmptyView() {

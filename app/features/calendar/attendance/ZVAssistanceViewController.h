@@ -16,6 +16,7 @@
 #include "features/calendar/attendance/ZVWorkshopTableViewCell.h"
 #include "platform/uikit/LoadingView.h"
 #include "platform/uikit/TableControls.h"
+#include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
@@ -36,10 +37,13 @@ public:
 
 class ZVAssistanceViewController : public ZVViewController,
                                    public LoadingState,
+                                   public ContainerSetupButtonsProtocol,
                                    public sdk::TableViewDataSource,
                                    public sdk::TableViewDelegate {
 public:
     static constexpr std::string_view kStoryboardName = "Assistance";
+    // Inside a tabs container: the container's back button gets the common title.
+    void setupButtons() override;
     // The preference recording that a consultant understood the QR explanation: this prefix (the
     // localised "understood.qr") and her code.
     static std::string understoodPrefix();

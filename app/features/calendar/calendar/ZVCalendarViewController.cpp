@@ -339,7 +339,9 @@ void ZVCalendarViewController::didSelectRowAt(sdk::TableView& table, const sdk::
         case EventItem::EventType::training: {
             const std::string url = item->url.value_or("");
             if (url.empty()) return;
-            if (!isWebAddress(url)) return showNetworkErrorAlert(*this, std::nullopt);
+            // An address that is no valid URL opens nothing. Mend: nor does one that is not a web
+            // address (a script or a local file), which the in-app browser must never be handed.
+            if (!isWebAddress(url)) return;
             if (browserOpener()) browserOpener()(*this, url);
             return;
         }

@@ -4,6 +4,7 @@
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 
+#include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/ViewExtensions.h"
@@ -17,7 +18,7 @@ ZVTrainingAuthenticationViewController::ZVTrainingAuthenticationViewController()
 }
 
 void ZVTrainingAuthenticationViewController::configure(const ZVTrainingMenuItem& menuItem,
-                                                       std::shared_ptr<ZVEventReporter> event,
+                                                       std::shared_ptr<ZVMonitoringEventReporter> event,
                                                        std::shared_ptr<ZVTrainingService> service) {
     monitoringEvent = std::move(event);
     currentTitle = menuItem.title;
@@ -45,7 +46,7 @@ void ZVTrainingAuthenticationViewController::openTraining(const std::string& url
         // The entry address carries a login token in its query: only its path is reported.
         const auto current = viewModel && viewModel->currentUrl ? *viewModel->currentUrl : std::string();
         monitoringEvent->report("Training URL: " + zvAddressForReport(current));
-        monitoringEvent.reset();
+        monitoringEvent->leave();
     }
     stopLoading();
     auto browser = std::make_shared<sdk::SafariViewController>(url);
@@ -55,7 +56,7 @@ void ZVTrainingAuthenticationViewController::openTraining(const std::string& url
 }
 
 void ZVTrainingAuthenticationViewController::showTrainingError() {
-    monitoringEvent.reset();
+    if (monitoringEvent) monitoringEvent->leave();
     stopLoading();
     showGeneralError(localizedForStoredCountry("error_training_load"), localizedForStoredCountry("error"),
                      std::nullopt, true, localizedForStoredCountry("error.button_try_again"), std::nullopt, false, true);
@@ -67,6 +68,12 @@ void ZVTrainingAuthenticationViewController::showTrainingError() {
 }
 
 void ZVTrainingAuthenticationViewController::retryTraining() {
+    if (monitoringEvent && monitoringEvent->action() && monitor) {
+        auto event = std::make_shared<ZVMonitoringEventReporter>(monitor->enterAction(monitoringEvent->action()->name()));
+        event->report("Menu item title: " + (viewModel && viewModel->menuItem ? viewModel->menuItem->title : std::string()));
+        event->report("Country: " + std::string(countryType::rawValue(countryType::current())));
+        monitoringEvent = std::move(event);
+    }
     startLoading();
     if (viewModel) viewModel->authenticate(monitoringEvent);
 }

@@ -7,12 +7,31 @@
 #include <string>
 #include <string_view>
 
+#include <sdk/analytics/Monitoring.h>
+
 #include "features/calendar/training/ZVTrainingAuthenticationViewModel.h"
 #include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
+
+// The performance-monitoring action of the menu tap that opened the training: events are reported
+// on it, and it is left once the site opens or fails.
+class ZVMonitoringEventReporter final : public ZVEventReporter {
+public:
+    explicit ZVMonitoringEventReporter(std::shared_ptr<sdk::analytics::UserAction> action) : action_(std::move(action)) {}
+    const std::shared_ptr<sdk::analytics::UserAction>& action() const { return action_; }
+    void report(const std::string& event) override {
+        if (action_) action_->reportEvent(event);
+    }
+    void leave() {
+        if (action_) action_->leaveAction();
+    }
+
+private:
+    std::shared_ptr<sdk::analytics::UserAction> action_;
+};
 
 class ZVTrainingAuthenticationViewController : public ZVViewController,
                                                public LoadingState,
@@ -24,10 +43,10 @@ public:
     ZVTrainingAuthenticationViewController();
 
     std::string currentTitle;
-    std::shared_ptr<ZVEventReporter> monitoringEvent;
+    std::shared_ptr<ZVMonitoringEventReporter> monitoringEvent;
     std::shared_ptr<ZVTrainingAuthenticationViewModel> viewModel;
 
-    virtual void configure(const ZVTrainingMenuItem& menuItem, std::shared_ptr<ZVEventReporter> event,
+    virtual void configure(const ZVTrainingMenuItem& menuItem, std::shared_ptr<ZVMonitoringEventReporter> event,
                            std::shared_ptr<ZVTrainingService> service = ZVTrainingService::shared());
 
     void viewDidLoad() override;
@@ -35,7 +54,11 @@ public:
 
     void openTraining(const std::string& url) override;
     void showTrainingError() override;
+    // A new monitoring action of the old one's name, with the item's title and the country, then
+    // the request again under the loader.
     void retryTraining();
+    // Where the new actions of a try-again start (replaceable in tests).
+    sdk::analytics::UserActionMonitor* monitor = &sdk::analytics::UserActionMonitor::shared();
 
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }

@@ -10,12 +10,15 @@
 #include <sdk/net/URL.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Layer.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Screen.h>
 
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/media/ZVContentImageLoader.h"
+#include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 
 namespace Zadovov {
@@ -35,18 +38,41 @@ void ZVCameraViewController::viewDidLoad() {
     auto root = view();
     root->accessibilityIdentifier = "camera.screen";
     root->setBackgroundColor(sdk::Color::black());
-    const auto bounds = root->bounds();
-    const double width = bounds.width() > 0 ? bounds.width() : 390;
+    const auto safe = root->safeAreaLayoutGuide();
+    auto place = [&](const std::shared_ptr<sdk::View>& v) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(v);
+    };
+    backgroundView = sdk::View::make();
+    backgroundView->setBackgroundColor(sdk::Color::black());
+    place(backgroundView);
+    sdk::Constraint::activate({
+        backgroundView->topAnchor().constraintEqualTo(root->topAnchor()),
+        backgroundView->heightAnchor().constraintEqualTo(root->heightAnchor()),
+        backgroundView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        backgroundView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+    });
     checkPermissions();
     previewView = sdk::View::make();
-    previewView->setFrame({0, 0, width, width * format});
     previewView->accessibilityIdentifier = "camera.preview";
-    root->addSubview(previewView);
+    place(previewView);
+    sdk::Constraint::activate({
+        previewView->topAnchor().constraintEqualTo(root->topAnchor()),
+        previewView->heightAnchor().constraintEqualTo(previewView->widthAnchor(), format, 0),
+        previewView->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
+        previewView->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
+    });
     backgroundImage = sdk::View::make<sdk::ImageView>();
-    backgroundImage->setFrame(previewView->frame());
+    backgroundImage->setFrame(root->bounds());
     backgroundImage->contentMode = sdk::ContentMode::scaleToFill;
     backgroundImage->accessibilityIdentifier = "camera.overlay";
-    root->addSubview(backgroundImage);
+    place(backgroundImage);
+    sdk::Constraint::activate({
+        backgroundImage->topAnchor().constraintEqualTo(root->topAnchor()),
+        backgroundImage->heightAnchor().constraintEqualTo(previewView->heightAnchor()),
+        backgroundImage->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
+        backgroundImage->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
+    });
     topBar = std::make_shared<ZVCameraTopBarViewController>();
     topBar->hasCameraButtons = true;
     std::weak_ptr<ZVCameraViewController> weak = std::static_pointer_cast<ZVCameraViewController>(shared_from_this());
@@ -59,25 +85,41 @@ void ZVCameraViewController::viewDidLoad() {
         s->captureSession->commitConfiguration();
     };
     addChild(topBar);
-    root->addSubview(topBar->view());
-    topBar->view()->setFrame({0, root->safeAreaInsets().top, width, 54});
+    place(topBar->view());
+    sdk::Constraint::activate({
+        topBar->view()->topAnchor().constraintEqualTo(root->topAnchor()),
+        topBar->view()->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
+        topBar->view()->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
+        topBar->view()->heightAnchor().constraintEqualToConstant(54),
+    });
     topBar->didMoveToParent(shared_from_this());
     collectionContainerView = sdk::View::make();
     collectionContainerView->accessibilityIdentifier = "camera.themes";
-    const double bottom = (bounds.height() > 0 ? bounds.height() : 844) - root->safeAreaInsets().bottom;
-    collectionContainerView->setFrame({0, bottom - 92, width, 92});
-    auto gradient = sdk::GradientLayer::make();
-    gradient->setFrame({0, 0, width, 92});
-    gradient->colors = {sdk::Color::rgba(0, 0, 0, 0), sdk::Color::rgba(0, 0, 0, 0.7)};
-    gradient->startPoint = {1, 0};
-    gradient->endPoint = {1, 1};
-    collectionContainerView->layer()->insertSublayer(gradient, 0);
-    root->addSubview(collectionContainerView);
+    place(collectionContainerView);
+    sdk::Constraint::activate({
+        collectionContainerView->bottomAnchor().constraintEqualTo(safe->bottomAnchor()),
+        collectionContainerView->leadingAnchor().constraintEqualTo(safe->leadingAnchor()),
+        collectionContainerView->trailingAnchor().constraintEqualTo(safe->trailingAnchor()),
+        collectionContainerView->heightAnchor().constraintEqualToConstant(92),
+    });
+    bandShade_ = sdk::GradientLayer::make();
+    bandShade_->setFrame({0, 0, root->bounds().width(), 92});
+    bandShade_->colors = {sdk::Color::rgba(0, 0, 0, 0), sdk::Color::rgba(0, 0, 0, 0.7)};
+    bandShade_->startPoint = {1, 0};
+    bandShade_->endPoint = {1, 1};
+    collectionContainerView->layer()->insertSublayer(bandShade_, 0);
     embedThemes();
     cameraButton = std::make_shared<ZVCameraButton>();
     cameraButton->accessibilityIdentifier = "camera.shutter";
-    cameraButton->setFrame({width / 2 - 36, bottom - 120 - 72, 72, 72});
-    root->addSubview(cameraButton);
+    place(cameraButton);
+    // The shutter floats 28 points over the band.
+    sdk::Constraint::activate({
+        cameraButton->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        cameraButton->bottomAnchor().constraintEqualTo(collectionContainerView->bottomAnchor(), -120),
+        cameraButton->widthAnchor().constraintEqualToConstant(72),
+        cameraButton->heightAnchor().constraintEqualToConstant(72),
+    });
+    if (auto navigation = navigationController()) navigation->navigationBar()->barStyle = sdk::NavigationBar::Style::black;
     cameraButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->capturePhoto(); }, sdk::ControlEvent::touchUpInside);
     auto press = std::make_shared<sdk::LongPressGestureRecognizer>([weak](sdk::GestureRecognizer& recognizer) {
         auto self = weak.lock();
@@ -103,6 +145,12 @@ ZVCameraViewController::~ZVCameraViewController() {
 void ZVCameraViewController::viewDidAppear(bool animated) {
     ZVViewController::viewDidAppear(animated);
     if (videoPreviewLayer) videoPreviewLayer->setFrame(previewView->bounds());
+    view()->layoutIfNeeded();
+}
+
+void ZVCameraViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    if (bandShade_ && collectionContainerView) bandShade_->setFrame({0, 0, collectionContainerView->bounds().width(), 92});
 }
 
 void ZVCameraViewController::checkPermissions() {
@@ -323,7 +371,7 @@ void ZVCameraViewController::embedThemes() {
     themesScreen = strip;
     addChild(strip);
     collectionContainerView->addSubview(strip->view());
-    strip->view()->setFrame(collectionContainerView->bounds());
+    fillSuperview(*strip->view());
     strip->didMoveToParent(shared_from_this());
 }
 

@@ -31,6 +31,8 @@ public:
     static constexpr double stopAfterSeconds = 15.2;
     static constexpr std::string_view sessionPreset = "AVCaptureSessionPresetiFrame960x540";
 
+    // The black ground under everything, as high as the screen.
+    std::shared_ptr<sdk::View> backgroundView;
     std::shared_ptr<sdk::View> previewView;
     std::shared_ptr<sdk::ImageView> backgroundImage;
     std::shared_ptr<ZVCameraButton> cameraButton;
@@ -49,6 +51,10 @@ public:
     ~ZVCameraViewController() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    // The band's shade takes the band's width as the screen takes its size.
+    void viewDidLayoutSubviews() override;
+    // The camera shows without the status bar.
+    bool prefersStatusBarHidden() const override { return true; }
     void checkPermissions();
     bool setupSession();
     void setupPreviewLayer();
@@ -76,6 +82,7 @@ private:
     void showVideoPreview(const std::string& path);
     void setBarsHidden(bool hidden);
     std::shared_ptr<LoadingView> loading_ = SmallLoadingView::make();
+    std::shared_ptr<sdk::GradientLayer> bandShade_;
     int recordingNumber_ = 0;
     sdk::NotificationCenter::ObserverToken backgroundObserver_;
 };

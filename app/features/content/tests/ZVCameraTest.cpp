@@ -5,6 +5,8 @@
 // itself, and the theme chosen only with its picture.
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Navigation.h>
+
 #include <sdk/foundation/DispatchQueue.h>
 
 #include <cmath>
@@ -493,6 +495,55 @@ TEST(ZVCameraViewController, EmbedsTheFramesStripOverItsBandAndTakesTheTappedFra
     EXPECT_EQ(c.screen->idOverlay, "t2");
     EXPECT_TRUE(model->themesCellViewModels[1]->selected);
     EXPECT_FALSE(model->themesCellViewModels[0]->selected);
+}
+
+// The camera's views stand where the screen's size puts them, also when that size changes: the
+// preview and its overlay from the top in the 9:16 box, the top bar over them, the frames band on
+// the safe area's bottom with its shade, and the shutter floating over the band. The status bar is
+// hidden and a navigation bar around the camera is black.
+TEST(ZVCameraViewController, ItsViewsFollowTheScreensSizeWithoutTheStatusBar) {
+    Camera c;
+    EXPECT_TRUE(c.screen->prefersStatusBarHidden());
+    for (const auto size : {sdk::Size{390, 844}, sdk::Size{430, 932}}) {
+        SCOPED_TRACE(size.width);
+        c.screen->view()->setFrame({{0, 0}, size});
+        c.screen->view()->layoutIfNeeded();
+        const auto root = c.screen->view()->bounds();
+        const auto insets = c.screen->view()->safeAreaInsets();
+        const double width = root.width() - insets.left - insets.right;
+        EXPECT_EQ(c.screen->backgroundView->frame(), root);
+        const auto preview = c.screen->previewView->frame();
+        EXPECT_DOUBLE_EQ(preview.minY(), 0);
+        EXPECT_DOUBLE_EQ(preview.minX(), insets.left);
+        EXPECT_DOUBLE_EQ(preview.width(), width);
+        EXPECT_NEAR(preview.height(), width * 16 / 9, 0.01);
+        EXPECT_EQ(c.screen->backgroundImage->frame(), preview);
+        const auto bar = c.screen->topBar->view()->frame();
+        EXPECT_DOUBLE_EQ(bar.minY(), 0);
+        EXPECT_DOUBLE_EQ(bar.height(), 54);
+        EXPECT_DOUBLE_EQ(bar.width(), width);
+        const auto band = c.screen->collectionContainerView->frame();
+        EXPECT_DOUBLE_EQ(band.maxY(), root.height() - insets.bottom);
+        EXPECT_DOUBLE_EQ(band.height(), 92);
+        EXPECT_DOUBLE_EQ(band.width(), width);
+        EXPECT_EQ(c.screen->themesScreen->view()->frame(), c.screen->collectionContainerView->bounds());
+        for (const auto& layer : c.screen->collectionContainerView->layer()->sublayers())
+            if (auto shade = std::dynamic_pointer_cast<sdk::GradientLayer>(layer)) EXPECT_DOUBLE_EQ(shade->frame().width(), width);
+        const auto shutter = c.screen->cameraButton->frame();
+        EXPECT_DOUBLE_EQ(shutter.width(), 72);
+        EXPECT_DOUBLE_EQ(shutter.height(), 72);
+        EXPECT_DOUBLE_EQ(shutter.midX(), root.width() / 2);
+        EXPECT_DOUBLE_EQ(shutter.maxY(), band.maxY() - 120);
+    }
+    // Inside a navigation controller, its bar turns black.
+    c.host->dismiss(false);
+    sdk::test::drainMainQueue();
+    auto camera = std::make_shared<ZVCameraViewController>();
+    auto navigation = std::make_shared<sdk::NavigationController>(camera);
+    c.host->present(navigation, false);
+    sdk::test::drainMainQueue();
+    camera->loadViewIfNeeded();
+    EXPECT_EQ(navigation->navigationBar()->barStyle, sdk::NavigationBar::Style::black);
 }
 
 TEST(ZVCameraViewController, GoingToTheBackgroundStopsTheRecording) {

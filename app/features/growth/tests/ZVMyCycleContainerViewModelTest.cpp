@@ -8,6 +8,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Storyboard.h>
 
 #include "features/growth/ZVGrowthScenes.h"
 #include "features/growth/ZVMyCycleContainerViewController.h"
@@ -252,6 +253,49 @@ TEST(ZVMyCycleContainerViewController, ShowsTheSummaryAndOneRowAPageAndRetriesAf
     screen->view()->layoutIfNeeded();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 2);
     EXPECT_TRUE(findByIdentifier(screen->view(), "myCycle.page.1"));
+}
+
+// A tap on a page's row opens the content page screen over the page the search answered: its
+// view model is made from that page, with no second fetch by id.
+TEST(ZVMyCycleContainerViewController, ARowOpensTheContentScreenWithThePageItHas) {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ARGENTINA")), "country");
+    Load l;
+    l.searchAnswer = twoPages();
+    std::vector<ZVEventsResults> made;
+    auto savedMake = growthPageViewModel();
+    growthPageViewModel() = [&](const ZVEventsResults& page) {
+        made.push_back(page);
+        return std::make_shared<ZVViewModel>();
+    };
+    sdk::Storyboard::registerFactory("Page", "ZVPageViewController", [] { return std::make_shared<ZVViewController>(); });
+    auto model = std::make_shared<ZVMyCycleContainerViewModel>(l.user, l.sources());
+    auto screen = std::make_shared<ZVMyCycleContainerViewController>();
+    screen->baseViewModel = model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    navigation->loadViewIfNeeded();
+    screen->loadViewIfNeeded();
+    sdk::test::drainMainQueue();
+    screen->view()->layoutIfNeeded();
+    ASSERT_EQ(screen->tableView->numberOfRows(0), 2);
+    const auto searches = l.filters.size();
+    // The row stands inside the table, across it.
+    const auto row = screen->tableView->rectForRow({0, 0});
+    EXPECT_GT(row.height(), 0);
+    EXPECT_EQ(row.width(), screen->tableView->bounds().width());
+    ASSERT_TRUE(sdk::finder::selectRow(screen->tableView, sdk::IndexPath{0, 0}));
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_TRUE(made[0].data);
+    ASSERT_FALSE(made[0].data->title.empty());
+    EXPECT_EQ(made[0].data->title[0].text, std::optional<std::string>("Uno"));
+    auto pushed = std::dynamic_pointer_cast<ZVViewController>(navigation->topViewController());
+    ASSERT_TRUE(pushed);
+    EXPECT_NE(pushed, screen);
+    EXPECT_TRUE(pushed->baseViewModel);
+    EXPECT_FALSE(pushed->completion);
+    EXPECT_EQ(l.filters.size(), searches);
+    growthPageViewModel() = savedMake;
 }
 
 // A menu entry of the tabs it was given: native options by their raw texts.

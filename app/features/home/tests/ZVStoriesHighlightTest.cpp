@@ -9,12 +9,14 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/ImageView.h>
+#include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Constraints.h>
 
 #include "platform/rest/clients/tests/RestTestSupport.h"
 #include "features/home/ZVStoriesHighlight.h"
+#include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 
 namespace Zadovov::zv_stories_highlight_test {
 namespace {
@@ -125,6 +127,36 @@ TEST(ZVStoriesHighlight, AsAWindowsRootTheHeadKeepsItsHeight) {
     EXPECT_GE(button.y(), top);
 }
 
+// The head holds two "see all" buttons, the text and the arrow after it, both in the band above
+// the cells; a tap on either opens the shareables.
+TEST(ZVStoriesHighlight, BothSeeAllButtonsOpenTheShareables) {
+    auto source = std::make_shared<FakeStories>();
+    source->answer = stories(2);
+    auto screen = std::make_shared<ZVStoriesHighlightViewController>(std::make_shared<ZVStoriesHighlightViewModel>(source));
+    int shown = 0;
+    screen->showAllShareables = [&] { ++shown; };
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    ASSERT_TRUE(screen->shareALL && screen->imageShareAll);
+    EXPECT_EQ(sdk::finder::findByIdentifier(screen->view(), "stories.seeAll"), screen->shareALL);
+    EXPECT_EQ(sdk::finder::findByIdentifier(screen->view(), "stories.seeAllImage"), screen->imageShareAll);
+    const auto text = screen->shareALL->convert(screen->shareALL->bounds(), screen->view());
+    const auto arrow = screen->imageShareAll->convert(screen->imageShareAll->bounds(), screen->view());
+    EXPECT_GT(arrow.width(), 0);
+    EXPECT_LE(text.maxX(), arrow.minX());
+    EXPECT_DOUBLE_EQ(arrow.maxX(), screen->view()->bounds().width() - 16);
+    for (const auto& frame : {text, arrow}) {
+        EXPECT_GE(frame.minY(), 0);
+        EXPECT_LE(frame.maxY(), ZVStoriesHighlightViewController::headHeight);
+    }
+    ASSERT_TRUE(sdk::finder::tap(screen->shareALL));
+    ASSERT_TRUE(sdk::finder::tap(screen->imageShareAll));
+    EXPECT_EQ(shown, 2);
+}
+
 TEST(ZVStoriesHighlight, TapsOpenTheCameraOrTheStoryOfTheirOwnCell) {
     auto source = std::make_shared<FakeStories>();
     source->answer = stories(6);
@@ -151,6 +183,44 @@ TEST(ZVStoriesHighlight, TapsOpenTheCameraOrTheStoryOfTheirOwnCell) {
     EXPECT_EQ(opened, (std::vector<std::pair<std::string, std::size_t>>{{"s0", 0}, {"s4", 4}}));
 }
 
+// A tap on an editable story with its text pushes the image visor; a tap on any other story its
+// shareable's detail, each over the strip's navigation controller.
+TEST(ZVStoriesHighlight, AnEditableStoryOpensTheImageVisorAnyOtherItsDetail) {
+    auto source = std::make_shared<FakeStories>();
+    source->answer = stories(3);
+    (*source->answer)[0].opensImageVisor = true;
+    auto screen = std::make_shared<ZVStoriesHighlightViewController>(std::make_shared<ZVStoriesHighlightViewModel>(source));
+    std::vector<std::string> made;
+    std::vector<std::shared_ptr<sdk::ViewController>> screens;
+    auto make = [&](const std::string& kind) {
+        return [&, kind](const ZVStory& story) -> std::shared_ptr<sdk::ViewController> {
+            made.push_back(kind + " " + story.id);
+            screens.push_back(std::make_shared<sdk::ViewController>());
+            return screens.back();
+        };
+    };
+    screen->makeImageVisor = make("visor");
+    screen->makeStoryScreen = make("detail");
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto root = screen->view();
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.0")));
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning() && made.size() == 1; });
+    ASSERT_EQ(made, std::vector<std::string>{"visor s0"});
+    EXPECT_EQ(navigation->topViewController(), screens.back());
+    navigation->popViewController(false);
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    window->layoutIfNeeded();
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(root, "stories.story.1")));
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning() && made.size() == 2; });
+    EXPECT_EQ(made, (std::vector<std::string>{"visor s0", "detail s1"}));
+    EXPECT_EQ(navigation->topViewController(), screens.back());
+}
+
 TEST(ZVStoriesHighlight, AFailedLoadKeepsTheStripAsItWas) {
     auto source = std::make_shared<FakeStories>();
     source->answer = stories(2);
@@ -168,8 +238,44 @@ namespace {
 
 // The application hands the source the content area's builder; here a mapper that keeps the
 // reply's text and makes one story of each result with an id.
+// The calendar of her current cycle: a subcycle id, none, or a failure.
+class FakeCalendar final : public GraphQLCalendarClientProtocol {
+public:
+    void fetchCalendar(int64_t cycle, int64_t structureCode, std::function<void(Result<CalendarGraphQL>)> completion) override {
+        asked.emplace_back(cycle, structureCode);
+        if (fail) return completion(Result<CalendarGraphQL>::error("sin conexión"));
+        CalendarGraphQL calendar;
+        if (subcycle) calendar.subCycle = SubCycleCalendar{subcycle, std::nullopt, std::nullopt};
+        completion(Result<CalendarGraphQL>::success(calendar));
+    }
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    std::optional<std::string> subcycle;
+    bool fail = false;
+    std::vector<std::pair<int64_t, int64_t>> asked;
+};
+
+// A consultant whose gateway cycle id (7777) differs from her back-end cycle number (202405).
+ZVUser storiesConsultant(bool backEndCycle = true) {
+    ZVUser user(1001);
+    user.currentCycleGQL = std::make_shared<ZVUserCycle>();
+    user.currentCycleGQL->cycleId = 7777;
+    if (backEndCycle) user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202405));
+    ZVDolmModelCommercialStructure structure;
+    structure.code = 77;
+    user.structures = std::vector<ZVDolmModelCommercialStructure>{structure};
+    return user;
+}
+
 class ZVServiceStoriesSourceTest : public test::RestClientTest {
 protected:
+    std::shared_ptr<FakeCalendar> calendar = std::make_shared<FakeCalendar>();
+    std::shared_ptr<ZVServiceStoriesSource> make(std::optional<ZVUser> user = storiesConsultant(), bool withMapper = true) {
+        auto source = std::make_shared<ZVServiceStoriesSource>(client, calendar, std::move(user),
+                                                               withMapper ? mapper() : ZVServiceStoriesSource::StoriesFromReply{});
+        source->storedProfile = [this] { return profile; };
+        return source;
+    }
+    std::optional<std::string> profile = std::string("lider");
     // Shared with the mapper: a reply that lands while the test is ending still has a place to go.
     std::shared_ptr<std::vector<std::string>> replies = std::make_shared<std::vector<std::string>>();
     ZVServiceStoriesSource::StoriesFromReply mapper() {
@@ -198,7 +304,9 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
                                                     "body":[{"slice_type":"image","primary":{"image":{"url":"https://i/2",
                                                              "thumb":{"url":"https://t/2-small"}}}}]}},
                                  {"data":{}}, 5]})"));
-    ZVServiceStoriesSource source(client, 202405, std::string("1001"), mapper());
+    calendar->subcycle = "1001";
+    auto sourcePtr = make();
+    auto& source = *sourcePtr;
     std::optional<std::optional<std::vector<ZVStory>>> loaded;
     bool onMain = false;
     source.loadStories([&](std::optional<std::vector<ZVStory>> s) {
@@ -218,14 +326,61 @@ TEST_F(ZVServiceStoriesSourceTest, AsksForTheShareablesOfTheCycleAndSubcycle) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].queryValue("ref"), "M1");
     const auto q = requests[1].queryValue("q").value_or("");
-    EXPECT_NE(q.find("202405"), std::string::npos);
+    // The calendar of her gateway cycle and first structure gives the subcycle; the search takes
+    // her back-end cycle number, never the gateway's id.
+    EXPECT_EQ(calendar->asked, (std::vector<std::pair<int64_t, int64_t>>{{7777, 77}}));
+    EXPECT_NE(q.find("[202405,0]"), std::string::npos);
+    EXPECT_EQ(q.find("7777"), std::string::npos);
     EXPECT_NE(q.find("\"1001\""), std::string::npos);
+}
+
+// Her back-end cycle without a number searches with cycle 0; the calendar's failure, or a
+// consultant without a gateway cycle or structures, stops the chain before any request.
+TEST_F(ZVServiceStoriesSourceTest, TheCycleTheCalendarAndHerRecordDecideTheSearch) {
+    server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
+    server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json(R"({"page":1,"results":[{"id":"s1","data":{}}]})"));
+    auto user = storiesConsultant();
+    user.currentCycle = std::make_shared<ZVCycle>();
+    auto source = make(user);
+    std::optional<std::optional<std::vector<ZVStory>>> loaded;
+    source->loadStories([&](std::optional<std::vector<ZVStory>> s) { loaded = std::move(s); });
+    ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_NE(server.requests()[1].queryValue("q").value_or("").find("[0,0]"), std::string::npos);
+
+    server.clearRequests();
+    calendar->fail = true;
+    std::optional<std::optional<std::vector<ZVStory>>> failed;
+    make()->loadStories([&](std::optional<std::vector<ZVStory>> s) { failed = std::move(s); });
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(*failed);
+    calendar->fail = false;
+    auto noGateway = storiesConsultant();
+    noGateway.currentCycleGQL.reset();
+    auto noStructures = storiesConsultant();
+    noStructures.structures = std::vector<ZVDolmModelCommercialStructure>{};
+    for (const auto& who : {std::optional<ZVUser>(noGateway), std::optional<ZVUser>(noStructures), std::optional<ZVUser>()}) {
+        std::optional<std::optional<std::vector<ZVStory>>> none;
+        make(who)->loadStories([&](std::optional<std::vector<ZVStory>> s) { none = std::move(s); });
+        ASSERT_TRUE(none);
+        EXPECT_FALSE(*none);
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(calendar->asked.size(), 2u);
+}
+
+TEST(ZVStoriesRoleTag, TheStoredProfileGivesTheRoleTag) {
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {"lider", "LIDER"}, {"ZKO", "LIDER"}, {"LNN", "LIDER"}, {"SV", "GDN"}, {"gr", "GDN"},
+        {"ZK", "ZK"},       {"GDN", ""},      {"GV", ""},       {std::nullopt, ""}};
+    for (const auto& [profile, tag] : cases) EXPECT_EQ(storiesRoleTag(profile), tag) << profile.value_or("none");
 }
 
 TEST_F(ZVServiceStoriesSourceTest, SearchesWithTheFirstReferenceWhateverItsId) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"preview","ref":"P1"},{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json(R"({"page":1,"results":[{"id":"s1","data":{}}]})"));
-    ZVServiceStoriesSource source(client, 202405, std::nullopt, mapper());
+    auto sourcePtr = make();
+    auto& source = *sourcePtr;
     std::optional<std::optional<std::vector<ZVStory>>> loaded;
     source.loadStories([&](std::optional<std::vector<ZVStory>> s) { loaded = std::move(s); });
     ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
@@ -247,7 +402,8 @@ TEST_F(ZVServiceStoriesSourceTest, SearchesWithTheFirstReferenceWhateverItsId) {
 TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripStaysEmpty) {
     server.route("GET", "/cms", sdk::test::CannedResponse::json(R"({"refs":[{"id":"master","ref":"M1"}]})"));
     server.route("GET", "/cms/documents/search", sdk::test::CannedResponse::json("not json", 200));
-    ZVServiceStoriesSource failing(client, 202405, std::nullopt, mapper());
+    auto failingPtr = make();
+    auto& failing = *failingPtr;
     std::optional<std::optional<std::vector<ZVStory>>> answer;
     bool onMain = false;
     failing.loadStories([&](std::optional<std::vector<ZVStory>> s) {
@@ -257,7 +413,7 @@ TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripStaysEmpty) {
     ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
     EXPECT_TRUE(onMain);
     EXPECT_FALSE(*answer);
-    auto model = std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(client, 202405, std::nullopt, mapper()));
+    auto model = std::make_shared<ZVStoriesHighlightViewModel>(make());
     bool loaded = false;
     model->onShareablesDidLoad = [&](bool) { loaded = true; };
     model->loadStories();
@@ -265,16 +421,16 @@ TEST_F(ZVServiceStoriesSourceTest, FailuresGiveNothingAndTheStripStaysEmpty) {
     sdk::test::drainMainQueue();
     EXPECT_FALSE(loaded);
     EXPECT_EQ(model->numberOfItems(), 0u);
-    ZVServiceStoriesSource noCycle(client, std::nullopt, std::nullopt, mapper());
+    auto noCycle = make(std::nullopt);
     std::optional<std::optional<std::vector<ZVStory>>> none;
-    noCycle.loadStories([&](std::optional<std::vector<ZVStory>> s) { none = std::move(s); });
+    noCycle->loadStories([&](std::optional<std::vector<ZVStory>> s) { none = std::move(s); });
     ASSERT_TRUE(none);
     EXPECT_FALSE(*none);
     // Without a builder handed in there is nothing to map the reply with: no stories, no request.
     const auto asked = server.requestCount();
-    ZVServiceStoriesSource noBuilder(client, 202405, std::nullopt, nullptr);
+    auto noBuilder = make(storiesConsultant(), false);
     std::optional<std::optional<std::vector<ZVStory>>> unmapped;
-    noBuilder.loadStories([&](std::optional<std::vector<ZVStory>> s) { unmapped = std::move(s); });
+    noBuilder->loadStories([&](std::optional<std::vector<ZVStory>> s) { unmapped = std::move(s); });
     ASSERT_TRUE(unmapped);
     EXPECT_FALSE(*unmapped);
     EXPECT_EQ(server.requestCount(), asked);

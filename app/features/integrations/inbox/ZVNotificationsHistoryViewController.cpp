@@ -77,10 +77,17 @@ void ZVPushNotificationTableViewCell::buildViews() {
 }
 
 void ZVPushNotificationTableViewCell::configure(const ZVNotification& notification) {
+    viewModel = std::make_shared<ZVPushNotificationCellViewModel>(notification);
+    configure();
+}
+
+void ZVPushNotificationTableViewCell::configure() {
     buildViews();
+    if (!viewModel) return;
+    const auto& notification = viewModel->notification;
     labelTitle->setText(notification.body);
     labelTitle->textColor = sdk::Color::hex(notification.didUserRead ? "#bbbbbb" : "#0A0A0A");
-    labelSubtitle->setText(ZVNotificationsHistoryViewModel::subtitle(notification));
+    labelSubtitle->setText(viewModel->subtitle());
     // An unread notification's picture is drawn in the primary colour.
     if (notification.didUserRead) {
         notificationImage->setImage(sdk::Image::named("notification-read-image"));
@@ -146,6 +153,13 @@ void ZVNotificationsHistoryViewController::viewDidLoad() {
         if (!self || !make || !self->navigationController()) return;
         if (auto screen = make()) self->navigationController()->pushViewController(screen, true);
     };
+    // The manager's loads show the loader while they run.
+    viewModel_->manager()->onProgressStart = [weak](bool started) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (started) self->startLoading();
+        else self->stopLoading();
+    };
     viewModel_->onOrderNotificationSelected = [weak](const std::string& orderId) {
         auto self = weak.lock();
         auto& make = ZVInboxEnvironment::shared().makeOrderDetail;
@@ -179,22 +193,26 @@ void ZVNotificationsHistoryViewController::dataSourceChanged() {
     // A finished load, or a failed one, takes the paging footer away.
     tableView_->setTableFooterView(nullptr);
     tableView_->reloadData();
-    tableView_->setBackgroundView(viewModel_->notifications().empty() ? emptyView_ : nullptr);
+    const auto& rows = viewModel_->dataSource();
+    tableView_->setBackgroundView(!rows || rows->empty() ? emptyView_ : nullptr);
 }
 
 int ZVNotificationsHistoryViewController::numberOfRowsInSection(sdk::TableView&, int) {
-    return static_cast<int>(viewModel_->notifications().size());
+    const auto& rows = viewModel_->dataSource();
+    return rows ? static_cast<int>(rows->size()) : 0;
 }
 
 std::shared_ptr<sdk::TableViewCell> ZVNotificationsHistoryViewController::cellForRowAt(sdk::TableView& table,
                                                                                        const sdk::IndexPath& indexPath) {
     auto cell = table.dequeueReusableCell(std::string(cellIdentifier), indexPath);
-    const auto& notification = viewModel_->notifications().at(static_cast<std::size_t>(indexPath.row));
+    const auto& rows = viewModel_->dataSource();
+    const auto count = rows ? static_cast<int>(rows->size()) : 0;
     cell->accessibilityIdentifier = "inbox.row." + std::to_string(indexPath.row);
-    if (auto row = std::dynamic_pointer_cast<ZVPushNotificationTableViewCell>(cell)) {
-        row->configure(notification);
+    if (auto row = std::dynamic_pointer_cast<ZVPushNotificationTableViewCell>(cell); row && indexPath.row < count) {
+        row->viewModel = (*rows)[static_cast<std::size_t>(indexPath.row)];
+        row->configure();
         row->topLineView->setHidden(indexPath.row != 0);
-        row->isLast = indexPath.row + 1 == static_cast<int>(viewModel_->notifications().size());
+        row->isLast = indexPath.row + 1 == count;
         row->setNeedsLayout();
     }
     return cell;
@@ -202,21 +220,28 @@ std::shared_ptr<sdk::TableViewCell> ZVNotificationsHistoryViewController::cellFo
 
 void ZVNotificationsHistoryViewController::willDisplayCell(sdk::TableView& table, const std::shared_ptr<sdk::TableViewCell>&,
                                                            const sdk::IndexPath& indexPath) {
-    if (indexPath.section != 0 || indexPath.row + 1 != static_cast<int>(viewModel_->notifications().size())) return;
-    if (!viewModel_->canLoadNextPage()) {
-        if (!viewModel_->isLoading()) table.setTableFooterView(nullptr);
+    const auto& rows = viewModel_->dataSource();
+    if (indexPath.section != 0 || !rows || indexPath.row + 1 != static_cast<int>(rows->size())) return;
+    auto& handler = viewModel_->paginatedTableHandler;
+    if (!handler.canFetchNextPage()) {
+        if (!viewModel_->isLoading()) table.setTableFooterView(std::make_shared<sdk::View>());
         return;
     }
+    // The footer goes up before the page is asked for, so an answer that comes at once takes it
+    // away again.
     auto spinner = std::make_shared<sdk::ActivityIndicatorView>();
+    spinner->color = sdk::Color::gray();
     spinner->accessibilityIdentifier = std::string(footerIdentifier);
     spinner->setFrame({{0, 0}, {table.bounds().size.width, 44}});
     spinner->startAnimating();
+    spinner->setHidden(false);
     table.setTableFooterView(spinner);
-    viewModel_->loadNextPage();
+    handler.nextPage();
+    viewModel_->loadNotifications();
 }
 
 void ZVNotificationsHistoryViewController::didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
-    viewModel_->selectNotification(static_cast<std::size_t>(indexPath.row));
+    viewModel_->selectNotification(indexPath);
     table.deselectRow(indexPath, true);
 }
 

@@ -13,6 +13,7 @@
 
 #include "features/integrations/constants/ZVStoryboardName.h"
 #include "features/integrations/inbox/ZVNotificationsHistoryViewModel.h"
+#include "platform/uikit/LoadingView.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -29,12 +30,17 @@ struct ZVInboxEnvironment {
 class ZVPushNotificationTableViewCell final : public sdk::TableViewCell {
 public:
     explicit ZVPushNotificationTableViewCell(const std::string& reuseIdentifier);
+    // The row of its view model: the text, the date, the picture and the title's colour by the
+    // read flag; nothing without a view model.
+    void configure();
+    // Takes a view model of the notification and configures.
     void configure(const ZVNotification& notification);
     // A row handed out again is no longer the last one until the table says so.
     void prepareForReuse() override;
     // The last row casts the card's shadow under it; every other row none.
     void layoutSubviews() override;
 
+    std::shared_ptr<ZVPushNotificationCellViewModel> viewModel;
     std::shared_ptr<sdk::Label> labelTitle;
     std::shared_ptr<sdk::Label> labelSubtitle;
     // The line over the first row only.
@@ -48,6 +54,7 @@ private:
 };
 
 class ZVNotificationsHistoryViewController final : public ZVViewController,
+                                                   public LoadingState,
                                                    public sdk::TableViewDataSource,
                                                    public sdk::TableViewDelegate {
 public:
@@ -74,6 +81,8 @@ public:
     double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return sdk::TableView::automaticDimension; }
 
     const std::shared_ptr<sdk::TableView>& tableView() const { return tableView_; }
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
     const std::shared_ptr<ZVNotificationsHistoryViewModel>& model() const { return viewModel_; }
 
 private:
@@ -82,6 +91,7 @@ private:
     std::shared_ptr<ZVNotificationsHistoryViewModel> viewModel_;
     std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<ZVEmptyTableView> emptyView_;
+    std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
 };
 
 }  // namespace Zadovov

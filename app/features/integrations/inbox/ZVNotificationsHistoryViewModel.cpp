@@ -7,59 +7,64 @@
 
 namespace Zadovov {
 
-ZVNotificationType notificationType(const ZVNotification& notification) {
-    if (notification.type == "debt") return ZVNotificationType::debt;
-    if (notification.type == "order") return ZVNotificationType::order;
-    if (notification.type == "news") return ZVNotificationType::news;
-    return ZVNotificationType::unknown;
-}
+std::string ZVPushNotificationCellViewModel::subtitle() const { return ZVNotificationsHistoryViewModel::subtitle(notification); }
 
 ZVNotificationsHistoryViewModel::ZVNotificationsHistoryViewModel(std::shared_ptr<GraphQLNotificationsClientProtocol> client,
                                                                  std::optional<ZVUser> user,
                                                                  std::vector<ZVNotification> notifications)
-    : client_(std::move(client)), user_(std::move(user)), notifications_(std::move(notifications)) {}
+    : user_(std::move(user)),
+      manager_(std::make_shared<ZVNotificationManager>(client)),
+      notifications_(std::move(notifications)) {
+    client_ = manager_->graphQLNofiticationsProtocol();
+    setNotifications(notifications_);
+}
 
 void ZVNotificationsHistoryViewModel::setNotifications(std::vector<ZVNotification> notifications) {
     notifications_ = std::move(notifications);
+    std::vector<std::shared_ptr<ZVPushNotificationCellViewModel>> rows;
+    rows.reserve(notifications_.size());
+    for (const auto& notification : notifications_) rows.push_back(std::make_shared<ZVPushNotificationCellViewModel>(notification));
+    dataSource_ = std::move(rows);
     if (onDataSourceChanged) onDataSourceChanged();
 }
 
+ZVNotificationRequestFilter ZVNotificationsHistoryViewModel::filter() const {
+    ZVNotificationRequestFilter filter;
+    if (user_) filter.customProperties.insert_or_assign("userCode", sdk::PropertyValue(std::to_string(user_->code)));
+    filter.customProperties.insert_or_assign("page", sdk::PropertyValue(std::int64_t{paginatedTableHandler.currentPage}));
+    filter.customProperties.insert_or_assign("pageSize", sdk::PropertyValue(std::int64_t{paginatedTableHandler.pageSize}));
+    return filter;
+}
+
 void ZVNotificationsHistoryViewModel::loadNotifications() {
-    if (!notifications_.empty() || loading_) return;
-    fetch(1);
+    // Held notifications are not loaded again; only a page past them, once the handler moved on.
+    const bool laterPage = !notifications_.empty();
+    if (loading_ || (laterPage && paginatedTableHandler.currentPage <= loadedPage_)) return;
+    loading_ = true;
+    const int page = paginatedTableHandler.currentPage;
+    std::weak_ptr<ZVNotificationsHistoryViewModel> weak = weak_from_this();
+    manager_->fetchNotifications(filter(), [weak, page, laterPage](std::optional<int64_t> count, std::vector<ZVNotification> list) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->loading_ = false;
+        // A failed load brings nothing: a first page shows the empty view; a later one keeps the
+        // rows held and ends the paging, so no page is asked for again and again.
+        if (!count) self->paginatedTableHandler.finish();
+        if (list.size() < static_cast<std::size_t>(pageSize)) self->paginatedTableHandler.finish();
+        if (count) {
+            self->loadedPage_ = page;
+            self->paginatedTableHandler.pageDidLoad();
+        }
+        auto all = laterPage ? self->notifications_ : std::vector<ZVNotification>{};
+        all.insert(all.end(), list.begin(), list.end());
+        self->setNotifications(std::move(all));
+    });
 }
 
 void ZVNotificationsHistoryViewModel::loadNextPage() {
     if (!canLoadNextPage() || notifications_.empty()) return;
-    fetch(page_ + 1);
-}
-
-void ZVNotificationsHistoryViewModel::fetch(int page) {
-    if (!client_) return;
-    loading_ = true;
-    if (onProgress) onProgress(true);
-    ZVNotificationRequestFilter filter;
-    if (user_) filter.customProperties.insert_or_assign("userCode", sdk::PropertyValue(std::to_string(user_->code)));
-    filter.customProperties.insert_or_assign("page", sdk::PropertyValue(std::int64_t{page}));
-    filter.customProperties.insert_or_assign("pageSize", sdk::PropertyValue(std::int64_t{pageSize}));
-    std::weak_ptr<ZVNotificationsHistoryViewModel> weak = weak_from_this();
-    client_->fetchNotifications(filter, [weak, page](Result<ZVNotificationsPage> result) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->loading_ = false;
-        // A failed load counts as a page that brought nothing (the client's text is dropped): the
-        // inbox keeps what it holds, shows its empty view when that is nothing, and asks for no
-        // further page.
-        static const std::vector<ZVNotification> nothing;
-        const auto* received = result.successValue();
-        const auto& list = received ? received->second : nothing;
-        if (received) self->page_ = page;
-        if (list.size() < static_cast<std::size_t>(pageSize)) self->finished_ = true;
-        auto all = page == 1 ? std::vector<ZVNotification>{} : self->notifications_;
-        all.insert(all.end(), list.begin(), list.end());
-        if (self->onProgress) self->onProgress(false);
-        self->setNotifications(std::move(all));
-    });
+    paginatedTableHandler.nextPage();
+    loadNotifications();
 }
 
 void ZVNotificationsHistoryViewModel::markAllAsRead() {
@@ -67,11 +72,11 @@ void ZVNotificationsHistoryViewModel::markAllAsRead() {
     client_->readNotifications(std::to_string(user_->code));
 }
 
-void ZVNotificationsHistoryViewModel::selectNotification(std::size_t row) {
-    if (row >= notifications_.size()) return;
-    const auto notification = notifications_[row];
+void ZVNotificationsHistoryViewModel::selectNotification(const sdk::IndexPath& indexPath) {
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= notifications_.size()) return;
+    const auto notification = notifications_[static_cast<std::size_t>(indexPath.row)];
     ZVAnalyticsCoordinator::shared().sendEvent("Notifications", "View", notification.body);
-    switch (notificationType(notification)) {
+    switch (notification.type) {
         case ZVNotificationType::debt:
             if (onDebtNotificationSelected) onDebtNotificationSelected();
             return;

@@ -1,6 +1,6 @@
-// ZVNotificationsHistoryViewModel.h — the notification inbox's state: pages of 20 loaded from
-// the gateway and appended (a failed load brings none), the row texts, what a tapped
-// notification opens, and the read-marking when the inbox is left.
+// ZVNotificationsHistoryViewModel.h — the notification inbox's state: pages of 20 loaded through
+// the notification manager and appended (a failed load brings none), one cell view model a row,
+// what a tapped notification opens, and the read-marking when the inbox is left.
 #pragma once
 
 #include <functional>
@@ -10,15 +10,24 @@
 #include <string_view>
 #include <vector>
 
+#include <sdk/ui/Lists.h>
+
 #include "platform/graphql/clients/GraphQLNotificationsClient.h"
+#include "platform/graphql/clients/ZVNotificationManager.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/uikit/TableControls.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
 
-enum class ZVNotificationType { debt, order, news, unknown };
-// "debt", "order" and "news"; any other text is unknown.
-ZVNotificationType notificationType(const ZVNotification& notification);
+// One row of the inbox.
+class ZVPushNotificationCellViewModel final : public ZVViewModel {
+public:
+    explicit ZVPushNotificationCellViewModel(ZVNotification notification) : notification(std::move(notification)) {}
+    const ZVNotification notification;
+    // "dd/MM/yyyy a las h:mma".
+    std::string subtitle() const;
+};
 
 class ZVNotificationsHistoryViewModel final : public ZVViewModel,
                                               public std::enable_shared_from_this<ZVNotificationsHistoryViewModel> {
@@ -27,41 +36,52 @@ public:
     // Between a row's day and its hour.
     static constexpr std::string_view dateJoint = " a las ";
 
+    // The manager loads over the given client (the shared GraphQL client's without one).
     ZVNotificationsHistoryViewModel(std::shared_ptr<GraphQLNotificationsClientProtocol> client,
                                     std::optional<ZVUser> user, std::vector<ZVNotification> notifications = {});
 
-    // The first page, unless notifications are already held.
+    // The handler's current page, unless notifications are held: the first page of an empty
+    // inbox; once the handler has moved on past the pages held, that later page, appended.
     void loadNotifications();
-    // The next page, appended, while the pages are not finished and no load runs. A page that
-    // fails, or brings fewer than 20, finishes the pages.
+    // What the last row does while the handler allows it: the handler moves on a page and the
+    // next page loads.
     void loadNextPage();
-    bool canLoadNextPage() const { return !finished_ && !loading_; }
+    bool canLoadNextPage() const { return paginatedTableHandler.canFetchNextPage(); }
     bool isLoading() const { return loading_; }
-    int currentPage() const { return page_; }
+    int currentPage() const { return paginatedTableHandler.currentPage; }
 
     void markAllAsRead();
-    void selectNotification(std::size_t row);
+    void selectNotification(const sdk::IndexPath& indexPath);
+    void selectNotification(std::size_t row) { selectNotification(sdk::IndexPath{0, static_cast<int>(row)}); }
+    // Keeps the list, makes one cell view model a notification in the same order, and tells.
     void setNotifications(std::vector<ZVNotification> notifications);
 
     // "dd/MM/yyyy a las h:mma", the hour in her country's language ("a. m." in Spanish, "am" in
     // Malaysia's English).
     static std::string subtitle(const ZVNotification& notification);
 
+    const std::optional<ZVUser>& user() const { return user_; }
+    const std::shared_ptr<GraphQLNotificationsClientProtocol>& graphQLNofiticationsProtocol() const { return client_; }
+    const std::shared_ptr<ZVNotificationManager>& manager() const { return manager_; }
     const std::vector<ZVNotification>& notifications() const { return notifications_; }
+    const std::optional<std::vector<std::shared_ptr<ZVPushNotificationCellViewModel>>>& dataSource() const { return dataSource_; }
+
+    PaginatedTableHandler paginatedTableHandler{pageSize};
 
     std::function<void()> onDataSourceChanged;
-    std::function<void(bool loading)> onProgress;
     std::function<void()> onDebtNotificationSelected;
     std::function<void(const std::string& orderId)> onOrderNotificationSelected;
 
 private:
-    void fetch(int page);
+    ZVNotificationRequestFilter filter() const;
 
-    std::shared_ptr<GraphQLNotificationsClientProtocol> client_;
     std::optional<ZVUser> user_;
+    std::shared_ptr<GraphQLNotificationsClientProtocol> client_;
+    std::shared_ptr<ZVNotificationManager> manager_;
     std::vector<ZVNotification> notifications_;
-    int page_ = 1;
-    bool finished_ = false;
+    std::optional<std::vector<std::shared_ptr<ZVPushNotificationCellViewModel>>> dataSource_;
+    // The last page whose notifications are held.
+    int loadedPage_ = 1;
     bool loading_ = false;
 };
 

@@ -43,8 +43,8 @@ public:
     static ZVNotification notification(std::string body, std::string type, nlohmann::json value = nullptr) {
         ZVNotification n;
         n.body = std::move(body);
-        n.type = std::move(type);
-        n.data = {{"type", n.type}};
+        n.type = notificationType::fromText(type);
+        n.data = {{"type", type}};
         if (!value.is_null()) n.data["value"] = value;
         return n;
     }
@@ -69,6 +69,12 @@ struct ShownInbox {
     std::shared_ptr<sdk::NavigationController> navigation;
     std::shared_ptr<ZVNotificationsHistoryViewController> screen;
 };
+
+// No footer, or the empty one a finished paging leaves: nothing under the last row.
+bool noFooter(const sdk::TableView& table) {
+    const auto footer = table.tableFooterView();
+    return !footer || (footer->frame().height() == 0 && !std::dynamic_pointer_cast<sdk::ActivityIndicatorView>(footer));
+}
 
 ShownInbox showInbox(const std::shared_ptr<ZVNotificationsHistoryViewModel>& model) {
     auto window = std::make_shared<sdk::Window>();
@@ -116,6 +122,87 @@ TEST(ZVNotificationsHistoryViewModel, AFailedPageKeepsTheListAndFinishesThePages
     EXPECT_EQ(f.client->requests.size(), 2u);
 }
 
+// Holds each answer until the test gives it.
+class DeferredNotificationsClient final : public GraphQLNotificationsClientProtocol {
+public:
+    void fetchNotifications(const ZVNotificationRequestFilter&, std::function<void(Result<ZVNotificationsPage>)> completion) override {
+        pending.push_back(std::move(completion));
+    }
+    void readNotifications(const std::string&) override {}
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    std::vector<std::function<void(Result<ZVNotificationsPage>)>> pending;
+};
+
+// The manager reports progress around each load, empties its list while one runs, keeps the
+// answer's list and count, and hands a failure over as no count and no notification.
+TEST(ZVNotificationManager, KeepsTheAnswerAndReportsProgressAroundEachLoad) {
+    auto client = std::make_shared<DeferredNotificationsClient>();
+    auto manager = std::make_shared<ZVNotificationManager>(client);
+    std::vector<bool> progress;
+    manager->onProgressStart = [&](bool started) { progress.push_back(started); };
+    std::vector<std::pair<std::optional<int64_t>, std::size_t>> answers;
+    auto record = [&](std::optional<int64_t> count, std::vector<ZVNotification> list) { answers.emplace_back(count, list.size()); };
+    manager->fetchNotifications({}, record);
+    EXPECT_EQ(progress, std::vector<bool>{true});
+    client->pending.back()(Result<ZVNotificationsPage>::success({3, {FakeNotificationsClient::notification("a", "debt"),
+                                                                     FakeNotificationsClient::notification("b", "other")}}));
+    EXPECT_EQ(progress, (std::vector<bool>{true, false}));
+    EXPECT_EQ(manager->unreadNotificationsNum(), 3);
+    ASSERT_EQ(manager->notifications().size(), 2u);
+    EXPECT_EQ(manager->notifications()[0].type, ZVNotificationType::debt);
+    EXPECT_EQ(manager->notifications()[1].type, ZVNotificationType::unknown);
+    manager->fetchNotifications({}, record);
+    EXPECT_TRUE(manager->notifications().empty());
+    client->pending.back()(Result<ZVNotificationsPage>::error("sin conexión"));
+    EXPECT_EQ(progress, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(answers, (std::vector<std::pair<std::optional<int64_t>, std::size_t>>{{3, 2}, {std::nullopt, 0}}));
+    // A manager that is gone tells nothing, and the answer still reaches its caller.
+    manager->fetchNotifications({}, record);
+    auto last = client->pending.back();
+    manager.reset();
+    progress.clear();
+    last(Result<ZVNotificationsPage>::error("x"));
+    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(answers.size(), 3u);
+}
+
+// The type is read from its text: the three known ones, anything else unknown.
+TEST(ZVNotificationType, ReadsTheKnownTypeTextsAndNothingElse) {
+    for (const auto type : {ZVNotificationType::debt, ZVNotificationType::order, ZVNotificationType::news}) {
+        EXPECT_EQ(notificationType::fromText(notificationType::rawValue(type)), type);
+    }
+    EXPECT_EQ(notificationType::rawValue(ZVNotificationType::unknown), "unknown");
+    for (const auto* text : {"Debt", "status", "", "unknown"}) EXPECT_EQ(notificationType::fromText(text), ZVNotificationType::unknown) << text;
+    EXPECT_EQ(notificationType::fromText(std::nullopt), ZVNotificationType::unknown);
+}
+
+// The screen's loader covers it while the manager loads, and goes when the page comes; each row
+// holds a cell view model of its notification, in order.
+TEST(ZVNotificationsHistoryViewController, TheLoaderCoversTheInboxWhileThePageLoads) {
+    auto client = std::make_shared<DeferredNotificationsClient>();
+    auto model = std::make_shared<ZVNotificationsHistoryViewModel>(client, consultant(1234));
+    auto [window, navigation, screen] = showInbox(model);
+    ASSERT_EQ(client->pending.size(), 1u);
+    ASSERT_TRUE(screen->loadingView());
+    EXPECT_EQ(screen->loadingView()->superview(), screen->view());
+    EXPECT_EQ(screen->loadingView()->frame().size, screen->view()->bounds().size);
+    client->pending[0](Result<ZVNotificationsPage>::success({1, {FakeNotificationsClient::notification("Primera", "news"),
+                                                                 FakeNotificationsClient::notification("Segunda", "order", 7)}}));
+    window->layoutIfNeeded();
+    EXPECT_FALSE(screen->loadingView()->superview());
+    ASSERT_TRUE(model->dataSource());
+    ASSERT_EQ(model->dataSource()->size(), 2u);
+    EXPECT_EQ((*model->dataSource())[1]->notification.body, "Segunda");
+    auto cell = std::dynamic_pointer_cast<ZVPushNotificationTableViewCell>(screen->tableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->viewModel, (*model->dataSource())[1]);
+    EXPECT_EQ(cell->labelTitle->text(), "Segunda");
+    EXPECT_EQ(cell->labelSubtitle->text(), cell->viewModel->subtitle());
+    // A short first page finished the paging: the last row leaves an empty footer.
+    EXPECT_FALSE(model->canLoadNextPage());
+    EXPECT_TRUE(noFooter(*screen->tableView()));
+}
+
 TEST(ZVNotificationsHistoryViewModel, WithoutAUserNoCodeIsSentAndNothingIsMarkedRead) {
     auto client = std::make_shared<FakeNotificationsClient>();
     auto model = std::make_shared<ZVNotificationsHistoryViewModel>(client, std::nullopt);
@@ -140,7 +227,7 @@ TEST(ZVNotificationsHistoryViewModel, SelectionOpensDebtsAndOrdersWithAnIntegerV
     for (std::size_t row = 0; row < 5; ++row) model->selectNotification(row);
     EXPECT_EQ(debts, 1);
     EXPECT_EQ(orders, std::vector<std::string>{"12345"});
-    EXPECT_EQ(notificationType(FakeNotificationsClient::notification("x", "status")), ZVNotificationType::unknown);
+    EXPECT_EQ(FakeNotificationsClient::notification("x", "status").type, ZVNotificationType::unknown);
 }
 
 // A row's date joins the day and the hour with " a las " in every country; the hour's half of the
@@ -190,11 +277,11 @@ TEST(ZVNotificationsHistoryViewController, TheLastRowFetchesTheNextPageAndTheFoo
     EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 20);
     screen->willDisplayCell(table, nullptr, {0, 19});
     EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 40);
-    EXPECT_FALSE(table.tableFooterView());
+    EXPECT_TRUE(noFooter(table));
     screen->willDisplayCell(table, nullptr, {0, 39});
     EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 45);
     screen->willDisplayCell(table, nullptr, {0, 44});
-    EXPECT_FALSE(table.tableFooterView());
+    EXPECT_TRUE(noFooter(table));
     EXPECT_EQ(f.client->requests.size(), 3u);
     sdk::TableView::defaultVisibleCellLimit = limit;
 }
@@ -226,7 +313,7 @@ TEST(ZVNotificationsHistoryViewController, AFailedFirstLoadShowsTheEmptyViewWith
     ASSERT_TRUE(empty->noResultsLabel());
     EXPECT_EQ(empty->noResultsLabel()->text(), "No tienes notificaciones");
     EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 0);
-    EXPECT_FALSE(table.tableFooterView());
+    EXPECT_TRUE(noFooter(table));
     // The empty view covers the table, its text across it in the middle.
     EXPECT_EQ(empty->frame(), table.bounds());
     const auto label = empty->noResultsLabel()->frame();
@@ -258,7 +345,7 @@ TEST(ZVNotificationsHistoryViewController, AFailedLaterPageKeepsTheRowsWithoutAl
     ASSERT_EQ(f.client->requests.size(), 2u);
     EXPECT_EQ(f.client->requests[1].integer("page"), std::optional<std::int64_t>(2));
     EXPECT_EQ(screen->numberOfRowsInSection(table, 0), 20);
-    EXPECT_FALSE(table.tableFooterView());
+    EXPECT_TRUE(noFooter(table));
     EXPECT_FALSE(table.backgroundView());
     EXPECT_FALSE(navigation->presentedViewController());
     table.simulateDrag({0, 0});

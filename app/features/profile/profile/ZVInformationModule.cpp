@@ -112,7 +112,7 @@ void ZVInformationModuleViewModel::configure(const UserForProfile& user) {
     personal.push_back(user.mainAddress.value_or(kMissing));
     const auto birth = user.birthday ? toDate(*user.birthday) : std::nullopt;
     personal.push_back(birth ? DateHelper::shared().shortDateFormatter().string(*birth) : kMissing);
-    // Without a birthday there is no age to show: "-" rather than a made-up 0.
+    // Mend: without a readable birthday the age reads "-", so no consultant is shown a made-up age of 0.
     personal.push_back(birth ? std::to_string(yearsBetween(*birth, now ? now() : sdk::Date::now())) : kMissing);
 
     contact.push_back(user.mainTelephone ? *user.mainTelephone : firstOfType(user.telephones, 2).value_or(""));

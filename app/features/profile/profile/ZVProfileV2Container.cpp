@@ -279,7 +279,8 @@ std::shared_ptr<ZVProfileCommonButtonWithIconView> ZVProfileCommonButtonWithIcon
 ZVProfileV2ContainerViewController::ZVProfileV2ContainerViewController() = default;
 
 ZVProfileV2ContainerViewController::ZVProfileV2ContainerViewController(std::shared_ptr<ZVProfileV2ContainerViewModel> model)
-    : viewModel(std::move(model)) {}
+    : viewModel(std::move(model)),
+      showZorudedeProfile([] { return ZVConfig::shared().configWrapper().decodableValue<bool>("show_zorudede_profile_ios", false); }) {}
 
 void ZVProfileV2ContainerViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
@@ -322,6 +323,11 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
     setUpTabs();
     refreshHeader();
     loadProfileData();
+    // The remote value that gives the personal data to the embedded screens closes the card here.
+    if (showZorudedeProfile && showZorudedeProfile()) {
+        informationModuleClosedByRemoteValue_ = true;
+        hideInformationModule();
+    }
 }
 
 std::shared_ptr<ZVSlidingTabsPageViewController> ZVProfileV2ContainerViewController::slidingTabsViewController() const {
@@ -961,8 +967,13 @@ void ZVProfileV2ContainerViewController::hideInformationModule() {
 void ZVProfileV2ContainerViewController::refreshInformationModule() {
     refreshHeader();
     if (!viewModel->userForProfile) return;
-    moduleHost_->setHidden(false);
-    moduleHeight_->constant = 300;
+    // Closed by the remote value, the holder stays closed: the module is embedded into it all the
+    // same. Mend: closed by a failed load, a profile that a try-again brings opens it again, so
+    // the retry of the load error does not leave her information out for good.
+    if (!informationModuleClosedByRemoteValue_) {
+        moduleHost_->setHidden(false);
+        moduleHeight_->constant = 300;
+    }
     auto model = std::make_shared<ZVInformationModuleViewModel>();
     if (informationModule) {
         // A reload after a saved change keeps the group she was looking at.

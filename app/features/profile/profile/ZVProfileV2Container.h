@@ -245,8 +245,11 @@ public:
     void callTapped();
     void messageTapped();
     void mailTapped();
-    // Without her profile data the information card's area closes.
+    // Without her profile data, or when the embedded screens show it, the information card's area
+    // closes; a profile that arrives later is embedded into the closed holder.
     void hideInformationModule();
+    // The remote value "show_zorudede_profile_ios", default false (replaceable in tests).
+    std::function<bool()> showZorudedeProfile;
     void showCurrentCycle(std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth = std::nullopt);
     // The details of her cycles: the points of previous cycles, or the sales amount.
     void openPreviousCyclesDetailViewController();
@@ -274,6 +277,7 @@ private:
     bool sellerNotFound_ = false;
     std::shared_ptr<sdk::View> moduleHost_;
     std::shared_ptr<sdk::Constraint> moduleHeight_;
+    bool informationModuleClosedByRemoteValue_ = false;
 };
 
 // Registers "ProfileV2"/"ZVProfileV2ContainerViewController" and the menu's "profile" option.

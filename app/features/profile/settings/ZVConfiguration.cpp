@@ -34,10 +34,11 @@ void ZVConfigurationViewModel::changeShake(bool on) {
                                                                  : sdk::analytics::BugReporter::invocationEventNone);
 }
 
-void ZVConfigurationViewModel::changeNotification(std::string_view key, int type, bool on) {
-    // The switch's own new state is written, never the negation of a preference that may differ.
-    if (storedUser && storedUser()) documentDatabaseClient->updateNotificationSetting(type, on);
-    sdk::UserDefaults::standard().set(sdk::PropertyValue(on), std::string(key));
+void ZVConfigurationViewModel::changeNotification(std::string_view key, int type) {
+    // The new value is the negation of the flag kept under the key (absent: false).
+    const bool enabled = !sdk::UserDefaults::standard().boolean(key);
+    if (storedUser && storedUser()) documentDatabaseClient->updateNotificationSetting(type, enabled);
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(enabled), std::string(key));
 }
 
 void ZVConfigurationViewModel::loadOptions() {
@@ -51,12 +52,12 @@ void ZVConfigurationViewModel::loadOptions() {
         const bool news = settings.news, tracking = settings.orderTracking;
         std::vector<Option> notifications = {
             {"config.news", profileText("configuration.news"), [news] { return news; },
-             [weak](bool on) {
-                 if (auto s = weak.lock()) s->changeNotification(newsKey, newsType, on);
+             [weak](bool) {
+                 if (auto s = weak.lock()) s->changeNotification(newsKey, newsType);
              }},
             {"config.orderTracking", profileText("configuration.orderTracking"), [tracking] { return tracking; },
-             [weak](bool on) {
-                 if (auto s = weak.lock()) s->changeNotification(orderTrackingKey, orderTrackingType, on);
+             [weak](bool) {
+                 if (auto s = weak.lock()) s->changeNotification(orderTrackingKey, orderTrackingType);
              }},
         };
         self->items.clear();
@@ -78,7 +79,8 @@ void ZVConfigurationViewModel::checkVersion() {
     documentDatabaseClient->fetchVersionApp(user->code, [weak](std::optional<std::string> recorded) {
         auto self = weak.lock();
         if (!self || !self->onVersionDidLoad) return;
-        // Only a recorded version that differs tells of a newer one.
+        // Mend: no recorded version (a failed read, no document or no field) keeps the note hidden,
+        // so a consultant on the newest version is not told of a newer one that does not exist.
         const auto running = self->applicationVersion ? self->applicationVersion() : std::string("0");
         self->onVersionDidLoad(recorded.has_value() && *recorded != running);
     });

@@ -74,8 +74,9 @@ public:
 
     void loadOptions();
     void checkVersion();
-    // A notification switch: the new state is written to the document and kept in the preferences.
-    void changeNotification(std::string_view key, int type, bool on);
+    // A notification switch: the negation of the flag kept under the key is written to the
+    // document and kept in the preferences.
+    void changeNotification(std::string_view key, int type);
     // The shake switch: on means shake-to-report is on ("shake" stores the opposite).
     static void changeShake(bool on);
     static bool isShakeOn();

@@ -265,7 +265,8 @@ std::optional<ZVMenu> DatabaseMenuRepository::menu(VizCommon::Country country) c
 }
 
 bool DatabaseMenuRepository::replace(const ZVMenu& menu) {
-    auto rows = context_->fetch(menusOf(menu.countryType));
+    // Every country's menu goes: the store holds only the menu of the last answer.
+    auto rows = context_->fetch(sdk::FetchRequest("Menu"));
     if (!rows) return false;
     for (const auto& row : rows.value()) context_->deleteObject(row);
     auto row = context_->insertNewObject("Menu");

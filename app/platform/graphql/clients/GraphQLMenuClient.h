@@ -60,13 +60,13 @@ public:
                    std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) override;
 };
 
-// The menu cache, one menu per country.
+// The menu cache: the menu of the last answer, of the country stored at that moment.
 class ZVMenuStore {
 public:
     virtual ~ZVMenuStore() = default;
     virtual std::optional<ZVMenu> menu(VizCommon::Country country) const = 0;
-    // Replaces the menu of `menu.countryType`; false when the store could not be written
-    // (the earlier menu then stays).
+    // Deletes every kept menu, of every country, and keeps `menu`; false when the store could not
+    // be written (the earlier menu then stays).
     virtual bool replace(const ZVMenu& menu) = 0;
     virtual void deleteAll() = 0;
 };
@@ -131,7 +131,7 @@ public:
     static constexpr std::string_view fetchFailureErrorKey = "login_conection_error.description";
 
     GraphQLMenuRepository(std::shared_ptr<ZVMenuService> service, std::shared_ptr<ZVMenuStore> databaseMenuRepository);
-    // A fetched menu replaces the cached one of its country; a failed fetch keeps the cached
+    // A fetched menu replaces every cached one; a failed fetch keeps the cached
     // menu (the logout-only menu only when none is cached) and reports the error in the
     // country's words.
     void getMenu(std::function<void(Result<ZVMenu>)> completion) override;

@@ -33,9 +33,30 @@ ZVNotification ZVNotification::fromRecord(const nlohmann::json& record) {
     if (const auto* data = answer::object(record, "data")) n.data = *data;
     n.didUserRead = answer::flag(record, "didUserRead").value_or(false);
     n.date = sdk::Date{answer::number(record, "timestamp").value_or(0)};
-    n.type = answer::text(n.data, "type").value_or("");
+    const auto type = answer::text(n.data, "type");
+    n.type = notificationType::fromText(type ? std::optional<std::string_view>(*type) : std::nullopt);
     return n;
 }
+
+namespace notificationType {
+std::string_view rawValue(ZVNotificationType type) {
+    switch (type) {
+        case ZVNotificationType::debt: return "debt";
+        case ZVNotificationType::order: return "order";
+        case ZVNotificationType::news: return "news";
+        case ZVNotificationType::unknown: break;
+    }
+    return "unknown";
+}
+
+ZVNotificationType fromText(std::optional<std::string_view> text) {
+    if (!text) return ZVNotificationType::unknown;
+    if (*text == "debt") return ZVNotificationType::debt;
+    if (*text == "order") return ZVNotificationType::order;
+    if (*text == "news") return ZVNotificationType::news;
+    return ZVNotificationType::unknown;
+}
+}  // namespace notificationType
 
 std::optional<std::string> ZVNotificationRequestFilter::text(const std::string& key) const {
     auto it = customProperties.find(key);

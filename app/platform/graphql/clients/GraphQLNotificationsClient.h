@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,16 @@
 
 namespace Zadovov {
 
+// What a notification is about: a bill to pay, an order ("value" of its data is the order's
+// number), information only, or any other type text.
+enum class ZVNotificationType { debt, order, news, unknown };
+namespace notificationType {
+// "debt", "order", "news", "unknown".
+std::string_view rawValue(ZVNotificationType type);
+// The raw values "debt", "order" and "news"; any other text, or none, is unknown.
+ZVNotificationType fromText(std::optional<std::string_view> text);
+}  // namespace notificationType
+
 // One inbox notification, built from a record of the answer.
 struct ZVNotification {
     std::string key;  // a fresh identifier
@@ -25,7 +36,7 @@ struct ZVNotification {
     nlohmann::json data = nlohmann::json::object();
     bool didUserRead = false;
     sdk::Date date;
-    std::string type;
+    ZVNotificationType type = ZVNotificationType::unknown;
 
     // "body", "data", "didUserRead" and "timestamp" (seconds since 1970) of the record; the
     // type is the "type" text inside "data".

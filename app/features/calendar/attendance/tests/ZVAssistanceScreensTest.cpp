@@ -2,6 +2,10 @@
 // workshop detail's attendants, refetch and rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sdk/ui/Describe.h>
+
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/ImageData.h>
@@ -11,6 +15,7 @@
 #include "features/calendar/attendance/ZVAssistanceViewController.h"
 #include "features/calendar/attendance/ZVWorkshopDetailViewController.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/Localization.h"
 
 namespace zv_assistance_screens_test {
 
@@ -168,6 +173,57 @@ TEST_F(AssistanceScreensTest, TheHeaderFollowsTheTablesWidthCentred) {
         ASSERT_TRUE(row);
         EXPECT_GE(row->frame().y(), header->frame().maxY() - 0.01);
     }
+}
+
+// Her tap on the header's confirmation keeps the record and fades the header out: a half-second
+// cross-dissolve of the screen's view during which the header leaves the table, the rows rising
+// to the table's top.
+TEST_F(AssistanceScreensTest, TheConfirmationFadesTheHeaderOutInHalfASecond) {
+    fake->events = Result<std::vector<ZVEvent>>::success({workshop("7", "Zeta", std::nullopt)});
+    auto screen = openList();
+    auto table = screen->workshopList.lock();
+    ASSERT_TRUE(table && screen->understood());
+    window->layoutIfNeeded();
+    auto button = screen->understood()->card()->understoodButton;
+    ASSERT_TRUE(button);
+    sdk::View::clearAnimationLog();
+    ASSERT_TRUE(sdk::finder::tap(button));
+    EXPECT_TRUE(sdk::UserDefaults::standard().boolean("understoodQR-1001"));
+    const auto& log = sdk::View::animationLog();
+    const auto fade = std::find_if(log.begin(), log.end(), [](const auto& record) {
+        return record.duration == 0.5 && (record.options & sdk::transitionCrossDissolve) == sdk::transitionCrossDissolve;
+    });
+    EXPECT_NE(fade, log.end());
+    sdk::test::runMainQueueUntil([&] { return !table->tableHeaderView(); });
+    EXPECT_FALSE(table->tableHeaderView());
+    window->layoutIfNeeded();
+    auto row = table->cellForRow(sdk::IndexPath{0, 0});
+    ASSERT_TRUE(row);
+    EXPECT_LT(row->frame().y(), 191);
+}
+
+// Inside a tabs container the container's back button gets the common title; alone, the screen's
+// own back button is left as it is.
+TEST_F(AssistanceScreensTest, InsideATabsContainerItsBackButtonGetsTheCommonTitle) {
+    auto alone = openList();
+    alone->setupButtons();
+    EXPECT_FALSE(alone->navigationItem().backBarButtonItem);
+
+    auto screen = std::make_shared<ZVAssistanceViewController>();
+    auto container = std::make_shared<ZVContainerViewController>();
+    container->tabsContainer = std::make_shared<ZVTabsContainer>(
+        "Asistencia", std::nullopt, std::vector<std::shared_ptr<ZVTabProtocol>>{std::make_shared<ZVTab>("Asistencia", "assistance", nullptr)});
+    container->pageFactory = [screen](const ZVTabProtocol&) -> std::shared_ptr<sdk::ViewController> { return screen; };
+    navigation = std::make_shared<sdk::NavigationController>(container);
+    window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(container->currentViewController(), screen);
+    screen->setupButtons();
+    auto back = container->navigationItem().backBarButtonItem;
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->title, localized("general.back"));
 }
 
 TEST_F(AssistanceScreensTest, AnEmptyListShowsTheEmptyViewWithoutHeader) {

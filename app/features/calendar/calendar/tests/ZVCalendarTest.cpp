@@ -598,10 +598,9 @@ TEST_F(CalendarScreenTest, AContentRowOpensItsOwnPageAndOnlyWebAddressesOpenTheB
     ASSERT_TRUE(sdk::finder::selectRow(table, sdk::IndexPath{0, 1}));
     EXPECT_EQ(opened, std::vector<std::string>{"https://t.test/1"});
     ASSERT_TRUE(sdk::finder::selectRow(table, sdk::IndexPath{0, 2}));
+    // An address that is no web address opens nothing, and no alert either.
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController()));
-    screen->dismiss(false);
-    sdk::test::drainMainQueue();
+    EXPECT_FALSE(screen->presentedViewController());
     sdk::finder::selectRow(table, sdk::IndexPath{0, 3});
     sdk::finder::selectRow(table, sdk::IndexPath{0, 0});
     EXPECT_EQ(opened.size(), 1u);

@@ -4,8 +4,10 @@
 
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 
+#include "platform/shell/ZVCountryType.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
 
@@ -14,11 +16,6 @@ namespace zv_training_authentication_test {
 using namespace Zadovov;
 
 namespace {
-
-struct Recorder : ZVEventReporter {
-    std::vector<std::string> events;
-    void report(const std::string& event) override { events.push_back(event); }
-};
 
 struct FakeService {
     std::shared_ptr<ZVTrainingService> service = std::make_shared<ZVTrainingService>();
@@ -104,7 +101,8 @@ protected:
         return navigation->presentedViewController();
     }
     FakeService fake;
-    std::shared_ptr<Recorder> monitor = std::make_shared<Recorder>();
+    std::shared_ptr<sdk::analytics::UserAction> tap = std::make_shared<sdk::analytics::UserAction>("Touch on trainings option at menu - trainings");
+    std::shared_ptr<ZVMonitoringEventReporter> monitor = std::make_shared<ZVMonitoringEventReporter>(tap);
     std::shared_ptr<ZVViewController> root;
     std::shared_ptr<sdk::NavigationController> navigation;
     std::shared_ptr<ZVTrainingAuthenticationViewController> screen;
@@ -119,7 +117,8 @@ TEST_F(TrainingScreenTest, AnAnswerWithAnAddressOpensTheBrowserAndLeavesTheStack
     EXPECT_EQ(screen->title(), "Training");
     auto safari = std::dynamic_pointer_cast<sdk::SafariViewController>(presented());
     ASSERT_TRUE(safari);
-    EXPECT_EQ(monitor->events, std::vector<std::string>{"Training URL: https://training.zadovov.my/entry"});
+    EXPECT_EQ(tap->reportedEvents(), std::vector<std::string>{"Training URL: https://training.zadovov.my/entry"});
+    EXPECT_TRUE(tap->isLeft());
     EXPECT_EQ(navigation->topViewController(), root);
 }
 
@@ -150,16 +149,31 @@ TEST_P(TrainingFailureTest, ShowsTheCentredErrorAndTriesAgain) {
     EXPECT_FALSE(presented());
     auto error = screen->errorView();
     ASSERT_TRUE(error);
-    EXPECT_TRUE(monitor->events.empty());
-    // Trying again with a good answer opens the site although the error stayed underneath.
+    EXPECT_TRUE(tap->reportedEvents().empty());
+    EXPECT_TRUE(tap->isLeft());
+    // Trying again with a good answer opens the site although the error stayed underneath, under
+    // a new monitoring action of the tap's name.
+    sdk::analytics::UserActionMonitor actions;
+    screen->monitor = &actions;
     ZVModelMalaysiaTrainingResponse good;
     good.Url = "https://training.zadovov.my/entry";
     fake.answer = good;
-    ASSERT_TRUE(error->onTryAgainDidPressed);
-    error->onTryAgainDidPressed();
+    auto centred = std::dynamic_pointer_cast<ZVCenteredErrorView>(error);
+    ASSERT_TRUE(centred && centred->centeredTryAgainButton);
+    EXPECT_TRUE(sdk::finder::tap(centred->centeredTryAgainButton));
     sdk::test::drainMainQueue();
     EXPECT_EQ(fake.sent.size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<sdk::SafariViewController>(presented()));
+    EXPECT_EQ(actions.enteredActions(), std::vector<std::string>{tap->name()});
+    ASSERT_TRUE(screen->monitoringEvent);
+    auto again = screen->monitoringEvent->action();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, tap);
+    EXPECT_EQ(again->reportedEvents(),
+              (std::vector<std::string>{"Menu item title: Training",
+                                        "Country: " + std::string(countryType::rawValue(countryType::current())),
+                                        "Training URL: https://training.zadovov.my/entry"}));
+    EXPECT_TRUE(again->isLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrainingFailureTest,

@@ -441,6 +441,41 @@ TEST_F(HostedModules, TheInformationCardClosesWithoutHerProfileData) {
     EXPECT_EQ(screen->informationModule, nullptr);
 }
 
+// The remote value that gives her personal data to the embedded screens closes the information
+// card from the start; every profile that arrives is embedded into the closed holder, which stays
+// closed and takes no room.
+TEST_F(HostedModules, TheRemoteValueKeepsTheInformationCardClosedAsProfilesArrive) {
+    auto users = std::make_shared<FakeUsers>();
+    UserForProfile loaded;
+    loaded.mainEmail = "ana@example.com";
+    users->profile = Result<UserForProfile>::success(loaded);
+    for (const bool remote : {true, false}) {
+        SCOPED_TRACE(remote);
+        auto m = model(person(1, "ZK", std::nullopt), ZVCountryType::argentina, users);
+        auto screen = std::make_shared<ZVProfileV2ContainerViewController>(m);
+        screen->showZorudedeProfile = [remote] { return remote; };
+        screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+        screen->loadViewIfNeeded();
+        sdk::test::drainMainQueue();
+        screen->view()->layoutIfNeeded();
+        std::shared_ptr<sdk::View> card;
+        for (const auto& v : screen->contentView->subviews())
+            if (v->accessibilityIdentifier == ZVProfileV2ContainerViewController::informationIdentifier) card = v;
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(screen->informationModule, nullptr);
+        EXPECT_EQ(card->isHidden(), remote);
+        EXPECT_EQ(card->frame().height() == 0, remote);
+        // A saved contact change brings her profile again.
+        m->loadUserForProfile(false);
+        sdk::test::drainMainQueue();
+        screen->view()->layoutIfNeeded();
+        ASSERT_NE(screen->informationModule, nullptr);
+        EXPECT_TRUE(screen->informationModule->view()->isDescendant(*card));
+        EXPECT_EQ(card->isHidden(), remote);
+        EXPECT_EQ(card->frame().height() == 0, remote);
+    }
+}
+
 // The information card is as high as the group it shows: no blank under its last row, and a
 // group of another length gives the card another height.
 TEST_F(HostedModules, TheInformationCardTakesTheHeightOfItsGroup) {

@@ -93,7 +93,7 @@ TEST_F(ZVConfigurationTest, GroupsFollowTheBugReportingFlag) {
     }
 }
 
-TEST_F(ZVConfigurationTest, SwitchesShowTheDocumentAndWriteTheirNewState) {
+TEST_F(ZVConfigurationTest, SwitchesShowTheDocumentAndWriteTheNegationOfTheStoredFlag) {
     auto documents = std::make_shared<FakeDocuments>();
     documents->settings = ZVNotificationSettings{false, true};
     auto m = model(documents, false);
@@ -101,12 +101,17 @@ TEST_F(ZVConfigurationTest, SwitchesShowTheDocumentAndWriteTheirNewState) {
     auto& options = m->items.back()->options;
     EXPECT_FALSE(options[0].isEnabled());
     EXPECT_TRUE(options[1].isEnabled());
-    // The preference says nothing yet: the switch's own new state is what is written.
+    // No flag stored yet (false): whatever the switch shows, true is written and kept.
     options[1].action(false);
     options[0].action(true);
-    EXPECT_EQ(documents->updates, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
-    EXPECT_FALSE(sdk::UserDefaults::standard().boolean("orderTrackingNotificationEnable"));
+    EXPECT_EQ(documents->updates, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}}));
+    EXPECT_TRUE(sdk::UserDefaults::standard().boolean("orderTrackingNotificationEnable"));
     EXPECT_TRUE(sdk::UserDefaults::standard().boolean("newsNotificationEnable"));
+    // A second change negates the stored true.
+    options[1].action(true);
+    EXPECT_EQ(documents->updates.back(), (std::pair<int, bool>{1, false}));
+    EXPECT_FALSE(sdk::UserDefaults::standard().boolean("orderTrackingNotificationEnable"));
+    documents->updates.resize(2);
     // Without a document (or a stored user) both show on.
     auto none = model(std::make_shared<FakeDocuments>(), false, std::nullopt);
     none->loadOptions();
@@ -196,11 +201,11 @@ TEST_F(ZVConfigurationTest, TheScreensTableHoldsASwitchRowAOptionAndATapOnASwitc
     EXPECT_LE(table->frame().maxY(), screen->versionNumberText->frame().y());
     EXPECT_EQ(screen->versionNumberText->text(), "2.1.0");
     EXPECT_FALSE(screen->hasNewVersionText->isHidden());
-    // A finger on the order-tracking switch turns it off; on the news switch turns it on.
+    // A finger on either switch writes the negation of its stored flag (none yet: true).
     EXPECT_TRUE(sdk::finder::tap(tracking->optionSwitch));
     EXPECT_TRUE(sdk::finder::tap(news->optionSwitch));
-    EXPECT_EQ(documents->updates, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
-    EXPECT_FALSE(sdk::UserDefaults::standard().boolean("orderTrackingNotificationEnable"));
+    EXPECT_EQ(documents->updates, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}}));
+    EXPECT_TRUE(sdk::UserDefaults::standard().boolean("orderTrackingNotificationEnable"));
     EXPECT_TRUE(sdk::UserDefaults::standard().boolean("newsNotificationEnable"));
 }
 

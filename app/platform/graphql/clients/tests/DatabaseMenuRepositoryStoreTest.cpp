@@ -74,6 +74,13 @@ TEST(DatabaseMenuRepositoryStoreTest, TheCachePlugsIntoAStoreThatOffersTheMenuEn
     auto again = DatabaseMenuRepository::overStore(reopened->viewContext());
     ASSERT_TRUE(again);
     EXPECT_EQ(again->menu(VizCommon::Country::chile), menu);  // order, roles, screens and flags kept
+    // A new answer for another country takes the place of every menu kept.
+    const ZVMenu peru{VizCommon::Country::peru, {item("p", {})}};
+    ASSERT_TRUE(again->replace(peru));
+    EXPECT_EQ(again->menu(VizCommon::Country::peru), peru);
+    EXPECT_FALSE(again->menu(VizCommon::Country::chile));
+    ASSERT_TRUE(again->replace(menu));
+    EXPECT_FALSE(again->menu(VizCommon::Country::peru));
     again->deleteAll();
     EXPECT_FALSE(again->menu(VizCommon::Country::chile));
 }

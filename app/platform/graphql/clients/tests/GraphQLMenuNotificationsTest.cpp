@@ -49,7 +49,7 @@ TEST_F(GraphQLMenuNotificationsTest, TheInboxPageReadsItsCountAndOnlyRealNotific
     ASSERT_EQ(page.successValue()->second.size(), 2u);
     const auto& n = page.successValue()->second[0];
     EXPECT_EQ(n.body, "Tu pedido fue facturado");
-    EXPECT_EQ(n.type, "status");
+    EXPECT_EQ(n.type, ZVNotificationType::unknown);  // "status" is no type of the inbox
     // Sent yesterday at 10:13 UTC, as the sample is served today.
     EXPECT_EQ(n.date.timeIntervalSince1970, std::stod(LocalBackend::servedDay("{{today-1T10:13|%s}}")));
     EXPECT_NE(n.key, page.successValue()->second[1].key);
@@ -169,7 +169,7 @@ TEST_F(GraphQLMenuNotificationsTest, ARepositoryWithoutAServiceStillAnswersOnceW
     EXPECT_EQ(message, GraphQLTexts::localized(GraphQLMenuRepository::fetchFailureErrorKey));
 }
 
-TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsOneMenuPerCountryAndSurvivesAFailedFetch) {
+TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsTheLastAnsweredMenuAndSurvivesAFailedFetch) {
     const std::string path = sdk::test::makeTempDir("store") + "/Zadovov.sqlite";
     auto store = DatabaseMenuRepository::open(path);
     ASSERT_TRUE(store);
@@ -206,7 +206,7 @@ TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsOneMenuPerCountryAndSurvivesAF
     ASSERT_TRUE(unreadable.errorMessage());
     EXPECT_EQ(*unreadable.errorMessage(), GraphQLTexts::localized(GraphQLMenuRepository::fetchFailureErrorKey));
 
-    // Another country's menu sits beside it; a reopened store still holds both.
+    // Another country's menu takes the place of every kept menu; a reopened store holds it alone.
     storeCountry("PERU");
     EXPECT_FALSE(chile->hasMenu());
     gateway.answer("GetMenu", dataAnswer({{"menu", json::array()}}));
@@ -216,11 +216,12 @@ TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsOneMenuPerCountryAndSurvivesAF
     chile.reset();
     auto reopened = DatabaseMenuRepository::open(path);
     ASSERT_TRUE(reopened);
-    EXPECT_EQ(*reopened->menu(VizCommon::Country::chile), *fetched.successValue());
+    EXPECT_FALSE(reopened->menu(VizCommon::Country::chile));
+    ASSERT_TRUE(reopened->menu(VizCommon::Country::peru));
     EXPECT_TRUE(reopened->menu(VizCommon::Country::peru)->menuItems.empty());
     EXPECT_TRUE(reopened->hasMenu());
     reopened->deleteAll();
-    EXPECT_FALSE(reopened->menu(VizCommon::Country::chile));
+    EXPECT_FALSE(reopened->menu(VizCommon::Country::peru));
 }
 
 }  // namespace

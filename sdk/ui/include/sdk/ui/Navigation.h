@@ -36,6 +36,9 @@ public:
     std::shared_ptr<NavigationItem> topItem() const { return items.empty() ? nullptr : items.back(); }
     std::optional<Color> barTintColor;
     std::optional<Color> titleColor;
+    // The bar's style: the default one, or black (a dark bar with light contents).
+    enum class Style { defaultStyle, black };
+    Style barStyle = Style::defaultStyle;
     bool isTranslucent = true;
     bool prefersLargeTitles = false;
     // The title's text attributes that screens set: its font (nothing: the system's).
