@@ -11,6 +11,7 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ImageDecoder.h>
+#include <sdk/system/Haptics.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
@@ -236,9 +237,15 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
 
     auto text = editor->texts()[0];
     editor->selectView(text);
+    const auto played = sdk::HapticFeedback::log().size();
     sdk::finder::tap(edit->trashButton);
     editor->selectView(editor->imagesPreview()[0].sticker);
     sdk::finder::tap(edit->trashButton);
+    // Each deletion is felt as a success.
+    const auto log = sdk::HapticFeedback::log();
+    ASSERT_EQ(log.size(), played + 2);
+    EXPECT_EQ(log.back().kind, sdk::HapticEvent::Kind::notification);
+    EXPECT_EQ(log.back().feedbackType, sdk::NotificationFeedbackGenerator::FeedbackType::success);
     EXPECT_TRUE(editor->texts().empty());
     EXPECT_TRUE(editor->imagesPreview().empty());
     EXPECT_FALSE(edit->completeEditionButton->isEnabled());
@@ -253,6 +260,53 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
     EXPECT_TRUE(edit->completeEditionButton->isEnabled());
     clock.advance(2.4);
     EXPECT_DOUBLE_EQ(editor->feedbackView()->alpha(), 0);
+}
+
+// A drag comes back to the middle when the finger leaves the canvas, wherever the element's
+// centre is; a rotation leaves the selection as it was, and a tap on the canvas clears it.
+TEST_F(PostEditorTest, ADropCountsTheFingerAndARotationKeepsTheSelection) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    auto edit = editor->editView();
+    window->layoutIfNeeded();
+    editor->didTapInDoneButton("A", 0, sdk::Color::black());
+    auto text = editor->texts()[0];
+    auto pan = std::dynamic_pointer_cast<sdk::PanGestureRecognizer>(text->gestureRecognizers()[1]);
+    auto rotate = std::dynamic_pointer_cast<sdk::RotationGestureRecognizer>(text->gestureRecognizers()[3]);
+    const auto canvas = edit->canvasView->bounds().size;
+    const sdk::Point middle{canvas.width / 2, canvas.height / 2};
+    struct Drop {
+        const char* name;
+        sdk::Point translation;
+        sdk::Point finger;  // in the text's coordinates
+        bool comesBack;
+    };
+    const double below = canvas.height - text->frame().minY() + 40;
+    const Drop drops[] = {
+        {"the element's centre out, the finger in", {0, canvas.height}, {2, -canvas.height}, false},
+        {"the element's centre in, the finger out", {0, 0}, {2, below}, true},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.name);
+        text->setCenter(middle);
+        pan->simulate(sdk::GestureRecognizer::State::ended, drop.translation, {}, drop.finger);
+        const auto dropped = text->center();
+        clock.advance(0.3);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(text->center(), drop.comesBack ? middle : dropped);
+    }
+
+    sdk::finder::tap(edit->canvasView);
+    EXPECT_FALSE(editor->lastSelectedView());
+    EXPECT_FALSE(text->isSelected());
+    rotate->rotation = 0.5;
+    rotate->fire(sdk::GestureRecognizer::State::changed);
+    EXPECT_FALSE(editor->lastSelectedView());
+    EXPECT_NE(text->transform().b, 0);
+    const int prepared = sdk::HapticFeedback::prepareCount();
+    sdk::finder::tap(text);
+    EXPECT_EQ(editor->lastSelectedView(), text);
+    EXPECT_EQ(sdk::HapticFeedback::prepareCount(), prepared + 1);
 }
 
 TEST_F(PostEditorTest, TextsReEditAndPinchWithinTheirLimits) {
@@ -289,15 +343,27 @@ TEST_F(PostEditorTest, TextsReEditAndPinchWithinTheirLimits) {
     EXPECT_EQ(editor->texts().size(), 1u);
 }
 
-TEST_F(PostEditorTest, AStickerThatCannotLoadLeavesNothingAndABackgroundWithoutAddressShowsTheError) {
+// A product whose picture is not in the shared cache leaves an empty view on the canvas, with
+// no gestures and not counted, whether its picture comes later or never.
+TEST_F(PostEditorTest, AStickerNotCachedLeavesAnEmptyViewAndABackgroundWithoutAddressShowsTheError) {
     queueBackgrounds("");
+    pictures.route("GET", "/stickers/late.png", RovadaTest::pngResponse(solid(40, 40, 20, 40, 230)));
     auto editor = openEditor();
-    const auto before = editor->editView()->canvasView->subviews().size();
-    editor->didSelectAnProduct({pictures.url("/missing.png"), "X"});
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return pictures.requests().size() >= 3; }));
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(editor->editView()->canvasView->subviews().size(), before);
-    EXPECT_TRUE(editor->imagesPreview().empty());
+    auto canvas = editor->editView()->canvasView;
+    for (const char* path : {"/missing.png", "/stickers/late.png"}) {
+        SCOPED_TRACE(path);
+        const auto before = canvas->subviews().size();
+        const auto asked = pictures.requests().size();
+        editor->didSelectAnProduct({pictures.url(path), "X"});
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return pictures.requests().size() > asked; }));
+        sdk::test::drainMainQueue();
+        ASSERT_EQ(canvas->subviews().size(), before + 1);
+        auto empty = canvas->subviews().back();
+        EXPECT_EQ(empty->frame().size, (sdk::Size{0, 0}));
+        EXPECT_TRUE(empty->gestureRecognizers().empty());
+        EXPECT_TRUE(editor->imagesPreview().empty());
+        EXPECT_FALSE(editor->editView()->completeEditionButton->isEnabled());
+    }
 
     editor->didSelectBackground(1);
     sdk::test::drainMainQueue();
