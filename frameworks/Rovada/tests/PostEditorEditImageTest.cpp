@@ -67,8 +67,7 @@ protected:
     std::shared_ptr<sdk::Window> window;
 };
 
-TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnalyticsTracker) {
-    deps->dropAnalytics();
+TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndShared) {
     auto screen = open(EditImageViewController::make(std::string("img-7"), false, true, green(), RovadaCore::Brand::home,
                                                      deps->container(), routes));
     EXPECT_FALSE(screen->editView()->completeEditionButton->isEnabled());
@@ -97,6 +96,21 @@ TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnal
     const auto* corner = &picture->rgba[(5 * static_cast<std::size_t>(picture->pixelWidth) + 5) * 4];
     EXPECT_GT(corner[1], 150);
     EXPECT_LT(corner[0], 80);
+}
+
+// Without the host's analytics tracker the picture is written, "done editing" is not lost, and the
+// editor stays open with no share screen.
+TEST_F(PostEditorEditImageTest, WithoutAnAnalyticsTrackerThePictureIsWrittenAndTheEditorStays) {
+    deps->dropAnalytics();
+    auto screen = open(EditImageViewController::make(std::string("img-8"), false, true, green(), std::nullopt,
+                                                     deps->container(), routes));
+    screen->didTapInDoneButton("PROMO", 2, sdk::Color::whiteColor());
+    sdk::finder::tap(screen->editView()->completeSelectionButton);
+    sdk::finder::tap(screen->editView()->completeEditionButton);
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(routes->requests.empty());
+    EXPECT_TRUE(sdk::FileManager::contents(screen->lastSavedPath()));
+    EXPECT_EQ(host->presentedViewController(), screen);
 }
 
 TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestoresOnce) {

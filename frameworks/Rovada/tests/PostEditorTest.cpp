@@ -422,7 +422,9 @@ TEST_F(PostEditorTest, TheFrameSheetChangesTheCanvasBackgroundOnlyWhenConfirmed)
     EXPECT_NE(frame, events.end());
 }
 
-TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScreen) {
+// Without the host's analytics tracker the post is written but no share screen opens: the
+// editor stays.
+TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingWritesThePostAndStays) {
     deps->dropAnalytics();
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
@@ -430,7 +432,43 @@ TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScree
     sdk::finder::tap(editor->editView()->completeSelectionButton);
     sdk::finder::tap(editor->editView()->completeEditionButton);
     sdk::test::drainMainQueue();
-    EXPECT_EQ(routes->shares.size(), 1u);
+    EXPECT_TRUE(routes->shares.empty());
+    EXPECT_TRUE(sdk::FileManager::contents(editor->lastSavedPath()));
+    EXPECT_EQ(host->presentedViewController(), editor);
+}
+
+// A saved post opens again with the same opening events as a new one, then "reedit"; its
+// stickers go back first and its texts in front of them, each with its gestures.
+TEST_F(PostEditorTest, ASavedPostOpensWithItsEventsAndItsTextsInFront) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    GiftAssemblerViewState state;
+    auto text = std::make_shared<ImageTextView>();
+    text->setText("A");
+    state.texts = {text};
+    auto sticker = std::make_shared<StickerImageView>();
+    sticker->setImage(solid(10, 10, 1, 2, 3));
+    state.imagesPreview = {{sticker, "S1"}};
+    state.backGroundImage = solid(60, 40, 230, 20, 20);
+    state.selectedIndex = 1;
+    auto dependencies = deps->container();
+    auto editor = GiftAssemblerViewController::make(state, GiftAssemblerViewModel::makeDefault(dependencies), dependencies, routes);
+    editor->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+    host->present(editor, false);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !editor->editView()->canvasView->isHidden(); }));
+    EXPECT_EQ(deps->userActions(1), std::vector<std::string>{"MD_START_CUSTOM_POST"});
+    const auto all = actions();
+    const auto open = std::find(all.begin(), all.end(), "view my disclosure custom");
+    const auto again = std::find(all.begin(), all.end(), "reedit");
+    ASSERT_NE(open, all.end());
+    ASSERT_NE(again, all.end());
+    EXPECT_LT(open, again);
+    const auto& subviews = editor->editView()->canvasView->subviews();
+    const auto at = [&](const std::shared_ptr<sdk::View>& v) { return std::find(subviews.begin(), subviews.end(), v); };
+    ASSERT_NE(at(text), subviews.end());
+    EXPECT_LT(at(sticker), at(text));
+    EXPECT_EQ(text->gestureRecognizers().size(), 4u);
+    EXPECT_EQ(sticker->gestureRecognizers().size(), 4u);
+    EXPECT_EQ(editor->viewModel()->selectedBackgroundIndex, 1);
 }
 
 TEST_F(PostEditorTest, AFinishedPostCarriesTheConsultantsDigitalSpaceLinkWhenOneIsStored) {

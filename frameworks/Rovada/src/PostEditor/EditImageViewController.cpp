@@ -245,9 +245,8 @@ bool EditImageViewController::saveImage() {
     const auto path = *saved;
     lastSavedPath_ = path;
     track(EditImageAnalytics::Kind::doneEditing);
-    if (!hasImageData) return false;
-    // Without the host's analytics tracker the share screen opens all the same; only the
-    // events are left out.
+    // Without the record or the host's analytics tracker the picture stays written and the editor open.
+    if (!hasImageData || !RovadaServices::analyticsTracker.get().lock()) return false;
     EditedImageShareRequest request;
     request.brand = brand_;
     request.itemPath = sdk::URL::fileURLWithPath(path).absoluteString();

@@ -106,6 +106,11 @@ void GiftAssemblerViewController::viewDidLoad() {
     editView_->showLoading();
     if (auto performance = dependencies_->performanceTracker())
         taskPerformance_ = performance->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::createYourPosts));
+    // A new post and a saved one alike open with these two events.
+    sendTransactional(dependencies_->transactionalDataTracker(), dependencies_->performanceTracker(),
+                      GiftAssemblerTransactionalEvent(GiftAssemblerTransactionalEvent::Kind::startCustomPost),
+                      RovadaServices::zizoBrand);
+    track(Kind::open, std::string(RovadaCore::brand::rawValue(RovadaServices::zizoBrand)));
     std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
     sdk::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
@@ -116,10 +121,6 @@ void GiftAssemblerViewController::viewDidLoad() {
             self->loadViewWith(std::move(state));
             return;
         }
-        self->track(Kind::open, std::string(RovadaCore::brand::rawValue(RovadaServices::zizoBrand)));
-        sendTransactional(self->dependencies_->transactionalDataTracker(), self->dependencies_->performanceTracker(),
-                          GiftAssemblerTransactionalEvent(GiftAssemblerTransactionalEvent::Kind::startCustomPost),
-                          RovadaServices::zizoBrand);
         self->viewModel_->getBackgrounds();
     });
 }
@@ -160,15 +161,16 @@ void GiftAssemblerViewController::viewDidAppear(bool animated) {
 void GiftAssemblerViewController::onboardingDidFinish() { viewModel_->trackStartEditing(); }
 
 void GiftAssemblerViewController::loadViewWith(GiftAssemblerViewState state) {
-    for (const auto& text : state.texts) {
-        editView_->canvasView->addSubview(text);
-        texts_.push_back(text);
-        addElementGestures(text);
-    }
+    // Stickers first, then texts: the texts stand in front.
     for (const auto& preview : state.imagesPreview) {
-        editView_->canvasView->addSubview(preview.sticker);
+        editor::putBack(editView_->canvasView, preview.sticker);
         imagesPreview_.push_back(preview);
         addElementGestures(preview.sticker);
+    }
+    for (const auto& text : state.texts) {
+        editor::putBack(editView_->canvasView, text);
+        texts_.push_back(text);
+        addElementGestures(text);
     }
     if (!state.backGroundImage.isEmpty()) editView_->backgroundImageView->setImage(state.backGroundImage);
     viewModel_->selectedBackgroundIndex = state.selectedIndex;
@@ -579,8 +581,8 @@ bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& 
     state.selectedIndex = viewModel_->selectedBackgroundIndex.value_or(0);
     request.giftAssemblerViewState = std::move(state);
 
-    // The share screen opens also when the host registered no analytics tracker; only the
-    // events are left out then.
+    // Without the host's analytics tracker the post stays written and the editor open.
+    if (!RovadaServices::analyticsTracker.get().lock()) return false;
     auto share = routes_->share(request);
     if (share) share->modalPresentationStyle = sdk::ModalPresentationStyle::custom;
     sendTransactional(dependencies_->transactionalDataTracker(), dependencies_->performanceTracker(),
