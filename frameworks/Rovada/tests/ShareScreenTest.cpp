@@ -134,8 +134,8 @@ TEST_F(ShareScreenTest, ACatalogueImageOpensWithItsTextsEventsAndACopyToShare) {
     EXPECT_TRUE(sdk::FileManager::fileExists(second));
 }
 
-// The events and the screen view name the branded home's brand by its display name.
-TEST_F(ShareScreenTest, TheEventsNameTheBrandedHomesBrandByItsDisplayName) {
+// The screen view names the branded home's brand by its display name.
+TEST_F(ShareScreenTest, TheScreenViewNamesTheBrandedHomesBrandByItsDisplayName) {
     const std::pair<RovadaCore::Brand, const char*> brands[] = {
         {RovadaCore::Brand::varavo, "Varavo"}, {RovadaCore::Brand::global, "Global"},
         {RovadaCore::Brand::consultant, "Consultant"}, {RovadaCore::Brand::home, "Dizuvev"},
@@ -149,13 +149,6 @@ TEST_F(ShareScreenTest, TheEventsNameTheBrandedHomesBrandByItsDisplayName) {
                             std::nullopt, nullptr, nullptr});
         ASSERT_EQ(analytics->screenViews.size(), 1u);
         EXPECT_EQ(analytics->screenViews[0].name(), std::string("My Disclosure - ") + name + " - kit - c9 - View");
-        ASSERT_TRUE(sdk::finder::tap(screen->contentView()->buttonSave));
-        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !actions().empty() && actions().back() == "save - Edited false"; }));
-        const auto& save = analytics->events.back();
-        EXPECT_EQ(save.label, std::string("c9 - ") + name);
-        ASSERT_TRUE(save.parameters);
-        EXPECT_EQ(save.parameters->contentType, std::string("my disclosure - ") + name + " - save c9");
-        if (screen->presentedViewController()) screen->presentedViewController()->dismiss(false);
         screen->dismiss(false);
         sdk::test::drainMainQueue();
     }

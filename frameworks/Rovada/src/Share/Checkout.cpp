@@ -117,6 +117,7 @@ std::vector<ShareableProductViewModel> CheckoutViewModel::countedProducts() cons
     std::vector<ShareableProductViewModel> out;
     for (const auto& code : skus) {
         if (code.empty()) continue;
+        // Codes are counted by equality, not by containment: "12" must not count on 123's card.
         auto it = std::find_if(out.begin(), out.end(), [&](const auto& p) { return p.sku == code; });
         if (it == out.end()) out.push_back({code, 1});
         else ++it->quantity;
@@ -165,7 +166,8 @@ void CheckoutViewModel::getItens(const std::vector<ShareableProductViewModel>& p
                                      auto boxed = std::make_shared<CheckoutResult>(std::move(result));
                                      sdk::DispatchQueue::main().async([weak, generation, products, boxed] {
                                          auto self = weak.lock();
-                                         // A reply to a request the toggle has since switched off is dropped.
+                                         // A reply to a request the toggle has since switched off is
+                                         // dropped: the link she switched off would come back.
                                          if (!self || generation != self->generation_ || !self->isOn_) return;
                                          if (!*boxed) {
                                              self->handleError(boxed->error(), products);

@@ -117,7 +117,7 @@ void VideoSharingService::downloadVideo(const sdk::URL& videoLink, const std::st
             }
             const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());
             if (http && (http->statusCode() < 200 || http->statusCode() > 299)) {
-                // An error page is not a video.
+                // Only a 2xx answer is the video: an error page would be shared as the file.
                 finish(sdk::failure(VideoSharingError(VideoSharingError::Generic{sdk::Error{
                     "VideoSharingService", http->statusCode(), "The video could not be downloaded (" + std::to_string(http->statusCode()) + ").", {}}})));
                 return;
