@@ -547,6 +547,10 @@ TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
     const auto pages = onboarding->pageViewController->view();
     EXPECT_EQ(pages->superview(), onboarding->view());
     EXPECT_EQ(onboarding->pageViewController->parent(), onboarding);
+    // Pages scroll horizontally with 32 points between them.
+    EXPECT_EQ(onboarding->pageViewController->interPageSpacing(), 32);
+    EXPECT_EQ(onboarding->pageViewController->neighbourPageFrame(sdk::PageViewController::NavigationDirection::forward).minX(),
+              pages->bounds().width() + 32);
     EXPECT_DOUBLE_EQ(onboarding->skipButton()->frame().minY(), margins.top);
     EXPECT_DOUBLE_EQ(onboarding->skipButton()->frame().maxX(), root.width() - margins.right + 12);
     EXPECT_EQ(pages->frame().minX(), 0);
