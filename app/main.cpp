@@ -119,6 +119,8 @@
 #include "features/content/shareables/ZVShareable.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "platform/uikit/ZVViewController.h"
+#include <sdk/analytics/BugReporter.h>
+#include <sdk/foundation/JSON.h>
 
 namespace {
 
@@ -276,7 +278,7 @@ void wireHome() {
     // The strip's stories are the content area's shareables, mapped by its builder one by one (the
     // strip lists them without categories); a shareable without an id has no story.
     links.storiesFromReply = [](std::string_view text) -> std::optional<std::vector<ZVStory>> {
-        const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+        const auto json = sdk::json::parseOrDiscarded(text);
         if (json.is_discarded() || !json.is_object() || !json.contains("results") || !json["results"].is_array()) return std::nullopt;
         const auto response = ZVShareableResponse::fromJSON(json);
         std::vector<ZVStory> stories;
@@ -676,6 +678,9 @@ int main(int argc, char** argv) {
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.
         Zadovov::ZVService::shared();
+        // The reports she files from the reporting form go under her session.
+        sdk::analytics::BugReporter::shared().setSessionTokenProvider(
+            [] { return Zadovov::ZVService::shared()->storage().string(Zadovov::ZVSessionKey::accessToken); });
         Zadovov::registerImpersonation();
         Zadovov::registerClassicLoginScenes();
         Zadovov::ZVLaunchHooks hooks;
@@ -739,9 +744,9 @@ int main(int argc, char** argv) {
             tabs.tagType = tabTag;
             tabs.makeSellingHome = Zadovov::makeSellingScreen;
             // The selling framework's fonts and the consultant's configuration (her stored user,
-            // cycle and dates) are read off the main queue; the home is made from them on the main
-            // queue, where its own registration passes over the fonts read here and reports only
-            // the files that failed.
+            // cycle and dates) are read as the tab bar appears; the home is made from them, where
+            // its own registration passes over the fonts read here and reports only the files
+            // that failed.
             tabs.prepareSellingHome = [] {
                 Rovada::ResourcesManager::registerFonts(sdk::Bundle::forModule("Rovada"), [](const std::string&) {});
                 auto configuration = std::make_shared<const Rovada::RovadaConfiguration>(Zadovov::RovadaAdapter::makeConfiguration());

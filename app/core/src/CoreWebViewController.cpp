@@ -230,7 +230,7 @@ std::string CoreWebViewController::eventScript(const std::string& name, const st
     std::string json = "null";
     if (data) {
         try {
-            json = nlohmann::json(nlohmann::json::object_t{{"detail", nlohmann::json(*data)}}).dump();
+            json = nlohmann::json(nlohmann::json::object_t{{"detail", nlohmann::json(*data)}}).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } catch (const std::exception& e) {
             std::cout << "Error converting dictionary to JSON string: " << e.what() << std::endl;
             json = "null";

@@ -185,11 +185,10 @@ TEST(CoreWebViewController, EventScriptsCarryTheirDetailAndAnEscapedName) {
               "document.dispatchEvent(nativeDataEvent);");
     EXPECT_EQ(CoreWebViewController::escapedForScript("a\rb\xE2\x80\xA8" "c\xE2\x80\xA9"), "a\\rb\\u2028c\\u2029");
 
-    ::testing::internal::CaptureStdout();
-    auto broken = CoreWebViewController::eventScript("e", CoreWebViewMessage{{"bad", std::string("\xFF")}});
-    std::string printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(broken.rfind("var dataDict = null;", 0), 0u);
-    EXPECT_EQ(printed.rfind("Error converting dictionary to JSON string: ", 0), 0u) << printed;
+    // A page's text that is not UTF-8 is carried with those bytes replaced.
+    EXPECT_EQ(CoreWebViewController::eventScript("e", CoreWebViewMessage{{"bad", std::string("a\xFF")}}),
+              "var dataDict = {\"detail\":{\"bad\":\"a\xEF\xBF\xBD\"}};var nativeDataEvent = new CustomEvent('e', "
+              "dataDict);document.dispatchEvent(nativeDataEvent);");
 }
 
 TEST(CoreWebViewController, SendEventEvaluatesInThePageAndPrintsTheOutcome) {

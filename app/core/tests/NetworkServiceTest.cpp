@@ -302,16 +302,23 @@ TEST_F(NetworkServiceTest, AnAddressThatIsNoURLCompletesAtOnceAndSendsNothing) {
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
-TEST_F(NetworkServiceTest, VariablesThatCannotBeEncodedAreReportedAndNothingIsSent) {
+// A text that is not UTF-8 (typed, pasted or handed in by a caller) goes out with those bytes
+// replaced: the request is sent, nothing throws.
+TEST_F(NetworkServiceTest, TextThatIsNotUTF8GoesOutReplaced) {
+    server.route("POST", "/graphql", sdk::test::CannedResponse::json(R"({"data":{}})"));
+    server.route("POST", "/cart", sdk::test::CannedResponse::json("{}"));
     GraphQLNetworkService graphQL;
     auto g = send(graphQL, GetConsultantQuery(server.url("/graphql"), {std::string("bad\xFF"), 1}));
-    EXPECT_FALSE(g.sent.has_value());
-    EXPECT_EQ(g.outcomes.at(0).error(), NetworkError::unableToEncodePayload);
+    ASSERT_TRUE(g.sent.has_value());
     RestNetworkService rest;
     auto r = send(rest, UpdateCartRequest(server.url("/cart"), CartBody{"bad\xC3", 1}));
-    EXPECT_FALSE(r.sent.has_value());
-    EXPECT_EQ(r.outcomes.at(0).error(), NetworkError::unableToEncodePayload);
-    EXPECT_EQ(server.requestCount(), 0u);
+    ASSERT_TRUE(r.sent.has_value());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() == 2u; }));
+    for (const auto& request : server.requests()) {
+        SCOPED_TRACE(request.path);
+        EXPECT_NE(request.body.find("bad\xEF\xBF\xBD"), std::string::npos) << request.body;
+        EXPECT_TRUE(nlohmann::json::accept(request.body));
+    }
 }
 
 TEST_F(NetworkServiceTest, ATransportFailureCompletesOnceWithUnableToComplete) {

@@ -9,6 +9,7 @@
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVProfileType.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -118,7 +119,7 @@ void ZVAwardTabBarController::addHighlightedTabIfEnabled() {
     const std::string country = countryCode ? countryCode() : std::string();
     std::vector<std::string> profiles;
     if (remoteString) {
-        auto list = nlohmann::json::parse(remoteString("show_destacadas"), nullptr, false);
+        auto list = sdk::json::parseOrDiscarded(remoteString("show_destacadas"));
         if (list.is_array())
             for (const auto& p : list)
                 if (p.is_string()) profiles.push_back(p.get<std::string>());

@@ -11,6 +11,7 @@
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
 #include "platform/uikit/Localization.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -30,7 +31,7 @@ std::optional<int64_t> integer(const Json& object, const char* key) {
 }  // namespace
 
 std::optional<ZVNewsResponse> ZVNewsResponse::fromJSONText(std::string_view body) {
-    const Json json = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json json = sdk::json::parseOrDiscarded(body);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     ZVNewsResponse response;
     response.page = integer(json, "page");

@@ -79,11 +79,28 @@ void ZVComparisonCollectionViewModel::loadComparison(const std::optional<Structu
 
 void ZVComparisonCollectionViewModel::buildMatrix() {
     matrix = buildComparisonMatrix(slots_.lists());
+    collectionViewCellViewModels.clear();
+    for (std::size_t r = 0; r < matrix.size(); ++r) {
+        std::vector<std::shared_ptr<ZVReportsCellViewModel>> row;
+        for (std::size_t c = 0; c < matrix[r].size(); ++c) {
+            // The corner, the cycles' headers and the names are headings; the values are contents.
+            const auto type = r == 0 || c == 0 ? ZVReportsCellType::titleCell : ZVReportsCellType::contentCell;
+            row.push_back(std::make_shared<ZVReportsCellViewModel>(ZVReportContent{matrix[r][c]}, type));
+        }
+        collectionViewCellViewModels.push_back(std::move(row));
+    }
     if (finishLoad) finishLoad();
     if (onDataChanged) onDataChanged();
 }
 
-// MARK: Cycle columns
+bool ZVComparisonCollectionViewModel::isLinkItem(const sdk::IndexPath& path) const {
+    const auto r = static_cast<std::size_t>(path.section), c = static_cast<std::size_t>(path.item());
+    if (r >= collectionViewCellViewModels.size() || c >= collectionViewCellViewModels[r].size()) return false;
+    const auto& content = collectionViewCellViewModels[r][c]->reportContent;
+    return content && !content->isHeadline && content->type == ZVReportType::link;
+}
+
+// MARK: Matrix collection
 
 void ZVComparisonCollectionViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
@@ -108,10 +125,15 @@ void ZVComparisonCollectionViewController::setupCollectionView() {
     view()->addSubview(collectionViewReports);
 }
 
-void ZVComparisonCollectionViewController::setItemSize(sdk::Size size) {
-    if (!layout) return;
-    layout->itemSize = size;
-    layout->invalidateLayout();
+void ZVComparisonCollectionViewController::setColumnWidths(double names, double cycle, double height) {
+    namesWidth = names;
+    cycleWidth = cycle;
+    rowHeight = height;
+    if (layout) layout->invalidateLayout();
+}
+
+std::optional<sdk::Size> ZVComparisonCollectionViewController::sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath& path) {
+    return sdk::Size{path.item() == 0 ? namesWidth : cycleWidth, rowHeight};
 }
 
 int ZVComparisonCollectionViewController::numberOfSections(sdk::CollectionView&) {
@@ -120,20 +142,19 @@ int ZVComparisonCollectionViewController::numberOfSections(sdk::CollectionView&)
 }
 
 int ZVComparisonCollectionViewController::numberOfItemsInSection(sdk::CollectionView&, int section) {
-    if (!viewModel || section < 0 || static_cast<std::size_t>(section) >= viewModel->matrix.size()) return 0;
-    // The first cell of a row is its name, in the fixed column beside the cycles.
-    const auto& row = viewModel->matrix[static_cast<std::size_t>(section)];
-    return row.empty() ? 0 : static_cast<int>(row.size() - 1);
+    if (!viewModel || section < 0 || static_cast<std::size_t>(section) >= viewModel->collectionViewCellViewModels.size()) return 0;
+    return static_cast<int>(viewModel->collectionViewCellViewModels[static_cast<std::size_t>(section)].size());
 }
 
 std::shared_ptr<sdk::CollectionViewCell> ZVComparisonCollectionViewController::cellForItemAt(sdk::CollectionView& collection,
                                                                                            const sdk::IndexPath& path) {
+    // The comparison's contents are all texts: every item is the report's text cell.
     auto cell = collection.dequeueReusableCell(std::string(ZVReportCellLoadable::nibName), path);
-    const auto r = static_cast<std::size_t>(path.section), c = static_cast<std::size_t>(path.item()) + 1;
+    const auto r = static_cast<std::size_t>(path.section), c = static_cast<std::size_t>(path.item());
     if (auto* report = dynamic_cast<ZVReportCellLoadable*>(cell.get());
-        report && viewModel && r < viewModel->matrix.size() && c < viewModel->matrix[r].size()) {
-        // The header row holds the cycles' titles.
-        report->loadReport(viewModel->matrix[r][c], r == 0);
+        report && viewModel && r < viewModel->collectionViewCellViewModels.size() && c < viewModel->collectionViewCellViewModels[r].size()) {
+        const auto& item = *viewModel->collectionViewCellViewModels[r][c];
+        report->loadReport(item.reportContent ? item.reportContent->content : std::string(), item.typeCell == ZVReportsCellType::titleCell);
     }
     if (cell) {
         cell->accessibilityIdentifier =
@@ -145,8 +166,17 @@ std::shared_ptr<sdk::CollectionViewCell> ZVComparisonCollectionViewController::c
 
 // MARK: Screen
 
-ZVComparisonViewModel::ZVComparisonViewModel() : user(loadStoredUser()) {}
-ZVComparisonViewModel::ZVComparisonViewModel(std::optional<ZVUser> person) : user(std::move(person)) {}
+ZVComparisonViewModel::ZVComparisonViewModel() : user(loadStoredUser()) { setupRequestFilter(); }
+ZVComparisonViewModel::ZVComparisonViewModel(std::optional<ZVUser> person) : user(std::move(person)) { setupRequestFilter(); }
+
+void ZVComparisonViewModel::setupRequestFilter() {
+    requestFilter = std::make_shared<ZVRequestFilter>(std::make_shared<ZVIndicatorsRequestStrategy>());
+    ZVParameters properties;
+    if (user) properties[std::string(ZVRequestFilter::userCode)] = user->code;
+    properties[std::string(ZVRequestFilter::page)] = 1;
+    properties[std::string(ZVRequestFilter::pageSize)] = 20;
+    requestFilter->customProperties = properties;
+}
 
 ZVComparisonViewController::ZVComparisonViewController() : loadingView_(SmallLoadingView::make()) {}
 
@@ -158,14 +188,10 @@ void ZVComparisonViewController::viewDidLoad() {
     tableContainer->setBackgroundColor(sdk::Color::whiteColor());
     addShadow(*tableContainer, 12);
     view()->addSubview(tableContainer);
-    // The names stay at the left while the cycles scroll sideways beside them, a page of whole
-    // cycle columns at a time.
-    namesColumn = sdk::View::make();
-    namesColumn->setClipsToBounds(true);
-    tableContainer->addSubview(namesColumn);
+    // The matrix scrolls sideways when its columns are wider than the card.
     contentTable = std::make_shared<sdk::ScrollView>();
     contentTable->setClipsToBounds(true);
-    contentTable->isPagingEnabled = true;
+    contentTable->showsHorizontalScrollIndicator = false;
     tableContainer->addSubview(contentTable);
     embedComparisonCollection();
     std::weak_ptr<ZVComparisonViewController> weak = std::static_pointer_cast<ZVComparisonViewController>(shared_from_this());
@@ -219,54 +245,32 @@ void ZVComparisonViewController::viewDidLayoutSubviews() {
     const auto insets = view()->safeAreaInsets();
     const double bottom = contentBottom(*this);
     tableContainer->setFrame(sdk::Rect(12, insets.top + 12, bounds.width() - 24, std::max(0.0, bottom - insets.top - 24)));
-    const auto inside = tableContainer->bounds();
-    namesColumn->setFrame(sdk::Rect(0, 0, std::min(kNameWidth, inside.width()), inside.height()));
-    contentTable->setFrame(sdk::Rect(namesColumn->frame().maxX(), 0, std::max(0.0, inside.width() - kNameWidth), inside.height()));
+    contentTable->setFrame(tableContainer->bounds());
     placeCells();
 }
 
 double ZVComparisonViewController::cycleColumnWidth() const {
-    const double visible = contentTable ? contentTable->bounds().width() : 0;
+    // Whole cycle columns fill what the names leave of the card.
+    const double visible = contentTable ? std::max(0.0, contentTable->bounds().width() - kNameWidth) : 0;
     const double columns = std::floor(visible / kCycleWidth);
     return columns >= 1 ? visible / columns : kCycleWidth;
 }
 
 void ZVComparisonViewController::placeCells() {
     const double width = cycleColumnWidth();
-    const std::size_t rows = collectionViewModel->matrix.size();
-    for (const auto& cell : cells_) {
-        const auto r = cellPlaces_.at(cell.get()).first;
-        cell->setFrame(sdk::Rect(8, kRowHeight * static_cast<double>(r), kNameWidth - 8, kRowHeight));
-    }
-    const sdk::Size content{width * kZVComparisonSlotCount, kRowHeight * static_cast<double>(rows)};
+    const std::size_t rows = collectionViewModel->collectionViewCellViewModels.size();
+    const sdk::Size content{kNameWidth + width * kZVComparisonSlotCount, kRowHeight * static_cast<double>(rows)};
     if (collection_) {
         collection_->view()->setFrame(sdk::Rect(0, 0, content.width, content.height));
         if (collection_->collectionViewReports) {
             collection_->collectionViewReports->setFrame(collection_->view()->bounds());
-            collection_->setItemSize({width, kRowHeight});
+            collection_->setColumnWidths(kNameWidth, width, kRowHeight);
         }
     }
     contentTable->setContentSize(content);
 }
 
 void ZVComparisonViewController::renderMatrix() {
-    for (auto& cell : cells_) cell->removeFromSuperview();
-    cells_.clear();
-    cellPlaces_.clear();
-    const auto& matrix = collectionViewModel->matrix;
-    for (std::size_t r = 0; r < matrix.size(); ++r) {
-        if (matrix[r].empty()) continue;
-        auto label = std::make_shared<sdk::Label>();
-        label->accessibilityIdentifier = std::string(cellPrefix) + std::to_string(r) + ".0";
-        label->font = sdk::Font::boldSystemFont(13);
-        label->textColor = sdk::Color::hex("#333333");
-        label->numberOfLines = 2;
-        label->setText(matrix[r][0]);
-        if (r % 2 == 1) label->setBackgroundColor(sdk::Color::hex("#FAFAFA"));
-        namesColumn->addSubview(label);
-        cellPlaces_[label.get()] = {r, 0};
-        cells_.push_back(label);
-    }
     placeCells();
     if (collection_ && collection_->collectionViewReports) {
         collection_->collectionViewReports->reloadData();
@@ -293,8 +297,11 @@ void ZVComparisonViewController::retryComparison() {
 
 void ZVComparisonViewController::showFilter() {
     auto m = model();
-    presentFilterScreen(*this, std::make_shared<ZVIndicatorsFilterRequest>(),
-                        std::make_shared<ZVIndicatorsFilterUser>(m ? m->user : std::nullopt),
+    if (!m || !m->requestFilter) return;
+    // The filter screen reads and writes the view model's one request filter, so the structure
+    // she chose is shown again the next time she opens it.
+    presentFilterScreen(*this, std::make_shared<ZVIndicatorsFilterRequest>(m->requestFilter),
+                        std::make_shared<ZVIndicatorsFilterUser>(m->user),
                         std::static_pointer_cast<ZVComparisonViewController>(shared_from_this()), nullptr,
                         structureSource ? structureSource : std::make_shared<ZVIndicatorsStructureSource>());
 }

@@ -20,9 +20,11 @@
 #include "features/indicators/ZVComparisonMatrix.h"
 #include "platform/graphql/clients/GraphQLCycleClient.h"
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
+#include "platform/rest/clients/ZVRequestFilter.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/LoadingView.h"
+#include "platform/uikit/ReportCellViewModel.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 #include "platform/uikit/filters/ZVFilterV2ViewModel.h"
@@ -43,11 +45,16 @@ public:
     std::function<std::optional<std::int64_t>()> coResponsibleCode;
 
     std::vector<std::vector<std::string>> matrix;  // row 0 the headers, then one row per indicator
+    // The matrix as report cells, seven to a row: the name (a heading) then one value per cycle;
+    // the first row holds the empty corner and the cycles' headings.
+    std::vector<std::vector<std::shared_ptr<ZVReportsCellViewModel>>> collectionViewCellViewModels;
     std::function<void()> finishLoad, errorComparison, onDataChanged;
 
     // A new load: the six slots are cleared and answers of earlier loads are dropped.
     void loadComparison(const std::optional<Structure>& structure);
     void buildMatrix();
+    // Whether the item's content is a link (a button cell) rather than a text.
+    bool isLinkItem(const sdk::IndexPath& path) const;
     const ZVComparisonSlots& slots() const { return slots_; }
     // The header text of a cycle number (see comparisonCycleTitle).
     static std::string cycleTitle(std::int64_t cycle) { return comparisonCycleTitle(cycle); }
@@ -56,20 +63,23 @@ private:
     ZVComparisonSlots slots_;
 };
 
-// The cycle columns of the matrix: one section per row, one report text cell per cycle (the
-// shared cell of the report grids), the header row as headings.
+// The matrix: one section per row, one report cell (the shared cell of the report grids) per
+// column, the names in the first column and the header row as headings.
 class ZVComparisonCollectionViewController final : public ZVViewController,
                                                    public sdk::CollectionViewDataSource,
-                                                   public sdk::CollectionViewDelegate {
+                                                   public sdk::CollectionViewDelegate,
+                                                   public sdk::CollectionViewDelegateFlowLayout {
 public:
     std::shared_ptr<sdk::CollectionView> collectionViewReports;
     std::shared_ptr<sdk::CollectionViewFlowLayout> layout;
     std::shared_ptr<ZVComparisonCollectionViewModel> viewModel;
+    double namesWidth = 150, cycleWidth = 96, rowHeight = 44;
 
     void viewDidLoad() override;
     void setupCollectionView();
-    // One cell of a cycle column this wide and that tall.
-    void setItemSize(sdk::Size size);
+    // The names' column this wide, each cycle column that wide, every row that tall.
+    void setColumnWidths(double names, double cycle, double rowHeight);
+    std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath& path) override;
 
     int numberOfSections(sdk::CollectionView&) override;
     int numberOfItemsInSection(sdk::CollectionView&, int section) override;
@@ -81,7 +91,11 @@ public:
     ZVComparisonViewModel();
     explicit ZVComparisonViewModel(std::optional<ZVUser> user);
     std::optional<ZVUser> user;
+    // What the filter screen is handed at every opening: made once, with the user's code, page 1
+    // and 20 a page, over the indicators' strategy.
+    std::shared_ptr<ZVRequestFilter> requestFilter;
     std::optional<StructureFilter> structureFilter;
+    void setupRequestFilter();
 };
 
 class ZVComparisonViewController final : public ZVViewController,
@@ -119,12 +133,11 @@ public:
     void setErrorView(std::shared_ptr<ZVErrorView> view) override { errorView_ = std::move(view); }
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
 
-    // Shows the view model's matrix: the names column fixed at the left, the cycle columns (the
-    // embedded collection) in the sideways scroll beside it, each as wide as a whole share of the
-    // visible width.
+    // Shows the view model's matrix in the embedded collection: the names' column, then the
+    // cycles, the first screen showing whole cycle columns beside the names; wider than the card,
+    // it scrolls sideways.
     void renderMatrix();
     double cycleColumnWidth() const;
-    std::shared_ptr<sdk::View> namesView() const { return namesColumn; }
     std::shared_ptr<sdk::ScrollView> cyclesView() const { return contentTable; }
     const std::shared_ptr<ZVComparisonCollectionViewController>& comparisonCollectionVC() const { return collection_; }
 
@@ -136,10 +149,7 @@ private:
 
     std::shared_ptr<sdk::View> tableContainer;
     std::shared_ptr<sdk::ScrollView> contentTable;
-    std::shared_ptr<sdk::View> namesColumn;
-    std::map<const sdk::View*, std::pair<std::size_t, std::size_t>> cellPlaces_;
     std::shared_ptr<ZVComparisonCollectionViewController> collection_;
-    std::vector<std::shared_ptr<sdk::View>> cells_;
     std::shared_ptr<LoadingView> loadingView_;
     std::shared_ptr<ZVErrorView> errorView_;
 };

@@ -1,6 +1,9 @@
 // ZVEstimatedProfitCellViewModel.cpp — the earnings ids, the money texts and the two earnings cards' requests.
 #include "features/indicators/ZVEstimatedProfitCellViewModel.h"
 
+#include <charconv>
+#include <cmath>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -13,6 +16,17 @@
 #include "platform/uikit/TextFormatting.h"
 
 namespace Zadovov {
+
+std::string plainDecimalText(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc()) return std::to_string(value);
+    std::string text(buffer, end);
+    // The shortest text that reads back as the number, with ".0" after a whole one.
+    if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+
 
 ZVEarningsIds makeEarningsIds(const std::optional<ZVUser>& user) {
     ZVEarningsIds ids;
@@ -141,10 +155,7 @@ void ZVCalculateEstimatedProfitCellViewModel::fetchCalculatedEarnings(const std:
                             self->challengesGoal[*challenge.code] = kZVEarningsErrorMarker;
                             continue;
                         }
-                        char buffer[32];
-                        std::snprintf(buffer, sizeof buffer, "%.1f", *challenge.value);
-                        self->challengesGoal[*challenge.code] =
-                            std::floor(*challenge.value) == *challenge.value ? buffer : std::to_string(*challenge.value);
+                        self->challengesGoal[*challenge.code] = plainDecimalText(*challenge.value);
                     }
                 } else {
                     markAll();

@@ -18,6 +18,10 @@
 
 namespace Zadovov {
 
+// A number as its plain decimal text: 12 gives "12.0", 12.5 gives "12.5".
+std::string plainDecimalText(double value);
+
+
 // The shown text of a missing or failed amount.
 inline constexpr const char* kZVEarningsErrorMarker = "--";
 

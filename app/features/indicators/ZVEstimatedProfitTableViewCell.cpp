@@ -34,6 +34,13 @@ double screenWidth() { return sdk::Screen::main().bounds().width(); }
 
 }  // namespace
 
+std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> makeEarningsLoader() {
+    constexpr int thirdSize = 2, theme = 16;
+    auto loader = std::make_shared<VizDS::ui::VizProgressIndicatorCircular>(thirdSize, true, theme);
+    loader->hidesWhenStopped = true;
+    return loader;
+}
+
 // MARK: Estimated profit
 
 void ZVEstimatedProfitTableViewCell::build() {
@@ -47,7 +54,7 @@ void ZVEstimatedProfitTableViewCell::build() {
     valueLabel = addLabel(estimatedProfitView, 30, true);
     valueLabel->accessibilityIdentifier = "indicators.estimatedProfit.value";
     subTitleLabel = addLabel(estimatedProfitView, 12, false);
-    loadingView = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+    loadingView = makeEarningsLoader();
     estimatedProfitView->addSubview(loadingView);
 }
 
@@ -207,8 +214,9 @@ void ZVCalculateEstimatedProfitTableViewCell::build(const ZVCalculateEstimatedPr
     resultButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->flipCard(); },
                             sdk::ControlEvent::touchUpInside);
     resultContentView->addSubview(resultButton);
-    loadingView = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
-    loadingView->setFrame(sdk::Rect(width / 2 - 30, 70, 60, 60));
+    // Over the whole card until the first data report.
+    loadingView = makeEarningsLoader();
+    loadingView->setFrame(containerOfViews->bounds());
     containerOfViews->addSubview(loadingView);
 }
 

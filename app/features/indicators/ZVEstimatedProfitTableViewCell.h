@@ -2,6 +2,8 @@
 // minimum earnings and the calculator card whose goals row, inputs and estimate flip into each other.
 #pragma once
 
+#include <VizDS/Feedback.h>
+
 #include <memory>
 #include <vector>
 
@@ -15,13 +17,16 @@
 
 namespace Zadovov {
 
+// The design system's circular loader of the earnings cards: its third size, over its track.
+std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> makeEarningsLoader();
+
 class ZVEstimatedProfitTableViewCell final : public sdk::TableViewCell {
 public:
     using sdk::TableViewCell::TableViewCell;
     static constexpr double rowHeight = 210;
     std::shared_ptr<sdk::View> estimatedProfitView;
     std::shared_ptr<sdk::Label> valueLabel, titleLabel, subTitleLabel;
-    std::shared_ptr<sdk::ActivityIndicatorView> loadingView;
+    std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> loadingView;
     std::weak_ptr<ZVEstimatedProfitCellViewModel> viewModel;
     void load(const std::shared_ptr<ZVEstimatedProfitCellViewModel>& model);
     void configure();
@@ -49,7 +54,7 @@ public:
     std::shared_ptr<sdk::Label> leftFirstTitleLabel, leftSecondTitleLabel, resultTitleLabel, resultValueLabel;
     std::vector<std::shared_ptr<sdk::TextField>> textFieldList;
     std::vector<std::shared_ptr<sdk::Label>> titleLabelList, valueLabelList;
-    std::shared_ptr<sdk::ActivityIndicatorView> loadingView;
+    std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> loadingView;
     std::weak_ptr<ZVCalculateEstimatedProfitCellViewModel> viewModel;
 
     void load(const std::shared_ptr<ZVCalculateEstimatedProfitCellViewModel>& model);

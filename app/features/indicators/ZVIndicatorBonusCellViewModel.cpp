@@ -81,6 +81,7 @@ double ZVIndicatorBonusCellViewModel::progressFraction() const {
     }
     float fraction = static_cast<float>(p) / static_cast<float>(n);
     if (indicator.goalValue) fraction *= static_cast<float>(indicator.completion / 100.0);
+    // Held to the line: a share past the period's end would draw the fill out over the card's edge.
     return clampedFraction(fraction);
 }
 

@@ -43,6 +43,19 @@ std::string completionMessage(double completion) {
                              {sdk::FormatArgument(completionPercentText(completion) + "%")});
 }
 
+sdk::AttributedString completionMessageText(double completion, sdk::Color statusColor) {
+    const std::string message = completionMessage(completion);
+    sdk::AttributedString text(message);
+    const std::string percent = completionPercentText(completion) + "%";
+    const auto at = message.find(percent);
+    if (at == std::string::npos) return text;
+    sdk::TextAttributes coloured;
+    coloured.foregroundColor = statusColor;
+    text.addAttributes(coloured, sdk::Range{sdk::text::utf16Length(std::string_view(message).substr(0, at)),
+                                            sdk::text::utf16Length(percent)});
+    return text;
+}
+
 std::string indicatorCardTitle(std::string_view name, std::string_view depthName) {
     if (depthName.empty()) return std::string(name);
     return sdk::formatString(localized("indicators.card_title_with_depth"),

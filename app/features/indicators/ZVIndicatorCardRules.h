@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <sdk/ui/Color.h>
+#include <sdk/ui/Text.h>
 
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
 
@@ -24,6 +25,10 @@ std::string completionPercentText(double completion);
 
 // The localised "indicators.completion_message" filled with the percentage text and "%".
 std::string completionMessage(double completion);
+
+// The completion message in which the first occurrence of the percentage text and "%" takes the
+// status colour; the rest keeps the label's own colour.
+sdk::AttributedString completionMessageText(double completion, sdk::Color statusColor);
 
 // The indicator's name, or the name, " de tu " and the depth name when there is one.
 std::string indicatorCardTitle(std::string_view name, std::string_view depthName);

@@ -131,8 +131,14 @@ std::optional<std::string> ZVIndicatorsV2ContainerViewController::tagType() cons
     return m ? m->tagType : std::nullopt;
 }
 
+std::string formattedCycleNumber(const ZVCycle& cycle) {
+    const std::string text = std::to_string(cycle.number());
+    return text.size() >= 5 ? text.substr(4, 2) : text;
+}
+
 std::string ZVIndicatorsV2ContainerViewController::cycleText(const std::shared_ptr<ZVCycle>& cycle) const {
-    const std::string number = cycle && cycle->number() != 0 ? cycle->formatted() : std::string("-");
+    // Before any cycle is set the label reads "-".
+    const std::string number = cycle ? formattedCycleNumber(*cycle) : std::string("-");
     const std::string format = text("indicators.cycle");
     // The key is a format with one text; an older text without one reads before the number.
     if (format.find("%@") == std::string::npos) return format + " " + number;

@@ -120,6 +120,10 @@ private:
     std::shared_ptr<ZVErrorView> errorView_;
 };
 
+// The cycle as the label shows it: its number's text (0 without one), of which a text of five or
+// more characters shows only its fifth and sixth ("202405" → "05").
+std::string formattedCycleNumber(const ZVCycle& cycle);
+
 // The screen the menu opens for its indicators option: the container of the signed-in user.
 std::shared_ptr<ZVIndicatorsV2ContainerViewController> makeIndicatorsScreen();
 // The container of a person's indicators, as a menu option handed that person opens it: titled

@@ -1,6 +1,7 @@
 // ZVMetricCollectionView.cpp — the card strip of an indicators row and its three kinds of card.
 #include "features/indicators/ZVMetricCollectionView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "features/indicators/ZVIndicatorVocabulary.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/Borders.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -125,6 +127,7 @@ void ZVIndicatorMetricCell::setupView() {
     if (auto colors = indicatorStatusColors(indicator.color)) {
         currentValueLabel->textColor = colors->color;
         goalValueLabel->textColor = colors->color;
+        completionMessageLabel->setAttributedText(completionMessageText(indicator.completion, colors->color));
         paint(*gradientView, std::vector<sdk::Color>{colors->color, colors->gradientEnd});
         progressLineView->colors = std::vector<sdk::Color>{colors->color, colors->gradientEnd};
     } else {
@@ -195,14 +198,17 @@ void ZVIndicatorBonusTableViewCell::build() {
     containerOfViews->setBackgroundColor(sdk::Color::whiteColor());
     addShadow(*containerOfViews, 5);
     content->addSubview(containerOfViews);
-    auto gradientBar = [&] {
+    auto gradientBar = [&](std::shared_ptr<sdk::View>& band) {
         auto bar = std::make_shared<PWXGradientView>();
         bar->layer()->cornerRadius = 6;
         containerOfViews->addSubview(bar);
+        band = std::make_shared<sdk::View>();
+        band->setBackgroundColor(sdk::Color::whiteColor());
+        bar->addSubview(band);
         return bar;
     };
-    topGradientView = gradientBar();
-    bottomGradientView = gradientBar();
+    topGradientView = gradientBar(topBand);
+    bottomGradientView = gradientBar(bottomBand);
     headerView = std::make_shared<sdk::View>();
     containerOfViews->addSubview(headerView);
     headerTitle = addLabel(headerView, 18, true, kGrey);
@@ -218,11 +224,22 @@ void ZVIndicatorBonusTableViewCell::build() {
     goalValueText = addLabel(containerOfViews, 12, false, kGrey);
     goalValueText->numberOfLines = 0;
     goalValueText->textAlignment = sdk::TextAlignment::center;
+    auto triangle = [&](bool turned) {
+        auto view = std::make_shared<TriangleView>();
+        view->setBackgroundColor(sdk::Color::clear());
+        if (turned) view->setTransform(sdk::AffineTransform::rotation(M_PI));
+        containerOfViews->addSubview(view);
+        return view;
+    };
+    upperGoalTriangle = triangle(true);
+    lowerGoalTriangle = triangle(false);
     goalValue = addLabel(containerOfViews, 16, true, kGrey);
     goalValue->textAlignment = sdk::TextAlignment::center;
     progressLineView = std::make_shared<sdk::View>();
     progressLineView->setBackgroundColor(kGrey.withAlphaComponent(0.1));
     progressLineView->layer()->cornerRadius = 5;
+    progressLineView->layer()->borderWidth = 0;
+    progressLineView->layer()->borderColor = kGrey;
     containerOfViews->addSubview(progressLineView);
     progressCompletionView = std::make_shared<PWXGradientView>();
     progressCompletionView->layer()->cornerRadius = 5;
@@ -231,13 +248,27 @@ void ZVIndicatorBonusTableViewCell::build() {
     completionMessageLabel->textAlignment = sdk::TextAlignment::center;
     paymentMessageLabel = addLabel(containerOfViews, 12, false, kGrey);
     paymentMessageLabel->textAlignment = sdk::TextAlignment::center;
+    attentionSignalContainer = std::make_shared<sdk::View>();
+    attentionSignalContainer->layer()->borderWidth = 1;
+    attentionSignalContainer->layer()->borderColor = kGrey;
+    attentionSignalContainer->layer()->cornerRadius = 9;
+    containerOfViews->addSubview(attentionSignalContainer);
     attentionSignal = addLabel(containerOfViews, 12, false, kGrey);
     attentionSignal->setText("!");
     attentionSignal->textAlignment = sdk::TextAlignment::center;
-    attentionSignal->layer()->borderWidth = 1;
-    attentionSignal->layer()->borderColor = kGrey;
-    attentionSignal->layer()->cornerRadius = 9;
 }
+
+namespace {
+// A label as big as its text, its frame's origin at (x, y).
+sdk::Size fitted(const std::shared_ptr<sdk::Label>& label, double maxWidth) {
+    const auto size = label->sizeThatFits(sdk::Size{maxWidth, 1000});
+    return sdk::Size{std::min(std::ceil(size.width), maxWidth), std::ceil(size.height)};
+}
+// A view of that size centred on a point.
+sdk::Rect centredAt(double x, double y, double width, double height) {
+    return sdk::Rect(x - width / 2, y - height / 2, width, height);
+}
+}  // namespace
 
 void ZVIndicatorBonusTableViewCell::setupView() {
     auto model = viewModel.lock();
@@ -249,45 +280,83 @@ void ZVIndicatorBonusTableViewCell::setupView() {
     const double width = bounds().width() > 0 ? bounds().width() : ZVMetricCollectionView::cardWidth();
     const double height = bounds().height() > 0 ? bounds().height() : indicator.cellHeight();
     const double inner = width - 20;
-    containerOfViews->setFrame(sdk::Rect(10, 15, inner, height - 30));
+    const double containerHeight = std::max(0.0, height - 30);
+    containerOfViews->setFrame(sdk::Rect(10, 15, inner, containerHeight));
     const std::vector<sdk::Color> grey{sdk::Color::hex("#E5E5E5"), sdk::Color::hex("#BBBBBB")};
+    // The bars, a white band over the inner half of each.
     topGradientView->setHidden(!hasGoal);
     bottomGradientView->setHidden(!hasGoal);
     topGradientView->setFrame(sdk::Rect(0, 0, inner, 12));
-    bottomGradientView->setFrame(sdk::Rect(0, height - 42, inner, 12));
+    bottomGradientView->setFrame(sdk::Rect(0, containerHeight - 12, inner, 12));
+    topBand->setFrame(sdk::Rect(0, 6, inner, 6));
+    bottomBand->setFrame(sdk::Rect(0, 0, inner, 6));
     paint(*topGradientView, grey);
     paint(*bottomGradientView, grey);
-    headerView->setFrame(sdk::Rect(24, 20, inner - 48, 40));
-    headerTitle->setFrame(sdk::Rect(0, 0, inner - 48, 22));
+    // The header: the name, the period 5 below it, and the 2-point line under both.
     headerTitle->setText(indicator.name);
-    headerSubTitle->setFrame(sdk::Rect(0, 27, inner - 48, 12));
     headerSubTitle->setText(model->validityText());
-    dividerView->setFrame(sdk::Rect(15, 66, inner - 30, 1));
+    const double headerWidth = inner - 48;
+    const auto titleSize = fitted(headerTitle, headerWidth);
+    const auto subtitleSize = fitted(headerSubTitle, headerWidth);
+    headerView->setFrame(sdk::Rect(24, 20, headerWidth, 40));
+    headerTitle->setFrame(sdk::Rect(0, 0, headerWidth, titleSize.height));
+    headerSubTitle->setFrame(sdk::Rect(0, headerTitle->frame().maxY() + 5, headerWidth, subtitleSize.height));
+    if (!headerBorder) headerBorder = addBottomBorder(*headerView, BorderViewProperties{2, kGrey, true}, LayoutMode::frame);
+    headerBorder->setFrame(sdk::Rect(0, 40 - 2, headerWidth, 2));
+    const double subtitleBottom = headerView->frame().minY() + headerSubTitle->frame().maxY();
+    dividerView->setFrame(sdk::Rect(15, subtitleBottom + 5, inner - 30, 1));
+    // The real value at the left (centred without a goal), the challenge at the right.
     const double captionWidth = 150;
-    currentValueText->setFrame(sdk::Rect(hasGoal ? 24 : (inner - captionWidth) / 2, 72, captionWidth, 32));
     currentValueText->setText(model->realAccumulatedText());
-    currentValue->setFrame(sdk::Rect(currentValueText->frame().minX(), 108, captionWidth, 20));
+    const auto captionSize = fitted(currentValueText, captionWidth);
+    const double captionTop = dividerView->frame().maxY() + 5;
+    currentValueText->setFrame(sdk::Rect(hasGoal ? 24 : (inner - captionSize.width) / 2, captionTop, captionSize.width,
+                                         captionSize.height));
     currentValue->setText(indicatorValueText(indicator.currentValue, indicator.valueType));
+    const auto valueSize = fitted(currentValue, inner / 2);
+    currentValue->setFrame(centredAt(currentValueText->frame().midX(), currentValueText->frame().maxY() + 5 + valueSize.height / 2,
+                                     std::max(valueSize.width, captionSize.width), valueSize.height));
     currentValue->textColor = kGrey;
     goalValueText->setHidden(!hasGoal);
     goalValue->setHidden(!hasGoal);
-    goalValueText->setFrame(sdk::Rect(inner - 24 - captionWidth, 72, captionWidth, 32));
+    upperGoalTriangle->setHidden(!hasGoal);
+    lowerGoalTriangle->setHidden(!hasGoal);
     goalValueText->setText(model->challengeAccumulatedText());
-    goalValue->setFrame(sdk::Rect(inner - 24 - captionWidth, 108, captionWidth, 20));
+    const auto goalCaptionSize = fitted(goalValueText, captionWidth);
+    goalValueText->setFrame(sdk::Rect(inner - 24 - goalCaptionSize.width, captionTop, goalCaptionSize.width, goalCaptionSize.height));
+    // Their right edges 7 before the caption, centred 6 above and 6 below its middle.
+    const double triangleX = goalValueText->frame().minX() - 7 - 5;
+    upperGoalTriangle->setFrame(centredAt(triangleX, goalValueText->frame().midY() - 6, 10, 10));
+    lowerGoalTriangle->setFrame(centredAt(triangleX, goalValueText->frame().midY() + 6, 10, 10));
     goalValue->setText(model->goalText().value_or(""));
+    const auto goalSize = fitted(goalValue, inner / 2);
+    goalValue->setFrame(centredAt(goalValueText->frame().midX(), goalValueText->frame().maxY() + 5 + goalSize.height / 2,
+                                  std::max(goalSize.width, goalCaptionSize.width), goalSize.height));
     goalValue->textColor = kGrey;
+    // The line 60 below the value, 48 narrower than the card, filled to the period's share.
     const double lineWidth = inner - 48;
-    progressLineView->setFrame(sdk::Rect(24, 188, lineWidth, 10));
+    progressLineView->setFrame(sdk::Rect(24, currentValue->frame().maxY() + 60, lineWidth, 10));
     progressCompletionView->setFrame(sdk::Rect(0, 0, lineWidth * model->progressFraction(), 10));
     completionMessageLabel->setHidden(!hasGoal);
     paymentMessageLabel->setHidden(!hasGoal);
     attentionSignal->setHidden(!hasGoal);
-    completionMessageLabel->setFrame(sdk::Rect(24, 218, lineWidth, 16));
+    attentionSignalContainer->setHidden(!hasGoal);
     completionMessageLabel->setText(model->completionMessage());
-    paymentMessageLabel->setFrame(sdk::Rect(24, 250, lineWidth, 16));
+    const auto messageSize = fitted(completionMessageLabel, inner);
+    completionMessageLabel->setFrame(centredAt(inner / 2, progressLineView->frame().maxY() + 20 + messageSize.height / 2,
+                                               messageSize.width, messageSize.height));
     paymentMessageLabel->setText(upper(model->paymentCycleText()));
-    attentionSignal->setFrame(sdk::Rect(24, 249, 18, 18));
+    const auto paymentSize = fitted(paymentMessageLabel, inner - 60);
+    paymentMessageLabel->setFrame(centredAt(inner / 2, completionMessageLabel->frame().maxY() + 30 + paymentSize.height / 2,
+                                            paymentSize.width, paymentSize.height));
+    // The "!" ends 15 before the payment line, in a ring 1.3 times its height.
+    const auto signSize = fitted(attentionSignal, 20);
+    attentionSignal->setFrame(sdk::Rect(paymentMessageLabel->frame().minX() - 15 - signSize.width,
+                                        paymentMessageLabel->frame().midY() - signSize.height / 2, signSize.width, signSize.height));
+    const double ring = 1.3 * signSize.height;
+    attentionSignalContainer->setFrame(centredAt(attentionSignal->frame().midX(), attentionSignal->frame().midY(), ring, ring));
     if (auto colors = indicatorStatusColors(indicator.color)) {
+        completionMessageLabel->setAttributedText(completionMessageText(indicator.completion, colors->color));
         const std::vector<sdk::Color> status{colors->color, colors->gradientEnd};
         paint(*topGradientView, status);
         paint(*bottomGradientView, status);
@@ -297,24 +366,41 @@ void ZVIndicatorBonusTableViewCell::setupView() {
     } else {
         paint(*progressCompletionView, grey);
     }
-    // One marker per cycle of the period; the markers of an earlier fill go.
+    // One marker per cycle of the period, on the cell itself; the markers of an earlier fill go.
     for (auto& marker : markerViews) marker->removeFromSuperview();
     markerViews.clear();
+    const double lineLeft = containerOfViews->frame().minX() + progressLineView->frame().minX();
+    const double lineMiddle = containerOfViews->frame().minY() + progressLineView->frame().midY();
     for (const auto& marker : model->cycleMarkers(ZVMetricCollectionView::cardWidth())) {
         const sdk::Color color = marker.isCurrent ? sdk::Color::black() : kGrey.withAlphaComponent(0.5);
-        auto number = addLabel(containerOfViews, 12, false, color);
+        const double middle = lineLeft + marker.x + 4;
+        auto upperTriangle = std::make_shared<TriangleView>();
+        upperTriangle->setBackgroundColor(sdk::Color::clear());
+        upperTriangle->setTransform(sdk::AffineTransform::rotation(M_PI));
+        upperTriangle->setFrame(centredAt(middle, lineMiddle - 6, 8, 8));
+        addSubview(upperTriangle);
+        auto lowerTriangle = std::make_shared<TriangleView>();
+        lowerTriangle->setBackgroundColor(sdk::Color::clear());
+        lowerTriangle->setFrame(centredAt(middle, lineMiddle + 6, 8, 8));
+        addSubview(lowerTriangle);
+        auto number = std::make_shared<sdk::Label>();
+        number->font = sdk::Font::systemFont(12);
+        number->textColor = color;
         number->textAlignment = sdk::TextAlignment::center;
         number->setText(marker.number);
-        number->setFrame(sdk::Rect(24 + marker.x - 11, 160, 30, 14));
-        auto caption = addLabel(containerOfViews, 12, false, color);
+        const auto numberSize = fitted(number, 40);
+        number->setFrame(centredAt(middle, upperTriangle->frame().minY() - 5 - numberSize.height / 2, std::max(numberSize.width, 16.0),
+                                   numberSize.height));
+        addSubview(number);
+        auto caption = std::make_shared<sdk::Label>();
+        caption->font = sdk::Font::systemFont(12);
+        caption->textColor = color;
         caption->textAlignment = sdk::TextAlignment::center;
         caption->setText(ZVIndicatorBonusCellViewModel::cycleMarkerText());
-        caption->setFrame(sdk::Rect(24 + marker.x - 16, 144, 40, 14));
-        auto tick = std::make_shared<sdk::View>();
-        tick->setBackgroundColor(color);
-        tick->setFrame(sdk::Rect(24 + marker.x + 3, 178, 2, 30));
-        containerOfViews->addSubview(tick);
-        markerViews.insert(markerViews.end(), {number, caption, tick});
+        const auto captionFit = fitted(caption, 60);
+        caption->setFrame(centredAt(middle, number->frame().minY() - 2 - captionFit.height / 2, captionFit.width, captionFit.height));
+        addSubview(caption);
+        markerViews.insert(markerViews.end(), {upperTriangle, lowerTriangle, number, caption});
     }
     setNeedsLayout();
 }

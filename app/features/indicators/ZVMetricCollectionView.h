@@ -16,6 +16,7 @@
 #include "features/indicators/ZVIndicatorBonusCellViewModel.h"
 #include "platform/authentication/user/UserRoleCode.h"
 #include "platform/graphql/clients/GraphQLIndicatorClient.h"
+#include "platform/uikit/Drawing.h"
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/ProgressViews.h"
 #include "platform/uikit/ZVViewModel.h"
@@ -94,10 +95,15 @@ private:
 class ZVIndicatorBonusTableViewCell final : public sdk::CollectionViewCell {
 public:
     using sdk::CollectionViewCell::CollectionViewCell;
-    std::shared_ptr<sdk::View> containerOfViews, headerView, dividerView, progressLineView;
+    std::shared_ptr<sdk::View> containerOfViews, headerView, dividerView, progressLineView, attentionSignalContainer;
     std::shared_ptr<PWXGradientView> topGradientView, bottomGradientView, progressCompletionView;
     std::shared_ptr<sdk::Label> headerTitle, headerSubTitle, currentValueText, currentValue, goalValueText, goalValue,
         completionMessageLabel, attentionSignal, paymentMessageLabel;
+    // The header's 2-point bottom line, and the white band over half of each grey bar.
+    std::shared_ptr<sdk::View> headerBorder, topBand, bottomBand;
+    // The two triangles before the challenge caption, the upper one turned half a circle.
+    std::shared_ptr<TriangleView> upperGoalTriangle, lowerGoalTriangle;
+    // Per cycle of the period: the upper and lower triangles, the number and the "ciclo" caption.
     std::vector<std::shared_ptr<sdk::View>> markerViews;
     std::weak_ptr<ZVIndicatorBonusCellViewModel> viewModel;
     void load(const std::shared_ptr<ZVIndicatorBonusCellViewModel>& model);

@@ -222,7 +222,8 @@ void ZVSimulatorViewController::setupView() {
         name->textAlignment = sdk::TextAlignment::center;
         // The light platinum band takes a dark name.
         name->textColor = i == 3 ? sdk::Color::hex("#555555") : sdk::Color::whiteColor();
-        band->addSubview(name);
+        // Over the band, and over the orange selection band when the level is chosen.
+        box->addSubview(name);
         levelNames[i] = name;
         box->addAction([weak, i](sdk::Control&) { if (auto self = weak.lock()) self->touchLevel(i); },
                        sdk::ControlEvent::touchUpInside);
@@ -342,12 +343,15 @@ void ZVSimulatorViewController::setCalculateEnabled(bool enabled) {
 void ZVSimulatorViewController::touchLevel(std::size_t index) {
     view()->endEditing(true);
     for (std::size_t i = 0; i < levelViews.size(); ++i) {
-        levelViews[i]->layer()->borderWidth = i == index ? 2 : 0;
+        levelViews[i]->layer()->borderWidth = i == index ? 1 : 0;
         if (i == index) levelViews[i]->layer()->borderColor = sdk::Color::hex("ffa700");
     }
     if (index < levelViews.size()) {
-        subView->setFrame(sdk::Rect(0, 0, levelViews[index]->frame().width(), 6));
+        // As wide as a level's band and 10 more, as high as the bronze one.
+        subView->setFrame(sdk::Rect(0, 0, gradientViews[1]->frame().width() + 10, gradientViews[0]->frame().height()));
         levelViews[index]->addSubview(subView);
+        // The chosen level's name stays readable over the band.
+        levelViews[index]->bringSubviewToFront(levelNames[index]);
         viewModel()->selectLevel(kZVSimulatorLevels[index]);
     }
 }

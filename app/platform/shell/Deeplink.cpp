@@ -67,6 +67,8 @@ bool DeepLinkValidator::isSSOCallbackURL(const std::optional<std::string>& url) 
 }
 
 bool DeepLinkValidator::isSSOCallbackURL(const std::optional<std::string>& url, const std::string& configuredCallback) {
+    // Scheme, host and path must all be the configured callback's: a bare prefix test would take
+    // any address that is not https (or any at all without a configured callback) for the callback.
     if (!url || configuredCallback.empty()) return false;
     if (url->rfind("https://", 0) == 0) return false;
     auto candidate = sdk::URLComponents::fromString(*url);

@@ -1,6 +1,8 @@
 // ZVAppCoordinator.cpp — the splash and the post-splash decision.
 #include "platform/shell/ZVAppCoordinator.h"
 
+#include <VizDS/VizDS.h>
+
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/Signpost.h>
 #include <sdk/foundation/Timer.h>
@@ -79,6 +81,8 @@ std::shared_ptr<ZVAppCoordinator> ZVAppCoordinator::make(std::shared_ptr<sdk::Wi
     coordinator->notificationCenter_ = &notificationCenter;
     coordinator->restoreSession_ = std::move(restoreSession);
     coordinator->loginFlowFactory_ = std::move(loginFlowFactory);
+    // The theme chosen when the home is shown goes to the design system.
+    coordinator->applyTheme = [](int theme) { VizDS::DesignSystem().configure(theme); };
     coordinator->navigationController_ = std::make_shared<sdk::NavigationController>();
     if (window) {
         window->setRootViewController(coordinator->navigationController_);

@@ -87,7 +87,8 @@ public:
 
     std::shared_ptr<sdk::NavigationController> navigationController() const { return navigationController_; }
     std::shared_ptr<ZVLoginFlow> currentCoordinator() const { return currentCoordinator_; }
-    // Design-system theme numbers chosen after a refresh (9 for countries on the new list, else 5).
+    // Design-system theme numbers chosen after a refresh (9 for countries on the new list, else 5),
+    // and where the choice goes (the design system, from creation on).
     static constexpr int zizoTheme = 9;
     static constexpr int defaultTheme = 5;
     std::function<void(int theme)> applyTheme;

@@ -12,6 +12,7 @@
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVProfileType.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -216,7 +217,7 @@ ZV_FLAG(growthPathExtractTab, "pxr_growthpath_extract_ios", false)
 
 std::map<std::string, bool> ZVConfig::flagObject(std::string_view key) const {
     auto text = configWrapper().stringValue(std::string(key), "");
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    auto parsed = sdk::json::parseOrDiscarded(text);
     std::map<std::string, bool> out;
     if (parsed.is_discarded() || !parsed.is_object()) return out;
     for (const auto& [k, v] : parsed.items()) {

@@ -13,6 +13,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVProfileType.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -69,7 +70,7 @@ std::string ZVDocumentStoreClient::profileCode() { return std::string(profileTyp
 std::optional<std::int64_t> ZVDocumentStoreClient::storedUserCodeFromPreferences() {
     auto text = ZVPersistencyCoordinator::string(PreferenceKeys::userKey);
     if (!text) return std::nullopt;
-    auto user = nlohmann::json::parse(*text, nullptr, false);
+    auto user = sdk::json::parseOrDiscarded(*text);
     if (user.is_discarded() || !user.is_object()) return std::nullopt;
     auto code = user.find("code");
     if (code == user.end() || !code->is_number_integer()) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/FileManager.h>
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -321,7 +322,7 @@ ZVModelEnvironment ZVModelEnvironment::decodeObject(const json& root) {
 }
 
 std::optional<ZVModelEnvironment> ZVModelEnvironment::decode(std::string_view text) {
-    auto root = json::parse(text, nullptr, false);
+    auto root = sdk::json::parseOrDiscarded(text);
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     return decodeObject(root);
 }

@@ -7,6 +7,7 @@
 
 #include <sdk/data/Keychain.h>
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -192,7 +193,7 @@ void DataPreferences::save(const ZVSecureCoding& object, std::string_view key) {
 std::optional<nlohmann::json> DataPreferences::load(std::string_view key) {
     auto text = ZVPersistencyCoordinator::keychain()->readString(query(key));
     if (!text) return std::nullopt;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    auto parsed = sdk::json::parseOrDiscarded(*text);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -35,7 +36,7 @@ void ZVSignedOutService::logout(Completion completion) {
 std::optional<ZVStoredUser> ZVSignedOutService::storedUser() const {
     auto text = ZVPersistencyCoordinator::string(PreferenceKeys::userKey);
     if (!text) return std::nullopt;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = sdk::json::parseOrDiscarded(*text);
     if (json.is_discarded() || !json.is_object() || !json.contains("code") || !json["code"].is_number_integer())
         return std::nullopt;
     ZVStoredUser user;

@@ -87,35 +87,17 @@ void ZVTabBarController::viewDidLoad() {
 void ZVTabBarController::viewWillAppear(bool animated) {
     sdk::TabBarController::viewWillAppear(animated);
     ensureHomeTab();
-    if (newMenuEnabled()) removeProfileTab();
-    // The selling framework's home is a screen of its own (its fonts, settings and views), and
-    // its tab is not on screen as the tab bar first appears: what it reads is read off the main
-    // queue and the home is made on a later turn of it, so the first screen is shown without
-    // waiting for it. A tap on the selling tab before that turn makes it at once; a tap on any
-    // other tab leaves it to its turn.
     // Only a placeholder still in its tab is replaced: a later appearance has nothing to read.
     const auto tabs = viewControllers();
-    const bool placeholder = environment_.makeSellingHome && std::any_of(tabs.begin(), tabs.end(), [this](const auto& tab) {
-                                 return kindOfFirstScreen(tab) == ZVTabRootKind::selling;
-                             });
-    if (placeholder && !sellingTabPending_) {
-        sellingTabPending_ = true;
-        std::weak_ptr<ZVTabBarController> weak = std::static_pointer_cast<ZVTabBarController>(shared_from_this());
-        auto replace = [weak](const std::function<std::shared_ptr<sdk::ViewController>()>& make) {
-            auto self = weak.lock();
-            if (!self || !self->sellingTabPending_) return;
-            self->sellingTabPending_ = false;
-            self->replaceSellingTab(make);
-        };
-        if (environment_.prepareSellingHome) {
-            sdk::DispatchQueue::global().async([prepare = environment_.prepareSellingHome, replace] {
-                auto make = prepare();
-                sdk::DispatchQueue::main().async([replace, make] { replace(make); });
-            });
-        } else {
-            sdk::DispatchQueue::main().async([replace] { replace(nullptr); });
-        }
+    const bool placeholder = std::any_of(tabs.begin(), tabs.end(), [this](const auto& tab) {
+        return kindOfFirstScreen(tab) == ZVTabRootKind::selling;
+    });
+    if (placeholder) {
+        const auto make = environment_.prepareSellingHome ? environment_.prepareSellingHome()
+                                                          : std::function<std::shared_ptr<sdk::ViewController>()>();
+        replaceSellingTab(make);
     }
+    if (newMenuEnabled()) removeProfileTab();
 }
 
 bool ZVTabBarController::newMenuEnabled() const {
@@ -138,12 +120,6 @@ std::optional<ZVTabTag> ZVTabBarController::tagOfFirstScreen(const std::shared_p
 }
 
 bool ZVTabBarController::shouldSelect(sdk::TabBarController&, const std::shared_ptr<sdk::ViewController>& controller) {
-    if (sellingTabPending_ && kindOfFirstScreen(controller) == ZVTabRootKind::selling) {
-        // The selling tab picked before its home's turn came: the home is made now, in the
-        // placeholder's place. Another tab picked meanwhile does not wait for it.
-        sellingTabPending_ = false;
-        replaceSellingTab();
-    }
     return !(selectedIndex() == blockedReselectionIndex && controller == selectedViewController());
 }
 

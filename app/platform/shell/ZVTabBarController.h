@@ -39,8 +39,8 @@ struct ZVTabBarEnvironment {
     // The selling framework's home screen (default: none, the selling tab is left as it is).
     std::function<std::shared_ptr<sdk::ViewController>()> makeSellingHome;
     // What the selling home reads before it can be made (its fonts, the consultant's settings),
-    // run off the main queue; it gives the maker of the home from what it read, which then runs
-    // on the main queue (default: nothing to read; none given: makeSellingHome makes the home).
+    // as the tab bar appears; it gives the maker of the home from what it read (default: nothing
+    // to read; none given: makeSellingHome makes the home).
     std::function<std::function<std::shared_ptr<sdk::ViewController>()>()> prepareSellingHome;
     // Whether the new side menu is on for the stored user (default: the remote switch
     // "app_new_menu_zorudede" lists the stored profile for the stored country).
@@ -88,7 +88,6 @@ private:
     std::shared_ptr<ZVServiceProtocol> serviceConfig_;
     std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivo_;
     ZVTabBarEnvironment environment_;
-    bool sellingTabPending_ = false;  // the selling tab's replacement is posted and has not run yet
 };
 
 // The title of the selling tab for the stored country.

@@ -11,20 +11,15 @@
 #include "platform/shell/AppEnvironment.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/DateHelper.h"
 
 namespace Zadovov {
 
 namespace {
 
-// The long date format of the application: year-month-day, "T", time and zone offset.
-sdk::DateFormatter longDateFormatter() {
-    sdk::DateFormatter formatter;
-    formatter.setDateFormat("yyyy-MM-dd'T'HH:mm:ssZZZZZ");
-    return formatter;
-}
-
+// The current date, in the application's long date format.
 void recordAnswer() {
-    sdk::UserDefaults::standard().set(sdk::PropertyValue(longDateFormatter().string(sdk::Date::now())),
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(DateHelper::shared().zvLongDateFormatter().string(sdk::Date::now())),
                                       PreferenceKeys::minVersionSupported);
 }
 
@@ -35,7 +30,8 @@ std::string ZVVersionGate::storePageURL() { return infoString("APP_STORE_URL").v
 std::optional<sdk::Date> ZVVersionGate::lastAnswerDate() {
     auto text = sdk::UserDefaults::standard().string(PreferenceKeys::minVersionSupported);
     if (!text) return std::nullopt;
-    return longDateFormatter().date(*text);
+    // Read with each of the application's date formats in turn.
+    return toDate(*text);
 }
 
 std::shared_ptr<sdk::AlertController> ZVVersionGate::showMinimumVersionAlert(sdk::ViewController& presenter) {
@@ -55,7 +51,11 @@ std::shared_ptr<sdk::AlertController> ZVVersionGate::showMinimumVersionAlert(sdk
 
 std::shared_ptr<sdk::AlertController> ZVVersionGate::showMinimumVersionAlertIfDue(sdk::ViewController& presenter) {
     auto last = lastAnswerDate();
-    if (last && sdk::Date::now().timeIntervalSince(*last) < dueAfterHours * 3600) return nullptr;
+    if (last && sdk::Date::now().timeIntervalSince(*last) < dueAfterHours * 3600) {
+        // Asked again within the day: nothing is shown, and the day starts again from now.
+        recordAnswer();
+        return nullptr;
+    }
     return showMinimumVersionAlert(presenter);
 }
 

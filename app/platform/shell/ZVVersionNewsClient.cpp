@@ -10,6 +10,7 @@
 #include <sdk/net/URLSession.h>
 
 #include "platform/shell/ZVModelEnvironment.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -57,7 +58,7 @@ void ZVVersionNewsClient::get(const std::string& url, std::function<void(std::op
 
 void ZVVersionNewsClient::fetchMasterRef(std::function<void(std::optional<std::string>)> completion) const {
     get(baseURL_(), [completion](std::optional<std::string> body) {
-        auto json = body ? nlohmann::json::parse(*body, nullptr, false) : nlohmann::json();
+        auto json = body ? sdk::json::parseOrDiscarded(*body) : nlohmann::json();
         if (!json.is_object() || !json.contains("refs") || !json["refs"].is_array() || json["refs"].empty()) {
             return completion(std::nullopt);
         }
@@ -71,7 +72,7 @@ void ZVVersionNewsClient::searchVersionNews(const std::string& masterRef, const 
                                             std::function<void(std::optional<int>)> completion) const {
     const auto base = baseURL_();
     get(base.empty() ? base : base + searchPath(masterRef, appVersion), [completion](std::optional<std::string> body) {
-        auto json = body ? nlohmann::json::parse(*body, nullptr, false) : nlohmann::json();
+        auto json = body ? sdk::json::parseOrDiscarded(*body) : nlohmann::json();
         if (!json.is_object() || !json.contains("results") || !json["results"].is_array()) return completion(std::nullopt);
         completion(static_cast<int>(json["results"].size()));
     });

@@ -14,6 +14,7 @@
 
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -231,7 +232,7 @@ std::function<std::optional<std::int64_t>()>& ZVUnderstoodViewController::stored
     static std::function<std::optional<std::int64_t>()> reader = []() -> std::optional<std::int64_t> {
         const auto stored = sdk::UserDefaults::standard().string("ZVUserKey");
         if (!stored) return std::nullopt;
-        const auto user = nlohmann::json::parse(*stored, nullptr, /*allow_exceptions=*/false);
+        const auto user = sdk::json::parseOrDiscarded(*stored);
         if (!user.is_object()) return std::nullopt;
         const auto code = user.find("code");
         if (code == user.end() || !code->is_number_integer()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <VizCommon/Localization.h>
 
 #include "Secret.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Consentra {
 
@@ -182,7 +183,7 @@ std::optional<sdk::URLRequest> LgpdService::makeURLRequest(const std::string& wi
                                                            const std::string& requestData) const {
     auto components = provider_.makeAccessTokenComponents(httpMethod);
     if (httpMethod == HttpMethods::httpGet) {
-        auto parsed = nlohmann::json::parse(requestData, nullptr, false);
+        auto parsed = sdk::json::parseOrDiscarded(requestData);
         if (parsed.is_object()) {
             std::vector<sdk::URLQueryItem> items;
             bool allText = true;
@@ -275,13 +276,19 @@ void LgpdRepository::checkDeleteRequestStatus(const CheckDeleteRequestModel& req
         auto self = weak.lock();
         if (!self) return;
         if (token.isFailure()) return completion(sdk::failure(token.error()));
-        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpGet, nlohmann::json(requestData).dump(),
+        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpGet, nlohmann::json(requestData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                                         [completion](sdk::Result<nlohmann::json, NetworkError> reply) {
-                                            if (reply.isFailure()) return completion(sdk::failure(reply.error()));
+                                            // The read answers 500 when she has no request open; any other
+                                            // failure is handed on.
+                                            if (reply.isFailure()) {
+                                                if (reply.error() == NetworkError::serverError(500)) return completion(false);
+                                                return completion(sdk::failure(reply.error()));
+                                            }
                                             auto decoded = sdk::json::decode<CheckDeleteRequestResponse>(reply.value());
                                             if (!decoded) return completion(sdk::failure(NetworkError::parseError()));
-                                            // The service tells whether a request is open; a 500 stays an error.
-                                            completion(decoded.value().success);
+                                            // Any decoded answer means a request is already open, whatever its
+                                            // success member says.
+                                            completion(true);
                                         });
     });
 }
@@ -294,12 +301,13 @@ void LgpdRepository::sendDeleteRequest(const SendDeleteRequestModel& requestData
         auto self = weak.lock();
         if (!self) return;
         if (token.isFailure()) return completion(sdk::failure(token.error()));
-        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpPost, nlohmann::json(requestData).dump(),
+        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpPost, nlohmann::json(requestData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                                         [completion](sdk::Result<nlohmann::json, NetworkError> reply) {
                                             if (reply.isFailure()) return completion(sdk::failure(reply.error()));
                                             auto decoded = sdk::json::decode<SendDeleteRequestResponse>(reply.value());
                                             if (!decoded) return completion(sdk::failure(NetworkError::parseError()));
-                                            // A reply that says it did not file the request is a failure.
+                                            // A reply that says it did not file the request is a failure, so a
+                                            // refused request is never shown to her as filed.
                                             if (!decoded.value().success) return completion(sdk::failure(NetworkError::serverError(200)));
                                             completion(true);
                                         });

@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         ConsentraConfig::shared().configure(Environment::mock(server.baseURL(), "k"));
         server.route("POST", "/oauth2/token", CannedResponse::json(R"({"access_token":"t","expires_in":1,"token_type":"B"})"));
-        server.route("GET", "/lgpd-data-flow/read", CannedResponse::json(R"({"success":false,"creationDate":""})"));
+        // None open: the read answers 500.
+        server.route("GET", "/lgpd-data-flow/read", CannedResponse::json(R"({"message":"No deletion request found."})", 500));
         server.route("POST", "/lgpd-data-flow/request", CannedResponse::json(R"({"success":true,"fileName":"f"})"));
         navigation->loadViewIfNeeded();
         navigation->pushViewController(returnScreen, false);
@@ -98,7 +99,8 @@ TEST_F(FlowTest, WithoutAnOpenRequestTheGreetingShowsAndTheFormFilesTheChosenRea
 }
 
 TEST_F(FlowTest, AnOpenRequestOrAFailedCheckOnlyOffersTheAlertThatEndsTheFlow) {
-    server.route("GET", "/lgpd-data-flow/read", CannedResponse::json(R"({"success":true,"creationDate":"2026"})"));
+    // Any decoded answer is an open request, whatever its success says.
+    server.route("GET", "/lgpd-data-flow/read", CannedResponse::json(R"({"success":false,"creationDate":"2026"})"));
     open(nullptr);
     auto disclaimer = top<DisclamerViewController>();
     ASSERT_TRUE(disclaimer);
@@ -111,7 +113,7 @@ TEST_F(FlowTest, AnOpenRequestOrAFailedCheckOnlyOffersTheAlertThatEndsTheFlow) {
     settle();
     EXPECT_EQ(navigation->topViewController(), home);  // no return screen: back to the root
 
-    server.route("GET", "/lgpd-data-flow/read", CannedResponse::json("{}", 500));
+    server.route("GET", "/lgpd-data-flow/read", CannedResponse::json("{}", 503));
     navigation->pushViewController(returnScreen, false);
     sdk::test::drainMainQueue();
     open(returnScreen);

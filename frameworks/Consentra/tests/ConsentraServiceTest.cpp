@@ -112,8 +112,9 @@ TEST_F(DeletionServiceTest, TheCheckSendsTheConsultantAndTheBareTokenAndReadsThe
     };
     const Case cases[] = {
         {"open", CannedResponse::json(R"({"success":true,"creation_date":"2026-01-01"})"), true, std::nullopt},
-        {"none open", CannedResponse::json(R"({"success":false,"creationDate":""})"), false, std::nullopt},
-        {"server error is an error", CannedResponse::json("{}", 500), std::nullopt, NetworkError::serverError(500)},
+        {"a decoded answer is open whatever success says", CannedResponse::json(R"({"success":false,"creationDate":""})"), true, std::nullopt},
+        {"a 500 means none is open", CannedResponse::json("{}", 500), false, std::nullopt},
+        {"a 503 is an error", CannedResponse::json("{}", 503), std::nullopt, NetworkError::serverError(503)},
         {"not found", CannedResponse::json("{}", 404), std::nullopt, NetworkError::serverError(404)},
         {"created is not ok", CannedResponse::json(R"({"success":true,"creationDate":""})", 201), std::nullopt, NetworkError::serverError(201)},
         {"missing member", CannedResponse::json(R"({"success":true})"), std::nullopt, NetworkError::parseError()},
@@ -198,14 +199,31 @@ TEST(DeletionServiceLocalBackend, TheBundledBackEndAnswersTheWholeFlow) {
     auto repo = std::make_shared<LgpdRepository>(
         std::make_shared<LgpdService>(session, LgpdServiceProvider(), std::make_shared<DispatchQueueWrapper>()),
         std::make_shared<AccessTokenService>(session, AccessTokenProvider(), std::make_shared<DispatchQueueWrapper>()));
-    std::optional<sdk::Result<bool, NetworkError>> checked, filed;
-    repo->checkDeleteRequestStatus(CheckDeleteRequestModel(consultant()), [&](auto r) { checked.emplace(r); });
+    auto check = [&](const LgpdDataModel& who) {
+        std::optional<sdk::Result<bool, NetworkError>> checked;
+        repo->checkDeleteRequestStatus(CheckDeleteRequestModel(who), [&](auto r) { checked.emplace(r); });
+        sdk::test::runMainQueueUntil([&] { return checked.has_value(); });
+        return checked;
+    };
+    // None open: the service answers 500, which is no request.
+    auto before = check(consultant());
+    std::optional<sdk::Result<bool, NetworkError>> filed;
     repo->sendDeleteRequest(SendDeleteRequestModel(consultant()), [&](auto r) { filed.emplace(r); });
-    sdk::test::runMainQueueUntil([&] { return checked && filed; });
+    sdk::test::runMainQueueUntil([&] { return filed.has_value(); });
+    // Once filed, her request is open; so is that of the consultant whose records hold one.
+    auto after = check(consultant());
+    auto colombia = consultant();
+    colombia.userId = "1010";
+    colombia.country = "COLOMBIA";
+    auto recorded = check(colombia);
     ConsentraConfig::shared().configure(Environment::prd());
-    ASSERT_TRUE(checked->isSuccess());
-    EXPECT_FALSE(checked->value());
-    ASSERT_TRUE(filed->isSuccess());
+    ASSERT_TRUE(before && before->isSuccess());
+    EXPECT_FALSE(before->value());
+    ASSERT_TRUE(filed && filed->isSuccess());
+    ASSERT_TRUE(after && after->isSuccess());
+    EXPECT_TRUE(after->value());
+    ASSERT_TRUE(recorded && recorded->isSuccess());
+    EXPECT_TRUE(recorded->value());
 }
 
 TEST(DeletionConfiguration, ThePropertyMapsOnceAndAMockAddressKeepsSchemeHostAndPort) {

@@ -34,7 +34,7 @@ protected:
     void SetUp() override { RovadaServices::reset(); }
     void TearDown() override {
         RovadaServices::reset();
-        for (const char* k : {"ZV_INFO_ROVADA_MOCK_ENDPOINT", "ZV_INFO_ROVADA_COMPONENTS_ENDPOINT",
+        for (const char* k : {"ZV_INFO_ROVADA_MOCK_ENDPOINT", "ZV_INFO_ROVADA_COMPONENTS_MOCK_ENDPOINT",
                               "ZV_INFO_ROVADA_CATALOG_SHARE_HOST_DEV", "ZV_INFO_ROVADA_CATALOG_SHARE_API_KEY_DEV",
                               "ZV_INFO_ROVADA_CATALOG_SHARE_API_KEY_PRD", "ZV_INFO_ROVADA_CATALOG_SHARE_HOST_HML"})
             unsetenv(k);
@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(backend->start(error)) << error;
         control = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
         setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend->baseURL() + "/consultants-conversion-backend").c_str(), 1);
-        setenv("ZV_INFO_ROVADA_COMPONENTS_ENDPOINT", (backend->baseURL() + "/graphql-consultants").c_str(), 1);
+        setenv("ZV_INFO_ROVADA_COMPONENTS_MOCK_ENDPOINT", (backend->baseURL() + "/graphql-consultants").c_str(), 1);
         setenv("ZV_INFO_ROVADA_CATALOG_SHARE_HOST_DEV", backend->baseURL().c_str(), 1);
         RovadaServices::environment = RovadaEnvironment::mock;
     }
@@ -223,20 +223,43 @@ TEST_F(ZizoHomeRequestsTest, TheCatalogueLinkComesFromTheLocalServiceOnlyWithIts
     EXPECT_EQ(gets[1]["headers"].value("x-api-key", ""), "3f0c1d9e-6a52-4b7e-9d1a-2c7e5b8f4a10");
 }
 
-TEST_F(ZizoHomeRequestsTest, TheComponentBannersDecodeAndAnUnknownActionIsAnError) {
+TEST_F(ZizoHomeRequestsTest, TheBannersAreTheComponentsQueryOfTheBrandAndCountryAndDecodeTheFullBanners) {
     startBackend();
+    ASSERT_TRUE(control->Delete("/graphql-consultants/test/received"));
     ZizoHomeWorker worker;
-    std::atomic<bool> done{false};
-    std::optional<SFComponentsResponse> reply;
-    worker.fetchHomeBanners("ZODOD", "BR", [&](auto result) {
-        if (result) reply = result.value();
-        done = true;
-    });
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
-    ASSERT_TRUE(reply);
-    ASSERT_EQ(reply->data.components.size(), 2u);
-    EXPECT_EQ(reply->data.components[0].bannerFull[0].actionId.kind, SFBannerType::Kind::csp);
-    EXPECT_EQ(reply->data.components[1].bannerFull[0].actionId.kind, SFBannerType::Kind::external);
+    auto fetch = [&](const std::string& brand, const std::string& country) {
+        std::atomic<bool> done{false};
+        std::optional<sdk::Result<SFComponentsResponse, RovadaCore::HttpRequestError>> outcome;
+        worker.fetchHomeBanners(brand, country, [&](auto result) {
+            outcome = std::move(result);
+            done = true;
+        });
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
+        return outcome;
+    };
+    auto reply = fetch("VIVOZI", "AR");
+    ASSERT_TRUE(reply && *reply);
+    const auto& components = reply->value().data.components;
+    ASSERT_EQ(components.size(), 1u);
+    ASSERT_EQ(components[0].bannerFull.size(), 4u);
+    EXPECT_EQ(components[0].bannerFull[0].actionId.kind, SFBannerType::Kind::csp);
+    EXPECT_EQ(components[0].bannerFull[0].imageDescription, "Crea tus posteos");  // Argentina's Spanish
+    EXPECT_EQ(components[0].bannerFull[2].actionId.kind, SFBannerType::Kind::external);
+
+    // What reached the gateway is the home's components query of that brand and country.
+    auto posts = received("/graphql-consultants/test/received");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["path"], "/graphql-consultants/graphql");
+    EXPECT_EQ(posts[0]["body"], SFHomeComponentsRequest("VIVOZI", "AR").query());
+    const auto body = nlohmann::json::parse(posts[0]["body"].get<std::string>(), nullptr, false);
+    EXPECT_EQ(body["variables"]["cid"], "sales-experience-md-home-VIVOZI");
+    EXPECT_EQ(body["variables"]["country"], "AR");
+    EXPECT_EQ(posts[0]["headers"].value("Content-Type", ""), "application/json");
+
+    // A query without its country is refused by the gateway, and the worker hands on the failure.
+    auto refused = fetch("VIVOZI", "");
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(*refused);
 
     auto invalid = sdk::json::decodeText<SFBannerType>(R"("dance")");
     ASSERT_FALSE(invalid);

@@ -104,13 +104,9 @@ void to_json(nlohmann::json& json, const ShortenLinkDuridiParams& params) {
 }
 
 std::optional<sdk::Data> ShortenLinkRequest::body() const {
-    // A text that is not UTF-8 cannot be encoded: the request then goes without a body.
-    try {
-        std::string text = bodyContent.dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
-        return sdk::Data(text.begin(), text.end());
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+    // Bytes of a text that are not UTF-8 go out replaced, so the link is still asked for.
+    const std::string text = bodyContent.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return sdk::Data(text.begin(), text.end());
 }
 
 void from_json(const nlohmann::json& json, ShortenLinkResponse& out) {

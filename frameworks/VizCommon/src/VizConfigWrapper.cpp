@@ -1,5 +1,6 @@
 // VizConfigWrapper.cpp — reads that never fail and fetches through the installed back end.
 #include <VizCommon/VizConfigWrapper.h>
+#include <sdk/foundation/JSON.h>
 
 namespace VizCommon {
 namespace {
@@ -33,7 +34,7 @@ std::optional<nlohmann::json> VizConfigWrapper::decodedJSON(const std::string& k
     auto provider = provider_;
     if (!provider) return std::nullopt;
     auto bytes = provider->dataValue(key);
-    auto json = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+    auto json = sdk::json::parseOrDiscarded(bytes);
     if (json.is_discarded()) return std::nullopt;
     return json;
 }

@@ -35,7 +35,7 @@ sdk::Result<std::string, sdk::Error> AnyEncodable::encodedText() const {
     auto json = encode();
     if (!json) return sdk::failure(json.error());
     try {
-        return json.value().dump();
+        return json.value().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (const std::exception& e) {
         return sdk::failure(encodingError(std::string("The value could not be encoded: ") + e.what()));
     }

@@ -32,7 +32,7 @@ EncodingResult JSONParameterEncoder::encode(const Parameters& parameters, sdk::U
     if (!object) return sdk::failure(VizNetworkError::parameterEncoding());
     std::string text;
     try {
-        text = object->dump(2);
+        text = object->dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (const std::exception&) {
         // A body that cannot be written is an error, never a request sent without its body.
         return sdk::failure(VizNetworkError::parameterEncoding());

@@ -75,7 +75,7 @@ std::optional<AttributeValue> defaultFromJSON(AttributeType type, const nlohmann
             if (j.is_number()) return AttributeValue(Date{j.get<double>()});
             return std::nullopt;
         case AttributeType::binaryData: return std::nullopt;
-        case AttributeType::transformable: return AttributeValue(j.dump());
+        case AttributeType::transformable: return AttributeValue(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     return std::nullopt;
 }

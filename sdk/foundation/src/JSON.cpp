@@ -35,9 +35,6 @@ std::string DecodingError::description() const {
 
 namespace json {
 
-namespace {
-// Whether brackets outside strings nest more than `limit` deep. Malformed text is left to the
-// parser.
 bool textNestedDeeperThan(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
     bool inString = false;
@@ -59,7 +56,6 @@ bool textNestedDeeperThan(std::string_view text, std::size_t limit) {
     }
     return false;
 }
-}  // namespace
 
 bool nestedDeeperThan(const Json& value, std::size_t limit) {
     std::vector<std::pair<const Json*, std::size_t>> pending{{&value, 0}};
@@ -95,6 +91,10 @@ Json parseOrDiscarded(std::string_view text) {
     auto parsed = parse(text);
     if (!parsed) return Json(Json::value_t::discarded);
     return std::move(parsed).value();
+}
+
+Json parseOrDiscarded(const Data& bytes) {
+    return parseOrDiscarded(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 namespace detail {

@@ -17,6 +17,7 @@
 #include <sdk/net/URLSession.h>
 
 #include <sdk/ui/Application.h>
+#include <sdk/foundation/JSON.h>
 
 namespace sdk::journey::detail {
 
@@ -215,7 +216,7 @@ void warnOfUnmetFaults(const RunnerOptions& options, const std::string& when) {
     watch.asked.clear();
     if (options.backendURL.empty()) return;
     const auto answer = callControl(controlBase(options) + "/_control/faults", "GET", "", 10);
-    const auto listed = nlohmann::json::parse(answer.body, nullptr, false);
+    const auto listed = sdk::json::parseOrDiscarded(answer.body);
     if (!answer.error.empty() || answer.status != 200 || !listed.is_object() || !listed.contains("faults") ||
         !listed["faults"].is_array())
         return;
@@ -244,7 +245,7 @@ bool runBackend(const Step& step, const RunnerOptions& options, std::string& fai
     else if (kind == "clear") answer = callControl(base + "/_control/faults", "DELETE", "", 10);
     else answer = callControl(base + "/_control/faults", "POST", step.arguments.at(1), 10);
     if (!answer.error.empty() || answer.status != 200) {
-        auto message = nlohmann::json::parse(answer.body, nullptr, false);
+        auto message = sdk::json::parseOrDiscarded(answer.body);
         std::string why = answer.error;
         if (why.empty() && message.is_object() && message.contains("message") && message["message"].is_string()) {
             why = message["message"].get<std::string>();
@@ -254,7 +255,7 @@ bool runBackend(const Step& step, const RunnerOptions& options, std::string& fai
         return false;
     }
     if (kind != "reset" && kind != "clear") {
-        const auto fault = nlohmann::json::parse(step.arguments.at(1), nullptr, false);
+        const auto fault = sdk::json::parseOrDiscarded(step.arguments.at(1));
         const std::string route = fault.is_object() ? fault.value("route", std::string()) : std::string();
         auto& asked = faultWatch().asked;
         std::erase_if(asked, [&](const AskedFault& f) { return f.route == route; });

@@ -40,6 +40,20 @@ std::string fetchedMoviePath() {
     return dir + "/movie-" + std::to_string(::getpid()) + "-" + std::to_string(next.fetch_add(1)) + ".mp4";
 }
 
+// Whether a process of that number runs: one that has ended but is not reaped yet (a zombie, or
+// one being taken away) still has a number, and runs no more.
+bool processRuns(long pid) {
+    if (pid == ::getpid()) return true;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    const auto stat = FileManager::stringContents("/proc/" + std::to_string(pid) + "/stat");
+    if (!stat) return true;
+    // "<pid> (<name>) <state> ...": the name may hold blanks and parentheses, the state follows the last ')'.
+    const auto close = stat->rfind(')');
+    if (close == std::string::npos || close + 2 >= stat->size()) return true;
+    const char state = (*stat)[close + 2];
+    return state != 'Z' && state != 'X' && state != 'x';
+}
+
 // The copies runs that have ended left behind (one that ended with a player alive, or was
 // killed): every file of the folder whose process (the number its name begins with) is no more.
 void removeCopiesOfEndedRuns() {
@@ -52,8 +66,7 @@ void removeCopiesOfEndedRuns() {
         const char* digits = name.data() + prefix.size();
         const auto [end, error] = std::from_chars(digits, name.data() + name.size(), pid);
         if (error != std::errc() || end == digits || *end != '-' || pid <= 0) continue;
-        const bool running = pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-        if (!running) std::filesystem::remove(entry.path(), ec);
+        if (!processRuns(pid)) std::filesystem::remove(entry.path(), ec);
     }
 }
 

@@ -323,6 +323,15 @@ TEST(RemotePlayer, AFetchClearsTheCopiesOfEndedRuns) {
     ASSERT_GT(ended, 0);
     int status = 0;
     ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    // One that has ended but is not reaped yet: its number still names a process, a zombie.
+    const pid_t zombie = ::fork();
+    if (zombie == 0) ::_exit(0);
+    ASSERT_GT(zombie, 0);
+    siginfo_t info{};
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+        info.si_pid = 0;
+        return ::waitid(P_PID, zombie, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == zombie;
+    }));
     const auto copy = [&](pid_t pid, const std::string& rest) {
         const auto path = folder + "/movie-" + std::to_string(pid) + "-" + rest;
         EXPECT_TRUE(sdk::FileManager::writeAtomically(path, "left over", 0600));
@@ -330,6 +339,7 @@ TEST(RemotePlayer, AFetchClearsTheCopiesOfEndedRuns) {
     };
     const auto endedCopy = copy(ended, "0.mp4");
     const auto endedHalfWritten = copy(ended, "1.mp4.tmp-" + std::to_string(ended) + "-3");
+    const auto zombieCopy = copy(zombie, "0.mp4");
     const auto ownCopy = copy(::getpid(), "900.mp4");
     const auto runningCopy = copy(::getppid(), "0.mp4");
     sdk::test::LocalServer server;
@@ -341,6 +351,8 @@ TEST(RemotePlayer, AFetchClearsTheCopiesOfEndedRuns) {
     EXPECT_EQ(player->status(), sdk::PlayerItem::Status::readyToPlay);
     EXPECT_FALSE(sdk::FileManager::fileExists(endedCopy));
     EXPECT_FALSE(sdk::FileManager::fileExists(endedHalfWritten));
+    EXPECT_FALSE(sdk::FileManager::fileExists(zombieCopy));
+    ASSERT_EQ(::waitpid(zombie, &status, 0), zombie);
     EXPECT_TRUE(sdk::FileManager::fileExists(ownCopy));
     EXPECT_TRUE(sdk::FileManager::fileExists(runningCopy));
     EXPECT_TRUE(sdk::FileManager::fileExists(player->currentItem()->localPath()));

@@ -6,9 +6,10 @@
 //   GET /cms/documents/search?ref=&q=&lang=...  → <type>.json; an unknown ref is 404; a query
 //       naming one document (at(document.id, "...")) answers that document of <type>.json or
 //       of <type>_documents.json (the documents only opened by id)
-//       A search whose "lang" names a country of another language than Spanish ("en-my", and
-//       "es-my" too: Malaysia's consultants read English) answers content/<language>/<type>.json
-//       when there is one. The documents are those of the consultant the session (the request's,
+//       A search answers the documents of the country its "lang" names, content/<lang>/<type>.json
+//       ("es-cl"), when there are; else, when that country speaks another language than Spanish
+//       ("en-my", and "es-my" too: Malaysia's consultants read English),
+//       content/<language>/<type>.json when there is one. The documents are those of the consultant the session (the request's,
 //       else the phone's last) speaks for, when she has her own under her persona's folder.
 //   GET /cms/media/<name>.<png|jpg|mp4>  → the pictures and videos the documents name, whose
 //       addresses are written "{{base}}/cms/media/..." in the fixtures
@@ -63,11 +64,15 @@ void fillBase(json& value, const std::string& base) {
     }
 }
 
-// The documents of `file` in the language of the country the search's "lang" names ("es-my" is
-// Malaysia's, so English), else in the language it names, else the Spanish ones.
+// The documents of `file` of the country the search's "lang" names, content/<lang>/<file>
+// ("es-cl": Chile's events are in Chile); else in the language of that country ("es-my" is
+// Malaysia's, so English), else in the language it names, else the Spanish ones (Argentina's).
 std::optional<json> documentsInLanguage(const LocalBackendConfig& config, const httplib::Request& req, const std::string& file) {
     const std::string lang = req.get_param_value("lang");
     const std::string region = lang.size() == 5 ? lang.substr(3) : std::string();
+    if (!region.empty() && isSafeFixtureName(lang.substr(0, 2) + region) && lang[2] == '-') {
+        if (auto body = rest::fixture(config, "content/" + lang + "/" + file)) return body;
+    }
     for (const auto& candidate : fixturesInLanguage("content/" + file, "es", consultantLanguage(region, lang)))
         if (auto body = rest::fixture(config, candidate)) return body;
     return std::nullopt;

@@ -2,6 +2,8 @@
 // epoll) and the workers that handle the requests it lets through, shared out among clients.
 #include "GatedServer.h"
 
+#include <sdk/foundation/JSON.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -181,14 +183,15 @@ std::optional<std::uint64_t> announcedBodyLength(std::string_view head) {
 // (Named, not anonymous: the gate holds the workers.)
 namespace gate_workers {
 
-// Whose request this is, as the workers share themselves out: its path (without the query) and
-// its "Authorization", if any; and whether it is a health check.
+// Whose request this is, as the workers share themselves out: the peer's address, its path
+// (without the query) and its caller (`callerOf` its "Authorization", or the value itself); and
+// whether it is a health check.
 struct RequestKey {
     std::string clientRoute;
     bool health = false;
 };
 
-RequestKey keyOf(std::string_view head) {
+RequestKey keyOf(std::string_view head, std::string_view peer, const GatedServer::CallerOf& callerOf) {
     RequestKey key;
     const std::string_view requestLine = head.substr(0, head.find('\n'));
     const std::size_t start = requestLine.find(' ');
@@ -197,14 +200,35 @@ RequestKey keyOf(std::string_view head) {
     target = target.substr(0, target.find(' '));
     const std::string_view path = target.substr(0, target.find('?'));
     key.health = path == "/health";
-    key.clientRoute.assign(path);
+    std::string_view authorization;
     forEachHeaderField(head, [&](std::string_view name, std::string_view value) {
         if (!equalsIgnoringCase(name, "Authorization")) return true;
-        key.clientRoute += '\n';
-        key.clientRoute += value;
+        authorization = value;
         return false;
     });
+    key.clientRoute.assign(peer);
+    key.clientRoute += '\n';
+    key.clientRoute += path;
+    key.clientRoute += '\n';
+    if (callerOf) {
+        key.clientRoute += callerOf(authorization);
+    } else {
+        key.clientRoute += authorization;
+    }
     return key;
+}
+
+// The address a connection comes from ("127.0.0.1"); empty when it cannot be told.
+std::string peerAddress(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* raw = nullptr;
+    if (address.ss_family == AF_INET) raw = &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr;
+    if (address.ss_family == AF_INET6) raw = &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr;
+    if (!raw || !::inet_ntop(address.ss_family, raw, text, sizeof(text))) return {};
+    return text;
 }
 
 // The workers that handle whole requests: first come, first served, except that the requests
@@ -290,11 +314,20 @@ namespace {
 
 using gate_workers::Workers;
 
-std::string refusal(int status, std::string_view reason) {
-    const std::string body = "{\"error\":\"" + std::string(reason) + "\"}";
+std::string refusal(int status, std::string_view reason, std::string_view message = {}) {
+    std::string body = "{\"error\":\"" + std::string(reason) + "\"";
+    if (!message.empty()) body += ",\"message\":\"" + std::string(message) + "\"";
+    body += "}";
     return "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) +
            "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Whether a body opens with an array or an object, after any blanks: what a JSON parser would
+// nest into.
+bool startsJSONStructure(std::string_view body) {
+    const std::size_t first = body.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && (body[first] == '{' || body[first] == '[');
 }
 
 }  // namespace
@@ -432,8 +465,8 @@ struct GatedServer::Gate {
     }
 
     // Answers `status` at once, reads no more of the request, and drains what still comes a while.
-    void refuse(int fd, Pending& connection, int status, std::string_view reason) {
-        const std::string answer = refusal(status, reason);
+    void refuse(int fd, Pending& connection, int status, std::string_view reason, std::string_view message = {}) {
+        const std::string answer = refusal(status, reason, message);
         // The answer is small: it fits the connection's empty send buffer.
         if (::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer.size())) {
             close(fd);
@@ -450,7 +483,9 @@ struct GatedServer::Gate {
         ::epoll_ctl(epoll, EPOLL_CTL_DEL, fd, nullptr);
         const int flags = ::fcntl(fd, F_GETFL);
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        gate_workers::RequestKey key = gate_workers::keyOf(std::string_view(connection.held).substr(0, std::min(connection.headEnd, connection.held.size())));
+        gate_workers::RequestKey key = gate_workers::keyOf(
+            std::string_view(connection.held).substr(0, std::min(connection.headEnd, connection.held.size())), gate_workers::peerAddress(fd),
+            owner.callerOf_);
         // The request's bytes move from the gate's count to the workers' in one step.
         auto handed = std::make_shared<HandedRequest>(handedBytes, std::move(connection.held));
         account(connection);
@@ -466,6 +501,14 @@ struct GatedServer::Gate {
     // more than its bound: then the arriving bodies that hold the most are refused first (this one
     // among them). False when the connection is no longer the gate's to read.
     bool handOverWithinBound(int fd, Pending& connection) {
+        // A JSON body nested deeper than any request needs is turned away before a handler parses
+        // or copies it: a value walked recursively that deep would overflow a worker's stack.
+        const std::string_view body = std::string_view(connection.held).substr(std::min(connection.headEnd, connection.held.size()));
+        if (startsJSONStructure(body) && sdk::json::textNestedDeeperThan(body, kMaxRequestJSONDepth)) {
+            refuse(fd, connection, 400, "Bad Request",
+                   "The JSON body nests more than " + std::to_string(kMaxRequestJSONDepth) + " levels deep.");
+            return false;
+        }
         if (!shed(fd)) return false;
         handOver(fd, connection);
         return false;
@@ -682,6 +725,8 @@ std::size_t GatedServer::heldRequestBytes() const { return gate_->heldBytes.load
 std::size_t GatedServer::handedOverRequestBytes() const { return gate_->handedBytes.load(); }
 
 void GatedServer::setHeldRequestBytesLimit(std::size_t bytes) { gate_->heldLimit.store(bytes); }
+
+void GatedServer::setCallerOf(CallerOf callerOf) { callerOf_ = std::move(callerOf); }
 
 bool GatedServer::process_and_close_socket(socket_t sock) {
     gate_->admit(sock);

@@ -9,7 +9,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace LocalBackend {
 
@@ -26,8 +29,8 @@ inline constexpr std::size_t kMaxRequestHeaderCount = 100;
 // How many requests are handled at once; connections still sending their requests wait apart,
 // as many as the process may open.
 inline constexpr std::size_t kRequestWorkerCount = 16;
-// The most workers the requests of one client to one route (one path with one "Authorization")
-// hold at once, so that a slow route (a fault's delay) leaves workers to everyone else: its
+// The most workers the requests of one client to one route (one path from one peer address, by one
+// caller as `GatedServer::setCallerOf` names it) hold at once, so that a slow route (a fault's delay) leaves workers to everyone else: its
 // further requests wait while later ones of others are handled. A health check has a worker of
 // its own besides.
 inline constexpr std::size_t kMaxWorkersPerClientRoute = kRequestWorkerCount - kRequestWorkerCount / 4;
@@ -38,6 +41,10 @@ inline constexpr std::size_t kMaxWorkersPerClientRoute = kRequestWorkerCount - k
 // never handed over. Heads without a body are held to it by themselves (what is with the workers
 // never turns one away), so that a health check is answered however full the workers' queue.
 inline constexpr std::size_t kMaxHeldRequestBytes = std::size_t{64} << 20;
+
+// The deepest a request's JSON body may nest its arrays and objects; a deeper one is answered 400
+// before it reaches a handler.
+inline constexpr std::size_t kMaxRequestJSONDepth = 256;
 
 class GatedServer final : public httplib::Server {
 public:
@@ -55,6 +62,13 @@ public:
     std::size_t handedOverRequestBytes() const;
     void setHeldRequestBytesLimit(std::size_t bytes);
 
+    // Who sent a request, as the workers share themselves out among clients: by default its
+    // "Authorization" value. A server that knows the sessions it issued names the caller itself,
+    // every value it did not issue naming one and the same caller, so that made-up values win a
+    // client no more workers. Set before the server starts listening.
+    using CallerOf = std::function<std::string(std::string_view authorization)>;
+    void setCallerOf(CallerOf callerOf);
+
 private:
     // Called for each accepted connection: hands it to the gate, which waits for its head.
     bool process_and_close_socket(socket_t sock) override;
@@ -64,6 +78,7 @@ private:
 
     struct Gate;
     std::unique_ptr<Gate> gate_;
+    CallerOf callerOf_;
 };
 
 }  // namespace LocalBackend

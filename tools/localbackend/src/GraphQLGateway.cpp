@@ -3,6 +3,7 @@
 #include "GraphQLGateway.h"
 
 #include <httplib.h>
+#include <sdk/foundation/JSON.h>
 
 #include <cctype>
 #include <map>
@@ -133,7 +134,8 @@ std::string operationNameFromQuery(std::string_view query) {
 }
 
 GraphQLAnswer answerGraphQL(const LocalBackendConfig& config, std::string_view requestBody) {
-    const auto json = Json::parse(requestBody, nullptr, /*allow_exceptions=*/false);
+    // Bounded in depth as at the server's gate, for callers that hand a body in directly.
+    const auto json = sdk::json::parseOrDiscarded(requestBody);
     if (json.is_discarded() || !json.is_object()) {
         return {400, graphQLErrorsBody("The request body is not a JSON object.", "BAD_REQUEST")};
     }
@@ -154,7 +156,7 @@ void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req,
         res.status = a.status;
         res.set_content(withOwnAddress(rest::withRelativeDates(a.body, std::time(nullptr)), host), "application/json");
     };
-    const auto json = Json::parse(req.body, nullptr, false);
+    const auto json = sdk::json::parseOrDiscarded(req.body);
     const std::string name = json.is_object() ? requestName(json) : std::string();
     if (!name.empty() && config.runtime && config.runtime->faults.beforeOperation(name, req, res)) return;
     if (json.is_object() && !name.empty()) {

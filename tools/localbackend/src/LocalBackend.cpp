@@ -295,6 +295,14 @@ bool Server::start(std::string& error) {
     // A body past the limit is read past and answered 413; one of any other length is kept.
     d.server.set_payload_max_length(kMaxRequestBodyBytes);
     auto config = d.config;
+    // The workers are shared out by the consultant a session token names: any value this side did
+    // not issue (none, an expired or a made-up one) is one and the same caller.
+    d.server.setCallerOf([config](std::string_view authorization) -> std::string {
+        const std::size_t space = authorization.find(' ');
+        const std::string token(space == std::string_view::npos ? authorization : authorization.substr(space + 1));
+        const auto code = token.empty() || !config.runtime ? std::nullopt : config.runtime->tokens.consultantOf(token);
+        return code ? "consultant " + *code : std::string();
+    });
     d.server.set_error_handler([config](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
         // A target the HTTP library refused to read (only its request line is known).

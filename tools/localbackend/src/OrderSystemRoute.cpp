@@ -53,7 +53,9 @@ const RouteRegistration registration("order-system", [](httplib::Server& server,
         if (name == "authCommercialInfo") {
             if (req.get_header_value("xapptoken") != personAppToken(*code))
                 return answerJSON(res, 200, gatewayError("The app token is not valid.", "UNAUTHENTICATED"));
-            const auto variables = body.value("variables", nlohmann::json::object());
+            const auto found = body.find("variables");
+            static const nlohmann::json kNone = nlohmann::json::object();
+            const nlohmann::json& variables = found == body.end() ? kNone : *found;
             if (!variables.is_object() || !variables.contains("businessModelId") || !variables["businessModelId"].is_number_integer())
                 return answerJSON(res, 200, gatewayError("businessModelId is required.", "BAD_USER_INPUT"));
             const auto person = fixture(config, "authPersonData");

@@ -25,12 +25,15 @@ RecordedAnswer RequestRecorder::answer(const httplib::Request& req, const std::f
     for (const auto& [name, value] : req.headers) headers[name] = value;
     std::string query;
     for (const auto& [name, value] : req.params) query += (query.empty() ? "" : "&") + name + "=" + value;
-    received_.push_back(json{{"method", req.method},
-                             {"path", req.path},
-                             {"query", query},
-                             {"headers", headers},
-                             {"body", req.body},
-                             {"status", answer.status}});
+    json entry{{"method", req.method},
+               {"path", req.path},
+               {"query", query},
+               {"headers", headers},
+               {"body", req.body.substr(0, kKeptBodyBytes)},
+               {"status", answer.status}};
+    if (req.body.size() > kKeptBodyBytes) entry["bodyBytes"] = req.body.size();
+    received_.push_back(std::move(entry));
+    while (received_.size() > kKeptRequests) received_.pop_front();
     return answer;
 }
 
@@ -38,14 +41,20 @@ void RequestRecorder::installControls(httplib::Server& server, const std::string
     auto self = shared_from_this();
     server.Get(prefix + "/test/received", [self](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(self->mutex_);
-        res.set_content(json{{"received", self->received_}}.dump(-1, ' ', false, json::error_handler_t::replace),
-                        "application/json");
+        json received = json::array();
+        for (const auto& entry : self->received_) received.push_back(entry);
+        res.set_content(json{{"received", received}}.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
     });
     server.Delete(prefix + "/test/received", [self](const httplib::Request&, httplib::Response& res) {
-        std::lock_guard lock(self->mutex_);
-        self->received_ = json::array();
-        self->answers_.clear();
-        self->requiredAuthorization_.reset();
+        std::function<void()> cleared;
+        {
+            std::lock_guard lock(self->mutex_);
+            self->received_.clear();
+            self->answers_.clear();
+            self->requiredAuthorization_.reset();
+            cleared = self->cleared_;
+        }
+        if (cleared) cleared();
         res.set_content(R"({"cleared":true})", "application/json");
     });
     server.Put(prefix + "/test/answers", [self](const httplib::Request& req, httplib::Response& res) {
@@ -71,6 +80,11 @@ void RequestRecorder::installControls(httplib::Server& server, const std::string
         }
         res.set_content(R"({"queued":true})", "application/json");
     });
+}
+
+void RequestRecorder::onClear(std::function<void()> cleared) {
+    std::lock_guard lock(mutex_);
+    cleared_ = std::move(cleared);
 }
 
 void installRecordingGraphQLRoute(httplib::Server& server, const LocalBackendConfig& config, const std::string& path,

@@ -43,10 +43,19 @@ public:
 
     // Installs the test controls above under `prefix` (e.g. "/zizo"); they keep the recorder.
     void installControls(httplib::Server& server, const std::string& prefix);
+    // Run when the test controls forget the requests: what the route keeps of them goes too.
+    void onClear(std::function<void()> cleared);
+
+    // What is kept of the requests, so that a stream of them, or a large one, holds a bounded
+    // amount: the latest `kKeptRequests`, each body cut after `kKeptBodyBytes` (then
+    // "bodyBytes" tells its whole length).
+    static constexpr std::size_t kKeptRequests = 500;
+    static constexpr std::size_t kKeptBodyBytes = 64 * 1024;
 
 private:
     std::mutex mutex_;
-    nlohmann::json received_ = nlohmann::json::array();
+    std::function<void()> cleared_;
+    std::deque<nlohmann::json> received_;
     std::deque<RecordedAnswer> answers_;
     std::optional<std::string> requiredAuthorization_;
 };

@@ -39,6 +39,8 @@
 //                  ("md_brand_tabs") and their per-brand switches ("md_toggles"): the main brand's
 //                  keyboard and posts banners, search and stories buttons; the second brand's
 //                  posts banner; the content search's category and sub-brand chips
+//   branded-home-banners the branded home of two brands whose main brand's banners come from the
+//                  content-management components ("md_new_banners_component")
 //   growth-extract the development framework's growth path with its points statement tab
 //   content-editors the selling home's stories camera, its "create your posts" editor and the
 //                  share screen's edit of a picture switched on for the brand ZODOD
@@ -95,6 +97,11 @@ const std::map<std::string, std::map<std::string, std::string>>& variants() {
           {"md_toggles",
            R"({"ZODOD":{"md_enable_keyboard":"true","md_create_your_posts":"true","md_show_content_searchButton":"true","md_show_moldure":"true"},)"
            R"("VIVOZI":{"md_create_your_posts":"true"}})"}}},
+        {"branded-home-banners",
+         {{"md_zizo", "true"},
+          {"md_brand_tabs",
+           R"([{"name":"ZODOD","header":"Zodod","color":"#EB6619"},{"name":"VIVOZI","header":"Vivozi","color":"#6221BD"}])"},
+          {"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true","md_create_your_posts":"true"}})"}}},
         {"growth-extract", {{"pxr_growthpath_extract_ios", "true"}}},
         {"content-editors",
          {{"md_toggles",

@@ -1,5 +1,7 @@
 // RovadaComponentsRoute.cpp — "/graphql-consultants/graphql": the content-management components
-// gateway of the selling framework's home banners. It answers the components query with
+// gateway of the home banners (the selling framework's and the branded home's). It answers the
+// components query (its variables "cid", a home's page, and "country"; without them, or without a
+// banner's members in the query, a 400 with a GraphQL error) with
 // rovada/components.json in the consultant's language: that of the country its variables name
 // (MY: rovada/en/components.json), else of its "country" header, else of the consultant its
 // "consultantid" header or its token names, and the Portuguese of rovada/ itself otherwise.
@@ -26,19 +28,30 @@ namespace {
 constexpr std::string_view kFixture = "rovada/components.json";
 constexpr std::string_view kFixtureLanguage = "pt";
 
-// The "country" of the request's GraphQL variables, when it names one.
-std::string countryOfVariables(const httplib::Request& req) {
+// The page of every home is "sales-experience-md-home-" and a brand's key.
+constexpr std::string_view kPagePrefix = "sales-experience-md-home-";
+
+// A text variable of the request's GraphQL variables, or empty.
+std::string textVariable(const httplib::Request& req, const char* name) {
     const auto body = nlohmann::json::parse(req.body, nullptr, /*allow_exceptions=*/false);
     if (!body.is_object()) return {};
     const auto variables = body.find("variables");
     if (variables == body.end() || !variables->is_object()) return {};
-    const auto country = variables->find("country");
-    return country != variables->end() && country->is_string() ? country->get<std::string>() : std::string();
+    const auto value = variables->find(name);
+    return value != variables->end() && value->is_string() ? value->get<std::string>() : std::string();
 }
 
+// The query asks for the components of a page ("cid") in a country, each a full banner with the
+// five members of a banner; a query without them, or without either variable, is refused.
 std::vector<std::string> fixturesFor(const LocalBackendConfig& config, const std::string& query, const httplib::Request& req) {
-    if (query.find("components(") == std::string::npos) return {};
-    return fixturesInLanguage(kFixture, kFixtureLanguage, consultantLanguageOfRequest(config, req, countryOfVariables(req)));
+    if (query.find("components(") == std::string::npos || query.find("banner_full") == std::string::npos) return {};
+    for (const char* member : {"action_banner", "type", "action_id", "image", "image_description"}) {
+        if (query.find(member) == std::string::npos) return {};
+    }
+    const auto cid = textVariable(req, "cid");
+    const auto country = textVariable(req, "country");
+    if (cid.size() <= kPagePrefix.size() || cid.compare(0, kPagePrefix.size(), kPagePrefix) != 0 || country.empty()) return {};
+    return fixturesInLanguage(kFixture, kFixtureLanguage, consultantLanguageOfRequest(config, req, country));
 }
 
 const RouteRegistration registration("rovada-components-gateway",

@@ -32,6 +32,11 @@ void StateStore::reset() {
     collections_.clear();
 }
 
+void StateStore::clearCollection(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(collections_, [&](const auto& entry) { return entry.first.second == name; });
+}
+
 void ActingSessions::actAs(const std::string& token, const std::string& consultant) {
     if (token.empty()) return;
     std::lock_guard lock(mutex_);

@@ -31,6 +31,8 @@ public:
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(mutex_); }
     // Back to the fixtures.
     void reset();
+    // Forgets every persona's collection of that name (back to its fixture, if it has one).
+    void clearCollection(const std::string& name);
 
 private:
     std::recursive_mutex mutex_;

@@ -145,8 +145,15 @@ Json loginAnswer(SignInState& state, const Json& account, bool withUser) {
 // The operations this route answers itself; false leaves the request to the fixture gateway.
 bool answerSignIn(SignInState& state, const Json& request, const httplib::Request& req, httplib::Response& res) {
     const std::string name = text(request, "operationName");
-    const Json variables = request.value("variables", Json::object());
-    const Json data = variables.is_object() ? variables.value("data", Json::object()) : Json::object();
+    // Members are read where they stand: a request's body is never copied whole.
+    static const Json kNone = Json::object();
+    const auto member = [](const Json& object, const char* key) -> const Json& {
+        if (!object.is_object()) return kNone;
+        const auto it = object.find(key);
+        return it == object.end() ? kNone : *it;
+    };
+    const Json& variables = member(request, "variables");
+    const Json& data = member(variables, "data");
     const std::string authorization = bearerToken(req);
 
     auto unauthorised = [&] { answer(res, 401, errorsBody("The session token is not valid.", "UNAUTHENTICATED")); };

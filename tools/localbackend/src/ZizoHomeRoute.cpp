@@ -1,11 +1,10 @@
-// ZizoHomeRoute.cpp — the branded home's two services besides the content gateway, from
-// fixtures under zizo/:
-//   POST /graphql-consultants  the content-management banners → zizo/components.json
+// ZizoHomeRoute.cpp — the branded home's catalogue-share service, from fixtures under zizo/ (its
+// banners come from the components gateway, RovadaComponentsRoute.cpp):
 //   GET  /zkd-panel-catalog-share-api/<country>/config/code/<code>?digitalStore=<store>
 //        the consultant's catalogue-share links → zizo/catalog_share_<code>.json; the
 //        "x-api-key" header must equal the key of zizo/catalog_share_key.json (else 403);
 //        an unknown or unsafe code is 404.
-// Both record what they receive, and answer queued answers first:
+// It records what it receives, and answers queued answers first:
 //   GET    /zizo/test/received   → {"received": [{"method", "path", "query", "headers", "body", "status"}]}
 //   DELETE /zizo/test/received   forgets the requests and queued answers
 //   PUT    /zizo/test/answers    {"answers": [{"status": 500, "body": "..."}]}
@@ -23,16 +22,6 @@ using nlohmann::json;
 
 const RouteRegistration registration("zizo-home", [](httplib::Server& server, const LocalBackendConfig& config) {
     auto recorder = std::make_shared<RequestRecorder>();
-
-    server.Post("/graphql-consultants", [recorder, config](const httplib::Request& req, httplib::Response& res) {
-        const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
-            auto text = readFixture(config, "zizo/components.json");
-            if (text) return {200, *text};
-            return {500, R"({"errors":[{"message":"No components."}]})"};
-        });
-        res.status = answer.status;
-        res.set_content(answer.body, "application/json");
-    });
 
     server.Get(R"(/zkd-panel-catalog-share-api/([^/]+)/config/code/([^/]+))",
                [recorder, config](const httplib::Request& req, httplib::Response& res) {

@@ -1275,6 +1275,81 @@ TEST_F(PersonaAnswers, EveryOperationThatNamesHerAnswersForHerInHerLanguage) {
     }
 }
 
+// Her group as her own list names it: each member's code and name (none when she leads no group).
+std::map<std::string, std::string> groupListOf(const std::string& code) {
+    std::map<std::string, std::string> group;
+    const auto text = LocalBackend::readSharedFixture(config(), "personas/" + code + "/collections/groupMembers.json");
+    const json list = text ? json::parse(*text, nullptr, false) : json();
+    if (!list.is_array()) return group;
+    for (const auto& member : list)
+        if (member.is_object() && member.value("name", json()).is_string())
+            group[member.value("id", json()).is_string() ? member["id"].get<std::string>() : member.value("id", json()).dump()] =
+                member["name"].get<std::string>();
+    return group;
+}
+
+std::string idText(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+// The people an indicator of her group is made of are people of her group, each named as her
+// group list names her and as her own user record (what a tap on her row opens) names her; no one
+// is listed twice, and one who leads no group is shown no one.
+TEST_F(PersonaAnswers, TheIndicatorPeopleAreHerGroupNamedAsHerGroupListNamesThem) {
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        const auto group = groupListOf(code);
+        const json composition =
+            data(code, "kpiComposition", {{"id", json::array({"101"})}, {"structureCode", json::array({"0"})}, {"structureLevel", 0}, {"cycle", 0}})["kpiComposition"];
+        ASSERT_TRUE(composition.is_object());
+        const json users = composition.value("users", json::array());
+        std::set<std::string> seen;
+        for (const auto& user : users) {
+            const std::string id = idText(user.value("id", json()));
+            SCOPED_TRACE(id);
+            EXPECT_TRUE(seen.insert(id).second) << "listed twice";
+            const auto member = group.find(id);
+            ASSERT_NE(member, group.end()) << user.value("name", "") << " is none of her group";
+            EXPECT_EQ(user.value("name", ""), member->second);
+            const json record = data(code, "GetUser", {{"id", id}})["user"];
+            EXPECT_EQ(record.value("name", ""), member->second) << "her own record names her otherwise";
+        }
+        if (group.empty()) {
+            EXPECT_TRUE(users.empty());
+        }
+    }
+}
+
+// The structures her filter offers are her own or lie under hers (or beside hers, under the
+// structure hers lies under), none twice and no two of one name; and a structure is offered in one
+// country only.
+TEST_F(PersonaAnswers, TheStructuresSheIsOfferedAreHerCountrysAndHerOwn) {
+    std::map<std::pair<std::string, std::string>, std::string> countryOf;
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        const std::string country = personaOf(code).value("country", "");
+        std::set<std::pair<std::string, std::string>> hers;
+        const json user = data(code, "GetUser", {{"id", code}})["user"];
+        for (const auto& structure : user.value("structures", json::array())) {
+            hers.insert({idText(structure.value("id", json())), structure.value("name", "")});
+            const json parent = structure.value("parent", json());
+            if (parent.is_object()) hers.insert({idText(parent.value("id", json())), parent.value("name", "")});
+        }
+        const json offered = data(code, "GetStructures", {{"parentId", ""}, {"page", 1}, {"pageSize", 100}})["structures"];
+        ASSERT_TRUE(offered.is_array());
+        std::set<std::string> ids, names;
+        for (const auto& structure : offered) {
+            const std::pair<std::string, std::string> key{idText(structure.value("id", json())), structure.value("name", "")};
+            SCOPED_TRACE(key.first + " " + key.second);
+            EXPECT_TRUE(ids.insert(key.first).second) << "offered twice";
+            EXPECT_TRUE(names.insert(key.second).second) << "two structures of one name";
+            const json parent = structure.value("parent", json());
+            const bool under = parent.is_object() && hers.count({idText(parent.value("id", json())), parent.value("name", "")});
+            EXPECT_TRUE(hers.count(key) || under) << "neither hers nor under hers";
+            const auto [at, added] = countryOf.emplace(key, country);
+            EXPECT_EQ(at->second, country) << "offered in two countries";
+        }
+    }
+}
+
 // What an order's card shows ("#" and its number) is what the search finds: the list and its
 // status rows asked with that number answer that order alone.
 TEST_F(PersonaAnswers, TheNumberHerOrderCardShowsFindsIt) {
@@ -1289,6 +1364,79 @@ TEST_F(PersonaAnswers, TheNumberHerOrderCardShowsFindsIt) {
                 ASSERT_EQ(found.size(), 1u) << operation;
                 EXPECT_EQ(found[0].value("id", ""), row.value("id", "(none)")) << operation;
             }
+        }
+    }
+}
+
+// The content service answers her the events, pages and contact of her own country: every
+// place a document names ("location") is in her country, every document is written for it
+// ("lang"), and the phone she may call has her country's prefix.
+TEST_F(PersonaAnswers, TheEventsAndContactSheIsToldAreOfHerCountry) {
+    const std::map<std::string, std::pair<std::string, std::string>> cityAndPrefixOf{
+        {"AR", {"Buenos Aires", "+54"}}, {"CL", {"Santiago", "+56"}},   {"CO", {"Bogotá", "+57"}},
+        {"MX", {"Ciudad de México", "+52"}}, {"PE", {"Lima", "+51"}}, {"EC", {"Quito", "+593"}},
+        {"MY", {"Kuala Lumpur", "+60"}}};
+    const std::set<std::string> nowhere{"En línea", "Online"};
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const json persona = personaOf(code);
+        const std::string country = persona.value("country", "");
+        ASSERT_TRUE(cityAndPrefixOf.count(country)) << country;
+        const auto& [city, prefix] = cityAndPrefixOf.at(country);
+        std::string lang = persona.value("language", "");
+        std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        httplib::Client client("127.0.0.1", server_->port());
+        const httplib::Headers headers{{"Authorization", server_->issueAccessToken(code)}};
+        auto search = [&](const std::string& q) {
+            const auto answer = client.Get("/cms/documents/search?ref=local-master-ref&lang=" + lang + "&q=" + q, headers);
+            EXPECT_TRUE(answer && answer->status == 200) << q;
+            return answer ? json::parse(answer->body, nullptr, false).value("results", json::array()) : json::array();
+        };
+        std::vector<json> documents;
+        for (const auto& found : search("[[at(document.type,\"page\")]]")) documents.push_back(found);
+        for (const char* id : {"local-page-blocks", "local-page-premios", "local-page-beneficios"})
+            for (const auto& found : search(std::string("[[at(document.type,\"page\")][at(document.id,\"") + id + "\")]]"))
+                documents.push_back(found);
+        const json contact = search("[[at(document.type,\"contact_us\")]]");
+        documents.insert(documents.end(), contact.begin(), contact.end());
+        EXPECT_GT(documents.size(), 4u);
+        for (const auto& document : documents) {
+            SCOPED_TRACE(document.value("id", ""));
+            EXPECT_EQ(document.value("lang", ""), lang);
+            const json& data = document.value("data", json::object());
+            const std::string location = data.value("location", "");
+            if (!location.empty() && !nowhere.count(location))
+                EXPECT_NE(location.find(city), std::string::npos) << location << " is not in " << city;
+            for (const auto& block : data.value("body", json::array()))
+                for (const auto& item : block.value("items", json::array()))
+                    if (item.contains("phone")) EXPECT_EQ(item.value("phone", "").rfind(prefix, 0), 0u) << item["phone"];
+        }
+    }
+}
+
+// The leader she is told she has is the one her own user record names, wherever it is asked.
+TEST_F(PersonaAnswers, HerLeaderIsTheOneHerUserRecordNames) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const json record = data(code, "GetUser", {{"id", code}})["user"];
+        const json leader = data(code, "Leader", {{"id", code}})["user"];
+        ASSERT_TRUE(record.is_object() && leader.is_object());
+        EXPECT_EQ(leader.value("leader", json()), record.value("leader", json()));
+    }
+}
+
+// Each co-responsible she may choose who is a consultant of the fixtures is named as her own
+// records name her, and is of her country.
+TEST_F(PersonaAnswers, HerCoResponsiblesAreNamedAsTheyAreAndOfHerCountry) {
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        const std::string country = personaOf(code).value("country", "");
+        for (const auto& person : data(code, "coresponsible", json::object())["coresponsible"]) {
+            const std::string who = digitsOf(person["personCode"]);
+            const json named = personaOf(who);
+            if (named.empty()) continue;  // someone of the company who signs in nowhere here
+            EXPECT_EQ(person.value("personName", ""), named.value("name", "")) << who;
+            EXPECT_EQ(named.value("country", ""), country) << who;
         }
     }
 }

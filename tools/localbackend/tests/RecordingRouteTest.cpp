@@ -28,8 +28,15 @@ protected:
         ASSERT_TRUE(server->start(error)) << error;
         client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
     }
-    std::pair<int, std::string> post(const std::string& query, const httplib::Headers& headers = {}) {
-        auto res = client->Post("/graphql-consultants/graphql", headers, json{{"query", query}}.dump(), "application/json");
+    // The home's components query of a brand's page in a country, as the gateway is asked it.
+    static constexpr const char* kComponents =
+        "query Components($objectApi: String, $cid: String!, $country: Country!) { components(objectApi: $objectApi, cid: $cid, "
+        "country: $country) { entity, ... on BannerFullComponent { banner_full { action_banner type action_id image "
+        "image_description } } } }";
+    std::pair<int, std::string> post(const std::string& query, const httplib::Headers& headers = {},
+                                     const json& variables = {{"cid", "sales-experience-md-home-ZODOD"}, {"country", "BR"}}) {
+        auto res = client->Post("/graphql-consultants/graphql", headers, json{{"query", query}, {"variables", variables}}.dump(),
+                                "application/json");
         return res ? std::pair{res->status, res->body} : std::pair{-1, std::string()};
     }
     int put(const std::string& body) {
@@ -48,12 +55,16 @@ protected:
 }  // namespace
 
 TEST_F(RecordingRouteTest, AnswersTheNamedFixtureAndRefusesAnUnknownOperation) {
-    auto [status, body] = post("query { components(brand: \"ZODOD\") { id } }");
+    auto [status, body] = post(kComponents);
     EXPECT_EQ(status, 200);
     EXPECT_TRUE(json::parse(body, nullptr, false).contains("data"));
     EXPECT_EQ(post("query { nothing }").first, 400);
+    // Without the page or the country it names, or without a banner's members, the query is refused.
+    EXPECT_EQ(post(kComponents, {}, {{"country", "BR"}}).first, 400);
+    EXPECT_EQ(post(kComponents, {}, {{"cid", "sales-experience-md-home-ZODOD"}}).first, 400);
+    EXPECT_EQ(post("query { components(cid: $cid) { entity bannerFull { image } } }").first, 400);
     auto list = received();
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[0]["method"], "POST");
     EXPECT_EQ(list[0]["path"], "/graphql-consultants/graphql");
     EXPECT_EQ(list[0]["status"], 200);
@@ -319,9 +330,9 @@ TEST_F(RecordingRouteTest, EveryMagazineOfTheHomesOpensItsPageOfTodaysCycle) {
 
 TEST_F(RecordingRouteTest, GivesQueuedAnswersInOrderThenTheFixtureAgain) {
     ASSERT_EQ(put(R"({"answers":[{"status":503,"body":"down"},{"body":"{}"}]})"), 200);
-    EXPECT_EQ(post("query { components }"), (std::pair<int, std::string>{503, "down"}));
-    EXPECT_EQ(post("query { components }"), (std::pair<int, std::string>{200, "{}"}));
-    EXPECT_EQ(post("query { components(x: 1) }").first, 200);
+    EXPECT_EQ(post(kComponents), (std::pair<int, std::string>{503, "down"}));
+    EXPECT_EQ(post(kComponents), (std::pair<int, std::string>{200, "{}"}));
+    EXPECT_EQ(post(kComponents).first, 200);
     for (const char* bad : {"not json", "[]"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(put(bad), 400);
@@ -330,12 +341,12 @@ TEST_F(RecordingRouteTest, GivesQueuedAnswersInOrderThenTheFixtureAgain) {
 
 TEST_F(RecordingRouteTest, ARequiredAuthorizationIsCheckedUntilTheRecordIsCleared) {
     ASSERT_EQ(put(R"({"requiredAuthorization":"Bearer t"})"), 200);
-    EXPECT_EQ(post("query { components(a: 1) }").first, 401);
-    EXPECT_EQ(post("query { components(a: 1) }", {{"Authorization", "Bearer other"}}).first, 401);
-    EXPECT_EQ(post("query { components(a: 1) }", {{"Authorization", "Bearer t"}}).first, 200);
+    EXPECT_EQ(post(kComponents).first, 401);
+    EXPECT_EQ(post(kComponents, {{"Authorization", "Bearer other"}}).first, 401);
+    EXPECT_EQ(post(kComponents, {{"Authorization", "Bearer t"}}).first, 200);
     ASSERT_TRUE(client->Delete("/graphql-consultants/test/received"));
     EXPECT_TRUE(received().empty());
-    EXPECT_EQ(post("query { components(a: 1) }").first, 200);
+    EXPECT_EQ(post(kComponents).first, 200);
 }
 
 }  // namespace recording_route_test

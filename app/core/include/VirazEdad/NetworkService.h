@@ -51,10 +51,10 @@ sdk::Result<std::string, std::string> encodeJSON(const T& value) {
     try {
         if constexpr (std::is_constructible_v<nlohmann::ordered_json, const T&>) {
             nlohmann::ordered_json j = value;
-            return j.dump();  // strict: text that is not UTF-8 throws
+            return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } else {
             nlohmann::json j = value;
-            return j.dump();
+            return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
     } catch (const std::exception& e) {
         return sdk::failure(std::string(e.what()));

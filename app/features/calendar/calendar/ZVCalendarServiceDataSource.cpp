@@ -8,6 +8,7 @@
 #include "platform/rest/clients/ZVServiceConfig.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 #include "platform/uikit/Localization.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -97,7 +98,7 @@ void ZVCalendarServiceDataSource::searchEvents(const nlohmann::json& filter, std
         std::optional<ZVEventsResponse> answer;
         if (!response.error && response.statusCode >= 200 && response.statusCode < 300 && response.data) {
             const auto& bytes = *response.data;
-            auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+            auto json = sdk::json::parseOrDiscarded(bytes);
             if (json.is_object()) {
                 ZVEventsResponse parsed;
                 from_json(json, parsed);

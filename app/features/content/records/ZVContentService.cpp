@@ -4,6 +4,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 
 #include "platform/uikit/Localization.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -37,7 +38,7 @@ void ZVServiceContentService::search(std::string_view templateText, const ZVPris
         if (response.statusCode < 200 || response.statusCode >= 300 || !response.data)
             return answer(std::nullopt,
                           ZVNetworkError(ZVServerError::unknown, localized("error_internal_server"), response.statusCode));
-        auto json = nlohmann::json::parse(response.data->begin(), response.data->end(), nullptr, false);
+        auto json = sdk::json::parseOrDiscarded(*response.data);
         if (json.is_discarded() || !json.is_object())
             return answer(std::nullopt,
                           ZVNetworkError(ZVServerError::unknown, localized("error_internal_server"), response.statusCode));

@@ -162,6 +162,62 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, AnAskedEstimateFlipsToTheResultAnd
     EXPECT_EQ(card.cell->textFieldList[3]->text(), "4.5") << "the remuneration inputs keep their texts";
 }
 
+// The card is covered by the design system's loader until the first answer, whose challenge
+// values show as their plain decimals under their indicators.
+TEST(ZVCalculateEstimatedProfitTableViewCell, TheFirstAnswerStopsTheLoaderAndShowsPlainDecimals) {
+    Card card(3);
+    ASSERT_TRUE(card.cell->loadingView);
+    EXPECT_EQ(card.cell->loadingView->superview(), card.cell->containerOfViews);
+    EXPECT_EQ(card.cell->loadingView->frame(), card.cell->containerOfViews->bounds()) << "over the whole card";
+    EXPECT_EQ(card.cell->loadingView->sizeCase(), 2);
+    EXPECT_TRUE(card.cell->loadingView->isAnimating());
+    UserCalculateEarnings answer;
+    answer.earnings = 900;
+    answer.challenges = std::vector<Challenge>{Challenge(1, 12.0), Challenge(2, 12.5), Challenge(3, std::nullopt)};
+    card.earnings->calculated.front()(Result<UserCalculateEarnings>::success(answer));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(card.cell->loadingView->isAnimating());
+    ASSERT_EQ(card.cell->valueLabelList.size(), 3u);
+    EXPECT_EQ(card.cell->valueLabelList[0]->text(), "12.0");
+    EXPECT_EQ(card.cell->valueLabelList[1]->text(), "12.5");
+    EXPECT_EQ(card.cell->valueLabelList[2]->text(), "--");
+    // Each goal stands over its own input.
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(card.cell->valueLabelList[i]->frame().midX(), card.cell->textFieldList[i]->frame().midX(), 0.5);
+}
+
+TEST(ZVCalculateEstimatedProfitCellViewModel, ChallengeValuesAreTheirPlainDecimals) {
+    EXPECT_EQ(plainDecimalText(12), "12.0");
+    EXPECT_EQ(plainDecimalText(12.5), "12.5");
+    EXPECT_EQ(plainDecimalText(0.1), "0.1");
+    EXPECT_EQ(plainDecimalText(-3.25), "-3.25");
+}
+
+// With the remuneration calculation in force the minimum-earnings card hides its texts under the
+// design system's 60-point loader, centred on the card, until the earnings come.
+TEST(ZVEstimatedProfitTableViewCell, TheLoaderCoversTheCardUntilTheEarningsCome) {
+    auto earnings = std::make_shared<FakeEarnings>();
+    auto model = std::make_shared<ZVEstimatedProfitCellViewModel>("$ 0", ZVUser(7007), 202405, earnings);
+    model->isRemuneratioCalculation = true;
+    auto cell = std::make_shared<ZVEstimatedProfitTableViewCell>();
+    cell->setFrame(sdk::Rect(0, 0, 390, 210));
+    cell->load(model);
+    ASSERT_TRUE(cell->loadingView);
+    EXPECT_EQ(cell->loadingView->superview(), cell->estimatedProfitView);
+    EXPECT_EQ(cell->loadingView->frame().size, (sdk::Size{60, 60}));
+    EXPECT_DOUBLE_EQ(cell->loadingView->frame().midX(), cell->estimatedProfitView->bounds().width() / 2);
+    EXPECT_DOUBLE_EQ(cell->loadingView->frame().midY(), cell->estimatedProfitView->bounds().height() / 2);
+    EXPECT_TRUE(cell->loadingView->isAnimating());
+    EXPECT_TRUE(cell->valueLabel->isHidden());
+    ASSERT_EQ(earnings->calculated.size(), 1u);
+    UserCalculateEarnings answer;
+    answer.earnings = 1200;
+    earnings->calculated.front()(Result<UserCalculateEarnings>::success(answer));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(cell->loadingView->isAnimating());
+    EXPECT_FALSE(cell->valueLabel->isHidden());
+}
+
 // Each display asks the goals again and adds them to the earlier ones; the card shows the first two.
 TEST(ZVCalculateEstimatedProfitTableViewCell, EveryDisplayAsksTheGoalsAgainAndTheFirstTwoShow) {
     Card card(std::nullopt);

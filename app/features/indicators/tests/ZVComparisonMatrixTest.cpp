@@ -1,5 +1,6 @@
 // ZVComparisonMatrixTest.cpp — the comparison's slots and its matrix aligned by indicator id.
 #include <gtest/gtest.h>
+#include <sdk/testing/Testing.h>
 
 #include <sdk/ui/Storyboard.h>
 
@@ -98,61 +99,105 @@ public:
     bool title = false;
 };
 
-// The names stay in their own column while the cycles scroll beside them, a page of whole cycle
-// columns at a time: no cycle column stands half under the card's right edge at rest, and a row
-// is still named once the later cycles are scrolled in. The cycles are the embedded collection's
-// report cells, the header row as headings.
-TEST(ZVComparisonScreen, TheNamesStayFixedAndTheCyclesScrollInWholeColumns) {
+class SixCycles final : public GraphQLCycleClientProtocol {
+public:
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchCycles(int64_t, int64_t, std::function<void(Result<std::vector<ZVCycleNumberRecord>>)> done) override {
+        std::vector<ZVCycleNumberRecord> list;
+        for (int64_t n : {202611, 202610, 202609, 202608, 202607, 202606}) list.push_back(ZVCycleNumberRecord{n});
+        done(Result<std::vector<ZVCycleNumberRecord>>::success(list));
+    }
+};
+
+// Each cycle answers two indicators, the sales and the activity.
+class TwoKpisEachCycle final : public GraphQLIndicatorClientProtocol {
+public:
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchKpis(const std::string&, const std::string&, int64_t cycle, const std::optional<Structure>&,
+                   std::function<void(Result<std::vector<IndicatorQL>>)> done) override {
+        IndicatorQL sales, activity;
+        sales.id = "1";
+        sales.name = "Venta de la red";
+        sales.order = 1;
+        activity.id = "2";
+        activity.name = "Actividad de la red";
+        activity.order = 2;
+        for (auto* i : {&sales, &activity}) {
+            i->cycle = cycle;
+            i->currentValue = static_cast<float>(cycle % 100);
+            i->valueType = ValueType::other;
+        }
+        done(Result<std::vector<IndicatorQL>>::success({sales, activity}));
+    }
+    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
+    void fetchKpiComposition(const std::string&, const std::string&, std::optional<int64_t>, std::optional<int64_t>,
+                             std::function<void(Result<ZVKpiComposition>)>) override {}
+};
+
+// As the screen appears the six cycles load into the embedded collection's report cells, seven to
+// a row: the names are its first column and the row of cycle headers its first row, both headings;
+// the first screen shows the names beside whole cycle columns, and the rest scroll in sideways.
+TEST(ZVComparisonScreen, TheNamesAreTheFirstColumnOfTheReportCells) {
     sdk::Nib::registerFactory(std::string(ZVReportCellLoadable::nibName), [] { return std::make_shared<ReportCell>(); });
     auto screen = std::make_shared<ZVComparisonViewController>();
+    auto model = screen->collectionViewModel;
+    model->graphQLCyclesProtocol = std::make_shared<SixCycles>();
+    model->graphQLKpisProtocol = std::make_shared<TwoKpisEachCycle>();
+    model->storedUser = [] {
+        ZVUser user(6006);
+        user.currentCycle = std::make_shared<ZVCycle>(ZVCycle::withNumber(202611));
+        return std::optional<ZVUser>(user);
+    };
+    model->coResponsibleCode = [] { return std::optional<std::int64_t>(); };
     screen->loadViewIfNeeded();
     screen->view()->setFrame({0, 0, 390, 844});
-    screen->collectionViewModel->matrix = {{"", "", "11/2026", "10/2026", "09/2026", "08/2026", "07/2026"},
-                                           {"Venta de la red", "-", "$512,000", "$492,000", "$461,000", "$532,000", "$451,000"},
-                                           {"Actividad de la red", "-", "71.00%", "68.16%", "63.90%", "73.84%", "62.48%"}};
-    screen->renderMatrix();
+    screen->viewWillAppear(false);
+    sdk::test::drainMainQueue();
     screen->view()->layoutIfNeeded();
-    const auto names = screen->namesView();
+    ASSERT_EQ(model->collectionViewCellViewModels.size(), 3u);
     const auto cycles = screen->cyclesView();
-    ASSERT_TRUE(names && cycles);
-    EXPECT_TRUE(cycles->isPagingEnabled);
-    EXPECT_DOUBLE_EQ(cycles->frame().minX(), names->frame().maxX()) << "the cycles start where the names end";
-    EXPECT_DOUBLE_EQ(cycles->frame().maxX(), cycles->superview()->bounds().width()) << "and reach the card's edge";
+    ASSERT_TRUE(cycles);
     const double column = screen->cycleColumnWidth();
     EXPECT_GE(column, 96);
-    const double perPage = cycles->frame().width() / column;
-    EXPECT_NEAR(perPage, std::round(perPage), 1e-9) << "a page shows whole columns";
-    EXPECT_GE(std::round(perPage), 1);
-    EXPECT_DOUBLE_EQ(cycles->contentSize().width, 6 * column);
-    std::size_t namesSeen = 0, cyclesSeen = 0;
-    for (const auto& cell : names->subviews()) {
-        ++namesSeen;
-        EXPECT_LE(cell->frame().maxX(), names->frame().width()) << cell->accessibilityIdentifier;
-    }
+    const double perScreen = (cycles->frame().width() - 150) / column;
+    EXPECT_NEAR(perScreen, std::round(perScreen), 1e-9) << "the first screen shows whole cycle columns";
+    EXPECT_DOUBLE_EQ(cycles->contentSize().width, 150 + 6 * column);
     auto collection = screen->comparisonCollectionVC();
     ASSERT_TRUE(collection && collection->collectionViewReports);
     EXPECT_EQ(collection->parent(), screen);
     EXPECT_EQ(collection->view()->superview(), cycles);
-    EXPECT_DOUBLE_EQ(collection->view()->frame().width(), 6 * column);
     auto grid = collection->collectionViewReports;
     grid->layoutIfNeeded();
     EXPECT_EQ(grid->numberOfSections(), 3);
+    EXPECT_EQ(grid->numberOfItems(0), 7);
+    std::size_t seen = 0;
     for (const auto& cell : grid->visibleCells()) {
         const std::string id = cell->accessibilityIdentifier;
         ASSERT_EQ(id.rfind(std::string(ZVComparisonViewController::cellPrefix), 0), 0u) << id;
-        ++cyclesSeen;
+        ++seen;
         const int r = std::stoi(id.substr(std::string(ZVComparisonViewController::cellPrefix).size()));
         const int c = std::stoi(id.substr(id.rfind('.') + 1));
-        EXPECT_GE(c, 1) << id;
-        EXPECT_NEAR(cell->frame().minX(), column * (c - 1), 0.5) << id;
-        EXPECT_NEAR(cell->frame().width(), column, 0.5) << id;
+        EXPECT_NEAR(cell->frame().minX(), c == 0 ? 0 : 150 + column * (c - 1), 0.5) << id;
+        EXPECT_NEAR(cell->frame().width(), c == 0 ? 150 : column, 0.5) << id;
         auto report = std::dynamic_pointer_cast<ReportCell>(cell);
         ASSERT_TRUE(report) << id;
-        EXPECT_EQ(report->shown, screen->collectionViewModel->matrix[r][c]) << id;
-        EXPECT_EQ(report->title, r == 0) << id;
+        EXPECT_EQ(report->shown, model->matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) << id;
+        EXPECT_EQ(report->title, r == 0 || c == 0) << id;
     }
-    EXPECT_EQ(namesSeen, 3u);
-    EXPECT_EQ(cyclesSeen, 18u);
+    EXPECT_EQ(seen, 21u);
+    EXPECT_EQ(model->matrix[0][1], "11/2026");
+    EXPECT_EQ(model->matrix[1][0], "Venta de la red");
+    EXPECT_EQ(model->matrix[2][0], "Actividad de la red");
+}
+
+// Building the matrix makes its report cells: the names and headers headings, the values contents.
+TEST(ZVComparisonViewModel, TheMatrixBecomesReportCellsWithTheNamesFirst) {
+    ZVComparisonCollectionViewModel model;
+    model.buildMatrix();
+    ASSERT_EQ(model.collectionViewCellViewModels.size(), 1u) << "every slot empty: one row of headings";
+    ASSERT_EQ(model.collectionViewCellViewModels[0].size(), 7u);
+    for (const auto& cell : model.collectionViewCellViewModels[0]) EXPECT_EQ(cell->typeCell, ZVReportsCellType::titleCell);
+    EXPECT_FALSE(model.isLinkItem(sdk::IndexPath{0, 0}));
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(ZVIndicatorsViewController, ShowsTheCurrentCycleWithOneRowOfCardsPerIndicat
     s.open(202405, {202403, 202404, 202405, 202406});
     EXPECT_EQ(s.cycles->asked, (std::vector<std::pair<int64_t, int64_t>>{{202405, -10}}));
     EXPECT_EQ(s.kpis->cycles, (std::vector<int64_t>{202405}));
-    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 05/2024");
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 05");
     ASSERT_TRUE(s.screen());
     EXPECT_TRUE(s.find("indicators.row.0"));
     EXPECT_TRUE(s.find("indicators.row.1"));
@@ -152,17 +152,17 @@ TEST(ZVIndicatorsViewController, TheArrowsMoveAlongTheAnsweredCyclesAndStopAtThe
     EXPECT_EQ(previous->image(), sdk::Image::named("orangeLeftArrow").withRenderingMode(template_));
     EXPECT_EQ(next->currentTitle(), "");
     EXPECT_EQ(next->tintColor(), VizDS::VizColors::primary());
-    s.container->nextCycleButtonPressed();
-    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 06/2024");
+    next->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 06");
     EXPECT_FALSE(next->isEnabled());
     EXPECT_FALSE(next->isUserInteractionEnabled);
     EXPECT_EQ(next->tintColor(), sdk::Color::systemGray());
     EXPECT_EQ(next->image(), sdk::Image::named("orangeRightArrow").withRenderingMode(template_));
     EXPECT_EQ(previous->tintColor(), VizDS::VizColors::primary());
-    s.container->nextCycleButtonPressed();  // past the end: nothing
-    s.container->previousCycleButtonPressed();
-    s.container->previousCycleButtonPressed();
-    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 04/2024");
+    next->sendActions(sdk::ControlEvent::touchUpInside);  // past the end: nothing
+    previous->sendActions(sdk::ControlEvent::touchUpInside);
+    previous->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 04");
     EXPECT_FALSE(previous->isEnabled());
     EXPECT_EQ(s.kpis->cycles, (std::vector<int64_t>{202405, 202406, 202405, 202404}));
 }
@@ -170,12 +170,18 @@ TEST(ZVIndicatorsViewController, TheArrowsMoveAlongTheAnsweredCyclesAndStopAtThe
 TEST(ZVIndicatorsViewController, ACurrentCycleOutsideTheListStartsAtTheFirstPlace) {
     Screen s;
     s.open(202410, {202401, 202402});
-    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 10/2024");
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 10");
     auto previous = std::dynamic_pointer_cast<sdk::Button>(s.find("indicators.previousCycle"));
     ASSERT_TRUE(previous);
     EXPECT_FALSE(previous->isEnabled());
-    s.container->nextCycleButtonPressed();
-    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 02/2024");
+    auto next = std::dynamic_pointer_cast<sdk::Button>(s.find("indicators.nextCycle"));
+    ASSERT_TRUE(next);
+    next->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(s.text("indicators.cycle"), "Ciclo 02");
+    // The label stands between the arrows.
+    auto label = s.find("indicators.cycle");
+    EXPECT_GE(label->frame().minX(), previous->frame().maxX());
+    EXPECT_LE(label->frame().maxX(), next->frame().minX());
 }
 
 TEST(ZVIndicatorsViewController, AnErrorShowsTheRetryWhichLoadsAgainAndAnEmptyCycleSaysSo) {

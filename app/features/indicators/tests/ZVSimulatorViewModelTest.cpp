@@ -3,6 +3,8 @@
 // figures, and a failure that only stops the spinner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Describe.h>
@@ -173,6 +175,38 @@ TEST(ZVSimulatorScreen, AFailedCalculationOnlyStopsTheSpinner) {
     EXPECT_FALSE(screen->spinner->isAnimating());
     EXPECT_FALSE(results->isHidden());
     EXPECT_EQ(screen->earningsLabel->text(), earnings);
+}
+
+// A tapped level takes the 1-point orange border and the orange band (as wide as a level's band
+// and 10 more, as high as the bronze one); tapping another moves both to it.
+TEST(ZVSimulatorScreen, TheTappedLevelTakesTheBorderAndTheBand) {
+    Fixture f;
+    f.model->countryCodeISO = [] { return std::string("MX"); };
+    auto screen = std::make_shared<ZVSimulatorViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    screen->loadViewIfNeeded();
+    screen->view()->layoutIfNeeded();
+    auto find = [&](const std::string& id) { return sdk::finder::findByIdentifier(screen->view(), id); };
+    for (const char* level : {"gold", "silver"}) {
+        SCOPED_TRACE(level);
+        auto chosen = find(std::string("simulator.level.") + level);
+        ASSERT_TRUE(chosen);
+        ASSERT_TRUE(sdk::finder::tap(chosen));
+        for (const auto& box : screen->levelViews) {
+            EXPECT_EQ(box->layer()->borderWidth, box == chosen ? 1 : 0) << box->accessibilityIdentifier;
+        }
+        EXPECT_EQ(chosen->layer()->borderColor, sdk::Color::hex("ffa700"));
+        ASSERT_TRUE(screen->subView);
+        EXPECT_EQ(screen->subView->superview(), chosen);
+        EXPECT_EQ(screen->subView->frame(), sdk::Rect(0, 0, screen->gradientViews[1]->frame().width() + 10,
+                                                      screen->gradientViews[0]->frame().height()));
+        EXPECT_EQ(screen->subView->backgroundColor(), sdk::Color::hex("ffa700"));
+        // The level's name stays over the band.
+        const auto at = std::find(screen->levelViews.begin(), screen->levelViews.end(), chosen) - screen->levelViews.begin();
+        EXPECT_EQ(chosen->subviews().back(), screen->levelNames[static_cast<std::size_t>(at)]);
+    }
 }
 
 }  // namespace

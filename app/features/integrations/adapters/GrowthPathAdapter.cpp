@@ -10,6 +10,7 @@
 #include "features/integrations/adapters/StoredSession.h"
 #include "platform/shell/AppEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -41,7 +42,7 @@ std::string growthCountryCode(VizCommon::Country country) {
 bool GrowthPathAdapter::shouldUseNewGrowthPath() const {
     const auto code = growthCountryCode(countryId_ ? countryId_() : VizCommon::Country::none);
     const auto text = zvConfig_->configWrapper().stringValue(std::string(newGrowthPathKey), "");
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = sdk::json::parseOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) return false;
     // Only Boolean values count; an object with any other value is no such object.
     for (const auto& [key, value] : json.items())

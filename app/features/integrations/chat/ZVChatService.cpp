@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 namespace {
@@ -69,7 +70,7 @@ void ZVChatAuthentication::requestIdentityToken(const std::optional<std::string>
                        std::int64_t status = 0;
                        if (auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response)) status = http->statusCode();
                        if (status < 200 || status >= 300) return completion(std::nullopt, chatFailure("The chat server refused the token.", status));
-                       auto json = nlohmann::json::parse(data ? std::string(data->begin(), data->end()) : std::string(), nullptr, false);
+                       auto json = sdk::json::parseOrDiscarded(data ? std::string(data->begin(), data->end()) : std::string());
                        if (!json.is_object() || !json.contains("identity_token") || !json["identity_token"].is_string() ||
                            json["identity_token"].get<std::string>().empty()) {
                            return completion(std::nullopt, chatFailure("The chat server gave no identity token.", status));

@@ -124,11 +124,14 @@ std::shared_ptr<sdk::ViewController> ZVSignInScreens::topScreen() const {
     return top;
 }
 
-void ZVSignInScreens::presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted) {
+void ZVSignInScreens::presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted,
+                                                std::function<void()> closed) {
     using namespace zv_sign_in_screens;
     auto from = topScreen();
-    if (!from) return accepted();
+    // With nothing to show them over, nothing can be accepted: the sign-in does not go on.
+    if (!from) return closed ? closed() : void();
     auto screen = std::make_shared<ZVTermsAndConditionsViewController>();
+    if (deps_.legalDocuments) screen->viewModel = std::make_shared<ZVTermsAndConditionsViewModel>(deps_.legalDocuments);
     screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
     std::int64_t code = 0;
     try {
@@ -142,8 +145,8 @@ void ZVSignInScreens::presentTermsAndConditions(const AppStartup& appStartup, st
         if (documents && code > 0) return documents->saveTermsAcceptanceWithCompletion(code, [accepted](auto) { accepted(); });
         accepted();
     }));
-    // A text that cannot be loaded closes the screen and the sign-in goes on.
-    screen->onClosedWithoutAcceptance = accepted;
+    // A text that cannot be loaded closes the screen: nothing is recorded and she stays where she was.
+    screen->onClosedWithoutAcceptance = std::move(closed);
     from->present(screen, true);
 }
 
@@ -152,6 +155,7 @@ void ZVSignInScreens::presentClassicTermsAndConditions(std::function<void()> acc
     auto from = topScreen();
     if (!from) return closed ? closed() : void();
     auto screen = std::make_shared<ZVTermsAndConditionsViewController>();
+    if (deps_.legalDocuments) screen->viewModel = std::make_shared<ZVTermsAndConditionsViewModel>(deps_.legalDocuments);
     screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
     keepDelegate(screen, std::make_shared<TermsAccepted>(std::move(accepted)));
     screen->onClosedWithoutAcceptance = std::move(closed);
@@ -195,6 +199,7 @@ std::shared_ptr<sdk::ViewController> ZVSignInScreens::makeTermsAndConditions(con
                                                                             std::function<void()> closed) {
     using namespace zv_sign_in_screens;
     auto screen = std::make_shared<ZVTermsAndConditionsViewController>();
+    if (deps_.legalDocuments) screen->viewModel = std::make_shared<ZVTermsAndConditionsViewModel>(deps_.legalDocuments);
     // The gate closes the screen itself and records the acceptance.
     screen->dismissesItselfOnAccept = false;
     keepDelegate(screen, std::make_shared<TermsAccepted>(std::move(accepted)));

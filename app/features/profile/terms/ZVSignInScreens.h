@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "features/profile/terms/ZVPendingAgreements.h"
+#include "features/profile/terms/ZVTermsAndConditionsViewController.h"
 #include "platform/authentication/login/LoginViewController.h"
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
@@ -24,13 +25,16 @@ public:
         std::shared_ptr<ZVDocumentStoreClientProtocol> documents;
         // The pending agreements' view model (over the agreements service by default).
         std::shared_ptr<TermsViewModel> termsViewModel;
+        // Where the terms screens read their legal document (the content service by default).
+        std::shared_ptr<ZVContentDocumentsProtocol> legalDocuments;
         // The screen the login screens present over (the key window's top-most by default).
         std::function<std::shared_ptr<sdk::ViewController>()> presenter;
     };
     explicit ZVSignInScreens(Dependencies dependencies = {});
 
     // Login screen.
-    void presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted) override;
+    void presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted,
+                                   std::function<void()> closed) override;
     void presentSellingGuidelines(const AppStartup& appStartup, std::function<void()> accepted) override;
     void presentDigitalSignature(std::function<void()> finished) override;
     // Login coordinator, after a browser sign-on.

@@ -8,6 +8,7 @@
 #include "platform/authentication/session/ZVService.h"
 #include "platform/rest/clients/ZVAPIService.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -46,7 +47,7 @@ sdk::Result<nlohmann::json, std::string> ZVRegisterEnvironment::read(const std::
     const bool hasBody = data && !data->empty();
     if (status >= 200 && status <= 299) {
         if (!hasBody) return sdk::failure(ZVAPIService::description(APIError::invalidData));
-        auto body = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
+        auto body = sdk::json::parseOrDiscarded(*data);
         if (body.is_discarded()) return sdk::failure(ZVAPIService::description(APIError::decodingResponseError));
         return body;
     }

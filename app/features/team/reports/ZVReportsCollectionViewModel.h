@@ -11,27 +11,11 @@
 #include <sdk/foundation/IndexPath.h>
 
 #include "platform/graphql/clients/GraphQLTeamClients.h"
+#include "platform/uikit/ReportCellViewModel.h"
 #include "platform/uikit/ZVViewModel.h"
 #include "platform/uikit/filters/ZVFilter.h"
 
 namespace Zadovov {
-
-class ZVReportsCellViewModelDelegate {
-public:
-    virtual ~ZVReportsCellViewModelDelegate() = default;
-    virtual void showMoreDidPress(const std::string& link) = 0;
-};
-
-enum class ZVReportsCellType { titleCell, separatorCell, contentCell };
-
-class ZVReportsCellViewModel final : public ZVViewModel {
-public:
-    ZVReportsCellViewModel(std::optional<ZVReportContent> reportContent, ZVReportsCellType typeCell)
-        : reportContent(std::move(reportContent)), typeCell(typeCell) {}
-    std::optional<ZVReportContent> reportContent;
-    ZVReportsCellType typeCell;
-    std::weak_ptr<ZVReportsCellViewModelDelegate> delegate;
-};
 
 class ZVReportsCollectionViewModel final : public ZVViewModel,
                                            public ZVReportsCellViewModelDelegate,

@@ -1,6 +1,8 @@
 // ZVClassicLogin.cpp — the classic sign-in screen, its view model and the classic navigation.
 #include "platform/authentication/classic/ZVClassicLogin.h"
 
+#include <VizDS/VizDS.h>
+
 #include <algorithm>
 
 #include <VizCommon/VizAnalyticsManager.h>
@@ -154,6 +156,12 @@ void ZVLoginViewModel::termsAccepted(const ZVUser& user) {
     });
 }
 
+void ZVLoginViewModel::termsUnavailable() {
+    // The tokens the sign-in kept would take her home at the next launch, past terms she never
+    // accepted: without an acceptance she is not signed in.
+    if (dependencies_.service) dependencies_.service->abandonSignIn();
+}
+
 void ZVLoginViewModel::finishLogin(const ZVUser& user, bool saveInformation) {
     // Set once more now that the signed-in user is the stored one: the earlier settings read
     // whoever was stored before her.
@@ -257,6 +265,8 @@ void ZVLoginViewController::viewDidLoad() {
     const auto build = ZVRestSettings::infoString("CFBundleVersion");
     if (!version.empty() && !build.empty()) {
         appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
+        appVersionLabel->textColor = VizDS::VizColors::highEmphasis();
+        appVersionLabel->font = sdk::Font::systemFont(12);
     }
     root->addSubview(contentView);
     for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{imgLogo, codeJXTextField, passwordJXTextField,
@@ -490,9 +500,13 @@ ZVClassicTermsPresenter& termsPresenter() {
 
 void setClassicLoginTermsPresenter(ZVClassicTermsPresenter presenter) { zv_classic_login::termsPresenter() = std::move(presenter); }
 
-void ZVLoginViewController::continueWithoutTerms(const ZVUser& user) {
-    CurrentUserConfigurator::configure(user);
-    viewModel_->dependencies().service->loadUserLevel(user.code);
+void ZVLoginViewController::termsUnavailable() {
+    // Nothing was accepted, so she is not signed in: the form is hers again, without a message (a
+    // locked form with a turning loader would leave her no way on).
+    viewModel_->termsUnavailable();
+    if (!buttonLogin) return;
+    buttonLogin->stopLoading();
+    setControlsEnabled(true);
 }
 const ZVLoginMenuLoader& classicLoginMenuLoader() { return menuLoader(); }
 
@@ -504,8 +518,8 @@ void registerClassicLoginScenes() {
             if (const auto& present = zv_classic_login::termsPresenter()) {
                 std::weak_ptr<ZVLoginViewController> weak = login;
                 login->presentTermsAndConditions = [weak, present](const ZVUser& user, std::function<void()> accepted) {
-                    present(user, std::move(accepted), [weak, user] {
-                        if (auto screen = weak.lock()) screen->continueWithoutTerms(user);
+                    present(user, std::move(accepted), [weak] {
+                        if (auto screen = weak.lock()) screen->termsUnavailable();
                     });
                 };
             }

@@ -69,6 +69,9 @@ public:
     void continueLogin(const std::optional<ZVUser>& user);
     // The terms were accepted: records it and reads them again.
     void termsAccepted(const ZVUser& user);
+    // The terms could not be loaded: nothing is recorded, and the session the password sign-in
+    // kept is dropped.
+    void termsUnavailable();
     // The end of a configured sign-in: the country event, the remembered switch, and the version
     // news or the home screen.
     void finishLogin(const ZVUser& user, bool saveInformation);
@@ -121,8 +124,8 @@ public:
     void buttonLoginPressed();
     // A tap on the background ("classicLoginScreen"): the editing ends.
     void viewLoginDidTap();
-    // The terms could not be shown: the sign-in goes on without recording an acceptance.
-    void continueWithoutTerms(const ZVUser& user);
+    // The terms could not be loaded: nothing is recorded and she stays on the sign-in.
+    void termsUnavailable();
     void helpButtonPressed();
     void buttonBackPressed();
     void buttonSavePasswordPressed();

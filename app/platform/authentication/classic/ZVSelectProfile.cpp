@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/Composer.h"
 
 namespace Zadovov {
 
@@ -36,14 +37,19 @@ void ZVSelectProfileViewModel::selectProfile(int row) {
 void ZVSelectProfileViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
     auto root = view();
+    // The field stands in its container.
+    viewProfiles = std::make_shared<sdk::View>();
+    viewProfiles->accessibilityIdentifier = "viewProfiles";
+    viewProfiles->setFrame({{24, 200}, {327, 44}});
     textFieldProfiles = std::make_shared<sdk::TextField>();
     textFieldProfiles->accessibilityIdentifier = "textFieldProfiles";
-    textFieldProfiles->setFrame({{24, 200}, {327, 44}});
+    textFieldProfiles->setFrame({{0, 0}, {327, 44}});
+    viewProfiles->addSubview(textFieldProfiles);
     buttonNext = std::make_shared<sdk::Button>();
     buttonNext->accessibilityIdentifier = "buttonNext";
     buttonNext->setTitle("›");
     buttonNext->setFrame({{24, 280}, {327, 48}});
-    root->addSubview(textFieldProfiles);
+    root->addSubview(viewProfiles);
     root->addSubview(buttonNext);
 
     auto self = std::static_pointer_cast<ZVSelectProfileViewController>(shared_from_this());
@@ -53,12 +59,10 @@ void ZVSelectProfileViewController::viewDidLoad() {
     picker->dataSource = std::static_pointer_cast<sdk::PickerViewDataSource>(self);
     picker->delegate = std::static_pointer_cast<sdk::PickerViewDelegate>(self);
     textFieldProfiles->inputView = picker;
-    auto done = std::make_shared<sdk::Button>();
-    done->accessibilityIdentifier = "doneToolBar";
-    done->setTitle("OK");
-    done->addAction([weak](sdk::Control&) {
+    auto done = ZVCoreUtils::doneToolbar([weak] {
         if (auto s = weak.lock()) s->doneToolBar();
-    }, sdk::ControlEvent::touchUpInside);
+    });
+    done->accessibilityIdentifier = "doneToolBar";
     textFieldProfiles->inputAccessoryView = done;
 
     viewModel = std::make_shared<ZVSelectProfileViewModel>(profilesTypes);

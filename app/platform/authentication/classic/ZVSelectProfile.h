@@ -44,7 +44,9 @@ public:
     std::shared_ptr<ZVRouter> router;
 
     void viewDidLoad() override;
+    sdk::StatusBarStyle preferredStatusBarStyle() const override { return sdk::StatusBarStyle::lightContent; }
 
+    std::shared_ptr<sdk::View> viewProfiles;            // "viewProfiles", the field's container
     std::shared_ptr<sdk::TextField> textFieldProfiles;  // "textFieldProfiles"
     std::shared_ptr<sdk::Button> buttonNext;            // "buttonNext"
     std::shared_ptr<sdk::PickerView> picker;

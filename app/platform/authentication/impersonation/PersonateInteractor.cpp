@@ -94,6 +94,7 @@ void PersonateInteractor::impersonate(const std::string& codeText, bool isImpers
                                       std::shared_ptr<sdk::ViewController> viewController,
                                       std::function<void(bool succeeded)> completion) {
     const bool allowed = mayImpersonate();
+    // Acting needs the leader's right: without it any signed-in consultant could become another.
     if (isImpersonated && !allowed) {
         fail(viewController, completion);
         return;
@@ -105,7 +106,8 @@ void PersonateInteractor::impersonate(const std::string& codeText, bool isImpers
             auto self = weak.lock();
             if (!self) return;
             if (!user) return self->fail(viewController, completion);
-            // Only now that the user has loaded does the stored profile change.
+            // Only now that the user has loaded does the stored profile change: cleared before,
+            // a failed look-up would leave the leader with no credentials at all.
             ZVPersistencyCoordinator::clearCredentials();
             if (!configureQuietly(*user)) return self->fail(viewController, completion);
             self->service->refreshUserColor(*user);

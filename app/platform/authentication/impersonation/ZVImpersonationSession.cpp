@@ -3,6 +3,8 @@
 
 #include <VirazEdad/ZododSecureStore.h>
 
+#include "platform/uikit/ZVViewController.h"
+
 namespace Zadovov {
 
 std::shared_ptr<PersonateInteractor> makePersonateInteractor() {
@@ -35,6 +37,9 @@ void ZVImpersonationSessionActions::logout() {
 
 void registerImpersonation() {
     ZVSessionActions::setShared(std::make_shared<ZVImpersonationSessionActions>(makePersonateInteractor()));
+    // One observer of failed renewals for the whole process rather than one per loaded screen:
+    // however many screens are loaded, one session-expired alert comes, over the top-most one.
+    static ZVSessionExpiryObserver observer;
 }
 
 }  // namespace Zadovov

@@ -25,7 +25,8 @@ private:
     std::shared_ptr<PersonateInteractor> interactor_;
 };
 
-// Installs the session actions over the default interactor.
+// Installs the session actions over the default interactor, and the process's one observer of
+// failed token renewals, whose alert ends the session with them.
 void registerImpersonation();
 
 }  // namespace Zadovov

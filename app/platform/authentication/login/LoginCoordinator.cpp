@@ -7,6 +7,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZQLoadingCondition.h"
 
+#include <VizCommon/Reusable.h>
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
@@ -91,6 +92,7 @@ void LoginCoordinator::openSingleSignOn(const std::string& url) {
                                                         });
     auto browser = std::make_shared<sdk::SafariViewController>(url);
     browser->delegate = shared_from_this();
+    if (metrivoManager) metrivoManager->logScreenView("Login", VizCommon::unqualifiedTypeName(typeid(*browser)));
     currentViewController_ = browser;
     navigationController_->present(browser, true);
 }

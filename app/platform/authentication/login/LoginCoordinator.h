@@ -56,6 +56,8 @@ public:
     void handleAuthenticateFromURL(const sdk::Notification& notification);
 
     std::shared_ptr<LoginGatesPresenter> gates;
+    // Where the sign-on browser's screen view is logged.
+    std::shared_ptr<LoginMetrivoManager> metrivoManager = std::make_shared<LoginMetrivoManager>();
     const std::shared_ptr<sdk::NavigationController>& navigationController() const { return navigationController_; }
     std::shared_ptr<sdk::ViewController> currentViewController() const { return currentViewController_; }
     std::shared_ptr<SelectCountryViewController> selectCountryViewController() const { return selectCountryViewController_; }

@@ -190,7 +190,11 @@ void LoginViewController::viewDidLoad() {
     appVersionLabel = label("appVersionLabel", {{24, 540}, {w - 48, 20}});
     auto version = ZVRestSettings::infoString("CFBundleShortVersionString");
     auto build = ZVRestSettings::infoString("CFBundleVersion");
-    if (!version.empty() && !build.empty()) appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
+    if (!version.empty() && !build.empty()) {
+        appVersionLabel->setText(authText("app_version") + " " + version + " (" + build + ")");
+        appVersionLabel->textColor = VizDS::VizColors::highEmphasis();
+        appVersionLabel->font = sdk::Font::systemFont(12);
+    }
     for (const auto& v : std::vector<std::shared_ptr<sdk::View>>{codeJXTextField, passwordJXTextField,
                                                                  savePasswordLabel, buttonSavePassword, buttonLogin, buttonHelp, backButton,
                                                                  appVersionLabel}) {
@@ -426,9 +430,23 @@ void LoginViewController::runGates(const AppStartup& startup) {
         return;
     }
     std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    gates->presentTermsAndConditions(startup, [weak, startup] {
-        if (auto s = weak.lock()) s->checkSellingGuidelines(startup);
-    });
+    gates->presentTermsAndConditions(
+        startup,
+        [weak, startup] {
+            if (auto s = weak.lock()) s->checkSellingGuidelines(startup);
+        },
+        [weak] {
+            // The terms could not be loaded, so nothing was accepted: she stays on the sign-in,
+            // and the form is hers again (no message; a locked form with a turning loader would
+            // leave her no way on).
+            auto s = weak.lock();
+            if (!s) return;
+            // The tokens the answer brought would stand for a finished sign-in: they go.
+            if (s->viewModel_->service) s->viewModel_->service->abandonSignIn();
+            s->viewModel_->appStartup.reset();
+            s->buttonLogin->stopLoading();
+            s->setControlsEnabled(true);
+        });
 }
 
 void LoginViewController::checkSellingGuidelines(const AppStartup& startup) {

@@ -31,7 +31,10 @@ namespace Zadovov {
 class LoginGatesPresenter {
 public:
     virtual ~LoginGatesPresenter() = default;
-    virtual void presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted) = 0;
+    // `closed` runs instead when the terms' text cannot be loaded and the screen closed itself:
+    // nothing was accepted, and the sign-in does not go on.
+    virtual void presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted,
+                                           std::function<void()> closed) = 0;
     virtual void presentSellingGuidelines(const AppStartup& appStartup, std::function<void()> accepted) = 0;
     // After a successful sign-in with the digital signature switched on: the signature step,
     // which ends in `finished` whatever happens. Without a step of its own it ends at once.

@@ -12,9 +12,12 @@
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
+// Each value of the form body is percent-encoded: a raw "+", "&" or "=" in a code or a secret
+// would change or split the field the server reads.
 std::string formEncoded(std::string_view value) {
     static const sdk::CharacterSet unreserved = sdk::CharacterSet::alphanumerics().inserting("-._~");
     return sdk::addingPercentEncoding(value, unreserved);
@@ -85,7 +88,7 @@ namespace {
 using Json = nlohmann::json;
 std::optional<Json> object(const std::optional<std::string>& body) {
     if (!body) return std::nullopt;
-    auto json = Json::parse(*body, nullptr, /*allow_exceptions=*/false);
+    auto json = sdk::json::parseOrDiscarded(*body);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     return json;
 }

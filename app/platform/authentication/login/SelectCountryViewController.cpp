@@ -4,13 +4,17 @@
 #include <algorithm>
 
 #include <VizCommon/VizAnalyticsManager.h>
+#include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/ZVAppCoordinator.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
 
 namespace Zadovov {
@@ -94,6 +98,10 @@ void SelectCountryViewModel::confirmSelection() {
                                                           selectedCountry ? countryTitle(*selectedCountry) : ""));
     }
     saveSelectedCountry();
+    // The design system takes the chosen country's theme (read from the country just stored),
+    // the same pair the application coordinator chooses from when it shows the home.
+    VizDS::DesignSystem().configure(ZVConfig::shared().isEnabledForCurrentCountry() ? ZVAppCoordinator::zizoTheme
+                                                                                   : ZVAppCoordinator::defaultTheme);
     if (ssoConfig_->isSSOEnabled(selectedCountry)) {
         LoginSSOURL urls("zodod", "pt", &settings_->featureToggle());
         auto address = urls.ssoURL(selectedCountry, ZVPendingSignOn::shared().begin());
@@ -152,6 +160,8 @@ std::shared_ptr<sdk::TableViewCell> SelectCountryDataSource::cellForRowAt(sdk::T
     cell->textLabel()->setText(vm.title);
     if (vm.image) cell->imageView()->setImage(vm.image);
     cell->accessibilityIdentifier = "countryCell" + std::to_string(indexPath.row);
+    // The colour of the check mark.
+    cell->setTintColor(colorFromHex(kCountryTint));
     return cell;
 }
 
@@ -210,6 +220,7 @@ void setCountryReadyEnabled(JXButton& readyButton, bool enabled) {
 
 void SelectCountryViewController::viewDidLoad() {
     auto root = view();
+    root->setTintColor(colorFromHex(kCountryTint));
     setTitle(authText("select_country.title"));
     auto [table, ready, bar] = addCountryPickerViews(*root, authText("select_country.title"), 20);
     tableView = std::move(table);
@@ -282,18 +293,19 @@ void SelectCountryViewController::bindViewModel() {
     };
 }
 
-void SelectCountryViewController::showLoading() {
-    if (!loadingView) {
-        loadingView = std::make_shared<sdk::View>();
-        loadingView->accessibilityIdentifier = "loadingView";
+std::shared_ptr<LoadingView> SelectCountryViewController::loadingView() const {
+    if (!loadingView_) {
+        loadingView_ = LoadingView::make();
+        loadingView_->accessibilityIdentifier = "loadingView";
     }
-    loadingView->setFrame(view()->bounds());
-    view()->addSubview(loadingView);
+    return loadingView_;
 }
 
-void SelectCountryViewController::hideLoading() {
-    if (loadingView) loadingView->removeFromSuperview();
-}
+std::shared_ptr<sdk::View> SelectCountryViewController::loadingHostView() { return view(); }
+
+void SelectCountryViewController::showLoading() { startLoading(); }
+
+void SelectCountryViewController::hideLoading() { stopLoading(); }
 
 void SelectCountryViewController::showAlert(const std::string& message) {
     auto alert = sdk::AlertController::make("", message);

@@ -23,6 +23,7 @@
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/shell/Deeplink.h"
 #include "platform/uikit/Buttons.h"
+#include "platform/uikit/LoadingView.h"
 
 namespace Zadovov {
 
@@ -119,9 +120,13 @@ CountryPickerViews addCountryPickerViews(sdk::View& root, const std::string& tit
 // The confirm button answers, and looks as if it does, only while `enabled`.
 void setCountryReadyEnabled(JXButton& readyButton, bool enabled);
 
+// The tint of the country screen and of its check marks.
+inline constexpr std::string_view kCountryTint = "#f4ab34";
+
 class SelectCountryViewController final : public sdk::ViewController,
                                          public SelectCountryViewModelDelegate,
-                                         public ZVCountrySelectionScreen {
+                                         public ZVCountrySelectionScreen,
+                                         public LoadingState {
 public:
     explicit SelectCountryViewController(std::shared_ptr<SelectCountryViewModel> viewModel);
 
@@ -129,7 +134,6 @@ public:
     std::shared_ptr<sdk::TableView> tableView;       // "countryTable"
     std::shared_ptr<JXButton> readyButton;           // "readyButton"
     std::shared_ptr<sdk::NavigationBar> selectCountryNavigationBar;
-    std::shared_ptr<sdk::View> loadingView;          // "loadingView" while an exchange runs
     std::shared_ptr<SelectCountryDataSource> dataSource;
     const std::shared_ptr<SelectCountryViewModel>& viewModel() const { return viewModel_; }
 
@@ -139,8 +143,12 @@ public:
     void showLoading() override;
     void hideLoading() override;
     void showAlert(const std::string& message);
+    // The loader over the whole screen while an exchange runs ("loadingView"), made on first use.
+    std::shared_ptr<LoadingView> loadingView() const override;
+    std::shared_ptr<sdk::View> loadingHostView() override;
 
 private:
+    mutable std::shared_ptr<LoadingView> loadingView_;
     void bindViewModel();
     void setReadyEnabled(bool enabled);
     std::shared_ptr<SelectCountryViewModel> viewModel_;

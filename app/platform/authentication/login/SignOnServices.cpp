@@ -23,6 +23,7 @@
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/uikit/Localization.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -94,7 +95,7 @@ const std::string& signOnRedirectAddress() {
 }
 
 std::optional<std::map<std::string, bool>> jsonDictionary(std::string_view text) {
-    auto json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    auto json = sdk::json::parseOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     std::map<std::string, bool> out;
     for (const auto& [key, value] : json.items()) {
@@ -353,7 +354,8 @@ void SignOnServiceBase::discardSession() {
 }
 
 NetworkError SignOnServiceBase::transportError(const sdk::Error& error) const {
-    // A status the server gives for its own failure is no rejected grant: the generic text.
+    // A status the server gives for its own failure (5xx) is no rejected grant: the generic text,
+    // not the wrong-credentials one, which would send her to retype a password that was right.
     if (error.domain == sdk::graphql::httpErrorDomain) return error.code >= 500 ? NetworkError::generic() : NetworkError::invalidGrant();
     if (error.domain == sdk::graphql::responseErrorDomain) return NetworkError::serialization();
     return NetworkError::generic();
@@ -362,16 +364,12 @@ NetworkError SignOnServiceBase::transportError(const sdk::Error& error) const {
 sdk::Result<SignOnServiceBase::Tokens, LoginFailure> SignOnServiceBase::acceptTokens(const sdk::Error* error,
                                                                                      const Json* login) {
     using Accepted = sdk::Result<Tokens, LoginFailure>;
-    if (error) {
-        discardSession();
-        return Accepted::fail(LoginFailure{transportError(*error)});
-    }
+    // A refused or unreadable exchange leaves the stored session as it was; the exchange began by
+    // removing "Authorization", which stays removed.
+    if (error) return Accepted::fail(LoginFailure{transportError(*error)});
     std::optional<Tokens> tokens;
     if (login) tokens = readTokens(*login);
-    if (!tokens) {
-        discardSession();
-        return Accepted::fail(LoginFailure{NetworkError::missingAuthorization()});
-    }
+    if (!tokens) return Accepted::fail(LoginFailure{NetworkError::missingAuthorization()});
     return Accepted::success(std::move(*tokens));
 }
 
@@ -481,6 +479,8 @@ void LoginService::login(const std::string& userId, const std::string& password,
                                                     userId, password, std::nullopt, std::nullopt});
             self->client_->setDefaultHeader(tokens.accessToken,
                                             std::string(GraphQLUserSessionManager::authorizationHeader));
+            // The tokens just saved go again when the start-up record cannot be had: kept, they
+            // would be taken for a finished sign-in at the next launch.
             self->client_->fetch(AppStartupQuery(userId), [self, finish](auto startup) {
                 if (startup.errorValue()) {
                     self->discardSession();

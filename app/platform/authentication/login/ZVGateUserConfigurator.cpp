@@ -7,6 +7,7 @@
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -14,14 +15,14 @@ ZVGateUserConfigurator::ZVGateUserConfigurator(std::shared_ptr<ZVService> servic
 
 ZVLoadedUser ZVGateUserConfigurator::loadedUser(const User& user) {
     const ZVUser record = makeUser(user);
-    auto json = nlohmann::json::parse(record.storedText(), nullptr, /*allow_exceptions=*/false);
+    auto json = sdk::json::parseOrDiscarded(record.storedText());
     if (json.is_discarded() || !json.is_object()) json = nlohmann::json::object();
     return ZVLoadedUser{record.code, std::move(json)};
 }
 
 void ZVGateUserConfigurator::configure(const ZVLoadedUser& loaded) {
     // The record as the login user query brought it; a bare code when it cannot be read back.
-    ZVUser user = ZVUser::fromStoredText(loaded.record.dump()).value_or(ZVUser(loaded.code));
+    ZVUser user = ZVUser::fromStoredText(loaded.record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).value_or(ZVUser(loaded.code));
     user.code = loaded.code;
     // This configuration's hooks replace any earlier sign-in's, so each ends here once.
     configured_.reset();

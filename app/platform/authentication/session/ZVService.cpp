@@ -248,6 +248,15 @@ void ZVService::discardTokens() {
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
 }
 
+void ZVService::abandonSignIn() {
+    for (std::string_view key : {ZVSessionKey::accessToken, ZVSessionKey::refreshToken, ZVSessionKey::accessExpireTimestamp,
+                                 ZVSessionKey::currentDate}) {
+        storage_->remove(key);
+    }
+    GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
+    client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
+}
+
 void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess onSuccess, Failure onFailure) {
     if (!request) {
         ZVModelTokenRequest remembered;

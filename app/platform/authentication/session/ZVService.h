@@ -136,6 +136,10 @@ public:
     bool didLogin = true;
     bool askingForToken = false;
 
+    // A sign-in that did not end (her terms could not be loaded): the tokens it kept and the
+    // gateway's authorisation go; the remembered code and password stay.
+    void abandonSignIn();
+
 private:
     explicit ZVService(Dependencies dependencies);
     void finishLogout(Completion completion);

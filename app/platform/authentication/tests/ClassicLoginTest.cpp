@@ -17,6 +17,8 @@
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
+#include <VizDS/VizDS.h>
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/ui/TextMeasurement.h>
 #include "platform/authentication/classic/ZVClassicLogin.h"
@@ -106,6 +108,18 @@ protected:
             d.loadMenu = loadMenu;
             auto screen = std::make_shared<ZVLoginViewController>(std::make_shared<ZVLoginViewModel>(d));
             screen->presentTermsAndConditions = presentTerms;
+            if (termsUnloadable) {
+                // As the shipping terms screen does when its text cannot be loaded: it closes
+                // itself, and the login hears of it.
+                std::weak_ptr<ZVLoginViewController> weak = screen;
+                screen->presentTermsAndConditions = [this, weak](const ZVUser& user, std::function<void()>) {
+                    ++unloadableShown;
+                    EXPECT_EQ(user.code, 4004);
+                    sdk::DispatchQueue::main().async([weak] {
+                        if (auto s = weak.lock()) s->termsUnavailable();
+                    });
+                };
+            }
             login = screen;
             return screen;
         };
@@ -150,6 +164,8 @@ protected:
     std::shared_ptr<FakeCountryConfig> config;
     std::function<void(std::function<void(std::optional<std::string>)>)> loadMenu;
     std::function<void(const ZVUser&, std::function<void()>)> presentTerms;
+    bool termsUnloadable = false;
+    int unloadableShown = 0;
     std::shared_ptr<ZVSelectCountryViewController> countries;
     std::shared_ptr<ZVLoginViewController> login;
     std::shared_ptr<sdk::NavigationController> navigation;
@@ -193,8 +209,9 @@ TEST_F(ClassicLoginTest, AVersionBelowTheRemoteMinimumBringsTheUpdateOffer) {
     }
 }
 
-// Once she has answered the offer, the country screen asks again only a day later.
-TEST_F(ClassicLoginTest, TheUpdateOfferComesBackOnlyADayAfterItsAnswer) {
+// Once she has answered the offer, the country screen asks again only a day after its last
+// look: each look within the day starts the day again.
+TEST_F(ClassicLoginTest, TheUpdateOfferComesBackOnlyADayAfterItsLastLook) {
     sdk::test::ScopedManualClock clock{sdk::Date{1'800'000'000}};
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"CFBundleShortVersionString", "2.1.3"}});
     config = std::make_shared<FakeCountryConfig>("2.2");
@@ -208,7 +225,7 @@ TEST_F(ClassicLoginTest, TheUpdateOfferComesBackOnlyADayAfterItsAnswer) {
         double hoursAfterAnswer;
         bool offered;
     };
-    for (const auto& c : {Case{1, false}, Case{23, false}, Case{24, true}}) {
+    for (const auto& c : {Case{1, false}, Case{23, false}, Case{46, false}, Case{70, true}}) {
         SCOPED_TRACE(c.hoursAfterAnswer);
         clock.clock().setNow(sdk::Date{1'800'000'000 + c.hoursAfterAnswer * 3600});
         show();
@@ -255,6 +272,32 @@ TEST_F(ClassicLoginTest, TermsAreAskedUntilTheDatabaseHoldsTheAcceptance) {
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(documents->acceptances, (std::vector<std::int64_t>{1001, 1001}));
     EXPECT_TRUE(ZVPersistencyCoordinator::boolean(ZVPersistencyKey::saveInformation));
+}
+
+TEST_F(ClassicLoginTest, TermsThatCannotLoadLeaveHerOnTheFormWithNothingRecorded) {
+    documents->termsAnswers = {false};
+    termsUnloadable = true;
+    int configured = 0;
+    show();
+    chooseCountry("Argentina");
+    CurrentUserConfigurator::onConfigured() = [&](const ZVUser&) { ++configured; };
+    signIn("4004", "Terminos2024!");
+    ASSERT_TRUE(waitFor([&] { return unloadableShown == 1 && login->buttonLogin->isEnabled(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(documents->acceptances.empty());
+    EXPECT_EQ(documents->termsReads, 1);
+    EXPECT_EQ(configured, 0);
+    // The session the password sign-in kept is gone: a new launch does not take her home.
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_FALSE(service->isUserLogged());
+    EXPECT_FALSE(isHome());
+    EXPECT_EQ(navigation->topViewController(), login);
+    // The form is usable again, without a message under its fields.
+    EXPECT_TRUE(login->codeJXTextField->textField->isEnabled());
+    EXPECT_TRUE(login->passwordJXTextField->textField->isEnabled());
+    EXPECT_TRUE(login->buttonHelp->isEnabled());
+    EXPECT_FALSE(login->buttonLogin->loader->isAnimating());
+    EXPECT_EQ(login->passwordJXTextField->error.value_or(""), "");
 }
 
 TEST_F(ClassicLoginTest, RefusedPasswordsFailedMenusAndEmptyFieldsShowTheirMessages) {
@@ -463,6 +506,8 @@ TEST_F(ClassicLoginTest, TheLogoAndTheFormMakeRoomForTheKeyboardOnceAndGiveItBac
     EXPECT_DOUBLE_EQ(sdk::View::animationLog().back().duration, sdk::Keyboard::defaultAnimationDuration);
     EXPECT_EQ(login->contentView->frame().size.height, viewHeight - pad - 10);
     EXPECT_EQ(login->imgLogo->frame(), (sdk::Rect{{(login->view()->bounds().size.width - 60) / 2, 60}, {60, 45}}));
+    EXPECT_EQ(login->appVersionLabel->textColor, VizDS::VizColors::highEmphasis());
+    EXPECT_EQ(login->appVersionLabel->font.pointSize, 12);
     const auto keyboardTop = sdk::Keyboard::shared().frame().origin.y;
     for (const auto& shown : std::vector<std::shared_ptr<sdk::View>>{login->passwordJXTextField, login->buttonLogin,
                                                                      login->buttonHelp, login->appVersionLabel}) {
@@ -609,6 +654,11 @@ TEST(ClassicLoginScenes, TheLoginScreenShowsTheInstalledTermsScreen) {
     ASSERT_TRUE(shown.accepted);
     ASSERT_TRUE(shown.closed);
     shown.accepted();
+    EXPECT_EQ(accepted, 1);
+    // A text that could not be loaded is no acceptance: the sign-in does not go on.
+    CurrentUserConfigurator::onConfigured() = [&](const ZVUser&) { ++accepted; };
+    shown.closed();
+    sdk::test::drainMainQueue();
     EXPECT_EQ(accepted, 1);
     // Without a terms screen installed the login has none to show.
     setClassicLoginTermsPresenter(nullptr);

@@ -13,6 +13,8 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/uikit/Localization.h"
+#include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov::test::impersonation_test {
 namespace {
@@ -232,6 +234,43 @@ TEST_F(ImpersonationTest, TheBaseScreensSessionActionsCheckTheRightAndReportTheO
     EXPECT_TRUE(service->isImpersonated());
     EXPECT_EQ(currentCode(), 2002);
     EXPECT_EQ(updater->flags.back(), true);
+}
+
+// A renewal the back end refuses while she acts as one of her consultants: the session is
+// cleared, one session-expired alert comes over the top-most screen, and its one action ends
+// the impersonation, logs out and takes the application to the sign-in.
+TEST_F(ImpersonationTest, ARefusedRenewalShowsTheExpiredAlertWhoseActionEndsTheSession) {
+    ZVSessionActions::setShared(std::make_shared<ZVImpersonationSessionActions>(interactor));
+    ZVSessionExpiryObserver observer;
+    signInAs(kLeaderCode, kLeaderPassword);
+    std::optional<bool> outcome;
+    ZVImpersonationSessionActions(interactor).impersonate(1001, [&](bool ok) { outcome = ok; });
+    ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(service->isImpersonated());
+    auto top = std::make_shared<sdk::ViewController>();
+    navigation->pushViewController(top, false);
+    sdk::test::drainMainQueue();
+
+    client()->setDefaultHeader("expired-access-token", "Authorization");  // the gateway refuses the key
+    bool answered = false;
+    service->openWebPage(std::string("https://pages.example/k?t={token}"), [&](auto, auto) { answered = true; });
+    ASSERT_TRUE(waitFor([&] { return answered && navigation->presentedViewController() != nullptr; }));
+    sdk::test::drainMainQueue();
+    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(navigation->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), localized("logout.error_authentication_message"));
+    EXPECT_NE(alert->title(), "logout.error_authentication_message");
+    EXPECT_TRUE(alert->isModalInPresentation);
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(navigation->topViewController(), top);
+
+    router->currentState = ZVAppState::home;
+    ASSERT_TRUE(alert->tapAction(localized("logout.error_authentication_action")));
+    ASSERT_TRUE(waitFor([&] { return router->currentState == ZVAppState::login; }));
+    EXPECT_FALSE(service->isImpersonated());
+    EXPECT_FALSE(observer.isShowingAlert());
+    EXPECT_FALSE(service->resumeStoredSession());
+    ZVSessionActions::setShared(nullptr);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
 #include "platform/shell/ZQLoadingCondition.h"
+#include "platform/shell/ZVAppCoordinator.h"
+#include "platform/uikit/ColorExtensions.h"
+#include <VizDS/VizDS.h>
 
 namespace Zadovov::test::login_flow_test {
 namespace {
@@ -115,6 +118,12 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(sdk::UserDefaults::standard().string("previousCountry"), "ARGENTINA");
     EXPECT_EQ(appGroupPreferences()->string("selectedCountry"), "ARGENTINA");
     ASSERT_TRUE(find("codeTextField"));
+    // The version at the bottom, in the design system's high-emphasis colour, 12 points.
+    auto version = std::dynamic_pointer_cast<sdk::Label>(find("appVersionLabel"));
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->text().rfind(authText("app_version") + " ", 0), 0u) << version->text();
+    EXPECT_EQ(version->textColor, VizDS::VizColors::highEmphasis());
+    EXPECT_EQ(version->font.pointSize, 12);
 
     typeInto("codeTextField", kDemoLogin);
     typeInto("passwordTextField", kDemoPassword);
@@ -415,6 +424,55 @@ TEST_F(LoginFlowTest, ATapOnTheBackgroundEndsTheEditing) {
     EXPECT_EQ(screen->codeJXTextField->frame().origin.y, 80 + 90 + 31);
 }
 
+// The country screen in its tint, check marks included; confirming a country gives the design
+// system its theme: the one of the countries switched on by "ENABLE_IOS", else the default one.
+TEST_F(LoginFlowTest, ConfirmingACountryThemesTheDesignSystemInTheScreensTint) {
+    const auto tint = colorFromHex("#f4ab34");
+    auto countries = coordinator->selectCountryViewController();
+    ASSERT_TRUE(countries);
+    EXPECT_EQ(countries->view()->tintColor(), tint);
+    setRemote("ENABLE_IOS", R"(["CL", "CO"])");
+    struct Case {
+        const char* country;
+        int theme;
+    } cases[] = {{"Chile", ZVAppCoordinator::zizoTheme}, {"Argentina", ZVAppCoordinator::defaultTheme}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        VizDS::DesignSystem::resetForTesting();
+        chooseCountry(c.country);
+        EXPECT_EQ(VizDS::rawValue(VizDS::DesignSystem::currentTheme()), c.theme);
+        auto ticked = findByText(countries->tableView, c.country);
+        while (ticked && !std::dynamic_pointer_cast<sdk::TableViewCell>(ticked)) ticked = ticked->superview();
+        auto cell = std::dynamic_pointer_cast<sdk::TableViewCell>(ticked);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->accessoryType, sdk::TableViewCell::AccessoryType::checkmark);
+        EXPECT_EQ(cell->tintColor(), tint);
+        coordinator->navigationController()->popViewController(false);
+        sdk::test::drainMainQueue();
+    }
+    VizDS::DesignSystem::resetForTesting();
+}
+
+// On the global sign-on road the country screen covers itself with its loading view while the
+// token is exchanged.
+TEST_F(LoginFlowTest, TheGlobalSignOnExchangeShowsTheCountryScreensLoadingView) {
+    const std::string state = startBrowserSignOn();
+    ASSERT_EQ(state.size(), 32u);
+    setRemote("app_login_cognito", R"({"PE": true})");
+    auto countries = coordinator->selectCountryViewController();
+    ASSERT_TRUE(countries);
+    EXPECT_EQ(countries->loadingView()->superview(), nullptr);
+    sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification), nullptr,
+                                                  sdk::UserInfo{{"url", std::string(kRedirect) + "?sso_token=demo-code&state=" + state}});
+    ASSERT_TRUE(waitFor([&] { return countries->loadingView()->superview() != nullptr; }));
+    auto loading = countries->loadingView();
+    EXPECT_EQ(loading->superview(), countries->view());
+    EXPECT_EQ(loading->frame().size, countries->view()->bounds().size);
+    EXPECT_EQ(countries->view()->subviews().back(), loading);
+    EXPECT_TRUE(loading->loader()->isAnimating());
+    sdk::test::drainMainQueue();
+}
+
 TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     // The session service of this test's back end loads the consultant at the end.
     ServiceOfThisTest service;
@@ -439,6 +497,9 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     } logins;
     const std::string state = startBrowserSignOn();
     ASSERT_EQ(state.size(), 32u);
+    // The browser's opening is logged as the "Login" screen view, after the country screen's.
+    EXPECT_EQ(loggedScreenViews(), (std::vector<ScreenView>{{"Choose Country", "SelectCountryViewController", ""},
+                                                            {"Login", "SafariViewController", "PE"}}));
     // She accepted the terms in Peru before: the gate goes on without showing them.
     bool recorded = false;
     loadingGateDependencies().documentStoreClient->saveTermsAcceptanceWithCompletion(
@@ -481,7 +542,9 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
 // the signature step, and what it was asked is recorded.
 class SignatureGates final : public LoginGatesPresenter {
 public:
-    void presentTermsAndConditions(const AppStartup&, std::function<void()> accepted) override { accepted(); }
+    void presentTermsAndConditions(const AppStartup&, std::function<void()> accepted, std::function<void()>) override {
+        accepted();
+    }
     void presentSellingGuidelines(const AppStartup&, std::function<void()> accepted) override { accepted(); }
     std::shared_ptr<sdk::ViewController> makeDigitalSignature(std::function<void()> finished) override {
         ++made;
@@ -543,6 +606,56 @@ TEST_F(LoginFlowTest, WithoutTheSignatureStepTheSignOnGoesStraightToTheGate) {
         coordinator->navigationController()->dismiss(false, [&closed] { closed = true; });
         ASSERT_TRUE(waitFor([&] { return closed; }));
     }
+}
+
+// The terms screen closes itself, its text not loaded: nothing goes on, nothing is stored, and
+// the form is hers again, without a message.
+class UnloadableTermsGates final : public LoginGatesPresenter {
+public:
+    void presentTermsAndConditions(const AppStartup& startup, std::function<void()> accepted,
+                                   std::function<void()> closed) override {
+        asked.push_back(startup.user.code);
+        acceptRoad = std::move(accepted);
+        sdk::DispatchQueue::main().async([closed] { closed(); });
+    }
+    void presentSellingGuidelines(const AppStartup&, std::function<void()>) override { ++guidelines; }
+    std::vector<std::string> asked;
+    std::function<void()> acceptRoad;
+    int guidelines = 0;
+};
+
+TEST_F(LoginFlowTest, TermsThatCannotLoadLeaveHerOnTheSignInWithNothingKept) {
+    auto gates = std::make_shared<UnloadableTermsGates>();
+    coordinator->gates = gates;
+    chooseCountry("Chile");
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(coordinator->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    typeInto("codeTextField", "9009");
+    typeInto("passwordTextField", "Acuerdos2024!");
+    ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+    EXPECT_FALSE(screen->buttonLogin->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return screen->buttonLogin->isEnabled(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(gates->asked, std::vector<std::string>{"9009"});
+    EXPECT_EQ(gates->guidelines, 0);
+    EXPECT_FALSE(isHome());
+    EXPECT_FALSE(loadStoredUser().has_value());
+    // The tokens of the answer are gone: nothing stands for a finished sign-in.
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+    EXPECT_EQ(stored("refreshToken"), std::nullopt);
+    EXPECT_EQ(coordinator->navigationController()->topViewController(), screen);
+    EXPECT_EQ(coordinator->navigationController()->presentedViewController(), nullptr);
+    // The form stands where it was, usable, with no message under its fields.
+    for (const auto& id : {"codeTextField", "passwordTextField", "buttonHelp", "buttonSavePassword"}) {
+        SCOPED_TRACE(id);
+        auto control = std::dynamic_pointer_cast<sdk::Control>(find(id));
+        ASSERT_TRUE(control);
+        EXPECT_TRUE(control->isEnabled());
+    }
+    EXPECT_FALSE(screen->buttonLogin->loader->isAnimating());
+    EXPECT_EQ(screen->buttonLogin->currentTitle(), authText("hint_login_button"));
+    EXPECT_EQ(screen->passwordJXTextField->error.value_or(""), "");
+    EXPECT_EQ(screen->codeField->text(), "9009");
 }
 
 TEST_F(LoginFlowTest, TheSignatureEndingWhileAnotherScreenIsCurrentOnlyPresentsTheGate) {

@@ -97,6 +97,13 @@ protected:
 };
 
 TEST_F(SSOBackgroundLoginTest, SignsInOnTheIdentityPageThenShowsTheTarget) {
+    // While the sign-on runs, the loading view covers the screen, spinning, over the hidden page.
+    ASSERT_TRUE(screen->loadingView());
+    EXPECT_TRUE(screen->isLoading());
+    EXPECT_EQ(screen->loadingView()->superview(), screen->view());
+    EXPECT_EQ(screen->loadingView()->frame().size, screen->view()->bounds().size);
+    EXPECT_TRUE(screen->loadingView()->loader()->isAnimating());
+    EXPECT_EQ(screen->view()->subviews().back(), screen->loadingView());
     ASSERT_EQ(pendingAddress().rfind("https://auth.zadovov.test/auth/realms/", 0), 0u) << pendingAddress();
     const auto state = sentState();
     ASSERT_FALSE(state.empty());
@@ -116,7 +123,10 @@ TEST_F(SSOBackgroundLoginTest, SignsInOnTheIdentityPageThenShowsTheTarget) {
     ASSERT_TRUE(page().complete("Reportes"));
     sdk::test::drainMainQueue();
     EXPECT_FALSE(screen->webView->isHidden());
-    EXPECT_FALSE(screen->loadingView);
+    EXPECT_FALSE(screen->isLoading());
+    ASSERT_TRUE(screen->loadingView());
+    EXPECT_EQ(screen->loadingView()->superview(), nullptr);
+    EXPECT_FALSE(screen->loadingView()->loader()->isAnimating());
 }
 
 TEST_F(SSOBackgroundLoginTest, CredentialsStayOutOfPagesOfOtherHosts) {
@@ -309,7 +319,10 @@ TEST_F(SSOLoopbackIdentityTest, TheHiddenSignOnPostsTheIdentityFormAndShowsThePo
     ASSERT_TRUE(screen->webView->url());
     EXPECT_EQ(screen->webView->url()->absoluteString(), server.url("/portal/reports"));
     EXPECT_EQ(screen->webView->title(), "Reportes de registro");
-    EXPECT_FALSE(screen->loadingView);
+    EXPECT_FALSE(screen->isLoading());
+    ASSERT_TRUE(screen->loadingView());
+    EXPECT_EQ(screen->loadingView()->superview(), nullptr);
+    EXPECT_FALSE(screen->loadingView()->loader()->isAnimating());
     sdk::WebPageDriver::shared().setLoadHandler(nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
@@ -38,6 +39,26 @@ TEST_F(SelectProfileTest, TheChosenProfileIsStoredAndTheRouterGoesOn) {
     sdk::test::drainMainQueue();
     EXPECT_EQ(sdk::UserDefaults::standard().string("profile"), "GV");
     EXPECT_EQ(router->currentState, ZVAppState::home);
+}
+
+// The field stands in its container, with the picker as its input and the shared done toolbar
+// above it, whose "Ok" closes the picker; the status bar is light.
+TEST_F(SelectProfileTest, TheFieldInItsContainerOpensThePickerThatTheDoneToolbarCloses) {
+    open(std::vector<ZVProfileType>{ZVProfileType::LIDER, ZVProfileType::GV});
+    ASSERT_TRUE(screen->viewProfiles);
+    EXPECT_EQ(screen->viewProfiles->superview(), screen->view());
+    EXPECT_EQ(screen->textFieldProfiles->superview(), screen->viewProfiles);
+    EXPECT_EQ(screen->textFieldProfiles->frame().size, screen->viewProfiles->bounds().size);
+    EXPECT_EQ(screen->textFieldProfiles->inputView, screen->picker);
+    EXPECT_EQ(screen->preferredStatusBarStyle(), sdk::StatusBarStyle::lightContent);
+    auto toolbar = std::dynamic_pointer_cast<sdk::Toolbar>(screen->textFieldProfiles->inputAccessoryView);
+    ASSERT_TRUE(toolbar);
+    ASSERT_TRUE(sdk::finder::tap(screen->textFieldProfiles));
+    EXPECT_TRUE(screen->textFieldProfiles->isFirstResponder());
+    ASSERT_TRUE(screen->picker->userSelectRow(1, 0));
+    EXPECT_EQ(screen->textFieldProfiles->text(), "Gv");
+    EXPECT_TRUE(toolbar->tapItem("Ok"));
+    EXPECT_FALSE(screen->textFieldProfiles->isFirstResponder());
 }
 
 TEST_F(SelectProfileTest, WithoutProfilesNothingCanBeChosen) {

@@ -182,19 +182,23 @@ TEST_F(SignOnServicesTest, PasswordSignInStoresTheSessionAndBringsTheStartupReco
     EXPECT_EQ(header("Authorization"), stored("accessToken"));
 }
 
-TEST_F(SignOnServicesTest, ARefusedSignInLeavesNoTokensAndNoAuthorization) {
+// A refused exchange leaves "Authorization" removed and the stored session as it was.
+TEST_F(SignOnServicesTest, ARefusedSignInRemovesTheAuthorizationAndKeepsTheStoredSession) {
     storeCountry("PERU");
     auto service = std::make_shared<LoginService>();
     ASSERT_TRUE(await([&](auto done) { service->login(kDemoLogin, kDemoPassword, done); }).isSuccess());
+    const auto access = stored("accessToken");
+    const auto refresh = stored("refreshToken");
+    ASSERT_TRUE(access && refresh);
 
     auto refused = await([&](auto done) { service->login(kDemoLogin, "wrong", done); });
     ASSERT_FALSE(refused.isSuccess());
     EXPECT_FALSE(refused.error().isGraphQLError());
     EXPECT_EQ(std::get<NetworkError>(refused.error().error), NetworkError::invalidGrant());
-    EXPECT_EQ(stored("accessToken"), std::nullopt);
-    EXPECT_EQ(stored("refreshToken"), std::nullopt);
+    EXPECT_EQ(stored("accessToken"), access);
+    EXPECT_EQ(stored("refreshToken"), refresh);
     EXPECT_EQ(header("Authorization"), std::nullopt);
-    EXPECT_FALSE(VirazEdad::ZododKeychainService().read(std::string(GraphQLUserSessionManager::storeKey)).has_value());
+    EXPECT_TRUE(VirazEdad::ZododKeychainService().read(std::string(GraphQLUserSessionManager::storeKey)).has_value());
 }
 
 TEST_F(SignOnServicesTest, CodeAndGlobalSignOnExchanges) {
@@ -211,10 +215,14 @@ TEST_F(SignOnServicesTest, CodeAndGlobalSignOnExchanges) {
     EXPECT_EQ(header("X-Ags-Token"), stored("agsToken"));
     EXPECT_EQ(header("Authorization"), stored("accessToken"));
 
+    // A refused exchange removes "Authorization" only; what is stored stays.
+    const auto access = stored("accessToken");
+    const auto ags = stored("agsToken");
     auto unknown = await([&](auto done) { global->login("nobody", done); });
     ASSERT_FALSE(unknown.isSuccess());
-    EXPECT_EQ(stored("accessToken"), std::nullopt);
-    EXPECT_EQ(header("X-Ags-Token"), std::nullopt);
+    EXPECT_EQ(header("Authorization"), std::nullopt);
+    EXPECT_EQ(stored("accessToken"), access);
+    EXPECT_EQ(stored("agsToken"), ags);
 }
 
 // The code sign-on asks the register for the consultant's person by her code before it

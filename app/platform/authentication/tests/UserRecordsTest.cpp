@@ -154,6 +154,9 @@ TEST(UserRecord, TheStoredFormReadsBackTheSameValues) {
 
     EXPECT_FALSE(ZVUser::fromStoredText("[1]").has_value());
     EXPECT_FALSE(ZVUser::fromStoredText("{broken").has_value());
+    // A stored record nested past what any record needs is read as no record, never walked down.
+    EXPECT_FALSE(ZVUser::fromStoredText(R"({"code": 5, "leader": )" + std::string(100000, '[') + std::string(100000, ']') + "}")
+                     .has_value());
     auto sparse = ZVUser::fromStoredText(R"({"code": 5, "name": null})");
     ASSERT_TRUE(sparse.has_value());
     EXPECT_EQ(sparse->code, 5);

@@ -17,7 +17,7 @@ namespace Zadovov {
 
 namespace {
 // A JavaScript string literal: quotes, backslashes and line breaks escaped.
-std::string literal(const std::string& text) { return nlohmann::json(text).dump(); }
+std::string literal(const std::string& text) { return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 // The web view's kept session, when it has one.
 CustomWKWebViewProtocol* keptSession(const std::shared_ptr<sdk::WebView>& webView) {
@@ -136,9 +136,10 @@ void SSOBackgroundWebViewController::viewWillAppear(bool animated) {
     webView->accessibilityIdentifier = "ssoWebView";
     webView->setHidden(true);
     root->addSubview(webView);
-    loadingView = std::make_shared<sdk::View>(root->bounds());
-    loadingView->accessibilityIdentifier = "loadingView";
-    root->addSubview(loadingView);
+    loadingView_ = LoadingView::make();
+    loadingView_->accessibilityIdentifier = "loadingView";
+    startLoading();
+    loading_ = true;
 
     std::weak_ptr<SSOBackgroundWebViewController> weak = std::static_pointer_cast<SSOBackgroundWebViewController>(shared_from_this());
     auto show = [weak](const std::string& address) {
@@ -160,9 +161,9 @@ void SSOBackgroundWebViewController::showPage(const std::string& address) {
 void SSOBackgroundWebViewController::didFinish(const std::shared_ptr<sdk::WebView>& finished, const std::shared_ptr<sdk::Navigation>&) {
     // Each finished navigation keeps the session's cookies.
     if (auto* kept = keptSession(finished)) kept->saveCookies();
-    if (!showingPage_ || !loadingView) return;
-    loadingView->removeFromSuperview();
-    loadingView.reset();
+    if (!showingPage_ || !loading_) return;
+    stopLoading();
+    loading_ = false;
     webView->setHidden(false);
 }
 

@@ -16,6 +16,7 @@
 #include <sdk/web/WebView.h>
 
 #include "platform/authentication/websso/CustomWKWebViewProtocol.h"
+#include "platform/uikit/LoadingView.h"
 
 namespace Zadovov {
 
@@ -73,7 +74,7 @@ private:
     std::shared_ptr<sdk::Timer> timeout_;
 };
 
-class SSOBackgroundWebViewController final : public sdk::ViewController, public sdk::NavigationDelegate {
+class SSOBackgroundWebViewController final : public sdk::ViewController, public sdk::NavigationDelegate, public LoadingState {
 public:
     static std::shared_ptr<SSOBackgroundWebViewController> make(const std::string& title, const std::string& urlToRedirect);
     // Makes the hidden web view for a frame: the application's web view with a kept session
@@ -85,10 +86,15 @@ public:
     void didFinish(const std::shared_ptr<sdk::WebView>& webView, const std::shared_ptr<sdk::Navigation>& navigation) override;
 
     std::shared_ptr<sdk::WebView> webView;   // "ssoWebView"
-    std::shared_ptr<sdk::View> loadingView;  // "loadingView"
     std::shared_ptr<SSOBackgroundViewModel> viewModel;
+    // The loader over the screen until the target page has loaded ("loadingView").
+    std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
+    std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
+    bool isLoading() const { return loading_; }
 
 private:
+    std::shared_ptr<LoadingView> loadingView_;
+    bool loading_ = false;
     void showPage(const std::string& address);
     bool showingPage_ = false;
 };

@@ -15,6 +15,7 @@
 
 #include <VizCommon/VizCommon.h>
 #include <VizCommon/VizConfigWrapper.h>
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 namespace {
@@ -94,7 +95,7 @@ std::string GraphQLTexts::localized(std::string_view key) {
 std::optional<int64_t> storedUserCode() {
     const auto stored = sdk::UserDefaults::standard().string(kStoredUserKey);
     if (!stored) return std::nullopt;
-    const auto user = nlohmann::json::parse(*stored, nullptr, /*allow_exceptions=*/false);
+    const auto user = sdk::json::parseOrDiscarded(*stored);
     if (!user.is_object()) return std::nullopt;
     return answer::integer(user, "code");
 }

@@ -3,6 +3,7 @@
 
 #include <VizCommon/Localization.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
@@ -26,7 +27,7 @@ std::string GraphQLUserSessionData::encoded() const {
 }
 
 std::optional<GraphQLUserSessionData> GraphQLUserSessionData::decode(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto json = sdk::json::parseOrDiscarded(text);
     if (!json.is_object()) return std::nullopt;
     GraphQLUserSessionData record;
     auto country = json.find("country");

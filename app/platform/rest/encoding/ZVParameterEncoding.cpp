@@ -104,7 +104,7 @@ ZVEncodingResult encodeJSONBody(const sdk::URLRequest& request, const nlohmann::
 std::optional<std::string> zvJSONText(const nlohmann::json& value, unsigned options) {
     if (!isJSONValue(value)) return std::nullopt;
     try {
-        return value.dump((options & ZVJSONWritingPrettyPrinted) ? 2 : -1);
+        return value.dump((options & ZVJSONWritingPrettyPrinted) ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (...) {
         return std::nullopt;
     }

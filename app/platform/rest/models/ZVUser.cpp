@@ -4,6 +4,7 @@
 
 #include "platform/rest/models/ZVBillingModels.h"
 #include "platform/rest/models/ZVSellerModels.h"
+#include <sdk/foundation/JSON.h>
 
 #define ZV_FIELD(R, name) field<R>(#name, &R::name)
 
@@ -117,10 +118,10 @@ std::int64_t ZVUser::getCommercialCodeFromParent() const {
     return node->code ? node->code->int64Value() : 0;
 }
 
-std::string ZVUser::storedText() const { return zvDictionary(*this).dump(); }
+std::string ZVUser::storedText() const { return zvDictionary(*this).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 std::optional<ZVUser> ZVUser::fromStoredText(std::string_view text) {
-    auto json = ZVJson::parse(text, nullptr, /*allow_exceptions=*/false);
+    auto json = sdk::json::parseOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     return zvRecordFromJson<ZVUser>(json);
 }

@@ -126,6 +126,7 @@ struct TabBarFixture : ::testing::Test {
     std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
     std::shared_ptr<sdk::analytics::HitTracker> hits;
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
+    ZVTabBarController* current = nullptr;  // the tab bar a maker looks at while it is made
 };
 
 TEST_F(TabBarFixture, FirstAppearanceDropsSharesGuaranteesHomeAndPutsTheSellingHomeInItsTab) {
@@ -150,139 +151,67 @@ TEST_F(TabBarFixture, FirstAppearanceDropsSharesGuaranteesHomeAndPutsTheSellingH
     EXPECT_EQ(controller->viewControllers(), before);
 }
 
-// The selling tab is not on screen as the tab bar first appears: its framework home is made on
-// a later turn of the main queue, once however many appearances come before that turn.
-TEST_F(TabBarFixture, TheSellingHomeIsMadeOnALaterTurnOfTheMainQueueAndOnlyOnce) {
+// The selling home is made as the tab bar appears, between guaranteeing the home tab and
+// dropping the profile tab, once however many appearances follow.
+TEST_F(TabBarFixture, TheSellingHomeIsMadeAsTheTabBarAppearsAndOnlyOnce) {
+    std::vector<std::string> order;
     int made = 0;
-    environment.makeSellingHome = [&made] {
+    environment.makeSellingHome = [&] {
         ++made;
+        order.push_back(names(*current).front() + " then selling");
         return std::make_shared<sdk::ViewController>();
     };
+    newMenu = true;
     auto controller = std::make_shared<ZVTabBarController>(service, tracker, environment);
-    controller->setViewControllers(
-        {std::make_shared<Hovera::HomeNavigationController>(screen("home")), tab(screen("selling", ZVTabRootKind::selling))});
+    current = controller.get();
+    controller->setViewControllers({tab(screen("placeholder")), tab(screen("selling", ZVTabRootKind::selling)),
+                                    tab(screen("profile", std::nullopt, ZVTabTag::profile))});
     window->setRootViewController(controller);
     window->makeKeyAndVisible();
+    controller->beginAppearanceTransition(true, false);
+    controller->endAppearanceTransition();
+    // At once, with no turn of the main queue: the home tab was there before it, the profile tab
+    // went after it.
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(order, std::vector<std::string>{"home-from-storyboard then selling"});
+    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home-from-storyboard", "selling-home"}));
     controller->beginAppearanceTransition(false, false);
     controller->endAppearanceTransition();
     controller->beginAppearanceTransition(true, false);
     controller->endAppearanceTransition();
-    EXPECT_EQ(made, 0);
-    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling"}));
     sdk::test::drainMainQueue();
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
-    // A tab bar gone before that turn makes nothing.
-    auto gone = std::make_shared<ZVTabBarController>(service, tracker, environment);
-    gone->setViewControllers(
-        {std::make_shared<Hovera::HomeNavigationController>(screen("home")), tab(screen("selling", ZVTabRootKind::selling))});
-    window->setRootViewController(gone);
-    window->setRootViewController(nullptr);
-    gone.reset();
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(made, 1);
+    current = nullptr;
 }
 
-// What the selling home reads is read off the main queue, and the home is made on the main
-// queue after it; a tap on the tab before then makes the home at once, and only once.
-TEST_F(TabBarFixture, TheSellingHomesReadingRunsOffTheMainQueueAndAnEarlyTapMakesItAtOnce) {
-    struct Made {
-        bool prepared = false, onMain = false;  // made from what was read; on the main queue
-    };
-    auto made = std::make_shared<std::vector<Made>>();
-    auto prepared = std::make_shared<std::atomic<int>>(0);
-    auto preparedOnMain = std::make_shared<std::atomic<bool>>(false);
-    auto release = std::make_shared<std::promise<void>>();
-    auto released = release->get_future().share();
-    environment.prepareSellingHome = [prepared, preparedOnMain, released, made] {
-        released.wait();
-        preparedOnMain->store(sdk::DispatchQueue::isMainThread());
-        ++*prepared;
-        // The home made from what was read.
-        return std::function<std::shared_ptr<sdk::ViewController>()>([made] {
-            made->push_back({true, sdk::DispatchQueue::isMainThread()});
+// What the selling home reads is read as the tab bar appears, once, and the home is made from it.
+TEST_F(TabBarFixture, TheSellingHomeIsMadeFromWhatWasReadForIt) {
+    int prepared = 0;
+    std::vector<bool> made;  // made from what was read
+    environment.prepareSellingHome = [&] {
+        ++prepared;
+        return std::function<std::shared_ptr<sdk::ViewController>()>([&made] {
+            made.push_back(true);
             return std::make_shared<sdk::ViewController>();
         });
     };
-    environment.makeSellingHome = [made] {
-        made->push_back({false, sdk::DispatchQueue::isMainThread()});
-        return std::make_shared<sdk::ViewController>();
-    };
-    {
-        SCOPED_TRACE("made after the reading");
-        auto controller = make({std::make_shared<Hovera::HomeNavigationController>(screen("home")),
-                                tab(screen("selling", ZVTabRootKind::selling))});
-        EXPECT_TRUE(made->empty());  // the reading has not finished
-        release->set_value();
-        ASSERT_TRUE(sdk::RunLoop::runMainUntil([&] { return !made->empty(); }, 10));
-        EXPECT_EQ(prepared->load(), 1);
-        EXPECT_FALSE(preparedOnMain->load());
-        ASSERT_EQ(made->size(), 1u);
-        EXPECT_TRUE((*made)[0].prepared);
-        EXPECT_TRUE((*made)[0].onMain);
-        EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
-        // Once the home is in its tab, a later appearance reads nothing again.
-        controller->beginAppearanceTransition(false, false);
-        controller->endAppearanceTransition();
-        controller->beginAppearanceTransition(true, false);
-        controller->endAppearanceTransition();
-        sdk::test::drainMainQueue();
-        EXPECT_EQ(prepared->load(), 1);
-    }
-    {
-        SCOPED_TRACE("a tap before the home's turn");
-        made->clear();
-        auto gate = std::make_shared<std::promise<void>>();
-        environment.prepareSellingHome = [prepared, later = gate->get_future().share()] {
-            later.wait();
-            ++*prepared;
-            return std::function<std::shared_ptr<sdk::ViewController>()>();
-        };
-        auto controller = make({std::make_shared<Hovera::HomeNavigationController>(screen("home")),
-                                tab(screen("selling", ZVTabRootKind::selling))});
-        // The reading has not finished: the tap does not wait for it.
-        EXPECT_TRUE(controller->userSelectTab(1));
-        ASSERT_EQ(made->size(), 1u);
-        EXPECT_FALSE((*made)[0].prepared);  // made by the environment's own maker
-        EXPECT_EQ(controller->selectedIndex(), 1u);
-        EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home"}));
-        EXPECT_EQ(controller->selectedViewController(), controller->viewControllers()[1]);
-        // The home's own turn comes later and finds nothing left to make.
-        gate->set_value();
-        ASSERT_TRUE(sdk::RunLoop::runMainUntil([&] { return prepared->load() == 2; }, 10));
-        sdk::test::drainMainQueue();
-        EXPECT_EQ(made->size(), 1u);
-    }
-}
-
-// Another tab picked before the selling home's turn is shown at once and the selling home is
-// left to its turn, made from what was read.
-TEST_F(TabBarFixture, AnotherTabPickedEarlyLeavesTheSellingHomeToItsTurn) {
-    auto made = std::make_shared<std::vector<bool>>();  // made from what was read
-    auto gate = std::make_shared<std::promise<void>>();
-    environment.prepareSellingHome = [made, later = gate->get_future().share()] {
-        later.wait();
-        return std::function<std::shared_ptr<sdk::ViewController>()>([made] {
-            made->push_back(true);
-            return std::make_shared<sdk::ViewController>();
-        });
-    };
-    environment.makeSellingHome = [made] {
-        made->push_back(false);
+    environment.makeSellingHome = [&made] {
+        made.push_back(false);
         return std::make_shared<sdk::ViewController>();
     };
     auto controller = make({std::make_shared<Hovera::HomeNavigationController>(screen("home")),
                             tab(screen("selling", ZVTabRootKind::selling)), tab(screen("orders"))});
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(made, std::vector<bool>{true});
+    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home", "orders"}));
+    // Any tab picked next finds it in place; nothing is read again.
     EXPECT_TRUE(controller->userSelectTab(2));
     EXPECT_EQ(controller->selectedIndex(), 2u);
-    EXPECT_TRUE(made->empty());
-    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling", "orders"}));
-    gate->set_value();
-    ASSERT_TRUE(sdk::RunLoop::runMainUntil([&] { return !made->empty(); }, 10));
+    EXPECT_TRUE(controller->userSelectTab(1));
+    EXPECT_EQ(controller->selectedViewController(), controller->viewControllers()[1]);
     sdk::test::drainMainQueue();
-    EXPECT_EQ(*made, std::vector<bool>{true});
-    EXPECT_EQ(names(*controller), (std::vector<std::string>{"home", "selling-home", "orders"}));
-    EXPECT_EQ(controller->selectedIndex(), 2u);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(made, std::vector<bool>{true});
 }
 
 TEST_F(TabBarFixture, AnExistingHomeTabIsKeptAndTheProfileTabGoesOnlyUnderTheNewMenu) {

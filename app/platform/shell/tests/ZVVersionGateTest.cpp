@@ -37,35 +37,49 @@ TEST(ZVVersionGate, ShowsTheAlertAndRecordsTheAnswer) {
     EXPECT_EQ(ZVVersionGate::lastAnswerDate()->timeIntervalSince1970, 1'800'000'000);
 }
 
-TEST(ZVVersionGate, TheRememberedCheckWaitsADayAndDoesNotMoveTheDateWhenSilent) {
+TEST(ZVVersionGate, TheRememberedCheckWaitsADayAndMovesTheDateWhenSilent) {
     GateFixture f;
     EXPECT_TRUE(ZVVersionGate::showMinimumVersionAlertIfDue(*f.presenter));  // no answer yet
     sdk::UserDefaults::standard().set(sdk::PropertyValue("2027-01-15T08:00:00+00:00"), "MinVersionSupported");
     const auto answered = *ZVVersionGate::lastAnswerDate();
+    // Within the day: nothing shown, and the stored date moves to now.
     f.clock.clock().setNow(sdk::Date{answered.timeIntervalSince1970 + 23 * 3600});
     EXPECT_FALSE(ZVVersionGate::showMinimumVersionAlertIfDue(*f.presenter));
-    EXPECT_EQ(ZVVersionGate::lastAnswerDate(), answered);
-    f.clock.clock().setNow(sdk::Date{answered.timeIntervalSince1970 + 24 * 3600});
+    EXPECT_EQ(ZVVersionGate::lastAnswerDate()->timeIntervalSince1970, answered.timeIntervalSince1970 + 23 * 3600);
+    // A day after the last check: the alert, and only an answer moves the date then.
+    f.clock.clock().setNow(sdk::Date{answered.timeIntervalSince1970 + 47 * 3600});
     EXPECT_TRUE(ZVVersionGate::showMinimumVersionAlertIfDue(*f.presenter));
-    EXPECT_EQ(ZVVersionGate::lastAnswerDate(), answered);  // only an answer moves it
+    EXPECT_EQ(ZVVersionGate::lastAnswerDate()->timeIntervalSince1970, answered.timeIntervalSince1970 + 23 * 3600);
     sdk::UserDefaults::standard().set(sdk::PropertyValue("last tuesday"), "MinVersionSupported");
     EXPECT_TRUE(ZVVersionGate::showMinimumVersionAlertIfDue(*f.presenter));
 }
 
-// A consultant who reaches the check more often than once a day is still asked once a day: were
-// each silent check to move the date, an unsupported version would never be pointed out to her.
-TEST(ZVVersionGate, ACheckEveryTwentyThreeHoursStillAsksOnceADay) {
+// Each silent check within the day moves the date: checks 23 hours apart show nothing.
+TEST(ZVVersionGate, ChecksTwentyThreeHoursApartShowNothing) {
     GateFixture f;
     sdk::UserDefaults::standard().set(sdk::PropertyValue("2027-01-15T08:00:00+00:00"), "MinVersionSupported");
     const auto answered = ZVVersionGate::lastAnswerDate()->timeIntervalSince1970;
+    for (double hours : {23.0, 46.0, 69.0}) {
+        SCOPED_TRACE(hours);
+        f.clock.clock().setNow(sdk::Date{answered + hours * 3600});
+        EXPECT_FALSE(ZVVersionGate::showMinimumVersionAlertIfDue(*f.presenter));
+        EXPECT_EQ(ZVVersionGate::lastAnswerDate()->timeIntervalSince1970, answered + hours * 3600);
+    }
+}
+
+// The stored date is read in each of the application's date formats.
+TEST(ZVVersionGate, TheStoredDateIsReadInEachOfTheApplicationsFormats) {
+    GateFixture f;
     struct Case {
-        double hoursAfterAnswer;
-        bool shown;
-    };
-    for (const auto& c : {Case{23, false}, Case{46, true}}) {
-        SCOPED_TRACE(c.hoursAfterAnswer);
-        f.clock.clock().setNow(sdk::Date{answered + c.hoursAfterAnswer * 3600});
-        EXPECT_EQ(ZVVersionGate::showMinimumVersionAlertIfDue(*f.presenter) != nullptr, c.shown);
+        const char* text;
+        bool read;
+    } cases[] = {{"2027-01-15T08:00:00+00:00", true},  {"2027-01-15T08:00:00.000+00:00", true},
+                 {"2027-01-15T08:00:00", true},        {"2027-01-15 08:00:00", true},
+                 {"15/01/2027 08:00:00", true},        {"15/01/2027", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(c.text), "MinVersionSupported");
+        EXPECT_EQ(ZVVersionGate::lastAnswerDate().has_value(), c.read);
     }
 }
 

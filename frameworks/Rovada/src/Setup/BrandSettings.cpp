@@ -126,14 +126,14 @@ void VideoCredentials::update(const std::vector<BrandSettings>& list) {
         if (element.vimeo->clientId) kept["clientId"] = *element.vimeo->clientId;
         if (element.vimeo->clientSecret) kept["clientSecret"] = *element.vimeo->clientSecret;
         if (element.vimeo->clientToken) kept["clientToken"] = *element.vimeo->clientToken;
-        (void)keychain->set(videoHostItem(*element.brand), kept.dump());
+        (void)keychain->set(videoHostItem(*element.brand), kept.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }
 
 std::optional<VIMEOData> VideoCredentials::forBrand(RovadaCore::Brand brand) const {
     const auto kept = sdk::Keychain::shared()->readString(videoHostItem(RovadaCore::brand::rawValue(brand)));
     if (!kept) return std::nullopt;
-    const auto json = nlohmann::json::parse(*kept, nullptr, /*allow_exceptions=*/false);
+    const auto json = sdk::json::parseOrDiscarded(*kept);
     if (!json.is_object()) return std::nullopt;
     VIMEOData data;
     if (json.contains("clientId") && json["clientId"].is_string()) data.clientId = json["clientId"].get<std::string>();

@@ -66,21 +66,6 @@ ZizoHomeContentSectionViewModel::ZizoHomeContentSectionViewModel(const HomeConte
     }
 }
 
-std::optional<sdk::URL> ZizoHomeComponentsRequest::url() const {
-    if (RovadaServices::environment == RovadaEnvironment::mock) {
-        auto endpoint = setting(mockEndpointSetting);
-        return sdk::URL::fromString(endpoint.empty() ? std::string(defaultMockEndpoint) : endpoint);
-    }
-    auto tier = ContentGateway::segment(RovadaServices::environment).value_or("dev");
-    return sdk::URL::fromString(ContentGateway::origin(ContentGateway::host(tier)) + std::string(path));
-}
-
-std::string ZizoHomeComponentsRequest::query() const {
-    return R"({"query": "query { components(brand: \")" + ContentGateway::escapedStringLiteral(brand) +
-           R"(\", country: \")" + ContentGateway::escapedStringLiteral(country) +
-           R"(\") { entity bannerFull { actionBanner type action_id image imageDescription } } }"})";
-}
-
 std::string_view ChatbotContentRequest::tier(RovadaEnvironment environment) {
     switch (environment) {
         case RovadaEnvironment::hml: return "HML";
@@ -142,7 +127,7 @@ void ZizoHomeWorker::fetchHomeBanners(const std::string& brand, const std::strin
                                       Completion<SFComponentsResponse> completion) {
     sdk::DispatchQueue::global().async([brand, country, completion = std::move(completion)] {
         auto adapter = freshAdapter();
-        adapter.request<SFComponentsResponse>(ZizoHomeComponentsRequest(brand, country), completion);
+        adapter.request<SFComponentsResponse>(SFHomeComponentsRequest(brand, country), completion);
     });
 }
 

@@ -55,23 +55,6 @@ struct ZizoHomeContentSectionViewModel {
     bool operator==(const ZizoHomeContentSectionViewModel&) const = default;
 };
 
-// The content-management banners of a brand and a country ("/graphql-consultants").
-class ZizoHomeComponentsRequest final : public RovadaCore::GraphQLRequest {
-public:
-    // The gateway's address in mock (a run-time setting, with this default).
-    static constexpr std::string_view mockEndpointSetting = "ROVADA_COMPONENTS_ENDPOINT";
-    static constexpr std::string_view defaultMockEndpoint = "http://127.0.0.1:4000/graphql-consultants";
-    static constexpr std::string_view path = "/graphql-consultants";
-
-    ZizoHomeComponentsRequest(std::string brand, std::string country)
-        : brand(std::move(brand)), country(std::move(country)) {}
-    std::string brand;
-    std::string country;
-    std::optional<sdk::URL> url() const override;
-    RovadaCore::HTTPHeaders headers() const override { return ContentGateway::headers(); }
-    std::string query() const override;
-};
-
 // The consultant's catalogue-share configuration: GET
 // <origin>/zkd-panel-catalog-share-api/<country>/config/code/<cbId>?digitalStore=<shopID>.
 class ChatbotContentRequest final : public RovadaCore::RESTRequest {

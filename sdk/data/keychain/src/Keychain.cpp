@@ -328,7 +328,7 @@ private:
         for (const auto& item : items_) {
             list.push_back({{"s", item.service}, {"a", item.account}, {"g", item.group}, {"v", json::base64Encode(item.secret)}});
         }
-        std::string plain = list.dump();
+        std::string plain = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         for (auto& e : list) wipe(e["v"].get_ref<std::string&>());
         std::string sealed;
         bool ok = seal(plain, sealed);

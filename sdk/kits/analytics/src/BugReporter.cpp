@@ -77,6 +77,22 @@ void BugReporter::identifyUser(const std::optional<std::string>& email, const st
                                    {"name", name ? nlohmann::json(*name) : nlohmann::json(nullptr)}});
 }
 
+void BugReporter::setSessionTokenProvider(std::function<std::optional<std::string>()> provider) {
+    std::lock_guard lock(mutex_);
+    sessionTokenProvider_ = std::move(provider);
+}
+
+std::optional<std::string> BugReporter::sessionToken() const {
+    std::function<std::optional<std::string>()> provider;
+    {
+        std::lock_guard lock(mutex_);
+        provider = sessionTokenProvider_;
+    }
+    auto token = provider ? provider() : std::nullopt;
+    if (token && token->empty()) token.reset();
+    return token;
+}
+
 void BugReporter::logOut() {
     {
         std::lock_guard lock(mutex_);
@@ -243,6 +259,7 @@ void BugReporter::resetForTesting() {
     attributes_.clear();
     extraFields_.clear();
     dismissHandler_ = nullptr;
+    sessionTokenProvider_ = nullptr;
     shownKind_.reset();
     reports_.clear();
     userEvents_.clear();

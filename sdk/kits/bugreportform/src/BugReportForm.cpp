@@ -8,6 +8,7 @@
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/JSON.h>
 #include <sdk/foundation/Locale.h>
 #include <sdk/net/URL.h>
 #include <sdk/net/URLRequest.h>
@@ -198,7 +199,10 @@ void BugReportFormViewController::send() {
     URLRequest request(*url);
     request.httpMethod = "POST";
     request.setValue(std::string("application/json"), "Content-Type");
-    request.setHTTPBody(report.dump());
+    if (auto token = reporter.sessionToken()) request.setValue("Bearer " + *token, "Authorization");
+    // What she typed or pasted may hold bytes that are not UTF-8: they go out replaced, so the
+    // report is still sent.
+    request.setHTTPBody(sdk::json::dump(report));
     sending_ = true;
     sendButton->setEnabled(false);
     showStatus(texts.sending, false);

@@ -117,6 +117,36 @@ TEST_F(BugReportFormTest, SendingPostsTheReportOfItsKindAndThanks) {
     EXPECT_EQ(form->cancelButton->title(), std::optional<std::string>("Cerrar"));
 }
 
+// What she types or pastes may hold bytes that are not UTF-8, and so may what the app handed the
+// service (her e-mail, an attribute, a step): the report still goes, those bytes replaced, under
+// her session, and the form thanks her.
+TEST_F(BugReportFormTest, TextThatIsNotUTF8IsSentReplacedUnderHerSession) {
+    server.route("POST", "/reports", test::CannedResponse::json(R"({"id":"report-1","kind":"bug"})", 201));
+    auto& reporter = BugReporter::shared();
+    reporter.setSessionTokenProvider([] { return std::optional<std::string>("session-1"); });
+    reporter.identifyUser(std::string("ana\xff@zadovov.test"), std::string("Ana"));
+    reporter.setUserAttribute("10\xfe", "Account");
+    reporter.logUserEvent("screen_\xff");
+    reporter.addExtraReportField("Cuenta", true);
+    auto form = open(BugReporter::invocationModeBugReport);
+    ASSERT_TRUE(form);
+    type(form->commentView, "La app \xff se cierra");
+    form->extraFields[0]->becomeFirstResponder();
+    form->extraFields[0]->insertText("10\xc3");
+    EXPECT_TRUE(form->sendButton->tap());
+    ASSERT_TRUE(test::runMainQueueUntil([&] { return form->wasSent(); }));
+    ASSERT_EQ(server.requestCount(), 1u);
+    const auto sent = server.requests()[0];
+    EXPECT_EQ(sent.header("Authorization"), std::optional<std::string>("Bearer session-1"));
+    const auto body = nlohmann::json::parse(sent.body);
+    EXPECT_EQ(body["comment"], "La app \xef\xbf\xbd se cierra");
+    EXPECT_EQ(body["email"], "ana\xef\xbf\xbd@zadovov.test");
+    EXPECT_EQ(body["fields"], (nlohmann::json{{"Cuenta", "10\xef\xbf\xbd"}}));
+    EXPECT_EQ(body["userAttributes"]["Account"], "10\xef\xbf\xbd");
+    EXPECT_EQ(body["userEvents"], nlohmann::json::array({"screen_\xef\xbf\xbd"}));
+    EXPECT_EQ(form->statusLabel->text(), "¡Gracias! Recibimos tu reporte.");
+}
+
 // What the form refuses to send, and a service that fails: the text stays for another try.
 TEST_F(BugReportFormTest, AMissingCommentOrFieldOrAFailedSendKeepsTheTextAndSaysWhy) {
     server.route("POST", "/reports", test::CannedResponse::json(R"({"message":"down"})", 500));

@@ -20,6 +20,7 @@
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Window.h>
+#include <sdk/foundation/JSON.h>
 
 namespace sdk::cards {
 
@@ -32,7 +33,7 @@ std::optional<std::string> text(const nlohmann::json& object, const char* key) {
 }  // namespace
 
 std::optional<CardsResponse> CardsResponse::fromJSONText(std::string_view body) {
-    const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    const auto json = sdk::json::parseOrDiscarded(body);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     CardsResponse response;
     const auto cards = json.find("cards");

@@ -16,6 +16,7 @@
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextMeasurement.h>
+#include <sdk/foundation/JSON.h>
 
 namespace sdk::script {
 namespace {
@@ -191,7 +192,7 @@ struct Bridge::Engine {
                 callText = "no method " + methodName;
                 return CallOutcome::typeError;
             }
-            auto args = nlohmann::json::parse(argsText, nullptr, false);
+            auto args = sdk::json::parseOrDiscarded(argsText);
             if (args.is_discarded()) args = nlohmann::json::array();
             nlohmann::json result;
             try {
@@ -280,10 +281,10 @@ std::shared_ptr<Bridge> Bridge::make(const std::shared_ptr<BridgeDelegate>& dele
     duk_pop(e.ctx);
     duk_push_c_function(e.ctx, &Engine::nativeCall, 3);
     duk_put_global_string(e.ctx, "__nativeCall");
-    const std::string tableText = table.dump();
+    const std::string tableText = table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     duk_push_lstring(e.ctx, tableText.data(), tableText.size());
     duk_put_global_string(e.ctx, "__moduleTable");
-    const std::string settingsText = platformSettings().dump();
+    const std::string settingsText = platformSettings().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     duk_push_lstring(e.ctx, settingsText.data(), settingsText.size());
     duk_put_global_string(e.ctx, "__settings");
     if (!e.run(kPrelude, "prelude.js")) {
@@ -318,7 +319,7 @@ std::vector<std::string> Bridge::registeredComponents() const {
     if (!engine_->loaded) return {};
     auto names = engine_->run("Object.keys(__components)", "components.js");
     if (!names) return {};
-    auto json = nlohmann::json::parse(*names, nullptr, false);
+    auto json = sdk::json::parseOrDiscarded(*names);
     std::vector<std::string> out;
     if (json.is_array())
         for (const auto& n : json)
@@ -333,7 +334,7 @@ std::optional<nlohmann::json> Bridge::render(const std::string& componentName, c
     }
     auto text = engine_->call("__render", {componentName, initialProperties.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
     if (!text) return std::nullopt;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = sdk::json::parseOrDiscarded(*text);
     if (json.is_discarded()) {
         engine_->lastError = "The component did not describe a view.";
         return std::nullopt;
@@ -356,7 +357,7 @@ std::optional<nlohmann::json> Bridge::evaluate(const std::string& script) {
     if (!engine_->ctx) return std::nullopt;
     auto text = engine_->run(script, "eval.js");
     if (!text) return std::nullopt;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = sdk::json::parseOrDiscarded(*text);
     if (json.is_discarded()) return std::nullopt;
     return json;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +143,9 @@ private:
 Result<Input, Error> openInput(const std::string& path) { return Input::open(path); }
 
 // Whether a picture of `width` × `height` is within the pixels an image may have.
+// What the composer's decoding step gives for a picture past the cap (no library error has it).
+constexpr int kPictureTooLarge = FFERRTAG('Z', 'V', 'T', 'L');
+
 bool fitsPixelCap(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= static_cast<int64_t>(defaultMaxPixelCount) / height;
 }
@@ -149,6 +153,15 @@ bool fitsPixelCap(int64_t width, int64_t height) {
 Error tooLargeError(int width, int height) {
     return makeError(12, "The movie's pictures (" + std::to_string(width) + " × " + std::to_string(height) +
                              ") are larger than a picture may be.");
+}
+
+// Why the decoder refused a picture, when it was its size: a picture met in the middle of a movie
+// that passes the cap is refused by the decoder itself (its bound on pixels), which then holds the
+// picture's size.
+std::optional<Error> refusedForItsSize(const AVCodecContext* decoder) {
+    if (decoder && (decoder->width > 0 || decoder->height > 0) && !fitsPixelCap(decoder->width, decoder->height))
+        return tooLargeError(decoder->width, decoder->height);
+    return std::nullopt;
 }
 
 double snap(double value) {
@@ -429,6 +442,7 @@ Result<Unit, Error> exportMovie(const ExportRequest& request) {
                 int s = avcodec_receive_frame(decoder.value().get(), decoded.get());
                 if (s == AVERROR(EAGAIN) || s == AVERROR_EOF) return 0;
                 if (s < 0) return s;
+                if (!fitsPixelCap(decoded->width, decoded->height)) return kPictureTooLarge;
                 compose(toRGBA(decoded.get()), request.transform, overlays, render);
                 av_frame_unref(decoded.get());
                 if ((s = av_frame_make_writable(yuv.get())) < 0) return s;
@@ -455,6 +469,8 @@ Result<Unit, Error> exportMovie(const ExportRequest& request) {
                 status = av_interleaved_write_frame(out, packet.get());
             }
             av_packet_unref(packet.get());
+            if (status == kPictureTooLarge || (status < 0 && refusedForItsSize(decoder.value().get())))
+                return failure(refusedForItsSize(decoder.value().get()).value_or(tooLargeError(decoded->width, decoded->height)));
             if (status < 0) return failure(makeError(10, "The movie could not be composed: " + describe(status)));
         }
         if (avcodec_send_packet(decoder.value().get(), nullptr) >= 0 && (status = drainDecoder()) < 0) {
@@ -537,7 +553,8 @@ Result<Image, Error> readFrame(const std::string& path, int index) {
     int seen = 0;
     std::optional<Error> tooLarge;
     auto take = [&]() -> std::optional<Image> {
-        while (avcodec_receive_frame(decoder.value().get(), frame.get()) >= 0) {
+        int status = 0;
+        while ((status = avcodec_receive_frame(decoder.value().get(), frame.get())) >= 0) {
             // A frame larger than its track said is refused before its pixels are made.
             if (!fitsPixelCap(frame->width, frame->height)) {
                 tooLarge = tooLargeError(frame->width, frame->height);
@@ -546,11 +563,16 @@ Result<Image, Error> readFrame(const std::string& path, int index) {
             if (seen++ == index) return toRGBA(frame.get());
             av_frame_unref(frame.get());
         }
+        if (status != AVERROR(EAGAIN) && status != AVERROR_EOF && !tooLarge) tooLarge = refusedForItsSize(decoder.value().get());
         return std::nullopt;
     };
     while (av_read_frame(in, packet.get()) >= 0) {
-        if (packet->stream_index == videoIndex && avcodec_send_packet(decoder.value().get(), packet.get()) >= 0) {
-            if (auto image = take()) return std::move(*image);
+        if (packet->stream_index == videoIndex) {
+            if (avcodec_send_packet(decoder.value().get(), packet.get()) >= 0) {
+                if (auto image = take()) return std::move(*image);
+            } else if (!tooLarge) {
+                tooLarge = refusedForItsSize(decoder.value().get());
+            }
             if (tooLarge) return failure(std::move(*tooLarge));
         }
         av_packet_unref(packet.get());

@@ -10,6 +10,7 @@
 #include <sdk/system/URLOpener.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Application.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
 #include "features/profile/terms/ZVDigitalFirmLoading.h"
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"searchFails", "R1", false, std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ZVTermsAndConditionsViewController, AFailedLoadClosesTheScreenAndLetsTheOpenerGoOn) {
+TEST(ZVTermsAndConditionsViewController, AFailedLoadClosesTheScreenAndTellsTheOpenerNothingWasAccepted) {
     auto documents = std::make_shared<FakeDocuments>();
     documents->ref = std::nullopt;
     auto host = std::make_shared<sdk::ViewController>();
@@ -594,6 +595,29 @@ TEST(ZVDigitalFirmLoadingViewController, ThePromptShowsItsTextsAndItsOpenIsLogge
     EXPECT_EQ(counter->finished, 1);
 }
 
+namespace {
+// Where the acceptances go: each one is counted.
+class FakeStore final : public ZVDocumentStoreClientProtocol {
+public:
+    mutable std::vector<std::int64_t> acceptances;
+    sdk::docdb::CollectionReference usersCollection() const override { return ZVDocumentStoreClient().usersCollection(); }
+    void fetchTermsAccepted(std::int64_t, std::function<void(std::optional<bool>)> c) const override { c(false); }
+    void fetchVersionApp(std::int64_t, std::function<void(std::optional<std::string>)> c) const override { c(std::nullopt); }
+    void fetchNotificationSettings(std::int64_t, std::function<void(std::optional<ZVNotificationSettings>)> c) const override {
+        c(std::nullopt);
+    }
+    void saveTermsAcceptance(std::int64_t code) const override { acceptances.push_back(code); }
+    void saveAppVersion(const std::string&, std::int64_t) const override {}
+    void updateNotificationSetting(int, bool) const override {}
+    void activatePushToken(const std::string&, std::int64_t) const override {}
+    void deactivatePushToken(const std::string&, std::int64_t) const override {}
+    void fetchShortcutEntries(std::function<void(std::optional<std::vector<ZVShortcutEntry>>)>) const override {}
+    void fetchFilters(std::optional<std::string>, std::function<void(std::vector<ZVFilterDocument>)>) const override {}
+    void fetchFilterOptions(const std::string&, std::optional<std::string>,
+                            std::function<void(std::vector<ZVFilterDocument>)>) const override {}
+};
+}  // namespace
+
 TEST(ZVSignInScreens, TheBrowserRoadsSignatureScreenHandsControlBackOnce) {
     auto screens = std::make_shared<ZVSignInScreens>();
     int handedBack = 0;
@@ -610,6 +634,69 @@ TEST(ZVSignInScreens, TheBrowserRoadsSignatureScreenHandsControlBackOnce) {
     delegate->digitalFirmLoadingDidFinish();
     sdk::test::drainMainQueue();
     EXPECT_EQ(handedBack, 1);
+}
+
+// The login screens' terms, over a window as the sign-in shows them: a text that cannot load
+// (the master reference or the search failing) closes the screen and leaves the opener where it
+// was, with nothing recorded; a loaded text accepted is recorded for her, then the sign-in goes on.
+TEST(ZVSignInScreens, TermsThatCannotLoadCloseWithoutAcceptingOnBothLoginScreens) {
+    struct Case {
+        const char* name;
+        bool masterFails;
+        std::optional<Json> reply;
+        bool classic;
+        bool loads;
+    } cases[] = {
+        {"master reference fails", true, legal("T", "B"), false, false},
+        {"search fails", false, std::nullopt, false, false},
+        {"classic, search fails", false, std::nullopt, true, false},
+        {"loaded and accepted", false, legal("Términos", "Texto"), false, true},
+        {"classic, loaded and accepted", false, legal("Términos", "Texto"), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto legalDocuments = std::make_shared<FakeDocuments>();
+        legalDocuments->masterFails = c.masterFails;
+        legalDocuments->reply = c.reply;
+        auto store = std::make_shared<FakeStore>();
+        auto host = std::make_shared<sdk::ViewController>();
+        auto window = std::make_shared<sdk::Window>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+        ZVSignInScreens::Dependencies d;
+        d.documents = store;
+        d.legalDocuments = legalDocuments;
+        d.presenter = [host] { return host; };
+        auto screens = std::make_shared<ZVSignInScreens>(d);
+        int accepted = 0, closed = 0;
+        AppStartup startup;
+        startup.user.code = "9009";
+        if (c.classic) {
+            screens->presentClassicTermsAndConditions([&] { ++accepted; }, [&] { ++closed; });
+        } else {
+            screens->presentTermsAndConditions(startup, [&] { ++accepted; }, [&] { ++closed; });
+        }
+        auto screen = std::dynamic_pointer_cast<ZVTermsAndConditionsViewController>(host->presentedViewController());
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+        if (!c.loads) {
+            ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return closed == 1; }));
+            sdk::test::drainMainQueue();
+            EXPECT_EQ(accepted, 0);
+            EXPECT_TRUE(store->acceptances.empty());
+            EXPECT_EQ(host->presentedViewController(), nullptr);
+            EXPECT_EQ(window->rootViewController(), host);
+            continue;
+        }
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->titleLabel()->text() == "Términos"; }));
+        EXPECT_EQ(screen->loadingView()->superview(), nullptr);
+        ASSERT_TRUE(sdk::finder::tap(screen->acceptButton()));
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return accepted == 1; }));
+        EXPECT_EQ(closed, 0);
+        EXPECT_EQ(host->presentedViewController(), nullptr);
+        // The new screens record the acceptance themselves; the classic sign-in records its own.
+        EXPECT_EQ(store->acceptances, c.classic ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{9009});
+    }
 }
 
 }  // namespace Zadovov::profile::zv_sign_in_screens_test

@@ -65,6 +65,10 @@ inline sdk::test::CannedResponse errorsOnlyAnswer() {
         R"({"data":null,"errors":[{"message":"Not authorised","extensions":{"code":"UNAUTHENTICATED"}}]})");
 }
 inline sdk::test::CannedResponse malformedAnswer() { return sdk::test::CannedResponse::json("{\"data\": [1, 2"); }
+// An answer nested a hundred thousand levels under its data: read as no answer, never walked down.
+inline sdk::test::CannedResponse deepAnswer() {
+    return sdk::test::CannedResponse::json("{\"data\":{\"orders\":" + std::string(100000, '[') + std::string(100000, ']') + "}}");
+}
 inline sdk::test::CannedResponse serverErrorAnswer() { return sdk::test::CannedResponse::empty(500); }
 
 // The fixture text of an operation in the local back end.

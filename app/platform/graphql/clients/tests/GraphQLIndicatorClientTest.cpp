@@ -64,6 +64,10 @@ TEST_F(GraphQLIndicatorClientTest, CoresponsibleHeadersGoWithThatRequestAloneAnd
     auto kpis = [&] { return await<Kpis>([&](auto done) { client.fetchKpis("1", "1", 1, std::nullopt, done); }); };
     kpis();  // cached from now on
 
+    gateway.answer("coresponsible",
+                   dataAnswer(json{{"coresponsible",
+                                    json::array({{{"__typename", "Coresponsible"}, {"personCode", 1234567}, {"personName", "Ana Pérez"},
+                                                  {"coResponsible", true}, {"structureCode", 321}, {"structureLevelId", 2}}})}}));
     auto people = await<std::vector<ZVIndicatorCoResponsible>>([&](auto done) { client.fetchCoresponsible(1234567, done); });
     ASSERT_TRUE(people.isSuccess());
     EXPECT_EQ(people.successValue()->front(), (ZVIndicatorCoResponsible{1234567, "Ana Pérez", 321, 2}));

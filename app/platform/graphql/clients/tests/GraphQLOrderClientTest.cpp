@@ -68,6 +68,7 @@ TEST_F(GraphQLOrderClientTest, ListAndStatusFailuresGiveTheirTextsAndLogs) {
         {"errors only", errorsOnlyAnswer(), "CHILE|error_generic"},
         {"no orders", typedAnswer({{"other", 1}}), "CHILE|error_generic"},
         {"malformed", malformedAnswer(), std::nullopt},
+        {"nested too deep", deepAnswer(), std::nullopt},
         {"server error", serverErrorAnswer(), std::nullopt},
     };
     int64_t page = 1;

@@ -111,8 +111,13 @@ TEST_F(GraphQLUserClientTest, ProfileLoginAndLeaderFillTheirDefaults) {
     EXPECT_EQ(login.successValue()->cycle.daysToEndDate, "0");
     EXPECT_TRUE(login.successValue()->cycle.subcycle.has_value());
 
-    auto leader = fixtureData("Leader");
-    leader["user"]["leader"].erase("name");
+    // A leader answered without her name.
+    const json leader = {{"user",
+                          {{"__typename", "User"},
+                           {"leader",
+                            {{"__typename", "leader"}, {"id", "2002"}, {"mainEmail", "lider@example.com"},
+                             {"mainTelephone", "+5491155550202"},
+                             {"telephones", json::array({{{"__typename", "Telephone"}, {"number", "+5491155550202"}, {"type", 1}}})}}}}}};
     gateway.answer("Leader", dataAnswer(leader));
     auto l = await<Leader>([&](auto done) { client->fetchLeader("1", done); });
     ASSERT_TRUE(l.isSuccess());

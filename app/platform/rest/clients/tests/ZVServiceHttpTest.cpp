@@ -97,6 +97,9 @@ TEST_F(ZVServiceHttpTest, ArrayHandlerOutcomes) {
         {"object instead of a list", CannedResponse::json(R"({"number":1})"), true, 0, std::nullopt},
         {"not UTF-8", CannedResponse::text("\xff\xfe"), false, 0, zvLocalized("error_internal_server")},
         {"not JSON", CannedResponse::text("[{"), false, 0, zvLocalized("error_internal_server")},
+        // Nested past what any answer needs: read as no JSON, never walked down to its depth.
+        {"nested a hundred thousand deep", CannedResponse::json(std::string(100000, '[') + std::string(100000, ']')), false, 0,
+         zvLocalized("error_internal_server")},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -51,6 +51,11 @@ Result<Json, DecodingError> parse(std::string_view text);
 // The same limits for code written against nlohmann's own form: a discarded value (check
 // `is_discarded()`) when `parse` would fail.
 Json parseOrDiscarded(std::string_view text);
+Json parseOrDiscarded(const Data& bytes);
+// Whether the brackets of `text` outside its strings nest more than `limit` deep, read in one pass
+// without building anything: a body can be turned away before it is parsed. Malformed text is
+// left to the parser.
+bool textNestedDeeperThan(std::string_view text, std::size_t limit = maxNestingDepth);
 
 // Whether `value` nests arrays and objects more than `limit` levels deep (a scalar is at level
 // 0, `[]` at level 1). Walks the value without recursion.

@@ -67,6 +67,11 @@ public:
     void identifyUser(const std::optional<std::string>& email, const std::optional<std::string>& name);
     // Forgets the user, her attributes with her.
     void logOut();
+    // Where the signed-in user's session token comes from: the service files her reports under her
+    // session and lists only hers. Asked each time a report is sent; the token is never kept or
+    // recorded. Nothing (or an empty token) sends a report without a session.
+    void setSessionTokenProvider(std::function<std::optional<std::string>()> provider);
+    std::optional<std::string> sessionToken() const;
     // A named attribute sent with every report.
     void setUserAttribute(const std::string& value, const std::string& key);
     void removeUserAttribute(const std::string& key);
@@ -130,6 +135,7 @@ private:
     std::map<std::string, std::string> attributes_;
     std::vector<ExtraReportField> extraFields_;
     std::function<void()> dismissHandler_;
+    std::function<std::optional<std::string>()> sessionTokenProvider_;
     std::deque<BugReport> reports_;
     std::deque<std::string> userEvents_;
     std::function<void(ReportKind)> formPresenter_;
