@@ -176,6 +176,8 @@ void CoreWebViewController::installBridge() {
 }
 
 void CoreWebViewController::didReceiveScriptMessage(const sdk::ScriptMessage& message) {
+    // Only the main frame of the page's own origin is heard: an embedded or navigated-to page
+    // could otherwise drive the application through the bridge.
     auto pageOrigin = sdk::SecurityOrigin::of(url_);
     if (!message.frameInfo.isMainFrame || !pageOrigin || message.frameInfo.securityOrigin != *pageOrigin) {
         Logger::warning("CoreWebView: message refused, it does not come from the page's main frame");

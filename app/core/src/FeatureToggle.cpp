@@ -118,6 +118,8 @@ void VizRemoteConfigService::fetch() {
     });
     if (std::getenv(std::string(FeatureToggle::testHarnessVariable).c_str()) != nullptr) return;
 
+    // The wait gives up after the limit (10 s unless set): a fetch that never answers would
+    // otherwise hold the launch for ever.
     bool completed = false;
     if (sdk::DispatchQueue::isMainThread()) {
         completed = sdk::RunLoop::runMainUntil([&] { return wait->isCompleted(); }, fetchWaitLimit);
@@ -175,6 +177,8 @@ bool FeatureToggle::textBoolValue(std::string_view text) {
     return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
 }
 
+// The code must equal a whole element of the list: a code found inside another (12 in 123)
+// would give a consultant the features of another.
 bool FeatureToggle::listContainsCode(std::string_view list, std::string_view code) {
     if (code.empty()) return false;
     if (auto parsed = sdk::json::parse(list); parsed && parsed.value().is_array()) {

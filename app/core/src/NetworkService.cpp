@@ -74,7 +74,6 @@ std::optional<sdk::URLRequest> GraphQLNetworkService::perform(NetworkCall call) 
     auto prepared = prepare(*this, call);
     auto trace = prepared.trace;
     if (!prepared.request) {
-        stop(trace);
         call.fail(NetworkError::invalidURL);
         Logger::error("Invalid Url", NetworkError::invalidURL, urlExtras(call.url));
         return std::nullopt;
@@ -83,7 +82,6 @@ std::optional<sdk::URLRequest> GraphQLNetworkService::perform(NetworkCall call) 
     const std::string url = request.description();
     auto payload = call.encodePayload ? call.encodePayload() : sdk::Result<std::string, std::string>(sdk::failure(std::string("no payload")));
     if (!payload) {
-        stop(trace);
         call.fail(NetworkError::unableToEncodePayload);
         Logger::error("Invalid payload.", NetworkError::unableToEncodePayload, urlExtras(url));
         return std::nullopt;
@@ -96,14 +94,12 @@ std::optional<sdk::URLRequest> GraphQLNetworkService::perform(NetworkCall call) 
                                                                                  std::optional<sdk::Error> error) {
         Logger::logResponse(response, data);
         if (error) {
-            stop(trace);
             call.fail(NetworkError::unableToComplete);
             Logger::error("request error: " + error->localizedDescription, NetworkError::unableToComplete, urlExtras(url));
             return;
         }
         auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
         if (!http) {
-            stop(trace);
             call.fail(NetworkError::invalidResponse);
             Logger::error("Invalid response.", NetworkError::invalidResponse, urlExtras(url));
             return;
@@ -111,12 +107,11 @@ std::optional<sdk::URLRequest> GraphQLNetworkService::perform(NetworkCall call) 
         int status = http->statusCode();
         if (status >= 200 && status <= 299) {
             if (!data) {
-                stop(trace);
                 call.fail(NetworkError::invalidData);
                 Logger::error("Invalid data.", NetworkError::invalidData, headerExtras(*http));
                 return;
             }
-            stop(trace);
+            stop(trace);  // only an answer of 2xx with bytes ends the trace
             if (auto failed = call.decode(*data)) {
                 call.fail(NetworkError::unableToParse);
                 Logger::error("Unable to parse: " + *failed, NetworkError::unableToParse, headerExtras(*http));
@@ -125,7 +120,6 @@ std::optional<sdk::URLRequest> GraphQLNetworkService::perform(NetworkCall call) 
             call.succeed();
             return;
         }
-        stop(trace);
         LogExtras extras = urlExtras(url);
         extras[LogKey(std::string("headers"))] = headerDictionary(http->allHeaderFields());
         if (status == 403) {
@@ -150,7 +144,6 @@ std::optional<sdk::URLRequest> RestNetworkService::perform(NetworkCall call) {
     auto prepared = prepare(*this, call);
     auto trace = prepared.trace;
     if (!prepared.request) {
-        stop(trace);
         call.fail(NetworkError::invalidURL);
         Logger::error("Invalid Url", NetworkError::invalidURL);
         return std::nullopt;
@@ -159,7 +152,6 @@ std::optional<sdk::URLRequest> RestNetworkService::perform(NetworkCall call) {
     if (call.encodeBody) {
         auto body = call.encodeBody();
         if (!body) {
-            stop(trace);
             call.fail(NetworkError::unableToEncodePayload);
             Logger::error("Invalid payload.", NetworkError::unableToEncodePayload);
             return std::nullopt;
@@ -173,7 +165,6 @@ std::optional<sdk::URLRequest> RestNetworkService::perform(NetworkCall call) {
                                                                             std::optional<sdk::Error> error) {
         Logger::logResponse(response, data);
         if (error) {
-            stop(trace);
             call.fail(NetworkError::unableToComplete);
             Logger::error("request error: " + error->localizedDescription, NetworkError::unableToComplete);
             return;
@@ -181,12 +172,11 @@ std::optional<sdk::URLRequest> RestNetworkService::perform(NetworkCall call) {
         auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
         if (http && http->statusCode() >= 200 && http->statusCode() <= 299) {
             if (!data) {
-                stop(trace);
                 call.fail(NetworkError::invalidData);
                 Logger::error("Invalid data.", NetworkError::invalidData);
                 return;
             }
-            stop(trace);
+            stop(trace);  // only an answer of 2xx with bytes ends the trace
             if (auto failed = call.decode(*data)) {
                 Logger::error("error: " + *failed);
                 Logger::error("Unable to parse.", NetworkError::unableToParse);
@@ -196,7 +186,6 @@ std::optional<sdk::URLRequest> RestNetworkService::perform(NetworkCall call) {
             call.succeed();
             return;
         }
-        stop(trace);
         call.fail(NetworkError::invalidResponse);
         Logger::error("Invalid response.", NetworkError::invalidResponse);
     });

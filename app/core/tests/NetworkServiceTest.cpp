@@ -336,7 +336,9 @@ TEST_F(NetworkServiceTest, ATransportFailureCompletesOnceWithUnableToComplete) {
     EXPECT_EQ(r.outcomes[0].error(), NetworkError::unableToComplete);
 }
 
-TEST_F(NetworkServiceTest, EachRequestsTraceStopsOnItsOwnOutcome) {
+// Only an answer of 2xx with bytes stops the trace; a request that fails in any other way (a
+// refusal, no address, an answer that does not decode) leaves its trace running.
+TEST_F(NetworkServiceTest, OnlyASuccessfulAnswerStopsTheTrace) {
     auto& monitor = sdk::analytics::PerformanceMonitor::shared();
     monitor.configure();
     server.route("POST", "/ok", CannedResponse::json(R"({"name":"Ana"})"));
@@ -353,15 +355,21 @@ TEST_F(NetworkServiceTest, EachRequestsTraceStopsOnItsOwnOutcome) {
     auto denied = send(service, PingMutation(server.url("/denied")));
     EXPECT_EQ(denied.outcomes.at(0).error(), NetworkError::unauthorized);
     ASSERT_NE(service.trace(), firstTrace);
-    EXPECT_TRUE(service.trace()->isStopped()) << "a failed request's trace is stopped too";
+    EXPECT_FALSE(service.trace()->isStopped()) << "a refused request's trace is not stopped";
 
     RestNetworkService rest;
     auto invalid = send(rest, UpdateCartRequest("", std::nullopt));
-    EXPECT_TRUE(rest.trace()->isStopped());
+    EXPECT_FALSE(rest.trace()->isStopped());
+
+    // A 2xx answer whose bytes do not decode has stopped its trace before the decoding.
+    server.route("POST", "/garbled", CannedResponse::json("not json"));
+    auto garbled = send(service, GetConsultantQuery(server.url("/garbled"), {"1", 1}));
+    EXPECT_EQ(garbled.outcomes.at(0).error(), NetworkError::unableToParse);
+    EXPECT_TRUE(service.trace()->isStopped());
 
     auto started = monitor.startedTraces();
-    EXPECT_EQ(started, (std::vector<std::string>{"GetConsultantQuery", "PingMutation", "UpdateCartRequest"}));
-    EXPECT_EQ(monitor.finishedTraces().size(), 3u);
+    EXPECT_EQ(started, (std::vector<std::string>{"GetConsultantQuery", "PingMutation", "UpdateCartRequest", "GetConsultantQuery"}));
+    EXPECT_EQ(monitor.finishedTraces().size(), 2u);
 }
 
 TEST_F(NetworkServiceTest, ConcurrentRequestsOfOneServiceEachStopTheirOwnTrace) {

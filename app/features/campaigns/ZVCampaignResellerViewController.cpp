@@ -537,13 +537,15 @@ void ZVCampaignResellerViewController::showIndicationsList() {
     indicationContent->addSubview(header);
     const auto& order = viewModel->indicationsOrder;
     std::weak_ptr<ZVCampaignResellerViewController> weak = std::static_pointer_cast<ZVCampaignResellerViewController>(shared_from_this());
-    auto sortButton = [&](const std::string& key, const std::string& field, double x, double bw, sdk::Font font) {
+    auto sortButton = [&](const std::string& key, const std::string& field, double x, double bw, double bh, sdk::Font font,
+                          double arrowGap, bool leadingTitle) {
         auto b = sdk::Button::make();
         b->setTitle(text(key));
         b->titleLabel()->font = font;
         b->setTitleColor(sdk::Color::black());
+        if (leadingTitle) b->contentHorizontalAlignment = sdk::Button::ContentHorizontalAlignment::leading;
         b->accessibilityIdentifier = "campaignReseller.sort." + field;
-        b->setFrame(sdk::Rect(x, 0, bw, 26));
+        b->setFrame(sdk::Rect(x, 0, bw, bh));
         b->addAction([weak, field](sdk::Control&) { if (auto s = weak.lock()) s->changeIndicationsOrder(field); }, sdk::ControlEvent::touchDown);
         header->addSubview(b);
         const bool active = order.field == field;
@@ -551,13 +553,13 @@ void ZVCampaignResellerViewController::showIndicationsList() {
         auto down = std::make_shared<IconView>(VizSpacing::tiny, VizDSIcons::getIcon(44));
         up->setTintColor(sdk::Color::hex(active && order.reverse ? "#333333" : "#bbbbbb"));
         down->setTintColor(sdk::Color::hex(active && !order.reverse ? "#333333" : "#bbbbbb"));
-        up->setFrame(sdk::Rect(x + bw + VizSpacing::micro, 0, 10, 12));
-        down->setFrame(sdk::Rect(x + bw + VizSpacing::micro, 14, 10, 12));
+        up->setFrame(sdk::Rect(x + bw + arrowGap, 0, 10, 12));
+        down->setFrame(sdk::Rect(x + bw + arrowGap, 14, 10, 12));
         header->addSubview(up);
         header->addSubview(down);
     };
-    sortButton("campaign-resellers.indications.name", "name", VizSpacing::tiny, 72, VizFonts::font(9, 2));
-    sortButton("campaign-resellers.indications.cicle", "cycle", 156, 44, sdk::Font::boldSystemFont(14));
+    sortButton("campaign-resellers.indications.name", "name", VizSpacing::tiny, 60, 26, VizFonts::font(9, 2), VizSpacing::tiny, true);
+    sortButton("campaign-resellers.indications.cicle", "cycle", 156, 44, 20, sdk::Font::boldSystemFont(14), VizSpacing::micro, false);
     auto detailsLabel = label(*header, text("campaign-resellers.indications.details"), 9, 2);
     const double dw = detailsLabel->sizeThatFits(sdk::Size(200, 30)).width;
     detailsLabel->setFrame(sdk::Rect(inner - VizSpacing::tiny - dw, 4, dw, 18));

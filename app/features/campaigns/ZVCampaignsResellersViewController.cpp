@@ -189,7 +189,7 @@ void ZVCampaignsResellersViewController::setupTagButtons() {
                 button->layer()->borderWidth = 1;
                 button->setCornerRadius(16);
                 button->setTitle(v.label);
-                button->setTitleColor(VizDS::VizColors::highEmphasis());
+                button->setTitleColor(VizDS::VizColors::highlight());
                 button->titleLabel()->font = sdk::Font::systemFont(14);
                 button->setBackgroundColor(VizDS::VizColors::background());
                 button->tag = index;
@@ -261,7 +261,7 @@ void ZVCampaignsResellersViewController::makeCard(const ZVCampaignReseller& camp
     leftBorderSuportViewList.push_back(strip);
     label->setText(campaign.description);
     label->font = VizFonts::font(5, 1);
-    label->textColor = VizColors::highEmphasis();
+    label->textColor = VizColors::highlight();
     label->numberOfLines = 0;
     button->configure_title(zv_campaigns_resellers_view_controller::text("campaign-resellers.detalles"));
     button->tag = index;
@@ -347,8 +347,9 @@ void ZVCampaignsResellersViewController::openCampaignDetail(int index) {
 }
 
 void ZVCampaignsResellersViewController::openFilter() {
-    // The filter screen works for the list's own consultant.
-    auto vm = ZVFilterV2ViewModel::make(viewModel->filters, std::make_shared<ZVOptionalFilterUser<ZVUser>>(viewModel->user));
+    // The filter screen edits the list's request filter, for the list's own consultant.
+    auto vm = ZVFilterV2ViewModel::make(viewModel->requestFilter, std::make_shared<ZVFilterDocumentDatabaseClient>(),
+                                        std::make_shared<ZVOptionalFilterUser<ZVUser>>(viewModel->user), nullptr);
     vm->delegate = filterDelegate_;
     auto screen = ZVViewController::instantiate<ZVFilterV2ViewController>();
     if (!screen) return;

@@ -12,8 +12,15 @@ ZVCampaignsResellersViewModel::ZVCampaignsResellersViewModel()
     : user(loadStoredUser()),
       requestStrategy(std::make_shared<ZVCampaignsResellersRequestStrategy>()),
       graphQLProtocol(std::make_shared<GraphQLCampaignsResellersClient>(VizGraphQLClient::VizGraphQLClient::shared())) {
-    requestFilter = std::make_shared<ZVRequestFilter>(requestStrategy);
-    requestFilter->customProperties = ZVParameters{{"sortOptions", 1}, {"cycle", 1}};
+    requestFilter = std::make_shared<ZVCampaignsResellersRequestFilter>(requestStrategy);
+    requestFilter->request->customProperties = ZVParameters{{"sortOptions", 1}, {"cycle", 1}};
+}
+
+std::vector<std::shared_ptr<ZVFilter>> ZVCampaignsResellersRequestFilter::filters() const {
+    std::vector<std::shared_ptr<ZVFilter>> out;
+    for (const auto& f : definitions)
+        if (auto stored = std::dynamic_pointer_cast<ZVFilter>(f)) out.push_back(stored);
+    return out;
 }
 
 std::string ZVCampaignsResellersViewModel::personCode() const { return user ? std::to_string(user->code) : "0"; }
@@ -42,6 +49,7 @@ void ZVCampaignsResellersViewModel::loadCampaigns(std::optional<std::int64_t> cy
 }
 
 void ZVCampaignsResellersViewModel::rebuildFilters(const ZVCampaignsResellers& answer) {
+    auto& filters = requestFilter->definitions;
     filters.clear();
     std::int64_t n = 1;
     auto makeFilter = [](std::string name, std::int64_t order, std::string code, std::vector<std::shared_ptr<DetailFilter>> options) {

@@ -13,8 +13,28 @@
 #include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/ZVViewModel.h"
 #include "platform/uikit/filters/ZVFilter.h"
+#include "platform/uikit/filters/ZVFilterSources.h"
 
 namespace Zadovov {
+
+// The list's request filter: the request strategy with its values, the filter definitions the
+// filter screen shows and hands back with their choices, and the structures it chose.
+class ZVCampaignsResellersRequestFilter final : public ZVRequestFilterType {
+public:
+    explicit ZVCampaignsResellersRequestFilter(std::shared_ptr<ZVCampaignsResellersRequestStrategy> strategy)
+        : request(std::make_shared<ZVRequestFilter>(strategy)), requestStrategy(std::move(strategy)) {}
+    const std::shared_ptr<ZVRequestFilter> request;
+    const std::shared_ptr<ZVCampaignsResellersRequestStrategy> requestStrategy;
+    // The definitions, in order: the answer's "dropdown" filters, then the ordering.
+    std::vector<std::shared_ptr<Filter>> definitions;
+    std::vector<StructureFilter> structures;
+
+    std::vector<std::shared_ptr<ZVFilter>> filters() const override;
+    void setFilters(std::vector<std::shared_ptr<ZVFilter>> filters) override { definitions.assign(filters.begin(), filters.end()); }
+    std::optional<ZVFilterScreen> filterScreen() const override { return requestStrategy->screen(); }
+    std::vector<StructureFilter> structurefilter() const override { return structures; }
+    void setStructurefilter(std::vector<StructureFilter> s) override { structures = std::move(s); }
+};
 
 struct CampaignsResellersOrder {
     std::string field;
@@ -36,10 +56,9 @@ public:
     std::optional<ZVCampaignsResellers> campaignsResellers;
     std::string activeFilter;
     std::optional<CampaignsResellersOrder> activeOrder;
-    std::shared_ptr<ZVRequestFilter> requestFilter;
     std::shared_ptr<ZVCampaignsResellersRequestStrategy> requestStrategy;
-    // The filter screen's definitions for this list.
-    std::vector<std::shared_ptr<Filter>> filters;
+    // Holds the filter screen's definitions for this list.
+    std::shared_ptr<ZVCampaignsResellersRequestFilter> requestFilter;
     std::shared_ptr<GraphQLCampaignsResellersClientProtocol> graphQLProtocol;
 
     void loadCampaigns(std::optional<std::int64_t> cycle, bool isFiltering);

@@ -42,7 +42,7 @@ void layoutCounter(const sdk::Rect& b, sdk::Label& title, sdk::Label& value, sdk
 
 std::shared_ptr<sdk::Label> rowLabel(sdk::View& into, bool caption) {
     auto l = std::make_shared<sdk::Label>();
-    l->textColor = VizColors::highEmphasis();
+    l->textColor = VizColors::highlight();
     l->font = VizFonts::font(11, caption ? 2 : 0);
     into.addSubview(l);
     return l;
@@ -198,14 +198,15 @@ void ZVOrderIndicationView::layoutSubviews() {
     sdk::View::layoutSubviews();
     const auto b = bounds();
     cardLoading->setFrame(sdk::Rect(b.width() / 2 - 15, b.height() / 2 - 15, 30, 30));
-    contentView->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::tiny, std::max(0.0, b.width() - VizSpacing::small), b.height()));
     double y = 0;
     for (auto [caption, value] : {std::pair{orderCodeLabel, orderCode}, std::pair{stateLabel, state}, std::pair{closeDateLabel, closeDate}}) {
         const double w = caption->sizeThatFits(sdk::Size(400, 20)).width;
         caption->setFrame(sdk::Rect(0, y, w, 18));
         value->setFrame(sdk::Rect(w + VizSpacing::micro, y, std::max(0.0, b.width() - w - 40), 18));
-        y += 18 + VizSpacing::tiny / 2;
+        y += 18 + VizSpacing::tiny;
     }
+    // The rows start a tiny step above and a small step before the card's own edges, as wide as it.
+    contentView->setFrame(sdk::Rect(-VizSpacing::small, -VizSpacing::tiny, b.width(), closeDateLabel->frame().maxY()));
 }
 
 }  // namespace Zadovov

@@ -67,8 +67,10 @@ void ZVOrderItemsProductTableViewCell::awakeFromNib() {
     productCode = addLabel(box, {12, 8, 120, 20}, 13, sdk::Font::Weight::bold);
     productCodeTitle = addLabel(box, {12, 8, 0, 0}, 1);
     productCodeTitle->setHidden(true);
-    brandTitle = addLabel(box, {200, 8, 131, 20}, 13, sdk::Font::Weight::medium);
-    brandTitle->textAlignment = sdk::TextAlignment::right;
+    if (showsBrandTitle_) {
+        brandTitle = addLabel(box, {200, 8, 131, 20}, 13, sdk::Font::Weight::medium);
+        brandTitle->textAlignment = sdk::TextAlignment::right;
+    }
     productName = addLabel(box, {12, 30, 319, 22}, 15, sdk::Font::Weight::medium);
     double y = 58;
     auto pair = [&](std::shared_ptr<sdk::Label>& title, std::shared_ptr<sdk::Label>& value) {
@@ -129,7 +131,7 @@ void ZVOrderItemsProductTableViewCell::configure() {
     if (__builtin_mul_overflow(points, quantity, &total)) total = 0;
     totalPoints->setText(std::to_string(total));
     productType->setText(viewModel->productTypeText());
-    brandTitle->setText(brandName(item.companyBrandId));
+    if (brandTitle) brandTitle->setText(brandName(item.companyBrandId));
 }
 
 ZVOrderBrandHeaderProductTableViewCell::ZVOrderBrandHeaderProductTableViewCell(std::string reuseIdentifier)
@@ -154,6 +156,7 @@ void ZVOrderBrandHeaderProductTableViewCell::configure(const std::string& name, 
     label->setText(name);
     colorBadge->setBackgroundColor(color);
     colorBadge->layer()->cornerRadius = 4;
+    colorBadge->layer()->maskedCorners = sdk::Layer::maxXMinY;
     const bool empty = name.empty();
     separatorLine->setHidden(!empty);
     colorBadge->setHidden(empty);
@@ -208,6 +211,7 @@ void ZVOrderItemsScreenBase::viewDidLoad() {
     tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(0, kHeaderBoxHeight + 16, bounds.width(), bounds.height()));
     tableView_->accessibilityIdentifier = std::string(OrderItemsIdentifiers::table);
     addShadow(*tableView_, 3);
+    tableView_->contentInset.bottom = 40;
     // The card shadow leaves its view unclipped; the list still shows nothing beyond its frame.
     tableView_->setClipsToBounds(true);
     view()->addSubview(tableView_);
@@ -230,7 +234,7 @@ void ZVOrderItemsScreenBase::viewDidLayoutSubviews() {
     // The list ends where the tab bar begins.
     const double bottom = contentBottom(*this);
     const double available = std::max(0.0, bottom - tableTop);
-    tableHeightConstraint = tableView_->contentSize().height + 40;
+    tableHeightConstraint = tableView_->contentSize().height;
     tableView_->setFrame({0, tableTop, bounds.width(), std::min(available, tableHeightConstraint)});
 }
 

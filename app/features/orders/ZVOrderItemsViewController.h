@@ -34,13 +34,20 @@ public:
         productType, totalPointsTitle, totalPoints, brandTitle;
     std::shared_ptr<ZVOrderItemsProductTableCellViewModel> viewModel;
 
+protected:
+    // The grouped screen's card names the product's brand; the plain list's card has no brand title.
+    bool showsBrandTitle_ = true;
+
 private:
     bool built_ = false;
     std::shared_ptr<sdk::View> card_;
 };
 class ZVOrderItemsProductLegacyTableViewCell final : public ZVOrderItemsProductTableViewCell {
 public:
-    using ZVOrderItemsProductTableViewCell::ZVOrderItemsProductTableViewCell;
+    explicit ZVOrderItemsProductLegacyTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {})
+        : ZVOrderItemsProductTableViewCell(style, std::move(reuseIdentifier)) {
+        showsBrandTitle_ = false;
+    }
 };
 
 class ZVOrderBrandHeaderProductTableViewCell final : public sdk::TableViewHeaderFooterView {

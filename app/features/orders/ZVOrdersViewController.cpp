@@ -21,6 +21,7 @@
 #include "features/orders/ZVOrderTracingViewController.h"
 #include "platform/graphql/clients/ZVOrderBillInput.h"
 #include "platform/shell/ZVConfig.h"
+#include "platform/uikit/AlertExtensions.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
@@ -386,7 +387,7 @@ public:
     }
     // Dragging the list puts the search keyboard away.
     void scrollViewWillBeginDragging(sdk::ScrollView&) override {
-        if (auto owner = owner_.lock()) owner->searchField_->resignFirstResponder();
+        if (auto owner = owner_.lock()) owner->searchBar_->resignFirstResponder();
     }
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath& indexPath) override {
         auto owner = owner_.lock();
@@ -401,15 +402,25 @@ private:
 
 namespace zv_orders_view_controller {
 namespace {
-// The search row's field tells the screen when typing begins and ends (the cancel button).
-class SearchFieldDelegate final : public sdk::TextFieldDelegate {
+// The search bar's delegate: the screen's search, cancel and editing steps.
+class SearchBarDelegate final : public sdk::SearchBarDelegate {
 public:
-    explicit SearchFieldDelegate(std::function<void(bool)> editing) : editing_(std::move(editing)) {}
-    void textFieldDidBeginEditing(sdk::TextField&) override { editing_(true); }
-    void textFieldDidEndEditing(sdk::TextField&) override { editing_(false); }
+    explicit SearchBarDelegate(std::weak_ptr<ZVOrdersViewController> screen) : screen_(std::move(screen)) {}
+    void searchBarTextDidBeginEditing(sdk::SearchBar&) override {
+        if (auto s = screen_.lock()) s->searchBarTextDidBeginEditing();
+    }
+    void searchBarTextDidEndEditing(sdk::SearchBar&) override {
+        if (auto s = screen_.lock()) s->searchBarTextDidEndEditing();
+    }
+    void searchButtonClicked(sdk::SearchBar&) override {
+        if (auto s = screen_.lock()) s->searchBarSearchButtonClicked();
+    }
+    void cancelButtonClicked(sdk::SearchBar&) override {
+        if (auto s = screen_.lock()) s->searchBarCancelButtonClicked();
+    }
 
 private:
-    std::function<void(bool)> editing_;
+    std::weak_ptr<ZVOrdersViewController> screen_;
 };
 }  // namespace
 }  // namespace zv_orders_view_controller
@@ -426,13 +437,17 @@ void ZVOrdersViewController::viewDidLayoutSubviews() {
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
     const double top = insets.top;
-    // While typing, the cancel button takes the row's end and the rest moves in.
-    const double cancelRoom = searchEditing_ ? 100 : 0;
-    searchField_->setFrame(sdk::Rect(16, top + 8, std::max(0.0, bounds.width() - 132 - cancelRoom), 40));
-    searchButton_->setFrame(sdk::Rect(bounds.width() - 108 - cancelRoom, top + 8, 92, 40));
+    searchBar_->setFrame(sdk::Rect(0, top, bounds.width(), 56));
+    searchBar_->layoutIfNeeded();
+    if (!_offsetForSearchPlaceholderWidth) {
+        // The glass and the placeholder stand near the middle of the bar while it is not edited.
+        _offsetForSearchPlaceholderWidth = 110;
+        _offsetForSearchPlaceholder = sdk::Point{(searchBar_->frame().width() - *_offsetForSearchPlaceholderWidth) * 0.5, 0};
+        if (!searchBar_->isFirstResponder())
+            searchBar_->setPositionAdjustment(*_offsetForSearchPlaceholder, sdk::SearchBar::Icon::search);
+    }
     // The error in the payment-reference footer (Mexico) fills the footer.
     if (footerErrorView_) footerErrorView_->setFrame(footerView_->bounds());
-    searchCancelButton_->setFrame(sdk::Rect(bounds.width() - 108, top + 8, 92, 40));
     // The list ends where the tab bar begins, and shows nothing of itself beyond its frame.
     const double bottom = contentBottom(*this);
     tableView_->setClipsToBounds(true);
@@ -465,43 +480,23 @@ void ZVOrdersViewController::viewDidLoad() {
     const auto bounds = view()->bounds();
     std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
 
-    searchField_ = std::make_shared<sdk::TextField>(sdk::Rect(16, 8, bounds.width() - 132, 40));
-    searchField_->accessibilityIdentifier = std::string(OrdersIdentifiers::search);
-    searchField_->placeholder = localized("orders.searchPlaceholder");
-    searchField_->borderStyle = sdk::TextField::BorderStyle::roundedRect;
-    searchField_->keyboardType = sdk::KeyboardType::numberPad;
-    view()->addSubview(searchField_);
-    searchButton_ = sdk::Button::make();
-    searchButton_->accessibilityIdentifier = std::string(OrdersIdentifiers::searchButton);
-    searchButton_->setTitle(localized("orders.search"));
-    searchButton_->setFrame(sdk::Rect(bounds.width() - 108, 8, 92, 40));
-    searchButton_->addAction(
-        [weak](sdk::Control&) {
-            auto self = weak.lock();
-            if (!self) return;
-            const std::string text = self->searchField_->text();
-            self->searchField_->resignFirstResponder();
-            self->viewModel_->trackSearch(text);
-            self->viewModel_->paginatedTableHandler.reset();
-            self->viewModel_->updatePagingParameters();
-            self->viewModel_->search(text.empty() ? std::nullopt : std::optional<std::string>(text));
-        },
-        sdk::ControlEvent::touchUpInside);
-    view()->addSubview(searchButton_);
-    searchCancelButton_ = sdk::Button::make();
-    searchCancelButton_->accessibilityIdentifier = std::string(OrdersIdentifiers::searchCancel);
-    searchCancelButton_->setTitle(localized("orders.searchCancel"));
-    searchCancelButton_->setHidden(true);
-    searchCancelButton_->addAction(
-        [weak](sdk::Control&) {
-            if (auto self = weak.lock()) self->searchBarCancelButtonClicked();
-        },
-        sdk::ControlEvent::touchUpInside);
-    view()->addSubview(searchCancelButton_);
-    searchDelegate_ = std::make_shared<zv_orders_view_controller::SearchFieldDelegate>([weak](bool editing) {
-        if (auto self = weak.lock()) self->setSearchEditing(editing);
-    });
-    searchField_->delegate = searchDelegate_;
+    searchBar_ = std::make_shared<sdk::SearchBar>();
+    searchBar_->setFrame(sdk::Rect(0, 0, bounds.width(), 56));
+    searchBar_->accessibilityIdentifier = std::string(OrdersIdentifiers::search);
+    searchDelegate_ = std::make_shared<zv_orders_view_controller::SearchBarDelegate>(weak);
+    searchBar_->delegate = searchDelegate_;
+    searchBar_->setShowsCancelButton(false);
+    searchBar_->cancelButton()->accessibilityIdentifier = std::string(OrdersIdentifiers::searchCancel);
+    searchBar_->searchTextField()->keyboardType = sdk::KeyboardType::numberPad;
+    searchBar_->placeholder = localized("search");
+    definesPresentationContext = true;
+    // The number pad has no search key: the toolbar over it searches.
+    searchToolbar_ = addDoneToolbar(searchBar_, localized("search"));
+    if (auto items = searchToolbar_->items(); items.size() > 1) {
+        items.back()->accessibilityIdentifier = std::string(OrdersIdentifiers::searchButton);
+        searchToolbar_->setItems(items);
+    }
+    view()->addSubview(searchBar_);
     barButtonFilter_ = sdk::BarButtonItem::make(localized("orders.filter"), [weak] {
         if (auto self = weak.lock()) self->barButtonFilterPressed();
     });
@@ -746,18 +741,28 @@ void ZVOrdersViewController::setupButtons() {
     (target ? target : me)->navigationItem().setRightBarButtonItem(barButtonFilter_);
 }
 
-void ZVOrdersViewController::setSearchEditing(bool editing) {
-    searchEditing_ = editing;
-    searchCancelButton_->setHidden(!editing);
-    // The row makes room at once, so that nothing stands under the cancel button.
-    view()->setNeedsLayout();
-    view()->layoutIfNeeded();
+void ZVOrdersViewController::searchBarTextDidBeginEditing() {
+    searchBar_->setPositionAdjustment(sdk::Point{0, 0}, sdk::SearchBar::Icon::search);
+    searchBar_->setShowsCancelButton(true, true);
+}
+
+void ZVOrdersViewController::searchBarTextDidEndEditing() {
+    if (_offsetForSearchPlaceholder) searchBar_->setPositionAdjustment(*_offsetForSearchPlaceholder, sdk::SearchBar::Icon::search);
+    searchBar_->setShowsCancelButton(false, true);
+}
+
+void ZVOrdersViewController::searchBarSearchButtonClicked() {
+    const std::string text = searchBar_->text();
+    searchBar_->resignFirstResponder();
+    viewModel_->trackSearch(text);
+    viewModel_->paginatedTableHandler.reset();
+    viewModel_->updatePagingParameters();
+    viewModel_->search(text.empty() ? std::nullopt : std::optional<std::string>(text));
 }
 
 void ZVOrdersViewController::searchBarCancelButtonClicked() {
-    searchField_->setText("");
-    searchField_->resignFirstResponder();
-    setSearchEditing(false);
+    searchBar_->setText("");
+    searchBar_->resignFirstResponder();
     viewModel_->paginatedTableHandler.reset();
     viewModel_->updatePagingParameters();
     viewModel_->search(std::nullopt);

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/Toolbar.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -92,10 +94,17 @@ public:
     // The filter button's title: "orders.filter", followed by the number of choices that narrow
     // the list, in brackets, while there are any.
     void updateFilterTitle();
-    // The search row: the cancel button shows while the number is being typed; it clears the
-    // search and lists the orders again.
-    const std::shared_ptr<sdk::Button>& searchCancelButton() const { return searchCancelButton_; }
+    // The order-number search bar: its cancel button shows while the number is being typed; it
+    // clears the search and lists the orders again. The toolbar over its keys searches.
+    const std::shared_ptr<sdk::SearchBar>& searchBar() const { return searchBar_; }
+    std::shared_ptr<sdk::Button> searchCancelButton() const { return searchBar_->cancelButton(); }
+    const std::shared_ptr<sdk::Toolbar>& searchToolbar() const { return searchToolbar_; }
+    std::optional<double> _offsetForSearchPlaceholderWidth;
+    std::optional<sdk::Point> _offsetForSearchPlaceholder;
+    void searchBarSearchButtonClicked();
     void searchBarCancelButtonClicked();
+    void searchBarTextDidBeginEditing();
+    void searchBarTextDidEndEditing();
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -140,7 +149,6 @@ private:
     // The error inside the payment-reference footer (Mexico), with its button's action.
     void showFooterError(const std::string& text, std::optional<std::string> buttonTitle, std::function<void()> pressed);
     void hideFooterError();
-    void setSearchEditing(bool editing);
     void handleAction(const Order& order, std::size_t button);
     void openPayReference();
     void editOrder(const std::string& orderId);
@@ -153,11 +161,9 @@ private:
     std::shared_ptr<ZVOrdersViewModel> viewModel_;
     std::shared_ptr<Table> table_;
     std::shared_ptr<sdk::TableView> tableView_;
-    std::shared_ptr<sdk::TextField> searchField_;
-    std::shared_ptr<sdk::Button> searchButton_;
-    std::shared_ptr<sdk::Button> searchCancelButton_;
-    std::shared_ptr<sdk::TextFieldDelegate> searchDelegate_;
-    bool searchEditing_ = false;
+    std::shared_ptr<sdk::SearchBar> searchBar_;
+    std::shared_ptr<sdk::Toolbar> searchToolbar_;
+    std::shared_ptr<sdk::SearchBarDelegate> searchDelegate_;
     std::shared_ptr<sdk::BarButtonItem> barButtonFilter_;
     std::shared_ptr<sdk::View> footerView_;
     std::shared_ptr<ZVErrorView> footerErrorView_;

@@ -107,14 +107,8 @@ void BasketUnifiedViewController::displayBasketError(const std::string&) {
 
 void BasketUnifiedViewController::displaySentOrder(const SendBasketOrderModels::ViewModel&) {
     hideLoading();
-    const bool cartShown = openHostCart(cartRouter, navigationController(), true);
+    openHostCart(cartRouter, navigationController(), true);
     didGoToOrder = true;
-    // No cart page could follow the order (no sign-on token was kept): the basket shows here
-    // what the order left in it, and that the order went.
-    if (!cartShown) {
-        reloadBasket();
-        BasketSnackbar::showSuccess(localizedShowcase("basketSendOrderSuccess"));
-    }
 }
 
 void BasketUnifiedViewController::displaySendOrderError(const std::string&) {

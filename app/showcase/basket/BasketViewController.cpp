@@ -117,15 +117,12 @@ void BasketViewController::displayBasketError(const std::string&) {
 }
 
 void BasketViewController::displaySentOrder(const SendBasketOrderModels::ViewModel&) {
-    // The cart covers the basket while it opens; with no screen to follow the order the overlay
-    // goes at once, and the basket shows here what the order left in it, and that it went.
+    // The cart covers the basket while it opens, the loading overlay staying under it.
     const bool cartShown = openHostCart(cartRouter, navigationController(), true);
     didGoToOrder = true;
-    if (!cartShown) {
-        hideLoading();
-        reloadBasket();
-        BasketSnackbar::showSuccess(localizedShowcase("basketSendOrderSuccess"));
-    }
+    // With no cart to open, nothing would ever take the overlay away and the basket would stay
+    // covered: it goes at once.
+    if (!cartShown) hideLoading();
 }
 
 void BasketViewController::displaySendOrderError(const std::string&) {

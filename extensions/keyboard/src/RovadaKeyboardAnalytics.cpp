@@ -44,6 +44,7 @@ std::shared_ptr<sdk::analytics::HitTracker> RovadaKeyboardAnalytics::ga() {
     resolved_ = true;
     auto value = sdk::Bundle::main().object(trackingIdentifierKey);
     const std::string* identifier = value ? value->string() : nullptr;
+    // A missing identifier only logs and leaves analytics off: the keyboard must not stop over it.
     if (!identifier || !isUsableTrackingIdentifier(*identifier)) {
         std::fprintf(stderr, "zv-keyboard: analytics are off: the tracking identifier \"%.*s\" is missing or not valid\n",
                      static_cast<int>(trackingIdentifierKey.size()), trackingIdentifierKey.data());

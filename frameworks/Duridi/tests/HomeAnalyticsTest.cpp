@@ -56,10 +56,11 @@ TEST_F(HomeAnalyticsTest, StandardHomeEvents) {
     EXPECT_FALSE(open.parameters);
     EXPECT_FALSE(open.constantType);
 
-    // The screen view carries the dimensions of the moment it is sent.
-    EXPECT_EQ(HomeAnalytics::screenView().customDimensions(), dimensions->values);
-    dimensions->values = {{"cd1", "b"}};
-    EXPECT_EQ(HomeAnalytics::screenView().customDimensions(), dimensions->values);
+    // The screen view is made once per process: later dimensions do not change it.
+    const auto first = HomeAnalytics::screenView();
+    dimensions->values = {{"cd1", "changed later"}};
+    EXPECT_EQ(HomeAnalytics::screenView().customDimensions(), first.customDimensions());
+    EXPECT_NE(HomeAnalytics::screenView().customDimensions(), dimensions->values);
     EXPECT_EQ(HomeAnalytics::screenView().name(), "digital magazine");
     EXPECT_EQ(HomeAnalytics::screenView().className, "HomeViewController");
 }
@@ -80,6 +81,14 @@ TEST_F(HomeAnalyticsTest, BrandedHomeEvents) {
     EXPECT_EQ(HomeMultiBrand::Analytics::seeAll("Zodod").asAnalyticEvent().parameters->contentType,
               "digital magazine - Zodod");
     EXPECT_EQ(HomeMultiBrand::Analytics::screenView().name(), "Digital Magazine");
+    const auto first = HomeMultiBrand::Analytics::screenView();
+    auto value = configuration(RovadaCore::Language::brazil);
+    auto dimensions = std::make_shared<Dimensions>();
+    dimensions->values = {{"cd1", "changed later"}};
+    value.dimensionsProvider = dimensions;
+    configure(value);
+    EXPECT_EQ(HomeMultiBrand::Analytics::screenView().customDimensions(), first.customDimensions());
+    EXPECT_NE(HomeMultiBrand::Analytics::screenView().customDimensions(), dimensions->values);
 }
 
 TEST(HomeTransactionalEventTest, ActionsAndTaskNames) {

@@ -196,8 +196,19 @@ TEST_F(HomeScreenTest, ShowsTheCycleCardRowsShortcutsAndBarButtons) {
     EXPECT_DOUBLE_EQ(rowFrame.maxX(), strip->bounds().width() - margins.right);
     EXPECT_DOUBLE_EQ(rowFrame.y(), strip->titleLabel->frame().maxY() + VizDS::VizSpacing::small);
     EXPECT_EQ(strip->controls()[0]->frame().width(), rowFrame.width());
-    // The covers start at the row's layout margins.
-    EXPECT_EQ(plain->frame().x(), 8);
+    // The strip keeps the list's side margins, with the small spacing above and below.
+    EXPECT_DOUBLE_EQ(margins.left, std::max(8.0, table.effectiveLayoutMargins().left));
+    // Below the bars, the list's top margin reaches no further into it than the bars do.
+    EXPECT_DOUBLE_EQ(margins.top, std::max(VizDS::VizSpacing::small, table.effectiveLayoutMargins().top - strip->frame().y()));
+    // The covers start at the row's layout margins, which the strip of covers keeps as its own.
+    const auto rowMargins = row(0)->contentView()->effectiveLayoutMargins();
+    EXPECT_DOUBLE_EQ(row(0)->itemsCollectionView->effectiveLayoutMargins().left, std::max(8.0, rowMargins.left));
+    EXPECT_EQ(plain->frame().x(), std::max(8.0, rowMargins.left));
+    // A cover's shadow follows its bounds, with the rounded corners of the cover.
+    plain->shadowContainer->layoutIfNeeded();
+    ASSERT_TRUE(plain->shadowContainer->layer()->shadowPath);
+    EXPECT_EQ(*plain->shadowContainer->layer()->shadowPath,
+              sdk::BezierPath::roundedRect(plain->shadowContainer->bounds(), VizDS::VizBorderRadius::medium));
     const auto& items = screen->navigationItem().rightBarButtonItems;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0], screen->helpButtonItem());

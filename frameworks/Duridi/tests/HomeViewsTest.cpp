@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/TimeZone.h>
+
 #include <algorithm>
 
 #include <sdk/testing/Testing.h>
@@ -84,6 +86,29 @@ TEST_F(HomeViewsTest, TheCycleCardCountsDaysAndShowsThemAgainForANewCycle) {
     }
     EXPECT_EQ(DaysLabelText::stringValue(0), "Last day");
     EXPECT_EQ(DaysLabelText::stringValue(1), "1 day");
+}
+
+// Days left are counted in UTC, the cycle's length in the device's own zone: a cycle from 1 January
+// 01:00 UTC (31 December in São Paulo) to 21 January 12:00 UTC lasts 21 days there, 20 in UTC.
+TEST_F(HomeViewsTest, TheCyclesLengthIsCountedInTheDevicesZone) {
+    const sdk::Date start{1767225600 + 3600};
+    const sdk::Date end{1767225600 + 20 * kDay + 12 * 3600};
+    sdk::test::ScopedManualClock clock(end);  // the last day
+    struct Zone {
+        const char* identifier;
+        double progress;
+    };
+    for (const auto& zone : {Zone{"America/Sao_Paulo", 1.0 / 22}, Zone{"UTC", 1.0 / 21}}) {
+        SCOPED_TRACE(zone.identifier);
+        sdk::TimeZone::setCurrent(sdk::TimeZone::make(zone.identifier));
+        configure(configuration(RovadaCore::Language::brazil));
+        auto cell = MagazineCycleComponentTableViewCell::make();
+        cell->setup(start, end, std::nullopt, 202605, std::nullopt, std::nullopt, DateFormat::notAmerican);
+        EXPECT_EQ(cell->magazineCycleComponent->circularProgressBarView->remainingDays, 0);
+        EXPECT_EQ(cell->magazineCycleComponent->daysLabel->text(), "Último dia");
+        EXPECT_DOUBLE_EQ(cell->magazineCycleComponent->circularProgressBarView->progress, zone.progress);
+    }
+    sdk::TimeZone::setCurrent(std::nullopt);
 }
 
 TEST_F(HomeViewsTest, TheCycleRingIsDrawnInTheCardsColourWithTheElapsedShareInGreyOverIt) {

@@ -142,6 +142,9 @@ TEST_F(HomeZIZOScreenTest, ShowsABrandRowPerGroupAndTheConsultantRowOnWhite) {
     EXPECT_EQ(row(0)->magazineSectionView->titleLabel->text(), "Zodod");
     EXPECT_EQ(row(0)->magazineSectionView->seeAllLabel->currentTitle(), "Ver mais");
     EXPECT_EQ(row(0)->magazineSectionView->coloredSmallView->backgroundColor(), colorFromHexString("#F47920"));
+    EXPECT_EQ(row(0)->magazineSectionView->coloredSmallView->layer()->cornerRadius, 4);
+    EXPECT_EQ(row(0)->magazineSectionView->coloredSmallView->layer()->maskedCorners,
+              sdk::Layer::maxXMinY | sdk::Layer::maxXMaxY);
     auto consultant = std::dynamic_pointer_cast<MagazineConsultantSectionCell>(row(2));
     ASSERT_TRUE(consultant);
     EXPECT_EQ(consultant->backgroundColor(), sdk::Color::whiteColor());

@@ -145,12 +145,12 @@ TEST_F(MagazineDetailSceneTest, WithoutAShopIdThePageIsTheMagazinesOwnYetTheOpen
     EXPECT_TRUE(screen->shareButton()->isHidden());
     EXPECT_EQ(screen->navigationItem().rightBarButtonItem(), screen->downloadButtonItem());
 
-    // A failed load ends the trace too.
+    // A failed load leaves the trace open.
     auto trace = loadTrace();
     ASSERT_TRUE(trace);
     ASSERT_TRUE(screen->webView->page().fail(sdk::Error{"NSURLErrorDomain", -1009, "offline", {}}));
     sdk::test::drainMainQueue();
-    EXPECT_TRUE(trace->left);
+    EXPECT_FALSE(trace->left);
 }
 
 TEST_F(MagazineDetailSceneTest, ABrandGivesTheBrandedLookAndTheManagersGetZododForConsultant) {

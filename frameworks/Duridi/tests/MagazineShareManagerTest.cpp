@@ -125,18 +125,33 @@ TEST_F(MagazineShareManagerTest, ADirectShareOfTheUserRowUsesThePageAndTheBrands
     EXPECT_EQ(backend.receiverReceived()[0]["headers"]["brand"], "VIVOZI");
 }
 
-TEST_F(MagazineShareManagerTest, WithoutConfigurationTheShareFailsBeforeAnythingIsRecorded) {
+// Without a configuration the share is reported and its user action recorded first; it fails
+// where its link would be fetched, with no loading dialog and nothing asked of the gateway.
+TEST_F(MagazineShareManagerTest, WithoutConfigurationTheShareFailsAfterItIsReportedAndRecorded) {
     manager->share(magazine("https://m.example.com/u-1", std::nullopt), MagazineSection::user({}), false,
                    RovadaCore::Brand::zodod, screen);
+    EXPECT_NE(screen->presentedViewController(), manager->loadingDialogController());
     auto dialog = std::dynamic_pointer_cast<DialogController>(outcome());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), "Ops, algo deu errado.");
     EXPECT_EQ(dialog->body(),
               "Estamos com uma instabilidade em nossos sistemas.\nPor favor, volte mais tarde ou entre em contato com nosso "
               "atendimento.");
-    EXPECT_TRUE(analytics->events.empty());
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].action, "share");
+    sdk::test::runMainQueueUntil([&] { return !backend.receiverReceived().empty(); });
+    EXPECT_EQ(actions(), std::vector<std::string>{"RI_ZODOD_SPACE_SHARE_WITHOUT_DS"});
+    EXPECT_TRUE(backend.gatewayReceived().empty());
+
+    // The same from the share options sheet's choice.
+    analytics->events.clear();
+    screen->dismiss(false);
     sdk::test::drainMainQueue();
-    EXPECT_TRUE(backend.receiverReceived().empty());
+    manager->share(magazine("https://m.example.com/u-1", "https://shop.example.com/u-1"), "ZODOD",
+                   ShareOption::digitalSpace("https://shop.example.com/u-1"), screen);
+    ASSERT_TRUE(std::dynamic_pointer_cast<DialogController>(outcome()));
+    sdk::test::runMainQueueUntil([&] { return backend.receiverReceived().size() == 2; });
+    EXPECT_EQ(actions().back(), "RI_ZODOD_SPACE_SHARE_WITH_DS");
     EXPECT_TRUE(backend.gatewayReceived().empty());
 }
 

@@ -91,11 +91,13 @@ TEST_F(ShopSettingsTest, AFetchStoresTheShopAndWritesItIntoTheConfiguration) {
     EXPECT_EQ(received[0]["body"], R"({"query":"query { shop(brand: ZODOD, userId: 12345) { id } }"})");
     EXPECT_EQ(received[0]["headers"]["userId"], "12345");
 
-    // Fresh and the same user: answered from the cache, nothing sent.
+    // No user id is stored with the cache: even fresh, it answers no consultant, and the same
+    // one is asked for again.
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("rovada_storage_" + std::string(SettingsInteractor::userIdKey)));
     outcome = fetch(*target, 12345, "ZODOD");
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ(outcome->value().shopID, "shop-42");
-    EXPECT_EQ(backend.gatewayReceived().size(), 1u);
+    EXPECT_EQ(backend.gatewayReceived().size(), 2u);
 
     // Another user never gets the cached shop, also user 0.
     for (std::int64_t other : {std::int64_t{0}, std::int64_t{999}}) {
@@ -104,7 +106,7 @@ TEST_F(ShopSettingsTest, AFetchStoresTheShopAndWritesItIntoTheConfiguration) {
         ASSERT_TRUE(outcome && *outcome);
         EXPECT_EQ(outcome->value().shopID, "other");
     }
-    EXPECT_EQ(backend.gatewayReceived().size(), 3u);
+    EXPECT_EQ(backend.gatewayReceived().size(), 4u);
 }
 
 TEST_F(ShopSettingsTest, AShopFetchedLateGoesIntoTheConfigurationHeldNow) {

@@ -36,7 +36,14 @@ TEST_F(HomeBannersTest, TheRequestGoesToTheEnvironmentsGatewayWithTheConfiguredT
     EXPECT_EQ(request.url()->absoluteString(), "https://components-dev.api.zadovov.com/graphql-consultants/graphql");
     RovadaServices::environment = RovadaEnvironment::mock;
     EXPECT_EQ(request.url()->absoluteString(), "http://127.0.0.1:4000/graphql");
-    EXPECT_EQ(request.headers(), (RovadaCore::HTTPHeaders{{"Content-Type", "application/json"}}));
+    // No consultant and no token setting: the two headers, with the token shipped for the environment.
+    EXPECT_EQ(request.headers(), (RovadaCore::HTTPHeaders{{"Content-Type", "application/json"},
+                                                          {"Authorization", "Bearer " + std::string(ComponentsGateway::nonProductionToken)}}));
+    EXPECT_EQ(ComponentsGateway::nonProductionToken.size(), 264u);
+    EXPECT_EQ(ComponentsGateway::productionToken.size(), 259u);
+    RovadaServices::environment = RovadaEnvironment::production;
+    EXPECT_EQ(request.headers().at("Authorization"), "Bearer " + std::string(ComponentsGateway::productionToken));
+    RovadaServices::environment = RovadaEnvironment::mock;
     setenv("ZV_INFO_ROVADA_COMPONENTS_TOKEN", "non-prod", 1);
     setenv("ZV_INFO_ROVADA_COMPONENTS_TOKEN_PRD", "prod", 1);
     EXPECT_EQ(request.headers().at("Authorization"), "Bearer non-prod");
@@ -108,7 +115,8 @@ TEST_F(HomeBannersTest, TheHomesBannersComeFromTheLocalComponentsGatewayWithTheT
     EXPECT_EQ(posts[0]["status"], 200);
     EXPECT_EQ(posts[0]["body"], SFHomeComponentsRequest("ZODOD", "BR").query());
 
-    unsetenv("ZV_INFO_ROVADA_COMPONENTS_TOKEN");  // without the token the gateway refuses: no banners
+    // Without the setting the shipped token goes out; this gateway wants another and refuses: no banners.
+    unsetenv("ZV_INFO_ROVADA_COMPONENTS_TOKEN");
     done = false;
     HomeService().fetchHomeBanners("ZODOD", "BR", [&](auto list) {
         banners = std::move(list);
@@ -116,6 +124,9 @@ TEST_F(HomeBannersTest, TheHomesBannersComeFromTheLocalComponentsGatewayWithTheT
     });
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
     EXPECT_FALSE(banners.has_value());
+    posts = backend.received("/graphql-consultants/test/received");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[1]["headers"]["Authorization"], "Bearer " + std::string(ComponentsGateway::nonProductionToken));
 }
 
 }  // namespace

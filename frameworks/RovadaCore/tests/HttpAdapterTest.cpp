@@ -174,11 +174,17 @@ TEST(Request, BuildsTheURLRequest) {
     encoded.query = QueryParameters{{"q", "a b&c=100%"}};
     EXPECT_EQ(encoded.asURLRequest()->url->absoluteString(), "http://127.0.0.1:1/items?q=a%20b%26c%3D100%25");
 
-    // Without parameters the URL keeps its own query; with them, the parameters are the query.
+    // Without parameters the address's own query is removed; with them, the parameters are the query.
     TestREST rest("http://127.0.0.1:1");
     auto restBuilt = rest.asURLRequest();
     ASSERT_TRUE(restBuilt);
-    EXPECT_EQ(restBuilt->url->absoluteString(), "http://127.0.0.1:1/items?page=2&q=a%20b");
+    EXPECT_EQ(restBuilt->url->absoluteString(), "http://127.0.0.1:1/items");
+    EXPECT_FALSE(restBuilt->url->query().has_value());
+    auto replaced = request("http://127.0.0.1:1/items?page=2");
+    replaced.query = QueryParameters{{"shopId", "123"}};
+    EXPECT_EQ(replaced.asURLRequest()->url->absoluteString(), "http://127.0.0.1:1/items?shopId=123");
+    auto postWithQuery = request("http://127.0.0.1:1/items?page=2", HttpMethod::post);
+    EXPECT_EQ(postWithQuery.asURLRequest()->url->absoluteString(), "http://127.0.0.1:1/items");
     EXPECT_EQ(restBuilt->httpMethod, "get");
     EXPECT_EQ(restBuilt->value("x-api-key"), "k");
 
@@ -339,7 +345,7 @@ TEST(HttpAdapter, CancelledCallFailsWithCancelled) {
     EXPECT_EQ(adapterError(d)->code(), 4);
 }
 
-TEST(HttpAdapter, TransportFailureKeepsTheTransportError) {
+TEST(HttpAdapter, TransportFailureWithoutAnswerDropsTheTransportError) {
     std::string closedURL;
     {
         LocalServer server;
@@ -351,9 +357,8 @@ TEST(HttpAdapter, TransportFailureKeepsTheTransportError) {
     ASSERT_TRUE(r.isFailure());
     EXPECT_EQ(r.error().kind(), HttpAdapterError::Case::unableToGetResponse);
     EXPECT_EQ(r.error().code(), 1);
-    ASSERT_TRUE(r.error().transportError());
-    EXPECT_EQ(r.error().transportError()->domain, sdk::URLError::domain);
-    EXPECT_EQ(r.error().transportError()->code, sdk::URLError::cannotConnectToHost);
+    EXPECT_FALSE(r.error().transportError());
+    EXPECT_EQ(r.error(), HttpAdapterError::unableToGetResponse());
 }
 
 // What a person reads of a failed call: a server that never answers (a hang, a connection reset
@@ -403,9 +408,10 @@ TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
         // Before any answer: unableToGetResponse; after it began: the transport's error itself.
         EXPECT_EQ(error.kind(), c.handedOn ? HttpAdapterError::Case::transport : HttpAdapterError::Case::unableToGetResponse);
         EXPECT_EQ(error.code(), c.handedOn ? static_cast<int>(c.transportCode) : 1);
-        ASSERT_TRUE(error.transportError());
-        EXPECT_EQ(error.transportError()->code, c.transportCode);
+        // Without an answer the transport's error is dropped; after it began it is handed on.
+        EXPECT_EQ(error.transportError().has_value(), c.handedOn);
         if (c.handedOn) {
+            EXPECT_EQ(error.transportError()->code, c.transportCode);
             EXPECT_EQ(error.asError().code, c.transportCode);
         }
         EXPECT_EQ(error.handsOnTransportError(), c.handedOn);
@@ -425,8 +431,7 @@ TEST(HttpAdapter, ABrokenTransferIsToldFromNoAnswer) {
         } else {
             ASSERT_TRUE(n.isFailure());
             EXPECT_EQ(n.error().kind(), HttpAdapterError::Case::unableToGetResponse);
-            ASSERT_TRUE(n.error().transportError());
-            EXPECT_EQ(n.error().transportError()->code, c.transportCode);
+            EXPECT_FALSE(n.error().transportError());
             EXPECT_EQ(n.error().errorDescription(), c.description);
         }
     }

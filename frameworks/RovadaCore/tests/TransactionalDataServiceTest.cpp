@@ -138,13 +138,12 @@ struct Outcomes {
 
 class TransactionalDataServiceTest : public ::testing::Test {
 protected:
-    void make(std::size_t cap = TransactionalDataService::defaultMaximumStoredRequests,
-              int attempts = TransactionalDataService::defaultMaximumReplayAttempts, bool enabled = true) {
+    void make(std::size_t cap = TransactionalDataService::defaultMaximumStoredRequests, bool enabled = true) {
         TransactionalDataConfiguration configuration(
             sdk::URL::fromString(kReceiver),
             {{"Authorization", "Bearer first"}, {"Content-Type", "application/json"}, {"os", "ios"}},
             {{"zkId", "42"}}, enabled);
-        service = std::make_shared<TransactionalDataService>(adapter, storage, configuration, cap, attempts);
+        service = std::make_shared<TransactionalDataService>(adapter, storage, configuration, cap);
         tracker = std::make_shared<TransactionalDataTracker>(service);
     }
     // A second service of the same receiver over the same store, as two screens of one process have.
@@ -232,8 +231,9 @@ TEST_F(TransactionalDataServiceTest, ConnectivityFailuresAreKeptWithoutTheAuthor
     struct Case { std::string_view name; HttpAdapterError error; bool kept; };
     const Case cases[] = {
         {"no internet", HttpAdapterError::noInternet(), true},
-        {"connection lost", HttpAdapterError::unableToGetResponse(transport(sdk::URLError::networkConnectionLost)), true},
-        {"cannot connect", HttpAdapterError::unableToGetResponse(transport(sdk::URLError::cannotConnectToHost)), true},
+        // Of the adapter's own cases only no internet is kept: no answer at all is not.
+        {"connection lost", HttpAdapterError::unableToGetResponse(transport(sdk::URLError::networkConnectionLost)), false},
+        {"cannot connect", HttpAdapterError::unableToGetResponse(transport(sdk::URLError::cannotConnectToHost)), false},
         {"timed out", HttpAdapterError::unableToGetResponse(transport(sdk::URLError::timedOut)), false},
         {"no response", HttpAdapterError::unableToGetResponse(), false},
         {"status 400", HttpAdapterError::statusError(400, "bad request"), false},
@@ -271,7 +271,7 @@ TEST_F(TransactionalDataServiceTest, ConnectivityFailuresAreKeptWithoutTheAuthor
     }
     auto stored = service->storedRequests();
     ASSERT_EQ(stored.size(), expectedStored);
-    ASSERT_EQ(stored.size(), 6u);
+    ASSERT_EQ(stored.size(), 4u);
     EXPECT_EQ(stored[0].url, kReceiver);
     EXPECT_EQ(stored[0].headers, (std::map<std::string, std::string>{
                                      {"Content-Type", "application/json"}, {"brand", "HOME"}, {"os", "ios"}}));
@@ -279,7 +279,7 @@ TEST_F(TransactionalDataServiceTest, ConnectivityFailuresAreKeptWithoutTheAuthor
               json::parse(R"({"action":"no internet","zkId":"42"})"));
 }
 
-TEST_F(TransactionalDataServiceTest, AnEventWithoutABodyIsNotPosted) {
+TEST_F(TransactionalDataServiceTest, AnEventWithoutABodyIsPostedButNotKept) {
     make();
     class Broken final : public TransactionalDataEventConvertible, public DictionaryConvertible {
     public:
@@ -289,22 +289,20 @@ TEST_F(TransactionalDataServiceTest, AnEventWithoutABodyIsNotPosted) {
         std::optional<JSONDictionary> asDictionary() const override { return std::nullopt; }
     };
     offline();
-    std::optional<TransactionalDataError> error;
-    bool called = false;
-    tracker->track(Broken(), std::nullopt, [&](std::optional<TransactionalDataError> e) {
-        called = true;
-        error = std::move(e);
-    });
-    EXPECT_TRUE(called);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(std::holds_alternative<TransactionalDataEncodingError>(*error));
-    EXPECT_TRUE(adapter->sent().empty());
-    EXPECT_TRUE(service->storedRequests().empty());
+    Outcomes outcome;
+    tracker->track(Broken(), std::nullopt, outcome.completion());
+    sdk::test::runMainQueueUntil([&] { return outcome.size() == 1; });
+    settle();
+    ASSERT_TRUE(outcome.list.front().has_value());
+    EXPECT_EQ(std::get<HttpAdapterError>(*outcome.list.front()), HttpAdapterError::noInternet());
+    ASSERT_EQ(adapter->sent().size(), 1u);
+    EXPECT_EQ(adapter->sent().front().httpMethod, "post");
+    EXPECT_FALSE(adapter->sent().front().httpBody.has_value());
+    EXPECT_TRUE(service->storedRequests().empty());  // nothing to replay without a body
 }
 
 TEST_F(TransactionalDataServiceTest, NothingIsSentOrKeptWhileTheSwitchIsOff) {
-    make(TransactionalDataService::defaultMaximumStoredRequests, TransactionalDataService::defaultMaximumReplayAttempts,
-         /*enabled=*/false);
+    make(TransactionalDataService::defaultMaximumStoredRequests, /*enabled=*/false);
     offline();
     EXPECT_FALSE(track("A").has_value());
     EXPECT_TRUE(adapter->sent().empty());
@@ -328,7 +326,6 @@ TEST_F(TransactionalDataServiceTest, ASuccessfulPostReplaysTheQueue) {
     EXPECT_FALSE(track("four").has_value());
     EXPECT_EQ(adapter->sent().size(), 3u + 1u + 3u);
     EXPECT_EQ(storedActions(), (std::vector<std::string>{"two"}));
-    EXPECT_EQ(service->storedRequests().front().attempts, 1);
     EXPECT_FALSE(service->isSending());
     // Replays carry the brand they were posted with and the service's authorisation.
     for (std::size_t i = 4; i < 7; ++i) {
@@ -339,7 +336,7 @@ TEST_F(TransactionalDataServiceTest, ASuccessfulPostReplaysTheQueue) {
 
 TEST_F(TransactionalDataServiceTest, OneReplayRemovesEveryEqualEntry) {
     make();
-    TransactionalDataStorageRequest entry{kReceiver, {{"brand", "ZODOD"}}, sdk::Data{'{', '}'}, 0};
+    TransactionalDataStorageRequest entry{kReceiver, {{"brand", "ZODOD"}}, sdk::Data{'{', '}'}};
     storage->set(std::vector{entry, entry}, TransactionalDataService::localStorageKey);
     track("now");
     EXPECT_TRUE(service->storedRequests().empty());
@@ -416,28 +413,34 @@ TEST_F(TransactionalDataServiceTest, TheQueueHasACap) {
     EXPECT_EQ(storedActions(), (std::vector<std::string>{"c", "d", "e"}));
 }
 
-TEST_F(TransactionalDataServiceTest, EntriesAreDroppedAfterBoundedOrFinalFailures) {
-    make(/*cap=*/10, /*attempts=*/2);
+TEST_F(TransactionalDataServiceTest, AFailedReplayLeavesItsEntryInPlace) {
+    make();
     offline();
     track("flaky");
     // The replay keeps finding no connection while the triggering posts go through.
     adapter->answer = [](const sdk::URLRequest& r) -> std::optional<HttpAdapterError> {
+        if (!r.httpBody) return std::nullopt;
         const std::string body(r.httpBody->begin(), r.httpBody->end());
         if (body.find("flaky") != std::string::npos) return HttpAdapterError::noInternet();
         if (body.find("refused") != std::string::npos) return HttpAdapterError::statusError(400, "bad request");
         return std::nullopt;
     };
-    track("t1");
-    EXPECT_EQ(storedActions(), (std::vector<std::string>{"flaky"}));
-    track("t2");
-    EXPECT_TRUE(storedActions().empty());  // second failed replay
+    for (const char* trigger : {"t1", "t2", "t3", "t4", "t5", "t6"}) {
+        SCOPED_TRACE(trigger);
+        track(trigger);
+        EXPECT_EQ(storedActions(), (std::vector<std::string>{"flaky"}));  // no count, never dropped
+    }
+    EXPECT_EQ(sentWith("flaky"), 7u);
 
-    // A replay answered with anything but a connectivity failure is dropped at once.
-    TransactionalDataStorageRequest refused{kReceiver, {}, sdk::Data{'"', 'r', 'e', 'f', 'u', 's', 'e', 'd', '"'}, 0};
-    TransactionalDataStorageRequest notAURL{"not a url", {}, sdk::Data{'{', '}'}, 0};
+    // Whatever the replay's error (a refusal, an address that is no URL), the entry stays unchanged.
+    TransactionalDataStorageRequest refused{kReceiver, {}, sdk::Data{'"', 'r', 'e', 'f', 'u', 's', 'e', 'd', '"'}};
+    TransactionalDataStorageRequest notAURL{"not a url", {}, sdk::Data{'{', '}'}};
     storage->set(std::vector{refused, notAURL}, TransactionalDataService::localStorageKey);
-    track("t3");
-    EXPECT_TRUE(service->storedRequests().empty());
+    track("t7");
+    EXPECT_EQ(service->storedRequests(), (std::vector{refused, notAURL}));
+    online();
+    track("t8");
+    EXPECT_EQ(service->storedRequests(), std::vector{notAURL});
 }
 
 TEST_F(TransactionalDataServiceTest, AnUnreadableQueueIsKeptAside) {
@@ -453,9 +456,9 @@ TEST_F(TransactionalDataServiceTest, AnUnreadableQueueIsKeptAside) {
 
 TEST_F(TransactionalDataServiceTest, ReplaysGoOnlyToTheServicesOwnReceiverWithItsCurrentToken) {
     make();
-    TransactionalDataStorageRequest mine{kReceiver, {{"brand", "ZODOD"}}, sdk::Data{'{', '}'}, 0};
+    TransactionalDataStorageRequest mine{kReceiver, {{"brand", "ZODOD"}}, sdk::Data{'{', '}'}};
     TransactionalDataStorageRequest other{"https://elsewhere.test.invalid/collect", {{"brand", "ZODOD"}},
-                                          sdk::Data{'[', ']'}, 0};
+                                          sdk::Data{'[', ']'}};
     storage->set(std::vector{mine, other}, TransactionalDataService::localStorageKey);
     track("now");
     auto sent = adapter->sent();
@@ -466,17 +469,14 @@ TEST_F(TransactionalDataServiceTest, ReplaysGoOnlyToTheServicesOwnReceiverWithIt
 }
 
 TEST(TransactionalDataStorageRequest, JSONFormAndEquality) {
-    TransactionalDataStorageRequest stored{"https://r.test/x", {{"brand", "ZODOD"}}, sdk::Data{'h', 'i'}, 2};
+    TransactionalDataStorageRequest stored{"https://r.test/x", {{"brand", "ZODOD"}}, sdk::Data{'h', 'i'}};
     auto tree = sdk::JSONEncoder().encodeTree(stored);
     ASSERT_TRUE(tree);
     EXPECT_EQ(tree.value()["body"], "aGk=");
     auto back = sdk::json::decode<TransactionalDataStorageRequest>(tree.value());
     ASSERT_TRUE(back);
     EXPECT_EQ(back.value(), stored);
-    EXPECT_EQ(back.value().attempts, 2);
-    auto older = sdk::json::decode<TransactionalDataStorageRequest>(json::parse(R"({"url":"u","headers":{},"body":"aGk="})"));
-    ASSERT_TRUE(older);
-    EXPECT_EQ(older.value().attempts, 0);
+    EXPECT_EQ(tree.value().size(), 3u);  // "url", "headers" and "body" only
     for (std::string_view text : {R"({"headers":{},"body":""})", R"({"url":"u","body":""})", R"({"url":"u","headers":{}})",
                                   R"({"url":"u","headers":{"a":1},"body":""})", R"({"url":"u","headers":{},"body":"!!"})"}) {
         SCOPED_TRACE(text);
@@ -488,7 +488,7 @@ TEST(TransactionalDataStorageRequest, JSONFormAndEquality) {
     EXPECT_EQ(request->timeoutInterval, 60.0);
     EXPECT_EQ(request->value("brand"), "ZODOD");
     EXPECT_EQ(request->httpBody, stored.body);
-    EXPECT_FALSE((TransactionalDataStorageRequest{"not a url", {}, {}, 0}).asURLRequest());
+    EXPECT_FALSE((TransactionalDataStorageRequest{"not a url", {}, {}}).asURLRequest());
 }
 
 

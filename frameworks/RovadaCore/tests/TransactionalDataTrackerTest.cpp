@@ -15,6 +15,7 @@
 
 #include <sdk/data/Keychain.h>
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/net/Reachability.h>
 #include <sdk/testing/Testing.h>
 
 #include "LocalBackend.h"
@@ -101,13 +102,11 @@ std::vector<TransactionalDataStorageRequest> storedQueue() {
     return stored;
 }
 
-void expectCannotConnect(const std::optional<TransactionalDataError>& error) {
+void expectNoInternet(const std::optional<TransactionalDataError>& error) {
     ASSERT_TRUE(error.has_value());
     const auto* adapter = std::get_if<HttpAdapterError>(&*error);
     ASSERT_NE(adapter, nullptr);
-    EXPECT_EQ(adapter->kind(), HttpAdapterError::Case::unableToGetResponse);
-    ASSERT_TRUE(adapter->transportError());
-    EXPECT_EQ(adapter->transportError()->code, sdk::URLError::cannotConnectToHost);
+    EXPECT_EQ(adapter->kind(), HttpAdapterError::Case::noInternet);
 }
 
 class TokenSetting {
@@ -163,8 +162,18 @@ TEST(TransactionalDataTracker, KeepsEventsWhileTheReceiverIsDownAndReplaysThem) 
     first.stop();
 
     auto tracker = TransactionalDataTrackerFactory::make(configuration(url));
-    expectCannotConnect(trackAndWait(*tracker, ActionTransactionalDataEvent("RI_OPEN_HOME"), Brand::home));
-    expectCannotConnect(trackAndWait(*tracker, ActionTransactionalDataEvent("RI_LEAVE_HOME")));
+    {
+        // A receiver that refuses the connection is no answer at all, and is not kept.
+        const auto error = trackAndWait(*tracker, ActionTransactionalDataEvent("RI_REFUSED"));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(std::get<HttpAdapterError>(*error), HttpAdapterError::unableToGetResponse());
+        EXPECT_TRUE(storedQueue().empty());
+    }
+    {
+        sdk::ScopedReachabilityOverride offline(false);  // the phone has no network
+        expectNoInternet(trackAndWait(*tracker, ActionTransactionalDataEvent("RI_OPEN_HOME"), Brand::home));
+        expectNoInternet(trackAndWait(*tracker, ActionTransactionalDataEvent("RI_LEAVE_HOME")));
+    }
     auto stored = storedQueue();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].url, url);
@@ -193,7 +202,8 @@ TEST(TransactionalDataRestartChild, QueuesWhileTheReceiverIsDown) {
     sdk::Keychain::resetForTesting();
     sdk::UserDefaults::resetStandardForTesting();
     auto tracker = TransactionalDataTrackerFactory::make(configuration(receiver));
-    expectCannotConnect(trackAndWait(*tracker, ContentTransactionalDataEvent("RI_SHARE", "m-9", 2025, 7), Brand::consultant));
+    sdk::ScopedReachabilityOverride offline(false);
+    expectNoInternet(trackAndWait(*tracker, ContentTransactionalDataEvent("RI_SHARE", "m-9", 2025, 7), Brand::consultant));
     EXPECT_EQ(storedQueue().size(), 1u);
 }
 

@@ -34,6 +34,8 @@ void HomeContentService::fetchHomeContent(Completion completion) {
 
 // ---- Content sections
 
+// The folder id percent-encoded as one path segment: an id holding "/" or "?" would otherwise
+// reach another path of the back end.
 std::string ContentSectionRequest::endpoint() const {
     return "/folder/" + sdk::addingPercentEncoding(section.id, pathSegmentAllowed());
 }

@@ -74,6 +74,8 @@ std::shared_ptr<sdk::graphql::GraphQLClient> VizGraphQLClient::client() {
     if (!url) return nullptr;
     auto store = std::make_shared<sdk::graphql::GraphQLStore>();
     auto configuration = sdk::URLSessionConfiguration::defaultConfiguration();
+    // A limit of the client's own over the whole operation: with the session's defaults alone an
+    // answer that trickles in a byte at a time would keep its caller waiting for days.
     configuration.timeoutIntervalForResource = requestLimitSeconds_;
     configuration.maximumBodyLength = sdk::URLBodyLimit::jsonAnswer;
     // The answers are read (parsed, checked, cached) on a queue of their own; only the result
@@ -118,7 +120,8 @@ void VizGraphQLClient::dispatch(std::shared_ptr<const sdk::graphql::GraphQLOpera
                                 CachePolicy policy, ErasedCompletion completion) {
     auto instance = client();
     if (!instance) {
-        // Nothing is sent; the caller still hears back, on the main queue.
+        // Nothing is sent; the caller still hears back, on the main queue (it would otherwise
+        // wait for ever).
         failLater(std::move(completion), noValidBaseUrlCode, noValidBaseUrlDescription);
         return;
     }

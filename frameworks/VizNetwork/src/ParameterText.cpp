@@ -99,7 +99,8 @@ std::string parameterText(const sdk::PropertyValue& value) {
 }
 
 std::string percentEncodeQueryComponent(std::string_view text) {
-    // The host set without the marks that split or rewrite a query item.
+    // The host set without the marks that split or rewrite a query item ("+" would be read as a
+    // blank, ";" as a separator by some servers).
     static const sdk::CharacterSet allowed = sdk::CharacterSet::urlHostAllowed().removing("&=+;");
     return sdk::addingPercentEncoding(text, allowed);
 }

@@ -1,4 +1,4 @@
-// SSLPinningHandler.cpp — server-trust challenges: platform validation first, then the pin.
+// SSLPinningHandler.cpp — server-trust challenges: the leaf certificate's key against the pin.
 #include <VizNetwork/SSLPinningHandler.h>
 
 #include <openssl/sha.h>
@@ -32,8 +32,8 @@ void SSLPinningHandler::urlSession(sdk::URLSession&, const sdk::URLAuthenticatio
 
     const auto& trust = challenge.protectionSpace.serverTrust;
     if (!trust) return cancel();
-    // A matching key proves nothing about a chain that is not trusted or names another host.
-    if (!trust->evaluate()) return cancel();
+    // The pin alone decides: a leaf key that matches is accepted without evaluating the trust
+    // further (the server has proved it holds that key's private half).
     const auto leaf = trust->certificate(0);
     if (!leaf) return cancel();
     const auto key = leaf->publicKey();

@@ -108,14 +108,23 @@ TEST_F(SSLPinningHandlerTest, TheLeafKeysPinIsTheRfc7469PinAndIsAccepted) {
     EXPECT_EQ(answer.credential->trust, trust);
 }
 
-TEST_F(SSLPinningHandlerTest, AMatchingKeyDoesNotExcuseATrustThatFailsValidation) {
+// The pin is the whole check: a matching leaf key is accepted even where the platform's own
+// validation of the chain would fail; a key that does not match is refused either way.
+TEST_F(SSLPinningHandlerTest, AMatchingKeyIsAcceptedWithoutEvaluatingTheTrustFurther) {
+    const sdk::Error untrusted{sdk::URLError::domain, sdk::URLError::serverCertificateUntrusted,
+                               "The certificate for this server is invalid.", {}};
     SSLPinningHandler handler(rsa_.leafSPKISHA256Base64);
-    const auto answer = challenge(
-        handler, trustFor(rsaCerts_, sdk::Error{sdk::URLError::domain, sdk::URLError::serverCertificateUntrusted,
-                                           "The certificate for this server is invalid.", {}}));
+    auto trust = trustFor(rsaCerts_, untrusted);
+    const auto answer = challenge(handler, trust);
     EXPECT_EQ(answer.calls, 1);
-    EXPECT_EQ(answer.disposition, Disposition::cancelAuthenticationChallenge);
-    EXPECT_FALSE(answer.credential.has_value());
+    EXPECT_EQ(answer.disposition, Disposition::useCredential);
+    ASSERT_TRUE(answer.credential.has_value());
+    EXPECT_EQ(answer.credential->trust, trust);
+
+    SSLPinningHandler other(certificates("other").files.leafSPKISHA256Base64);
+    const auto refused = challenge(other, trustFor(rsaCerts_, untrusted));
+    EXPECT_EQ(refused.disposition, Disposition::cancelAuthenticationChallenge);
+    EXPECT_FALSE(refused.credential.has_value());
 }
 
 TEST_F(SSLPinningHandlerTest, OtherKeysAndMissingTrustAreRefused) {

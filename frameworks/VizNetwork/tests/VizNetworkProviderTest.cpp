@@ -504,19 +504,26 @@ TEST_F(VizNetworkPinningTest, WithoutAPinThePlatformsValidationDecides) {
     EXPECT_EQ(untrusted->error().kind(), VizNetworkError::Case::unexpected);
 }
 
-TEST_F(VizNetworkPinningTest, ThePinnedKeyOfAnUntrustedServerIsStillRefused) {
+// The pin alone decides: a self-signed server, which no anchor vouches for, is reached when its key
+// is the pinned one, and refused, before any request reaches it, under another pin.
+TEST_F(VizNetworkPinningTest, APinnedKeyIsAcceptedWithoutFurtherEvaluationOfTheTrust) {
     auto selfSigned = sdk::test::TestCertificates::generateSelfSigned(sdk::test::makeTempDir("self"));
     ASSERT_TRUE(selfSigned.has_value());
-    LocalServer impostor(LocalServer::Options{true, sdk::test::TestCertificates::KeyType::rsa2048, selfSigned});
-    ASSERT_TRUE(impostor.isRunning());
-    impostor.route("GET", "/api/menu", CannedResponse::json("{}"));
+    LocalServer server(LocalServer::Options{true, sdk::test::TestCertificates::KeyType::rsa2048, selfSigned});
+    ASSERT_TRUE(server.isRunning());
+    server.route("GET", "/api/menu", CannedResponse::json("{}"));
+    TestTarget t(server.url("/api"), "menu");
+
+    VizNetworkProvider<TestTarget> wrong{std::optional<std::string>(otherPin())};
+    auto refused = await<Outcome>([&](auto done) { wrong.request(t, std::nullopt, done); });
+    ASSERT_TRUE(refused && refused->isFailure());
+    EXPECT_EQ(refused->error().kind(), VizNetworkError::Case::unexpected);
+    EXPECT_EQ(server.requestCount(), 0u);
 
     VizNetworkProvider<TestTarget> pinned{std::optional<std::string>(selfSigned->leafSPKISHA256Base64)};
-    TestTarget t(impostor.url("/api"), "menu");
     auto outcome = await<Outcome>([&](auto done) { pinned.request(t, std::nullopt, done); });
-    ASSERT_TRUE(outcome && outcome->isFailure());
-    EXPECT_EQ(outcome->error().kind(), VizNetworkError::Case::unexpected);
-    EXPECT_EQ(impostor.requestCount(), 0u);
+    ASSERT_TRUE(outcome && outcome->isSuccess());
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(VizNetworkPinningTest, TheSharedSessionPinsNothing) {

@@ -249,6 +249,17 @@ std::shared_ptr<TextField> fieldWithReturnKey(const std::shared_ptr<Window>& win
     return KeyboardKeyTexts::current().returnKey(field->returnKeyType) == target.value ? field : nullptr;
 }
 
+// The search bar being edited when its keys show `target` as their return key: a finger on that
+// key presses its search button.
+std::shared_ptr<SearchBar> searchBarWithReturnKey(const std::shared_ptr<Window>& window, const Target& target) {
+    if (!window || target.kind != Target::Kind::text) return nullptr;
+    auto bar = std::dynamic_pointer_cast<SearchBar>(window->firstResponder());
+    if (!bar || !bar->isFirstResponder()) return nullptr;
+    const auto key = bar->searchTextField()->returnKeyType == ReturnKeyType::defaultKey ? ReturnKeyType::search
+                                                                                        : bar->searchTextField()->returnKeyType;
+    return KeyboardKeyTexts::current().returnKey(key) == target.value ? bar : nullptr;
+}
+
 // A finger spins the picker named by `step.target` (or the one holding the target) until the row
 // titled `step.text` is chosen in its first component that has one; the picker's delegate hears
 // the choice as from a person.
@@ -757,6 +768,10 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
                 if (!v && coveredBy.empty()) {
                     if (auto field = fieldWithReturnKey(w, step.target)) {
                         field->pressReturn();
+                        return true;
+                    }
+                    if (auto bar = searchBarWithReturnKey(w, step.target)) {
+                        bar->clickSearch();
                         return true;
                     }
                 }

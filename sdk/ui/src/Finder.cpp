@@ -29,6 +29,7 @@ bool tapOne(const std::shared_ptr<View>& v) {
     if (auto b = std::dynamic_pointer_cast<Button>(v)) return b->tap();
     if (auto s = std::dynamic_pointer_cast<Switch>(v)) return s->toggle();
     if (auto f = std::dynamic_pointer_cast<TextField>(v)) return f->becomeFirstResponder();
+    if (auto bar = std::dynamic_pointer_cast<SearchBar>(v)) return bar->becomeFirstResponder();
     if (auto c = std::dynamic_pointer_cast<Control>(v)) {
         if (!c->isEnabled()) return false;
         c->sendActions(ControlEvent::touchUpInside);

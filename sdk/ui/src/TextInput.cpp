@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <sdk/ui/ImageView.h>
+#include <sdk/ui/SystemTexts.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
 
@@ -318,7 +320,86 @@ bool TextView::tapLink(const std::string& url) {
 
 // MARK: Search bar
 
-SearchBar::SearchBar() : field_(std::make_shared<TextField>()) { setFrame(Rect{0, 0, 390, 56}); }
+SearchBar::SearchBar() : field_(std::make_shared<TextField>()) {
+    setFrame(Rect{0, 0, 390, 56});
+    field_->font = Font::systemFont(17);
+    // Touches on the field are the bar's: it begins editing and tells its delegate.
+    field_->isUserInteractionEnabled = false;
+}
+
+void SearchBar::build() {
+    if (background_) return;
+    background_ = std::make_shared<View>();
+    background_->setBackgroundColor(Color::rgb255(118, 118, 128).withAlphaComponent(0.12));
+    background_->layer()->cornerRadius = 10;
+    background_->isUserInteractionEnabled = false;
+    addSubview(background_);
+    glass_ = std::make_shared<ImageView>(Image::named("magnifyingglass"));
+    glass_->rendersAsTemplate = true;
+    glass_->setTintColor(Color::rgb255(60, 60, 67).withAlphaComponent(0.6));
+    glass_->isUserInteractionEnabled = false;
+    addSubview(glass_);
+    addSubview(field_);
+    cancel_ = Button::make();
+    cancel_->setTitle(std::string(SystemTexts::current().cancel));
+    cancel_->setHidden(!showsCancelButton);
+    std::weak_ptr<SearchBar> weak = std::static_pointer_cast<SearchBar>(shared_from_this());
+    cancel_->addAction([weak](Control&) { if (auto bar = weak.lock()) bar->clickCancel(); }, ControlEvent::touchUpInside);
+    addSubview(cancel_);
+}
+
+std::shared_ptr<Button> SearchBar::cancelButton() {
+    build();
+    return cancel_;
+}
+
+std::shared_ptr<ImageView> SearchBar::searchIconView() {
+    build();
+    return glass_;
+}
+
+std::shared_ptr<View> SearchBar::searchFieldBackground() {
+    build();
+    return background_;
+}
+
+void SearchBar::setShowsCancelButton(bool shows, bool) {
+    showsCancelButton = shows;
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void SearchBar::setPositionAdjustment(Point adjustment, Icon icon) {
+    if (icon != Icon::search) return;
+    searchAdjustment_ = adjustment;
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+Point SearchBar::positionAdjustment(Icon icon) const { return icon == Icon::search ? searchAdjustment_ : Point{}; }
+
+void SearchBar::layoutSubviews() {
+    View::layoutSubviews();
+    build();
+    const Rect b = bounds();
+    const double side = 8, glassSide = 20;
+    cancel_->setHidden(!showsCancelButton);
+    cancel_->setTintColor(tintColor());
+    cancel_->setTitleColor(tintColor());
+    const double cancelWidth =
+        showsCancelButton ? std::ceil(TextMeasurement::measure(cancel_->currentTitle(), cancel_->titleLabel()->font).width) + 16 : 0;
+    const double fieldWidth = std::max(0.0, b.width() - 2 * side - cancelWidth);
+    const double height = std::min(fieldHeight, std::max(0.0, b.height() - 4));
+    const double y = (b.height() - height) / 2;
+    background_->setFrame(Rect{side, y, fieldWidth, height});
+    const double glassX = std::clamp(side + 8 + searchAdjustment_.x, side, std::max(side, side + fieldWidth - glassSide));
+    glass_->setFrame(Rect{glassX, y + (height - glassSide) / 2 + searchAdjustment_.y, glassSide, glassSide});
+    const double textX = glassX + glassSide + 4;
+    field_->setFrame(Rect{textX, y, std::max(0.0, side + fieldWidth - textX - 8), height});
+    field_->placeholder = placeholder;
+    field_->setTintColor(tintColor());
+    cancel_->setFrame(Rect{side + fieldWidth, y, cancelWidth, height});
+}
 
 const std::string& SearchBar::text() const { return field_->text(); }
 
@@ -331,9 +412,11 @@ bool SearchBar::becomeFirstResponder() {
     TextInputEditing::FocusMove move;
     if (!View::becomeFirstResponder()) return false;
     if (auto d = delegate.lock()) d->searchBarTextDidBeginEditing(*this);
-    // A search bar's return key searches unless its field was given another.
+    // A search bar's return key searches unless its field was given another; its field's keys and
+    // accessory are the bar's.
     const auto returnKey = field_->returnKeyType == ReturnKeyType::defaultKey ? ReturnKeyType::search : field_->returnKeyType;
-    if (isFirstResponder()) TextInputEditing::began(KeyboardType::webSearch, 0, returnKey);
+    const auto keys = field_->keyboardType == KeyboardType::defaultType ? KeyboardType::webSearch : field_->keyboardType;
+    if (isFirstResponder()) beginWithInputViews(*this, field_->inputAccessoryView, field_->inputView, keys, returnKey);
     return true;
 }
 
@@ -341,6 +424,12 @@ bool SearchBar::resignFirstResponder() {
     if (!isFirstResponder()) return true;
     auto keep = shared_from_this();
     View::resignFirstResponder();
+    if (auto w = window(); w && w->inputViewsHost() && (field_->inputView || field_->inputAccessoryView)) {
+        const auto host = w->inputViewsHost();
+        if ((field_->inputView && field_->inputView->superview() == host) ||
+            (field_->inputAccessoryView && field_->inputAccessoryView->superview() == host))
+            w->hideInputViews();
+    }
     if (auto d = delegate.lock()) d->searchBarTextDidEndEditing(*this);
     TextInputEditing::ended();
     return true;

@@ -536,7 +536,12 @@ EdgeInsets View::effectiveLayoutMargins() const {
     if (auto super = superview(); preservesSuperviewLayoutMargins && super) {
         // The part of each of the superview's margins that reaches past this view's edge.
         const EdgeInsets outer = super->effectiveLayoutMargins();
-        const Rect b = super->bounds();
+        Rect b = super->bounds();
+        // In a scroll view a subview is measured against the content's edges, not the visible
+        // part: its margins stay as they are while the content scrolls.
+        if (const auto* scroll = dynamic_cast<const ScrollView*>(super.get())) {
+            b = Rect{0, 0, std::max(b.width(), scroll->contentSize().width), std::max(b.height(), scroll->contentSize().height)};
+        }
         const Rect f = frame_;
         m.top = std::max(m.top, outer.top - (f.y() - b.y()));
         m.left = std::max(m.left, outer.left - (f.x() - b.x()));

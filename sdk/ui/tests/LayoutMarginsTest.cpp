@@ -170,6 +170,24 @@ TEST(LayoutMargins, APreservingViewTakesThePartOfItsSuperviewsMarginsThatReaches
     }
 }
 
+TEST(LayoutMargins, APreservingViewInAScrollViewTakesTheMarginsOfTheContentsEdges) {
+    auto scroll = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 300, 200});
+    scroll->layoutMargins = {20, 20, 20, 20};
+    scroll->setContentSize({300, 1000});
+    auto header = std::make_shared<sdk::View>(sdk::Rect{0, 0, 300, 100});
+    header->preservesSuperviewLayoutMargins = true;
+    auto last = std::make_shared<sdk::View>(sdk::Rect{0, 900, 300, 100});
+    last->preservesSuperviewLayoutMargins = true;
+    scroll->addSubview(header);
+    scroll->addSubview(last);
+    EXPECT_EQ(header->effectiveLayoutMargins(), (sdk::EdgeInsets{20, 20, 8, 20}));
+    EXPECT_EQ(last->effectiveLayoutMargins(), (sdk::EdgeInsets{8, 20, 20, 20}));
+    // Scrolled, each keeps the margins of the content's edges it stands against.
+    scroll->setContentOffset({0, 450});
+    EXPECT_EQ(header->effectiveLayoutMargins(), (sdk::EdgeInsets{20, 20, 8, 20}));
+    EXPECT_EQ(last->effectiveLayoutMargins(), (sdk::EdgeInsets{8, 20, 20, 20}));
+}
+
 TEST(LayoutMargins, ASubviewReachingUnderTheStatusBarMeasuresItsMarginsFromTheSafeArea) {
     // A view that its constraints place over the whole window settles its margins guide once its
     // frame is known.

@@ -116,6 +116,36 @@ TEST(SearchBar, TypingTellsTheDelegateWhichMayRefuse) {
     EXPECT_EQ(delegate->searches, 1);
 }
 
+struct Cancels : sdk::SearchBarDelegate {
+    int cancels = 0;
+    void cancelButtonClicked(sdk::SearchBar&) override { ++cancels; }
+};
+
+// The field, its glass moved by the search icon's adjustment, and the cancel button that a
+// finger's tap sends to the delegate.
+TEST(SearchBar, TheGlassFollowsItsAdjustmentAndTheCancelButtonTellsTheDelegate) {
+    auto bar = std::make_shared<sdk::SearchBar>();
+    bar->setFrame(sdk::Rect(0, 0, 300, 56));
+    bar->placeholder = "Buscar";
+    auto delegate = std::make_shared<Cancels>();
+    bar->delegate = delegate;
+    bar->layoutIfNeeded();
+    const auto field = bar->searchFieldBackground()->frame();
+    EXPECT_EQ(field, sdk::Rect(8, 10, 284, sdk::SearchBar::fieldHeight));
+    EXPECT_EQ(bar->searchIconView()->frame().minX(), 16);
+    EXPECT_TRUE(bar->cancelButton()->isHidden());
+    bar->setPositionAdjustment({40, 0}, sdk::SearchBar::Icon::search);
+    EXPECT_EQ(bar->positionAdjustment(sdk::SearchBar::Icon::search), (sdk::Point{40, 0}));
+    EXPECT_EQ(bar->searchIconView()->frame().minX(), 56);
+    EXPECT_GT(bar->searchTextField()->frame().minX(), bar->searchIconView()->frame().maxX());
+    bar->setShowsCancelButton(true);
+    EXPECT_FALSE(bar->cancelButton()->isHidden());
+    EXPECT_LT(bar->searchFieldBackground()->frame().width(), 284);
+    EXPECT_EQ(bar->cancelButton()->frame().minX(), bar->searchFieldBackground()->frame().maxX());
+    EXPECT_TRUE(bar->cancelButton()->tap());
+    EXPECT_EQ(delegate->cancels, 1);
+}
+
 struct Cycles : sdk::PickerViewDataSource, sdk::PickerViewDelegate {
     std::vector<std::string> names{"Ciclo 1", "Ciclo 2", "Ciclo 3"};
     int chosen = -1;

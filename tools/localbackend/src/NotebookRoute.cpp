@@ -47,12 +47,17 @@ void answer(const LocalBackendConfig& config, const std::string& group, const st
         res.set_content(withOwnAddress(std::move(*body), host), "application/json");
 }
 
+// A refusal as the notebook back end words every client error: "details", "error", "statusCode"
+// and "path" (the path asked for), so that the client reads it as the back end's error body.
+void refuse(const httplib::Request& req, httplib::Response& res, int status, const char* error, const std::string& details) {
+    res.status = status;
+    res.set_content(nlohmann::json{{"details", details}, {"error", error}, {"statusCode", status}, {"path", req.path}}.dump(),
+                    "application/json");
+}
+
 bool authorised(const httplib::Request& req, httplib::Response& res) {
     if (req.has_header("Consultant-Token") && !req.get_header_value("Consultant-Token").empty()) return true;
-    res.status = 401;
-    res.set_content(R"({"details":"Missing consultant token","error":"Unauthorized","statusCode":401,"path":")" +
-                        req.path + "\"}",
-                    "application/json");
+    refuse(req, res, 401, "Unauthorized", "Missing consultant token");
     return false;
 }
 
@@ -63,10 +68,7 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
                      auto body = nlohmann::json::parse(req.body, nullptr, false);
                      if (!body.is_object() || !body.contains("consultant") || !body["consultant"].is_object() ||
                          !body["consultant"].contains("id") || !body["consultant"]["id"].is_number_unsigned()) {
-                         res.status = 400;
-                         res.set_content(R"({"details":"consultant.id is required","error":"Bad Request","statusCode":400,"path":"/notebook-bff/sell-out-carts"})",
-                                         "application/json");
-                         return;
+                         return refuse(req, res, 400, "Bad Request", "consultant.id is required");
                      }
                      const std::string uuid = req.matches[1];
                      const auto consultant = body["consultant"]["id"].get<std::uint64_t>();
@@ -94,10 +96,8 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
     server.Get(R"(/notebook-bff/consultants/([A-Za-z]{2})/([0-9]{1,20})/sell-out-carts)",
                [config](const httplib::Request& req, httplib::Response& res) {
                    if (!authorised(req, res)) return;
-                   if (req.get_param_value("status") != "OPEN") {
-                       res.status = 400;
-                       return;
-                   }
+                   if (req.get_param_value("status") != "OPEN")
+                       return refuse(req, res, 400, "Bad Request", "status must be OPEN");
                    answer(config, "openCarts", req.matches[2], req.get_header_value("Host"), res);
                });
     server.Post(R"(/notebook-bff/consultants/([A-Za-z]{2})/([0-9]{1,20})/sell-out-carts/checkout)",

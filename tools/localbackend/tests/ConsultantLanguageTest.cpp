@@ -63,7 +63,9 @@ protected:
     }
     // The selling home's first banner, as the framework asks for them.
     std::string banner(const std::string& country, const httplib::Headers& headers = {}) {
-        json body{{"query", "query Components($cid: String!, $country: String) { components(cid: $cid, country: $country) { entity } }"},
+        json body{{"query", "query Components($cid: String!, $country: String) { components(cid: $cid, country: $country) { entity "
+                            "banner_full { type action_id image image_description } "
+                            "action_banner { type action_id image image_description } } }"},
                   {"variables", {{"cid", "sales-experience-md-home-ZODOD"}}}};
         if (!country.empty()) body["variables"]["country"] = country;
         auto res = client->Post("/graphql-consultants/graphql", headers, body.dump(), "application/json");
@@ -150,7 +152,9 @@ TEST_F(ConsultantLanguageTest, TheBannersPicturesAndPagesAndTheShortcutsPagesAre
     };
     for (const auto& country : kCountries) {
         SCOPED_TRACE(country.code);
-        json body{{"query", "query Components($cid: String!, $country: String) { components(cid: $cid, country: $country) { entity } }"},
+        json body{{"query", "query Components($cid: String!, $country: String) { components(cid: $cid, country: $country) { entity "
+                            "banner_full { type action_id image image_description } "
+                            "action_banner { type action_id image image_description } } }"},
                   {"variables", {{"cid", "sales-experience-md-home-ZODOD"}, {"country", country.code}}}};
         auto res = client->Post("/graphql-consultants/graphql", body.dump(), "application/json");
         ASSERT_TRUE(res && res->status == 200);

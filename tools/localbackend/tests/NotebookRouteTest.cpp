@@ -110,6 +110,40 @@ TEST_F(NotebookRouteTest, RefusesRequestsWithoutTokenOrConsultant) {
     EXPECT_EQ(notOpen->status, 400);
 }
 
+TEST_F(NotebookRouteTest, EveryRefusalCarriesTheClientErrorBody) {
+    struct Case {
+        const char* method;
+        const char* path;
+        bool withToken;
+        const char* body;
+        int status;
+    };
+    const Case cases[] = {
+        {"PATCH", "/notebook-bff/sell-out-carts/3f2504e0-4f89-41d3-9a0c-0305e82c3301", false, R"({"consultant":{"id":1}})", 401},
+        {"PATCH", "/notebook-bff/sell-out-carts/3f2504e0-4f89-41d3-9a0c-0305e82c3301", true, R"({"consultant":{"id":"1"}})", 400},
+        {"PATCH", "/notebook-bff/sell-out-carts/3f2504e0-4f89-41d3-9a0c-0305e82c3301", true, "not json", 400},
+        {"GET", "/notebook-bff/consultants/CL/123/sell-out-carts", false, "", 401},
+        {"GET", "/notebook-bff/consultants/CL/123/sell-out-carts", true, "", 400},
+        {"POST", "/notebook-bff/consultants/CL/123/sell-out-carts/checkout", false, "", 401},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.path + " " + c.body);
+        const httplib::Headers headers = c.withToken ? token() : httplib::Headers{};
+        httplib::Result res = std::string(c.method) == "PATCH" ? client->Patch(c.path, headers, c.body, "application/json")
+                              : std::string(c.method) == "GET" ? client->Get(c.path, headers)
+                                                               : client->Post(c.path, headers, c.body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        // Four members, all of their own type: the client decodes nothing less as the back end's error.
+        const auto doc = json::parse(res->body, nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << res->body;
+        EXPECT_TRUE(doc.contains("details") && doc["details"].is_string());
+        EXPECT_TRUE(doc.contains("error") && doc["error"].is_string());
+        EXPECT_TRUE(doc.contains("statusCode") && doc["statusCode"].is_number_integer() && doc["statusCode"] == c.status);
+        EXPECT_EQ(doc.value("path", std::string()), c.path);
+    }
+}
+
 TEST_F(NotebookRouteTest, OpenCartsAndCheckoutFollowTheConsultantCode) {
     auto open = client->Get("/notebook-bff/consultants/CL/123/sell-out-carts?status=OPEN", token());
     ASSERT_TRUE(open);

@@ -3,6 +3,8 @@
 // card of an indication, and the texts the detail derives.
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Describe.h>
+
 #include "features/campaigns/ZVCampaignResellerViewController.h"
 #include "platform/shell/ZVLocalization.h"
 
@@ -172,6 +174,60 @@ TEST(ZVCampaignResellerDetail, OpeningAsksForNamesAndALateAnswerAfterClosingIsIg
     screen->changeIndicationsOrder("cycle");
     EXPECT_EQ(screen->viewModel->indicationsOrder, (ZVIndicationsOrder{"cycle", false}));
     EXPECT_EQ(screen->indicationPanels.size(), 3u);
+}
+
+// The names header: the name's sort button, 60 x 26 with its title at its leading edge and its
+// arrows a tiny step after it; the cycle's, 44 x 20 at 156 with its arrows a micro step after it.
+TEST(ZVCampaignResellerDetail, TheSortButtonsOfTheNamesStandAtTheirSizes) {
+    using namespace VizDS;
+    auto client = std::make_shared<FakeResellers>();
+    client->details = details(1, true, false, results());
+    auto screen = open(client);
+    screen->toggleIndication();
+    client->pendingPersons(Result<std::vector<ZVCampaignPersonIndication>>::success({{"carla", "p1"}, {"ana", "p2"}}));
+    auto name = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(screen->view(), "campaignReseller.sort.name"));
+    auto cycle = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(screen->view(), "campaignReseller.sort.cycle"));
+    ASSERT_TRUE(name && cycle);
+    EXPECT_EQ(name->frame(), sdk::Rect(VizSpacing::tiny, 0, 60, 26));
+    EXPECT_EQ(name->contentHorizontalAlignment, sdk::Button::ContentHorizontalAlignment::leading);
+    EXPECT_EQ(cycle->frame(), sdk::Rect(156, 0, 44, 20));
+    EXPECT_EQ(cycle->contentHorizontalAlignment, sdk::Button::ContentHorizontalAlignment::center);
+    auto arrowsAfter = [](const sdk::Button& button) {
+        std::vector<double> xs;
+        for (const auto& v : button.superview()->subviews())
+            if (dynamic_cast<IconView*>(v.get()) && v->frame().minX() > button.frame().maxX() &&
+                v->frame().minX() < button.frame().maxX() + 20)
+                xs.push_back(v->frame().minX() - button.frame().maxX());
+        return xs;
+    };
+    EXPECT_EQ(arrowsAfter(*name), (std::vector<double>{VizSpacing::tiny, VizSpacing::tiny}));
+    EXPECT_EQ(arrowsAfter(*cycle), (std::vector<double>{VizSpacing::micro, VizSpacing::micro}));
+    // Tapping the name's button orders the names by name, reversed; the header is built again.
+    ASSERT_TRUE(sdk::finder::tap(name));
+    EXPECT_EQ(screen->viewModel->indicationsOrder.field, "name");
+    EXPECT_TRUE(sdk::finder::findByIdentifier(screen->view(), "campaignReseller.sort.name"));
+}
+
+// The order card's six labels are written in the highlight colour; its rows start a tiny step
+// above and a small step before the card's edges, as wide as the card.
+TEST(ZVOrderIndicationView, TheSixLabelsAreHighlightedAndTheRowsStandOutsideTheEdges) {
+    using namespace VizDS;
+    auto orders = std::make_shared<FakeOrders>();
+    Order order;
+    order.orderNumber = "987";
+    order.orderingDate = "2024-05-20";
+    orders->order = order;
+    auto card = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders,
+                                            [] { return std::optional<ZVUser>(ZVUser(1001)); });
+    card->setFrame(sdk::Rect(0, 0, 320, 80));
+    card->layoutIfNeeded();
+    for (const auto& label : {card->orderCodeLabel, card->stateLabel, card->closeDateLabel, card->orderCode, card->state, card->closeDate})
+        EXPECT_EQ(label->textColor, VizColors::highlight());
+    EXPECT_EQ(card->contentView->frame().minX(), -VizSpacing::small);
+    EXPECT_EQ(card->contentView->frame().minY(), -VizSpacing::tiny);
+    EXPECT_EQ(card->contentView->frame().width(), 320);
+    EXPECT_EQ(card->stateLabel->frame().minY(), card->orderCodeLabel->frame().maxY() + VizSpacing::tiny);
+    EXPECT_EQ(card->contentView->frame().height(), card->closeDateLabel->frame().maxY());
 }
 
 TEST(ZVOrderIndicationView, ShowsTheOrderOrDashesAndKeepsAGivenCode) {

@@ -172,11 +172,11 @@ TEST(ZVCampaignsResellersViewModel, BuildsTheDropdownFiltersThenTheOrdering) {
     model->loadCampaigns(std::nullopt, false);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(client->asked.back(), (json{{"personCode", "1001"}, {"campaignType", "OBJECTIVE"}, {"cycle", nullptr}}));
-    ASSERT_EQ(model->filters.size(), 4u);
+    ASSERT_EQ(model->requestFilter->definitions.size(), 4u);
     std::vector<std::int64_t> orders;
-    for (const auto& f : model->filters) orders.push_back(std::static_pointer_cast<ZVFilter>(f)->order);
+    for (const auto& f : model->requestFilter->definitions) orders.push_back(std::static_pointer_cast<ZVFilter>(f)->order);
     EXPECT_EQ(orders, (std::vector<std::int64_t>{1, 2, 3, 4}));
-    const auto& cycle = *std::static_pointer_cast<ZVFilter>(model->filters[0]);
+    const auto& cycle = *std::static_pointer_cast<ZVFilter>(model->requestFilter->definitions[0]);
     EXPECT_EQ(cycle.name(), "Ciclo");
     EXPECT_EQ(cycle.backendParameter, "cycle");
     EXPECT_EQ(cycle.cellType(), ZVFilterCellType::singleOption);
@@ -184,9 +184,9 @@ TEST(ZVCampaignsResellersViewModel, BuildsTheDropdownFiltersThenTheOrdering) {
     EXPECT_EQ(cycle.options()[0]->code(), "1");
     EXPECT_EQ(cycle.options()[2]->name(), localizedForStoredCountry("filter.all"));
     EXPECT_EQ(cycle.options()[2]->code(), "");
-    EXPECT_EQ(model->filters[1]->options().size(), 1u);  // an empty values list: "all" alone
-    EXPECT_TRUE(model->filters[2]->options().empty());   // no values list: no options
-    const auto& ordering = *std::static_pointer_cast<ZVFilter>(model->filters[3]);
+    EXPECT_EQ(model->requestFilter->definitions[1]->options().size(), 1u);  // an empty values list: "all" alone
+    EXPECT_TRUE(model->requestFilter->definitions[2]->options().empty());   // no values list: no options
+    const auto& ordering = *std::static_pointer_cast<ZVFilter>(model->requestFilter->definitions[3]);
     EXPECT_EQ(ordering.name(), "Ordenar");
     EXPECT_EQ(ordering.backendParameter, "order");
     ASSERT_EQ(ordering.options().size(), 2u);
@@ -210,18 +210,18 @@ TEST(ZVCampaignsResellersViewModel, FilterLoadsKeepTheDefinitionsAndFailuresKeep
     model->showError = [&] { ++errors; };
     model->loadCampaigns(std::nullopt, false);
     EXPECT_EQ(client->asked.back()["personCode"], "0");
-    ASSERT_EQ(model->filters.size(), 1u);  // the ordering alone, without name or options
-    EXPECT_EQ(std::static_pointer_cast<ZVFilter>(model->filters[0])->order, 1);
-    EXPECT_EQ(model->filters[0]->name(), "");
-    EXPECT_TRUE(model->filters[0]->options().empty());
-    auto kept = model->filters[0];
+    ASSERT_EQ(model->requestFilter->definitions.size(), 1u);  // the ordering alone, without name or options
+    EXPECT_EQ(std::static_pointer_cast<ZVFilter>(model->requestFilter->definitions[0])->order, 1);
+    EXPECT_EQ(model->requestFilter->definitions[0]->name(), "");
+    EXPECT_TRUE(model->requestFilter->definitions[0]->options().empty());
+    auto kept = model->requestFilter->definitions[0];
     client->list = answer();
     model->loadCampaigns(202405, true);
     EXPECT_EQ(client->asked.back()["cycle"], 202405);
     EXPECT_EQ(filtered, 1);
     EXPECT_EQ(loaded, 1);
-    ASSERT_EQ(model->filters.size(), 1u);
-    EXPECT_EQ(model->filters[0], kept);
+    ASSERT_EQ(model->requestFilter->definitions.size(), 1u);
+    EXPECT_EQ(model->requestFilter->definitions[0], kept);
     client->list.reset();
     model->loadCampaigns(std::nullopt, false);
     EXPECT_EQ(errors, 1);

@@ -120,6 +120,22 @@ TEST(ZVCampaignsResellersViewController, BuildsTheTagStripAndOneCardPerCampaign)
     EXPECT_EQ(s.screen->campaingsList.size(), 3u);
 }
 
+// The tag buttons' titles and the cards' descriptions are written in the highlight colour; a tap
+// on a tag marks it in the warning colour.
+TEST(ZVCampaignsResellersViewController, TagTitlesAndDescriptionsAreHighlighted) {
+    Screen s;
+    s.screen->view()->layoutIfNeeded();
+    ASSERT_EQ(s.screen->tagsButtonsList.size(), 2u);
+    for (const auto& button : s.screen->tagsButtonsList) EXPECT_EQ(button->titleColor(), VizDS::VizColors::highlight());
+    ASSERT_EQ(s.screen->titlesList.size(), 3u);
+    for (const auto& label : s.screen->titlesList) EXPECT_EQ(label->textColor, VizDS::VizColors::highlight());
+    EXPECT_EQ(s.screen->titlesList[0]->text(), "Uno");
+    EXPECT_EQ(s.screen->titlesList[0]->frame().minY(), VizDS::VizSpacing::small);
+    s.screen->tagsButtonsList[1]->sendActions(sdk::ControlEvent::touchDown);
+    EXPECT_EQ(s.screen->tagsButtonsList[1]->backgroundColor(), VizDS::VizColors::warning());
+    EXPECT_EQ(s.screen->viewModel->activeFilter, "Activas");
+}
+
 // The filter screen it opens works for the list's own consultant, and hands back to its opener.
 TEST(ZVCampaignsResellersViewController, TheFilterScreenTakesTheListsUser) {
     registerFilterScenes();
@@ -152,6 +168,13 @@ TEST(ZVCampaignsResellersViewController, TheFilterScreenTakesTheListsUser) {
         auto model = std::dynamic_pointer_cast<ZVFilterV2ViewModel>(filter->baseViewModel);
         ASSERT_TRUE(model && model->user);
         EXPECT_EQ(model->user->getCommercialCodeFromParent(), c.code);
+        // It edits the list's own request filter, whose definitions the answer filled, and is
+        // handed a client of the document store.
+        EXPECT_EQ(model->requestFilter, std::static_pointer_cast<ZVRequestFilterType>(s.screen->viewModel->requestFilter));
+        EXPECT_EQ(model->requestFilter->filters().size(), 2u);
+        EXPECT_TRUE(std::dynamic_pointer_cast<ZVFilterDocumentDatabaseClient>(model->documentDatabaseClient));
+        ASSERT_EQ(model->filters.size(), 2u);
+        EXPECT_EQ(model->filters[0]->name(), "Ciclo");
         s.screen->dismiss(false);
         sdk::test::drainMainQueue();
     }
@@ -175,7 +198,7 @@ TEST(ZVCampaignsResellersViewController, ARetryAfterAFailedFilterLoadBuildsTheSt
 
 TEST(ZVCampaignsResellersViewController, TheFilterScreensChoicesReloadOrResortTheList) {
     Screen s;
-    auto& filters = s.screen->viewModel->filters;
+    auto& filters = s.screen->viewModel->requestFilter->definitions;
     ASSERT_EQ(filters.size(), 2u);  // "Ciclo", then "Ordenar"
     // An ordering alone re-sorts without a request.
     filters[1]->options()[0]->setIsSelected(true);

@@ -60,6 +60,7 @@ void ZVChatAuthentication::requestIdentityToken(const std::optional<std::string>
     request.httpMethod = "POST";
     request.setHTTPBody("user_id=" + formEncoded(*userId) + "&nonce=" + formEncoded(*nonce));
     request.setValue(std::string("application/x-www-form-urlencoded; charset=utf-8"), "Content-Type");
+    // Her session token goes along: the chat server issues identity tokens only to a signed-in consultant, never to whoever names a user.
     request.setValue("Bearer " + *token, "Authorization");
     chatSession()
         ->dataTask(request,
@@ -71,6 +72,7 @@ void ZVChatAuthentication::requestIdentityToken(const std::optional<std::string>
                        if (auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response)) status = http->statusCode();
                        if (status < 200 || status >= 300) return completion(std::nullopt, chatFailure("The chat server refused the token.", status));
                        auto json = sdk::json::parseOrDiscarded(data ? std::string(data->begin(), data->end()) : std::string());
+                       // A reply without a token is a failure the chat reports, not a silent end with no identity.
                        if (!json.is_object() || !json.contains("identity_token") || !json["identity_token"].is_string() ||
                            json["identity_token"].get<std::string>().empty()) {
                            return completion(std::nullopt, chatFailure("The chat server gave no identity token.", status));

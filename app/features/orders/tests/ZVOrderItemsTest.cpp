@@ -133,5 +133,40 @@ TEST(ZVOrderItemsViewController, TheLegacyScreenListsEveryProductUnderTheCountHe
     EXPECT_NE(text.find(countText("order_item.plural", 7)), std::string::npos) << text;
 }
 
+// The plain list's cards carry no brand title; its list is as tall as its rows, its 40-point
+// bottom given as the list's inset.
+TEST(ZVOrderItemsViewController, TheLegacyCardsNameNoBrandAndTheListEndsAtItsRows) {
+    Order order = itemsOrder();
+    order.items.resize(1);
+    order.gifts.clear();
+    order.cutItems.clear();
+    auto screen = std::make_shared<ZVOrderItemsLegacyViewController>();
+    screen->baseViewModel = std::make_shared<ZVOrderItemsLegacyViewModel>(order);
+    screen->view()->setFrame({0, 0, 390, 844});
+    screen->view()->layoutIfNeeded();
+    auto table = screen->tableView();
+    ASSERT_EQ(table->numberOfRows(0), 1);
+    auto cell = std::dynamic_pointer_cast<ZVOrderItemsProductTableViewCell>(table->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->brandTitle);
+    EXPECT_EQ(cell->productName->text(), "Perfume");
+    EXPECT_EQ(table->contentInset.bottom, 40);
+    EXPECT_DOUBLE_EQ(table->frame().height(), table->contentSize().height);
+    EXPECT_DOUBLE_EQ(table->frame().minY(), screen->statusView->frame().maxY() + 8);
+}
+
+// A brand's badge rounds its top-right corner alone; a section without a brand shows its line.
+TEST(ZVOrderBrandHeaderProductTableViewCell, TheBadgeRoundsOnlyItsTopRightCorner) {
+    auto header = std::make_shared<ZVOrderBrandHeaderProductTableViewCell>();
+    header->configure("Zodod", sdk::Color::hex("#EB6619"));
+    EXPECT_EQ(header->colorBadge->layer()->cornerRadius, 4);
+    EXPECT_EQ(header->colorBadge->layer()->maskedCorners, static_cast<unsigned>(sdk::Layer::maxXMinY));
+    EXPECT_FALSE(header->colorBadge->isHidden());
+    EXPECT_TRUE(header->separatorLine->isHidden());
+    header->configure("", sdk::Color::clear());
+    EXPECT_TRUE(header->colorBadge->isHidden());
+    EXPECT_FALSE(header->separatorLine->isHidden());
+}
+
 }  // namespace
 }  // namespace ZadovovTest::zv_order_items_test

@@ -69,22 +69,34 @@ TEST(ZVOrdersListScreen, TheCancelButtonShowsWhileTypingAndClearsTheSearch) {
     Screen s("ARGENTINA");
     s.screen->viewDidAppear(false);
     s.answer(Result<std::vector<Order>>::success(ordersPage(2)));
-    auto field = std::dynamic_pointer_cast<sdk::TextField>(find(s.screen->view(), "orders.search"));
+    auto field = std::dynamic_pointer_cast<sdk::SearchBar>(find(s.screen->view(), "orders.search"));
     auto cancel = s.screen->searchCancelButton();
     ASSERT_TRUE(field && cancel);
     EXPECT_TRUE(cancel->isHidden());
-    EXPECT_EQ(cancel->title(), localized("orders.searchCancel"));
-    ASSERT_TRUE(field->becomeFirstResponder());
-    EXPECT_FALSE(cancel->isHidden()) << "typing shows the cancel button";
     s.window->layoutIfNeeded();
     s.screen->view()->layoutIfNeeded();
-    EXPECT_LE(field->frame().maxX(), s.cancelLeft()) << "the field makes room";
+    EXPECT_EQ(field->placeholder, localized("search"));
+    EXPECT_EQ(field->searchTextField()->keyboardType, sdk::KeyboardType::numberPad);
+    // At rest the glass and the placeholder stand near the middle, 110 points kept free.
+    EXPECT_EQ(field->frame().minY(), s.screen->view()->safeAreaInsets().top);
+    EXPECT_EQ(field->positionAdjustment(sdk::SearchBar::Icon::search), (sdk::Point{(field->frame().width() - 110) * 0.5, 0}));
+    EXPECT_GE(s.screen->tableView()->frame().minY(), field->frame().maxY());
+    ASSERT_TRUE(sdk::finder::tap(field));
+    EXPECT_EQ(field->positionAdjustment(sdk::SearchBar::Icon::search), (sdk::Point{0, 0}));
+    EXPECT_FALSE(cancel->isHidden()) << "typing shows the cancel button";
+    // The toolbar over the number pad carries the search button, titled as the placeholder.
+    auto toolbarButton = find(s.window, "orders.searchButton");
+    ASSERT_TRUE(toolbarButton) << "the toolbar stands over the keys";
+    EXPECT_EQ(std::dynamic_pointer_cast<sdk::Button>(toolbarButton)->currentTitle(), localized("search"));
+    s.window->layoutIfNeeded();
+    s.screen->view()->layoutIfNeeded();
+    EXPECT_LE(field->searchFieldBackground()->frame().maxX(), s.cancelLeft()) << "the field makes room";
     field->setText("777");
-    ASSERT_TRUE(sdk::finder::tap(find(s.screen->view(), "orders.searchButton")));
+    ASSERT_TRUE(sdk::finder::tap(find(s.screen->searchToolbar(), "orders.searchButton")));
     ASSERT_EQ(s.orders->orderPages.back().orderId, std::optional<std::string>("777"));
     s.answer(Result<std::vector<Order>>::success(ordersPage(1)));
 
-    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(sdk::finder::tap(field));
     ASSERT_TRUE(sdk::finder::tap(cancel));
     EXPECT_EQ(field->text(), "");
     EXPECT_FALSE(field->isFirstResponder());

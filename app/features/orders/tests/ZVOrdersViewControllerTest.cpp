@@ -183,10 +183,10 @@ TEST(ZVOrdersViewController, PagesSearchesAndShowsTheListsFailure) {
     EXPECT_EQ(f.orders->orderPages.size(), 2u);
     EXPECT_EQ(f.viewModel->orderCellViewModels->size(), 15u);  // the empty further page keeps them
 
-    auto field = std::dynamic_pointer_cast<sdk::TextField>(find(f.root, "orders.search"));
+    auto field = std::dynamic_pointer_cast<sdk::SearchBar>(find(f.root, "orders.search"));
     ASSERT_TRUE(field);
     field->setText("777");
-    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.searchButton")));
+    ASSERT_TRUE(sdk::finder::tap(find(f.screen->searchToolbar(), "orders.searchButton")));
     ASSERT_EQ(f.orders->orderPages.size(), 3u);
     EXPECT_EQ(f.orders->orderPages[2], (PageRequest{"1001", std::nullopt, 1, 15, std::nullopt, "777"}));
     // The old cards' end, reached while the search is on its way, asks for no second page of it.
@@ -228,10 +228,10 @@ TEST(ZVOrdersViewController, ANewAnswerShowsFromItsTopWhereverTheListWasScrolled
     f.screen->refreshControl()->pull();
     f.answer(ordersPage(15));
     scrollDown();
-    auto field = std::dynamic_pointer_cast<sdk::TextField>(find(f.root, "orders.search"));
+    auto field = std::dynamic_pointer_cast<sdk::SearchBar>(find(f.root, "orders.search"));
     ASSERT_TRUE(field);
     field->setText("999");
-    ASSERT_TRUE(sdk::finder::tap(find(f.root, "orders.searchButton")));
+    ASSERT_TRUE(sdk::finder::tap(find(f.screen->searchToolbar(), "orders.searchButton")));
     f.answer({});
     EXPECT_EQ(f.screen->tableView()->contentOffset().y, top());
     auto message = std::dynamic_pointer_cast<sdk::Label>(find(f.root, "orders.message"));
@@ -740,11 +740,11 @@ TEST(ZVOrdersViewController, EachSearchIsRecordedWithItsTextEvenAnEmptyOne) {
     deps.sendEvent = [&](const std::string& c, const std::string& a, const std::string& l) { events.push_back(c + "|" + a + "|" + l); };
     auto screen = std::make_shared<ZVOrdersViewController>(ZVOrdersViewModel::make(ZVUser(1001), deps));
     auto root = screen->view();
-    ASSERT_TRUE(sdk::finder::tap(find(root, "orders.searchButton")));
-    auto field = std::dynamic_pointer_cast<sdk::TextField>(find(root, "orders.search"));
+    ASSERT_TRUE(sdk::finder::tap(find(screen->searchToolbar(), "orders.searchButton")));
+    auto field = std::dynamic_pointer_cast<sdk::SearchBar>(find(root, "orders.search"));
     ASSERT_TRUE(field);
     field->setText("100105");
-    ASSERT_TRUE(sdk::finder::tap(find(root, "orders.searchButton")));
+    ASSERT_TRUE(sdk::finder::tap(find(screen->searchToolbar(), "orders.searchButton")));
     EXPECT_EQ(events, (std::vector<std::string>{"Pedidos|Search|", "Pedidos|Search|100105"}));
     EXPECT_EQ(orders->orderPages.size(), 2u);
     orders->clear();

@@ -353,7 +353,8 @@ void ZVBillsPaymentViewController::bindViewModel() {
 void ZVBillsPaymentViewController::openWebPayment(const ZVTicketPaymentViewModel& row) {
     const auto base = paymentSettings::value(paymentSettings::billPaymentURL);
     if (base && presentSecurePage(*this, billPaymentAddress(*base, row.installment.number))) return;
-    // No page over https: the consultant is told, as for a ticket.
+    // Mend: the payment page opens over https only, so a misconfigured plain address never carries
+    // the consultant's bill in the clear; instead of opening nothing she is told, as for a ticket.
     showAddressError();
 }
 

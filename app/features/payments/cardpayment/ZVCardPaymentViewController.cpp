@@ -46,12 +46,11 @@ void ZVCardPaymentViewController::viewDidLoad() {
     std::weak_ptr<ZVCardPaymentViewController> weak = std::static_pointer_cast<ZVCardPaymentViewController>(shared_from_this());
     setupOptions();
 
-    partialAmountTextField = std::make_shared<sdk::TextField>();
-    partialAmountTextField->accessibilityIdentifier = std::string(CardPaymentIdentifiers::partialAmount);
-    partialAmountTextField->keyboardType = sdk::KeyboardType::decimalPad;
-    partialAmountTextField->placeholder = localized("bills-payment.partial-placeholder");
-    partialAmountTextField->borderStyle = sdk::TextField::BorderStyle::roundedRect;
-    partialAmountTextField->addAction(
+    partialAmountTextField = JXTextField::make();
+    partialAmountTextField->textField->accessibilityIdentifier = std::string(CardPaymentIdentifiers::partialAmount);
+    partialAmountTextField->setKeyboardType(sdk::KeyboardType::decimalPad);
+    partialAmountTextField->textField->placeholder = localized("bills-payment.partial-placeholder");
+    partialAmountTextField->textField->addAction(
         [weak](sdk::Control&) {
             if (auto self = weak.lock()) self->partialAmountChanged();
         },
@@ -63,20 +62,18 @@ void ZVCardPaymentViewController::viewDidLoad() {
                        sdk::BarButtonItem::make(
                            "Done",
                            [weak] {
-                               if (auto self = weak.lock()) self->partialAmountTextField->resignFirstResponder();
+                               if (auto self = weak.lock()) self->partialAmountTextField->textField->resignFirstResponder();
                            },
                            sdk::BarButtonItem::Style::done)});
     toolbar->sizeToFit();
-    partialAmountTextField->inputAccessoryView = toolbar;
+    partialAmountTextField->textField->inputAccessoryView = toolbar;
     partialAmountTextField->setHidden(true);
     view()->addSubview(partialAmountTextField);
 
-    paymentButton = sdk::Button::make();
+    paymentButton = ZVLoaderButton::make();
+    paymentButton->awakeFromNib();
     paymentButton->accessibilityIdentifier = std::string(CardPaymentIdentifiers::payButton);
     paymentButton->setTitle(localized("bills-payment.payment-button"));
-    paymentButton->setBackgroundColor(sdk::Color::hex("#0A6FD6"));
-    paymentButton->setTitleColor(sdk::Color::whiteColor());
-    Zadovov::setCornerRadius(*paymentButton, 8);
     paymentButton->addAction(
         [weak](sdk::Control&) {
             if (auto self = weak.lock()) self->payPressed();
@@ -107,8 +104,8 @@ void ZVCardPaymentViewController::viewDidLayoutSubviews() {
     }
     descriptionLabel->setFrame(sdk::Rect(16, y + 4, width, 40));
     segmentedControlTab->setFrame(sdk::Rect(16, y + 56, width, 34));
-    partialAmountTextField->setFrame(sdk::Rect(16, y + 104, width, 44));
-    paymentButton->setFrame(sdk::Rect(16, y + 168, width, 48));
+    partialAmountTextField->setFrame(sdk::Rect(16, y + 104, width, partialAmountTextField->idealHeightWithoutError));
+    paymentButton->setFrame(sdk::Rect(16, y + 104 + partialAmountTextField->idealHeightWithoutError + 20, width, 48));
 }
 
 void ZVCardPaymentViewController::bindViewModel() {
@@ -153,11 +150,8 @@ void ZVCardPaymentViewController::showLoadError() {
 
 void ZVCardPaymentViewController::setPayEnabled(bool enabled) {
     paymentButton->setEnabled(enabled);
-    paymentButton->isUserInteractionEnabled = enabled;
-    std::weak_ptr<sdk::Button> button = paymentButton;
-    sdk::View::animate(0.4, [button, enabled] {
-        if (auto b = button.lock()) b->setAlpha(enabled ? 1.0 : 0.5);
-    });
+    // Its user interaction follows, and its alpha goes to 1 or 0.5 over 0.4 seconds.
+    paymentButton->setInteractionButton(enabled);
 }
 
 void ZVCardPaymentViewController::setupOptions() {
@@ -184,16 +178,16 @@ void ZVCardPaymentViewController::optionChanged(int index) {
     selectedOption_ = index;
     if (segmentedControlTab && segmentedControlTab->selectedSegmentIndex() != index) segmentedControlTab->setSelectedSegmentIndex(index);
     partialAmountTextField->setHidden(index == 0);
-    partialAmountTextField->setText("");
+    partialAmountTextField->textField->setText("");
     setPayEnabled(index == 0);
 }
 
 void ZVCardPaymentViewController::partialAmountChanged() {
-    setPayEnabled(viewModel_->isValidPartialAmount(partialAmountTextField->text()));
+    setPayEnabled(viewModel_->isValidPartialAmount(partialAmountTextField->textField->text()));
 }
 
 void ZVCardPaymentViewController::payPressed() {
-    const std::string partial = selectedOption_ == 0 ? std::string() : partialAmountTextField->text();
+    const std::string partial = selectedOption_ == 0 ? std::string() : partialAmountTextField->textField->text();
     const auto address = viewModel_->paymentURL(partial);
     auto navigation = navigationController();
     // The browser is shown over the navigation, so it stays once this screen leaves it.

@@ -11,7 +11,9 @@
 #include <sdk/ui/TextInput.h>
 
 #include "features/payments/cardpayment/ZVCardPaymentViewModel.h"
+#include "platform/uikit/Buttons.h"
 #include "platform/uikit/LoadingView.h"
+#include "platform/uikit/TextFields.h"
 #include "platform/uikit/ZVErrorView.h"
 #include "platform/uikit/ZVViewController.h"
 
@@ -49,8 +51,9 @@ public:
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
 
     std::shared_ptr<sdk::Label> nameLabel, rppLabel, emailLabel, debtLabel, descriptionLabel;
-    std::shared_ptr<sdk::TextField> partialAmountTextField;
-    std::shared_ptr<sdk::Button> paymentButton;
+    // The partial amount: a titled field whose inner text field takes the typing.
+    std::shared_ptr<JXTextField> partialAmountTextField;
+    std::shared_ptr<ZVLoaderButton> paymentButton;
     // Total or partial: two segments, the chosen one in the design system's primary colour.
     std::shared_ptr<sdk::SegmentedControl> segmentedControlTab;
     int selectedOption() const { return selectedOption_; }

@@ -7,7 +7,7 @@
 
 #include "features/payments/ZVPaymentBrowser.h"
 #include "features/payments/bills/ZVTicketPaymentTableViewCell.h"
-#include "features/payments/checkout/ZVHostedCheckoutWebViewViewController.h"
+#include "features/payments/checkout/ZVSorvexCheckoutWebViewViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/ZVOrderBillInput.h"
 #include "platform/uikit/LayoutExtensions.h"
@@ -226,8 +226,8 @@ void ZVOrderBillViewController::bindViewModel() {
         auto self = weak.lock();
         if (!self) return;
         self->stopSpinner();
-        auto checkout = std::make_shared<ZVHostedCheckoutWebViewViewController>();
-        checkout->viewModel = std::make_shared<ZVHostedCheckoutWebViewViewModel>(address);
+        auto checkout = std::make_shared<ZVSorvexCheckoutWebViewViewController>();
+        checkout->viewModel = std::make_shared<ZVSorvexCheckoutWebViewViewModel>(address);
         self->present(checkout, true);
     };
     m.showCheckoutError = [weak](std::string message) {

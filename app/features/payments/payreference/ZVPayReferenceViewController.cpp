@@ -2,6 +2,7 @@
 #include "features/payments/payreference/ZVPayReferenceViewController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Navigation.h>
@@ -40,11 +41,12 @@ void ZVPayInBankTableViewCell::configure(const ZVPayInBankCellViewModel* model) 
 void ZVPayInBankTableViewCell::layoutSubviews() {
     sdk::TableViewCell::layoutSubviews();
     if (!imageViewBank) return;
-    // The logo centred over the name, across the row's own width (known only once the table
-    // has placed the row).
-    const double width = contentView()->bounds().width() > 0 ? contentView()->bounds().width() : 343;
-    labelTitleBank->setFrame(sdk::Rect(16, 75, std::max(0.0, width - 32), 14));
-    imageViewBank->setFrame(sdk::Rect((width - 35) / 2, 32, 35, 35));
+    // The logo 64 points from the row's leading edge and 32 from its top; the name 8 points
+    // under it, centred on it.
+    imageViewBank->setFrame(sdk::Rect(64, 32, 35, 35));
+    const double centre = imageViewBank->frame().midX();
+    const double nameWidth = std::min(2 * centre, std::ceil(labelTitleBank->intrinsicContentSize().width));
+    labelTitleBank->setFrame(sdk::Rect(centre - nameWidth / 2, imageViewBank->frame().maxY() + 8, nameWidth, 14));
 }
 
 class ZVPayReferenceViewController::Table final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {

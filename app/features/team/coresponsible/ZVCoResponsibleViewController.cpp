@@ -65,7 +65,7 @@ void ZVCoResponsibleViewController::viewDidLoad() {
 
 void ZVCoResponsibleViewController::setupViews() {
     selectedCoResponsibleLabel->textColor = sdk::Color::hex("#e0e0e0");
-    actionButton->titleLabel()->font = sdk::Font::boldSystemFont(16);
+    actionButton->titleLabel()->font = VizDS::VizFonts::font(10, 0);
     actionButton->setTitleColor(VizDS::VizColors::onPrimary());
     actionButton->setEnabled(false);
     actionButton->setBackgroundColor(sdk::Color::hex("#e0e0e0"));

@@ -75,6 +75,8 @@ public:
         : requestStrategy(std::move(strategy)) {}
     std::shared_ptr<ZVGroupRequestStrategy> requestStrategy;
     ZVParameters customProperties = ZVParameters::object();
+    // The commercial structures the filter screen chose; none at first.
+    std::vector<StructureFilter> structurefilter;
 
     // Hands the custom properties to the strategy, then asks it for the parameters of its filters.
     ZVParameters parameters() const;

@@ -57,50 +57,17 @@ void ZVMyGroupContainerViewController::viewDidLoad() {
 
     setTitle(model ? (model->showingIndicators ? model->_indicatorName : teamText("my_group.title")) : std::string());
 
-    searchFieldBackground = std::make_shared<sdk::View>();
-    searchFieldBackground->setBackgroundColor(sdk::Color::rgb255(118, 118, 128).withAlphaComponent(0.12));
-    searchFieldBackground->layer()->cornerRadius = 10;
-    searchFieldBackground->isUserInteractionEnabled = false;
-    root->addSubview(searchFieldBackground);
-    searchIcon = std::make_shared<sdk::ImageView>(sdk::Image::named("magnifyingglass"));
-    searchIcon->rendersAsTemplate = true;
-    searchIcon->setTintColor(sdk::Color::rgb255(60, 60, 67).withAlphaComponent(0.6));
-    searchIcon->isUserInteractionEnabled = false;
-    root->addSubview(searchIcon);
-    searchBar = std::make_shared<sdk::TextField>();
+    searchBar = std::make_shared<sdk::SearchBar>();
     searchBar->accessibilityIdentifier = "group.search";
     searchBar->placeholder = teamText("my_group.search_placeholder");
-    searchBar->delegate = std::static_pointer_cast<sdk::TextFieldDelegate>(me);
-    searchBar->returnKeyType = sdk::ReturnKeyType::search;
+    searchBar->cancelButton()->accessibilityIdentifier = "group.searchCancel";
     searchBar->setTintColor(primary);
-    searchBar->addAction(
-        [weak](sdk::Control&) {
-            if (auto self = weak.lock()) self->searchTextDidChange(self->searchBar->text());
-        },
-        sdk::ControlEvent::editingChanged);
     root->addSubview(searchBar);
-    searchButton = sdk::Button::make();
-    searchButton->accessibilityIdentifier = "group.searchButton";
-    searchButton->setTitle(teamText("my_group.search"));
-    searchButton->setTitleColor(primary);
-    searchButton->setHidden(true);
-    searchButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->searchButtonClicked(); },
-                            sdk::ControlEvent::touchUpInside);
-    root->addSubview(searchButton);
-    searchCancelButton = sdk::Button::make();
-    searchCancelButton->accessibilityIdentifier = "group.searchCancel";
-    searchCancelButton->setTitle(teamText("cancel"));
-    searchCancelButton->setTitleColor(primary);
-    searchCancelButton->setHidden(true);
-    searchCancelButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->searchCancelClicked(); },
-                                  sdk::ControlEvent::touchUpInside);
-    root->addSubview(searchCancelButton);
 
     filterButton = sdk::Button::make();
     filterButton->accessibilityIdentifier = "group.filter";
-    filterButton->setTitle(teamText("my_group.filter"));
-    filterButton->titleLabel()->font = sdk::Font::systemFont(13);
-    filterButton->setTitleColor(primary);
+    filterButton->accessibilityLabel = teamText("my_group.filter");
+    filterButton->setImage(sdk::Image::named("ic-filter-orange").withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate));
     filterButton->setTintColor(primary);
     filterButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->filterPressed(); },
                             sdk::ControlEvent::touchUpInside);
@@ -201,6 +168,17 @@ void ZVMyGroupContainerViewController::viewWillAppear(bool animated) {
         searchBar->setText("");
         model->search(std::string(), false, 0, true, false);
     }
+    searchBar->delegate = std::static_pointer_cast<sdk::SearchBarDelegate>(
+        std::static_pointer_cast<ZVMyGroupContainerViewController>(shared_from_this()));
+    searchBar->showsSearchResultsButton = false;
+    searchBar->setShowsCancelButton(false);
+    if (!_offsetForSearchPlaceholderWidth) {
+        layoutViews();
+        // The glass and the placeholder are drawn near the middle of the bar, keeping this much room free.
+        _offsetForSearchPlaceholderWidth = model && model->showingIndicators ? 70 : 220;
+        _offsetForSearchPlaceholder = sdk::Point{(searchBar->frame().width() - *_offsetForSearchPlaceholderWidth) / 2, 0};
+        searchBar->setPositionAdjustment(_offsetForSearchPlaceholder, sdk::SearchBar::Icon::search);
+    }
     constraintHeightSegmentedControl = zv_my_group_container_view_controller::isMexico() ? segmentedHeight : 0;
     if (model && model->showingIndicators) {
         constraintWidthFilterButton = hiddenFilterButtonWidth;
@@ -220,36 +198,9 @@ void ZVMyGroupContainerViewController::layoutViews() {
     const double width = bounds.width() > 0 ? bounds.width() : 375;
     const double top = bounds.minY() + view()->safeAreaInsets().top;
     const double searchHeight = constraintHeightSearchBar;
-    const bool editing = !searchCancelButton->isHidden();
-    // While the field is edited the search and cancel buttons stand after it, each as wide as its
-    // title; otherwise the field has the row to itself, as a phone's search bar.
-    auto titleWidth = [](sdk::Button& button) {
-        return std::ceil(button.titleLabel()->intrinsicContentSize().width) + 12;
-    };
-    searchButton->setHidden(!editing);
-    const double searchWidth = editing ? titleWidth(*searchButton) : 0;
-    const double cancelWidth = editing ? titleWidth(*searchCancelButton) : 0;
-    const double fieldWidth =
-        std::max(0.0, width - constraintWidthFilterButton - 8 - (editing ? 4 + searchWidth + cancelWidth : 8));
-    const double rowHeight = std::max(0.0, searchHeight - 20);
-    const double fieldHeight = std::min(searchFieldHeight, rowHeight);
-    const double fieldY = top + 10 + (rowHeight - fieldHeight) / 2;
-    searchFieldBackground->setFrame(sdk::Rect(8, fieldY, fieldWidth, fieldHeight));
-    // The glass and the placeholder stand together in the middle until the field is edited or
-    // holds a text; then the glass sits at the leading edge and the text follows it.
-    double iconX = 8 + 8;
-    if (!editing && searchBar->text().empty()) {
-        const double placeholderWidth =
-            sdk::TextMeasurement::measure(searchBar->placeholder, searchBar->font).width;
-        const double together = searchIconSide + 6 + placeholderWidth;
-        iconX = std::max(iconX, 8 + (fieldWidth - together) / 2);
-    }
-    searchIcon->setFrame(sdk::Rect(iconX, fieldY + (fieldHeight - searchIconSide) / 2, searchIconSide, searchIconSide));
-    const double textX = iconX + searchIconSide - 2;
-    searchBar->setFrame(sdk::Rect(textX, fieldY, std::max(0.0, 8 + fieldWidth - textX), fieldHeight));
-    searchButton->setFrame(sdk::Rect(8 + fieldWidth + 4, top + 10, searchWidth, rowHeight));
-    searchCancelButton->setFrame(sdk::Rect(8 + fieldWidth + 4 + searchWidth, top + 10, cancelWidth, rowHeight));
-    filterButton->setFrame(sdk::Rect(width - constraintWidthFilterButton, top + 10, constraintWidthFilterButton, rowHeight));
+    searchBar->setFrame(sdk::Rect(0, top, std::max(0.0, width - constraintWidthFilterButton), searchHeight));
+    searchBar->layoutIfNeeded();
+    filterButton->setFrame(sdk::Rect(width - constraintWidthFilterButton, top, constraintWidthFilterButton, searchHeight));
     const double segmentTop = top + searchHeight;
     segmentedControl->setFrame(sdk::Rect(16, segmentTop, width - 32, constraintHeightSegmentedControl));
     segmentedControl->setHidden(constraintHeightSegmentedControl <= 0);
@@ -313,27 +264,21 @@ void ZVMyGroupContainerViewController::setFilterButtonHidden(bool hidden) {
     });
 }
 
-void ZVMyGroupContainerViewController::textFieldDidBeginEditing(sdk::TextField&) {
-    searchCancelButton->setHidden(false);
+void ZVMyGroupContainerViewController::searchBarTextDidBeginEditing(sdk::SearchBar& bar) {
+    bar.setPositionAdjustment(sdk::Point{0, 0}, sdk::SearchBar::Icon::search);
+    bar.setShowsCancelButton(true, true);
     auto model = viewModel<ZVMyGroupContainerViewModel>();
     if (model && !model->showingIndicators) setFilterButtonHidden(true);
-    layoutViews();
 }
 
-void ZVMyGroupContainerViewController::textFieldDidEndEditing(sdk::TextField&) {
-    searchCancelButton->setHidden(true);
+void ZVMyGroupContainerViewController::searchBarTextDidEndEditing(sdk::SearchBar& bar) {
+    bar.setPositionAdjustment(_offsetForSearchPlaceholder, sdk::SearchBar::Icon::search);
+    bar.setShowsCancelButton(false, true);
     auto model = viewModel<ZVMyGroupContainerViewModel>();
     if (model && !model->showingIndicators) setFilterButtonHidden(false);
-    layoutViews();
-}
-
-bool ZVMyGroupContainerViewController::textFieldShouldReturn(sdk::TextField&) {
-    searchButtonClicked();
-    return false;
 }
 
 void ZVMyGroupContainerViewController::searchTextDidChange(const std::string& text) {
-    layoutViews();
     if (!text.empty()) return;
     // The whole list comes back from its first page, whatever page the search had reached.
     resetPaging();
@@ -361,8 +306,6 @@ void ZVMyGroupContainerViewController::searchButtonClicked() {
 void ZVMyGroupContainerViewController::searchCancelClicked() {
     searchBar->setText("");
     view()->endEditing(true);
-    searchCancelButton->setHidden(true);
-    layoutViews();
 }
 
 void ZVMyGroupContainerViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,
@@ -376,9 +319,8 @@ void ZVMyGroupContainerViewController::presentFilter() {
     if (!model) return;
     registerFilterScenes();
     auto me = std::static_pointer_cast<ZVMyGroupContainerViewController>(shared_from_this());
-    presentFilterScreen(*this, std::make_shared<ZVStrategyRequestFilter<ZVGroupRequestStrategy>>(model->requestFilter.requestStrategy),
-                        std::make_shared<ZVOptionalFilterUser<ZVUser>>(loadStoredUser()),
-                        std::static_pointer_cast<ZVFilterV2ViewModelDelegate>(me));
+    presentFilterScreen(*this, model->filterScreenRequest(), std::make_shared<ZVOptionalFilterUser<ZVUser>>(loadStoredUser()),
+                        std::static_pointer_cast<ZVFilterV2ViewModelDelegate>(me), std::make_shared<ZVFilterDocumentDatabaseClient>());
 }
 
 void ZVMyGroupContainerViewController::segmentedDidChange() {
@@ -468,13 +410,9 @@ void ZVMyGroupContainerViewController::applySelectionMode() {
     const double alpha = _isSelecting ? 0 : 1;
     filterButton->setAlpha(alpha);
     searchBar->setAlpha(alpha);
-    searchButton->setAlpha(alpha);
-    searchFieldBackground->setAlpha(alpha);
-    searchIcon->setAlpha(alpha);
     // Transparent controls take no touches.
     filterButton->isUserInteractionEnabled = !_isSelecting;
     searchBar->isUserInteractionEnabled = !_isSelecting;
-    searchButton->isUserInteractionEnabled = !_isSelecting;
     std::weak_ptr<ZVMyGroupContainerViewController> weak =
         std::static_pointer_cast<ZVMyGroupContainerViewController>(shared_from_this());
     sdk::View::animate(0.3, [weak] {

@@ -25,7 +25,7 @@ class ZVMyGroupContainerViewController final : public ZVViewController,
                                                public ZVComposeBuilderProtocol,
                                                public ZVFilterV2ViewModelDelegate,
                                                public ContainerSetupButtonsProtocol,
-                                               public sdk::TextFieldDelegate,
+                                               public sdk::SearchBarDelegate,
                                                public sdk::PageViewControllerDataSource,
                                                public sdk::PageViewControllerDelegate {
 public:
@@ -38,13 +38,12 @@ public:
     std::optional<std::string> tagType() const override;
 
     std::shared_ptr<sdk::SegmentedControl> segmentedControl;
-    // The search field, its search and cancel buttons (both shown while the field is edited),
-    // and the rounded grey ground with the magnifying glass that make it read as a search bar.
-    std::shared_ptr<sdk::TextField> searchBar;
-    std::shared_ptr<sdk::Button> searchButton, searchCancelButton;
-    std::shared_ptr<sdk::View> searchFieldBackground;
-    std::shared_ptr<sdk::ImageView> searchIcon;
-    static constexpr double searchFieldHeight = 36, searchIconSide = 20;
+    // The search bar; its glass and placeholder stand near its middle while it is not edited.
+    std::shared_ptr<sdk::SearchBar> searchBar;
+    // The room kept free beside the placeholder (computed once, on the first appearance) and the
+    // glass's offset it gives.
+    std::optional<double> _offsetForSearchPlaceholderWidth;
+    sdk::Point _offsetForSearchPlaceholder;
     std::shared_ptr<sdk::Button> filterButton;
     double constraintHeightSearchBar = searchBarHeight;
     double constraintWidthFilterButton = filterButtonWidth;
@@ -93,9 +92,12 @@ public:
     void filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>& didApply,
                          const std::optional<StructureFilter>& structure) override;
 
-    bool textFieldShouldReturn(sdk::TextField&) override;
-    void textFieldDidBeginEditing(sdk::TextField&) override;
-    void textFieldDidEndEditing(sdk::TextField&) override;
+    bool searchBarShouldBeginEditing(sdk::SearchBar&) override { return true; }
+    void searchBarTextDidBeginEditing(sdk::SearchBar&) override;
+    void searchBarTextDidEndEditing(sdk::SearchBar&) override;
+    void textDidChange(sdk::SearchBar&, const std::string& searchText) override { searchTextDidChange(searchText); }
+    void searchButtonClicked(sdk::SearchBar&) override { searchButtonClicked(); }
+    void cancelButtonClicked(sdk::SearchBar&) override { searchCancelClicked(); }
 
     std::shared_ptr<sdk::ViewController> viewControllerBefore(sdk::PageViewController&,
                                                               const std::shared_ptr<sdk::ViewController>&) override;

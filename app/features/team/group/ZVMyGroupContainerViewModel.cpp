@@ -15,6 +15,22 @@
 
 namespace Zadovov {
 
+std::vector<std::shared_ptr<ZVFilter>> ZVGroupFilterRequest::filters() const {
+    std::vector<std::shared_ptr<ZVFilter>> out;
+    for (const auto& f : requestFilter_->requestStrategy->filterDefinitions)
+        if (auto stored = std::dynamic_pointer_cast<ZVFilter>(f)) out.push_back(stored);
+    return out;
+}
+
+void ZVGroupFilterRequest::setFilters(std::vector<std::shared_ptr<ZVFilter>> filters) {
+    requestFilter_->requestStrategy->filterDefinitions.assign(filters.begin(), filters.end());
+}
+
+std::shared_ptr<ZVRequestFilterType> ZVMyGroupContainerViewModel::filterScreenRequest() {
+    return std::make_shared<ZVGroupFilterRequest>(std::shared_ptr<ZVGroupRequestFilter>(shared_from_this(), &requestFilter));
+}
+
+
 namespace zv_my_group_container_view_model {
 namespace {
 

@@ -19,8 +19,25 @@
 #include "platform/graphql/clients/GraphQLTeamClients.h"
 #include "platform/rest/models/ZVIndicatorModels.h"
 #include "platform/uikit/ZVViewModel.h"
+#include "platform/uikit/filters/ZVFilterSources.h"
 
 namespace Zadovov {
+
+// The group's request filter as the filter screen edits it: the chosen filters in its strategy,
+// the chosen structures in the request filter itself, so they stay from one opening to the next.
+class ZVGroupFilterRequest final : public ZVRequestFilterType {
+public:
+    explicit ZVGroupFilterRequest(std::shared_ptr<ZVGroupRequestFilter> requestFilter) : requestFilter_(std::move(requestFilter)) {}
+    std::vector<std::shared_ptr<ZVFilter>> filters() const override;
+    void setFilters(std::vector<std::shared_ptr<ZVFilter>> filters) override;
+    std::optional<ZVFilterScreen> filterScreen() const override { return requestFilter_->requestStrategy->screen(); }
+    std::vector<StructureFilter> structurefilter() const override { return requestFilter_->structurefilter; }
+    void setStructurefilter(std::vector<StructureFilter> structures) override { requestFilter_->structurefilter = std::move(structures); }
+    const std::shared_ptr<ZVGroupRequestFilter>& requestFilter() const { return requestFilter_; }
+
+private:
+    std::shared_ptr<ZVGroupRequestFilter> requestFilter_;
+};
 
 class ZVMyGroupContainerViewModel final : public ZVViewModel,
                                           public ZVMyGroupViewModelDelegate,
@@ -47,6 +64,8 @@ public:
                                                                          Dependencies dependencies = Dependencies::live());
 
     ZVGroupRequestFilter requestFilter;
+    // The view model's own request filter for the filter screen (which keeps the view model alive).
+    std::shared_ptr<ZVRequestFilterType> filterScreenRequest();
     std::shared_ptr<GraphQLGroupClientProtocol> graphQLProtocol;
     std::vector<std::shared_ptr<ZVMyGroupViewController>> groupViewControllers;
     bool isOnlyNumbers = false;

@@ -110,7 +110,8 @@ void ZVPersonTableViewCell::updateCheckImage() {
     build();
     auto model = viewModel.lock();
     if (!model) return;
-    checkImageView->setImage(model->isSelected ? std::optional<sdk::Image>(sdk::Image::named(checkImageName)) : std::nullopt);
+    checkImageView->setImage(model->isSelected ? std::optional<sdk::Image>(sdk::Image::named(checkImageName).withRenderingMode(
+                                                            sdk::Image::RenderingMode::alwaysTemplate)) : std::nullopt);
     checkImageView->setTintColor(VizDS::VizColors::primary());
     checkImageView->setHidden(!model->isSelected);
 }

@@ -20,7 +20,7 @@ public:
     static constexpr const char* originSwitchKey = "origin_field_migrupo_ios";
     static constexpr double rowHeight = 100;
     // The check mark of a ticked member.
-    static constexpr const char* checkImageName = "icCheck";
+    static constexpr const char* checkImageName = "check";
 
     ZVPersonTableViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
 

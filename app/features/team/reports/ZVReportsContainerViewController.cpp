@@ -6,6 +6,9 @@
 
 #include "features/team/ZVTeamEnvironment.h"
 #include "features/team/ZVTeamText.h"
+#include "platform/uikit/ViewExtensions.h"
+
+#include <algorithm>
 
 namespace Zadovov {
 
@@ -20,6 +23,8 @@ void ZVReportsContainerViewController::viewDidLoad() {
     viewModel->tabsReadyToLoad = [weak] {
         if (auto self = weak.lock()) self->showTabs();
     };
+    // Mend: a failed lookup shows the error with a retry, never the tabs without her, which
+    // would show the leader's own data under the person's report.
     viewModel->onUserLoadFailed = [weak](const std::string&) {
         if (auto self = weak.lock()) self->showLookupError();
     };
@@ -34,22 +39,97 @@ void ZVReportsContainerViewController::viewWillAppear(bool animated) {
 
 void ZVReportsContainerViewController::viewDidLayoutSubviews() {
     sdk::ViewController::viewDidLayoutSubviews();
-    if (tabsScreen) tabsScreen->view()->setFrame(view()->bounds());
+    if (!tabsShown_) return;
+    const auto bounds = view()->bounds();
+    const bool withBar = shownTabs_.size() > 1;
+    if (withBar) tabBar_->view()->setFrame(sdk::Rect(0, bounds.minY(), bounds.width(), kTabBarHeight));
+    const double top = withBar ? bounds.minY() + kTabBarHeight : bounds.minY();
+    page_->view()->setFrame(sdk::Rect(0, top, bounds.width(), std::max(0.0, bounds.maxY() - top)));
+}
+
+std::shared_ptr<ZVSlidingTabBarViewController> ZVReportsContainerViewController::tabBar() {
+    if (!tabBar_) {
+        tabBar_ = std::make_shared<ZVSlidingTabBarViewController>(viewModel ? shownTabs_ : std::vector<std::shared_ptr<ZVTabProtocol>>{});
+        tabBar_->view()->translatesAutoresizingMaskIntoConstraints = false;
+        tabBar_->delegate = std::static_pointer_cast<ZVReportsContainerViewController>(shared_from_this());
+    }
+    return tabBar_;
+}
+
+std::shared_ptr<ZVContainerPager> ZVReportsContainerViewController::page() {
+    if (!page_) {
+        std::vector<std::shared_ptr<sdk::ViewController>> pages;
+        auto person = viewModel ? viewModel->userFromReport : std::nullopt;
+        for (const auto& tab : shownTabs_) {
+            auto screen = ZVTeamEnvironment::shared().tabScreen(*tab, person);
+            pages.push_back(screen ? screen : std::make_shared<sdk::ViewController>());
+        }
+        page_ = std::make_shared<ZVContainerPager>(std::move(pages));
+        page_->view()->translatesAutoresizingMaskIntoConstraints = false;
+        page_->delegate = std::static_pointer_cast<ZVReportsContainerViewController>(shared_from_this());
+    }
+    return page_;
+}
+
+std::shared_ptr<sdk::ViewController> ZVReportsContainerViewController::currentViewController() {
+    if (!page_) return nullptr;
+    const auto& pages = page_->pages();
+    if (indexForNotifications < 0 || static_cast<std::size_t>(indexForNotifications) >= pages.size()) return nullptr;
+    return pages[static_cast<std::size_t>(indexForNotifications)];
+}
+
+ContainerSetupButtonsProtocol* ZVReportsContainerViewController::currentButtonsSetup() {
+    return dynamic_cast<ContainerSetupButtonsProtocol*>(currentViewController().get());
 }
 
 void ZVReportsContainerViewController::showTabs() {
     stopLoading();
-    if (!viewModel || tabsScreen) return;
-    const auto tabs = viewModel->tabs();
-    tabsScreen = std::make_shared<ZVContainerViewController>();
-    tabsScreen->tabsContainer = std::make_shared<ZVTabsContainer>(viewModel->tabsContainer ? viewModel->tabsContainer->title : "",
-                                                                  std::nullopt, tabs);
-    auto person = viewModel->userFromReport;
-    tabsScreen->pageFactory = [person](const ZVTabProtocol& tab) { return ZVTeamEnvironment::shared().tabScreen(tab, person); };
-    addChild(tabsScreen);
-    view()->addSubview(tabsScreen->view());
-    tabsScreen->view()->setFrame(view()->bounds());
-    tabsScreen->didMoveToParent(shared_from_this());
+    if (!viewModel || tabsShown_) return;
+    tabsShown_ = true;
+    shownTabs_ = viewModel->tabs();
+    if (shownTabs_.size() > 1) addTabBar();
+    addPages();
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
+}
+
+void ZVReportsContainerViewController::addTabBar() {
+    auto bar = tabBar();
+    addChild(bar);
+    view()->addSubview(bar->view());
+    bar->didMoveToParent(shared_from_this());
+    // The strip casts its shadow on the pages below it.
+    addShadow(*bar->view(), 0);
+}
+
+void ZVReportsContainerViewController::addPages() {
+    if (!viewModel) return;
+    auto pager = page();
+    addChild(pager);
+    view()->addSubview(pager->view());
+    pager->didMoveToParent(shared_from_this());
+}
+
+void ZVReportsContainerViewController::slidingTabBar(ZVSlidingTabBarViewController&, int index) {
+    indexForNotifications = index;
+    page()->scrollToPage(index, true);
+    tabChanged();
+}
+
+void ZVReportsContainerViewController::pager(ZVContainerPager&, int index) {
+    indexForNotifications = index;
+    if (tabBar_) tabBar_->selectTab(index);
+    tabChanged();
+}
+
+void ZVReportsContainerViewController::pager(ZVContainerPager&, const std::vector<std::pair<int, double>>& progress, double offsetX) {
+    if (tabBar_) tabBar_->moveIndicator(progress, offsetX);
+}
+
+void ZVReportsContainerViewController::tabChanged() {
+    navigationItem().leftBarButtonItems.clear();
+    navigationItem().rightBarButtonItems.clear();
+    if (auto setup = currentButtonsSetup()) setup->setupButtons();
 }
 
 void ZVReportsContainerViewController::showLookupError() {

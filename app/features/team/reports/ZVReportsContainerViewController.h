@@ -9,15 +9,29 @@
 #include "features/team/reports/ZVReportsContainerViewModel.h"
 #include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/LoadingView.h"
+#include "platform/uikit/Tabs.h"
 #include "platform/uikit/ZVErrorView.h"
 
 namespace Zadovov {
 
-class ZVReportsContainerViewController final : public sdk::ViewController, public LoadingState, public ZVCanShowGeneralError {
+class ZVReportsContainerViewController final : public sdk::ViewController,
+                                               public LoadingState,
+                                               public ZVCanShowGeneralError,
+                                               public ZVSlidingTabBarViewControllerDelegate,
+                                               public ZVContainerPagerDelegate {
 public:
+    static constexpr double kTabBarHeight = 56;
     std::shared_ptr<ZVReportsContainerViewModel> viewModel;
-    // The tabs over their pages, once the person is known.
-    std::shared_ptr<ZVContainerViewController> tabsScreen;
+    // The tab strip over the pages (made on first use from the view model's tabs) and the index of
+    // the tab and page shown.
+    std::shared_ptr<ZVSlidingTabBarViewController> tabBar();
+    std::shared_ptr<ZVContainerPager> page();
+    int indexForNotifications = 0;
+    // The page screen shown (none outside the pages), and the same as a buttons' owner.
+    std::shared_ptr<sdk::ViewController> currentViewController();
+    ContainerSetupButtonsProtocol* currentButtonsSetup();
+    // Whether the tabs were laid out (once the lookup ended).
+    bool tabsShown() const { return tabsShown_; }
 
     void viewDidLoad() override;
     // The tab strip stands under the navigation bar: the bar draws no shadow over it.
@@ -25,6 +39,12 @@ public:
     void viewDidLayoutSubviews() override;
     void showTabs();
     void showLookupError();
+    void addTabBar();
+    void addPages();
+
+    void slidingTabBar(ZVSlidingTabBarViewController& tabBar, int didSelectTabAt) override;
+    void pager(ZVContainerPager& pager, int didShowPage) override;
+    void pager(ZVContainerPager& pager, const std::vector<std::pair<int, double>>& progress, double offsetX) override;
 
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
@@ -33,6 +53,11 @@ public:
     std::shared_ptr<sdk::View> errorHostView() override { return view(); }
 
 private:
+    void tabChanged();
+    std::vector<std::shared_ptr<ZVTabProtocol>> shownTabs_;
+    std::shared_ptr<ZVSlidingTabBarViewController> tabBar_;
+    std::shared_ptr<ZVContainerPager> page_;
+    bool tabsShown_ = false;
     std::shared_ptr<LoadingView> loadingView_ = std::make_shared<LoadingView>();
     std::shared_ptr<ZVErrorView> errorView_;
 };

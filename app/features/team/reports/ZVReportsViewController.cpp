@@ -9,6 +9,7 @@
 #include "features/team/reports/ZVReportFilterItem.h"
 #include "features/team/reports/ZVReportsContainerViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/uikit/filters/ZVFilterSources.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
@@ -125,9 +126,10 @@ void ZVReportsViewController::viewDidLoad() {
 
 void ZVReportsViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
-    navigationItem().title = teamText("reports.title");
-    setTitle(teamText("reports.title"));
-    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    navigationItem().title = teamText("reports");
+    setTitle(teamText("reports"));
+    // Among two or more pages the tab strip stands under the bar, which then casts no shadow.
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVReportsViewController::viewDidLayoutSubviews() {

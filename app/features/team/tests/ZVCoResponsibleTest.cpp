@@ -6,6 +6,7 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Window.h>
+#include <VizDS/VizDS.h>
 
 #include "features/team/coresponsible/ZVCoResponsibleViewController.h"
 #include "features/team/coresponsible/ZVCoResponsibleViewModel.h"
@@ -89,6 +90,17 @@ TEST(ZVCoResponsible, ChoosingAnotherStoresHerAndChoosingHerselfStoresTheNeutral
     f.screen->didSelectRowAt(*f.screen->tableView, {0, 0});
     f.screen->accessCoResponsible();
     EXPECT_EQ(*ZVConfig::shared().coUser, (ZVCoResponsible{-1, "", 0, 0}));
+}
+
+// The access button waits, greyed, in the design system's step-10 type until someone is chosen.
+TEST(ZVCoResponsible, TheAccessButtonIsWrittenInTheDesignSystemsStepTen) {
+    Fixture f;
+    const auto font = f.screen->actionButton->titleLabel()->font;
+    const auto expected = VizDS::VizFonts::font(10, 0);
+    EXPECT_EQ(font.pointSize, expected.pointSize);
+    EXPECT_EQ(font.weight, expected.weight);
+    EXPECT_FALSE(f.screen->actionButton->isEnabled());
+    EXPECT_EQ(f.screen->actionButton->backgroundColor(), sdk::Color::hex("#e0e0e0"));
 }
 
 TEST(ZVCoResponsible, AFailedLoadAsksToRetryOrCancel) {

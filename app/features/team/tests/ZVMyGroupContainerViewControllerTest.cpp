@@ -8,6 +8,8 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/Window.h>
+#include <sdk/ui/Describe.h>
+#include <VizDS/VizDS.h>
 
 #include "TeamTestSupport.h"
 #include "features/team/ZVTeamEnvironment.h"
@@ -63,37 +65,62 @@ TEST(ZVMyGroupContainerViewController, TheFirstLoadAsksEmptyAndTheControlsComeBa
     EXPECT_EQ(f.screen->title(), "Mi grupo");
 }
 
-TEST(ZVMyGroupContainerViewController, TheSearchBarShowsItsWholePlaceholderAndWhileEditedItsButtonsWhole) {
+// At rest the search bar stands before the filter button, its glass and whole placeholder near
+// its middle (220 points kept free); edited, the glass goes to the leading edge, the cancel button
+// shows and the filter button gives way; the cancel button's tap clears the text and reloads nothing.
+TEST(ZVMyGroupContainerViewController, TheSearchBarCentresItsPlaceholderAndWhileEditedShowsItsCancelButton) {
     Fixture f;
     f.client->answer(team_test::members(3));
     sdk::test::drainMainQueue();
     f.screen->viewDidLayoutSubviews();
-    const auto placeholderWidth = sdk::TextMeasurement::measure(f.screen->searchBar->placeholder, f.screen->searchBar->font).width;
-    // At rest: the field alone in the row before the filter button, the glass and the whole
-    // placeholder inside its rounded ground.
-    const auto ground = f.screen->searchFieldBackground->frame();
-    EXPECT_TRUE(f.screen->searchButton->isHidden());
-    EXPECT_TRUE(f.screen->searchCancelButton->isHidden());
-    EXPECT_LE(ground.maxX(), f.screen->filterButton->frame().minX());
-    EXPECT_GE(f.screen->searchIcon->frame().minX(), ground.minX());
-    EXPECT_LE(f.screen->searchIcon->frame().maxX(), f.screen->searchBar->frame().minX() + 2);
-    EXPECT_GE(f.screen->searchBar->frame().width() - 16, placeholderWidth);
-    EXPECT_LE(f.screen->searchBar->frame().maxX(), ground.maxX() + 0.5);
+    auto bar = f.screen->searchBar;
+    const double width = f.screen->view()->bounds().width();
+    EXPECT_EQ(bar->frame(), sdk::Rect(0, f.screen->view()->safeAreaInsets().top, width - 56, 64));
+    EXPECT_EQ(f.screen->filterButton->frame().minX(), bar->frame().maxX());
+    EXPECT_EQ(f.screen->filterButton->frame().width(), 56);
+    ASSERT_TRUE(f.screen->filterButton->currentImage());
+    EXPECT_EQ(f.screen->filterButton->currentImage()->assetName, "ic-filter-orange");
+    EXPECT_EQ(f.screen->filterButton->currentImage()->renderingMode, sdk::Image::RenderingMode::alwaysTemplate);
+    EXPECT_EQ(f.screen->filterButton->tintColor(), VizDS::VizColors::primary());
+    EXPECT_TRUE(f.screen->filterButton->currentTitle().empty());
+    ASSERT_TRUE(f.screen->_offsetForSearchPlaceholderWidth);
+    EXPECT_EQ(*f.screen->_offsetForSearchPlaceholderWidth, 220);
+    EXPECT_EQ(bar->positionAdjustment(sdk::SearchBar::Icon::search), (sdk::Point{(width - 56 - 220) / 2, 0}));
+    const auto ground = bar->searchFieldBackground()->frame();
+    const auto field = bar->searchTextField()->frame();
+    EXPECT_EQ(bar->searchIconView()->frame().minX(), ground.minX() + 8 + (width - 56 - 220) / 2);
+    EXPECT_GT(field.minX(), bar->searchIconView()->frame().maxX());
+    EXPECT_LE(field.maxX(), ground.maxX());
+    EXPECT_TRUE(bar->cancelButton()->isHidden());
 
-    // Edited: the search and cancel buttons follow the field, each as wide as its whole title.
-    ASSERT_TRUE(f.screen->searchBar->becomeFirstResponder());
-    f.screen->viewDidLayoutSubviews();
-    for (const auto& button : {f.screen->searchButton, f.screen->searchCancelButton}) {
-        SCOPED_TRACE(button->accessibilityIdentifier);
-        EXPECT_FALSE(button->isHidden());
-        EXPECT_GE(button->frame().width(), button->titleLabel()->intrinsicContentSize().width);
-        EXPECT_GE(button->frame().minX(), f.screen->searchFieldBackground->frame().maxX());
-    }
-    EXPECT_LE(f.screen->searchButton->frame().maxX(), f.screen->searchCancelButton->frame().minX());
-    EXPECT_LE(f.screen->searchCancelButton->frame().maxX(), f.screen->view()->bounds().width());
-    f.screen->searchCancelClicked();
-    f.screen->viewDidLayoutSubviews();
-    EXPECT_TRUE(f.screen->searchButton->isHidden());
+    // A finger on the bar begins editing.
+    ASSERT_TRUE(sdk::finder::tap(bar));
+    EXPECT_EQ(bar->positionAdjustment(sdk::SearchBar::Icon::search), (sdk::Point{0, 0}));
+    EXPECT_FALSE(bar->cancelButton()->isHidden());
+    EXPECT_TRUE(f.screen->filterButton->isHidden());
+    EXPECT_EQ(f.screen->constraintWidthFilterButton, 16);
+    f.window->layoutIfNeeded();
+    EXPECT_LE(bar->cancelButton()->convert(bar->cancelButton()->bounds(), f.window).maxX(), width);
+    EXPECT_TRUE(bar->type("Ana"));
+    ASSERT_TRUE(sdk::finder::tap(bar->cancelButton()));
+    EXPECT_EQ(bar->text(), "");
+    EXPECT_EQ(f.client->requests.size(), 1u);
+    EXPECT_TRUE(bar->cancelButton()->isHidden());
+    EXPECT_FALSE(f.screen->filterButton->isHidden());
+    EXPECT_EQ(bar->positionAdjustment(sdk::SearchBar::Icon::search), f.screen->_offsetForSearchPlaceholder);
+}
+
+// The filter button hands the filter screen the group's own request filter: the chosen
+// structures stay from one opening to the next.
+TEST(ZVMyGroupContainerViewController, TheFilterScreenEditsTheGroupsOwnRequestFilter) {
+    Fixture f;
+    auto request = std::dynamic_pointer_cast<ZVGroupFilterRequest>(f.model->filterScreenRequest());
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->requestFilter().get(), &f.model->requestFilter);
+    EXPECT_EQ(request->filterScreen(), ZVFilterScreen::group);
+    request->setStructurefilter({StructureFilter{}});
+    EXPECT_EQ(f.model->requestFilter.structurefilter.size(), 1u);
+    EXPECT_EQ(f.model->filterScreenRequest()->structurefilter().size(), 1u);
 }
 
 TEST(ZVMyGroupContainerViewController, ASearchSendsTheTrimmedNameAndTheTypedText) {
@@ -101,13 +128,13 @@ TEST(ZVMyGroupContainerViewController, ASearchSendsTheTrimmedNameAndTheTypedText
     f.client->answer(team_test::members(15));
     sdk::test::drainMainQueue();
     f.model->pageModel(0)->paginatedTableHandler.nextPage();
-    f.screen->searchBar->setText("Ana María ");
-    f.screen->searchButtonClicked();
+    ASSERT_TRUE(f.screen->searchBar->type("Ana María "));
+    f.screen->searchBar->clickSearch();
     ASSERT_EQ(f.client->requests.size(), 2u);
     EXPECT_EQ(f.client->requests[1].name, "Ana_María");
     EXPECT_EQ(f.client->requests[1].page, 1);  // paging starts again
     EXPECT_EQ(f.events, (std::vector<std::vector<std::string>>{{"Mi Grupo", "Search", "Ana María "}}));
-    f.screen->searchCancelClicked();
+    f.screen->searchBar->clickCancel();
     EXPECT_EQ(f.screen->searchBar->text(), "");
     EXPECT_EQ(f.client->requests.size(), 2u);  // cancelling reloads nothing
     f.screen->searchBar->setText("   ");
@@ -134,9 +161,8 @@ TEST(ZVMyGroupContainerViewController, AfterAPagedListAndASearchTheClearedTextSh
     f.client->answer(team_test::members(15, 6000));
     sdk::test::drainMainQueue();
 
-    ASSERT_TRUE(f.screen->searchBar->becomeFirstResponder());
-    f.screen->searchBar->insertText("Persona");
-    f.screen->searchButton->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_TRUE(f.screen->searchBar->type("Persona"));
+    f.screen->searchBar->clickSearch();
     ASSERT_EQ(f.client->requests.size(), 3u);
     EXPECT_EQ(f.client->requests[2].page, 1);
     toTheEnd();  // the old list's last row, while the search is on its way
@@ -145,8 +171,10 @@ TEST(ZVMyGroupContainerViewController, AfterAPagedListAndASearchTheClearedTextSh
     sdk::test::drainMainQueue();
     EXPECT_EQ(f.client->requests.size(), 3u);
 
+    // The field's clear button: the text goes and the bar tells its delegate.
     ASSERT_TRUE(f.screen->searchBar->becomeFirstResponder());
-    f.screen->searchBar->clear();
+    f.screen->searchBar->setText("");
+    f.screen->textDidChange(*f.screen->searchBar, f.screen->searchBar->text());
     ASSERT_EQ(f.client->requests.size(), 4u);
     EXPECT_EQ(f.client->requests[3].page, 1);
     EXPECT_EQ(f.client->requests[3].name, "");

@@ -2,6 +2,8 @@
 // origin texts, the member of an answer as a user, and the cell filled from its view model.
 #include <gtest/gtest.h>
 
+#include <VizDS/VizDS.h>
+
 #include <sdk/ui/Lists.h>
 
 #include "TeamTestSupport.h"
@@ -99,6 +101,10 @@ TEST(ZVPersonTableViewCell, ShowsTheMemberAndFollowsHerTick) {
     model->isSelected = true;
     model->isSelectedChange();
     EXPECT_FALSE(cell->checkImageView->isHidden());
+    ASSERT_TRUE(cell->checkImageView->image());
+    EXPECT_EQ(cell->checkImageView->image()->assetName, "check");
+    EXPECT_EQ(cell->checkImageView->image()->renderingMode, sdk::Image::RenderingMode::alwaysTemplate);
+    EXPECT_EQ(cell->checkImageView->tintColor(), VizDS::VizColors::primary());
     auto colourless = std::make_shared<ZVPersonCellViewModel>(ZVUser(5));
     cell->load(colourless);
     EXPECT_TRUE(cell->viewStatusColor->isHidden());

@@ -11,6 +11,7 @@
 #include <sdk/ui/Window.h>
 
 #include "TeamTestSupport.h"
+#include "features/team/ZVTeamText.h"
 #include "features/team/reports/ZVReportFilterItem.h"
 #include "features/team/reports/ZVReportsCollectionViewController.h"
 #include "features/team/reports/ZVReportsCollectionViewModel.h"
@@ -235,6 +236,19 @@ TEST(ZVReportsViewController, TheRowsFollowTheHeadingsAndTheirLineWithNoGap) {
     EXPECT_GT(cell->titleLabel->minimumScaleFactor, 0);
 }
 
+// Pushed alone, the reports screen is titled by its own key and its bar casts its shadow.
+TEST(ZVReportsViewController, AloneItIsTitledReportsUnderABarWithItsShadow) {
+    sdk::UserDefaults::standard().set(std::string("ARGENTINA"), "country");
+    ScreenFixture f;
+    f.showInWindow();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.screen->navigationItem().title, "Reportes");
+    EXPECT_GT(f.navigation->navigationBar()->layer()->shadowOpacity, 0);
+    const auto bar = f.navigation->navigationBar()->frame();
+    EXPECT_GE(f.screen->showReports->convert(f.screen->showReports->bounds(), f.window).minY(), bar.maxY());
+    sdk::UserDefaults::standard().removeObject("country");
+}
+
 // A row's link to a web page of the order system opens the tabs of that page; no area shows a web
 // page there, so its one tab is the generic error screen from "Common", laid out under the bar.
 TEST(ZVReportsViewController, AWebLinkWithoutAScreenOpensTheGenericErrorScreen) {
@@ -259,8 +273,8 @@ TEST(ZVReportsViewController, AWebLinkWithoutAScreenOpensTheGenericErrorScreen) 
 
     auto container = std::dynamic_pointer_cast<ZVReportsContainerViewController>(navigation->topViewController());
     ASSERT_TRUE(container) << sdk::describe(window);
-    ASSERT_TRUE(container->tabsScreen);
-    auto page = std::dynamic_pointer_cast<ZVErrorMessageViewController>(container->tabsScreen->currentViewController());
+    ASSERT_TRUE(container->tabsShown());
+    auto page = std::dynamic_pointer_cast<ZVErrorMessageViewController>(container->currentViewController());
     ASSERT_TRUE(page) << sdk::describe(window);
     window->layoutIfNeeded();
     auto panel = page->errorView();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Window.h>
+
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
@@ -125,11 +127,15 @@ TEST_F(ZVReportsContainerTest, EveryTabScreenIsMadeForThePersonLookedUp) {
     screen->viewModel = std::make_shared<ZVReportsContainerViewModel>(container, 1001, answering(person));
     screen->loadViewIfNeeded();
     sdk::test::drainMainQueue();
-    ASSERT_TRUE(screen->tabsScreen);
+    ASSERT_TRUE(screen->tabsShown());
     using Made = std::pair<std::string, std::optional<std::int64_t>>;
     EXPECT_EQ(made, (std::vector<Made>{{"metrics", 1001}}));  // the orders tab is not hers
-    EXPECT_EQ(screen->tabsScreen->tabsContainer->tabs.size(), 1u);
+    EXPECT_EQ(screen->page()->pages().size(), 1u);
     EXPECT_EQ(screen->title(), "Reportes");
+    // A single tab: no strip; the page fills the container from its top.
+    EXPECT_FALSE(screen->tabBar()->view()->superview());
+    EXPECT_EQ(screen->page()->view()->frame().minY(), screen->view()->bounds().minY());
+    EXPECT_EQ(screen->page()->view()->frame().height(), screen->view()->bounds().height());
 }
 
 // The tab strip stands under the bar: appearing, the container takes the bar's shadow away.
@@ -148,6 +154,38 @@ TEST_F(ZVReportsContainerTest, AppearingRemovesTheNavigationBarShadow) {
     screen->viewWillAppear(false);
     sdk::test::drainMainQueue();
     EXPECT_EQ(navigation->navigationBar()->layer()->shadowOpacity, 0);
+}
+
+// Two tabs: the 56-point strip over the pages; choosing a tab scrolls to its page and clears the
+// bar's buttons before the page sets its own; swiping to a page selects its tab.
+TEST_F(ZVReportsContainerTest, TwoTabsStandOverTheirPagesAndFollowEachOther) {
+    ZVTeamEnvironment::shared().makeTabScreen = [](const ZVTabProtocol&, const std::optional<ZVUser>&) {
+        return std::make_shared<sdk::ViewController>();
+    };
+    auto container = std::make_shared<ZVTabsContainer>(
+        "Reportes", std::nullopt, std::vector<std::shared_ptr<ZVTabProtocol>>{tab("metrics", {}), tab("orders", {})});
+    auto screen = std::make_shared<ZVReportsContainerViewController>();
+    screen->viewModel = std::make_shared<ZVReportsContainerViewModel>(container, std::nullopt, nullptr);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    ASSERT_TRUE(screen->tabsShown());
+    auto bar = screen->tabBar()->view();
+    ASSERT_EQ(bar->superview(), screen->view());
+    EXPECT_EQ(bar->frame().height(), 56);
+    EXPECT_EQ(bar->frame().width(), 390);
+    EXPECT_EQ(screen->page()->view()->frame().minY(), bar->frame().maxY());
+    EXPECT_EQ(screen->page()->pages().size(), 2u);
+    screen->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::make("x"));
+    screen->tabBar()->didSelectItemAt(*screen->tabBar()->collectionView, {0, 1});
+    EXPECT_EQ(screen->indexForNotifications, 1);
+    EXPECT_TRUE(screen->navigationItem().rightBarButtonItems.empty());
+    screen->page()->scrollView->setContentOffset({0, 0});
+    screen->page()->scrollViewDidEndDecelerating(*screen->page()->scrollView);
+    EXPECT_EQ(screen->indexForNotifications, 0);
 }
 
 TEST_F(ZVReportsContainerTest, AFailedLookupShowsTheErrorWhoseRetryLooksHerUpAgain) {
@@ -171,7 +209,7 @@ TEST_F(ZVReportsContainerTest, AFailedLookupShowsTheErrorWhoseRetryLooksHerUpAga
     screen->loadViewIfNeeded();
     sdk::test::drainMainQueue();
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(screen->tabsScreen);  // never the tabs without her
+    EXPECT_FALSE(screen->tabsShown());  // never the tabs without her
     EXPECT_TRUE(made.empty());
     ASSERT_TRUE(screen->errorView());
     EXPECT_EQ(screen->errorView()->accessibilityIdentifier, "reports.container.error");
@@ -180,7 +218,7 @@ TEST_F(ZVReportsContainerTest, AFailedLookupShowsTheErrorWhoseRetryLooksHerUpAga
     screen->errorView()->onTryAgainDidPressed();
     sdk::test::drainMainQueue();
     EXPECT_EQ(calls, 2);
-    ASSERT_TRUE(screen->tabsScreen);
+    ASSERT_TRUE(screen->tabsShown());
     EXPECT_EQ(made, (std::vector<std::optional<std::int64_t>>{1106}));
 }
 

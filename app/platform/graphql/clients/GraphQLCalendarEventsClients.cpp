@@ -76,7 +76,8 @@ ZVEvent mapEvent(const Json& e) {
     return event;
 }
 
-// The picture of one event: an https link, or nothing.
+// The picture of one event: an https link, or nothing (a plain http picture would travel in the
+// clear; a picture past its size limit is not loaded whole into memory).
 std::optional<sdk::URL> pictureLink(const Json& e) {
     const auto raw = text(e, "image");
     if (!raw || raw->empty()) return std::nullopt;

@@ -64,6 +64,8 @@ void GraphQLCampaignsClient::fetchCampaigns(const std::string& userId,
                             const auto* campaigns = list(data, "campaigns");
                             if (!campaigns) return std::nullopt;
                             std::vector<ZVCampaign> out;
+                            // The last by position only: compared by value, equal campaigns would
+                            // all be marked last.
                             for (std::size_t i = 0; i < campaigns->size(); ++i)
                                 out.push_back(campaign((*campaigns)[i], i + 1 == campaigns->size()));
                             std::stable_sort(out.begin(), out.end(), [](const ZVCampaign& a, const ZVCampaign& b) {

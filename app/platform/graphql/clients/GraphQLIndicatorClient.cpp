@@ -102,7 +102,8 @@ void GraphQLIndicatorClient::fetchKpis(const std::string& userId, const std::str
 void GraphQLIndicatorClient::fetchCoresponsible(int64_t personCode,
                                                 std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)> completion) {
     // The two headers belong to this request alone: it goes through a client of its own, with
-    // the shared client's gateway and headers plus these two.
+    // the shared client's gateway and headers plus these two (set on the shared client, every
+    // later request of the application would carry them).
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> sender = client();
     if (auto shared = std::dynamic_pointer_cast<VizGraphQLClient::VizGraphQLClient>(client())) {
         auto own = VizGraphQLClient::VizGraphQLClient::make();

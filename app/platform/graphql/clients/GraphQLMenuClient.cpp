@@ -313,7 +313,8 @@ void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completi
             if (completion) completion(Result<ZVMenu>::success(std::move(menu)));
             return;
         }
-        // A failed fetch never takes away the menu the user had.
+        // A failed fetch (a transport error included, which is an error, never an empty menu)
+        // never takes away the menu the user had: a network blip would wipe her menu.
         if (self && store) {
             const ZVMenu fallback = ZVMenu::make({ZVMenuItemResponse::logoutItem()});
             if (!store->menu(fallback.countryType)) store->replace(fallback);

@@ -56,8 +56,8 @@ void GraphQLInstallmentsClient::fetchInstallments(const ZVNotificationRequestFil
                             {"page", orNull(page)},
                             {"pageSize", orNull(pageSize)}},
                            "menssage"};
-    // Bills and debts change when she pays: always asked of the gateway, never kept.
-    client()->ignoreCacheAndFetch(GetInstallmentsQuery(userId, requestFilter.text("number"), std::nullopt, std::nullopt, page, pageSize,
+    // Through the shared client's cache: a repeated request of the same filter is answered from it.
+    client()->fetch(GetInstallmentsQuery(userId, requestFilter.text("number"), std::nullopt, std::nullopt, page, pageSize,
                                          filterCode(requestFilter)),
                     answerHandler<GetInstallmentsQuery::Data, std::vector<Installment>>(
                         std::move(completion), std::move(failure),
@@ -89,7 +89,7 @@ void GraphQLInstallmentsClient::fetchInstallments(const ZVNotificationRequestFil
 
 void GraphQLInstallmentsClient::fetchInstallmentDownload(const std::string& installmentId,
                                                          std::function<void(Result<std::string>)> completion) {
-    client()->ignoreCacheAndFetch(GetInstallmentDownloadQuery(installmentId),
+    client()->fetch(GetInstallmentDownloadQuery(installmentId),
                     answerHandler<GetInstallmentDownloadQuery::Data, std::string>(
                         std::move(completion), {},
                         [](const Json& data) -> std::optional<std::string> {
@@ -101,7 +101,7 @@ void GraphQLInstallmentsClient::fetchInstallmentDownload(const std::string& inst
 
 void GraphQLPayReferenceClient::fetchPayReference(const std::string& userId,
                                                   std::function<void(Result<std::optional<std::string>>)> completion) {
-    client()->ignoreCacheAndFetch(GetPayReferenceQuery(userId),
+    client()->fetch(GetPayReferenceQuery(userId),
                     answerHandler<GetPayReferenceQuery::Data, std::optional<std::string>>(
                         std::move(completion), {"GraphQL-PayReference", {{"userId", userId}}, ""},
                         [](const Json& data) -> std::optional<std::optional<std::string>> {

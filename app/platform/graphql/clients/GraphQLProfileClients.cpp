@@ -48,6 +48,8 @@ void GraphQLDigitalSignatureClient::fetchDigitalSignature(const std::string& use
 
 void GraphQLEditContactInfoClient::editContactInfo(const ZVContactInformation& data,
                                                    std::function<void(Result<bool>)> completion) {
+    // The log holds how many e-mails and telephones were sent, not the addresses and numbers
+    // themselves (personal data in the failure log).
     GraphQLFailure failure{"GraphQL-editContactInfo",
                            {{"userId", data.userId}, {"emails", data.emails.size()}, {"telephones", data.telephones.size()}},
                            "menssage"};

@@ -121,7 +121,8 @@ Result<T> genericFailure() {
 // The common outcome of an operation: a transport error is logged (when a tag is given) and
 // reported with its description; an answer whose data `map` reads gives `success`; an answer
 // without data, or whose data `map` cannot read, gives `noData` (the generic failure text unless
-// told otherwise). The completion runs exactly once.
+// told otherwise), never a success: an answer of GraphQL errors alone would otherwise be read as
+// one. The completion runs exactly once.
 template <class Data, class T>
 VizGraphQLClient::OperationCompletion<Data> answerHandler(
     std::function<void(Result<T>)> completion, GraphQLFailure failure,

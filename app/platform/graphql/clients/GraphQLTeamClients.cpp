@@ -116,6 +116,7 @@ void GraphQLGroupClient::fetchUsers(int64_t page, int64_t pageSize, int64_t user
                                     std::optional<std::vector<int64_t>> roles, std::optional<UserOriginEnum> origin,
                                     std::optional<std::vector<std::optional<std::string>>> levels,
                                     std::function<void(Result<std::vector<GraphQLGroupMember>>)> completion) {
+    // The searched name and birthdays stay out of the log (personal data in the failure log).
     GraphQLFailure failure{"GraphQL-UserCareer",
                            {{"userId", userId}, {"situations", orNull(situations)}, {"roles", orNull(roles)}}};
     client()->ignoreCacheAndFetch(

@@ -67,7 +67,8 @@ struct ZVReport {
     // A new report holds one empty row.
     std::vector<std::vector<ZVReportContent>> content = std::vector<std::vector<ZVReportContent>>(1);
     int64_t page = 0, totalPages = 0, limit = 0;
-    std::optional<int64_t> nextPage, previousPage;
+    // The answer's paging links, kept as given; the screens page by number.
+    std::string nextPage, previousPage;
     std::vector<ZVReportFilter> filterOptions;
     std::string download;
     bool operator==(const ZVReport&) const = default;

@@ -210,8 +210,8 @@ void GraphQLUserClient::fetchUserProfile(const std::string& id, std::function<vo
 }
 
 void GraphQLUserClient::fetchCreditData(const std::string& id, std::function<void(Result<CreditData>)> completion) {
-    // The credit changes with every payment and order: always asked of the gateway.
-    client()->ignoreCacheAndFetch(CreditDataQuery(id),
+    // Through the shared client's cache, as the other records of the consultant.
+    client()->fetch(CreditDataQuery(id),
                     answerHandler<CreditDataQuery::Data, CreditData>(
                         std::move(completion), idFailure("GraphQL-CreditData", id),
                         [](const Json& data) -> std::optional<CreditData> {

@@ -18,7 +18,8 @@ void ZVLoginHandler::handleLogin(int64_t userCode, const std::shared_ptr<Current
         },
         [completion, userCode] {
             {
-                // The user's code and what the sign-in's observers store: one write per file.
+                // Only on success: a failed sign-in is neither stored nor announced. The user's code
+                // and what the sign-in's observers store: one write per file.
                 sdk::UserDefaults::Batch preferences;
                 sdk::UserDefaults::standard().set(sdk::PropertyValue(userCode), userIdLoggedKey);
                 sdk::NotificationCenter::defaultCenter().post(std::string(userDidLoginNotification));

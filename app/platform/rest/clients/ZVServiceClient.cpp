@@ -14,6 +14,7 @@ namespace Zadovov {
 
 namespace K = ZVSessionKey;
 
+// Each name and value percent-encoded: a secret holding "&" or "=" would otherwise break the form.
 std::string zvFormBody(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::string out;
     for (const auto& [name, value] : pairs) {
@@ -129,6 +130,7 @@ void ZVServiceClient::refreshSession(ZVTokenCompletion completion) {
     isCurrentlyAskingForToken = true;
     std::weak_ptr<ZVServiceClient> weak = weak_from_this();
     auto finish = [weak, completion](std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error) {
+        // Reset once the refresh has ended, whatever its outcome: left set, no later refresh would start.
         if (auto self = weak.lock()) self->isCurrentlyAskingForToken = false;
         if (completion) completion(std::move(token), std::move(error));
     };
@@ -280,6 +282,7 @@ void ZVServiceClient::searchContent(std::string_view templateText, std::optional
     }
     // Without a filter no placeholder is filled; a key without a value stays in the path.
     const ZVParameters values = filter && filter->is_object() ? *filter : ZVParameters::object();
+    // Filled value by value as literals: a value could otherwise change the query around it.
     auto path = ZVContentSearchPath::fill(templateText, values);
     if (!path) {
         if (completion) completion(failedResponse(missingInformation()));
@@ -325,6 +328,7 @@ std::optional<sdk::URL> ZVServiceClient::makeURL(const std::optional<sdk::URL>& 
 void ZVServiceClient::fetchMenu(ZVCallback<ZVProfileType, std::vector<ZVMenuItemResponse>> callback) {
     using Menu = std::vector<ZVMenuItemResponse>;
     auto user = storedUser();
+    // Without a signed-in user the failure is reported: the caller would otherwise never hear back.
     if (!user || !gateway_) {
         zvDeliver<ZVProfileType, Menu>(callback, std::nullopt, missingInformation());
         return;
@@ -453,6 +457,7 @@ void ZVServiceClient::fetchCalendarsAttempt(
             }
             self->refreshSession([weak, callback](std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> e) {
                 auto again = weak.lock();
+                // A failed refresh reaches onFailure: the caller would otherwise never hear back.
                 if (!token || !again) {
                     zvDeliver<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>>(
                         callback, std::nullopt, e ? e : std::optional<ZVNetworkError>(ZVNetworkError(ZVError::missingAuthorization())));
@@ -626,10 +631,9 @@ bool ZVServiceClient::requestDolmToken(std::function<void(const std::optional<ZV
     request.setValue("application/x-www-form-urlencoded", "Content-Type");
     request.setHTTPBody(zvFormBody(pairs));
     std::weak_ptr<ZVServiceClient> weak = weak_from_this();
-    auto fail = [weak, completion](const std::string& line, ZVNetworkError error) {
+    // A failure is only written to the console: the system token stored before, if any, stays.
+    auto fail = [completion](const std::string& line, ZVNetworkError error) {
         std::clog << line << std::endl;
-        // The token the back end no longer vouches for is not sent again.
-        if (auto self = weak.lock()) self->storage().remove(K::systemTokenDolm);
         if (completion) completion(error);
     };
     auto task = session()->dataTask(request, [weak, completion, fail](std::optional<sdk::Data> data,

@@ -158,7 +158,7 @@ public:
     void introspectToken(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
                          std::shared_ptr<ZVAuthenticationHandler> viewModel);
     // Sends the system-token request; false (and nothing sent) when the endpoint is no URL.
-    // A failure removes the stale token and reaches `completion`.
+    // A failure is written to the console and reaches `completion`; the token stored before stays.
     bool requestDolmToken(std::function<void(const std::optional<ZVNetworkError>&)> completion = nullptr);
 
     const std::shared_ptr<ZVSessionGateway>& gateway() const { return gateway_; }

@@ -154,6 +154,7 @@ std::optional<std::optional<ZVNetworkError>> ZVServiceHttp::bodyText(const ZVRes
         if (reporter) reporter->report("Response parse error.");
         return std::optional<ZVNetworkError>(unreadableBodyError());
     }
+    // Redacted: the answers carry tokens and personal data, which the log must not keep.
     if (reporter) reporter->report("JSON response: " + zvRedactedForReport(text));
     return std::nullopt;
 }

@@ -181,7 +181,8 @@ void ZVServiceClientServer::refresh(const std::optional<ZVModelTokenRequest>& re
             return;
         }
         if (self) {
-            // A consultant who asked to be remembered keeps her remembered credentials.
+            // A consultant who asked to be remembered ("saveInformation") keeps her remembered
+            // credentials: the refresh would otherwise wipe them and lose her "remember me".
             std::optional<std::string> keepUser = remembered ? self->userName() : std::nullopt;
             std::optional<std::string> keepPassword = remembered ? self->password() : std::nullopt;
             self->saveSession(keepUser, keepPassword, answer.accessToken, answer.refreshToken, answer.expiresIn);
@@ -329,23 +330,8 @@ void ZVServiceClientDolm::finishAuthentication(const std::optional<ZVNetworkErro
 void ZVServiceClientDolm::authenticate(const std::optional<ZVModelTokenRequest>& given, ZVTokenCompletion completion) {
     auto s = owner();
     auto request = given ? given : makeTokenRequest();
-    if (!request && s) {
-        // A session signed on without a password leaves no credentials to sign in with again:
-        // its own token authorises the commercial calls anew (an expired one is refreshed by the
-        // calls' authorisation retry), instead of ending the session.
-        auto& storage = s->storage();
-        auto access = storage.string(K::accessToken);
-        if (access && !access->empty()) {
-            storage.save(sdk::PropertyValue(std::string(kZVDefaultTokenType) + " " + *access), K::authorizationDolm);
-            storage.save(sdk::PropertyValue(nowSeconds() + kZVCommercialAuthorizationLifetime), K::accessExpireTimestampDolm);
-            ZVDolmModelToken token;
-            token.accessToken = access;
-            token.tokenType = std::string(kZVDefaultTokenType);
-            token.expiresIn = kZVCommercialAuthorizationLifetime;
-            if (completion) completion(token, std::nullopt);
-            return;
-        }
-    }
+    // Without credentials to sign in with, the session is cleared (also for a session that
+    // was signed on without a password).
     if (!request || !s || !s->gateway()) {
         if (!s) {
             if (completion) completion(std::nullopt, notAuthorized());

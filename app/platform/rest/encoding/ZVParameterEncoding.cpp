@@ -315,6 +315,8 @@ ZVEncodingResult UploadEncoding::encode(const sdk::URLRequest& request, const st
     out.setValue("multipart/form-data; boundary=" + boundary, kContentType);
     if (!model->file || !model->fileName || !model->mimeType) return out;
 
+    // Part names and the file name are quoted and a line break in them is refused: a name could
+    // otherwise add headers or parts of its own to the body.
     const std::string crlf = "\r\n";
     std::string body;
     const auto fields = model->parameters.value_or(nlohmann::json::object());

@@ -17,7 +17,11 @@
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/ui/Window.h>
 
+#include <sdk/ui/Describe.h>
+
 #include "BasketContextCell.h"
+#include "BasketHelperViews.h"
+#include "Views/CustomSnackbar.h"
 #include "BasketScene.h"
 #include "BasketUnifiedViewController.h"
 #include "BasketViewController.h"
@@ -337,14 +341,18 @@ TEST_F(BasketScreens, TheUnifiedBasketFoldsShowsItsPopoverAndSendsBothBrands) {
     ASSERT_TRUE(until([&] { return view->basketSection->totalProducts == 5; }));
     picture("unified-added");
 
-    // The order of both brands. No cart page comes over the basket, so the basket shows here
-    // what the order left: the gateway took both brands' lines into the order.
+    // The order of both brands goes to the cart; the basket is not loaded again here (its next
+    // appearance does that, synchronised) and shows no message of its own.
     view->didTapGoToOrder();
     ASSERT_TRUE(until([&] { return !cart_->opened.empty(); }));
     EXPECT_EQ(cart_->opened, std::vector<bool>{true});
     EXPECT_TRUE(screen->didGoToOrder);
     EXPECT_EQ(view->goalOrderScore, "Nenhuma");
-    ASSERT_TRUE(until([&] { return view->basketSection.has_value() && view->basketSection->totalProducts == 0; }));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(sdk::finder::findByText(window_, "Enviamos", false));
+    EXPECT_FALSE(sdk::finder::findByText(window_, "basketSendOrderSuccess", false));
+    EXPECT_EQ(view->basketSection->totalProducts, 5);
+    EXPECT_FALSE(view->overlayView->superview());
     EXPECT_FALSE(view->contentStackView->isHidden());
     picture("unified-order-sent");
 }

@@ -26,10 +26,8 @@ std::optional<std::string> Cycle::dateText(std::string_view text, std::string_vi
 }
 
 std::string Cycle::displayText() const {
-    // The host keeps the order system's dates as days ("yyyy-MM-dd"); those read too.
-    auto day = [](const std::string& text) {
-        return dateText(text, datePattern, "dd/MM").value_or(dateText(text, "yyyy-MM-dd", "dd/MM").value_or(""));
-    };
+    // A date not written in the cycle's pattern shows as nothing.
+    auto day = [](const std::string& text) { return dateText(text, datePattern, "dd/MM").value_or(""); };
     return std::to_string(number) + " | " + day(startDate) + " a " + day(endDate);
 }
 

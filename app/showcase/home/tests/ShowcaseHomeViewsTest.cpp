@@ -92,6 +92,7 @@ TEST_F(ShowcaseHomeViewsTest, TheCycleRowIsAReadOnlySelectOfTheCyclesText) {
     const Case cases[] = {
         {"both dates", {12, "12", "2024-06-01T03:00:00.000Z", "2024-06-21T03:00:00.000Z"}, "12 | 01/06 a 21/06"},
         {"a start that does not read", {12, "12", "primero de junio", "2024-06-21T03:00:00.000Z"}, "12 |  a 21/06"},
+        {"days without their time", {12, "12", "2024-06-01", "2024-06-21"}, "12 |  a "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 #include "State/LinkSingleton.h"
 #include "Views/CustomSnackbar.h"
 #include "Views/CardSearchOffersTable.h"
+#include "Home/ShowcaseHomeViews.h"
 #include "Views/Dialog.h"
 
 namespace VizShowcase {
@@ -28,18 +29,6 @@ std::string trimmed(const std::string& text) {
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\n\r\f\v") - first + 1);
 }
-
-// The stock dialog's confirm button goes on with the add; its other button only closes it.
-class StockContinuation final : public ErrorActionProtocol {
-public:
-    explicit StockContinuation(std::function<void()> next) : next_(std::move(next)) {}
-    void handle(ErrorDataAction action) override {
-        if (action != ErrorDataAction::closeModal && next_) std::exchange(next_, nullptr)();
-    }
-
-private:
-    std::function<void()> next_;
-};
 
 }  // namespace
 }  // namespace zv_card_search_view_controller
@@ -330,12 +319,7 @@ void CardSearchViewController::addToBasket(const AutocompleteModels::ViewModel::
         if (me && me->autocompleteInteractor) me->autocompleteInteractor->addToBasket(card, quantity, index);
     };
     if (!card.isStockUnavailable) return next();
-    ErrorData stock{localizedShowcase("stockUnavailableTitle"),
-                    localizedShowcase("stockUnavailableMessage"),
-                    {ErrorDataButton{localizedShowcase("addButton"), ErrorDataAction::refresh},
-                     ErrorDataButton{localizedShowcase("stockUnavailableCancel"), ErrorDataAction::closeModal}}};
-    Dialog::show(std::static_pointer_cast<sdk::ViewController>(shared_from_this()), stock,
-                 std::make_shared<zv_card_search_view_controller::StockContinuation>(next));
+    ShowcaseDialog::showStockUnavailable(std::static_pointer_cast<sdk::ViewController>(shared_from_this()), next);
 }
 
 void CardSearchViewController::didTapMoreResults() {
@@ -384,12 +368,7 @@ void CardSearchViewController::addCardToBasket(const OfferCardsModels::CardViewM
         if (me && me->cardInteractor) me->cardInteractor->updateBasket(card, quantity.value_or(0), index);
     };
     if (!card.showStockUnavailable) return next();
-    ErrorData stock{localizedShowcase("stockUnavailableTitle"),
-                    localizedShowcase("stockUnavailableMessage"),
-                    {ErrorDataButton{localizedShowcase("addButton"), ErrorDataAction::refresh},
-                     ErrorDataButton{localizedShowcase("stockUnavailableCancel"), ErrorDataAction::closeModal}}};
-    Dialog::show(std::static_pointer_cast<sdk::ViewController>(shared_from_this()), stock,
-                 std::make_shared<zv_card_search_view_controller::StockContinuation>(next));
+    ShowcaseDialog::showStockUnavailable(std::static_pointer_cast<sdk::ViewController>(shared_from_this()), next);
 }
 
 void CardSearchViewController::endFilterLoading() {

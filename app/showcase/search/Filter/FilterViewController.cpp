@@ -391,7 +391,8 @@ void FilterView::sendFilterOptions() {
     showLoading();
     updateAccordions();
     auto d = delegate.lock();
-    // A change that starts no reload has nothing to wait for.
+    // Mend: a change that starts no reload (nobody presents the sheet, or nothing was searched)
+    // has nothing to wait for; the overlay goes at once instead of covering the sheet until it closes.
     if (!d || !d->didUpdate(FilterOptions{selectedCategories, selectedLines, pointsData})) hideLoading();
 }
 
@@ -441,6 +442,7 @@ void FilterView::clearAllButtonTap() {
     showLoading();
     updateAccordions();
     auto d = delegate.lock();
+    // Mend: as for a change, a clearing that reloads nothing leaves no overlay over the sheet.
     if (!d || !d->didUpdate(std::nullopt)) hideLoading();
     VirazEdad::AnalyticsProvider::shared().logEvent("select_clear_filter", {{"content_type", std::string("showcase - filter - select clear filter")},
                                                                             {"category", std::string("filter")},

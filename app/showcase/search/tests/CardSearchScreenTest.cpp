@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <VirazEdad/VizSessionManager.h>
+#include <VizDS/Components.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Navigation.h>
@@ -181,6 +182,21 @@ TEST_F(CardSearchScreen, ATermBringsSuggestionsThenPagesOfResultsAndTheSheets) {
     EXPECT_EQ(ConsultantSingleton::shared().selectedSearchSortOption()->id, "price_asc");
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().offersView); }));
     EXPECT_EQ(scene.view().sortOptionsLabel->text(), "Menor precio");
+}
+
+// A suggestion out of stock asks first with the showcase's stock dialog; its button goes on.
+TEST_F(CardSearchScreen, AnOutOfStockSuggestionAsksWithTheShowcasesStockDialog) {
+    Scene scene;
+    AutocompleteModels::ViewModel::Card card;
+    card.productCode = "30987";
+    card.isStockUnavailable = true;
+    scene.view().autocompleteView->addToBasket(card, 1, 0);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(scene.navigation->presentedViewController()) != nullptr; }));
+    auto dialog = std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(scene.navigation->presentedViewController());
+    EXPECT_EQ(dialog->title(), localizedShowcase("stockStatusUnavailableTitle"));
+    EXPECT_TRUE(dialog->tapPrimary());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.navigation->presentedViewController() == nullptr; }));
 }
 
 // A term nothing matches, typed or submitted, shows the empty view, never a blank column; a

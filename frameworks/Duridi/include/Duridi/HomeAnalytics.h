@@ -43,7 +43,7 @@ public:
     static HomeAnalytics view() { return HomeAnalytics(Kind::view, std::nullopt); }
 
     // "digital magazine", class "HomeViewController", with the configuration's dimensions as
-    // they are when it is sent.
+    // they were at its first use: made once per process.
     static RovadaCore::AnalyticScreenView screenView();
 
     Kind kind() const { return kind_; }
@@ -82,7 +82,8 @@ public:
     static Analytics openInstructions() { return Analytics(Kind::openInstructions, {}); }
     static Analytics clickHelpMenu() { return Analytics(Kind::clickHelpMenu, {}); }
 
-    // "Digital Magazine", class "HomeZIZOViewController", with the dimensions as of now.
+    // "Digital Magazine", class "HomeZIZOViewController", with the dimensions of its first use
+    // (made once per process).
     static RovadaCore::AnalyticScreenView screenView();
 
     Kind kind() const { return kind_; }

@@ -104,9 +104,10 @@ public:
     static std::shared_ptr<SettingsInteractor> make(std::shared_ptr<SettingsWorking> worker,
                                                     std::shared_ptr<DependencyContainer> dependencies = nullptr);
 
-    // A fresh record of the same user answers at once; otherwise the back end is asked. On
-    // success the record, its user and the date are stored and, on the main queue, the shop id
-    // is written into the settings' configuration as it is then. A failure changes nothing.
+    // A fresh record answers at once when the stored user id (none is ever written, so 0)
+    // and the record's user are the caller's; otherwise the back end is asked. On success the
+    // record and the date are stored and, on the main queue, the shop id is written into the
+    // settings' configuration as it is then. A failure changes nothing.
     void fetchSettings(std::int64_t userID, const std::string& brand,
                        std::function<void(SettingsResult)> completion) override;
 

@@ -55,7 +55,9 @@ std::string sectionTitle(const MagazineSection& section) {
 }
 
 RovadaCore::AnalyticScreenView HomeAnalytics::screenView() {
-    return RovadaCore::AnalyticScreenView(kCategory, configurationDimensions(), "HomeViewController");
+    // Made once per process, with the dimensions of its first use.
+    static const RovadaCore::AnalyticScreenView value(kCategory, configurationDimensions(), "HomeViewController");
+    return value;
 }
 
 RovadaCore::AnalyticEvent HomeAnalytics::asAnalyticEvent() const {
@@ -76,7 +78,9 @@ RovadaCore::AnalyticEvent HomeAnalytics::asAnalyticEvent() const {
 
 namespace HomeMultiBrand {
 RovadaCore::AnalyticScreenView Analytics::screenView() {
-    return RovadaCore::AnalyticScreenView("Digital Magazine", configurationDimensions(), "HomeZIZOViewController");
+    // Made once per process, with the dimensions of its first use.
+    static const RovadaCore::AnalyticScreenView value("Digital Magazine", configurationDimensions(), "HomeZIZOViewController");
+    return value;
 }
 
 RovadaCore::AnalyticEvent Analytics::asAnalyticEvent() const {

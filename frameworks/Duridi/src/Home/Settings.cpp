@@ -109,9 +109,10 @@ void SettingsInteractor::fetchSettings(std::int64_t userID, const std::string& b
 void SettingsInteractor::saveSettings(const SettingsData& data) {
     storage_->set(data, contentKey);
     storage_->set(sdk::Date::now().timeIntervalSince1970, lastUpdatedKey);
-    if (data.userID) storage_->set(*data.userID, userIdKey);
     // The screens read the configuration on the main thread: the shop id is written there, into
-    // the configuration the settings hold at that moment.
+    // the configuration the settings hold at that moment. Writing back the copy taken when the
+    // interactor was made would put an older configuration (another consultant's, another
+    // language) back over the one the host set since.
     const std::string shopID = data.shopID;
     sdk::DispatchQueue::main().async([shopID] {
         auto& configuration = DuridiSettings::shared().configuration;

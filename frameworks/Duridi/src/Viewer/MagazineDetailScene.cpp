@@ -140,7 +140,7 @@ void MagazineDetailInteractor::downloadMagazine() {
 }
 
 void MagazineDetailInteractor::didFinishLoadingMagazine() {
-    // The trace measures the first load: it ends once, whether the page loaded or failed.
+    // The trace measures the first load that finished; a failed load leaves it open.
     if (auto task = std::move(loadMagazineAction_)) task->leave();
 }
 
@@ -235,14 +235,11 @@ void MagazineDetailViewController::display(const std::string& title) { setTitle(
 void MagazineDetailViewController::didFinish(const std::shared_ptr<sdk::WebView>&, const std::shared_ptr<sdk::Navigation>&) {
     interactor()->didFinishLoadingMagazine();
 }
+// A page that fails to load shows nothing to the consultant, and its load trace stays open.
 void MagazineDetailViewController::didFail(const std::shared_ptr<sdk::WebView>&, const std::shared_ptr<sdk::Navigation>&,
-                                           const sdk::Error&) {
-    interactor()->didFinishLoadingMagazine();
-}
+                                           const sdk::Error&) {}
 void MagazineDetailViewController::didFailProvisionalNavigation(const std::shared_ptr<sdk::WebView>&,
-                                                                const std::shared_ptr<sdk::Navigation>&, const sdk::Error&) {
-    interactor()->didFinishLoadingMagazine();
-}
+                                                                const std::shared_ptr<sdk::Navigation>&, const sdk::Error&) {}
 
 std::shared_ptr<MagazineDetailViewController> MagazineDetailFactory::make(
     const Magazine& magazine, const MagazineSection& section, const std::string& titleSection,

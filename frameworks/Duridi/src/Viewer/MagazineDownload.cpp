@@ -107,7 +107,8 @@ std::shared_ptr<RovadaCore::URLSessionDataTaskProtocol> DownloadService::downloa
         });
     };
     const auto path = sdk::FileManager::temporaryDirectory() + "/" + safeFileName(fileName) + ".pdf";
-    // A GET through the adapter's reply: only a status 200 comes back as bytes.
+    // A GET through the adapter's reply: only a status 200 comes back as bytes (a plain URL task
+    // would save an error page and share it as the magazine).
     return adapter->requestReply(RovadaCore::ReadyURLRequest(sdk::URLRequest(url)), [deliver, path](auto reply) {
         if (!reply) {
             deliver(sdk::failure(RovadaCore::HttpRequestError(reply.error())));

@@ -115,14 +115,11 @@ void MagazineShareManager::failShare(const std::shared_ptr<RovadaCore::Performan
 void MagazineShareManager::share(const Magazine& magazine, const MagazineSection& section, bool comesFromDownloadModal,
                                  RovadaCore::Brand brand, const std::shared_ptr<sdk::ViewController>& from) {
     if (!from) return;
-    // Without a configuration no share can go out: stop before anything is reported.
-    if (!DuridiSettings::shared().configuration) {
-        failShare(startShareTrace(), MagazineShareError::missingConfiguration, from);
-        return;
-    }
+    // Without a configuration the share is reported and recorded all the same, and fails when
+    // its link is to be fetched.
     const auto& configuration = DuridiSettings::shared().configuration;
     const bool hasShopLink = present(magazine.viewShopUrl);
-    const bool hasShopId = brand == RovadaCore::Brand::zodod && present(configuration->shopId);
+    const bool hasShopId = brand == RovadaCore::Brand::zodod && configuration && present(configuration->shopId);
     auto toggles = dependencies_->toggles();
     const bool zizo = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Flag::duridiZIZO);
     const bool checkoutPreference = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Flag::checkoutPreference);
@@ -211,10 +208,6 @@ void MagazineShareManager::share(const Magazine& magazine, const std::string& br
                                  const std::shared_ptr<sdk::ViewController>& from) {
     if (!from) return;
     auto task = startShareTrace();
-    if (!DuridiSettings::shared().configuration) {
-        failShare(task, MagazineShareError::missingConfiguration, from);
-        return;
-    }
     using Case = MagazineShareTransactionalDataEvent::Case;
     const bool digital = shareOption.kind == ShareOption::Kind::digitalSpace;
     const auto message = digital ? Localize::Share::userDigitalSpaceShareMessage() : Localize::Share::userDirectSaleShareMessage();

@@ -3,6 +3,7 @@
 
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Menu.h>
+#include <sdk/ui/Screen.h>
 
 #include <algorithm>
 #include <cctype>
@@ -113,6 +114,10 @@ void MagazineShadowView::layoutSubviews() {
     auto& layer = *this->layer();
     layer.masksToBounds = false;
     layer.cornerRadius = VizDS::VizBorderRadius::medium;
+    // The path follows the bounds, so it is made again at every layout pass.
+    layer.shadowPath = sdk::BezierPath::roundedRect(bounds(), VizDS::VizBorderRadius::medium);
+    layer.shouldRasterize = true;
+    layer.rasterizationScale = sdk::Screen::main().scale();
     setShadow(sdk::Color::black(), 0.14, sdk::Size{0, 2}, 2);
 }
 
@@ -257,6 +262,8 @@ HomeSectionTableViewCell::HomeSectionTableViewCell(sdk::TableViewCell::Style sty
                                           return cell;
                                       });
     itemsCollectionView->setBackgroundColor(sdk::Color::clear());
+    // Its section insets come from its margins, which are the row's.
+    itemsCollectionView->preservesSuperviewLayoutMargins = true;
     itemsCollectionView->showsHorizontalScrollIndicator = false;
     itemsCollectionView->showsVerticalScrollIndicator = false;
     itemsCollectionView->accessibilityIdentifier = "contentCollectionView";
@@ -372,6 +379,7 @@ std::shared_ptr<sdk::Menu> HomeSectionTableViewCell::contextMenu(int index) {
 
 ShortcutsContainer::ShortcutsContainer(sdk::Rect frame, const std::vector<ShortcutViewModel>& models, int style)
     : sdk::View(frame), shortcuts(models), style(style) {
+    preservesSuperviewLayoutMargins = true;
     directionalLayoutMargins.top = VizDS::VizSpacing::small;
     directionalLayoutMargins.bottom = VizDS::VizSpacing::small;
     const auto title = Localize::choose("Funções da Revista Interativa", "E-Magazine’s features",

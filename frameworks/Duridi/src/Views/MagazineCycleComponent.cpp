@@ -74,19 +74,20 @@ std::string DaysLabelText::stringValue(int remainingDays) {
 }
 
 namespace {
-// Days left and the cycle's length are both counted in one calendar and zone, UTC, so that the
-// share left cannot tilt by a day around midnight in zones away from UTC.
-sdk::Calendar dayCalendar() {
-    auto calendar = sdk::Calendar::current();
-    calendar.setTimeZone(sdk::TimeZone::utc());
-    return calendar;
-}
-std::optional<int> wholeDays(sdk::Date from, sdk::Date to) {
-    const auto calendar = dayCalendar();
+// Whole days between the starts of the two days in the calendar.
+std::optional<int> wholeDays(const sdk::Calendar& calendar, sdk::Date from, sdk::Date to) {
     return calendar
         .dateComponents({sdk::CalendarComponent::day}, calendar.startOfDay(from), calendar.startOfDay(to))
         .day;
 }
+// Days left are counted in UTC.
+std::optional<int> daysLeft(sdk::Date from, sdk::Date to) {
+    auto calendar = sdk::Calendar::current();
+    calendar.setTimeZone(sdk::TimeZone::utc());
+    return wholeDays(calendar, from, to);
+}
+// The cycle's length is counted in the device's own calendar and time zone.
+std::optional<int> cycleLength(sdk::Date from, sdk::Date to) { return wholeDays(sdk::Calendar::current(), from, to); }
 }  // namespace
 
 CircularProgressBarView::CircularProgressBarView(sdk::Rect frame)
@@ -151,12 +152,12 @@ void CircularProgressBarView::setColor(sdk::Color value) {
 
 void CircularProgressBarView::computeRemainingDays() {
     if (!endDate) return;
-    remainingDays = wholeDays(currentDate, *endDate).value_or(0);
+    remainingDays = daysLeft(currentDate, *endDate).value_or(0);
 }
 
 void CircularProgressBarView::computeProgress() {
     if (!startDate || !endDate) return;
-    const auto length = wholeDays(*startDate, *endDate);
+    const auto length = cycleLength(*startDate, *endDate);
     if (!length || *length <= 0) return;
     progress = static_cast<double>(remainingDays + 1) / static_cast<double>(*length + 1);
 }
@@ -204,7 +205,8 @@ void MagazineCycleComponent::build() {
                                                                        daysStackView}) {
         view->translatesAutoresizingMaskIntoConstraints = false;
     }
-    // The card's own width gives way to its margins on a screen narrower than it.
+    // The card's own width gives way to its side insets on a screen narrower than 412 points:
+    // both required, they cannot hold together, and the layout would break one of them at will.
     auto cardWidth = componentView->widthAnchor().constraintEqualToConstant(380);
     cardWidth->priority = sdk::LayoutPriority::defaultHigh;
     sdk::Constraint::activate({
@@ -283,7 +285,8 @@ void MagazineCycleComponent::refreshDateText() {
 void MagazineCycleComponent::refreshDaysText() {
     const int days = circularProgressBarView->remainingDays;
     daysLabel->setText(DaysLabelText::stringValue(days));
-    // Hidden while the cycle is over; shown again once a later cycle's dates come in.
+    // Hidden while the cycle is over; shown again once a later cycle's dates come in (a reused
+    // card would otherwise hide a running cycle's days).
     daysLabel->setHidden(days < 0);
     finishCycleLabel->setHidden(days < 0);
 }

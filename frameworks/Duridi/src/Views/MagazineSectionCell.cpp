@@ -44,6 +44,7 @@ MagazineSectionView::MagazineSectionView()
     : magazineCollectionView(std::make_shared<sdk::CollectionView>(sdk::Rect{}, collectionViewLayout)) {
     coloredSmallView->isUserInteractionEnabled = false;
     coloredSmallView->setCornerRadius(4);
+    coloredSmallView->layer()->maskedCorners = sdk::Layer::maxXMinY | sdk::Layer::maxXMaxY;  // the right-hand corners
     coloredSmallView->setBackgroundColor(ZizoColors::orange());
     coloredSmallView->isAccessibilityElement = false;
     // Across the header row the title takes the room: the marker and the see-all link keep their

@@ -94,7 +94,8 @@ void ContentSectionInteractor::fetchNextPage() {
         if (result) {
             if (self) {
                 ++self->nextPage_;
-                // Paging goes on while the server's page was full, whatever was left out of it.
+                // Paging goes on while the server's page was full, whatever was left out of it:
+                // counted by the cells shown, one link dropped from a page would end the paging.
                 self->lastPageFull_ = result.value().receivedCount >= static_cast<std::size_t>(ContentSectionRequest::pageSize);
                 const auto& page = result.value().items;
                 self->items_.insert(self->items_.end(), page.begin(), page.end());

@@ -31,11 +31,15 @@ std::string ComponentsGateway::baseURL(RovadaEnvironment environment) {
     return ContentGateway::origin(host) + std::string(path);
 }
 
+std::string ComponentsGateway::bearerToken(bool production) {
+    return ContentGateway::setting(production ? productionTokenSetting : tokenSetting,
+                                   production ? productionToken : nonProductionToken);
+}
+
 RovadaCore::HTTPHeaders ComponentsGateway::headers() {
     RovadaCore::HTTPHeaders result{{std::string(HeaderConstants::contentTypeKey), "application/json"}};
     const bool production = RovadaServices::environment == RovadaEnvironment::production;
-    const auto token = ContentGateway::setting(production ? productionTokenSetting : tokenSetting);
-    if (!token.empty()) result[std::string(HeaderConstants::authorizationKey)] = std::string(HeaderConstants::bearer) + " " + token;
+    result[std::string(HeaderConstants::authorizationKey)] = std::string(HeaderConstants::bearer) + " " + bearerToken(production);
     if (const auto& consultant = RovadaSettings::shared().consultantUser) RovadaCore::addConsultantHeaders(result, *consultant);
     return result;
 }

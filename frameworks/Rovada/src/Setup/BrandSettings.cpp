@@ -85,6 +85,8 @@ std::optional<BrandSettings> forBrand(const std::vector<BrandSettings>& list, Ro
     return std::nullopt;
 }
 
+// The list as the preferences keep it: without the video credentials, kept in the keychain
+// instead (a secret kept in the clear).
 std::vector<BrandSettings> cacheable(std::vector<BrandSettings> list) {
     for (auto& element : list) element.vimeo.reset();
     return list;

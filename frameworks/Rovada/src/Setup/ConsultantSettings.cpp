@@ -73,7 +73,8 @@ void SettingsInteractor::loadSettings(std::int64_t zkID, Completion completion) 
         if (reply.settings && reply.settings->configurations) {
             configurations = reply.settings->configurations;
             storage->set(sdk::Date::now().timeIntervalSinceReferenceDate(), lastUpdateKey);
-            // The video host's credentials stay in memory; the stored list leaves them out.
+            // The video host's credentials go to the keychain; the list stored in "md_settings"
+            // leaves them out (a secret kept in the clear in the preferences).
             VideoCredentials::shared().update(*configurations);
             brandSettings::store(*storage, *configurations);
         }

@@ -76,6 +76,8 @@ std::map<std::string, std::string> headers() {
 
 std::map<std::string, std::string> defaultParameters() {
     const auto now = sdk::Date::now();
+    // Both in en_US_POSIX: in the device's locale the digits (Arabic, Thai) or the calendar could
+    // be ones the receiver cannot read.
     sdk::DateFormatter dateFormatter;
     dateFormatter.setLocale(sdk::Locale("en_US_POSIX"));
     dateFormatter.setDateFormat(std::string(dateFormat));

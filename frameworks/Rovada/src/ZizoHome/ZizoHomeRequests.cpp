@@ -93,6 +93,12 @@ std::string ChatbotContentRequest::endpoint() const {
 
 std::optional<sdk::URL> ChatbotContentRequest::url() const { return sdk::URL::fromString(endpoint()); }
 
+std::optional<sdk::URLRequest> ChatbotContentRequest::asURLRequest() const {
+    auto request = RESTRequest::asURLRequest();
+    if (request) request->url = url();
+    return request;
+}
+
 RovadaCore::HTTPHeaders ChatbotContentRequest::headers() const {
     return {{std::string(apiKeyHeader), setting(std::string(apiKeySettingPrefix) + std::string(tier(environment)))}};
 }

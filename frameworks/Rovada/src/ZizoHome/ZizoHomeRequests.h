@@ -84,6 +84,9 @@ public:
     std::optional<sdk::URL> url() const override;
     RovadaCore::HttpMethod method() const override { return method_; }
     RovadaCore::HTTPHeaders headers() const override;
+    // The shared build, on the whole address: the store id rides in the address's own query,
+    // which the shared build (no parameters) would remove, and the catalogue would not know her store.
+    std::optional<sdk::URLRequest> asURLRequest() const override;
 
 private:
     RovadaCore::HttpMethod method_;

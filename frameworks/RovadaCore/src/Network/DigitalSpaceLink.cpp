@@ -5,6 +5,7 @@
 
 namespace RovadaCore::DigitalSpaceLink {
 
+// Percent-encoded: a shop id holding "/", "?" or "#" would otherwise change the link's path or query.
 std::string encodedShopId(std::string_view shopId) {
     static const sdk::CharacterSet unreserved("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
     return sdk::addingPercentEncoding(shopId, unreserved);

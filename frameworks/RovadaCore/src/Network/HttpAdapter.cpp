@@ -70,9 +70,8 @@ HttpAdapter::Outcome HttpAdapter::handleResponse(const std::optional<std::string
     }
     auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
     if (!http) {
-        // The transport's error stays with the failure, so callers can tell a lost connection
-        // from a bad answer.
-        return {std::nullopt, nullptr, HttpAdapterError::unableToGetResponse(std::move(error))};
+        // No answer at all: the transport's error is not passed on.
+        return {std::nullopt, nullptr, HttpAdapterError::unableToGetResponse()};
     }
     const int status = http->statusCode();
     if (status == 401) return {std::nullopt, nullptr, HttpAdapterError::unauthorized()};

@@ -10,14 +10,15 @@ std::optional<sdk::URLRequest> Request::asURLRequest() const {
     if (!address || !address->isValid()) return std::nullopt;
     auto components = sdk::URLComponents::fromString(address->absoluteString());
     if (!components) return std::nullopt;  // the address cannot be split into its parts
-    // Each value is percent-encoded once, by the components; a URL's own query stays when
-    // there are no parameters to send.
+    // Each value is percent-encoded once, by the components. Without parameters the query items
+    // are none: any query the address itself carried is removed, whatever the method.
+    std::optional<std::vector<sdk::URLQueryItem>> query;
     if (auto items = parameters()) {
-        std::vector<sdk::URLQueryItem> query;
-        query.reserve(items->size());
-        for (const auto& [name, value] : *items) query.push_back({name, value});
-        components->setQueryItems(query);
+        query.emplace();
+        query->reserve(items->size());
+        for (const auto& [name, value] : *items) query->push_back({name, value});
     }
+    components->setQueryItems(query);
     auto composed = components->url();
     if (!composed) return std::nullopt;
 

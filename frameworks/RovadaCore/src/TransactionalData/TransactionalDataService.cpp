@@ -69,12 +69,11 @@ sdk::Error asError(const TransactionalDataError& error) {
 TransactionalDataService::TransactionalDataService(std::shared_ptr<HttpAdapterProtocol> adapter,
                                                    std::shared_ptr<CacheStorageProtocol> localStorage,
                                                    TransactionalDataConfiguration configuration,
-                                                   std::size_t maximumStoredRequests, int maximumReplayAttempts)
+                                                   std::size_t maximumStoredRequests)
     : adapter_(std::move(adapter)),
       localStorage_(std::move(localStorage)),
       configuration_(std::move(configuration)),
-      maximumStoredRequests_(std::max<std::size_t>(1, maximumStoredRequests)),
-      maximumReplayAttempts_(std::max(1, maximumReplayAttempts)) {}
+      maximumStoredRequests_(std::max<std::size_t>(1, maximumStoredRequests)) {}
 
 const std::shared_ptr<sdk::DispatchQueue>& TransactionalDataService::storeQueue() {
     // Never destroyed: a replay's answer may reach it from a transfer thread while the process exits.
@@ -97,11 +96,8 @@ bool TransactionalDataService::shouldSaveAction(const TransactionalDataError& er
     if (!adapter) return false;
     // The platform's own error, handed on by the adapter: by its domain and code.
     if (adapter->kind() == HttpAdapterError::Case::transport) return adapter->transportError() && isConnectivityError(*adapter->transportError());
-    // The adapter's failures: a missing connection is worth a retry. A post lost before any answer
-    // (the connection lost, the host out of reach) is kept as well: dropping it would lose the event.
-    if (adapter->kind() == HttpAdapterError::Case::noInternet) return true;
-    return adapter->kind() == HttpAdapterError::Case::unableToGetResponse && adapter->transportError() &&
-           isConnectivityError(*adapter->transportError());
+    // Of the adapter's own failures only a missing connection is worth a retry.
+    return adapter->kind() == HttpAdapterError::Case::noInternet;
 }
 
 TransactionalDataConfiguration TransactionalDataService::configuration() const {
@@ -122,14 +118,8 @@ void TransactionalDataService::send(std::shared_ptr<const DictionaryConvertible>
         configuration_.headers[std::string(kBrandHeader)] = upper(brand::rawValue(brand));
         snapshot = configuration_;
     }
+    // An event without a body is posted all the same; only its keeping for a retry needs one.
     TransactionalDataEventRequest request(std::move(transactionalDataEvent), std::move(snapshot));
-    if (!request.body()) {
-        if (completion) {
-            completion(sdk::failure(TransactionalDataError(
-                TransactionalDataEncodingError{"the event has no JSON object form"})));
-        }
-        return;
-    }
 
     std::weak_ptr<TransactionalDataService> weakSelf = weak_from_this();
     adapter_->request(request, [weakSelf, request, completion](sdk::Result<sdk::Unit, HttpAdapterError> result) {
@@ -183,6 +173,7 @@ void TransactionalDataService::saveFallback(const TransactionalDataEventRequest&
 
     TransactionalDataStorageRequest stored;
     stored.url = url->absoluteString();
+    // The authorisation is not stored (a secret at rest): the replaying service adds its own.
     for (const auto& [field, value] : request.configuration().headers) {
         if (!equalsIgnoringCase(field, kAuthorizationHeader)) stored.headers.emplace(field, value);
     }
@@ -190,6 +181,7 @@ void TransactionalDataService::saveFallback(const TransactionalDataEventRequest&
 
     auto requests = readStore();
     requests.push_back(std::move(stored));
+    // The queue is capped, the oldest going first: a long time offline would grow it without end.
     if (requests.size() > maximumStoredRequests_) {
         requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(requests.size() - maximumStoredRequests_));
     }
@@ -216,8 +208,8 @@ void TransactionalDataService::trySendTransationalAgain() {
     std::vector<TransactionalDataStorageRequest> pass;
     for (const auto& stored : requests) {
         auto address = sdk::URL::fromString(stored.url);
-        // An entry that is no URL at all fails at once and is dropped; entries for another
-        // receiver wait for a service of that receiver, so no token travels to another host.
+        // An entry that is no URL at all fails at once and stays; entries for another receiver
+        // wait for a service of that receiver, so no token is replayed to another host.
         if (!address || sameOrigin(*address, *ownReceiver)) pass.push_back(stored);
     }
     auto& inFlight = replaysInFlight();
@@ -260,19 +252,10 @@ void TransactionalDataService::finishReplay(const TransactionalDataStorageReques
                                             const sdk::Result<sdk::Unit, HttpAdapterError>& result) {
     auto& inFlight = replaysInFlight();
     if (auto it = std::find(inFlight.begin(), inFlight.end(), replayed); it != inFlight.end()) inFlight.erase(it);
+    // A failed replay leaves its entry as it is, for the pass after the next successful post.
+    if (!result.isSuccess()) return;
     auto requests = readStore();
-    bool drop = result.isSuccess();
-    if (!drop && !shouldSaveAction(TransactionalDataError(result.error()))) drop = true;
-    if (drop) {
-        std::erase(requests, replayed);
-    } else {
-        for (auto& stored : requests) {
-            if (stored == replayed) ++stored.attempts;
-        }
-        std::erase_if(requests, [this](const TransactionalDataStorageRequest& stored) {
-            return stored.attempts >= maximumReplayAttempts_;
-        });
-    }
+    std::erase(requests, replayed);
     writeStore(requests);
 }
 

@@ -4,10 +4,9 @@
 // every change to it (and to each service's sending flag) runs on one serial queue, so passes of
 // different services never lose or revive an entry. Only posts that failed for lack of
 // connectivity are kept; the queue holds at most `maximumStoredRequests` entries (the oldest go
-// first), and an entry is dropped after a replay answered with anything but a connectivity
-// failure, or after `maximumReplayAttempts` connectivity failures. The stored copy carries no
-// Authorization header: the replaying service adds its own, and only to entries for its own
-// receiver.
+// first). An entry leaves it only when a replay of it goes through. The stored copy carries no
+// Authorization header: the replaying service adds its own, and replays only the entries for
+// its own receiver.
 #pragma once
 
 #include <functional>
@@ -44,12 +43,10 @@ public:
     // Where an unreadable retry queue is kept aside instead of being written over.
     static constexpr std::string_view unreadableStorageKey = "rovada_transaction_data_storage.unreadable";
     static constexpr std::size_t defaultMaximumStoredRequests = 100;
-    static constexpr int defaultMaximumReplayAttempts = 5;
 
     TransactionalDataService(std::shared_ptr<HttpAdapterProtocol> adapter, std::shared_ptr<CacheStorageProtocol> localStorage,
                              TransactionalDataConfiguration configuration,
-                             std::size_t maximumStoredRequests = defaultMaximumStoredRequests,
-                             int maximumReplayAttempts = defaultMaximumReplayAttempts);
+                             std::size_t maximumStoredRequests = defaultMaximumStoredRequests);
 
     void send(std::shared_ptr<const DictionaryConvertible> transactionalDataEvent, Brand brand,
               Completion completion) override;
@@ -63,8 +60,8 @@ public:
     // The service's configuration as it now stands (the last post's brand header included).
     TransactionalDataConfiguration configuration() const;
 
-    // Whether a failure is worth keeping for a retry: no connection, a lost connection or a host
-    // that could not be reached.
+    // Whether a failure is worth keeping for a retry: the adapter's no connection, or the
+    // platform's own error for no connection, a lost connection or a host out of reach.
     static bool shouldSaveAction(const TransactionalDataError& error);
 
 private:
@@ -81,7 +78,6 @@ private:
     mutable std::mutex configurationMutex_;
     TransactionalDataConfiguration configuration_;
     const std::size_t maximumStoredRequests_;
-    const int maximumReplayAttempts_;
     // Store-queue state.
     bool isSending_ = false;
     std::size_t replaysInFlight_ = 0;

@@ -18,8 +18,7 @@ std::optional<sdk::URLRequest> TransactionalDataStorageRequest::asURLRequest() c
 void to_json(nlohmann::json& json, const TransactionalDataStorageRequest& request) {
     json = nlohmann::json{{"url", request.url},
                           {"headers", request.headers},
-                          {"body", sdk::json::base64Encode(request.body)},
-                          {"attempts", request.attempts}};
+                          {"body", sdk::json::base64Encode(request.body)}};
 }
 
 void from_json(const nlohmann::json& json, TransactionalDataStorageRequest& request) {
@@ -44,8 +43,6 @@ void from_json(const nlohmann::json& json, TransactionalDataStorageRequest& requ
     auto bytes = sdk::json::base64Decode(body);
     if (!bytes) sdk::json::detail::fail(sdk::DecodingError::Kind::dataCorrupted, {"body"}, "Encountered Data is not valid Base64.");
     request.body = std::move(*bytes);
-    request.attempts = 0;
-    sdk::json::optionalOr(json, "attempts", request.attempts);
 }
 
 }  // namespace RovadaCore

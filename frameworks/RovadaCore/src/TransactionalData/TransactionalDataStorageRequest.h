@@ -19,18 +19,13 @@ struct TransactionalDataStorageRequest {
     std::string url;
     std::map<std::string, std::string> headers;
     sdk::Data body;
-    // Replays that failed for lack of connectivity so far.
-    int attempts = 0;
 
-    // Receiver, headers and body; the attempt count takes no part.
-    bool operator==(const TransactionalDataStorageRequest& other) const {
-        return url == other.url && headers == other.headers && body == other.body;
-    }
+    bool operator==(const TransactionalDataStorageRequest&) const = default;
 
     // A POST of the body with the headers to the URL; nothing when the text is not a URL.
     std::optional<sdk::URLRequest> asURLRequest() const;
 };
-// "url", "headers" and "body" (Base64) required; "attempts" optional.
+// "url", "headers" and "body" (Base64), all required.
 void to_json(nlohmann::json& json, const TransactionalDataStorageRequest& request);
 void from_json(const nlohmann::json& json, TransactionalDataStorageRequest& request);
 

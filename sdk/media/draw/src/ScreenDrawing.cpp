@@ -1229,7 +1229,10 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         if (!b.isEnabled()) color = color.withAlphaComponent(color.alpha * 0.4);
         auto label = b.titleLabel();
         const bool shrinksLine = label->shrinksToFitWidth() && label->text() == title;
-        TextStyle s{shrinksLine ? label->fontFitting(textBox.width()) : label->font, color, TextAlignment::center,
+        const auto along = b.contentHorizontalAlignment == Button::ContentHorizontalAlignment::leading    ? TextAlignment::left
+                           : b.contentHorizontalAlignment == Button::ContentHorizontalAlignment::trailing ? TextAlignment::right
+                                                                                                          : TextAlignment::center;
+        TextStyle s{shrinksLine ? label->fontFitting(textBox.width()) : label->font, color, along,
                     label->numberOfLines,
                     label->adjustsFontSizeToFitWidth && !shrinksLine ? std::max(0.01, label->minimumScaleFactor) : 0};
         drawText(canvas, title, s, textBox, alpha);

@@ -1,6 +1,8 @@
 // ZVBillsPaymentViewControllerTest.cpp — the bills screen: its rows per country, the error and
 // empty messages with their retry, the bill-payment page, the ticket's address and Peru's order
 // numbers.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <sdk/testing/Testing.h>
@@ -99,6 +101,22 @@ TEST(ZVBillsPaymentViewController, PayingOpensTheBillPaymentPageOverHttps) {
     ASSERT_TRUE(browser);
     const auto base = Zadovov::payments::paymentSettings::value("BILL_PAYMENT_URL").value_or("");
     EXPECT_EQ(browser->url(), base + "/mp/index.php/pagar?factura=5001");
+}
+
+// A payment page whose address is not over https never opens: the address error says so.
+TEST(ZVBillsPaymentViewController, APaymentPageNotOverHttpsShowsTheAddressError) {
+    ::setenv("ZV_INFO_BILL_PAYMENT_URL", "http://pagos.example", 1);
+    Screen s("ARGENTINA");
+    s.answer(Result<std::vector<Installment>>::success({support::bill(5001, true, true)}));
+    auto card = s.card(0);
+    ASSERT_TRUE(card);
+    card->didTouchPayButton();
+    ::unsetenv("ZV_INFO_BILL_PAYMENT_URL");
+    EXPECT_FALSE(s.screen->presentedViewController());
+    ASSERT_TRUE(s.screen->errorView());
+    EXPECT_EQ(s.screen->errorView()->errorLabel->text(), Zadovov::localized("order_dropdown_menu.error_url.text"));
+    EXPECT_TRUE(s.screen->errorView()->superview());
+    EXPECT_FALSE(s.screen->tableView()->isUserInteractionEnabled);
 }
 
 TEST(ZVBillsPaymentViewController, ATicketOpensOnlyOverHttps) {

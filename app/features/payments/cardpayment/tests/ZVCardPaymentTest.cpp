@@ -2,6 +2,8 @@
 // amounts it accepts and the address of the card payment page.
 #include <gtest/gtest.h>
 
+#include <sdk/ui/Describe.h>
+
 #include <VizDS/VizDS.h>
 
 #include <sdk/testing/Testing.h>
@@ -177,7 +179,7 @@ TEST(ZVCardPaymentViewController, APartialAmountOpensThePageAndLeavesTheScreen) 
     EXPECT_FALSE(screen->paymentButton->isEnabled());
     EXPECT_FALSE(screen->partialAmountTextField->isHidden());
     for (const auto& [text, enabled] : {std::pair{"12,5", false}, std::pair{"1500.01", false}, std::pair{"12.5", true}}) {
-        screen->partialAmountTextField->setText(text);
+        screen->partialAmountTextField->textField->setText(text);
         screen->partialAmountChanged();
         EXPECT_EQ(screen->paymentButton->isEnabled(), enabled) << text;
     }
@@ -188,7 +190,7 @@ TEST(ZVCardPaymentViewController, APartialAmountOpensThePageAndLeavesTheScreen) 
     EXPECT_EQ(navigation->topViewController(), root);
     // Back to the total: the typed amount goes and the button is usable again.
     screen->optionChanged(0);
-    EXPECT_EQ(screen->partialAmountTextField->text(), "");
+    EXPECT_EQ(screen->partialAmountTextField->textField->text(), "");
     EXPECT_TRUE(screen->paymentButton->isEnabled());
 }
 
@@ -220,6 +222,32 @@ TEST(ZVCardPaymentViewController, TheOptionsAreTwoSegmentsWithTheTotalChosenFrom
     ASSERT_TRUE(options->tapSegment(0));
     EXPECT_TRUE(screen->partialAmountTextField->isHidden());
     EXPECT_TRUE(screen->paymentButton->isEnabled());
+    EXPECT_TRUE(screen->paymentButton->interactionButton());
+}
+
+// The partial amount is the UI kit's titled field over the decimal pad, and the pay button the
+// loader button; the button stands under the field.
+TEST(ZVCardPaymentViewController, TheFieldAndTheButtonAreTheKitsTitledFieldAndLoaderButton) {
+    Fixture f;
+    auto screen = std::make_shared<ZVCardPaymentViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    screen->view()->setFrame(sdk::Rect(0, 0, 390, 844));
+    f.answerAll({support::bill(1, true, false, 1500, 1500)});
+    screen->view()->layoutIfNeeded();
+    ASSERT_TRUE(screen->segmentedControlTab->tapSegment(1));
+    const auto field = screen->partialAmountTextField;
+    EXPECT_EQ(field->textField->keyboardType, sdk::KeyboardType::decimalPad);
+    EXPECT_EQ(field->textField->placeholder, Zadovov::localized("bills-payment.partial-placeholder"));
+    EXPECT_EQ(field->textField->accessibilityIdentifier, "cardPayment.partialAmount");
+    EXPECT_FALSE(screen->paymentButton->interactionButton());
+    EXPECT_EQ(screen->paymentButton->currentTitle(), Zadovov::localized("bills-payment.payment-button"));
+    EXPECT_GE(screen->paymentButton->frame().minY(), field->frame().maxY());
+    EXPECT_EQ(field->frame().width(), screen->paymentButton->frame().width());
+    // Typing a valid amount in the inner field makes the button usable.
+    ASSERT_TRUE(sdk::finder::type(field->textField, "12.5"));
+    EXPECT_TRUE(screen->paymentButton->isEnabled());
+    EXPECT_TRUE(screen->paymentButton->interactionButton());
 }
 
 TEST(ZVCardPaymentViewController, AnAmountTypedWhileTheValuesLoadStays) {
@@ -229,11 +257,11 @@ TEST(ZVCardPaymentViewController, AnAmountTypedWhileTheValuesLoadStays) {
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     screen->view();
     screen->optionChanged(1);
-    screen->partialAmountTextField->setText("12.5");
+    screen->partialAmountTextField->textField->setText("12.5");
     screen->partialAmountChanged();
     EXPECT_FALSE(screen->paymentButton->isEnabled());  // nothing known yet: no debt to pay from
     f.answerAll({support::bill(1, true, false, 1500, 1500)});
-    EXPECT_EQ(screen->partialAmountTextField->text(), "12.5");
+    EXPECT_EQ(screen->partialAmountTextField->textField->text(), "12.5");
     EXPECT_TRUE(screen->paymentButton->isEnabled());
 }
 
@@ -247,7 +275,7 @@ TEST(ZVCardPaymentViewController, ThePartialAmountsBarEndsTheEditingWithItsDoneB
     window->makeKeyAndVisible();
     f.answerAll({support::bill(1, true, false, 1500, 1500)});
     screen->optionChanged(1);
-    auto bar = std::dynamic_pointer_cast<sdk::Toolbar>(screen->partialAmountTextField->inputAccessoryView);
+    auto bar = std::dynamic_pointer_cast<sdk::Toolbar>(screen->partialAmountTextField->textField->inputAccessoryView);
     ASSERT_TRUE(bar);
     ASSERT_EQ(bar->items().size(), 2u);
     EXPECT_EQ(bar->items()[0]->systemItem, sdk::BarButtonItem::SystemItem::flexibleSpace);
@@ -255,9 +283,9 @@ TEST(ZVCardPaymentViewController, ThePartialAmountsBarEndsTheEditingWithItsDoneB
     EXPECT_EQ(done->title, "Done");
     EXPECT_EQ(done->style, sdk::BarButtonItem::Style::done);
     EXPECT_GT(bar->frame().size.height, 0);
-    ASSERT_TRUE(screen->partialAmountTextField->becomeFirstResponder());
+    ASSERT_TRUE(screen->partialAmountTextField->textField->becomeFirstResponder());
     EXPECT_TRUE(done->tap());
-    EXPECT_FALSE(screen->partialAmountTextField->isFirstResponder());
+    EXPECT_FALSE(screen->partialAmountTextField->textField->isFirstResponder());
 }
 
 }  // namespace

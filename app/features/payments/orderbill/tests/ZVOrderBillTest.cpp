@@ -8,7 +8,7 @@
 #include <sdk/ui/Storyboard.h>
 
 #include "features/payments/ZVPaymentLinks.h"
-#include "features/payments/checkout/ZVHostedCheckoutWebViewViewController.h"
+#include "features/payments/checkout/ZVSorvexCheckoutWebViewViewController.h"
 #include "features/payments/bills/ZVTicketPaymentTableViewCell.h"
 #include "features/payments/orderbill/ZVOrderBillViewController.h"
 #include "features/payments/tests/PaymentsTestSupport.h"
@@ -92,12 +92,12 @@ TEST(ZVOrderBillViewModel, APlainHttpCheckoutBaseIsTakenOnlyForAHostThePlainHttp
     const auto local = f.model->checkoutAddress("1001", order123456(), 98765);
     ASSERT_TRUE(local);
     EXPECT_EQ(local->rfind("http://127.0.0.1:8123/checkout/?session-id=1001?metadata=", 0), 0u);
-    Zadovov::payments::ZVHostedCheckoutWebViewViewModel page(*local);
+    Zadovov::payments::ZVSorvexCheckoutWebViewViewModel page(*local);
     ASSERT_TRUE(page.urlRequest && page.urlRequest->url);
     EXPECT_EQ(page.urlRequest->url->absoluteString(), *local);
     f.qualityCheckoutBase = std::string("http://checkout.qa.example");
     EXPECT_FALSE(f.model->checkoutAddress("1001", order123456(), 98765));
-    EXPECT_FALSE(Zadovov::payments::ZVHostedCheckoutWebViewViewModel("http://checkout.qa.example/?session-id=1").urlRequest);
+    EXPECT_FALSE(Zadovov::payments::ZVSorvexCheckoutWebViewViewModel("http://checkout.qa.example/?session-id=1").urlRequest);
 }
 
 TEST(ZVOrderBillViewModel, TheCheckoutOrItsFixedError) {
@@ -181,7 +181,7 @@ TEST(ZVOrderBillViewController, ARowsPayButtonOpensTheCheckoutOrTheBillPaymentPa
             EXPECT_TRUE(screen->spinner->isAnimating());
             ASSERT_TRUE(f.orders->checkoutAnswer);
             f.orders->checkoutAnswer(Result<CheckoutSession>::success({"abc"}));
-            auto page = std::dynamic_pointer_cast<Zadovov::payments::ZVHostedCheckoutWebViewViewController>(
+            auto page = std::dynamic_pointer_cast<Zadovov::payments::ZVSorvexCheckoutWebViewViewController>(
                 screen->presentedViewController());
             ASSERT_TRUE(page);
             ASSERT_TRUE(page->viewModel && page->viewModel->url);
@@ -296,11 +296,11 @@ TEST(ZVOrderBillViewController, ThePaymentMethodsArticleOpensInTheHelpAreasScree
     }
 }
 
-TEST(ZVHostedCheckoutWebView, LoadsAndFollowsHttpsOnlyAndOpensNoWindows) {
+TEST(ZVSorvexCheckoutWebView, LoadsAndFollowsHttpsOnlyAndOpensNoWindows) {
     // The page's side: every load it is asked for comes in whole.
     sdk::WebPageDriver::shared().setLoadHandler(sdk::WebPageDriver::completeEveryLoad());
-    auto screen = std::make_shared<Zadovov::payments::ZVHostedCheckoutWebViewViewController>();
-    screen->viewModel = std::make_shared<Zadovov::payments::ZVHostedCheckoutWebViewViewModel>(
+    auto screen = std::make_shared<Zadovov::payments::ZVSorvexCheckoutWebViewViewController>();
+    screen->viewModel = std::make_shared<Zadovov::payments::ZVSorvexCheckoutWebViewViewModel>(
         "https://checkout.example/?session-id=abc?metadata=xyz");
     screen->view();
     sdk::test::drainMainQueue();
@@ -318,8 +318,8 @@ TEST(ZVHostedCheckoutWebView, LoadsAndFollowsHttpsOnlyAndOpensNoWindows) {
     sdk::test::drainMainQueue();
     EXPECT_EQ(urlOf(*screen->webView), "https://checkout.example/step/2");
     // An address that is not https is never loaded.
-    auto insecure = std::make_shared<Zadovov::payments::ZVHostedCheckoutWebViewViewController>();
-    insecure->viewModel = std::make_shared<Zadovov::payments::ZVHostedCheckoutWebViewViewModel>("http://checkout.example/");
+    auto insecure = std::make_shared<Zadovov::payments::ZVSorvexCheckoutWebViewViewController>();
+    insecure->viewModel = std::make_shared<Zadovov::payments::ZVSorvexCheckoutWebViewViewModel>("http://checkout.example/");
     insecure->view();
     sdk::test::drainMainQueue();
     EXPECT_FALSE(insecure->viewModel->urlRequest);

@@ -174,8 +174,9 @@ TEST(ZVPayReferenceViewController, TheBankListHasNoRulesBetweenItsRows) {
     EXPECT_DOUBLE_EQ(screen->tableView->contentInset.top, 32);
 }
 
-// A bank's logo and name stand centred across the row whatever width the table gives it.
-TEST(ZVPayReferenceViewController, ABanksLogoAndNameStandCentredInTheRow) {
+// A bank's logo stands 64 points from the row's leading edge and 32 from its top, whatever width
+// the table gives the row; its name, in the 10-point system font, 8 points under it, centred on it.
+TEST(ZVPayReferenceViewController, ABanksLogoStandsAtItsPlaceWithItsNameUnderIt) {
     for (const double width : {358.0, 300.0}) {
         SCOPED_TRACE(width);
         auto cell = std::make_shared<Zadovov::payments::ZVPayInBankTableViewCell>();
@@ -184,9 +185,11 @@ TEST(ZVPayReferenceViewController, ABanksLogoAndNameStandCentredInTheRow) {
         cell->configure(&model);
         cell->setFrame(sdk::Rect(0, 0, width, Zadovov::payments::ZVPayInBankTableViewCell::height));
         cell->layoutIfNeeded();
-        EXPECT_DOUBLE_EQ(cell->imageViewBank->frame().midX(), width / 2);
-        EXPECT_DOUBLE_EQ(cell->labelTitleBank->frame().midX(), width / 2);
-        EXPECT_GE(cell->labelTitleBank->frame().y(), cell->imageViewBank->frame().maxY() + 8);
+        EXPECT_EQ(cell->imageViewBank->frame(), sdk::Rect(64, 32, 35, 35));
+        EXPECT_DOUBLE_EQ(cell->labelTitleBank->frame().midX(), cell->imageViewBank->frame().midX());
+        EXPECT_DOUBLE_EQ(cell->labelTitleBank->frame().y(), cell->imageViewBank->frame().maxY() + 8);
+        EXPECT_EQ(cell->labelTitleBank->font.pointSize, 10);
+        EXPECT_EQ(cell->labelTitleBank->text(), "Banco Sur");
     }
 }
 

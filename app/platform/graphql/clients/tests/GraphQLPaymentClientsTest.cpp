@@ -90,6 +90,25 @@ TEST_F(GraphQLPaymentClientsTest, InstallmentFailuresLogTheFilterParameters) {
     EXPECT_FALSE(info.contains("message"));
 }
 
+// The ticket link and the payment reference go through the shared client's cache: the same request
+// again is answered from it, another one asks the gateway.
+TEST_F(GraphQLPaymentClientsTest, TicketLinksAndReferencesAreAnsweredFromTheCacheWhenAskedAgain) {
+    GraphQLInstallmentsClient installments(shared());
+    GraphQLPayReferenceClient reference(shared());
+    using Reference = std::optional<std::string>;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(*await<std::string>([&](auto done) { installments.fetchInstallmentDownload("7", done); }).successValue(),
+                  "https://static.zadovov.test/download/1");
+        EXPECT_EQ(*await<Reference>([&](auto done) { reference.fetchPayReference("42", done); }).successValue(), "1001");
+        EXPECT_TRUE(await<std::vector<Installment>>([&](auto done) { installments.fetchInstallments({}, done); }).isSuccess());
+    }
+    EXPECT_EQ(gateway.requests("GetInstallmentDownload").size(), 1u);
+    EXPECT_EQ(gateway.requests("GetPayReference").size(), 1u);
+    EXPECT_EQ(gateway.requests("GetInstallments").size(), 1u);
+    await<Reference>([&](auto done) { reference.fetchPayReference("43", done); });
+    EXPECT_EQ(gateway.requests("GetPayReference").size(), 2u);
+}
+
 TEST_F(GraphQLPaymentClientsTest, TicketLinkReferenceAndProviderImages) {
     GraphQLInstallmentsClient installments(shared());
     GraphQLPayReferenceClient reference(shared());

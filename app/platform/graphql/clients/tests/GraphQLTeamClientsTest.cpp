@@ -100,6 +100,8 @@ TEST(ZVReport, ANewReportHoldsOneEmptyRowAtPageZero) {
     EXPECT_EQ(report.page, 0);
     EXPECT_EQ(report.totalPages, 0);
     EXPECT_EQ(report.limit, 0);
+    EXPECT_EQ(report.nextPage, "");
+    EXPECT_EQ(report.previousPage, "");
     EXPECT_TRUE(report.filterOptions.empty());
     EXPECT_TRUE(report.download.empty());
 }

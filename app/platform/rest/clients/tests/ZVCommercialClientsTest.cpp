@@ -516,36 +516,22 @@ TEST_F(ZVCommercialClientsTest, ADvSessionAuthorisesTheCommercialCallsWithoutASe
     EXPECT_EQ(storage->string(K::authorizationDolm), "Bearer access-9");
 }
 
-TEST_F(ZVCommercialClientsTest, AnEndedDvAuthorisationOfASessionWithoutPasswordFollowsTheSessionsToken) {
+// An ended dv authorisation of a session signed on without a password has no credentials to sign
+// in with again: the session is cleared and the call fails, unsent, even with a token stored.
+TEST_F(ZVCommercialClientsTest, AnEndedDvAuthorisationWithoutCredentialsClearsTheSession) {
     setEnvironment("HML");
     storage->save(sdk::PropertyValue("access-7"), K::accessToken);
     storage->save(sdk::PropertyValue(1), K::accessExpireTimestampDolm);  // long ended
-    server.route("GET", "/api/calendars", [](const sdk::test::RecordedRequest& r) {
-        EXPECT_EQ(r.header("Authorization"), "Bearer access-7");
-        return CannedResponse::json("[]");
-    });
-    std::atomic<int> notified{0};
-    auto token = sdk::NotificationCenter::defaultCenter().addObserver(
-        std::string(kZVFailedRefreshTokenNotification), nullptr, nullptr, [&](const sdk::Notification&) { ++notified; });
+    server.route("GET", "/api/calendars", CannedResponse::json("[]"));
     Outcome<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> outcome;
     client->fetchCalendars(outcome.callback(ZVDolmModelCalendarsRequest{}));
     ASSERT_TRUE(waitFor([&] { return outcome.done(); }));
-    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(outcome.successes, 0);
     EXPECT_EQ(gateway->logins, 0) << "no credentials to sign in with";
-    EXPECT_TRUE(storage->has(K::accessToken)) << "the session goes on";
-    EXPECT_EQ(notified, 0);
-    EXPECT_EQ(storage->string(K::authorizationDolm), "Bearer access-7");
-    EXPECT_GT(storage->integer(K::accessExpireTimestampDolm).value_or(0), 1);
-    sdk::NotificationCenter::defaultCenter().removeObserver(token);
-
-    // Without a session there is nothing to follow: the session is cleared, as before.
-    storage->remove(K::accessToken);
-    storage->save(sdk::PropertyValue(1), K::accessExpireTimestampDolm);
-    Outcome<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> refused;
-    client->fetchCalendars(refused.callback(ZVDolmModelCalendarsRequest{}));
-    ASSERT_TRUE(waitFor([&] { return refused.done(); }));
-    EXPECT_EQ(refused.failures, 1);
-    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_FALSE(storage->has(K::accessToken)) << "the session is cleared";
+    EXPECT_FALSE(storage->has(K::authorizationDolm));
+    EXPECT_EQ(server.requestCount(), 0u);
 }
 
 TEST_F(ZVCommercialClientsTest, OutsideDvTheSessionWritesNoCommercialAuthorisation) {

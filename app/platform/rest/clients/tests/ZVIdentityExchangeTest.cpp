@@ -90,7 +90,7 @@ TEST_F(ZVIdentityExchangeTest, IncompleteAnswersReportMissingInformation) {
     EXPECT_EQ(vm->failedText, zvLocalized("error_load_generic"));
 }
 
-TEST_F(ZVIdentityExchangeTest, SystemTokenIsStoredOrClearedOnFailure) {
+TEST_F(ZVIdentityExchangeTest, SystemTokenIsStoredAndKeptOnFailure) {
     setEnvironment("PRD", {{"DOLM_TOKEN_URL", server.url("/dolm/api/token")},
                            {"DOLM_CLIENT_SECRET", "cs"},
                            {"DOLM_SYSTEM_USER", "sys"},
@@ -118,7 +118,17 @@ TEST_F(ZVIdentityExchangeTest, SystemTokenIsStoredOrClearedOnFailure) {
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->statusCode, 401);
-    EXPECT_FALSE(storage->has(K::systemTokenDolm)) << "the stale token is not sent again";
+    EXPECT_EQ(storage->string(K::systemTokenDolm), "SYS-1") << "a failed request keeps the token stored before";
+    // Neither does an answer without a token take it away.
+    server.route("POST", "/dolm/api/token", CannedResponse::json(R"({"token_type":"bearer"})"));
+    done = false;
+    ASSERT_TRUE(client->requestDolmToken([&](auto e) {
+        error = e;
+        done = true;
+    }));
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    EXPECT_TRUE(error);
+    EXPECT_EQ(storage->string(K::systemTokenDolm), "SYS-1");
 
     setEnvironment("QA", {{"DOLM_TOKEN_URL", server.url("/dolm/api/token")}});
     server.route("POST", "/dolm/api/token", CannedResponse::json(R"({"access_token":"SYS-2"})"));

@@ -123,6 +123,9 @@ public:
     EdgeInsets contentEdgeInsets;
     EdgeInsets titleEdgeInsets;
     EdgeInsets imageEdgeInsets;
+    // Where the title stands across the button: in the middle, or against its leading or trailing edge.
+    enum class ContentHorizontalAlignment { center, leading, trailing };
+    ContentHorizontalAlignment contentHorizontalAlignment = ContentHorizontalAlignment::center;
     bool adjustsImageWhenHighlighted = true;
 
     // A tap: touch-down then touch-up-inside, when enabled and interactive. Returns whether it ran.

@@ -119,6 +119,9 @@ public:
     Size shadowOffset{0, -3};
     double shadowRadius = 3;
     std::optional<BezierPath> shadowPath;
+    // Whether the layer is drawn once into a bitmap of that scale and reused (drawn the same).
+    bool shouldRasterize = false;
+    double rasterizationScale = 1;
     double opacity = 1;
     bool isHidden = false;
     bool masksToBounds = false;

@@ -212,6 +212,8 @@ public:
     virtual void cancelButtonClicked(SearchBar&) {}
 };
 
+// A search bar as the phone draws it: a rounded grey field with its magnifying glass, the
+// placeholder or the text after it, and, when asked, a cancel button at the trailing edge.
 class SearchBar : public View {
 public:
     SearchBar();
@@ -219,6 +221,20 @@ public:
     void setText(std::string text);
     std::string placeholder;
     bool showsCancelButton = false;
+    void setShowsCancelButton(bool shows, bool animated = false);
+    // The button at the end of the field that opens a list of earlier results.
+    bool showsSearchResultsButton = false;
+    // How far the glass (and the placeholder or text after it) is moved from its place at the
+    // field's leading edge.
+    enum class Icon { search, clear, bookmark, resultsList };
+    void setPositionAdjustment(Point adjustment, Icon icon);
+    Point positionAdjustment(Icon icon) const;
+    std::shared_ptr<Button> cancelButton();
+    std::shared_ptr<ImageView> searchIconView();
+    // The rounded field the glass and the text stand in.
+    std::shared_ptr<View> searchFieldBackground();
+    void layoutSubviews() override;
+    static constexpr double fieldHeight = 36;
     std::weak_ptr<SearchBarDelegate> delegate;
     std::shared_ptr<TextField> searchTextField() const { return field_; }
     enum class Style { defaultStyle, prominent, minimal };
@@ -236,7 +252,12 @@ public:
     std::string describedText() const override;
 
 private:
+    void build();
     std::shared_ptr<TextField> field_;
+    std::shared_ptr<View> background_;
+    std::shared_ptr<ImageView> glass_;
+    std::shared_ptr<Button> cancel_;
+    Point searchAdjustment_;
 };
 
 }  // namespace sdk

@@ -1,4 +1,4 @@
-// ZVHostedCheckoutWebViewViewController.h — the hosted checkout page of a bill, full size in a web
+// ZVSorvexCheckoutWebViewViewController.h — the Sorvex checkout page of a bill, full size in a web
 // view with a close button: it loads and follows https addresses only (or plain http ones of this
 // device) and opens no new windows.
 #pragma once
@@ -23,18 +23,18 @@ inline constexpr std::string_view close = "checkout.close";
 
 // The page's address and the request that loads it (none for an address that is not
 // https nor of this device).
-class ZVHostedCheckoutWebViewViewModel {
+class ZVSorvexCheckoutWebViewViewModel {
 public:
-    explicit ZVHostedCheckoutWebViewViewModel(const std::string& url);
+    explicit ZVSorvexCheckoutWebViewViewModel(const std::string& url);
     std::optional<sdk::URL> url;
     std::optional<sdk::URLRequest> urlRequest;
 };
 
-class ZVHostedCheckoutWebViewViewController final : public sdk::ViewController,
+class ZVSorvexCheckoutWebViewViewController final : public sdk::ViewController,
                                                     public sdk::NavigationDelegate,
                                                     public sdk::UIDelegate {
 public:
-    ZVHostedCheckoutWebViewViewController() = default;
+    ZVSorvexCheckoutWebViewViewController() = default;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     void loadCheckout();
@@ -51,7 +51,7 @@ public:
 
     std::shared_ptr<sdk::WebView> webView;
     std::shared_ptr<sdk::Button> closeButton;
-    std::shared_ptr<ZVHostedCheckoutWebViewViewModel> viewModel;
+    std::shared_ptr<ZVSorvexCheckoutWebViewViewModel> viewModel;
 };
 
 }  // namespace Zadovov::payments
