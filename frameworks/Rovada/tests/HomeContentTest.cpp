@@ -153,6 +153,26 @@ TEST_F(HomeContentTest, TheDigitalSpaceLinkCountsOnlyWhenTheLinksAreAllTexts) {
     properties.dictionary = saved;
 }
 
+// The share messages count only while "texts" holds texts alone.
+TEST_F(HomeContentTest, TheShareMessagesCountOnlyWhenTheTextsAreAllTexts) {
+    auto& properties = RovadaServices::properties();
+    struct Case { const char* name; nlohmann::json texts; std::optional<std::string> home, cart; };
+    const Case cases[] = {
+        {"texts only", {{"shareText", "Mira"}, {"checkoutText", "Compra"}}, "Mira", "Compra"},
+        {"one member a number", {{"shareText", "Mira"}, {"checkoutText", "Compra"}, {"count", 3}}, std::nullopt, std::nullopt},
+        {"one member null", {{"shareText", "Mira"}, {"other", nullptr}}, std::nullopt, std::nullopt},
+        {"a list", nlohmann::json::array({"Mira"}), std::nullopt, std::nullopt},
+    };
+    const auto saved = properties.dictionary;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        properties.dictionary = nlohmann::json{{"texts", c.texts}};
+        EXPECT_EQ(properties.homeSharingMessage(), c.home);
+        EXPECT_EQ(properties.cartSharingMessage(), c.cart);
+    }
+    properties.dictionary = saved;
+}
+
 TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoHostsSecret) {
     HomeConfiguration config;
     config.texts = HomeConfigurationTexts{};

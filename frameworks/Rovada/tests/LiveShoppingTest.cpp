@@ -47,6 +47,34 @@ protected:
     std::shared_ptr<sharetest::RecordingPerformance> performance = std::make_shared<sharetest::RecordingPerformance>();
 };
 
+// The scene's five pieces: the screen owns the interactor, the interactor the presenter, the
+// presenter the coordinator; the presenter's screen and the coordinator's are weak, so the screen
+// alone keeps the scene alive. The rules link goes through the coordinator.
+TEST_F(LiveShopping, TheSceneHangsOnTheScreenAndTheRulesGoThroughTheCoordinator) {
+    auto screen = open({std::string("https://img.example/live.png"), std::string("Live"), std::nullopt, std::nullopt,
+                        std::nullopt});
+    auto interactor = std::dynamic_pointer_cast<LiveshoppingInteractor>(screen->interactor());
+    ASSERT_TRUE(interactor);
+    auto presenter = std::dynamic_pointer_cast<LiveshoppingPresenter>(interactor->presenter());
+    ASSERT_TRUE(presenter);
+    EXPECT_EQ(presenter->view.lock(), std::static_pointer_cast<LiveshoppingViewing>(screen));
+    ASSERT_TRUE(presenter->coordinator());
+    EXPECT_EQ(presenter->coordinator()->viewController.lock(), screen);
+    ASSERT_TRUE(sdk::finder::tap(screen->rulesToShareButton));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveshoppingRulesToShareViewController>(screen->presentedViewController()));
+    screen->presentedViewController()->dismiss(false);
+    host->presentedViewController()->dismiss(false);
+    sdk::test::drainMainQueue();
+    std::weak_ptr<LiveshoppingInteractor> weakInteractor = interactor;
+    std::weak_ptr<LiveshoppingViewController> weakScreen = screen;
+    interactor.reset();
+    presenter.reset();
+    screen.reset();
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(weakScreen.lock());
+    EXPECT_FALSE(weakInteractor.lock());
+}
+
 TEST_F(LiveShopping, TheLinkRequestEscapesTheShopId) {
     RovadaServices::brand = "zodod";
     EXPECT_EQ(LiveshoppingLinkRequest("123").query(),

@@ -4,6 +4,7 @@
 
 #include <sdk/foundation/FileManager.h>
 #include <sdk/media/ImageDecoder.h>
+#include <sdk/system/Haptics.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Screen.h>
@@ -66,8 +67,7 @@ protected:
     std::shared_ptr<sdk::Window> window;
 };
 
-TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnalyticsTracker) {
-    deps->dropAnalytics();
+TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndShared) {
     auto screen = open(EditImageViewController::make(std::string("img-7"), false, true, green(), RovadaCore::Brand::home,
                                                      deps->container(), routes));
     EXPECT_FALSE(screen->editView()->completeEditionButton->isEnabled());
@@ -96,6 +96,21 @@ TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndSharedEvenWithoutAnAnal
     const auto* corner = &picture->rgba[(5 * static_cast<std::size_t>(picture->pixelWidth) + 5) * 4];
     EXPECT_GT(corner[1], 150);
     EXPECT_LT(corner[0], 80);
+}
+
+// Without the host's analytics tracker the picture is written, "done editing" is not lost, and the
+// editor stays open with no share screen.
+TEST_F(PostEditorEditImageTest, WithoutAnAnalyticsTrackerThePictureIsWrittenAndTheEditorStays) {
+    deps->dropAnalytics();
+    auto screen = open(EditImageViewController::make(std::string("img-8"), false, true, green(), std::nullopt,
+                                                     deps->container(), routes));
+    screen->didTapInDoneButton("PROMO", 2, sdk::Color::whiteColor());
+    sdk::finder::tap(screen->editView()->completeSelectionButton);
+    sdk::finder::tap(screen->editView()->completeEditionButton);
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(routes->requests.empty());
+    EXPECT_TRUE(sdk::FileManager::contents(screen->lastSavedPath()));
+    EXPECT_EQ(host->presentedViewController(), screen);
 }
 
 TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestoresOnce) {
@@ -202,19 +217,101 @@ TEST_F(PostEditorEditImageTest, ATextIsTypedOnThePictureThroughTheTextEntry) {
     EXPECT_EQ(toast->undoButton()->frame().minY(), 16);
 }
 
-// A second deletion's toast stays its full two seconds: the earlier fade is dropped.
-TEST_F(PostEditorEditImageTest, ALaterToastKeepsItsOwnTwoSeconds) {
-    auto toast = FeedbackView::make();
+// Each deletion's toast fades on its own schedule: a second deletion a second after the first
+// shows it again, but the first one's fade still begins two seconds after the first.
+TEST_F(PostEditorEditImageTest, EachDeletionsToastFadesOnItsOwnSchedule) {
+    auto screen = open(EditImageViewController::make(std::string("img-4"), false, false, green(), std::nullopt,
+                                                     deps->container(), routes));
+    auto edit = screen->editView();
+    auto toast = screen->feedbackView();
+    screen->didTapInDoneButton("A", 0, sdk::Color::black());
+    screen->didTapInDoneButton("B", 0, sdk::Color::black());
     EXPECT_DOUBLE_EQ(toast->alpha(), 0);
-    toast->show();
+    const auto played = sdk::HapticFeedback::log().size();
+    sdk::finder::tap(edit->trashButton);
+    EXPECT_DOUBLE_EQ(toast->alpha(), 1);
     clock.advance(1);
-    toast->show();
-    clock.advance(1.5);
     sdk::test::drainMainQueue();
-    EXPECT_DOUBLE_EQ(toast->alpha(), 1);  // the first call's fade would have begun at 2 s
-    clock.advance(0.6);
+    screen->selectView(screen->texts()[0]);
+    sdk::finder::tap(edit->trashButton);
+    EXPECT_TRUE(screen->texts().empty());
+    const auto log = sdk::HapticFeedback::log();
+    ASSERT_EQ(log.size(), played + 2);
+    EXPECT_EQ(log.back().feedbackType, sdk::NotificationFeedbackGenerator::FeedbackType::success);
+    clock.advance(1.35);
+    sdk::test::drainMainQueue();
+    EXPECT_DOUBLE_EQ(toast->alpha(), 0);  // the first deletion's fade, 2.3 s after it
+    // Undo does not bring the toast back; it answers during the fade of the second call too.
+    sdk::finder::tap(toast->undoButton());
+    EXPECT_EQ(screen->texts().size(), 1u);
+    clock.advance(1);
     sdk::test::drainMainQueue();
     EXPECT_DOUBLE_EQ(toast->alpha(), 0);
+}
+
+// The screen view names the section and the item, and only with both the record and the id.
+TEST_F(PostEditorEditImageTest, TheScreenViewIsSentWithTheRecordAndTheId) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> id;
+        std::optional<std::string> section;
+        std::size_t screens;
+    };
+    const Case cases[] = {
+        {"both", std::string("img-9"), std::string("Promociones"), 1},
+        {"no id", std::nullopt, std::string("Promociones"), 0},
+        {"no record", std::string("img-9"), std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        deps->analytics->screens.clear();
+        auto screen = EditImageViewController::make(c.id, false, false, green(), std::nullopt, deps->container(), routes);
+        screen->hasImageData = c.section.has_value();
+        screen->sectionTitle = c.section;
+        open(screen);
+        ASSERT_EQ(deps->analytics->screens.size(), c.screens);
+        if (c.screens) EXPECT_NE(deps->analytics->screens[0].find("Promociones - img-9 - Edit"), std::string::npos)
+            << deps->analytics->screens[0];
+        screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+}
+
+// A tap on the canvas clears the selection; a rotation selects the text it turns; a text let go
+// with the finger outside the canvas comes back to its middle in 0.3 s.
+TEST_F(PostEditorEditImageTest, TheCanvasTapRotationAndDropFollowTheFinger) {
+    auto screen = open(EditImageViewController::make(std::string("img-5"), false, false, green(), std::nullopt,
+                                                     deps->container(), routes));
+    auto edit = screen->editView();
+    window->layoutIfNeeded();
+    screen->didTapInDoneButton("A", 0, sdk::Color::black());
+    auto text = screen->texts()[0];
+    EXPECT_EQ(text->layer()->borderWidth, 1);
+    sdk::finder::tap(edit->canvasView);
+    EXPECT_EQ(text->layer()->borderWidth, 0);
+    EXPECT_DOUBLE_EQ(edit->textEditTooltip->alpha(), 0);
+
+    const int prepared = sdk::HapticFeedback::prepareCount();
+    auto rotate = std::dynamic_pointer_cast<sdk::RotationGestureRecognizer>(text->gestureRecognizers()[3]);
+    rotate->rotation = 0.4;
+    rotate->fire(sdk::GestureRecognizer::State::changed);
+    EXPECT_EQ(text->layer()->borderWidth, 1);
+    EXPECT_DOUBLE_EQ(edit->textEditTooltip->alpha(), 1);
+    EXPECT_GT(sdk::HapticFeedback::prepareCount(), prepared);
+
+    const auto canvas = edit->canvasView->bounds().size;
+    const sdk::Point middle{canvas.width / 2, canvas.height / 2};
+    auto pan = std::dynamic_pointer_cast<sdk::PanGestureRecognizer>(text->gestureRecognizers()[1]);
+    pan->simulate(sdk::GestureRecognizer::State::changed, {30, 20}, {}, {1, 1});
+    EXPECT_EQ(text->center(), (sdk::Point{middle.x + 30, middle.y + 20}));
+    pan->simulate(sdk::GestureRecognizer::State::ended, {0, 0}, {}, {1, canvas.height + 40});
+    clock.advance(0.3);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(text->center(), middle);
+    pan->simulate(sdk::GestureRecognizer::State::ended, {10, 0}, {}, {1, 1});
+    clock.advance(0.3);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(text->center(), (sdk::Point{middle.x + 10, middle.y}));
 }
 
 }  // namespace

@@ -141,20 +141,21 @@ TEST_F(PostEditorStickerSearchTest, OnlyTheLastEditOfABurstIsSentAndThePagesFoll
     ASSERT_EQ(deps->analytics->events.size(), 1u);
     EXPECT_EQ(deps->analytics->events[0].action, "search");
     EXPECT_EQ(deps->analytics->events[0].label, "abc");
-    // After the search the next page asked for is page 1, and asking twice sends it once.
-    EXPECT_EQ(model->actualPage(), 1);
+    // A search leaves the counter at 0: the next page asked for is page 0 again (its repeated
+    // products dropped), and asking twice sends it once.
+    EXPECT_EQ(model->actualPage(), 0);
     model->getNextPage();
     model->getNextPage();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return model->newProducts().size() == 3; }));
-    EXPECT_EQ(model->actualPage(), 2);
+    EXPECT_EQ(model->actualPage(), 1);
     model->getNextPage();
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return model->isLastPage(); }));
     model->getNextPage();
     sdk::test::drainMainQueue();
     const auto queries = sentQueries();
     ASSERT_EQ(queries.size(), 3u);
-    EXPECT_NE(queries[1].find("page:1,"), std::string::npos);
-    EXPECT_NE(queries[2].find("page:2,"), std::string::npos);
+    EXPECT_NE(queries[1].find("page:0,"), std::string::npos);
+    EXPECT_NE(queries[2].find("page:1,"), std::string::npos);
     EXPECT_EQ(picker->lists.back().size(), 3u);
 }
 
@@ -231,7 +232,7 @@ TEST(PostEditorStickerPaging, ACancelledSearchAnsweringLateChangesNothing) {
     model->getNextPage();
     model->getNextPage();
     ASSERT_EQ(service->held.size(), 3u);
-    EXPECT_EQ(service->held[2].page, 1);
+    EXPECT_EQ(service->held[2].page, 0);  // a search leaves the counter at 0
     model->searchTextChanged(std::string("other"));
     service->held[2].completion(Reply{ProductResponse{{{"https://cdn/p.png", "8"}}}});
     EXPECT_TRUE(model->newProducts().empty());

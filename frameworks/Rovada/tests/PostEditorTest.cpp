@@ -11,6 +11,7 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/media/ImageDecoder.h>
+#include <sdk/system/Haptics.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
@@ -236,9 +237,15 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
 
     auto text = editor->texts()[0];
     editor->selectView(text);
+    const auto played = sdk::HapticFeedback::log().size();
     sdk::finder::tap(edit->trashButton);
     editor->selectView(editor->imagesPreview()[0].sticker);
     sdk::finder::tap(edit->trashButton);
+    // Each deletion is felt as a success.
+    const auto log = sdk::HapticFeedback::log();
+    ASSERT_EQ(log.size(), played + 2);
+    EXPECT_EQ(log.back().kind, sdk::HapticEvent::Kind::notification);
+    EXPECT_EQ(log.back().feedbackType, sdk::NotificationFeedbackGenerator::FeedbackType::success);
     EXPECT_TRUE(editor->texts().empty());
     EXPECT_TRUE(editor->imagesPreview().empty());
     EXPECT_FALSE(edit->completeEditionButton->isEnabled());
@@ -253,6 +260,53 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
     EXPECT_TRUE(edit->completeEditionButton->isEnabled());
     clock.advance(2.4);
     EXPECT_DOUBLE_EQ(editor->feedbackView()->alpha(), 0);
+}
+
+// A drag comes back to the middle when the finger leaves the canvas, wherever the element's
+// centre is; a rotation leaves the selection as it was, and a tap on the canvas clears it.
+TEST_F(PostEditorTest, ADropCountsTheFingerAndARotationKeepsTheSelection) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    auto edit = editor->editView();
+    window->layoutIfNeeded();
+    editor->didTapInDoneButton("A", 0, sdk::Color::black());
+    auto text = editor->texts()[0];
+    auto pan = std::dynamic_pointer_cast<sdk::PanGestureRecognizer>(text->gestureRecognizers()[1]);
+    auto rotate = std::dynamic_pointer_cast<sdk::RotationGestureRecognizer>(text->gestureRecognizers()[3]);
+    const auto canvas = edit->canvasView->bounds().size;
+    const sdk::Point middle{canvas.width / 2, canvas.height / 2};
+    struct Drop {
+        const char* name;
+        sdk::Point translation;
+        sdk::Point finger;  // in the text's coordinates
+        bool comesBack;
+    };
+    const double below = canvas.height - text->frame().minY() + 40;
+    const Drop drops[] = {
+        {"the element's centre out, the finger in", {0, canvas.height}, {2, -canvas.height}, false},
+        {"the element's centre in, the finger out", {0, 0}, {2, below}, true},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.name);
+        text->setCenter(middle);
+        pan->simulate(sdk::GestureRecognizer::State::ended, drop.translation, {}, drop.finger);
+        const auto dropped = text->center();
+        clock.advance(0.3);
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(text->center(), drop.comesBack ? middle : dropped);
+    }
+
+    sdk::finder::tap(edit->canvasView);
+    EXPECT_FALSE(editor->lastSelectedView());
+    EXPECT_FALSE(text->isSelected());
+    rotate->rotation = 0.5;
+    rotate->fire(sdk::GestureRecognizer::State::changed);
+    EXPECT_FALSE(editor->lastSelectedView());
+    EXPECT_NE(text->transform().b, 0);
+    const int prepared = sdk::HapticFeedback::prepareCount();
+    sdk::finder::tap(text);
+    EXPECT_EQ(editor->lastSelectedView(), text);
+    EXPECT_EQ(sdk::HapticFeedback::prepareCount(), prepared + 1);
 }
 
 TEST_F(PostEditorTest, TextsReEditAndPinchWithinTheirLimits) {
@@ -289,15 +343,27 @@ TEST_F(PostEditorTest, TextsReEditAndPinchWithinTheirLimits) {
     EXPECT_EQ(editor->texts().size(), 1u);
 }
 
-TEST_F(PostEditorTest, AStickerThatCannotLoadLeavesNothingAndABackgroundWithoutAddressShowsTheError) {
+// A product whose picture is not in the shared cache leaves an empty view on the canvas, with
+// no gestures and not counted, whether its picture comes later or never.
+TEST_F(PostEditorTest, AStickerNotCachedLeavesAnEmptyViewAndABackgroundWithoutAddressShowsTheError) {
     queueBackgrounds("");
+    pictures.route("GET", "/stickers/late.png", RovadaTest::pngResponse(solid(40, 40, 20, 40, 230)));
     auto editor = openEditor();
-    const auto before = editor->editView()->canvasView->subviews().size();
-    editor->didSelectAnProduct({pictures.url("/missing.png"), "X"});
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return pictures.requests().size() >= 3; }));
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(editor->editView()->canvasView->subviews().size(), before);
-    EXPECT_TRUE(editor->imagesPreview().empty());
+    auto canvas = editor->editView()->canvasView;
+    for (const char* path : {"/missing.png", "/stickers/late.png"}) {
+        SCOPED_TRACE(path);
+        const auto before = canvas->subviews().size();
+        const auto asked = pictures.requests().size();
+        editor->didSelectAnProduct({pictures.url(path), "X"});
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return pictures.requests().size() > asked; }));
+        sdk::test::drainMainQueue();
+        ASSERT_EQ(canvas->subviews().size(), before + 1);
+        auto empty = canvas->subviews().back();
+        EXPECT_EQ(empty->frame().size, (sdk::Size{0, 0}));
+        EXPECT_TRUE(empty->gestureRecognizers().empty());
+        EXPECT_TRUE(editor->imagesPreview().empty());
+        EXPECT_FALSE(editor->editView()->completeEditionButton->isEnabled());
+    }
 
     editor->didSelectBackground(1);
     sdk::test::drainMainQueue();
@@ -356,7 +422,9 @@ TEST_F(PostEditorTest, TheFrameSheetChangesTheCanvasBackgroundOnlyWhenConfirmed)
     EXPECT_NE(frame, events.end());
 }
 
-TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScreen) {
+// Without the host's analytics tracker the post is written but no share screen opens: the
+// editor stays.
+TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingWritesThePostAndStays) {
     deps->dropAnalytics();
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
@@ -364,7 +432,43 @@ TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingStillOpensTheShareScree
     sdk::finder::tap(editor->editView()->completeSelectionButton);
     sdk::finder::tap(editor->editView()->completeEditionButton);
     sdk::test::drainMainQueue();
-    EXPECT_EQ(routes->shares.size(), 1u);
+    EXPECT_TRUE(routes->shares.empty());
+    EXPECT_TRUE(sdk::FileManager::contents(editor->lastSavedPath()));
+    EXPECT_EQ(host->presentedViewController(), editor);
+}
+
+// A saved post opens again with the same opening events as a new one, then "reedit"; its
+// stickers go back first and its texts in front of them, each with its gestures.
+TEST_F(PostEditorTest, ASavedPostOpensWithItsEventsAndItsTextsInFront) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    GiftAssemblerViewState state;
+    auto text = std::make_shared<ImageTextView>();
+    text->setText("A");
+    state.texts = {text};
+    auto sticker = std::make_shared<StickerImageView>();
+    sticker->setImage(solid(10, 10, 1, 2, 3));
+    state.imagesPreview = {{sticker, "S1"}};
+    state.backGroundImage = solid(60, 40, 230, 20, 20);
+    state.selectedIndex = 1;
+    auto dependencies = deps->container();
+    auto editor = GiftAssemblerViewController::make(state, GiftAssemblerViewModel::makeDefault(dependencies), dependencies, routes);
+    editor->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
+    host->present(editor, false);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !editor->editView()->canvasView->isHidden(); }));
+    EXPECT_EQ(deps->userActions(1), std::vector<std::string>{"MD_START_CUSTOM_POST"});
+    const auto all = actions();
+    const auto open = std::find(all.begin(), all.end(), "view my disclosure custom");
+    const auto again = std::find(all.begin(), all.end(), "reedit");
+    ASSERT_NE(open, all.end());
+    ASSERT_NE(again, all.end());
+    EXPECT_LT(open, again);
+    const auto& subviews = editor->editView()->canvasView->subviews();
+    const auto at = [&](const std::shared_ptr<sdk::View>& v) { return std::find(subviews.begin(), subviews.end(), v); };
+    ASSERT_NE(at(text), subviews.end());
+    EXPECT_LT(at(sticker), at(text));
+    EXPECT_EQ(text->gestureRecognizers().size(), 4u);
+    EXPECT_EQ(sticker->gestureRecognizers().size(), 4u);
+    EXPECT_EQ(editor->viewModel()->selectedBackgroundIndex, 1);
 }
 
 TEST_F(PostEditorTest, AFinishedPostCarriesTheConsultantsDigitalSpaceLinkWhenOneIsStored) {
@@ -443,6 +547,10 @@ TEST_F(PostEditorTest, TheIntroductionShowsOnceAndPlaysItsAnimations) {
     const auto pages = onboarding->pageViewController->view();
     EXPECT_EQ(pages->superview(), onboarding->view());
     EXPECT_EQ(onboarding->pageViewController->parent(), onboarding);
+    // Pages scroll horizontally with 32 points between them.
+    EXPECT_EQ(onboarding->pageViewController->interPageSpacing(), 32);
+    EXPECT_EQ(onboarding->pageViewController->neighbourPageFrame(sdk::PageViewController::NavigationDirection::forward).minX(),
+              pages->bounds().width() + 32);
     EXPECT_DOUBLE_EQ(onboarding->skipButton()->frame().minY(), margins.top);
     EXPECT_DOUBLE_EQ(onboarding->skipButton()->frame().maxX(), root.width() - margins.right + 12);
     EXPECT_EQ(pages->frame().minX(), 0);

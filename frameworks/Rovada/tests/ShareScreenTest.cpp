@@ -99,6 +99,7 @@ TEST_F(ShareScreenTest, ACatalogueImageOpensWithItsTextsEventsAndACopyToShare) {
                         nullptr, nullptr});
     auto root = screen->contentView();
     EXPECT_TRUE(sdk::finder::findByText(root, "Share image"));
+    EXPECT_EQ(root->buttonShare->style(), ds::VizButton::contained);
     EXPECT_TRUE(sdk::finder::findByText(root, "Save picture on my phone"));
     EXPECT_TRUE(sdk::finder::findByText(root, "Preview"));
     EXPECT_TRUE(root->editButton->isHidden());
@@ -116,17 +117,41 @@ TEST_F(ShareScreenTest, ACatalogueImageOpensWithItsTextsEventsAndACopyToShare) {
     ASSERT_EQ(analytics->screenViews.size(), 1u);
     EXPECT_EQ(actions(), std::vector<std::string>{"view my disclosure"});
 
-    // A second appearance shows the same copy; closing the screen removes it.
+    // A second appearance writes a new copy; closing the screen leaves both where they are, for a
+    // share sheet that may still read them.
     screen->viewWillAppear(false);
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(sdk::URL::fromString(*root->urlToShare)->path(), copy);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return root->urlToShare && sdk::URL::fromString(*root->urlToShare)->path() != copy; }));
+    const auto second = sdk::URL::fromString(*root->urlToShare)->path();
+    EXPECT_EQ(sdk::ImageDecoder::format(sdk::FileManager::contents(second).value()), sdk::ImageFormat::jpeg);
     ASSERT_TRUE(sdk::finder::tap(root->backButton));
     sdk::test::drainMainQueue();
     EXPECT_FALSE(host->presentedViewController());
     screen.reset();
     root.reset();
     sdk::test::drainMainQueue();
-    EXPECT_FALSE(sdk::FileManager::fileExists(copy));
+    EXPECT_TRUE(sdk::FileManager::fileExists(copy));
+    EXPECT_TRUE(sdk::FileManager::fileExists(second));
+}
+
+// The screen view names the branded home's brand by its display name.
+TEST_F(ShareScreenTest, TheScreenViewNamesTheBrandedHomesBrandByItsDisplayName) {
+    const std::pair<RovadaCore::Brand, const char*> brands[] = {
+        {RovadaCore::Brand::varavo, "Varavo"}, {RovadaCore::Brand::global, "Global"},
+        {RovadaCore::Brand::consultant, "Consultant"}, {RovadaCore::Brand::home, "Dizuvev"},
+        {RovadaCore::Brand::zodod, "Zodod"}};
+    for (const auto& [brand, name] : brands) {
+        SCOPED_TRACE(name);
+        RovadaServices::zizoBrand = brand;
+        analytics->events.clear();
+        analytics->screenViews.clear();
+        auto screen = open({std::nullopt, writePicture("brand.png"), std::string("c9"), false, true, false, false,
+                            std::nullopt, nullptr, nullptr});
+        ASSERT_EQ(analytics->screenViews.size(), 1u);
+        EXPECT_EQ(analytics->screenViews[0].name(), std::string("My Disclosure - ") + name + " - kit - c9 - View");
+        screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
 }
 
 TEST_F(ShareScreenTest, AGifIsSharedAsItsUnchangedBytes) {
@@ -139,6 +164,13 @@ TEST_F(ShareScreenTest, AGifIsSharedAsItsUnchangedBytes) {
     EXPECT_EQ(sdk::FileManager::contents(copy), sdk::FileManager::contents(sdk::URL::fromString(path)->path()));
     EXPECT_TRUE(sdk::finder::findByText(root, "COMPARTILHAR IMAGEM"));
     EXPECT_FALSE(root->editButton->isHidden());
+    // With a brand the share button is of the text style, in the brand's colour, and still shares.
+    EXPECT_EQ(root->buttonShare->style(), VizDS::VizButton::Style::text);
+    EXPECT_EQ(root->buttonShare->superview(), root);
+    const auto before = actions().size();
+    ASSERT_TRUE(sdk::finder::tap(root->buttonShare));
+    sdk::test::drainMainQueue();
+    EXPECT_GT(actions().size(), before);
 }
 
 // A picture of the content host's local stand-in on this device's loopback is read over plain

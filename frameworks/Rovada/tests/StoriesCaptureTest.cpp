@@ -58,6 +58,10 @@ protected:
         auto screen = StoriesCaptureViewController::make(std::make_shared<TwoFrames>(), d, session,
                                                          [this](const std::string& url, auto completion) {
                                                              loadedFrames.push_back(url);
+                                                             if (failFramesWith && url == "https://f/2.png") {
+                                                                 completion(sdk::failure(*failFramesWith));
+                                                                 return;
+                                                             }
                                                              // A frame whose left half is clear and right half white.
                                                              sdk::Image frame = solid(2, 1, {0, 0, 0, 0});
                                                              frame.rgba[4] = frame.rgba[5] = frame.rgba[6] = frame.rgba[7] = 255;
@@ -74,6 +78,8 @@ protected:
     std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
     std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
     std::vector<std::string> loadedFrames;
+    // The second frame's full picture fails with this text.
+    std::optional<std::string> failFramesWith;
 };
 
 TEST_F(StoriesCapture, WithAccessTheFrontCameraRunsAndTheFirstFrameIsChosen) {
@@ -216,6 +222,90 @@ TEST_F(StoriesCapture, TheStripShowsTheFramesAndAPickPutsTheFrameOver) {
     EXPECT_EQ(loadedFrames.back(), "https://f/2.png");
     EXPECT_EQ(screen->moldureIdentifier, "12");
     EXPECT_TRUE(screen->selectedfilterImageView->image());
+}
+
+// A frame that fails to load keeps the earlier one and names the failure: "no internet" when the
+// phone is offline, "generic" for anything else.
+TEST_F(StoriesCapture, AFrameThatFailsKeepsTheEarlierOneAndNamesTheFailure) {
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(StoriesCaptureViewController::noInternet), "no internet"},
+        {"The picture could not be downloaded.", "generic"},
+    };
+    for (const auto& [failure, label] : cases) {
+        SCOPED_TRACE(label);
+        failFramesWith = failure;
+        auto screen = open();
+        window->layoutIfNeeded();
+        sdk::test::drainMainQueue();
+        window->layoutIfNeeded();
+        auto cells = screen->collectionView->visibleCells();
+        ASSERT_EQ(cells.size(), 2u);
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
+        ASSERT_TRUE(sdk::finder::tap(cells[1]));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(screen->moldureIdentifier, "11");
+        ASSERT_FALSE(analytics->events.empty());
+        EXPECT_EQ(analytics->events.back().category, "my disclosure - filters");
+        EXPECT_EQ(analytics->events.back().action, "error");
+        EXPECT_EQ(analytics->events.back().label, label);
+        screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+}
+
+// A recording that fails says why in the market's language, with a button that closes the
+// dialog; the disk-full error has its own words. The status bar's band is white.
+TEST_F(StoriesCapture, AFailedRecordingExplainsItselfAndItsButtonClosesTheDialog) {
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    struct Case {
+        RovadaCore::Language language;
+        long code;
+        const char* title;
+        const char* body;
+        const char* button;
+    };
+    const Case cases[] = {
+        {RovadaCore::Language::brazil, sdk::AVError::diskFull, "Você não possui espaço :(",
+         "Não conseguimos salvar em sua galeria.\nApague alguns itens e tente outra vez.", "ENTENDI"},
+        {RovadaCore::Language::malaysia, sdk::AVError::diskFull, "You have no space :(",
+         "We were unable to save to your gallery. Delete some items and try again.", "OK"},
+        {RovadaCore::Language::argentina, sdk::AVError::diskFull, "Usted no tiene espacio :(",
+         "No pudimos guardar en su galería. Elimine algunos elementos e intente nuevamente.", "ENTENDIDO"},
+        {RovadaCore::Language::argentina, -11800, "Ups, tuvimos un problema!",
+         "Estamos experimentando inestabilidad en nuestros sistemas. Por favor intente más tarde.", "ENTENDIDO"},
+        {RovadaCore::Language::brazil, -11800, "Ops, tivemos um problema!",
+         "Estamos com uma instabilidade em nossos sistemas. Por favor, volte mais tarde ou entre em contato com nosso "
+         "atendimento.",
+         "ENTENDI"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        RovadaServices::language = c.language;
+        auto screen = open();
+        window->layoutIfNeeded();
+        ASSERT_TRUE(screen->statusBarBackground);
+        EXPECT_EQ(screen->statusBarBackground->backgroundColor(), sdk::Color::whiteColor());
+        EXPECT_EQ(screen->statusBarBackground->frame(),
+                  (sdk::Rect{0, 0, screen->view()->bounds().width(), screen->view()->safeAreaInsets().top}));
+        session->deliverFrame(solid(16, 8, {200, 0, 0, 255}));
+        screen->startCapture();
+        session->failNextCapture(sdk::Error{sdk::AVError::domain, c.code, "recording failed", {}});
+        screen->stopRecording();
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; }));
+        auto dialog = std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(screen->presentedViewController());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->title(), c.title);
+        EXPECT_EQ(dialog->body(), c.body);
+        EXPECT_EQ(dialog->primaryButtonTitle(), c.button);
+        ASSERT_TRUE(dialog->tapPrimary());
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() == nullptr; }));
+        EXPECT_EQ(host->presentedViewController(), screen);
+        screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
 }
 
 TEST_F(StoriesCapture, ARefusedCameraClosesTheScreen) {

@@ -39,6 +39,9 @@ TEST_F(StoriesPreview, AppearingAndSharingSendTheirEvents) {
     photo.pixelHeight = 1;
     photo.rgba = {1, 2, 3, 255};
     auto preview = open(photo);
+    ASSERT_TRUE(preview->statusBarBackground);
+    EXPECT_EQ(preview->statusBarBackground->backgroundColor(), sdk::Color::whiteColor());
+    EXPECT_EQ(preview->statusBarBackground->superview(), preview->view());
     ASSERT_EQ(analytics->screenViews.size(), 1u);
     EXPECT_EQ(analytics->screenViews[0].name(), "my disclosure - filters - view");
     ASSERT_EQ(transactional->events.size(), 1u);
@@ -102,14 +105,29 @@ TEST_F(StoriesPreview, TheVideoPreviewLoopsPausesInTheBackgroundAndSharesTheFile
     sdk::test::drainMainQueue();
     ASSERT_TRUE(preview->player());
     EXPECT_EQ(preview->player()->rate(), 1.0);
+    // The movie is stretched to its view, under everything else there, and the status bar's band
+    // is white.
+    auto layer = preview->playerLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->videoGravity(), sdk::PlayerLayer::resize);
+    EXPECT_EQ(preview->movieView->layer()->sublayers().front(), layer);
+    ASSERT_TRUE(preview->statusBarBackground);
+    EXPECT_EQ(preview->statusBarBackground->backgroundColor(), sdk::Color::whiteColor());
     clock.advance(2.5);
     EXPECT_EQ(preview->player()->rate(), 1.0);  // started again at the end
     EXPECT_NEAR(preview->player()->currentTime(), 0.5, 1e-6);
 
+    // In the background the layer goes; back in front a new one shows the movie playing again.
     sdk::NotificationCenter::defaultCenter().post(std::string(sdk::Application::didEnterBackgroundNotification));
     EXPECT_EQ(preview->player()->rate(), 0.0);
+    EXPECT_FALSE(preview->playerLayer());
+    EXPECT_FALSE(layer->superlayer());
     sdk::NotificationCenter::defaultCenter().post(std::string(sdk::Application::willEnterForegroundNotification));
     EXPECT_EQ(preview->player()->rate(), 1.0);
+    ASSERT_TRUE(preview->playerLayer());
+    EXPECT_NE(preview->playerLayer(), layer);
+    EXPECT_EQ(preview->movieView->layer()->sublayers().front(), preview->playerLayer());
+    EXPECT_EQ(preview->playerLayer()->videoGravity(), sdk::PlayerLayer::resize);
 
     preview->viewDidAppear(false);
     EXPECT_EQ(analytics->screenViews.size(), 2u);

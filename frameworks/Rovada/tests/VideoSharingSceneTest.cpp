@@ -135,8 +135,15 @@ TEST_F(VideoSharingScene, TheBarTheSquareStillAndTheButtonsStandWhereTheyBelong)
 TEST_F(VideoSharingScene, PlayingTwiceAsksForTheLinkOnce) {
     answerLink("lancamento.mp4");
     auto screen = open(item());
+    // The player opens through the scene's coordinator, which points back to the screen; the
+    // presenter reads the market through its language provider.
+    auto presenter = screen->interactor()->presenter();
+    ASSERT_TRUE(presenter->coordinator);
+    EXPECT_EQ(presenter->coordinator->viewController.lock(), screen);
+    ASSERT_TRUE(std::dynamic_pointer_cast<LanguageProvider>(presenter->languageProvider));
     ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(screen->view(), "playVideoButton")));
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return played.size() == 1; }));
+    EXPECT_TRUE(screen->presentedViewController());
     screen->dismiss(false);
     sdk::test::drainMainQueue();
     screen->interactor()->showVideo();

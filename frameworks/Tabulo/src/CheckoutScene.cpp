@@ -15,9 +15,7 @@ void CheckoutViewModel::didCheckout(const CheckoutResult& result) {
     if (auto d = delegate.lock()) d->stopLoading();
     if (result.checkoutResponse) {
         showFeedback(*result.checkoutResponse, result.httpStatusCode);
-    } else {
-        // No usable answer, whether or not an error came with it: the consultant is told and
-        // can try again instead of being left on an empty screen.
+    } else if (result.error) {
         showGenericError();
     }
 }

@@ -449,8 +449,7 @@ void SaleSummaryViewController::goToMagazine() {
 }
 
 void SaleSummaryViewController::present(std::shared_ptr<Dialog> dialog) {
-    // A newer dialog takes the place of the one on screen.
-    if (dialogMessage_) dialogMessage_->removeFromScreen();
+    // A newer dialog is laid over the one on screen, which stays until its own touch takes it down.
     dialogMessage_ = std::move(dialog);
     dialogMessage_->show();
 }

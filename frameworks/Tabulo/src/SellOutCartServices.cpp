@@ -7,6 +7,8 @@
 
 namespace Tabulo {
 
+// A cart id, a country and a consultant code go into request paths: anything but a uuid, a
+// known country or a code from 1 up is refused before a request is made (unsafe input in a path).
 bool isCartUUID(const std::string& text) {
     if (text.size() != 36) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {

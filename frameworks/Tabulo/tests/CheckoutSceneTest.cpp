@@ -145,7 +145,6 @@ TEST_F(CheckoutSceneTest, FailuresShowTheErrorDialogAndItsButtonRunsAgain) {
     const Case cases[] = {
         {"error word with 200", CheckoutResult{checkoutAnswer("checkout_error.json"), std::nullopt, 200}},
         {"transport error", CheckoutResult{std::nullopt, NotebookError{sdk::Error{sdk::URLError::domain, -1001, "", {}}}, 0}},
-        {"no answer and no error", CheckoutResult{std::nullopt, std::nullopt, 200}},
     };
     int runs = worker->runs;
     for (const auto& c : cases) {
@@ -161,10 +160,22 @@ TEST_F(CheckoutSceneTest, FailuresShowTheErrorDialogAndItsButtonRunsAgain) {
         EXPECT_EQ(worker->runs, ++runs);
         EXPECT_NE(screen->loadingView()->superview(), nullptr);
     }
-    answer(CheckoutResult{std::nullopt, std::nullopt, 0});
+    answer(CheckoutResult{std::nullopt, NotebookError{sdk::Error{sdk::URLError::domain, -1009, "", {}}}, 0});
     screen->dialog()->closeIconTap()->fire();
     clock.advance(0.7);
     EXPECT_EQ(host->calls, std::vector<std::string>{"home"});
+}
+
+// A run that brings neither an answer nor an error only ends the loading: no dialog, no error
+// screen view, no status screen.
+TEST_F(CheckoutSceneTest, NeitherAnAnswerNorAnErrorOnlyEndsTheLoading) {
+    analytics().clear();
+    answer(CheckoutResult{std::nullopt, std::nullopt, 200});
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_FALSE(screen->dialog());
+    EXPECT_FALSE(shows(screen->view(), Localization::whoopsWeHadAProblem()));
+    EXPECT_TRUE(analytics().empty());
+    EXPECT_EQ(screen->loadingView()->superview(), nullptr);
 }
 
 TEST(ProductsCheckoutStatus, AGoToCartTapWithoutAHostLeavesNoOverlay) {

@@ -306,14 +306,18 @@ TEST_F(SaleSummarySceneTest, RetryRepeatsOnlyWhatFailedAndShowsOneOutcome) {
     EXPECT_EQ(openCarts->runs, 3);
 }
 
-TEST_F(SaleSummarySceneTest, ALaterOutcomeReplacesTheContentAndTheDialog) {
+// A later outcome replaces the content; its dialog is laid over the first one, which stays on
+// screen until its own touch takes it down.
+TEST_F(SaleSummarySceneTest, ALaterOutcomeReplacesTheContentAndLaysItsDialogOverTheFirst) {
     answer(success());
     auto first = screen->contentView();
     auto firstDialog = screen->dialogMessage();
     answer(success());
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_NE(screen->contentView()->superview(), nullptr);
-    EXPECT_EQ(firstDialog->card()->superview(), nullptr);
+    EXPECT_NE(screen->dialogMessage(), firstDialog);
+    EXPECT_NE(firstDialog->card()->superview(), nullptr);
+    EXPECT_NE(screen->dialogMessage()->card()->superview(), nullptr);
     EXPECT_EQ(sdk::finder::findAll(root(), [](const sdk::View& v) {
                   return dynamic_cast<const SaleSummaryView*>(&v) != nullptr;
               }).size(), 1u);

@@ -7,13 +7,16 @@
 #include <random>
 
 #include <sdk/ui/Describe.h>
+#include <sdk/testing/Testing.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/ui/Window.h>
 
 #include <Tabulo/NotebookConfiguration.h>
 #include <Tabulo/Starter.h>
 
 #include "NotebookTestSupport.h"
 #include "SaleSummaryScene.h"
+#include "Views/Dialog.h"
 
 namespace starter_and_view_kit_test {
 
@@ -153,6 +156,26 @@ TEST(Dialog, APictureThatDoesNotExistLooksLikeADialogWithout) {
     without->show();
     EXPECT_EQ(without->icon()->superview(), nullptr);
     EXPECT_EQ(without->card()->subviews().size(), 4u);  // title, close icon, message, button
+}
+
+
+// The alert shows its title and body over the screen in the design system's dialog, and its
+// button takes it down.
+TEST(AlertDialog, ShowsTitleAndBodyAndItsButtonClosesIt) {
+    auto window = std::make_shared<sdk::Window>();
+    auto host = std::make_shared<sdk::ViewController>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    AlertDialog alert;
+    std::shared_ptr<AlertDisplay> display = std::make_shared<AlertDialog>();
+    alert.show("Atención", "No pudimos cargar tus pedidos.", *host, false);
+    ASSERT_TRUE(alert.dialog);
+    EXPECT_EQ(host->presentedViewController(), alert.dialog);
+    EXPECT_EQ(alert.dialog->title(), "Atención");
+    EXPECT_EQ(alert.dialog->body(), "No pudimos cargar tus pedidos.");
+    EXPECT_EQ(alert.dialog->primaryButtonTitle(), "OK");
+    ASSERT_TRUE(alert.dialog->tapPrimary());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return host->presentedViewController() == nullptr; }));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <VizDS/VizDS.h>
 
+#include <ZKDevelopment/ViewExtensions.h>
+
 #include "Localized.h"
 #include "PointsBoxes.h"
 
@@ -198,12 +200,7 @@ void Tag::setText(std::optional<std::string> text) {
 
 void Tag::updateText() {
     if (!text_) return;
-    sdk::AttributedString s(*text_);
-    sdk::TextAttributes a;
-    a.kern = 0.16;
-    a.lineHeightMultiple = 1.25;
-    s.addAttributes(a, sdk::Range{0, s.length()});
-    label->setAttributedText(s);
+    label->setAttributedText(attributedStringWith(*text_, 1.25, 0.16, sdk::TextAttributes{}));
     label->textAlignment = sdk::TextAlignment::center;
     setHidden(text_->empty());
 }

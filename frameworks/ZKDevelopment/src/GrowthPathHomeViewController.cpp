@@ -324,7 +324,7 @@ void GrowthPathHomeViewController::retry() {
     Loading::showLoading(scrollView);
     homeView->setHidden(true);
     errorView->setHidden(true);
-    load();
+    viewModel()->getGrowthData();
 }
 
 // MARK: factory and coordinator

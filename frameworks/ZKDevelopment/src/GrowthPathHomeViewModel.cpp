@@ -21,16 +21,13 @@ void GrowthPathHomeViewModel::load() {
     if (displayPointsByBrand) getPointsDetail();
 }
 
+// The counter is never reset: it counts every answer since the view model was made, so a retry
+// of the growth request alone joins as soon as it succeeds.
 void GrowthPathHomeViewModel::getGrowthData() {
-    // Each load counts its own answers; the points request, when sent, joins this load.
-    ++generation_;
-    completedRequests = 0;
-    maximumRequests = 1;
     std::weak_ptr<GrowthPathHomeViewModel> weak = weak_from_this();
-    const unsigned generation = generation_;
-    service->getUserGrowth([weak, generation](GrowthResult<UserGrowth> result) {
+    service->getUserGrowth([weak](GrowthResult<UserGrowth> result) {
         auto self = weak.lock();
-        if (!self || self->generation_ != generation) return;
+        if (!self) return;
         self->completedRequests += 1;
         if (!result) return self->failed(result.error());
         self->userGrowth = std::move(result).value();
@@ -39,12 +36,10 @@ void GrowthPathHomeViewModel::getGrowthData() {
 }
 
 void GrowthPathHomeViewModel::getPointsDetail() {
-    maximumRequests += 1;
     std::weak_ptr<GrowthPathHomeViewModel> weak = weak_from_this();
-    const unsigned generation = generation_;
-    pointsDetailservice->getLevelPointsDetails([weak, generation](GrowthResult<LevelPointDetails> result) {
+    pointsDetailservice->getLevelPointsDetails([weak](GrowthResult<LevelPointDetails> result) {
         auto self = weak.lock();
-        if (!self || self->generation_ != generation) return;
+        if (!self) return;
         self->completedRequests += 1;
         if (!result) return self->failed(result.error());
         self->levelPointsDetails = result.value();

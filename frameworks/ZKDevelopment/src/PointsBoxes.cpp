@@ -34,6 +34,9 @@ sdk::AttributedString generateHeaderAttributedString(sdk::Color color, const std
                               sdk::Range{location, sdk::text::utf16Length(stringToColor)});
         }
     }
+    sdk::TextAttributes paragraph;
+    paragraph.minimumLineHeight = 24;
+    if (out.length() > 0) out.addAttributes(paragraph, sdk::Range{0, out.length()});
     return out;
 }
 

@@ -83,4 +83,14 @@ std::optional<sdk::Image> gradientImage(sdk::Rect rect, std::vector<sdk::Color> 
     return layer->renderedImage();
 }
 
+sdk::AttributedString attributedStringWith(const std::string& text, double lineHeight, double letterSpacing,
+                                           sdk::TextAttributes paragraphStyle) {
+    sdk::AttributedString out(text);
+    if (out.length() == 0) return out;
+    paragraphStyle.lineSpacing = lineHeight;
+    paragraphStyle.kern = letterSpacing;
+    out.addAttributes(paragraphStyle, sdk::Range{0, out.length()});
+    return out;
+}
+
 }  // namespace ZKDevelopment

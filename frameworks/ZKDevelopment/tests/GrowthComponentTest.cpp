@@ -63,6 +63,14 @@ TEST_F(GrowthComponentTest, TheBarsStatesLabelsAndMark) {
     bar->toogleExpand(false);
     EXPECT_EQ(bar->minimumPointsLabel->textColor, C::mediumEmphasis());
     EXPECT_FALSE(bar->maintainLevelTag->isHidden());
+    // The tag's words: 1.25 points between lines and a letter spacing of 0.16 over the whole text.
+    const auto tagText = bar->maintainLevelTag->label->attributedText();
+    ASSERT_TRUE(tagText);
+    ASSERT_GT(tagText->length(), 0u);
+    EXPECT_EQ(tagText->attributes(0).lineSpacing, 1.25);
+    EXPECT_EQ(tagText->attributes(0).kern, 0.16);
+    EXPECT_FALSE(tagText->attributes(0).lineHeightMultiple);
+    EXPECT_EQ(attributedStringWith("", 1.25, 0.16).length(), 0u);
 }
 
 TEST_F(GrowthComponentTest, TheCardChoosesItsMode) {

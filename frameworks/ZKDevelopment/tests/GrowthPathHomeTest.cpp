@@ -180,7 +180,7 @@ TEST_F(GrowthPathHomeTest, AFailureShowsTheErrorViewAndTheRetryLoadsAfresh) {
     sdk::test::drainMainQueue();  // the overlay changes on the main queue
     EXPECT_TRUE(Loading::overlay());
     ASSERT_EQ(growthService->calls.size(), 2u);
-    ASSERT_EQ(points->calls.size(), 2u);  // the retry asks for the points by brand again
+    ASSERT_EQ(points->calls.size(), 1u);  // the retry asks for the growth alone
     answer(Record{});
     EXPECT_FALSE(screen->homeView->isHidden());
     EXPECT_TRUE(screen->errorView->isHidden());

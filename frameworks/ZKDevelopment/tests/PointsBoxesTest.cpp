@@ -145,6 +145,9 @@ TEST_F(PointsBoxesTest, TheKeepYourLevelBoxShowsTheThermometerNumbers) {
     // "mantener" is drawn in the level's colour.
     EXPECT_EQ(title.attributes(21).foregroundColor, consultantLevel::textColor(ConsultantLevel::silver));
     EXPECT_FALSE(title.attributes(0).foregroundColor);  // the label's own colour
+    // Each of its lines stands at least 24 points high, the coloured word's too.
+    EXPECT_EQ(title.attributes(0).minimumLineHeight, 24);
+    EXPECT_EQ(title.attributes(21).minimumLineHeight, 24);
     EXPECT_TRUE(box->firstPointsLabel->text().empty());  // no thermometer: the points part stays
 
     ThermometerPresentation t;

@@ -39,4 +39,10 @@ bool PanGestureRecognizer::simulate(State state, Point translation, Point veloci
     return fire(state, translation);
 }
 
+bool PanGestureRecognizer::simulate(State state, Point translation, Point velocity, Point location) {
+    translation_ = translation;
+    velocity_ = velocity;
+    return fire(state, location);
+}
+
 }  // namespace sdk

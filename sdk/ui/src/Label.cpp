@@ -48,8 +48,15 @@ Size Label::measured(const Font& in, double width, int lines) const {
 
 double Label::lineSpacing() const {
     if (!attributed_ || attributed_->length() == 0) return 0;
-    const double spacing = attributed_->attributes(0).lineSpacing.value_or(0);
-    return spacing > 0 && std::isfinite(spacing) ? spacing : 0;
+    const auto& paragraph = attributed_->attributes(0);
+    double spacing = paragraph.lineSpacing.value_or(0);
+    spacing = spacing > 0 && std::isfinite(spacing) ? spacing : 0;
+    // A minimum line height parts the lines by what a line of the font falls short of it.
+    if (const double least = paragraph.minimumLineHeight.value_or(0); least > 0 && std::isfinite(least)) {
+        const double line = TextMeasurement::measure(std::string("Ag"), paragraph.font.value_or(font), 0, 1, 0).height;
+        spacing = std::max(spacing, least - line);
+    }
+    return spacing;
 }
 
 Font Label::fontFitting(double width) const {

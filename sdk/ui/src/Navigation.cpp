@@ -387,8 +387,18 @@ bool TabBarController::userSelectTab(std::size_t index) {
 
 // MARK: Page view controller
 
-PageViewController::PageViewController(TransitionStyle style, NavigationOrientation orientation)
-    : style_(style), orientation_(orientation) {}
+PageViewController::PageViewController(TransitionStyle style, NavigationOrientation orientation, double interPageSpacing)
+    : style_(style), orientation_(orientation),
+      interPageSpacing_(style == TransitionStyle::scroll && interPageSpacing > 0 ? interPageSpacing : 0) {}
+
+Rect PageViewController::neighbourPageFrame(NavigationDirection direction) const {
+    const auto v = viewIfLoaded();
+    const Rect bounds = v ? v->bounds() : Rect{};
+    const double sign = direction == NavigationDirection::forward ? 1 : -1;
+    if (orientation_ == NavigationOrientation::horizontal)
+        return {bounds.minX() + sign * (bounds.width() + interPageSpacing_), bounds.minY(), bounds.width(), bounds.height()};
+    return {bounds.minX(), bounds.minY() + sign * (bounds.height() + interPageSpacing_), bounds.width(), bounds.height()};
+}
 
 std::vector<std::shared_ptr<ViewController>> PageViewController::childrenForAppearance() const {
     if (current_) return {current_};

@@ -101,6 +101,7 @@ TextAttributes TextAttributes::merged(const TextAttributes& o) const {
     if (o.strikethroughStyle) r.strikethroughStyle = o.strikethroughStyle;
     if (o.lineSpacing) r.lineSpacing = o.lineSpacing;
     if (o.lineHeightMultiple) r.lineHeightMultiple = o.lineHeightMultiple;
+    if (o.minimumLineHeight) r.minimumLineHeight = o.minimumLineHeight;
     if (o.alignment) r.alignment = o.alignment;
     if (o.link) r.link = o.link;
     if (o.baselineOffset) r.baselineOffset = o.baselineOffset;

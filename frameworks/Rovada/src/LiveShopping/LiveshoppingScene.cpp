@@ -59,11 +59,15 @@ void LiveshoppingService::getImageToShare(const sdk::URL& url,
 
 std::shared_ptr<LiveshoppingViewController> LiveshoppingViewController::make(LiveshoppingModel model,
                                                                             LiveshoppingDependencies dependencies) {
-    std::shared_ptr<LiveshoppingViewController> screen(new LiveshoppingViewController());
-    screen->model_ = std::move(model);
     if (!dependencies.service) dependencies.service = std::make_shared<LiveshoppingService>();
     if (!dependencies.rulesFactory) dependencies.rulesFactory = LiveshoppingRulesToShareFactory::make;
-    screen->d_ = std::move(dependencies);
+    auto coordinator = std::make_shared<LiveshoppingCoordinator>(dependencies.rulesFactory);
+    auto presenter = std::make_shared<LiveshoppingPresenter>(coordinator);
+    auto interactor = std::make_shared<LiveshoppingInteractor>(presenter, std::move(dependencies), std::move(model));
+    std::shared_ptr<LiveshoppingViewController> screen(new LiveshoppingViewController());
+    screen->interactor_ = interactor;
+    presenter->view = std::static_pointer_cast<LiveshoppingViewing>(screen);
+    coordinator->viewController = screen;
     return screen;
 }
 
@@ -153,115 +157,187 @@ void LiveshoppingViewController::loadView() {
 
 void LiveshoppingViewController::viewDidLoad() {
     sdk::ViewController::viewDidLoad();
-    if (model_.image && model_.titleText) {
-        if (auto url = sdk::URL::fromString(*model_.image); url && isValidURL(*model_.image)) {
-            thumbnailAddress = model_.image;
-            if (imageDownloader) imageDownloader(thumbnailImageView, *url);
-            else sdk::ImageLoader::shared().setImage(thumbnailImageView, url->absoluteString());
-        }
-        setTitle(*model_.titleText);
-    }
-    fetchLink(model_.shopId);
-    send(LiveshoppingTransactionalEvent::viewShareScreen);
+    interactor_->fetchThumbnail();
 }
 
-void LiveshoppingViewController::fetchLink(const std::optional<std::string>& shopId) {
+// ---- Screen: the scene's displays ----
+
+void LiveshoppingViewController::displayThumbnail(const std::string& image, const std::string& titleText) {
+    if (auto url = sdk::URL::fromString(image); url && isValidURL(image)) {
+        thumbnailAddress = image;
+        if (imageDownloader) imageDownloader(thumbnailImageView, *url);
+        else sdk::ImageLoader::shared().setImage(thumbnailImageView, url->absoluteString());
+    }
+    setTitle(titleText);
+}
+
+void LiveshoppingViewController::startLoadingLink() {
     activityIndicatorView->startAnimating();
     scrollView->setAlpha(0);
-    const std::string id = shopId ? *shopId : d_.storedShopId.value_or("");
-    std::weak_ptr<LiveshoppingViewController> weak = std::static_pointer_cast<LiveshoppingViewController>(shared_from_this());
-    d_.service->getLinkToShare(id, [weak](LiveshoppingServicing::LinkResult result) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->activityIndicatorView->stopAnimating();
-        std::weak_ptr<sdk::View> content = self->scrollView;
-        sdk::View::animate(fadeInDuration, 0, sdk::curveEaseInOut, [content] {
-            if (auto view = content.lock()) view->setAlpha(1);
-        });
-        if (!result) {
-            self->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
-                               result.error().description());
-            return;
-        }
-        self->model_.link = preferredLink(result.value().data.shareableLink);
+}
+
+void LiveshoppingViewController::stopLoadingLink() {
+    activityIndicatorView->stopAnimating();
+    std::weak_ptr<sdk::View> content = scrollView;
+    sdk::View::animate(fadeInDuration, 0, sdk::curveEaseInOut, [content] {
+        if (auto view = content.lock()) view->setAlpha(1);
     });
 }
 
-void LiveshoppingViewController::send(LiveshoppingTransactionalEvent event) {
-    sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
-                           RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(event))), std::nullopt);
-}
-
-void LiveshoppingViewController::presentSheet(sdk::ActivityItem item) {
-    present(std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{std::move(item)}), true);
-}
-
-void LiveshoppingViewController::shareLiveLink() {
-    presentSheet(sdk::ActivityItem::makeText(model_.shareText.value_or("") + model_.link.value_or("")));
-    send(LiveshoppingTransactionalEvent::tapShareLink);
-}
-
-void LiveshoppingViewController::fetchImage() {
+void LiveshoppingViewController::showLoadingDialog() {
     if (!loadingDialog_) {
         loadingDialog_ = ds::VizDialogController::standardStyleBuilder()
                              .configureTitle(say("Preparando imagem...", "Generating image...", "Preparando imagen..."))
                              .build();
     }
     present(loadingDialog_, true);
-    auto url = sdk::URL::fromString(model_.image.value_or(""));
-    if (!url || !url->scheme()) {
-        loadingDialog_->dismiss(true);
+}
+
+void LiveshoppingViewController::hideLoadingDialog(std::function<void()> completion) {
+    if (!loadingDialog_) {
+        if (completion) completion();
         return;
     }
-    std::weak_ptr<LiveshoppingViewController> weak = std::static_pointer_cast<LiveshoppingViewController>(shared_from_this());
-    d_.service->getImageToShare(*url, [weak](sdk::Result<sdk::Data, RovadaCore::HttpAdapterError> bytes) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto boxed = std::make_shared<sdk::Result<sdk::Data, RovadaCore::HttpAdapterError>>(std::move(bytes));
-        self->loadingDialog_->dismiss(true, [weak, boxed] {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (!*boxed) {
-                screen->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
-                                     boxed->error().errorDescription().value_or(""));
-                return;
-            }
-            const auto path = picturePath(screen->model_.titleText);
-            if (sdk::FileManager::fileExists(path)) {
-                if (auto removed = sdk::FileManager::removeItem(path); !removed) {
-                    screen->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
-                                         removed.error().localizedDescription);
-                    return;
-                }
-            }
-            const auto& data = boxed->value();
-            if (auto written = sdk::FileManager::writeAtomically(
-                    path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())); !written) {
-                screen->presentError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
-                                     written.error().localizedDescription);
-                return;
-            }
-            screen->presentSheet(sdk::ActivityItem::makeFile(path));
-        });
-    });
+    loadingDialog_->dismiss(true, std::move(completion));
 }
 
-void LiveshoppingViewController::openRules() {
-    if (!d_.rulesFactory) return;
-    if (auto rules = d_.rulesFactory(model_)) present(rules, true);
+void LiveshoppingViewController::presentSheet(sdk::ActivityItem item) {
+    present(std::make_shared<sdk::ActivityViewController>(std::vector<sdk::ActivityItem>{std::move(item)}), true);
 }
 
-void LiveshoppingViewController::presentError(const std::string& title, const std::string& body) {
+void LiveshoppingViewController::displayShareSheet(const std::string& liveText) {
+    presentSheet(sdk::ActivityItem::makeText(liveText));
+}
+
+void LiveshoppingViewController::displayShareSheetOfFile(const std::string& liveImagePath) {
+    presentSheet(sdk::ActivityItem::makeFile(liveImagePath));
+}
+
+void LiveshoppingViewController::displayDismissableDialog(const std::string& title, const std::string& body,
+                                                          const std::string& primaryButtonTitle) {
     std::weak_ptr<sdk::ViewController> weak = shared_from_this();
     present(ds::VizDialogController::standardStyleBuilder()
                 .configureTitle(title)
                 .configureBody(body)
-                .configurePrimaryButtonTitle(say("ENTENDI", "OK", "ENTENDIDO"), ds::ButtonTheme::standard,
+                .configurePrimaryButtonTitle(primaryButtonTitle, ds::ButtonTheme::standard,
                                              [weak] {
                                                  if (auto self = weak.lock()) self->dismiss(true);
                                              })
                 .build(),
             true);
+}
+
+// ---- Coordinator and presenter ----
+
+void LiveshoppingCoordinator::openRulesToShare(const LiveshoppingModel& model) {
+    auto screen = viewController.lock();
+    if (!screen || !rulesFactory_) return;
+    if (auto rules = rulesFactory_(model)) screen->present(rules, true);
+}
+
+void LiveshoppingPresenter::presentThumbnail(const std::string& image, const std::string& titleText) {
+    if (auto v = view.lock()) v->displayThumbnail(image, titleText);
+}
+void LiveshoppingPresenter::presentStartLoadingLink() {
+    if (auto v = view.lock()) v->startLoadingLink();
+}
+void LiveshoppingPresenter::presentStopLoadingLink() {
+    if (auto v = view.lock()) v->stopLoadingLink();
+}
+void LiveshoppingPresenter::presentLoadingDialog() {
+    if (auto v = view.lock()) v->showLoadingDialog();
+}
+void LiveshoppingPresenter::presentHideLoadingDialog(std::function<void()> completion) {
+    if (auto v = view.lock()) v->hideLoadingDialog(std::move(completion));
+}
+void LiveshoppingPresenter::presentShareSheet(const std::string& liveText) {
+    if (auto v = view.lock()) v->displayShareSheet(liveText);
+}
+void LiveshoppingPresenter::presentShareSheetOfFile(const std::string& liveImagePath) {
+    if (auto v = view.lock()) v->displayShareSheetOfFile(liveImagePath);
+}
+void LiveshoppingPresenter::present(const std::string& errorDescription) {
+    if (auto v = view.lock())
+        v->displayDismissableDialog(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
+                                    errorDescription, say("ENTENDI", "OK", "ENTENDIDO"));
+}
+void LiveshoppingPresenter::presentRulesToShare(const LiveshoppingModel& model) { coordinator_->openRulesToShare(model); }
+
+// ---- Interactor ----
+
+void LiveshoppingInteractor::fetchThumbnail() {
+    if (model_.image && model_.titleText) presenter_->presentThumbnail(*model_.image, *model_.titleText);
+    fetchLink(model_.shopId);
+    send(LiveshoppingTransactionalEvent::viewShareScreen);
+}
+
+void LiveshoppingInteractor::fetchLink(const std::optional<std::string>& shopId) {
+    presenter_->presentStartLoadingLink();
+    const std::string id = shopId ? *shopId : d_.storedShopId.value_or("");
+    std::weak_ptr<LiveshoppingInteractor> weak = weak_from_this();
+    d_.service->getLinkToShare(id, [weak](LiveshoppingServicing::LinkResult result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->presenter_->presentStopLoadingLink();
+        if (!result) {
+            self->presenter_->present(result.error().description());
+            return;
+        }
+        self->model_.link = preferredLink(result.value().data.shareableLink);
+    });
+}
+
+void LiveshoppingInteractor::send(LiveshoppingTransactionalEvent event) {
+    sendTransactionalEvent(d_.transactionalDataTracker, d_.performanceTracker,
+                           RovadaCore::ActionTransactionalDataEvent(std::string(rawValue(event))), std::nullopt);
+}
+
+void LiveshoppingInteractor::shareLiveLink() {
+    presenter_->presentShareSheet(model_.shareText.value_or("") + model_.link.value_or(""));
+    send(LiveshoppingTransactionalEvent::tapShareLink);
+}
+
+void LiveshoppingInteractor::openRulesToShare() { presenter_->presentRulesToShare(model_); }
+
+sdk::Result<std::string, std::string> LiveshoppingInteractor::storeImageTemporary(const sdk::Data& data) const {
+    const auto path = LiveshoppingViewController::picturePath(model_.titleText);
+    if (sdk::FileManager::fileExists(path)) {
+        if (auto removed = sdk::FileManager::removeItem(path); !removed) return sdk::failure(removed.error().localizedDescription);
+    }
+    if (auto written = sdk::FileManager::writeAtomically(
+            path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())); !written) {
+        return sdk::failure(written.error().localizedDescription);
+    }
+    return path;
+}
+
+void LiveshoppingInteractor::fetchImage() {
+    presenter_->presentLoadingDialog();
+    auto url = sdk::URL::fromString(model_.image.value_or(""));
+    if (!url || !url->scheme()) {
+        presenter_->presentHideLoadingDialog(nullptr);
+        return;
+    }
+    std::weak_ptr<LiveshoppingInteractor> weak = weak_from_this();
+    d_.service->getImageToShare(*url, [weak](sdk::Result<sdk::Data, RovadaCore::HttpAdapterError> bytes) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto boxed = std::make_shared<sdk::Result<sdk::Data, RovadaCore::HttpAdapterError>>(std::move(bytes));
+        self->presenter_->presentHideLoadingDialog([weak, boxed] {
+            auto interactor = weak.lock();
+            if (!interactor) return;
+            if (!*boxed) {
+                interactor->presenter_->present(boxed->error().errorDescription().value_or(""));
+                return;
+            }
+            auto stored = interactor->storeImageTemporary(boxed->value());
+            if (!stored) {
+                interactor->presenter_->present(stored.error());
+                return;
+            }
+            interactor->presenter_->presentShareSheetOfFile(stored.value());
+        });
+    });
 }
 
 }  // namespace Rovada

@@ -72,23 +72,145 @@ struct LiveshoppingDependencies {
     std::function<std::shared_ptr<sdk::ViewController>(const LiveshoppingModel&)> rulesFactory;
 };
 
-class LiveshoppingViewController final : public sdk::ViewController {
+class LiveshoppingViewController;
+
+// What the scene shows; the screen does it.
+class LiveshoppingViewing {
+public:
+    virtual ~LiveshoppingViewing() = default;
+    // The picture at the address in the thumbnail (nothing for an address that is no URL) and the title.
+    virtual void displayThumbnail(const std::string& image, const std::string& titleText) = 0;
+    // The spinner on and the content hidden while the link loads; then the spinner off and the content fading in.
+    virtual void startLoadingLink() = 0;
+    virtual void stopLoadingLink() = 0;
+    virtual void showLoadingDialog() = 0;
+    virtual void hideLoadingDialog(std::function<void()> completion) = 0;
+    virtual void displayShareSheet(const std::string& liveText) = 0;
+    virtual void displayShareSheetOfFile(const std::string& liveImagePath) = 0;
+    virtual void displayDismissableDialog(const std::string& title, const std::string& body,
+                                          const std::string& primaryButtonTitle) = 0;
+};
+
+// Opens the rules screen over the scene's screen.
+class LiveshoppingCoordinating {
+public:
+    virtual ~LiveshoppingCoordinating() = default;
+    std::weak_ptr<sdk::ViewController> viewController;
+    virtual void openRulesToShare(const LiveshoppingModel& model) = 0;
+};
+
+class LiveshoppingCoordinator final : public LiveshoppingCoordinating {
+public:
+    explicit LiveshoppingCoordinator(std::function<std::shared_ptr<sdk::ViewController>(const LiveshoppingModel&)> rulesFactory)
+        : rulesFactory_(std::move(rulesFactory)) {}
+    void openRulesToShare(const LiveshoppingModel& model) override;
+
+private:
+    std::function<std::shared_ptr<sdk::ViewController>(const LiveshoppingModel&)> rulesFactory_;
+};
+
+// Hands what the interactor decided to the screen (held weakly), and the rules to the coordinator.
+class LiveshoppingPresenting {
+public:
+    virtual ~LiveshoppingPresenting() = default;
+    virtual void presentThumbnail(const std::string& image, const std::string& titleText) = 0;
+    virtual void presentStartLoadingLink() = 0;
+    virtual void presentStopLoadingLink() = 0;
+    virtual void presentLoadingDialog() = 0;
+    virtual void presentHideLoadingDialog(std::function<void()> completion) = 0;
+    virtual void presentShareSheet(const std::string& liveText) = 0;
+    virtual void presentShareSheetOfFile(const std::string& liveImagePath) = 0;
+    // The error dialog: "Oops, we had a problem!" over the error's text, with its closing button.
+    virtual void present(const std::string& errorDescription) = 0;
+    virtual void presentRulesToShare(const LiveshoppingModel& model) = 0;
+};
+
+class LiveshoppingPresenter final : public LiveshoppingPresenting {
+public:
+    explicit LiveshoppingPresenter(std::shared_ptr<LiveshoppingCoordinating> coordinator)
+        : coordinator_(std::move(coordinator)) {}
+    std::weak_ptr<LiveshoppingViewing> view;
+    void presentThumbnail(const std::string& image, const std::string& titleText) override;
+    void presentStartLoadingLink() override;
+    void presentStopLoadingLink() override;
+    void presentLoadingDialog() override;
+    void presentHideLoadingDialog(std::function<void()> completion) override;
+    void presentShareSheet(const std::string& liveText) override;
+    void presentShareSheetOfFile(const std::string& liveImagePath) override;
+    void present(const std::string& errorDescription) override;
+    void presentRulesToShare(const LiveshoppingModel& model) override;
+    const std::shared_ptr<LiveshoppingCoordinating>& coordinator() const { return coordinator_; }
+
+private:
+    std::shared_ptr<LiveshoppingCoordinating> coordinator_;
+};
+
+// What the screen asks of the scene.
+class LiveshoppingInteracting {
+public:
+    virtual ~LiveshoppingInteracting() = default;
+    virtual void fetchThumbnail() = 0;
+    virtual void shareLiveLink() = 0;
+    virtual void fetchImage() = 0;
+    virtual void openRulesToShare() = 0;
+    virtual const LiveshoppingModel& model() const = 0;
+};
+
+// The link request, the picture's download and file, the events; owns the presenter and the service.
+class LiveshoppingInteractor final : public LiveshoppingInteracting,
+                                     public std::enable_shared_from_this<LiveshoppingInteractor> {
+public:
+    LiveshoppingInteractor(std::shared_ptr<LiveshoppingPresenting> presenter, LiveshoppingDependencies dependencies,
+                           LiveshoppingModel model)
+        : presenter_(std::move(presenter)), d_(std::move(dependencies)), model_(std::move(model)) {}
+    void fetchThumbnail() override;
+    void shareLiveLink() override;
+    void fetchImage() override;
+    void openRulesToShare() override;
+    const LiveshoppingModel& model() const override { return model_; }
+    const std::shared_ptr<LiveshoppingPresenting>& presenter() const { return presenter_; }
+
+private:
+    void fetchLink(const std::optional<std::string>& shopId);
+    // The picture written under its title in the temporary folder; the file's path or the error's text.
+    sdk::Result<std::string, std::string> storeImageTemporary(const sdk::Data& data) const;
+    void send(LiveshoppingTransactionalEvent event);
+
+    std::shared_ptr<LiveshoppingPresenting> presenter_;
+    LiveshoppingDependencies d_;
+    LiveshoppingModel model_;
+};
+
+class LiveshoppingViewController final : public sdk::ViewController, public LiveshoppingViewing {
 public:
     static std::shared_ptr<LiveshoppingViewController> make(LiveshoppingModel model, LiveshoppingDependencies dependencies);
 
     void loadView() override;
     void viewDidLoad() override;
 
-    void shareLiveLink();
-    void fetchImage();
-    void openRules();
+    // The three actions, handed to the interactor.
+    void shareLiveLink() { interactor_->shareLiveLink(); }
+    void fetchImage() { interactor_->fetchImage(); }
+    void openRules() { interactor_->openRulesToShare(); }
 
     // The picture's file: its title as one safe name component, ".jpeg", in the temporary folder.
     static std::string picturePath(const std::optional<std::string>& titleText);
 
-    const LiveshoppingModel& model() const { return model_; }
+    const LiveshoppingModel& model() const { return interactor_->model(); }
+    const std::shared_ptr<LiveshoppingInteracting>& interactor() const { return interactor_; }
     // Sets an image view's picture from an address (the shared image loader unless replaced).
     static inline std::function<void(const std::shared_ptr<sdk::ImageView>&, const sdk::URL&)> imageDownloader;
+
+    // The scene's displays.
+    void displayThumbnail(const std::string& image, const std::string& titleText) override;
+    void startLoadingLink() override;
+    void stopLoadingLink() override;
+    void showLoadingDialog() override;
+    void hideLoadingDialog(std::function<void()> completion) override;
+    void displayShareSheet(const std::string& liveText) override;
+    void displayShareSheetOfFile(const std::string& liveImagePath) override;
+    void displayDismissableDialog(const std::string& title, const std::string& body,
+                                  const std::string& primaryButtonTitle) override;
 
     // The event's picture above the three actions, stacked in a scroll view; the spinner over
     // it while the link loads.
@@ -111,13 +233,9 @@ public:
 
 private:
     LiveshoppingViewController() = default;
-    void fetchLink(const std::optional<std::string>& shopId);
-    void send(LiveshoppingTransactionalEvent event);
-    void presentError(const std::string& title, const std::string& body);
     void presentSheet(sdk::ActivityItem item);
 
-    LiveshoppingModel model_;
-    LiveshoppingDependencies d_;
+    std::shared_ptr<LiveshoppingInteracting> interactor_;
     std::shared_ptr<ds::VizDialogController> loadingDialog_;
 };
 

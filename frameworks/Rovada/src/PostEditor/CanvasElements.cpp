@@ -82,14 +82,14 @@ void FeedbackView::setupAdditionalConfiguration() {
     setCornerRadius(4);
 }
 
-// A later deletion's toast stays its full two seconds: the fade of an earlier call is dropped.
+// Every call schedules its own fade: a second deletion within the two seconds is still faded
+// on the first call's schedule.
 void FeedbackView::show() {
-    const int generation = ++generation_;
     setAlpha(1);
     std::weak_ptr<View> weak = weak_from_this();
-    sdk::DispatchQueue::main().asyncAfter(visibleDuration, [weak, generation] {
-        auto self = std::static_pointer_cast<FeedbackView>(weak.lock());
-        if (!self || self->generation_ != generation) return;
+    sdk::DispatchQueue::main().asyncAfter(visibleDuration, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
         sdk::View::animate(fadeDuration, 0, sdk::allowUserInteraction, [self] { self->setAlpha(0); });
     });
 }

@@ -73,7 +73,6 @@ public:
 private:
     std::shared_ptr<sdk::Label> messageLabel_ = std::make_shared<sdk::Label>();
     std::shared_ptr<sdk::Button> undoButton_ = sdk::Button::make(sdk::Button::Type::custom);
-    int generation_ = 0;
 };
 
 }  // namespace Rovada

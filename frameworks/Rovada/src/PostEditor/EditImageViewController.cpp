@@ -7,6 +7,8 @@
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
 
+#include <Rovada/ContentSectionScreen.h>
+
 #include "EditorCanvas.h"
 #include "Share/ShareScene.h"
 
@@ -63,10 +65,25 @@ void EditImageViewController::build() {
     currentEditView_->delegate = std::static_pointer_cast<EditImageViewController>(shared_from_this());
     editor::installOverlays(*editView_, currentEditView_, feedbackView_);
     currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
+}
+
+void EditImageViewController::viewDidLoad() {
+    sdk::ViewController::viewDidLoad();
+    refreshComplete();
     std::weak_ptr<EditImageViewController> weak = std::static_pointer_cast<EditImageViewController>(shared_from_this());
+    editView_->canvasView->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        if (auto s = weak.lock()) s->unselectView();
+    }));
     feedbackView_->undoButton()->addAction([weak](sdk::Control&) {
         if (auto s = weak.lock()) s->onUndoClicked();
     }, sdk::ControlEvent::touchUpInside);
+    trackScreenView();
+}
+
+void EditImageViewController::trackScreenView() {
+    if (!hasImageData || !sectionTitle || !imageId_) return;
+    if (auto tracker = dependencies_->analyticsTracker())
+        tracker->track(ContentSectionScreenViewAnalytics::editing(*sectionTitle, *imageId_).screenView());
 }
 
 void EditImageViewController::loadView() {
@@ -102,6 +119,7 @@ void EditImageViewController::attach(const std::shared_ptr<ImageTextView>& text)
         if (auto element = r.view(); s && element) {
             const auto c = element->center();
             element->setCenter({c.x + pan.translation().x, c.y + pan.translation().y});
+            editor::returnIfDroppedOutside(pan, element, *s->editView_->canvasView, s->view());
             s->selectView(element);
         }
         pan.setTranslation({0, 0});
@@ -113,10 +131,13 @@ void EditImageViewController::attach(const std::shared_ptr<ImageTextView>& text)
         editor::pinchText(*element, static_cast<sdk::PinchGestureRecognizer&>(r));
         s->selectView(element);
     }));
-    text->addGestureRecognizer(std::make_shared<sdk::RotationGestureRecognizer>([](sdk::GestureRecognizer& r) {
+    text->addGestureRecognizer(std::make_shared<sdk::RotationGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+        auto s = weak.lock();
         auto& rotation = static_cast<sdk::RotationGestureRecognizer&>(r);
-        if (auto element = r.view()) element->setTransform(element->transform().rotatedBy(rotation.rotation));
+        auto element = r.view();
+        if (element) element->setTransform(element->transform().rotatedBy(rotation.rotation));
         rotation.rotation = 0;
+        if (s && element) s->selectView(element);
     }));
 }
 
@@ -133,6 +154,7 @@ void EditImageViewController::didTapInTextEditTooltip() {
 
 void EditImageViewController::selectView(const std::shared_ptr<sdk::View>& view) {
     editor::select(*editView_, lastSelectedView_, view);
+    notificationFeedbackGenerator_.prepare();
 }
 
 void EditImageViewController::unselectView() { editor::unselect(*editView_, lastSelectedView_); }
@@ -171,6 +193,7 @@ void EditImageViewController::didTapInDeleteButton() {
     lastDeletedTextView_.reset();
     for (const auto& t : texts_)
         if (t == element) lastDeletedTextView_ = t;
+    notificationFeedbackGenerator_.notificationOccurred(sdk::NotificationFeedbackGenerator::FeedbackType::success);
     std::erase_if(texts_, [&](const auto& t) { return t == element; });
     refreshComplete();
     feedbackView_->show();
@@ -182,7 +205,7 @@ void EditImageViewController::onUndoClicked() {
         editor::putBack(editView_->canvasView, text);
         attach(text);
     }
-    // An overlay comes back once.
+    // An overlay comes back once: a kept record would add it a second time at a second tap.
     lastDeletedTextView_.reset();
     refreshComplete();
 }
@@ -222,9 +245,8 @@ bool EditImageViewController::saveImage() {
     const auto path = *saved;
     lastSavedPath_ = path;
     track(EditImageAnalytics::Kind::doneEditing);
-    if (!hasImageData) return false;
-    // Without the host's analytics tracker the share screen opens all the same; only the
-    // events are left out.
+    // Without the record or the host's analytics tracker the picture stays written and the editor open.
+    if (!hasImageData || !RovadaServices::analyticsTracker.get().lock()) return false;
     EditedImageShareRequest request;
     request.brand = brand_;
     request.itemPath = sdk::URL::fileURLWithPath(path).absoluteString();

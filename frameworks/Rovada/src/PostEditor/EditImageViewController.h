@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sdk/system/Haptics.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/ViewController.h>
 
@@ -64,8 +65,13 @@ public:
                                                          std::shared_ptr<DependencyContainer> dependencies,
                                                          std::shared_ptr<EditImageRoutes> routes);
 
-    // Whether the shared content record was handed over (the opener sets it).
+    // Whether the shared content record was handed over (the opener sets it), and its section's
+    // title, which names the screen view.
     bool hasImageData = true;
+    std::optional<std::string> sectionTitle;
+
+    // The surface's tap and the undo button wired, and the screen view sent.
+    void viewDidLoad() override;
 
     // The screen's view is the editing surface.
     void loadView() override;
@@ -110,6 +116,7 @@ private:
     void track(EditImageAnalytics::Kind kind);
     void refreshComplete();
     void reopen(const std::shared_ptr<ImageTextView>& text);
+    void trackScreenView();
 
     std::optional<std::string> imageId_;
     bool isCreation_, canDownload_;
@@ -124,6 +131,7 @@ private:
     std::shared_ptr<EditView> editView_;
     std::shared_ptr<FeedbackView> feedbackView_;
     std::shared_ptr<CurrentEditView> currentEditView_;
+    sdk::NotificationFeedbackGenerator notificationFeedbackGenerator_;
     std::string lastSavedPath_;
     std::mt19937_64 random_{std::random_device{}()};
 };

@@ -97,6 +97,23 @@ bool pointAtDeleteWithoutSelection(EditView& edit, const std::shared_ptr<sdk::Vi
     return true;
 }
 
+void returnIfDroppedOutside(const sdk::GestureRecognizer& recognizer, const std::shared_ptr<sdk::View>& element,
+                            const sdk::View& canvas, const std::shared_ptr<sdk::View>& root) {
+    if (recognizer.state() != sdk::GestureRecognizer::State::ended) return;
+    auto parent = element->superview();
+    if (!parent) return;
+    const auto touch = element->convert(recognizer.location(), root);
+    const auto canvasFrame = canvas.convert(canvas.bounds(), root);
+    if (canvasFrame.contains(touch)) return;
+    std::weak_ptr<sdk::View> weakElement = element;
+    std::weak_ptr<sdk::View> weakParent = parent;
+    sdk::View::animate(0.3, [weakElement, weakParent] {
+        auto e = weakElement.lock();
+        auto p = weakParent.lock();
+        if (e && p) e->setCenter({p->frame().width() / 2, p->frame().height() / 2});
+    });
+}
+
 void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk::View>& element) {
     canvas->addSubview(element);
     canvas->bringSubviewToFront(element);

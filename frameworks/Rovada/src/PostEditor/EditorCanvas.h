@@ -48,6 +48,11 @@ void unselect(EditView& edit, std::shared_ptr<sdk::View>& selected);
 // A delete with nothing selected only points at the delete tooltip; true when there was nothing.
 bool pointAtDeleteWithoutSelection(EditView& edit, const std::shared_ptr<sdk::View>& selected);
 
+// A drag that ends with the finger outside the canvas brings the element back to the middle of
+// its superview over 0.3 s; the finger's place counts, not the element's.
+void returnIfDroppedOutside(const sdk::GestureRecognizer& recognizer, const std::shared_ptr<sdk::View>& element,
+                            const sdk::View& canvas, const std::shared_ptr<sdk::View>& root);
+
 // A removed element back on the canvas, in front, without the gesture recognizers it had.
 void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk::View>& element);
 

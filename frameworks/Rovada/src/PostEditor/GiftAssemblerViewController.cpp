@@ -106,6 +106,11 @@ void GiftAssemblerViewController::viewDidLoad() {
     editView_->showLoading();
     if (auto performance = dependencies_->performanceTracker())
         taskPerformance_ = performance->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::createYourPosts));
+    // A new post and a saved one alike open with these two events.
+    sendTransactional(dependencies_->transactionalDataTracker(), dependencies_->performanceTracker(),
+                      GiftAssemblerTransactionalEvent(GiftAssemblerTransactionalEvent::Kind::startCustomPost),
+                      RovadaServices::zizoBrand);
+    track(Kind::open, std::string(RovadaCore::brand::rawValue(RovadaServices::zizoBrand)));
     std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
     sdk::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
@@ -116,10 +121,6 @@ void GiftAssemblerViewController::viewDidLoad() {
             self->loadViewWith(std::move(state));
             return;
         }
-        self->track(Kind::open, std::string(RovadaCore::brand::rawValue(RovadaServices::zizoBrand)));
-        sendTransactional(self->dependencies_->transactionalDataTracker(), self->dependencies_->performanceTracker(),
-                          GiftAssemblerTransactionalEvent(GiftAssemblerTransactionalEvent::Kind::startCustomPost),
-                          RovadaServices::zizoBrand);
         self->viewModel_->getBackgrounds();
     });
 }
@@ -160,15 +161,16 @@ void GiftAssemblerViewController::viewDidAppear(bool animated) {
 void GiftAssemblerViewController::onboardingDidFinish() { viewModel_->trackStartEditing(); }
 
 void GiftAssemblerViewController::loadViewWith(GiftAssemblerViewState state) {
-    for (const auto& text : state.texts) {
-        editView_->canvasView->addSubview(text);
-        texts_.push_back(text);
-        addElementGestures(text);
-    }
+    // Stickers first, then texts: the texts stand in front.
     for (const auto& preview : state.imagesPreview) {
-        editView_->canvasView->addSubview(preview.sticker);
+        editor::putBack(editView_->canvasView, preview.sticker);
         imagesPreview_.push_back(preview);
         addElementGestures(preview.sticker);
+    }
+    for (const auto& text : state.texts) {
+        editor::putBack(editView_->canvasView, text);
+        texts_.push_back(text);
+        addElementGestures(text);
     }
     if (!state.backGroundImage.isEmpty()) editView_->backgroundImageView->setImage(state.backGroundImage);
     viewModel_->selectedBackgroundIndex = state.selectedIndex;
@@ -244,21 +246,13 @@ void GiftAssemblerViewController::didSelectAnProduct(const ProductsCellViewModel
     auto sticker = std::make_shared<StickerImageView>();
     sticker->setClipsToBounds(true);
     sticker->contentMode = sdk::ContentMode::scaleAspectFit;
-    auto loader = PlatformImageLoader::shared();
-    if (auto cached = loader->cachedImage(*url)) {
-        placeSticker(sticker, *cached, product.sku);
-        return;
-    }
-    // The sticker joins the canvas once its picture is here; a failed load leaves nothing.
-    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
-    const auto sku = product.sku;
-    loader->loadImage(*url, [weak, sticker, sku](sdk::Result<sdk::Image, RovadaCore::HttpAdapterError> result) {
-        if (!result) return;
-        auto image = result.value();
-        sdk::DispatchQueue::main().async([weak, sticker, sku, image] {
-            if (auto self = weak.lock()) self->placeSticker(sticker, image, sku);
-        });
-    });
+    // The picture shows at once when the shared image cache holds it; otherwise the empty view
+    // stays on the canvas unrecorded, and a later pick of the same product finds it cached.
+    loadFrom(sticker, *url, 0, nullptr);
+    auto canvas = editView_->canvasView;
+    canvas->addSubview(sticker);
+    canvas->bringSubviewToFront(sticker);
+    if (auto image = sticker->image(); image && !image->isEmpty()) placeSticker(sticker, *image, product.sku);
 }
 
 void GiftAssemblerViewController::placeSticker(const std::shared_ptr<StickerImageView>& sticker, const sdk::Image& image,
@@ -317,17 +311,7 @@ void GiftAssemblerViewController::handlePan(sdk::PanGestureRecognizer& recognize
         const auto c = element->center();
         element->setCenter({c.x + t.x, c.y + t.y});
         selectView(element);
-        // Let go outside the canvas, the element comes back to its middle.
-        if (recognizer.state() == sdk::GestureRecognizer::State::ended) {
-            const auto at = element->center();
-            const auto size = canvas->bounds().size;
-            if (at.x < 0 || at.y < 0 || at.x > size.width || at.y > size.height) {
-                std::weak_ptr<sdk::View> weakElement = element;
-                sdk::View::animate(0.3, [weakElement, size] {
-                    if (auto e = weakElement.lock()) e->setCenter({size.width / 2, size.height / 2});
-                });
-            }
-        }
+        editor::returnIfDroppedOutside(recognizer, element, *canvas, view());
     }
     recognizer.setTranslation({0, 0});
 }
@@ -352,7 +336,9 @@ void GiftAssemblerViewController::handleRotate(sdk::RotationGestureRecognizer& r
 }
 
 void GiftAssemblerViewController::selectView(const std::shared_ptr<sdk::View>& view) {
+    if (view == lastSelectedView_) return;
     editor::select(*editView_, lastSelectedView_, view);
+    notificationFeedbackGenerator_.prepare();
 }
 
 void GiftAssemblerViewController::unselectView() { editor::unselect(*editView_, lastSelectedView_); }
@@ -380,6 +366,7 @@ void GiftAssemblerViewController::didTapInDeleteButton() {
             lastDeletedImagePreview_ = p;
             break;
         }
+    notificationFeedbackGenerator_.notificationOccurred(sdk::NotificationFeedbackGenerator::FeedbackType::success);
     std::erase_if(texts_, [&](const auto& t) { return t == element; });
     std::erase_if(imagesPreview_, [&](const auto& p) { return p.sticker == element; });
     setButtonsAvailability();
@@ -400,7 +387,7 @@ void GiftAssemblerViewController::onUndoClicked() {
         texts_.push_back(lastDeletedTextView_);
         restore(lastDeletedTextView_);
     }
-    // An element comes back once: a second tap finds nothing to restore.
+    // An element comes back once: kept records would add it a second time at a second tap.
     lastDeletedImagePreview_.reset();
     lastDeletedTextView_.reset();
     setButtonsAvailability();
@@ -594,8 +581,8 @@ bool GiftAssemblerViewController::saveImage(const std::vector<CheckoutProduct>& 
     state.selectedIndex = viewModel_->selectedBackgroundIndex.value_or(0);
     request.giftAssemblerViewState = std::move(state);
 
-    // The share screen opens also when the host registered no analytics tracker; only the
-    // events are left out then.
+    // Without the host's analytics tracker the post stays written and the editor open.
+    if (!RovadaServices::analyticsTracker.get().lock()) return false;
     auto share = routes_->share(request);
     if (share) share->modalPresentationStyle = sdk::ModalPresentationStyle::custom;
     sendTransactional(dependencies_->transactionalDataTracker(), dependencies_->performanceTracker(),

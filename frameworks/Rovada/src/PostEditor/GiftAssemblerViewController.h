@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sdk/system/Haptics.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/ViewController.h>
 
@@ -171,6 +172,7 @@ private:
     std::shared_ptr<sdk::View> lastSelectedView_;
     std::shared_ptr<ImageTextView> currentEditText_;
     std::optional<ImagePreview> lastDeletedImagePreview_;
+    sdk::NotificationFeedbackGenerator notificationFeedbackGenerator_;
     std::shared_ptr<ImageTextView> lastDeletedTextView_;
     std::shared_ptr<EditView> editView_;
     std::shared_ptr<FeedbackView> feedbackView_;

@@ -185,7 +185,7 @@ void GiftAssemblerViewModel::downloadSelectedBackgroundImage() {
         return;
     const auto& entry = (*backgrounds_)[static_cast<std::size_t>(*selectedBackgroundIndex)];
     if (!entry.imageURL) {
-        // Nothing to download: the indicator stops and the consultant sees why.
+        // Nothing to download: the error shows, where waiting for an image would spin for ever.
         backgroundsErrorToFetch();
         return;
     }

@@ -215,7 +215,7 @@ void OnboardingContentViewController::viewDidDisappear(bool animated) {
 // The pages.
 
 OnboardingPageViewController::OnboardingPageViewController()
-    : sdk::PageViewController(TransitionStyle::scroll, NavigationOrientation::horizontal),
+    : sdk::PageViewController(TransitionStyle::scroll, NavigationOrientation::horizontal, 32),
       dependencies_(std::make_shared<DependencyContainer>()) {
     auto toggles = dependencies_->toggleSettings();
     contents_ = onboardingContents(toggles && toggles->isEnable(RovadaCore::FeatureToggle::Flag::searchStickerText));

@@ -104,7 +104,8 @@ void ProductsInteractor::getStickers(const std::optional<std::string>& term) {
 }
 
 void ProductsInteractor::getNextPage(std::int64_t page, const std::optional<std::string>& term) {
-    // One request per page at a time.
+    // One request per page at a time: a second ask for the page on its way would be counted
+    // twice and skip the page after it.
     if (pageInFlight_ == page) return;
     pageInFlight_ = page;
     const auto generation = searchGeneration_;
@@ -209,9 +210,9 @@ void ProductViewModel::productsDidFetch(const std::vector<Product>& products, co
     const bool freeText = toggles && toggles->isEnable(RovadaCore::FeatureToggle::Flag::searchStickerText);
     auto view = view_.lock();
     if (!products.empty()) {
+        // The page counter stays: the next page request asks for page 0 again, whose products are
+        // all dropped as duplicates, and the counter then moves on.
         newProducts_ = products;
-        // The search answered page 0, so the next page to ask for is 1.
-        actualPage_ = 1;
         publish();
     } else {
         if (view) view->showErrorMessage(StickerTexts::noResultsTitle(), StickerTexts::noResultsMessage(freeText));
@@ -231,6 +232,8 @@ void ProductViewModel::nextPageDidFetch(const std::vector<Product>& products, st
         if (std::find(newProducts_.begin(), newProducts_.end(), product) == newProducts_.end())
             newProducts_.push_back(product);
     }
+    // The counter follows the page that answered, not a count of answers: a page asked twice
+    // while the first was on its way would otherwise skip the next one.
     actualPage_ = page + 1;
     publish();
 }

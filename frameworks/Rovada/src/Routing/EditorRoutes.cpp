@@ -91,6 +91,7 @@ ShareEditorFactory imageEditorFactory(std::optional<EditViewState> state) {
                                                    std::move(routes));
         }
         editor->hasImageData = request.imageData != nullptr;
+        if (request.imageData) editor->sectionTitle = request.imageData->sectionTitle;
         return editor;
     };
 }

@@ -24,8 +24,19 @@ std::optional<std::string> PropertiesMapper::nestedText(std::string_view outer, 
     return value->get<std::string>();
 }
 
-std::optional<std::string> PropertiesMapper::homeSharingMessage() const { return nestedText("texts", "shareText"); }
-std::optional<std::string> PropertiesMapper::cartSharingMessage() const { return nestedText("texts", "checkoutText"); }
+// "texts" counts only as a map from text to text, as "links" does; otherwise there is no message.
+static bool textsMapOnly(const std::optional<nlohmann::json>& dictionary) {
+    return dictionary && dictionary->is_object() && dictionary->contains("texts") && holdsOnlyTexts(dictionary->at("texts"));
+}
+
+std::optional<std::string> PropertiesMapper::homeSharingMessage() const {
+    if (!textsMapOnly(dictionary)) return std::nullopt;
+    return nestedText("texts", "shareText");
+}
+std::optional<std::string> PropertiesMapper::cartSharingMessage() const {
+    if (!textsMapOnly(dictionary)) return std::nullopt;
+    return nestedText("texts", "checkoutText");
+}
 
 std::optional<std::string> PropertiesMapper::shopId() const {
     if (!storage) return std::nullopt;

@@ -113,10 +113,19 @@ void CheckoutViewModel::trackEvent(const RovadaCore::AnalyticEventConvertible& e
     if (dependencies_.analyticsTracker) dependencies_.analyticsTracker->track(event);
 }
 
+std::string CheckoutInteractor::text(std::string_view key) const {
+    return dependencies_.texts ? dependencies_.texts->getText(key) : "Key not found";
+}
+
+void CheckoutInteractor::trackEvent(const RovadaCore::AnalyticEventConvertible& event) {
+    if (dependencies_.analyticsTracker) dependencies_.analyticsTracker->track(event);
+}
+
 std::vector<ShareableProductViewModel> CheckoutViewModel::countedProducts() const {
     std::vector<ShareableProductViewModel> out;
     for (const auto& code : skus) {
         if (code.empty()) continue;
+        // Codes are counted by equality, not by containment: "12" must not count on 123's card.
         auto it = std::find_if(out.begin(), out.end(), [&](const auto& p) { return p.sku == code; });
         if (it == out.end()) out.push_back({code, 1});
         else ++it->quantity;
@@ -132,7 +141,10 @@ void CheckoutViewModel::setCheckoutURL(std::optional<std::string> link) {
 void CheckoutViewModel::switchDidChange(bool value) {
     auto v = view.lock();
     if (!v) return;
-    ++generation_;
+    // A reply to a request the toggle has since switched off is dropped: the link she switched
+    // off would come back.
+    interactor_->dropPendingReplies();
+    interactor_->output = std::static_pointer_cast<CheckoutInteractorOutputProtocol>(shared_from_this());
     isOn_ = value;
     v->hideMissingSKU();
     v->updateContentHeight(value);
@@ -141,7 +153,7 @@ void CheckoutViewModel::switchDidChange(bool value) {
         v->changeSubtitle(text("link_products_digital_space"));
         v->startLoading();
         v->updateList({});
-        getItens(countedProducts());
+        interactor_->getItens(countedProducts());
         return;
     }
     setCheckoutURL(std::nullopt);
@@ -152,50 +164,51 @@ void CheckoutViewModel::switchDidChange(bool value) {
     v->stopLoading();
 }
 
-void CheckoutViewModel::getItens(const std::vector<ShareableProductViewModel>& products) {
+void CheckoutInteractor::getItens(const std::vector<ShareableProductViewModel>& products) {
     if (products.empty()) {
         handleError(RovadaCore::HttpAdapterError::emptyResponse(), products);
         return;
     }
     const auto brand = RovadaCore::brand::fromRawValue(upper(RovadaServices::brand)).value_or(RovadaCore::Brand::zodod);
-    std::weak_ptr<CheckoutViewModel> weak = weak_from_this();
+    std::weak_ptr<CheckoutInteractor> weak = weak_from_this();
     const auto generation = generation_;
     repository_->getProductsCart(products, brand, dependencies_.shopId.value_or(""),
                                  [weak, generation, products](CheckoutResult result) {
                                      auto boxed = std::make_shared<CheckoutResult>(std::move(result));
                                      sdk::DispatchQueue::main().async([weak, generation, products, boxed] {
                                          auto self = weak.lock();
-                                         // A reply to a request the toggle has since switched off is dropped.
-                                         if (!self || generation != self->generation_ || !self->isOn_) return;
+                                         if (!self || generation != self->generation_) return;
                                          if (!*boxed) {
                                              self->handleError(boxed->error(), products);
                                              return;
                                          }
-                                         self->productsDidFetch(boxed->value().data.products);
-                                         self->setCheckoutURL(boxed->value().data.shareableLink.link);
+                                         auto out = self->output.lock();
+                                         if (!out) return;
+                                         out->productsDidFetch(boxed->value().data.products);
+                                         out->linkDidFetch(boxed->value().data.shareableLink.link);
                                      });
                                  });
 }
 
-void CheckoutViewModel::handleError(const RovadaCore::HttpRequestError& error,
+void CheckoutInteractor::handleError(const RovadaCore::HttpRequestError& error,
                                     const std::vector<ShareableProductViewModel>& products) {
     const auto* adapter = error.adapterError();
     if (adapter && adapter->kind() == RovadaCore::HttpAdapterError::Case::noInternet) {
         trackEvent(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - custom", "error", "no internet", 0,
                                              std::nullopt));
-        showError(say("Sem internet :(", "No internet :(", "Sin internet :("), text("verify_network_connection"), true);
+        if (auto out = output.lock()) out->showError(say("Sem internet :(", "No internet :(", "Sin internet :("), text("verify_network_connection"), true);
         return;
     }
     if (adapter && adapter->kind() == RovadaCore::HttpAdapterError::Case::emptyResponse) {
         std::vector<std::string> codes;
         for (const auto& p : products) codes.push_back(p.sku);
         trackEvent(CheckoutAnalytics::noProductsFound(codes));
-        showError(say("Produtos não encontrados", "Products not found", "Productos no encontrados"),
+        if (auto out = output.lock()) out->showError(say("Produtos não encontrados", "Products not found", "Productos no encontrados"),
                   text("not_find_products_digital_space"), false);
         return;
     }
     trackEvent(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - custom", "error", "generic", 0, std::nullopt));
-    showError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
+    if (auto out = output.lock()) out->showError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
               say("Estamos com uma instabilidade em nossos sistemas.\nPor favor, volte mais tarde ou entre em contato com nosso atendimento.",
                   "We have an instability in our systems.\nPlease come back later or contact our customer service",
                   "Estamos experimentando inestabilidad en nuestros sistemas.\nPor favor intente más tarde."),
@@ -396,7 +409,8 @@ std::shared_ptr<CheckoutViewController> CheckoutFactory::make(std::vector<std::s
         repository = std::make_shared<CheckoutRepository>(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
     }
     auto imageLoader = dependencies.imageLoader;
-    auto viewModel = std::make_shared<CheckoutViewModel>(std::move(repository), std::move(dependencies));
+    auto interactor = std::make_shared<CheckoutInteractor>(std::move(repository), dependencies);
+    auto viewModel = std::make_shared<CheckoutViewModel>(std::move(interactor), std::move(dependencies));
     return CheckoutViewController::make(std::move(skus), std::move(viewModel), std::move(imageLoader));
 }
 

@@ -108,10 +108,47 @@ struct CheckoutDependencies {
 
 class CheckoutViewController;
 
-class CheckoutViewModel final : public std::enable_shared_from_this<CheckoutViewModel> {
+// What the interactor tells the view model.
+class CheckoutInteractorOutputProtocol {
 public:
-    CheckoutViewModel(std::shared_ptr<CheckoutRepositoryProtocol> repository, CheckoutDependencies dependencies)
+    virtual ~CheckoutInteractorOutputProtocol() = default;
+    virtual void productsDidFetch(const std::vector<Checkout>& products) = 0;
+    virtual void showError(const std::string& title, const std::string& message, bool shouldTryAgain) = 0;
+    virtual void linkDidFetch(const std::optional<std::string>& link) = 0;
+};
+
+// The sheet's requests, error texts and analytics.
+class CheckoutInteractor final : public std::enable_shared_from_this<CheckoutInteractor> {
+public:
+    CheckoutInteractor(std::shared_ptr<CheckoutRepositoryProtocol> repository, CheckoutDependencies dependencies)
         : repository_(std::move(repository)), dependencies_(std::move(dependencies)) {}
+
+    std::weak_ptr<CheckoutInteractorOutputProtocol> output;
+
+    void trackEvent(const RovadaCore::AnalyticEventConvertible& event);
+    // The cart of these products: their catalogue data, then the cart's link; an empty list is
+    // the "products not found" error at once.
+    void getItens(const std::vector<ShareableProductViewModel>& products);
+    // Replies to the requests made so far are dropped when they come.
+    void dropPendingReplies() { ++generation_; }
+    std::string text(std::string_view key) const;
+
+private:
+    void handleError(const RovadaCore::HttpRequestError& error, const std::vector<ShareableProductViewModel>& products);
+
+    std::shared_ptr<CheckoutRepositoryProtocol> repository_;
+    CheckoutDependencies dependencies_;
+    // Each request has its number; a reply to a request made before the last drop is discarded.
+    std::uint64_t generation_ = 0;
+};
+
+class CheckoutViewModel final : public CheckoutInteractorOutputProtocol,
+                                public std::enable_shared_from_this<CheckoutViewModel> {
+public:
+    CheckoutViewModel(std::shared_ptr<CheckoutInteractor> interactor, CheckoutDependencies dependencies)
+        : interactor_(std::move(interactor)), dependencies_(std::move(dependencies)) {}
+    CheckoutViewModel(std::shared_ptr<CheckoutRepositoryProtocol> repository, CheckoutDependencies dependencies)
+        : CheckoutViewModel(std::make_shared<CheckoutInteractor>(std::move(repository), dependencies), dependencies) {}
 
     std::weak_ptr<CheckoutViewController> view;
     std::vector<std::string> skus;
@@ -123,18 +160,18 @@ public:
     std::vector<ShareableProductViewModel> countedProducts() const;
     std::string text(std::string_view key) const;
     const std::shared_ptr<ShareTextProviding>& texts() const { return dependencies_.texts; }
+    const std::shared_ptr<CheckoutInteractor>& interactor() const { return interactor_; }
+
+    // The interactor's answers.
+    void productsDidFetch(const std::vector<Checkout>& products) override;
+    void showError(const std::string& title, const std::string& message, bool shouldTryAgain) override;
+    void linkDidFetch(const std::optional<std::string>& link) override { setCheckoutURL(link); }
 
 private:
-    void getItens(const std::vector<ShareableProductViewModel>& products);
-    void handleError(const RovadaCore::HttpRequestError& error, const std::vector<ShareableProductViewModel>& products);
-    void productsDidFetch(const std::vector<Checkout>& products);
-    void showError(const std::string& title, const std::string& message, bool shouldTryAgain);
     void setCheckoutURL(std::optional<std::string> link);
 
-    std::shared_ptr<CheckoutRepositoryProtocol> repository_;
+    std::shared_ptr<CheckoutInteractor> interactor_;
     CheckoutDependencies dependencies_;
-    // Each request has its number; a reply to a request made before the last switch is dropped.
-    std::uint64_t generation_ = 0;
     bool isOn_ = false;
     std::optional<std::string> checkoutURL_;
 };

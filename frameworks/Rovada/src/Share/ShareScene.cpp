@@ -172,12 +172,9 @@ ShareView::ShareView()
     : buttonShare(ds::makeButton(ds::VizButton::contained, std::string())),
       buttonSave(ds::makeButton(ds::VizButton::Style::outlined, std::string())) {}
 
-ShareView::~ShareView() { removeCopy(); }
-
-void ShareView::removeCopy() {
-    if (copyPath_) (void)sdk::FileManager::removeItem(*copyPath_);
-    copyPath_.reset();
-}
+// The copies written for sharing stay in the temporary folder: the share sheet may still be
+// reading one after the screen has gone.
+void ShareView::removeCopy() { copyPath_.reset(); }
 
 void ShareView::loadView(const ShareViewModel& viewModel, std::shared_ptr<ImageShareableData> data) {
     brand = viewModel.brand;
@@ -186,6 +183,13 @@ void ShareView::loadView(const ShareViewModel& viewModel, std::shared_ptr<ImageS
     canEdit = viewModel.canEdit;
     canDownload = viewModel.canDownload;
     imageData = std::move(data);
+    // With a brand the share button is a text-style button filled with the brand's colour.
+    const auto shareStyle = brand ? ds::VizButton::Style::text : ds::VizButton::contained;
+    if (buttonShare->style() != shareStyle) {
+        if (buttonShare->superview()) buttonShare->removeFromSuperview();
+        buttonShare = ds::makeButton(shareStyle, std::string());
+        shareTargetAdded_ = false;
+    }
     adaptPath();
     buildViewHierarchy();
     setupConstraints();
@@ -193,8 +197,9 @@ void ShareView::loadView(const ShareViewModel& viewModel, std::shared_ptr<ImageS
 }
 
 void ShareView::adaptPath() {
-    // The picture and its copy are made once per address; a new appearance shows them again.
-    if (loadedPath_ == itemPath && (loading_ || imageToShare)) return;
+    // Each appearance loads the picture again and writes a new copy to share; a load still on its
+    // way for the same address is not asked twice.
+    if (loadedPath_ == itemPath && loading_) return;
     loadedPath_ = itemPath;
     removeCopy();
     urlToShare.reset();
@@ -244,10 +249,7 @@ void ShareView::adaptPath() {
         auto shown = std::make_shared<sdk::Image>(std::move(*image));
         sdk::DispatchQueue::main().async([weak, path, shown, written] {
             auto self = weak.lock();
-            if (!self || self->loadedPath_ != path) {
-                if (written) (void)sdk::FileManager::removeItem(*written);
-                return;
-            }
+            if (!self || self->loadedPath_ != path) return;
             self->loading_ = false;
             self->imageToShare = *shown;
             for (const auto& subview : self->itemToShare->subviews()) subview->removeFromSuperview();
@@ -380,15 +382,18 @@ void ShareView::setupAdditionalConfiguration() {
     }
     buttonSave->setTitle(say("Salvar imagem no meu celular", "Save picture on my phone", "Guardar imagen en mi teléfono"));
     buttonSave->accessibilityIdentifier = "saveButton";
-    if (targetsAdded_) return;
-    targetsAdded_ = true;
     std::weak_ptr<ShareView> weak = std::static_pointer_cast<ShareView>(shared_from_this());
     auto on = [weak](void (ShareView::*action)()) {
         return [weak, action](sdk::Control&) {
             if (auto self = weak.lock()) ((*self).*action)();
         };
     };
-    buttonShare->addAction(on(&ShareView::wantsToShareItem), sdk::ControlEvent::touchUpInside);
+    if (!shareTargetAdded_) {
+        shareTargetAdded_ = true;
+        buttonShare->addAction(on(&ShareView::wantsToShareItem), sdk::ControlEvent::touchUpInside);
+    }
+    if (targetsAdded_) return;
+    targetsAdded_ = true;
     buttonSave->addAction(on(&ShareView::wantsToSaveItem), sdk::ControlEvent::touchUpInside);
     backButton->addAction(on(&ShareView::wantsToGoBack), sdk::ControlEvent::touchUpInside);
     editButton->addAction(on(&ShareView::wantsToEditItem), sdk::ControlEvent::touchUpInside);

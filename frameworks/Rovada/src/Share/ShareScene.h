@@ -126,7 +126,6 @@ class ShareViewController;
 class ShareView final : public sdk::View, public RovadaCore::CodeView {
 public:
     ShareView();
-    ~ShareView() override;
 
     // Takes the model's values, starts reading the picture (once per address) and builds the views.
     void loadView(const ShareViewModel& viewModel, std::shared_ptr<ImageShareableData> imageData);
@@ -155,7 +154,7 @@ public:
     std::shared_ptr<sdk::View> textEditSuccessIcon;
     // The design system's buttons: the share button contained (in the brand's colour under a
     // brand), the save button outlined.
-    std::shared_ptr<sdk::Button> buttonShare;
+    std::shared_ptr<ds::VizButton> buttonShare;
     std::shared_ptr<sdk::Button> buttonSave;
 
     std::optional<RovadaCore::Brand> brand;
@@ -172,6 +171,7 @@ private:
     void removeCopy();
     std::vector<std::shared_ptr<sdk::Constraint>> constraints_;
     bool targetsAdded_ = false;
+    bool shareTargetAdded_ = false;
     bool loading_ = false;
     std::string loadedPath_;
     std::optional<std::string> copyPath_;

@@ -5,10 +5,13 @@
 
 #include <Rovada/RovadaServices.h>
 
+#include "ZizoHome/ZizoPalette.h"
+
 namespace Rovada {
 
 namespace {
-std::string brandName() { return std::string(RovadaCore::brand::name(RovadaServices::zizoBrand)); }
+// The branded home's display name of its current brand.
+std::string brandName() { return ZizoHomeUtils::setBrandName(); }
 std::string truth(bool value) { return value ? "true" : "false"; }
 std::string categoryFor(bool identified) { return identified ? "my disclosure" : "my disclosure - custom"; }
 std::string idOrKit(const std::string& id, bool identified) { return identified ? id : "KIT"; }

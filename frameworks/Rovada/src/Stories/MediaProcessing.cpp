@@ -67,6 +67,8 @@ sdk::Size MediaItem::size() const {
     return {};
 }
 
+// Each run writes a file of its own: two runs at once over one fixed name would write into the
+// same file and corrupt both movies (a preview still playing the last one included).
 std::string VideoProcessor::newOutputPath() {
     static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();

@@ -5,6 +5,7 @@
 #include <random>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/ErrorTexts.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/media/BitmapCanvas.h>
@@ -40,6 +41,8 @@ void defaultFrameLoader(const std::string& url, std::function<void(sdk::Result<s
         return;
     }
     itemPicture::read(*parsed, [completion](sdk::Result<sdk::Data, std::string> bytes) {
+        if (!bytes && bytes.error() == sdk::ErrorTexts::urlErrorDescription(sdk::URLError::notConnectedToInternet))
+            bytes = sdk::failure(std::string(StoriesCaptureViewController::noInternet));
         std::optional<sdk::Image> image;
         if (bytes) image = sdk::ImageDecoder::decode(bytes.value());
         auto result = image ? sdk::Result<sdk::Image, std::string>(*image)
@@ -155,6 +158,7 @@ void StoriesCaptureViewController::viewDidLoad() {
         this, std::string(sdk::Application::didEnterBackgroundNotification), [weak](const sdk::Notification&) {
             if (auto s = weak.lock()) s->stopRecording();
         });
+    statusBarBackground = setStatusBarBackgroundColor(*this, sdk::Color::whiteColor());
     if (d_.analyticsTracker) {
         d_.analyticsTracker->track(RovadaCore::AnalyticScreenView(
             "my disclosure - filters - editing", d_.dimensions ? d_.dimensions->customDimensions() : std::map<std::string, std::string>{},
@@ -251,13 +255,42 @@ void StoriesCaptureViewController::didSelectAnImage(const std::string& imageURL,
         auto s = weak.lock();
         if (!s) return;
         if (!image) {
+            const bool offline = image.error() == StoriesCaptureViewController::noInternet;
             s->viewModel_->trackEvent(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - filters", "error",
-                                                                "generic", 0, std::nullopt));
+                                                                offline ? "no internet" : "generic", 0, std::nullopt));
             return;
         }
         s->selectedfilterImageView->setImage(image.value());
         s->moldureIdentifier = identifier;
     });
+}
+
+void StoriesCaptureViewController::showMessageFor(const sdk::Error& error) {
+    const RovadaCore::Language language = RovadaServices::language;
+    const bool diskFull = error.code == sdk::AVError::diskFull;
+    auto title = diskFull ? ds::byLanguage(language, "Você não possui espaço :(", "You have no space :(", "Usted no tiene espacio :(")
+                          : ds::byLanguage(language, "Ops, tivemos um problema!", "Oops, we had a problem!",
+                                           "Ups, tuvimos un problema!");
+    auto body = diskFull
+                    ? ds::byLanguage(language, "Não conseguimos salvar em sua galeria.\nApague alguns itens e tente outra vez.",
+                                     "We were unable to save to your gallery. Delete some items and try again.",
+                                     "No pudimos guardar en su galería. Elimine algunos elementos e intente nuevamente.")
+                    : ds::byLanguage(language,
+                                     "Estamos com uma instabilidade em nossos sistemas. Por favor, volte mais tarde ou entre em "
+                                     "contato com nosso atendimento.",
+                                     "We have an instability in our systems. Please come back later or contact our customer service",
+                                     "Estamos experimentando inestabilidad en nuestros sistemas. Por favor intente más tarde.");
+    std::weak_ptr<StoriesCaptureViewController> weak = self();
+    present(ds::VizDialogController::standardStyleBuilder()
+                .configureTitle(std::move(title))
+                .configureBody(std::move(body))
+                .configurePrimaryButtonTitle(ds::byLanguage(language, "ENTENDI", "OK", "ENTENDIDO"), ds::ButtonTheme::standard,
+                                             [weak] {
+                                                 if (auto s = weak.lock(); s && s->presentedViewController())
+                                                     s->presentedViewController()->dismiss(true);
+                                             })
+                .build(),
+            true);
 }
 
 sdk::Image StoriesCaptureViewController::mirrored(const sdk::Image& image) { return sdk::mirrored(image); }
@@ -331,11 +364,7 @@ void StoriesCaptureViewController::stopRecording() {
 void StoriesCaptureViewController::finishedRecording(sdk::Result<std::string, sdk::Error> file) {
     outputURL.reset();
     if (!file) {
-        present(ds::VizDialogController::standardStyleBuilder()
-                    .configureTitle(ds::byLanguage(RovadaServices::language, "Ops, tivemos um problema!", "Oops, we had a problem!",
-                                                   "Ups, tuvimos un problema!"))
-                    .build(),
-                true);
+        showMessageFor(file.error());
         return;
     }
     const auto url = sdk::URL::fileURLWithPath(file.value());

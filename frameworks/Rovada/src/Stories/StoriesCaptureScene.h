@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sdk/foundation/Image.h>
 #include <sdk/foundation/Result.h>
@@ -35,6 +36,10 @@ public:
                                                              std::shared_ptr<sdk::AVCaptureSession> session,
                                                              FrameLoader frameLoader = nullptr);
     static constexpr double maximumRecordingSeconds = 15.2;
+    // The white band behind the status bar.
+    std::shared_ptr<sdk::View> statusBarBackground;
+    // A frame loader's failure text when the phone has no connection.
+    static constexpr std::string_view noInternet = "no internet";
     ~StoriesCaptureViewController() override;
 
     void loadView() override;
@@ -82,6 +87,8 @@ private:
     void setupSession();
     void didSelectAnImage(const std::string& imageURL, const std::string& identifier);
     void finishedRecording(sdk::Result<std::string, sdk::Error> file);
+    // The recording failure's dialog: the disk-full one or the generic one, closed by its button.
+    void showMessageFor(const sdk::Error& error);
     void openVideo(const sdk::URL& url);
 
     std::shared_ptr<StoriesCaptureViewModel> viewModel_;

@@ -169,6 +169,11 @@ std::shared_ptr<PhotoPreviewViewController> PhotoPreviewViewController::make(std
 
 void PhotoPreviewViewController::loadView() { loadPreview(photoView); }
 
+void PhotoPreviewViewController::viewDidLoad() {
+    sdk::ViewController::viewDidLoad();
+    statusBarBackground = setStatusBarBackgroundColor(*this, sdk::Color::whiteColor());
+}
+
 void PhotoPreviewViewController::viewDidAppear(bool animated) {
     sdk::ViewController::viewDidAppear(animated);
     trackScreenView();
@@ -226,21 +231,17 @@ void VideoPreviewViewController::viewDidLoad() {
     std::weak_ptr<VideoPreviewViewController> weak = std::static_pointer_cast<VideoPreviewViewController>(shared_from_this());
     auto& center = sdk::NotificationCenter::defaultCenter();
     center.addObserver(this, std::string(sdk::Application::didEnterBackgroundNotification), [weak](const sdk::Notification&) {
-        auto self = weak.lock();
-        if (!self || !self->player_) return;
-        self->wasPlaying_ = self->player_->rate() != 0;
-        self->player_->pause();
+        if (auto self = weak.lock()) self->setPlayerLayerToNil();
     });
     center.addObserver(this, std::string(sdk::Application::willEnterForegroundNotification), [weak](const sdk::Notification&) {
-        auto self = weak.lock();
-        if (self && self->player_ && self->wasPlaying_) self->player_->play();
+        if (auto self = weak.lock()) self->reinitializePlayerLayer();
     });
     if (videoURL_) {
         player_ = sdk::Player::make(videoURL_->absoluteString());
         playerLayer_ = sdk::PlayerLayer::make(player_);
-        playerLayer_->setVideoGravity(sdk::PlayerLayer::resizeAspectFill);
+        playerLayer_->setVideoGravity(sdk::PlayerLayer::resize);
         playerLayer_->setFrame(movieView->bounds());
-        movieView->layer()->addSublayer(playerLayer_);
+        movieView->layer()->insertSublayer(playerLayer_, 0);
         player_->addEndObserver([weak] {
             if (auto self = weak.lock()) self->loop();
         });
@@ -249,8 +250,24 @@ void VideoPreviewViewController::viewDidLoad() {
     send(FilterPreviewTransactionalEvent::createFilter);
 }
 
+void VideoPreviewViewController::setPlayerLayerToNil() {
+    if (player_) player_->pause();
+    if (playerLayer_) playerLayer_->removeFromSuperlayer();
+    playerLayer_.reset();
+}
+
+void VideoPreviewViewController::reinitializePlayerLayer() {
+    if (!player_) return;
+    playerLayer_ = sdk::PlayerLayer::make(player_);
+    playerLayer_->setVideoGravity(sdk::PlayerLayer::resize);
+    playerLayer_->setFrame(movieView->bounds());
+    movieView->layer()->insertSublayer(playerLayer_, 0);
+    if (player_->rate() == 0) player_->play();
+}
+
 void VideoPreviewViewController::viewDidAppear(bool animated) {
     sdk::ViewController::viewDidAppear(animated);
+    statusBarBackground = setStatusBarBackgroundColor(*this, sdk::Color::whiteColor());
     trackScreenView();
 }
 

@@ -83,6 +83,8 @@ public:
     std::shared_ptr<sdk::Button> backButton = navigationView->returnButton;
     std::shared_ptr<ds::VizButton> shareButton = ds::makeButton(ds::VizButton::contained, "");
     std::optional<std::string> moldureIdentifier;
+    // The white band behind the status bar (the last one painted).
+    std::shared_ptr<sdk::View> statusBarBackground;
 
 protected:
     StoriesPreviewViewController() = default;
@@ -103,6 +105,7 @@ public:
                                                            StoriesDependencies dependencies);
 
     void loadView() override;
+    void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void pressShareButton() override;
 
@@ -129,6 +132,8 @@ public:
     void pressShareButton() override;
 
     const std::shared_ptr<sdk::Player>& player() const { return player_; }
+    // The layer showing the movie; none while the application is in the background.
+    const std::shared_ptr<sdk::PlayerLayer>& playerLayer() const { return playerLayer_; }
     // The movie playing, over the whole screen.
     std::shared_ptr<sdk::View> movieView = std::make_shared<sdk::View>();
 
@@ -136,10 +141,12 @@ private:
     VideoPreviewViewController() = default;
     std::string leaveBody() const override;
     void loop();
+    // Background: paused, the layer taken away; foreground: a new layer, and playing again.
+    void setPlayerLayerToNil();
+    void reinitializePlayerLayer();
     std::optional<sdk::URL> videoURL_;
     std::shared_ptr<sdk::Player> player_;
     std::shared_ptr<sdk::PlayerLayer> playerLayer_;
-    bool wasPlaying_ = false;
 };
 
 }  // namespace Rovada

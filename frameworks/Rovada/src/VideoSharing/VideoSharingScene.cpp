@@ -117,7 +117,7 @@ void VideoSharingService::downloadVideo(const sdk::URL& videoLink, const std::st
             }
             const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());
             if (http && (http->statusCode() < 200 || http->statusCode() > 299)) {
-                // An error page is not a video.
+                // Only a 2xx answer is the video: an error page would be shared as the file.
                 finish(sdk::failure(VideoSharingError(VideoSharingError::Generic{sdk::Error{
                     "VideoSharingService", http->statusCode(), "The video could not be downloaded (" + std::to_string(http->statusCode()) + ").", {}}})));
                 return;
@@ -158,33 +158,37 @@ void VideoSharingPresenter::stopLoading() {
 void VideoSharingPresenter::presentThumbnail(const VideoContentItem& item) {
     auto v = view.lock();
     if (!v || !item.imageFull) return;
-    const bool banner = RovadaServices::language == RovadaCore::Language::brazil && item.skus && !item.skus->empty() &&
+    const bool banner = languageProvider->language() == RovadaCore::Language::brazil && item.skus && !item.skus->empty() &&
                         hasDigitalSpace && hasDigitalSpace();
     v->displayThumbnail(*item.imageFull, banner);
 }
 void VideoSharingPresenter::presentShareSheet(const VideoSharingViewModel& viewModel) {
     if (auto v = view.lock()) v->displayShareSheet(viewModel);
 }
-void VideoSharingPresenter::presentVideo(const std::string& link) {
+void VideoSharingPresenter::presentVideo(const std::string& link) { coordinator->presentVideo(link); }
+
+void VideoSharingCoordinator::presentVideo(const std::string& link) {
     auto screen = viewController.lock();
-    if (!screen || !playerFactory) return;
-    if (auto player = playerFactory(link)) {
+    if (!screen || !playerFactory_) return;
+    if (auto player = playerFactory_(link)) {
         player->modalPresentationStyle = sdk::ModalPresentationStyle::overFullScreen;
         screen->present(player, true);
     }
 }
+
+void VideoSharingCoordinator::dismissScreen() {
+    if (auto screen = viewController.lock()) screen->dismiss(true);
+}
 void VideoSharingPresenter::presentSaveFeedback() {
     if (auto v = view.lock()) {
-        v->displayDismissableDialog(say("Conteúdo salvo com sucesso!", "Content saved successfully", "¡Contenido guardado con exito!"),
-                                    "", say("ENTENDI", "OK", "ENTENDIDO"));
+        v->displayDismissableDialog(ds::byLanguage(languageProvider->language(), "Conteúdo salvo com sucesso!", "Content saved successfully", "¡Contenido guardado con exito!"),
+                                    "", ds::byLanguage(languageProvider->language(), "ENTENDI", "OK", "ENTENDIDO"));
     }
 }
 void VideoSharingPresenter::present(const VideoSharingError& error) {
-    if (auto v = view.lock()) v->displayDismissableDialog(error.failureReason(), error.errorDescription(), say("ENTENDI", "OK", "ENTENDIDO"));
+    if (auto v = view.lock()) v->displayDismissableDialog(error.failureReason(), error.errorDescription(), ds::byLanguage(languageProvider->language(), "ENTENDI", "OK", "ENTENDIDO"));
 }
-void VideoSharingPresenter::dismissScreen() {
-    if (auto screen = viewController.lock()) screen->dismiss(true);
-}
+void VideoSharingPresenter::dismissScreen() { coordinator->dismissScreen(); }
 
 // ---- Interactor ----
 
@@ -560,15 +564,15 @@ std::shared_ptr<VideoSharingViewController> VideoSharingFactory::make(VideoConte
             return std::static_pointer_cast<sdk::ViewController>(player);
         };
     }
-    auto presenter = std::make_shared<VideoSharingPresenter>();
+    auto coordinator = std::make_shared<VideoSharingCoordinator>(dependencies.playerFactory);
+    auto presenter = std::make_shared<VideoSharingPresenter>(coordinator);
     presenter->hasDigitalSpace = dependencies.hasDigitalSpace;
-    presenter->playerFactory = dependencies.playerFactory;
     auto screen = std::make_shared<VideoSharingViewController>();
     screen->brand = brand;
     screen->dependencies_ = dependencies;
     screen->interactor_ = std::make_shared<VideoSharingInteractor>(presenter, std::move(item), std::move(sectionTitle), std::move(dependencies));
     presenter->view = std::static_pointer_cast<VideoSharingViewing>(screen);
-    presenter->viewController = std::static_pointer_cast<sdk::ViewController>(screen);
+    coordinator->viewController = std::static_pointer_cast<sdk::ViewController>(screen);
     return screen;
 }
 

@@ -29,6 +29,8 @@
 
 #include "Share/RNUtils.h"
 
+#include "Share/LanguageProvider.h"
+
 namespace Rovada {
 
 // What the scene reads of a content item.
@@ -113,12 +115,36 @@ struct VideoSharingDependencies {
 
 class VideoSharingViewController;
 
+// The scene's navigation: the player over the screen, and the screen's own dismissal.
+class VideoSharingCoordinating {
+public:
+    virtual ~VideoSharingCoordinating() = default;
+    std::weak_ptr<sdk::ViewController> viewController;
+    virtual void presentVideo(const std::string& link) = 0;
+    virtual void dismissScreen() = 0;
+};
+
+class VideoSharingCoordinator final : public VideoSharingCoordinating {
+public:
+    explicit VideoSharingCoordinator(std::function<std::shared_ptr<sdk::ViewController>(const std::string&)> playerFactory)
+        : playerFactory_(std::move(playerFactory)) {}
+    // The player over the screen, over full screen, animated.
+    void presentVideo(const std::string& link) override;
+    void dismissScreen() override;
+
+private:
+    std::function<std::shared_ptr<sdk::ViewController>(const std::string&)> playerFactory_;
+};
+
 class VideoSharingPresenter {
 public:
+    explicit VideoSharingPresenter(std::shared_ptr<VideoSharingCoordinating> coordinator,
+                                   std::shared_ptr<LanguageProviderProtocol> languageProvider = std::make_shared<LanguageProvider>())
+        : coordinator(std::move(coordinator)), languageProvider(std::move(languageProvider)) {}
     std::weak_ptr<VideoSharingViewing> view;
-    std::weak_ptr<sdk::ViewController> viewController;
+    std::shared_ptr<VideoSharingCoordinating> coordinator;
+    std::shared_ptr<LanguageProviderProtocol> languageProvider;
     std::function<bool()> hasDigitalSpace;
-    std::function<std::shared_ptr<sdk::ViewController>(const std::string&)> playerFactory;
 
     void startLoading();
     void stopLoading();
@@ -144,6 +170,7 @@ public:
     void dismissScreen();
 
     const std::optional<std::string>& videoLink() const { return videoLink_; }
+    const std::shared_ptr<VideoSharingPresenter>& presenter() const { return presenter_; }
     // The brand of the events: the framework's brand upper-cased, zodod when unknown.
     static RovadaCore::Brand eventBrand();
 

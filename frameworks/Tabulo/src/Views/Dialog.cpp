@@ -217,4 +217,19 @@ std::shared_ptr<Dialog> DialogFactory::createDialog(const DialogWithIconPresente
                                     std::move(didTapCloseIcon));
 }
 
+void AlertDialog::show(const std::string& title, const std::string& body, sdk::ViewController& viewController,
+                       bool animated) {
+    std::weak_ptr<sdk::ViewController> presenter = viewController.shared_from_this();
+    dialog = VizDS::ui::VizDialogController::standardStyleBuilder()
+                 .configureTitle(title)
+                 .configureBody(body)
+                 .configurePrimaryButtonTitle("OK", VizDS::AvailableTheme::onPrimary,
+                                              [presenter] {
+                                                  auto p = presenter.lock();
+                                                  if (p && p->presentedViewController()) p->presentedViewController()->dismiss(true);
+                                              })
+                 .build();
+    viewController.present(dialog, animated);
+}
+
 }  // namespace Tabulo

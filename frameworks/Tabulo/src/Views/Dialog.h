@@ -12,6 +12,9 @@
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/View.h>
+#include <sdk/ui/ViewController.h>
+
+#include <VizDS/Components.h>
 
 #include "Styles.h"
 
@@ -126,6 +129,24 @@ struct DialogFactory final : DialogCreating {
                                          const std::shared_ptr<sdk::View>& parentView, Dialog::Action didTapButton,
                                          Dialog::Action didTapBackgroundView,
                                          Dialog::Action didTapCloseIcon) const override;
+};
+
+// A system-style alert over a screen: a title and a body in the design system's standard dialog.
+class AlertDisplay {
+public:
+    virtual ~AlertDisplay() = default;
+    virtual void show(const std::string& title, const std::string& body, sdk::ViewController& viewController,
+                      bool animated) = 0;
+};
+
+// Presents the design system's dialog with the title, the body and one button that closes it;
+// the dialog shown last stays in `dialog`.
+class AlertDialog final : public AlertDisplay {
+public:
+    AlertDialog() = default;
+    std::shared_ptr<VizDS::ui::VizDialogController> dialog;
+    void show(const std::string& title, const std::string& body, sdk::ViewController& viewController,
+              bool animated) override;
 };
 
 }  // namespace Tabulo

@@ -50,7 +50,6 @@ public:
 private:
     void displaySuccess();
     void failed(const GraphQLRequestError& error);
-    unsigned generation_ = 0;
 };
 
 }  // namespace ZKDevelopment

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Geometry.h>
 #include <sdk/ui/Layer.h>
+#include <sdk/ui/Text.h>
 #include <sdk/ui/View.h>
 #include <sdk/ui/ViewController.h>
 
@@ -86,5 +88,11 @@ std::vector<std::shared_ptr<sdk::View>> addBorders(sdk::View& view, unsigned edg
 // (0 and 1 when none are given); nullopt when none can be made (an empty size, no colours).
 std::optional<sdk::Image> gradientImage(sdk::Rect rect, std::vector<sdk::Color> colors,
                                         std::optional<std::vector<double>> locations = std::nullopt);
+
+// The text with `lineHeight` as the spacing between its lines (set on the given paragraph
+// style), `letterSpacing` as its kern and that paragraph style over the whole of it; the empty
+// text gets no attributes.
+sdk::AttributedString attributedStringWith(const std::string& text, double lineHeight, double letterSpacing,
+                                           sdk::TextAttributes paragraphStyle = {});
 
 }  // namespace ZKDevelopment

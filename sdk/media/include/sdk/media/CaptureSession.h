@@ -21,6 +21,13 @@
 
 namespace sdk {
 
+// The capture errors' domain and the codes a caller tells apart.
+namespace AVError {
+inline constexpr const char* domain = "AVFoundationErrorDomain";
+// The device has no room left for the recording.
+inline constexpr long diskFull = -11807;
+}  // namespace AVError
+
 enum class AVMediaType { video, audio };
 enum class AVAuthorizationStatus { notDetermined = 0, restricted = 1, denied = 2, authorized = 3 };
 // Where a camera faces; a microphone has no position (unspecified).

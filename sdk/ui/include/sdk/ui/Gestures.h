@@ -77,6 +77,8 @@ public:
     void setVelocity(Point v) { velocity_ = v; }
     // Fires with a given translation and velocity (began, changed, ended in a test's journey).
     bool simulate(State state, Point translation, Point velocity = {});
+    // The same with the finger at `location`, in the view's coordinates.
+    bool simulate(State state, Point translation, Point velocity, Point location);
 
 private:
     Point translation_;

@@ -208,11 +208,18 @@ public:
     enum class NavigationOrientation { horizontal, vertical };
     enum class NavigationDirection { forward, reverse };
 
+    // `interPageSpacing`: the points between two pages while a scroll moves from one to the next
+    // (scroll style only; 0 for page curls).
     explicit PageViewController(TransitionStyle style = TransitionStyle::scroll,
-                                NavigationOrientation orientation = NavigationOrientation::horizontal);
+                                NavigationOrientation orientation = NavigationOrientation::horizontal,
+                                double interPageSpacing = 0);
 
     TransitionStyle transitionStyle() const { return style_; }
     NavigationOrientation navigationOrientation() const { return orientation_; }
+    double interPageSpacing() const { return interPageSpacing_; }
+    // Where the page after (forward) or before (reverse) the shown one stands while a scroll
+    // brings it in: a page's size away along the navigation, plus the spacing.
+    Rect neighbourPageFrame(NavigationDirection direction) const;
     std::weak_ptr<PageViewControllerDataSource> dataSource;
     std::weak_ptr<PageViewControllerDelegate> delegate;
     std::vector<std::shared_ptr<ViewController>> viewControllers() const { return current_ ? std::vector{current_} : std::vector<std::shared_ptr<ViewController>>{}; }
@@ -230,6 +237,7 @@ private:
 
     TransitionStyle style_;
     NavigationOrientation orientation_;
+    double interPageSpacing_ = 0;
     std::shared_ptr<ViewController> current_;
 };
 

@@ -60,6 +60,8 @@ struct TextAttributes {
     std::optional<int> strikethroughStyle;
     std::optional<double> lineSpacing;
     std::optional<double> lineHeightMultiple;
+    // The least height of each line of the paragraph, in points.
+    std::optional<double> minimumLineHeight;
     std::optional<TextAlignment> alignment;
     std::optional<std::string> link;
     std::optional<double> baselineOffset;
