@@ -12,6 +12,7 @@
 #include <sdk/ui/Storyboard.h>
 #include <sdk/ui/Alerts.h>
 
+#include "features/menu/ZVDocumentShortcuts.h"
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVSideMenu.h"
@@ -241,6 +242,13 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
 
 void registerMenuItemOpening() {
     auto& navigation = ZVMenuNavigation::shared();
+    zvShortcutMenuItemsSource() = [](std::function<void(std::vector<ZVShortcutMenuItem>)> done) {
+        documentShortcuts::fetchShortcuts([done](std::vector<ZVShortcut> shortcuts) {
+            std::vector<ZVShortcutMenuItem> items;
+            for (const auto& shortcut : shortcuts) items.push_back({shortcut.menuItem->id, shortcut.menuItem});
+            done(std::move(items));
+        });
+    };
     navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController&) {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
         if (!entry || !entry->menuItem()) return false;

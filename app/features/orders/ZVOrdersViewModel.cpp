@@ -31,12 +31,11 @@ ZVOrdersViewModel::Dependencies withDefaults(ZVOrdersViewModel::Dependencies d) 
     auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
     if (!d.orders) d.orders = std::make_shared<GraphQLOrderClient>(graphQL);
     if (!d.installments) d.installments = std::make_shared<GraphQLInstallmentsClient>(graphQL);
-    if (!d.shortcutEntries) {
-        d.shortcutEntries = [](std::function<void(std::optional<std::vector<ZVShortcutEntry>>)> done) {
-            auto client = std::make_shared<ZVDocumentStoreClient>();
-            client->fetchShortcutEntries([client, done](std::optional<std::vector<ZVShortcutEntry>> entries) {
-                done(std::move(entries));
-            });
+    if (!d.shortcutMenuItems) {
+        d.shortcutMenuItems = [](std::function<void(std::vector<ZVShortcutMenuItem>)> done) {
+            const auto& source = zvShortcutMenuItemsSource();
+            if (!source) return done({});
+            source(std::move(done));
         };
     }
     return d;
@@ -334,7 +333,7 @@ void ZVOrdersViewModel::fetchBills(const std::string& orderNumber, std::function
 
 void ZVOrdersViewModel::editOrder(const std::string& orderId, std::function<void(bool)> completion) {
     std::weak_ptr<ZVOrdersViewModel> weak = weak_from_this();
-    auto shortcuts = deps_.shortcutEntries;
+    auto shortcuts = deps_.shortcutMenuItems;
     deps_.orders->editOrder(orderId, [weak, shortcuts, completion](Result<bool> result) {
         auto self = weak.lock();
         if (!self) return;
@@ -343,12 +342,12 @@ void ZVOrdersViewModel::editOrder(const std::string& orderId, std::function<void
             if (self->showAlertError) self->showAlertError();
             return;
         }
-        shortcuts([weak, completion](std::optional<std::vector<ZVShortcutEntry>> entries) {
+        shortcuts([weak, completion](std::vector<ZVShortcutMenuItem> items) {
             if (auto owner = weak.lock()) {
                 owner->shortCutOrderData.reset();
-                for (const auto& entry : entries.value_or(std::vector<ZVShortcutEntry>{})) {
-                    if (entry.identifier == newOrderShortcut) {
-                        owner->shortCutOrderData = entry;
+                for (const auto& item : items) {
+                    if (item.id == newOrderShortcut) {
+                        owner->shortCutOrderData = item;
                         break;
                     }
                 }

@@ -98,8 +98,8 @@ public:
     struct Dependencies {
         std::shared_ptr<GraphQLOrderClientProtocol> orders;
         std::shared_ptr<GraphQLInstallmentsClientProtocol> installments;
-        // The stored profile's shortcuts; empty: read from the cloud document store.
-        std::function<void(std::function<void(std::optional<std::vector<ZVShortcutEntry>>)>)> shortcutEntries;
+        // The menu items of the stored profile's shortcuts; empty: the application's shortcuts.
+        ZVShortcutMenuItemsSource shortcutMenuItems;
         std::function<ZVOrdersSwitches()> switches;  // empty: the shared remote configuration
         // Records one analytics event (category, action, label); empty: nothing is recorded.
         std::function<void(const std::string&, const std::string&, const std::string&)> sendEvent;
@@ -136,7 +136,8 @@ public:
     std::optional<std::vector<OrdersStatus>> ordersStatusButtons;
     bool didFirstLoad = false;
     bool didEditOrder = false;
-    std::optional<ZVShortcutEntry> shortCutOrderData;
+    // The menu item of the new-order shortcut, found after an edit.
+    std::optional<ZVShortcutMenuItem> shortCutOrderData;
     std::size_t buttonCount = 0;
 
     std::function<void(std::optional<std::string>)> onDataSourceFailed;

@@ -167,6 +167,11 @@ void ZVDocumentStoreClient::deactivatePushToken(const std::string& token, std::i
     merge(countryPath() + "/users/" + std::to_string(userCode) + "/tokens/ios", {{token, false}});
 }
 
+ZVShortcutMenuItemsSource& zvShortcutMenuItemsSource() {
+    static ZVShortcutMenuItemsSource source;
+    return source;
+}
+
 void ZVDocumentStoreClient::fetchShortcutEntries(
     std::function<void(std::optional<std::vector<ZVShortcutEntry>>)> completion) const {
     database()

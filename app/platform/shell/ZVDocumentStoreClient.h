@@ -29,6 +29,19 @@ struct ZVShortcutEntry {
     bool operator==(const ZVShortcutEntry&) const = default;
 };
 
+// A shortcut's menu item as the areas outside the menu hold it: its identifier and the menu
+// area's item itself, which only the menu reads.
+struct ZVShortcutMenuItem {
+    std::string id;
+    std::shared_ptr<const void> item;
+};
+
+// The stored profile's shortcuts matched to the menu, as their menu items in shortcut order (the
+// built-in list when the documents or the menu cannot be read). The menu area sets it at launch;
+// unset, it hands back nothing.
+using ZVShortcutMenuItemsSource = std::function<void(std::function<void(std::vector<ZVShortcutMenuItem>)>)>;
+ZVShortcutMenuItemsSource& zvShortcutMenuItemsSource();
+
 // A filter (or filter-option) document: its identifier and its fields, with "path" set to the
 // identifier for filters.
 struct ZVFilterDocument {

@@ -43,7 +43,7 @@ struct Screen {
         deps.orders = orders;
         deps.installments = std::make_shared<FakeInstallmentsClient>();
         deps.switches = [] { return ZVOrdersSwitches{}; };
-        deps.shortcutEntries = [](auto done) { done(std::nullopt); };
+        deps.shortcutMenuItems = [](auto done) { done({}); };
         viewModel = ZVOrdersViewModel::make(ZVUser(1001), deps);
         screen = std::make_shared<ZVOrdersViewController>(viewModel);
         navigation = std::make_shared<sdk::NavigationController>(screen);

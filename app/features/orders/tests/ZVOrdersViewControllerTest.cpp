@@ -43,7 +43,7 @@ struct ScreenFixture {
         deps.orders = orders;
         deps.installments = std::make_shared<FakeInstallmentsClient>();
         deps.switches = [] { return ZVOrdersSwitches{}; };
-        deps.shortcutEntries = [](auto done) { done(std::nullopt); };
+        deps.shortcutMenuItems = [](auto done) { done({}); };
         viewModel = ZVOrdersViewModel::make(user, deps);
         screen = std::make_shared<ZVOrdersViewController>(viewModel);
         root = screen->view();
@@ -511,7 +511,7 @@ TEST(ZVOrdersViewController, AnEditConfirmedOpensTheSignedNewOrderPage) {
     deps.orders = orders;
     deps.installments = std::make_shared<FakeInstallmentsClient>();
     deps.switches = [] { return ZVOrdersSwitches{}; };
-    deps.shortcutEntries = [](auto done) { done(std::vector<ZVShortcutEntry>{{"newOrder", "Nuevo pedido", 1}}); };
+    deps.shortcutMenuItems = [](auto done) { done(std::vector<ZVShortcutMenuItem>{{"newOrder", nullptr}}); };
     auto model = ZVOrdersViewModel::make(user, deps);
     auto screen = std::make_shared<ZVOrdersViewController>(model);
     auto navigation = std::make_shared<sdk::NavigationController>(screen);

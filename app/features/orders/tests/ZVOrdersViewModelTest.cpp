@@ -30,7 +30,7 @@ void setCountry(const char* country) { ZVPersistencyCoordinator::save(sdk::Prope
 struct Fixture {
     std::shared_ptr<FakeOrderClient> orders = std::make_shared<FakeOrderClient>();
     std::shared_ptr<FakeInstallmentsClient> installments = std::make_shared<FakeInstallmentsClient>();
-    std::optional<std::vector<ZVShortcutEntry>> shortcuts;
+    std::vector<ZVShortcutMenuItem> shortcuts;
     ZVOrdersSwitches switches;
     std::vector<std::string> failures, notFound;
     int changes = 0, alerts = 0, progress = 0;
@@ -44,7 +44,7 @@ struct Fixture {
         ZVOrdersViewModel::Dependencies d;
         d.orders = orders;
         d.installments = installments;
-        d.shortcutEntries = [this](std::function<void(std::optional<std::vector<ZVShortcutEntry>>)> done) { done(shortcuts); };
+        d.shortcutMenuItems = [this](std::function<void(std::vector<ZVShortcutMenuItem>)> done) { done(shortcuts); };
         d.switches = [this] { return switches; };
         return d;
     }
@@ -282,11 +282,14 @@ TEST(ZVOrdersViewModel, EditAndCancel) {
     f.orders->editAnswer(Result<bool>::success(true));
     EXPECT_EQ(edits, std::vector<bool>{true});
     EXPECT_FALSE(vm->shortCutOrderData);
-    f.shortcuts = std::vector<ZVShortcutEntry>{{"orders", "Pedidos", 1}, {"newOrder", "Nuevo pedido", 2}};
+    // The new-order shortcut's menu item is kept, the item itself and not its document.
+    auto newOrderItem = std::make_shared<int>(2);
+    f.shortcuts = {{"orders", std::make_shared<int>(1)}, {"newOrder", newOrderItem}};
     vm->editOrder("7", [&](bool ok) { edits.push_back(ok); });
     f.orders->editAnswer(Result<bool>::success(true));
     ASSERT_TRUE(vm->shortCutOrderData);
-    EXPECT_EQ(vm->shortCutOrderData->title, "Nuevo pedido");
+    EXPECT_EQ(vm->shortCutOrderData->id, "newOrder");
+    EXPECT_EQ(vm->shortCutOrderData->item, newOrderItem);
 
     // A cancel refused, or one that failed on its way, completes with false: it is no order
     // that was not found.
