@@ -280,7 +280,7 @@ TEST_F(ExtensionFixture, AnalyticsHitsCarryTheConsultantAndCountryOnlyWithAUsabl
 
 TEST_F(ExtensionFixture, UserActionsReachTheReceiverAndWaitForItAcrossARestart) {
     signIn(4321, "BRAZIL");
-    // A receiver that is not there yet: the post is kept.
+    // A phone without a network, the receiver not there yet: the post is kept for a retry.
     int port = 0;
     {
         LocalBackend::Server absent(LocalBackend::LocalBackendConfig::defaults());
@@ -290,9 +290,11 @@ TEST_F(ExtensionFixture, UserActionsReachTheReceiverAndWaitForItAcrossARestart) 
     }
     environment_["ZV_INFO_KEYBOARD_RECEIVER_HOST_PRD"] = "http://127.0.0.1:" + std::to_string(port);
     environment_["ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD"] = "receiver-token";
+    environment_["ZV_NETWORK"] = "offline";
     sdk::KeyboardSession session;
     session.actions = {kHomeLoaded, "sleep 0.5"};
     ASSERT_TRUE(run(session));
+    environment_.erase("ZV_NETWORK");
 
     auto config = LocalBackend::LocalBackendConfig::defaults();
     config.port = port;

@@ -150,9 +150,11 @@ TEST_F(ShowcaseRepositoryTest, PersonDataThenCommercialInfoFromTheOrderSystem) {
     auto info = wait<CommercialInfoData>([&](auto done) { repository.fetchCommercialInfo(1, data.xAppToken, done); });
     ASSERT_TRUE(info) << VirazEdad::errorDescription(info.error());
     const auto& cycle = info.value().profileGetCommercialInfo.payload.orderProfile.currentCycle;
-    // The order system's cycle is today's, over the days every other answer gives it.
-    EXPECT_EQ(cycle, (OrderProfileCycle{std::to_string(LocalBackend::servedCycle()), LocalBackend::servedDay("{{today+5}}"),
-                                        LocalBackend::servedDay("{{today-15}}")}));
+    // The order system's cycle is today's, over the days every other answer gives it, written in
+    // the showcase cycle's pattern.
+    EXPECT_EQ(cycle, (OrderProfileCycle{std::to_string(LocalBackend::servedCycle()),
+                                        LocalBackend::servedDay("{{today+5T03:00|%Y-%m-%dT%H:%M:%S.000Z}}"),
+                                        LocalBackend::servedDay("{{today-15T03:00|%Y-%m-%dT%H:%M:%S.000Z}}")}));
     EXPECT_EQ(info.value().profileGetCommercialInfo.xAppToken, "showcase-app-1001");
 }
 

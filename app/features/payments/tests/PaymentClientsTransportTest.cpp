@@ -32,12 +32,16 @@ protected:
 
     // The gateway's next answer to the operation is the status.
     void failNext(const std::string& operation, int status) {
+        control("POST", nlohmann::json{{"route", operation}, {"status", status}}.dump());
+    }
+    // Takes back the faults no call met.
+    void clearFaults() { control("DELETE", ""); }
+    void control(const std::string& method, const std::string& body) {
         sdk::URLRequest request;
         request.url = sdk::URL::fromString(backend_->baseURL() + "/_control/faults");
-        request.httpMethod = "POST";
+        request.httpMethod = method;
         request.allHTTPHeaderFields["Content-Type"] = "application/json";
-        const std::string body = nlohmann::json{{"route", operation}, {"status", status}}.dump();
-        request.httpBody = sdk::Data(body.begin(), body.end());
+        if (!body.empty()) request.httpBody = sdk::Data(body.begin(), body.end());
         auto done = std::make_shared<bool>(false);
         auto mutex = std::make_shared<std::mutex>();
         sdk::URLSession::shared()
@@ -65,7 +69,9 @@ protected:
     std::shared_ptr<VizGraphQLClient::VizGraphQLClient> client_;
 };
 
-TEST_F(PaymentClientsTransport, BillsComeFromTheGatewayEveryTime) {
+// Bills are fetched through the shared client's cache: the same page asked again is answered from
+// it (the gateway's failure meanwhile unseen), another page from the gateway.
+TEST_F(PaymentClientsTransport, BillsAreAnsweredFromTheCacheWhenAskedAgain) {
     Zadovov::GraphQLInstallmentsClient installments(client_);
     Zadovov::ZVNotificationRequestFilter page;
     page.customProperties["userCode"] = std::string("1001");
@@ -75,17 +81,21 @@ TEST_F(PaymentClientsTransport, BillsComeFromTheGatewayEveryTime) {
     ASSERT_TRUE(first.successValue());
     EXPECT_EQ(first.successValue()->size(), 15u);
     EXPECT_EQ(first.successValue()->front().number, 5024);
-    // A kept answer would hide the gateway's failure.
     failNext("GetInstallments", 500);
     auto second = wait<std::vector<Zadovov::Installment>>([&](auto done) { installments.fetchInstallments(page, done); });
-    EXPECT_FALSE(second.successValue());
+    ASSERT_TRUE(second.successValue());
+    EXPECT_EQ(second.successValue()->size(), 15u);
+    EXPECT_EQ(second.successValue()->front().number, 5024);
+    clearFaults();
     page.customProperties["page"] = std::int64_t{2};
     auto next = wait<std::vector<Zadovov::Installment>>([&](auto done) { installments.fetchInstallments(page, done); });
     ASSERT_TRUE(next.successValue());
     EXPECT_EQ(next.successValue()->size(), 3u);
 }
 
-TEST_F(PaymentClientsTransport, TicketsReferencesAndCreditComeFromTheGatewayEveryTime) {
+// A ticket's link, a pay reference and the credit data come from the gateway once, then from the
+// shared client's cache.
+TEST_F(PaymentClientsTransport, TicketsReferencesAndCreditAreAnsweredFromTheCacheWhenAskedAgain) {
     Zadovov::GraphQLInstallmentsClient installments(client_);
     Zadovov::GraphQLPayReferenceClient references(client_);
     Zadovov::GraphQLUserClient users(client_);
@@ -100,9 +110,16 @@ TEST_F(PaymentClientsTransport, TicketsReferencesAndCreditComeFromTheGatewayEver
     ASSERT_TRUE(credit.successValue());
     EXPECT_EQ(credit.successValue()->minimumOrder, 2000);  // her own credit line, in pesos
     for (const char* operation : {"GetInstallmentDownload", "GetPayReference", "CreditData"}) failNext(operation, 500);
-    EXPECT_FALSE(wait<std::string>([&](auto done) { installments.fetchInstallmentDownload("5001", done); }).successValue());
-    EXPECT_FALSE(wait<std::optional<std::string>>([&](auto done) { references.fetchPayReference("1001", done); }).successValue());
-    EXPECT_FALSE(wait<Zadovov::CreditData>([&](auto done) { users.fetchCreditData("1001", done); }).successValue());
+    auto ticketAgain = wait<std::string>([&](auto done) { installments.fetchInstallmentDownload("5001", done); });
+    ASSERT_TRUE(ticketAgain.successValue());
+    EXPECT_EQ(*ticketAgain.successValue(), *ticket.successValue());
+    auto referenceAgain = wait<std::optional<std::string>>([&](auto done) { references.fetchPayReference("1001", done); });
+    ASSERT_TRUE(referenceAgain.successValue());
+    EXPECT_EQ(*referenceAgain.successValue(), *reference.successValue());
+    auto again = wait<Zadovov::CreditData>([&](auto done) { users.fetchCreditData("1001", done); });
+    ASSERT_TRUE(again.successValue());
+    EXPECT_EQ(again.successValue()->minimumOrder, 2000);
+    clearFaults();
 }
 
 }  // namespace

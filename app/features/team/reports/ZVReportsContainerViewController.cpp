@@ -56,16 +56,17 @@ std::shared_ptr<ZVSlidingTabBarViewController> ZVReportsContainerViewController:
     return tabBar_;
 }
 
-std::shared_ptr<ZVContainerPager> ZVReportsContainerViewController::page() {
+std::shared_ptr<ZVPageControlViewController> ZVReportsContainerViewController::page() {
     if (!page_) {
-        std::vector<std::shared_ptr<sdk::ViewController>> pages;
+        // Each tab's screen is made for the person looked up.
         auto person = viewModel ? viewModel->userFromReport : std::nullopt;
-        for (const auto& tab : shownTabs_) {
-            auto screen = ZVTeamEnvironment::shared().tabScreen(*tab, person);
-            pages.push_back(screen ? screen : std::make_shared<sdk::ViewController>());
-        }
-        page_ = std::make_shared<ZVContainerPager>(std::move(pages));
-        page_->view()->translatesAutoresizingMaskIntoConstraints = false;
+        ZVPageControlViewController::ScreenFactory screens = [person](const ZVTabProtocol& tab, const std::shared_ptr<ZVViewModel>&) {
+            auto screen = ZVTeamEnvironment::shared().tabScreen(tab, person);
+            return screen ? screen : std::make_shared<sdk::ViewController>();
+        };
+        page_ = ZVPageControlViewController::make(shownTabs_, screens);
+        // Placed by its frame under the strip (its pages follow it by their constraints).
+        page_->view()->translatesAutoresizingMaskIntoConstraints = true;
         page_->delegate = std::static_pointer_cast<ZVReportsContainerViewController>(shared_from_this());
     }
     return page_;
@@ -73,7 +74,7 @@ std::shared_ptr<ZVContainerPager> ZVReportsContainerViewController::page() {
 
 std::shared_ptr<sdk::ViewController> ZVReportsContainerViewController::currentViewController() {
     if (!page_) return nullptr;
-    const auto& pages = page_->pages();
+    const auto& pages = page_->viewControllers;
     if (indexForNotifications < 0 || static_cast<std::size_t>(indexForNotifications) >= pages.size()) return nullptr;
     return pages[static_cast<std::size_t>(indexForNotifications)];
 }
@@ -112,18 +113,19 @@ void ZVReportsContainerViewController::addPages() {
 
 void ZVReportsContainerViewController::slidingTabBar(ZVSlidingTabBarViewController&, int index) {
     indexForNotifications = index;
-    page()->scrollToPage(index, true);
+    page()->scrollToPage(index);
     tabChanged();
 }
 
-void ZVReportsContainerViewController::pager(ZVContainerPager&, int index) {
+void ZVReportsContainerViewController::pageControl(ZVPageControlViewController&, int index) {
     indexForNotifications = index;
     if (tabBar_) tabBar_->selectTab(index);
     tabChanged();
 }
 
-void ZVReportsContainerViewController::pager(ZVContainerPager&, const std::vector<std::pair<int, double>>& progress, double offsetX) {
-    if (tabBar_) tabBar_->moveIndicator(progress, offsetX);
+void ZVReportsContainerViewController::pageControl(ZVPageControlViewController&, const std::vector<std::pair<int, double>>& progress,
+                                                   int, double offset) {
+    if (tabBar_) tabBar_->moveIndicator(progress, offset);
 }
 
 void ZVReportsContainerViewController::tabChanged() {

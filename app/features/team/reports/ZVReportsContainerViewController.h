@@ -9,6 +9,7 @@
 #include "features/team/reports/ZVReportsContainerViewModel.h"
 #include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/LoadingView.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "platform/uikit/Tabs.h"
 #include "platform/uikit/ZVErrorView.h"
 
@@ -18,14 +19,14 @@ class ZVReportsContainerViewController final : public sdk::ViewController,
                                                public LoadingState,
                                                public ZVCanShowGeneralError,
                                                public ZVSlidingTabBarViewControllerDelegate,
-                                               public ZVContainerPagerDelegate {
+                                               public ZVPageControlViewControllerDelegate {
 public:
     static constexpr double kTabBarHeight = 56;
     std::shared_ptr<ZVReportsContainerViewModel> viewModel;
     // The tab strip over the pages (made on first use from the view model's tabs) and the index of
     // the tab and page shown.
     std::shared_ptr<ZVSlidingTabBarViewController> tabBar();
-    std::shared_ptr<ZVContainerPager> page();
+    std::shared_ptr<ZVPageControlViewController> page();
     int indexForNotifications = 0;
     // The page screen shown (none outside the pages), and the same as a buttons' owner.
     std::shared_ptr<sdk::ViewController> currentViewController();
@@ -43,8 +44,9 @@ public:
     void addPages();
 
     void slidingTabBar(ZVSlidingTabBarViewController& tabBar, int didSelectTabAt) override;
-    void pager(ZVContainerPager& pager, int didShowPage) override;
-    void pager(ZVContainerPager& pager, const std::vector<std::pair<int, double>>& progress, double offsetX) override;
+    void pageControl(ZVPageControlViewController& pager, int didShowPageAt) override;
+    void pageControl(ZVPageControlViewController& pager, const std::vector<std::pair<int, double>>& didScroll, int currentIndex,
+                     double offset) override;
 
     std::shared_ptr<LoadingView> loadingView() const override { return loadingView_; }
     std::shared_ptr<sdk::View> loadingHostView() override { return view(); }
@@ -56,7 +58,7 @@ private:
     void tabChanged();
     std::vector<std::shared_ptr<ZVTabProtocol>> shownTabs_;
     std::shared_ptr<ZVSlidingTabBarViewController> tabBar_;
-    std::shared_ptr<ZVContainerPager> page_;
+    std::shared_ptr<ZVPageControlViewController> page_;
     bool tabsShown_ = false;
     std::shared_ptr<LoadingView> loadingView_ = std::make_shared<LoadingView>();
     std::shared_ptr<ZVErrorView> errorView_;

@@ -130,7 +130,7 @@ TEST_F(ZVReportsContainerTest, EveryTabScreenIsMadeForThePersonLookedUp) {
     ASSERT_TRUE(screen->tabsShown());
     using Made = std::pair<std::string, std::optional<std::int64_t>>;
     EXPECT_EQ(made, (std::vector<Made>{{"metrics", 1001}}));  // the orders tab is not hers
-    EXPECT_EQ(screen->page()->pages().size(), 1u);
+    EXPECT_EQ(screen->page()->viewControllers.size(), 1u);
     EXPECT_EQ(screen->title(), "Reportes");
     // A single tab: no strip; the page fills the container from its top.
     EXPECT_FALSE(screen->tabBar()->view()->superview());
@@ -178,13 +178,13 @@ TEST_F(ZVReportsContainerTest, TwoTabsStandOverTheirPagesAndFollowEachOther) {
     EXPECT_EQ(bar->frame().height(), 56);
     EXPECT_EQ(bar->frame().width(), 390);
     EXPECT_EQ(screen->page()->view()->frame().minY(), bar->frame().maxY());
-    EXPECT_EQ(screen->page()->pages().size(), 2u);
+    EXPECT_EQ(screen->page()->viewControllers.size(), 2u);
     screen->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::make("x"));
     screen->tabBar()->didSelectItemAt(*screen->tabBar()->collectionView, {0, 1});
     EXPECT_EQ(screen->indexForNotifications, 1);
     EXPECT_TRUE(screen->navigationItem().rightBarButtonItems.empty());
-    screen->page()->scrollView->setContentOffset({0, 0});
-    screen->page()->scrollViewDidEndDecelerating(*screen->page()->scrollView);
+    screen->page()->pageView()->setContentOffset({0, 0});
+    screen->page()->scrollViewDidEndDecelerating(*screen->page()->pageView());
     EXPECT_EQ(screen->indexForNotifications, 0);
 }
 
