@@ -82,7 +82,7 @@ void BM_OrdersPage(benchmark::State& state) {
     ZVOrdersViewModel::Dependencies deps;
     deps.orders = client;
     deps.switches = [] { return ZVOrdersSwitches{}; };
-    deps.shortcutEntries = [](auto done) { done(std::nullopt); };
+    deps.shortcutMenuItems = [](auto done) { done({}); };
     ZVUser user(1001);
     ZVUserBusinessModel model;
     model.id = std::string("1");  // a moved string: GCC 12 takes assigning the literal for an overlapping copy

@@ -69,9 +69,9 @@ protected:
     std::shared_ptr<VizGraphQLClient::VizGraphQLClient> client_;
 };
 
-// Bills are fetched through the shared client's cache: the same page asked again is answered from
-// it (the gateway's failure meanwhile unseen), another page from the gateway.
-TEST_F(PaymentClientsTransport, BillsAreAnsweredFromTheCacheWhenAskedAgain) {
+// Bills change when she pays: each page is asked of the gateway every time, so a kept answer never
+// hides a payment or the gateway's failure.
+TEST_F(PaymentClientsTransport, BillsComeFromTheGatewayEveryTime) {
     Zadovov::GraphQLInstallmentsClient installments(client_);
     Zadovov::ZVNotificationRequestFilter page;
     page.customProperties["userCode"] = std::string("1001");
@@ -83,19 +83,16 @@ TEST_F(PaymentClientsTransport, BillsAreAnsweredFromTheCacheWhenAskedAgain) {
     EXPECT_EQ(first.successValue()->front().number, 5024);
     failNext("GetInstallments", 500);
     auto second = wait<std::vector<Zadovov::Installment>>([&](auto done) { installments.fetchInstallments(page, done); });
-    ASSERT_TRUE(second.successValue());
-    EXPECT_EQ(second.successValue()->size(), 15u);
-    EXPECT_EQ(second.successValue()->front().number, 5024);
-    clearFaults();
+    EXPECT_FALSE(second.successValue());
     page.customProperties["page"] = std::int64_t{2};
     auto next = wait<std::vector<Zadovov::Installment>>([&](auto done) { installments.fetchInstallments(page, done); });
     ASSERT_TRUE(next.successValue());
     EXPECT_EQ(next.successValue()->size(), 3u);
 }
 
-// A ticket's link, a pay reference and the credit data come from the gateway once, then from the
-// shared client's cache.
-TEST_F(PaymentClientsTransport, TicketsReferencesAndCreditAreAnsweredFromTheCacheWhenAskedAgain) {
+// A ticket's link and a pay reference come from the gateway once, then from the shared client's
+// cache; the credit data, which each payment changes, from the gateway every time.
+TEST_F(PaymentClientsTransport, TicketsAndReferencesAreKeptAndTheCreditAskedEveryTime) {
     Zadovov::GraphQLInstallmentsClient installments(client_);
     Zadovov::GraphQLPayReferenceClient references(client_);
     Zadovov::GraphQLUserClient users(client_);
@@ -116,9 +113,7 @@ TEST_F(PaymentClientsTransport, TicketsReferencesAndCreditAreAnsweredFromTheCach
     auto referenceAgain = wait<std::optional<std::string>>([&](auto done) { references.fetchPayReference("1001", done); });
     ASSERT_TRUE(referenceAgain.successValue());
     EXPECT_EQ(*referenceAgain.successValue(), *reference.successValue());
-    auto again = wait<Zadovov::CreditData>([&](auto done) { users.fetchCreditData("1001", done); });
-    ASSERT_TRUE(again.successValue());
-    EXPECT_EQ(again.successValue()->minimumOrder, 2000);
+    EXPECT_FALSE(wait<Zadovov::CreditData>([&](auto done) { users.fetchCreditData("1001", done); }).successValue());
     clearFaults();
 }
 

@@ -56,8 +56,9 @@ void GraphQLInstallmentsClient::fetchInstallments(const ZVNotificationRequestFil
                             {"page", orNull(page)},
                             {"pageSize", orNull(pageSize)}},
                            "menssage"};
-    // Through the shared client's cache: a repeated request of the same filter is answered from it.
-    client()->fetch(GetInstallmentsQuery(userId, requestFilter.text("number"), std::nullopt, std::nullopt, page, pageSize,
+    // Bills change when she pays: always asked of the gateway, never kept, or the list she comes
+    // back to after paying would still show the bill unpaid.
+    client()->ignoreCacheAndFetch(GetInstallmentsQuery(userId, requestFilter.text("number"), std::nullopt, std::nullopt, page, pageSize,
                                          filterCode(requestFilter)),
                     answerHandler<GetInstallmentsQuery::Data, std::vector<Installment>>(
                         std::move(completion), std::move(failure),

@@ -210,8 +210,9 @@ void GraphQLUserClient::fetchUserProfile(const std::string& id, std::function<vo
 }
 
 void GraphQLUserClient::fetchCreditData(const std::string& id, std::function<void(Result<CreditData>)> completion) {
-    // Through the shared client's cache, as the other records of the consultant.
-    client()->fetch(CreditDataQuery(id),
+    // The credit changes with every payment and order: always asked of the gateway, or what she may
+    // still order would be shown as it stood before.
+    client()->ignoreCacheAndFetch(CreditDataQuery(id),
                     answerHandler<CreditDataQuery::Data, CreditData>(
                         std::move(completion), idFailure("GraphQL-CreditData", id),
                         [](const Json& data) -> std::optional<CreditData> {

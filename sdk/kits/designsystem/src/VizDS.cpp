@@ -25,7 +25,10 @@ const std::array<ThemeColors, availableThemeCount>& themeTable() {
         {hex("#F8C56F"), hex("#FBDBA6"), hex("#F4AB34"), hex("#1A1A1A"), hex("#FF8C42"), hex("#1A1A1A")},  // zododDark
         {hex("#FEF2DE"), hex("#FFF8EE"), hex("#F8C56F"), hex("#333333"), hex("#F4AB34"), hex("#FFFFFF")},  // zododSoft
         {hex("#1F3C88"), hex("#4A66B0"), hex("#12245A"), hex("#FFFFFF"), hex("#8FA7E0"), hex("#1A1A1A")},  // business
-        {hex("#4D4D4D"), hex("#7A7A7A"), hex("#2B2B2B"), hex("#FFFFFF"), hex("#C7C7C7"), hex("#1A1A1A")},  // neutral
+        // The application's whole look in the countries that take it (and the showcase's): its
+        // screens write in "primary" and "on primary" over white pages, so both stay strong, as
+        // the main brand's do.
+        {hex("#F4AB34"), hex("#F8C56F"), hex("#D98C0A"), hex("#333333"), hex("#FF6B0B"), hex("#333333")},  // neutral
         {hex("#E6E6E6"), hex("#F2F2F2"), hex("#BFBFBF"), hex("#1A1A1A"), hex("#7A7A7A"), hex("#FFFFFF")},  // neutralDark
         {hex("#2E7D32"), hex("#60AD5E"), hex("#005005"), hex("#FFFFFF"), hex("#A5D6A7"), hex("#1A1A1A")},  // success
         {hex("#F9A825"), hex("#FFD95A"), hex("#C17900"), hex("#1A1A1A"), hex("#FFE082"), hex("#1A1A1A")},  // warning

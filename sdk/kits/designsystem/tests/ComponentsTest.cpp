@@ -595,7 +595,7 @@ TEST(VizDSComponents, AScreensViewsOnAnAppBarReadInTheBarsColours) {
         EXPECT_FALSE(bar.filled->contentColor());
         EXPECT_EQ(bar.field->textColor, sdk::Color::black());
     }
-    // Over the neutral bar's dark grey the close button and the title read in white.
+    // Over the neutral bar the close button and the title read in its colour on primary.
     EXPECT_EQ(look.tint, VizDS::VizColors::onPrimary());
     EXPECT_EQ(look.titleColor, VizDS::VizColors::onPrimary());
     EXPECT_NE(look.tint, look.background);

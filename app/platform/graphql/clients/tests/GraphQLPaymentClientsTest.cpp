@@ -91,7 +91,8 @@ TEST_F(GraphQLPaymentClientsTest, InstallmentFailuresLogTheFilterParameters) {
 }
 
 // The ticket link and the payment reference go through the shared client's cache: the same request
-// again is answered from it, another one asks the gateway.
+// again is answered from it, another one asks the gateway. The bills, which change when she pays,
+// are asked of the gateway every time.
 TEST_F(GraphQLPaymentClientsTest, TicketLinksAndReferencesAreAnsweredFromTheCacheWhenAskedAgain) {
     GraphQLInstallmentsClient installments(shared());
     GraphQLPayReferenceClient reference(shared());
@@ -104,7 +105,7 @@ TEST_F(GraphQLPaymentClientsTest, TicketLinksAndReferencesAreAnsweredFromTheCach
     }
     EXPECT_EQ(gateway.requests("GetInstallmentDownload").size(), 1u);
     EXPECT_EQ(gateway.requests("GetPayReference").size(), 1u);
-    EXPECT_EQ(gateway.requests("GetInstallments").size(), 1u);
+    EXPECT_EQ(gateway.requests("GetInstallments").size(), 2u);
     await<Reference>([&](auto done) { reference.fetchPayReference("43", done); });
     EXPECT_EQ(gateway.requests("GetPayReference").size(), 2u);
 }

@@ -106,12 +106,13 @@ TEST_F(GraphQLUserClientTest, ProfileLoginAndLeaderFillTheirDefaults) {
     await<UserForProfile>([&](auto done) { client->fetchUserProfile("1", done); });
     EXPECT_EQ(gateway.requests("getUserProfile").size(), 2u);  // never from the cache
 
-    // The credit data of the same consultant again comes from the shared client's cache.
+    // The credit data changes with each payment: asked of the gateway each time, never kept.
+    const auto before = gateway.requests("CreditData").size();
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(*await<CreditData>([&](auto done) { client->fetchCreditData("1001", done); }).successValue(),
                   (CreditData{50000, 250000.0, 500000.0}));
     }
-    EXPECT_EQ(gateway.requests("CreditData").size(), 1u);
+    EXPECT_EQ(gateway.requests("CreditData").size(), before + 2);
 
     auto login = await<User>([&](auto done) { client->fetchUserLogin("1001", done); });
     ASSERT_TRUE(login.isSuccess());
