@@ -414,7 +414,9 @@ Zadovov::ZVIntegrationsAreaLinks integrationsLinks() {
                         done(*found);
                     });
                 });
-            }};
+            },
+            // Set by the menu area once it is wired (wireMenuOperations).
+            nullptr};
 }
 
 // The base screen's new-order page is the session's web page over the order front end

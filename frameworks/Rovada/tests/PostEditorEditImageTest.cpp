@@ -270,8 +270,10 @@ TEST_F(PostEditorEditImageTest, TheScreenViewIsSentWithTheRecordAndTheId) {
         screen->sectionTitle = c.section;
         open(screen);
         ASSERT_EQ(deps->analytics->screens.size(), c.screens);
-        if (c.screens) EXPECT_NE(deps->analytics->screens[0].find("Promociones - img-9 - Edit"), std::string::npos)
-            << deps->analytics->screens[0];
+        if (c.screens) {
+            EXPECT_NE(deps->analytics->screens[0].find("Promociones - img-9 - Edit"), std::string::npos)
+                << deps->analytics->screens[0];
+        }
         screen->dismiss(false);
         sdk::test::drainMainQueue();
     }
