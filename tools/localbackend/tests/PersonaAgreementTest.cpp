@@ -1405,11 +1405,16 @@ TEST_F(PersonaAnswers, TheEventsAndContactSheIsToldAreOfHerCountry) {
             EXPECT_EQ(document.value("lang", ""), lang);
             const json& data = document.value("data", json::object());
             const std::string location = data.value("location", "");
-            if (!location.empty() && !nowhere.count(location))
+            if (!location.empty() && !nowhere.count(location)) {
                 EXPECT_NE(location.find(city), std::string::npos) << location << " is not in " << city;
-            for (const auto& block : data.value("body", json::array()))
-                for (const auto& item : block.value("items", json::array()))
-                    if (item.contains("phone")) EXPECT_EQ(item.value("phone", "").rfind(prefix, 0), 0u) << item["phone"];
+            }
+            for (const auto& block : data.value("body", json::array())) {
+                for (const auto& item : block.value("items", json::array())) {
+                    if (item.contains("phone")) {
+                        EXPECT_EQ(item.value("phone", "").rfind(prefix, 0), 0u) << item["phone"];
+                    }
+                }
+            }
         }
     }
 }

@@ -527,8 +527,11 @@ TEST(ZVCameraViewController, ItsViewsFollowTheScreensSizeWithoutTheStatusBar) {
         EXPECT_DOUBLE_EQ(band.height(), 92);
         EXPECT_DOUBLE_EQ(band.width(), width);
         EXPECT_EQ(c.screen->themesScreen->view()->frame(), c.screen->collectionContainerView->bounds());
-        for (const auto& layer : c.screen->collectionContainerView->layer()->sublayers())
-            if (auto shade = std::dynamic_pointer_cast<sdk::GradientLayer>(layer)) EXPECT_DOUBLE_EQ(shade->frame().width(), width);
+        for (const auto& layer : c.screen->collectionContainerView->layer()->sublayers()) {
+            if (auto shade = std::dynamic_pointer_cast<sdk::GradientLayer>(layer)) {
+                EXPECT_DOUBLE_EQ(shade->frame().width(), width);
+            }
+        }
         const auto shutter = c.screen->cameraButton->frame();
         EXPECT_DOUBLE_EQ(shutter.width(), 72);
         EXPECT_DOUBLE_EQ(shutter.height(), 72);

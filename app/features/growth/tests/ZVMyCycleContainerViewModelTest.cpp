@@ -125,7 +125,7 @@ TEST(ZVMyCycleContainerViewModel, GathersSituationsAndRankThenSearchesWithHerFil
     EXPECT_EQ(f["pageSize"], 20);
     EXPECT_EQ(f["ranks"], ZVParameters::array({"Oro Rosa"}));
     EXPECT_EQ(f["situations"], ZVParameters::array({"Activas", "Bronce"}));
-    EXPECT_EQ(l.model->pagesDetail[0], (ZVCyclePage{"p1", std::string("Uno")}));
+    EXPECT_EQ(l.model->pagesDetail[0], (ZVCyclePage{"p1", std::string("Uno"), std::nullopt}));
     EXPECT_FALSE(l.model->pagesDetail[1].title);
 }
 
@@ -356,7 +356,7 @@ TEST(ZVMyCycleContainerViewModel, ThePagesTakeThePlaceOfTheCyclePagesTab) {
         if (c.pages) {
             auto first = std::dynamic_pointer_cast<ZVCyclePageTab>(l.model->tabsContainer->tabs[c.expected[0] == "A" ? 1 : 0]);
             ASSERT_TRUE(first);
-            EXPECT_EQ(first->page(), (ZVCyclePage{"p1", std::string("Uno")}));
+            EXPECT_EQ(first->page(), (ZVCyclePage{"p1", std::string("Uno"), std::nullopt}));
             EXPECT_FALSE(first->menuItem());
         }
     }

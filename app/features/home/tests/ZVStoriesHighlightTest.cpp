@@ -28,7 +28,7 @@ struct FakeStories final : ZVStoriesSource {
 
 std::vector<ZVStory> stories(std::size_t count) {
     std::vector<ZVStory> list;
-    for (std::size_t i = 0; i < count; ++i) list.push_back(ZVStory{"s" + std::to_string(i), std::nullopt, i == 1, std::nullopt});
+    for (std::size_t i = 0; i < count; ++i) list.push_back(ZVStory{"s" + std::to_string(i), std::nullopt, i == 1, std::nullopt, false, nullptr});
     return list;
 }
 
