@@ -254,9 +254,11 @@ TEST_F(ImpersonationTest, ARefusedRenewalShowsTheExpiredAlertWhoseActionEndsTheS
     client()->setDefaultHeader("expired-access-token", "Authorization");  // the gateway refuses the key
     bool answered = false;
     service->openWebPage(std::string("https://pages.example/k?t={token}"), [&](auto, auto) { answered = true; });
-    ASSERT_TRUE(waitFor([&] { return answered && navigation->presentedViewController() != nullptr; }));
+    // Over the top-most screen of the key window (whatever root an earlier sign-in left it).
+    const auto shownAlert = [&] { return std::dynamic_pointer_cast<sdk::AlertController>(window->topViewController()); };
+    ASSERT_TRUE(waitFor([&] { return answered && shownAlert() != nullptr; }));
     sdk::test::drainMainQueue();
-    auto alert = std::dynamic_pointer_cast<sdk::AlertController>(navigation->presentedViewController());
+    auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), localized("logout.error_authentication_message"));
     EXPECT_NE(alert->title(), "logout.error_authentication_message");
