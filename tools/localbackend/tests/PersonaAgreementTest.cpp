@@ -1436,7 +1436,9 @@ TEST_F(PersonaAnswers, HerCoResponsiblesAreNamedAsTheyAreAndOfHerCountry) {
     for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
         const std::string country = personaOf(code).value("country", "");
-        for (const auto& person : data(code, "coresponsible", json::object())["coresponsible"]) {
+        // Kept whole while its list is read (a temporary's member would go with it).
+        const json answer = data(code, "coresponsible", json::object());
+        for (const auto& person : answer.value("coresponsible", json::array())) {
             const std::string who = digitsOf(person["personCode"]);
             const json named = personaOf(who);
             if (named.empty()) continue;  // someone of the company who signs in nowhere here
