@@ -249,13 +249,7 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
 
 void registerMenuItemOpening() {
     auto& navigation = ZVMenuNavigation::shared();
-    zvShortcutMenuItemsSource() = [](std::function<void(std::vector<ZVShortcutMenuItem>)> done) {
-        documentShortcuts::fetchShortcuts([done](std::vector<ZVShortcut> shortcuts) {
-            std::vector<ZVShortcutMenuItem> items;
-            for (const auto& shortcut : shortcuts) items.push_back({shortcut.menuItem->id, shortcut.menuItem});
-            done(std::move(items));
-        });
-    };
+    zvShortcutMenuItemsSource() = documentShortcuts::shortcutMenuItems(documentShortcuts::applicationSources());
     navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController&) {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
         if (!entry || !entry->menuItem()) return false;
