@@ -19,12 +19,14 @@
 //   search(tags: "<words>", fileTypes: [...], page:<n>, categories: [...], subBrands: [...], ...)
 //                          → the items of the selling home (in the consultant's language) of those
 //                            types whose name holds the words, narrowed to the categories and
-//                            sub-brands rovada/search_filters.json gives each item, ten a page
-//   contentFilterTypes(...) → the categories and sub-brands of rovada/search_filters.json
+//                            sub-brands rovada/search_filters.json gives each item, ten a page, each
+//                            item with the fields the query selects ("fieldLanguage" the language
+//                            of the home it came from, "fieldBrand" the brand asked), no others
+//   contentFilterTypes(...) → the categories and sub-brands of rovada/search_filters.json, as selected
 //   sticker(sku:<digits>, page:<n>, ...) or sticker(tags:"<words>", page:<n>, ...)
 //                          → the product stickers of share/stickers.json whose code holds the digits
-//                            or whose name holds the words (every sticker without either), one page
-//                            of ten each page
+//                            or whose name holds the words of the GraphQL string (every sticker
+//                            without either), one page of ten each page, as selected
 // The magazines and the selling home are in the consultant's language, as the keyboard's content
 // is: the language of the request's "country" header (AR: duridi/es/home_standard.json, MY:
 // duridi/en/home_standard.json and rovada/en/home_content.json), else that of the consultant its "userId" header names, and the
