@@ -109,6 +109,34 @@ TEST_F(ConversionGatewayRouteTest, TheFilterOptionsAnswerTheirSelection) {
     }
 }
 
+// The stories camera's frames and the post editor's backgrounds: each a list under its root, every
+// entry with its three texts, in the order the brand's catalogue keeps them.
+TEST_F(ConversionGatewayRouteTest, FramesAndBackgroundsAnswerTheirListsWithEveryEntrysTexts) {
+    struct Case {
+        const char* query;
+        const char* root;
+        std::vector<std::string> members;
+    };
+    const std::vector<Case> cases = {
+        {"query { moldure(brand: ZODOD) { nid imageUrl thumbnailImageUrl }}", "moldure", {"nid", "imageUrl", "thumbnailImageUrl"}},
+        {"query { background(brand: VIVOZI) { id originalImageUrl smallImageUrl }}", "background", {"id", "originalImageUrl", "smallImageUrl"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        auto [status, answer] = ask(c.query);
+        ASSERT_EQ(status, 200) << answer.dump();
+        const Json& list = answer["data"][c.root];
+        ASSERT_TRUE(list.is_array() && !list.empty()) << answer.dump();
+        for (const auto& entry : list) {
+            for (const auto& member : c.members) {
+                EXPECT_TRUE(entry[member].is_string()) << member << " " << entry.dump();
+            }
+        }
+        // The pictures are this server's own.
+        EXPECT_EQ(list[0][c.members[1]].get<std::string>().rfind("http://127.0.0.1:" + std::to_string(server->port()), 0), 0u);
+    }
+}
+
 }  // namespace
 
 }  // namespace conversion_gateway_route_test
