@@ -111,9 +111,9 @@ TEST_F(GraphQLMenuNotificationsTest, MenuEntriesTakeTheirOrderFromTheFirstEqualI
     std::vector<std::string> ids;
     for (const auto& entry : *result.successValue()) ids.push_back(entry.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"1001", "1002", "posteos", "magazineDigital", "caminoCrecimiento", "wellness",
-                                             "profile", "orders", "metrics", "calendar", "assistance", "recycling", "trainings",
-                                             "logout"}));
-    ASSERT_EQ(result.successValue()->size(), 14u);
+                                             "profile", "newOrder", "orders", "metrics", "calendar", "assistance", "recycling",
+                                             "trainings", "logout"}));
+    ASSERT_EQ(result.successValue()->size(), 15u);
     EXPECT_EQ((*result.successValue())[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].order, 1);
     EXPECT_EQ((*result.successValue())[1].screens[1].profileCodes, std::vector<std::string>{"Todos"});
