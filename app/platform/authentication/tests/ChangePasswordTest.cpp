@@ -59,6 +59,7 @@ protected:
             request,
             [&](std::optional<ZVUser> user) {
                 storeCurrentUser(user);
+                storeSessionConfiguration();
                 done = ok = true;
             },
             [&](std::optional<ZVNetworkError>) { done = true; });
