@@ -170,8 +170,13 @@ void ZVService::installShared(std::shared_ptr<ZVService> service) {
 
 // --- The shell's view --------------------------------------------------------------------
 
-// The client's rule: a stored access token and a stored session (country, profile, structure).
-bool ZVService::isUserLogged() const { return ZVServiceClient::isUserLogged(); }
+// A stored access token signs her in, whatever her profile: the client's rule also asks for her
+// profile in the environment file, which does not list every profile (a leader of the profile
+// "LNN" would be sent back to the sign-in after each sign-in).
+bool ZVService::isUserLogged() const {
+    auto token = storage().string(ZVSessionKey::accessToken);
+    return token && !token->empty();
+}
 
 void ZVService::clearSession() { clearSession(nullptr); }
 

@@ -59,7 +59,6 @@ protected:
             request,
             [&](std::optional<ZVUser> user) {
                 storeCurrentUser(user);
-                storeSessionConfiguration();
                 done = ok = true;
             },
             [&](std::optional<ZVNetworkError>) { done = true; });

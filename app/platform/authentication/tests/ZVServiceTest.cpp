@@ -71,7 +71,6 @@ protected:
 TEST_F(ZVServiceTest, PasswordSignInLoadsTheUserAndARefusedOneLeavesNoSession) {
     auto ok = signIn(kDemoCode, kDemoPassword);
     ASSERT_TRUE(ok.user);
-    storeSessionConfiguration();
     EXPECT_EQ(ok.user->code, 1001);
     EXPECT_TRUE(service->isUserLogged());
     EXPECT_TRUE(stored("refreshToken"));
@@ -93,7 +92,6 @@ TEST_F(ZVServiceTest, AUserNameThatIsNoCodeSignsInButCannotLoadTheUser) {
 
 TEST_F(ZVServiceTest, APasswordValidationAnswersTheStoredUserAndAFailedOneKeepsTheSession) {
     ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
-    storeSessionConfiguration();
     storeCurrentUser(ZVUser(1001));
     auto proved = signIn(kDemoCode, kDemoPassword, true);
     ASSERT_TRUE(proved.user);
@@ -201,7 +199,6 @@ TEST_F(ZVServiceTest, SignOutForgetsTheCodeAndPasswordUnlessSheChoseToBeRemember
 TEST_F(ZVServiceTest, AStoredSessionResumesWithItsHeadersAndAnImpersonationDoesNot) {
     EXPECT_FALSE(service->resumeStoredSession());
     ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
-    storeSessionConfiguration();
     storeCurrentUser(ZVUser(1001));
     const auto token = *stored("accessToken");
     // The next launch: a client without the session's headers.
