@@ -364,6 +364,11 @@ TEST_F(ZVServiceTest, AddressesRenewTheSessionOnlyWhenItsLifetimeFromItsIssueHas
 // starts one refresh of that same session, and the service's clean-up empties it for the
 // client too.
 TEST_F(ZVServiceTest, TheSharedServiceIsTheServiceClientAndRefreshesAndClearsItsOneStoredSession) {
+    // The process's shared service comes back however the test ends.
+    struct SharedRestored {
+        std::shared_ptr<ZVService> saved = ZVService::shared();
+        ~SharedRestored() { ZVService::installShared(saved); }
+    } restored;
     ZVService::installShared(service);
     const std::shared_ptr<ZVServiceClient> shared = ZVServiceClient::sharedClient();
     EXPECT_EQ(shared.get(), static_cast<ZVServiceClient*>(service.get()));
@@ -429,8 +434,6 @@ TEST_F(ZVServiceTest, TheSharedServiceIsTheServiceClientAndRefreshesAndClearsIts
     ASSERT_TRUE(waitFor([&] { return afterClear.has_value(); }));
     EXPECT_TRUE(afterClear->has_value());
     EXPECT_FALSE(shared->isUserLogged());
-
-    ZVService::installShared(nullptr);
     sdk::test::drainMainQueue();
 }
 
