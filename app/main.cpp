@@ -282,6 +282,11 @@ void wireHome() {
         model->story = ZVShareableDetailViewModel::StoryLookup{story.id, cycleId, std::move(subcycleId)};
         return ZVShareableDetailViewController::make(model);
     };
+    // A chosen story's shareable learns its place in the strip's loaded list.
+    links.markStoryPosition = [](const ZVStory& story, std::size_t count, std::size_t item) {
+        if (auto shareable = std::static_pointer_cast<ZVShareable>(story.shareable))
+            shareable->shareableIndexPath = ShareableIndexPath::make(count, static_cast<int>(item));
+    };
     links.makeImageVisor = [](const ZVStory& story) -> std::shared_ptr<sdk::ViewController> {
         auto shareable = std::static_pointer_cast<ZVShareable>(story.shareable);
         const auto& make = ZVShareableScreens::shared().imageVisor;
@@ -495,13 +500,17 @@ void wireFrameworks() {
                 screen = zvMakeContentPage(document->pageId.empty() ? item->prismicId.value_or("") : document->pageId);
             if (screen) screen->setTitle(item->title);
         }
-        else if (key == "trainingAuthentication") {
-            auto training = std::make_shared<ZVTrainingAuthenticationViewController>();
-            training->configure(ZVTrainingMenuItem{item ? item->title : std::string()}, nullptr);
-            screen = training;
-        }
+        else if (key == "trainingAuthentication")
+            screen = makeTrainingAuthentication(item ? item->title : std::string(), nullptr);
         if (screen && item && (key == "growth" || key == "wellness")) screen->setTitle(item->title);
         return screen;
+    };
+    // The training access takes over the menu tap's running monitoring action.
+    menu.screenKeepingAction = [](std::string_view key, const std::shared_ptr<ZVMenuItem>& item,
+                                  const std::optional<ZVMonitoringEvent>& action) -> std::shared_ptr<sdk::ViewController> {
+        if (key != "trainingAuthentication") return nullptr;
+        return makeTrainingAuthentication(item ? item->title : std::string(),
+                                          action ? ZVMonitoringActions::shared().take(*action) : nullptr);
     };
     // The portal pages that need its own sign-on open behind a hidden sign-on.
     menu.openWithBackgroundSignOn = [](const std::string& id, const std::string& title, const std::string& address,

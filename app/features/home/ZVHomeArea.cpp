@@ -49,13 +49,15 @@ void registerHomeArea(ZVHomeAreaLinks links) {
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
     environment.configureStories = [currentCycle, sendEvent = links.sendEvent,
                                     makeStoryDetail = links.makeStoryDetail,
-                                    makeImageVisor = links.makeImageVisor](ZVStoriesHighlightViewController& strip) {
+                                    makeImageVisor = links.makeImageVisor,
+                                    markStoryPosition = links.markStoryPosition](ZVStoriesHighlightViewController& strip) {
         // The create cell records that the camera was opened from the home, then opens it.
         strip.openCamera = [camera = strip.openCamera, sendEvent] {
             sendEvent("Shareable", "Open-camera-home", "");
             if (camera) camera();
         };
         strip.makeImageVisor = makeImageVisor;
+        strip.markStoryPosition = markStoryPosition;
         strip.makeStoryScreen = [currentCycle, makeStoryDetail](const ZVStory& story) -> std::shared_ptr<sdk::ViewController> {
             if (!makeStoryDetail) return nullptr;
             auto [cycleId, subcycleId] = currentCycle();

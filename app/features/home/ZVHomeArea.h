@@ -29,6 +29,8 @@ struct ZVHomeAreaLinks {
         makeStoryDetail;
     // The stories of a shareables search's reply, as the content area's shareable builder maps it.
     ZVServiceStoriesSource::StoriesFromReply storiesFromReply;
+    // Marks a chosen story's shareable with its position among `count` loaded ones at strip item `item`.
+    std::function<void(const ZVStory& story, std::size_t count, std::size_t item)> markStoryPosition;
     // The content area's image visor of an editable story (index 0); nothing when it has none.
     std::function<std::shared_ptr<sdk::ViewController>(const ZVStory& story)> makeImageVisor;
     // The tabs after the home: the selling framework's placeholder and the More tab.

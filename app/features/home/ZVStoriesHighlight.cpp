@@ -181,15 +181,19 @@ void ZVStoriesHighlightViewController::didSelectItemAt(sdk::CollectionView&, con
     std::weak_ptr<ZVStoriesHighlightViewController> weak =
         std::static_pointer_cast<ZVStoriesHighlightViewController>(shared_from_this());
     const auto item = static_cast<std::size_t>(indexPath.item());
-    sdk::DispatchQueue::main().async([weak, item] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (item == 0) {
-            if (self->openCamera) self->openCamera();
-            return;
-        }
-        const auto index = self->viewModel_->shareableIndex(item);
-        if (index && self->openStory) self->openStory(self->viewModel_->shareables()[*index], *index);
+    if (item == 0) {
+        sdk::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock(); self && self->openCamera) self->openCamera();
+        });
+        return;
+    }
+    const auto index = viewModel_->shareableIndex(item);
+    if (!index) return;
+    // The chosen story is marked with its place in the whole loaded list at once, then opened.
+    const auto story = viewModel_->shareables()[*index];
+    if (markStoryPosition) markStoryPosition(story, viewModel_->shareables().size(), item);
+    sdk::DispatchQueue::main().async([weak, story, index] {
+        if (auto self = weak.lock(); self && self->openStory) self->openStory(story, *index);
     });
 }
 

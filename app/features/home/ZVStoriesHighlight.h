@@ -166,6 +166,9 @@ public:
     // while that area has not registered them). Replaceable.
     std::function<void()> openCamera;
     std::function<void(const ZVStory& story, std::size_t index)> openStory;
+    // Marks the chosen story's place in the loaded list (its shareable's position), given the
+    // number of loaded stories and the strip's item (counting the create cell); before it opens.
+    std::function<void(const ZVStory& story, std::size_t count, std::size_t item)> markStoryPosition;
     std::function<void()> showAllShareables;
     // The screens a story opens, pushed by `openStory`: the image visor of an editable story with
     // its text, the shareable's detail of any other (the pending page without them).

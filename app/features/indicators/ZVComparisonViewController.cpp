@@ -232,7 +232,8 @@ void ZVComparisonViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     setTitle(localizedForStoredCountry("more.comparison"));
     setNavigationBarShadowUnlessPaged(*this);
-    setupButtons();
+    // On its own the screen fills its own bar; a container asks only the page it shows.
+    if (containerViewController(shared_from_this()) == shared_from_this()) setupButtons();
     startLoading();
     auto m = model();
     collectionViewModel->loadComparison(indicatorsStructureInput(m ? m->structureFilter : std::nullopt));

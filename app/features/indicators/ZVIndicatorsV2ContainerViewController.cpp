@@ -210,7 +210,8 @@ void ZVIndicatorsV2ContainerViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     if (auto m = model()) setTitle(m->title);
     setNavigationBarShadowUnlessPaged(*this);
-    setupButtons();
+    // On its own the screen fills its own bar; a container asks only the page it shows.
+    if (containerViewController(shared_from_this()) == shared_from_this()) setupButtons();
 }
 
 void ZVIndicatorsV2ContainerViewController::setupButtons() {

@@ -46,10 +46,10 @@ std::vector<ZVShortcut> fallbackShortcuts() {
     return shortcuts;
 }
 
-Sources applicationSources() {
+Sources applicationSources(std::shared_ptr<const ZVDocumentStoreClientProtocol> documents) {
     Sources sources;
-    sources.entries = [](std::function<void(std::optional<std::vector<ZVShortcutEntry>>)> done) {
-        auto client = std::make_shared<ZVDocumentStoreClient>();
+    sources.entries = [documents](std::function<void(std::optional<std::vector<ZVShortcutEntry>>)> done) {
+        auto client = documents ? documents : std::make_shared<ZVDocumentStoreClient>();
         client->fetchShortcutEntries([client, done](std::optional<std::vector<ZVShortcutEntry>> entries) {
             done(std::move(entries));
         });
@@ -152,6 +152,18 @@ void fetchShortcuts(const Sources& sources, std::function<void(std::vector<ZVSho
 
 void fetchShortcuts(std::function<void(std::vector<ZVShortcut>)> completion) {
     fetchShortcuts(applicationSources(), std::move(completion));
+}
+
+ZVShortcutMenuItemsSource shortcutMenuItems(Sources sources) {
+    return [sources = std::move(sources)](std::function<void(std::vector<ZVShortcutMenuItem>)> done) {
+        fetchShortcuts(sources, [done](std::vector<ZVShortcut> shortcuts) {
+            std::vector<ZVShortcutMenuItem> items;
+            for (const auto& shortcut : shortcuts) {
+                if (shortcut.menuItem) items.push_back({shortcut.menuItem->id, shortcut.menuItem, shortcut.menuItem->url});
+            }
+            done(std::move(items));
+        });
+    };
 }
 
 }  // namespace Zadovov::documentShortcuts

@@ -38,14 +38,18 @@ struct Sources {
     std::function<std::optional<ZVProfileType>()> storedProfile;
 };
 
-// The sources the application runs on: the document database, the menu service with the menu
-// cache, and the stored user and profile.
-Sources applicationSources();
+// The sources the application runs on: the document database (or the given document store),
+// the menu service with the menu cache, and the stored user and profile.
+Sources applicationSources(std::shared_ptr<const ZVDocumentStoreClientProtocol> documents = nullptr);
 
 // The shortcut documents matched to the menu: an entry whose menu item is a sub-item opens its
 // parent on it; the fallback list when the documents or the menu cannot be read. Delivered once.
 void fetchShortcuts(const Sources& sources, std::function<void(std::vector<ZVShortcut>)> completion);
 void fetchShortcuts(std::function<void(std::vector<ZVShortcut>)> completion);
+
+// The shortcuts as the areas outside the menu hold them, read anew at each call: each one's menu
+// item with its identifier and address, in shortcut order.
+ZVShortcutMenuItemsSource shortcutMenuItems(Sources sources);
 
 }  // namespace documentShortcuts
 }  // namespace Zadovov

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/shell/ZVCountryType.h"
+#include "platform/uikit/MenuNavigation.h"
 
 namespace sdk {
 class NavigationController;
@@ -45,6 +46,11 @@ struct ZVMenuEnvironment {
     // "trainingAuthentication", "showcase", ...); nothing while that area is not there.
     std::function<std::shared_ptr<sdk::ViewController>(std::string_view key, const std::shared_ptr<ZVMenuItem>& item)>
         screenFor;
+    // A screen that takes over the tap's performance action and leaves it itself (the training
+    // access, "trainingAuthentication"); nothing while its area is not there.
+    std::function<std::shared_ptr<sdk::ViewController>(std::string_view key, const std::shared_ptr<ZVMenuItem>& item,
+                                                       const std::optional<ZVMonitoringEvent>& action)>
+        screenKeepingAction;
 
     // The menu's impersonation entries and the profile header's buttons, the authentication area's
     // actions on the menu's navigation controller: act as a consultant (or change her), asking

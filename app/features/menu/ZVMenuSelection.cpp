@@ -124,7 +124,8 @@ bool isCoResponsibleEnabled(VizCommon::VizConfigWrapperType* config) {
 }
 
 void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMenuItem>& item, bool animated,
-                                   const std::shared_ptr<ZVViewController>& presenter) {
+                                   const std::shared_ptr<ZVViewController>& presenter,
+                                   const std::optional<ZVMonitoringEvent>& action) {
     if (!presenter || !item) return;
     auto& environment = ZVMenuEnvironment::shared();
     auto navigation = presenter->navigationController();
@@ -154,7 +155,13 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
             });
             return;
         }
-        case ZVMenuRoute::trainingAuthentication: return pushScreen("trainingAuthentication");
+        case ZVMenuRoute::trainingAuthentication: {
+            // The training access keeps the tap's performance action and leaves it itself.
+            auto screen = environment.screenKeepingAction ? environment.screenKeepingAction("trainingAuthentication", item, action)
+                                                          : nullptr;
+            if (screen && navigation) return navigation->pushViewController(screen, animated);
+            return pushScreen("trainingAuthentication");
+        }
         case ZVMenuRoute::digitalMagazine: return pushScreen("duridi");
         case ZVMenuRoute::coResponsible: {
             // The co-responsible picker stands over the whole screen, faded in, in front of the
@@ -209,7 +216,7 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
     auto& monitoring = ZVMenuMonitoring::shared();
     if (monitoring.enter) monitoring.enter(action);
     auto go = [&](ZVMenuRoute route) {
-        performer->perform(route, item, animated, presenter);
+        performer->perform(route, item, animated, presenter, action);
         const bool keptOrDropped = route == ZVMenuRoute::catalogBrowser || route == ZVMenuRoute::trainingAuthentication ||
                                    route == ZVMenuRoute::coResponsible;
         if (!keptOrDropped && monitoring.leave) monitoring.leave(action);
@@ -242,13 +249,7 @@ ZVMenuRoute selectMenuItem(const std::shared_ptr<ZVMenuItem>& item, bool animate
 
 void registerMenuItemOpening() {
     auto& navigation = ZVMenuNavigation::shared();
-    zvShortcutMenuItemsSource() = [](std::function<void(std::vector<ZVShortcutMenuItem>)> done) {
-        documentShortcuts::fetchShortcuts([done](std::vector<ZVShortcut> shortcuts) {
-            std::vector<ZVShortcutMenuItem> items;
-            for (const auto& shortcut : shortcuts) items.push_back({shortcut.menuItem->id, shortcut.menuItem});
-            done(std::move(items));
-        });
-    };
+    zvShortcutMenuItemsSource() = documentShortcuts::shortcutMenuItems(documentShortcuts::applicationSources());
     navigation.optionHandlesItself = [](const ZVTabMenuItem& item, sdk::ViewController&) {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
         if (!entry || !entry->menuItem()) return false;

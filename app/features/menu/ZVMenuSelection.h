@@ -12,6 +12,7 @@
 
 #include "features/menu/ZVMenuItem.h"
 #include "platform/uikit/ContainerViewController.h"
+#include "platform/uikit/MenuNavigation.h"
 
 namespace VizCommon {
 class VizConfigWrapperType;
@@ -59,8 +60,10 @@ enum class ZVMenuRoute {
 class ZVMenuRoutePerformer {
 public:
     virtual ~ZVMenuRoutePerformer() = default;
+    // `action` is the tap's performance action, for a road whose screen keeps it.
     virtual void perform(ZVMenuRoute route, const std::shared_ptr<ZVMenuItem>& item, bool animated,
-                         const std::shared_ptr<ZVViewController>& presenter);
+                         const std::shared_ptr<ZVViewController>& presenter,
+                         const std::optional<ZVMonitoringEvent>& action = std::nullopt);
     static std::shared_ptr<ZVMenuRoutePerformer> standard();
 };
 

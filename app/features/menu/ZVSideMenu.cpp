@@ -33,10 +33,13 @@ void leave(const std::optional<ZVMonitoringEvent>& action) {
 
 // The entry's registered screen, or its own page, pushed on `navigation`.
 void openAsMenuItem(const std::shared_ptr<sdk::NavigationController>& navigation, const VizMenu::VizMenuInfo& info,
-                    std::string_view screenKey = {}) {
+                    std::string_view screenKey = {}, const std::optional<ZVMonitoringEvent>& keptAction = std::nullopt) {
     if (!navigation) return;
     auto item = menuItem(info);
     auto& environment = ZVMenuEnvironment::shared();
+    if (keptAction && !screenKey.empty() && environment.screenKeepingAction)
+        if (auto screen = environment.screenKeepingAction(screenKey, item, keptAction))
+            return navigation->pushViewController(screen, true);
     if (!screenKey.empty() && environment.screenFor)
         if (auto screen = environment.screenFor(screenKey, item)) return navigation->pushViewController(screen, true);
     if (auto top = navigation->topViewController()) ZVMenuItemOpener().open(item, top);
@@ -149,7 +152,7 @@ void WebViewMenuItemAction::perform(const std::shared_ptr<sdk::NavigationControl
     auto& environment = ZVMenuEnvironment::shared();
     if (item.id == "training" && environment.countryCodeISO && environment.countryCodeISO() == "MY") {
         // The training access screen keeps the performance action.
-        openAsMenuItem(navigationController, item, "trainingAuthentication");
+        openAsMenuItem(navigationController, item, "trainingAuthentication", action);
         return;
     }
     if (!navigationController) return;

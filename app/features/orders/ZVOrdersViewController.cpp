@@ -877,13 +877,12 @@ void ZVOrdersViewController::editOrder(const std::string& orderId) {
     viewModel_->editOrder(orderId, [weak](bool) {
         auto self = weak.lock();
         if (!self) return;
-        auto& page = ZVMenuNavigation::shared().newOrderPage;
-        if (!self->viewModel_->shortCutOrderData || !page) {
+        if (!self->viewModel_->shortCutOrderData) {
             self->showOrderErrorAlert();
             return;
         }
         // The new-order entry's page as the session signs it: the order opens there for editing.
-        page([weak](std::optional<std::string> url, std::optional<std::string>) {
+        self->viewModel_->newOrderPage([weak](std::optional<std::string> url) {
             auto owner = weak.lock();
             if (!owner) return;
             const auto parsed = url ? sdk::URL::fromString(*url) : std::nullopt;

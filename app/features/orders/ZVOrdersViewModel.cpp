@@ -8,6 +8,7 @@
 #include "features/orders/ZVOrderTexts.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/DateHelper.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVCountryType.h"
@@ -36,6 +37,13 @@ ZVOrdersViewModel::Dependencies withDefaults(ZVOrdersViewModel::Dependencies d) 
             const auto& source = zvShortcutMenuItemsSource();
             if (!source) return done({});
             source(std::move(done));
+        };
+    }
+    if (!d.signedPage) {
+        d.signedPage = [](const std::optional<std::string>& url, std::function<void(std::optional<std::string>)> done) {
+            ZVService::shared()->openWebPage(url, [done](std::optional<sdk::URL> address, std::optional<ZVNetworkError>) {
+                done(address ? std::optional<std::string>(address->absoluteString()) : std::nullopt);
+            });
         };
     }
     return d;
@@ -355,6 +363,11 @@ void ZVOrdersViewModel::editOrder(const std::string& orderId, std::function<void
             if (completion) completion(true);
         });
     });
+}
+
+void ZVOrdersViewModel::newOrderPage(std::function<void(std::optional<std::string>)> completion) const {
+    if (!shortCutOrderData) return completion(std::nullopt);
+    deps_.signedPage(shortCutOrderData->url, std::move(completion));
 }
 
 void ZVOrdersViewModel::cancelOrder(const std::string& orderId, std::function<void(bool)> completion) {

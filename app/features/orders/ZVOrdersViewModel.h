@@ -103,6 +103,9 @@ public:
         std::function<ZVOrdersSwitches()> switches;  // empty: the shared remote configuration
         // Records one analytics event (category, action, label); empty: nothing is recorded.
         std::function<void(const std::string&, const std::string&, const std::string&)> sendEvent;
+        // The signed-in web address of a menu entry's address template, or nothing; empty: the
+        // session service builds it.
+        std::function<void(const std::optional<std::string>& url, std::function<void(std::optional<std::string>)>)> signedPage;
     };
 
     // The signed-in consultant's list (the user stored under "ZVUserKey").
@@ -125,6 +128,9 @@ public:
     void fetchBills(const std::string& orderNumber, std::function<void(std::vector<Installment>)> completion);
     void editOrder(const std::string& orderId, std::function<void(bool)> completion);
     void cancelOrder(const std::string& orderId, std::function<void(bool)> completion);
+    // The signed-in web address of the new-order shortcut's entry; nothing without that entry,
+    // or when its address cannot be built.
+    void newOrderPage(std::function<void(std::optional<std::string>)> completion) const;
 
     // The see-more button of a card was pressed (its view model already flipped).
     void toggleSeeMore(ZVOrderCardActions& card);

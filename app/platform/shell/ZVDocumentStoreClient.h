@@ -29,11 +29,12 @@ struct ZVShortcutEntry {
     bool operator==(const ZVShortcutEntry&) const = default;
 };
 
-// A shortcut's menu item as the areas outside the menu hold it: its identifier and the menu
-// area's item itself, which only the menu reads.
+// A shortcut's menu item as the areas outside the menu hold it: its identifier, the menu area's
+// item itself, which only the menu reads, and the address template of a web entry.
 struct ZVShortcutMenuItem {
     std::string id;
     std::shared_ptr<const void> item;
+    std::optional<std::string> url;
 };
 
 // The stored profile's shortcuts matched to the menu, as their menu items in shortcut order (the

@@ -7,6 +7,7 @@
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Navigation.h>
 
+#include "platform/uikit/Drawing.h"
 #include "platform/uikit/ZVErrorMessageViewController.h"
 
 namespace Zadovov {
@@ -101,7 +102,14 @@ void ZVContainerViewController::setupTabBar() {
                                v->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
                                v->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
                                v->heightAnchor().constraintEqualToConstant(kTabBarHeight)});
-    addShadow(*v, 0);
+    addBottomShadow(*v);
+}
+
+void ZVContainerViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    // The strip's shadow band is drawn along its bounds: drawn again once they are laid out, since
+    // the band drawn at set-up, before the strip had a size, would cast no shadow.
+    if (tabBar_ && tabBar_->view()->superview() == view()) addBottomShadow(*tabBar_->view());
 }
 
 void ZVContainerViewController::setupPage() {

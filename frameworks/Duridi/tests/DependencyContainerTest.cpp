@@ -4,6 +4,7 @@
 #include <Duridi/DependencyContainer.h>
 
 #include <gtest/gtest.h>
+#include <sdk/foundation/Bundle.h>
 
 #include <sdk/foundation/DispatchQueue.h>
 
@@ -96,8 +97,10 @@ TEST_F(DependencyContainerTest, MagazineReceiverValuesWithoutAndWithConfiguratio
     EXPECT_EQ(MagazineTransactionalData::url()->absoluteString(),
               "https://receiver-dev.api.zadovov.com/data-transactional-receiver/user-action");
     auto headers = MagazineTransactionalData::headers();
-    // Without configuration the non-production token goes, as shipped.
-    EXPECT_EQ(headers["Authorization"], "Bearer " + std::string(RovadaCore::TransactionalDataReceiver::nonProductionToken));
+    // Without configuration the non-production token goes, as shipped in the receiver's framework.
+    auto shipped = sdk::Bundle::forModule("RovadaCore").object(RovadaCore::TransactionalDataReceiver::tokenSetting);
+    ASSERT_TRUE(shipped && shipped->string());
+    EXPECT_EQ(headers["Authorization"], "Bearer " + std::string(*shipped->string()));
     EXPECT_EQ(headers["brand"], "");
     EXPECT_EQ(headers["os"], "ios");
     auto defaults = MagazineTransactionalData::defaultParameters();

@@ -4,6 +4,7 @@
 #include <Rovada/HomeBanners.h>
 
 #include <gtest/gtest.h>
+#include <sdk/foundation/Bundle.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -36,13 +37,20 @@ TEST_F(HomeBannersTest, TheRequestGoesToTheEnvironmentsGatewayWithTheConfiguredT
     EXPECT_EQ(request.url()->absoluteString(), "https://components-dev.api.zadovov.com/graphql-consultants/graphql");
     RovadaServices::environment = RovadaEnvironment::mock;
     EXPECT_EQ(request.url()->absoluteString(), "http://127.0.0.1:4000/graphql");
-    // No consultant and no token setting: the two headers, with the token shipped for the environment.
+    // No consultant and no token setting: the two headers, with the token shipped for the environment
+    // in the framework's property list.
+    const auto shipped = [](std::string_view key) {
+        auto value = sdk::Bundle::forModule("Rovada").object(key);
+        return value && value->string() ? std::string(*value->string()) : std::string();
+    };
+    const std::string productionToken = shipped(ComponentsGateway::productionTokenSetting);
+    const std::string nonProductionToken = shipped(ComponentsGateway::tokenSetting);
     EXPECT_EQ(request.headers(), (RovadaCore::HTTPHeaders{{"Content-Type", "application/json"},
-                                                          {"Authorization", "Bearer " + std::string(ComponentsGateway::nonProductionToken)}}));
-    EXPECT_EQ(ComponentsGateway::nonProductionToken.size(), 264u);
-    EXPECT_EQ(ComponentsGateway::productionToken.size(), 259u);
+                                                          {"Authorization", "Bearer " + nonProductionToken}}));
+    EXPECT_EQ(nonProductionToken.size(), 264u);
+    EXPECT_EQ(productionToken.size(), 259u);
     RovadaServices::environment = RovadaEnvironment::production;
-    EXPECT_EQ(request.headers().at("Authorization"), "Bearer " + std::string(ComponentsGateway::productionToken));
+    EXPECT_EQ(request.headers().at("Authorization"), "Bearer " + productionToken);
     RovadaServices::environment = RovadaEnvironment::mock;
     setenv("ZV_INFO_ROVADA_COMPONENTS_TOKEN", "non-prod", 1);
     setenv("ZV_INFO_ROVADA_COMPONENTS_TOKEN_PRD", "prod", 1);
@@ -126,7 +134,7 @@ TEST_F(HomeBannersTest, TheHomesBannersComeFromTheLocalComponentsGatewayWithTheT
     EXPECT_FALSE(banners.has_value());
     posts = backend.received("/graphql-consultants/test/received");
     ASSERT_EQ(posts.size(), 2u);
-    EXPECT_EQ(posts[1]["headers"]["Authorization"], "Bearer " + std::string(ComponentsGateway::nonProductionToken));
+    EXPECT_EQ(posts[1]["headers"]["Authorization"], "Bearer " + *sdk::Bundle::forModule("Rovada").object(ComponentsGateway::tokenSetting)->string());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <RovadaCore/TransactionalDataConfiguration.h>
 #include <RovadaCore/TransactionalDataEvent.h>
 
+#include <sdk/foundation/Bundle.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -173,16 +174,22 @@ TEST(TransactionalDataEventRequest, NoBodyWithoutADictionaryOrForANonFiniteNumbe
     EXPECT_FALSE(noURL.asURLRequest());
 }
 
-// Each environment's token is shipped, so every post carries a full bearer; a build's setting
-// replaces it, an empty setting does not.
+// Each environment's token is shipped in the framework's property list, so every post carries a
+// full bearer; a build's setting replaces it, an empty setting does not.
 TEST(TransactionalDataReceiver, TheBearerTokenIsShippedAndASettingReplacesIt) {
+    const auto shipped = [](std::string_view key) {
+        auto value = sdk::Bundle::forModule("RovadaCore").object(key);
+        return value && value->string() ? std::string(*value->string()) : std::string();
+    };
+    const std::string productionToken = shipped(TransactionalDataReceiver::productionTokenSetting);
+    const std::string nonProductionToken = shipped(TransactionalDataReceiver::tokenSetting);
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD");
-    EXPECT_EQ(TransactionalDataReceiver::authorizationHeader(true), "Bearer " + std::string(TransactionalDataReceiver::productionToken));
+    EXPECT_EQ(TransactionalDataReceiver::authorizationHeader(true), "Bearer " + productionToken);
     EXPECT_EQ(TransactionalDataReceiver::authorizationHeader(false),
-              "Bearer " + std::string(TransactionalDataReceiver::nonProductionToken));
-    EXPECT_NE(TransactionalDataReceiver::productionToken, TransactionalDataReceiver::nonProductionToken);
-    for (const auto token : {TransactionalDataReceiver::productionToken, TransactionalDataReceiver::nonProductionToken}) {
+              "Bearer " + nonProductionToken);
+    EXPECT_NE(productionToken, nonProductionToken);
+    for (const std::string_view token : {std::string_view(productionToken), std::string_view(nonProductionToken)}) {
         SCOPED_TRACE(std::string(token));
         // A JSON Web Token: three base64url segments of 36, 86 and 43 characters.
         EXPECT_EQ(token.size(), 167u);
@@ -198,7 +205,7 @@ TEST(TransactionalDataReceiver, TheBearerTokenIsShippedAndASettingReplacesIt) {
     ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "hml-token", 1);
     EXPECT_EQ(TransactionalDataReceiver::bearerToken(false), "hml-token");
     ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "", 1);
-    EXPECT_EQ(TransactionalDataReceiver::bearerToken(false), TransactionalDataReceiver::nonProductionToken);
+    EXPECT_EQ(TransactionalDataReceiver::bearerToken(false), nonProductionToken);
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD");
     EXPECT_EQ(TransactionalDataReceiver::path, "/data-transactional-receiver/user-action");

@@ -1,5 +1,5 @@
-// GrowthPlanOperations.cpp — variables, field selections and typed reads of the growth-plan
-// operations.
+// GrowthPlanOperations.cpp — variables, possible types, field selections and the constructors
+// from field values of the growth-plan operations.
 #include <ZKDevelopment/GrowthPlanOperations.h>
 
 namespace ZKDevelopment {
@@ -15,23 +15,21 @@ OutputType str() { return OutputType::scalar(ScalarType::string); }
 OutputType i64() { return OutputType::scalar(ScalarType::int64); }
 OutputType dbl() { return OutputType::scalar(ScalarType::double_); }
 OutputType boolean() { return OutputType::scalar(ScalarType::boolean); }
+OutputType level() { return OutputType::scalar(ScalarType::enumeration); }
 OutputType nn(OutputType t) { return OutputType::nonNull(std::move(t)); }
-OutputType obj(sdk::graphql::SelectionSetFn f) { return OutputType::object(f); }
+OutputType obj(sdk::graphql::SelectionSetBuilder f) { return OutputType::object(f); }
 OutputType list(OutputType t) { return OutputType::list(std::move(t)); }
 Field typeNameField() { return Field("__typename", nn(str())); }
 std::pair<std::string, ArgumentValue> var(const std::string& name) { return {name, ArgumentValue::variable(name)}; }
 
-template <class T>
-std::vector<std::optional<T>> objectList(const ResultMap* list) {
-    std::vector<std::optional<T>> out;
-    if (!list) return out;
-    for (const auto& element : *list) {
-        if (element.is_object()) out.emplace_back(T(element)); else out.emplace_back(std::nullopt);
-    }
-    return out;
-}
-
 }  // namespace
+
+// Each list is made on its first read, once even when threads ask together, and then shared.
+#define ZK_POSSIBLE_TYPES(Path, ...)                                       \
+    const std::vector<std::string>& Path::possibleTypes() {              \
+        static const std::vector<std::string> types{__VA_ARGS__};        \
+        return types;                                                    \
+    }
 
 // ---- LEVEL ----------------------------------------------------------------------------------
 
@@ -65,58 +63,30 @@ const std::vector<LEVEL>& LEVEL::allCases() {
     return all;
 }
 
-// ---- reads ----------------------------------------------------------------------------------
-
-std::optional<std::string> SelectionSetView::optString(std::string_view key) const {
-    auto it = resultMap.find(key);
-    if (it == resultMap.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
-std::optional<std::int64_t> SelectionSetView::optInt(std::string_view key) const {
-    auto it = resultMap.find(key);
-    if (it == resultMap.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
-std::optional<double> SelectionSetView::optDouble(std::string_view key) const {
-    auto it = resultMap.find(key);
-    if (it == resultMap.end() || !it->is_number()) return std::nullopt;
-    return it->get<double>();
-}
-
-std::optional<bool> SelectionSetView::optBool(std::string_view key) const {
-    auto it = resultMap.find(key);
-    if (it == resultMap.end() || !it->is_boolean()) return std::nullopt;
-    return it->get<bool>();
-}
-
-const ResultMap* SelectionSetView::optObject(std::string_view key) const {
-    auto it = resultMap.find(key);
-    if (it == resultMap.end() || !it->is_object()) return nullptr;
-    return &*it;
-}
-
-const ResultMap* SelectionSetView::optList(std::string_view key) const {
-    auto it = resultMap.find(key);
-    if (it == resultMap.end() || !it->is_array()) return nullptr;
-    return &*it;
+std::optional<LEVEL> LEVEL::fromJSONValue(const nlohmann::json& value) {
+    if (!value.is_string()) return std::nullopt;
+    return fromRawValue(value.get<std::string>());
 }
 
 // ---- GetUserGrowth --------------------------------------------------------------------------
 
+using UG = GetUserGrowthQuery::Data::UserGrowth;
+
 std::optional<InputMap> GetUserGrowthQuery::variables() const {
-    return InputMap{{"country", country}, {"cycle", cycle}, {"userId", userId}, {"growthId", growthId}};
+    return InputMap{{"country", country_}, {"cycle", cycle_}, {"userId", userId_}, {"growthId", growthId_}};
 }
 
-const SelectionSet& GetUserGrowthQuery::Data::selections() {
-    static const SelectionSet s{Field("userGrowth", nn(obj(&UserGrowth::selections)),
-                                      {var("cycle"), var("userId"), var("growthId"), var("country")})};
-    return s;
+ZK_POSSIBLE_TYPES(GetUserGrowthQuery::Data, "Query")
+ZK_POSSIBLE_TYPES(UG, "UserGrowth")
+ZK_POSSIBLE_TYPES(UG::Period, "Period")
+ZK_POSSIBLE_TYPES(UG::Requirement, "Requirements")
+
+SelectionSet GetUserGrowthQuery::Data::selections() {
+    return {Field("userGrowth", nn(obj(&UG::selections)), {var("cycle"), var("userId"), var("growthId"), var("country")})};
 }
 
-const SelectionSet& GetUserGrowthQuery::Data::UserGrowth::selections() {
-    static const SelectionSet s{
+SelectionSet UG::selections() {
+    return {
         typeNameField(),
         Field("id", nn(str())),
         Field("userId", nn(i64())),
@@ -126,11 +96,10 @@ const SelectionSet& GetUserGrowthQuery::Data::UserGrowth::selections() {
         Field("period", nn(obj(&Period::selections))),
         Field("requirements", nn(list(obj(&Requirement::selections)))),
     };
-    return s;
 }
 
-const SelectionSet& GetUserGrowthQuery::Data::UserGrowth::Period::selections() {
-    static const SelectionSet s{
+SelectionSet UG::Period::selections() {
+    return {
         typeNameField(),
         Field("cycles", nn(list(i64()))),
         Field("actualCycle", nn(str())),
@@ -141,11 +110,10 @@ const SelectionSet& GetUserGrowthQuery::Data::UserGrowth::Period::selections() {
         Field("lastPeriodCycle", nn(str())),
         Field("nextCycleDateStart", nn(str())),
     };
-    return s;
 }
 
-const SelectionSet& GetUserGrowthQuery::Data::UserGrowth::Requirement::selections() {
-    static const SelectionSet s{
+SelectionSet UG::Requirement::selections() {
+    return {
         typeNameField(),
         Field("currentValue", dbl()),
         Field("currentOnlineValue", dbl()),
@@ -160,284 +128,388 @@ const SelectionSet& GetUserGrowthQuery::Data::UserGrowth::Requirement::selection
         Field("averagePointsToLevelUp", i64()),
         Field("currentLevelMaintanceValue", i64()),
     };
-    return s;
 }
 
-std::vector<std::optional<std::int64_t>> GetUserGrowthQuery::Data::UserGrowth::Period::cycles() const {
-    std::vector<std::optional<std::int64_t>> out;
-    if (const auto* l = optList("cycles")) {
-        for (const auto& e : *l) {
-            if (e.is_number_integer()) out.emplace_back(e.get<std::int64_t>()); else out.emplace_back(std::nullopt);
-        }
-    }
-    return out;
+GetUserGrowthQuery::Data::Data(UserGrowth userGrowth) : SelectionSetView(typed(possibleTypes().front())) {
+    write("userGrowth", userGrowth);
 }
 
-GetUserGrowthQuery::Data::UserGrowth::Period GetUserGrowthQuery::Data::UserGrowth::period() const {
-    const auto* p = optObject("period");
-    return p ? Period(*p) : Period();
+UG::UserGrowth(std::string id, std::int64_t userId, std::string currentRank, std::optional<std::string> nextRank,
+               std::optional<bool> isZkLastLevel, Period period, std::vector<std::optional<Requirement>> requirements)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("id", id);
+    write("userId", userId);
+    write("currentRank", currentRank);
+    write("nextRank", nextRank);
+    write("isZkLastLevel", isZkLastLevel);
+    write("period", period);
+    write("requirements", requirements);
 }
 
-std::vector<std::optional<GetUserGrowthQuery::Data::UserGrowth::Requirement>>
-GetUserGrowthQuery::Data::UserGrowth::requirements() const {
-    return objectList<Requirement>(optList("requirements"));
+UG::Period::Period(std::vector<std::optional<std::int64_t>> cycles, std::string actualCycle,
+                   std::string actualCycleDateStart, std::string actualCycleDateEnd, std::string daysFinalDateString,
+                   std::string name, std::string lastPeriodCycle, std::string nextCycleDateStart)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("cycles", cycles);
+    write("actualCycle", actualCycle);
+    write("actualCycleDateStart", actualCycleDateStart);
+    write("actualCycleDateEnd", actualCycleDateEnd);
+    write("daysFinalDateString", daysFinalDateString);
+    write("name", name);
+    write("lastPeriodCycle", lastPeriodCycle);
+    write("nextCycleDateStart", nextCycleDateStart);
 }
 
-std::optional<GetUserGrowthQuery::Data::UserGrowth> GetUserGrowthQuery::Data::userGrowth() const {
-    const auto* u = optObject("userGrowth");
-    if (!u) return std::nullopt;
-    return UserGrowth(*u);
+UG::Requirement::Requirement(std::optional<double> currentValue, std::optional<double> currentOnlineValue,
+                             std::optional<double> currentOfflineValue,
+                             std::optional<std::int64_t> currentLevelMaintanceValue,
+                             std::optional<std::int64_t> levelGrowthValue, double percentProgressMaintenanceValue,
+                             double goalValue, double completion, std::optional<std::int64_t> maintenanceValue,
+                             std::optional<std::int64_t> averagePointsToKeepLevel,
+                             std::optional<std::int64_t> averagePointsToLevelUp)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("currentValue", currentValue);
+    write("currentOnlineValue", currentOnlineValue);
+    write("currentOfflineValue", currentOfflineValue);
+    write("currentLevelMaintanceValue", currentLevelMaintanceValue);
+    write("levelGrowthValue", levelGrowthValue);
+    write("percentProgressMaintenanceValue", percentProgressMaintenanceValue);
+    write("goalValue", goalValue);
+    write("completion", completion);
+    write("maintenanceValue", maintenanceValue);
+    write("averagePointsToKeepLevel", averagePointsToKeepLevel);
+    write("averagePointsToLevelUp", averagePointsToLevelUp);
 }
 
 // ---- GetCurrentRank -------------------------------------------------------------------------
 
+using CR = GetCurrentRankQuery::Data::UserGrowth;
+
 std::optional<InputMap> GetCurrentRankQuery::variables() const {
-    return InputMap{{"country", country}, {"cycle", cycle}, {"userId", userId}, {"growthId", growthId}};
+    return InputMap{{"country", country_}, {"cycle", cycle_}, {"userId", userId_}, {"growthId", growthId_}};
 }
 
-const SelectionSet& GetCurrentRankQuery::Data::selections() {
-    static const SelectionSet s{Field("userGrowth", nn(obj(&UserGrowth::selections)),
-                                      {var("cycle"), var("userId"), var("growthId"), var("country")})};
-    return s;
+ZK_POSSIBLE_TYPES(GetCurrentRankQuery::Data, "Query")
+ZK_POSSIBLE_TYPES(CR, "UserGrowth")
+ZK_POSSIBLE_TYPES(CR::Requirement, "Requirements")
+
+SelectionSet GetCurrentRankQuery::Data::selections() {
+    return {Field("userGrowth", nn(obj(&CR::selections)), {var("cycle"), var("userId"), var("growthId"), var("country")})};
 }
 
-const SelectionSet& GetCurrentRankQuery::Data::UserGrowth::selections() {
-    static const SelectionSet s{typeNameField(), Field("currentRank", nn(str())),
-                                Field("requirements", nn(list(obj(&Requirement::selections))))};
-    return s;
+SelectionSet CR::selections() {
+    return {typeNameField(), Field("currentRank", nn(str())), Field("requirements", nn(list(obj(&Requirement::selections))))};
 }
 
-const SelectionSet& GetCurrentRankQuery::Data::UserGrowth::Requirement::selections() {
-    static const SelectionSet s{typeNameField(), Field("currentValue", dbl())};
-    return s;
+SelectionSet CR::Requirement::selections() { return {typeNameField(), Field("currentValue", dbl())}; }
+
+GetCurrentRankQuery::Data::Data(UserGrowth userGrowth) : SelectionSetView(typed(possibleTypes().front())) {
+    write("userGrowth", userGrowth);
 }
 
-std::vector<std::optional<GetCurrentRankQuery::Data::UserGrowth::Requirement>>
-GetCurrentRankQuery::Data::UserGrowth::requirements() const {
-    return objectList<Requirement>(optList("requirements"));
+CR::UserGrowth(std::string currentRank, std::vector<std::optional<Requirement>> requirements)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("currentRank", currentRank);
+    write("requirements", requirements);
 }
 
-std::optional<GetCurrentRankQuery::Data::UserGrowth> GetCurrentRankQuery::Data::userGrowth() const {
-    const auto* u = optObject("userGrowth");
-    if (!u) return std::nullopt;
-    return UserGrowth(*u);
+CR::Requirement::Requirement(std::optional<double> currentValue) : SelectionSetView(typed(possibleTypes().front())) {
+    write("currentValue", currentValue);
 }
 
 // ---- GetLevelPointsDetails ------------------------------------------------------------------
 
+using LPD = GetLevelPointsDetailsQuery::Data::LevelPointsDetail;
+
 std::optional<InputMap> GetLevelPointsDetailsQuery::variables() const {
-    return InputMap{{"cycle", cycle}, {"userId", userId}};
+    return InputMap{{"cycle", cycle_}, {"userId", userId_}};
 }
 
-const SelectionSet& GetLevelPointsDetailsQuery::Data::selections() {
-    static const SelectionSet s{Field("levelPointsDetails", nn(obj(&LevelPointsDetail::selections)),
-                                      {var("cycle"), var("userId")})};
-    return s;
+ZK_POSSIBLE_TYPES(GetLevelPointsDetailsQuery::Data, "Query")
+ZK_POSSIBLE_TYPES(LPD, "LevelPointsDetails", "ErrorResponse")
+ZK_POSSIBLE_TYPES(LPD::AsLevelPointsDetails, "LevelPointsDetails")
+ZK_POSSIBLE_TYPES(LPD::AsLevelPointsDetails::Vivozi, "BrandPoints")
+ZK_POSSIBLE_TYPES(LPD::AsLevelPointsDetails::Zodod, "BrandPoints")
+ZK_POSSIBLE_TYPES(LPD::AsErrorResponse, "ErrorResponse")
+
+SelectionSet GetLevelPointsDetailsQuery::Data::selections() {
+    return {Field("levelPointsDetails", nn(obj(&LPD::selections)), {var("cycle"), var("userId")})};
 }
 
-// The union's members are read together: their fields are optional at this level, and each
-// member view checks its own non-null fields against "__typename".
-const SelectionSet& GetLevelPointsDetailsQuery::Data::LevelPointsDetail::selections() {
-    static const SelectionSet s{
-        typeNameField(),
-        Field("vivozi", obj(&BrandPoints::selections)),
-        Field("zodod", obj(&BrandPoints::selections)),
-        Field("message", str()),
-    };
-    return s;
+// The answer's "__typename" picks the member's fields; any other type name reads it alone.
+SelectionSet LPD::selections() {
+    return {Field::cases({{"LevelPointsDetails", AsLevelPointsDetails::selections()},
+                          {"ErrorResponse", AsErrorResponse::selections()}},
+                         {typeNameField()})};
 }
 
-const SelectionSet& GetLevelPointsDetailsQuery::Data::LevelPointsDetail::BrandPoints::selections() {
-    static const SelectionSet s{typeNameField(), Field("online", i64()), Field("offline", nn(i64()))};
-    return s;
+SelectionSet LPD::AsLevelPointsDetails::selections() {
+    return {typeNameField(), Field("vivozi", nn(obj(&Vivozi::selections))), Field("zodod", nn(obj(&Zodod::selections)))};
 }
 
-bool GetLevelPointsDetailsQuery::Data::LevelPointsDetail::BrandPoints::isComplete() const {
-    return optInt("offline").has_value();
+SelectionSet LPD::AsLevelPointsDetails::Vivozi::selections() {
+    return {typeNameField(), Field("online", i64()), Field("offline", nn(i64()))};
 }
 
-GetLevelPointsDetailsQuery::Data::LevelPointsDetail::BrandPoints
-GetLevelPointsDetailsQuery::Data::LevelPointsDetail::AsLevelPointsDetails::vivozi() const {
-    const auto* o = optObject("vivozi");
-    return o ? BrandPoints(*o) : BrandPoints();
+SelectionSet LPD::AsLevelPointsDetails::Zodod::selections() {
+    return {typeNameField(), Field("online", i64()), Field("offline", nn(i64()))};
 }
 
-GetLevelPointsDetailsQuery::Data::LevelPointsDetail::BrandPoints
-GetLevelPointsDetailsQuery::Data::LevelPointsDetail::AsLevelPointsDetails::zodod() const {
-    const auto* o = optObject("zodod");
-    return o ? BrandPoints(*o) : BrandPoints();
+SelectionSet LPD::AsErrorResponse::selections() { return {typeNameField(), Field("message", nn(str()))}; }
+
+GetLevelPointsDetailsQuery::Data::Data(LevelPointsDetail levelPointsDetails)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("levelPointsDetails", levelPointsDetails);
 }
 
-std::optional<GetLevelPointsDetailsQuery::Data::LevelPointsDetail::AsLevelPointsDetails>
-GetLevelPointsDetailsQuery::Data::LevelPointsDetail::asLevelPointsDetails() const {
-    if (typeName() != "LevelPointsDetails") return std::nullopt;
-    const auto* v = optObject("vivozi");
-    const auto* z = optObject("zodod");
-    if (!v || !z || !BrandPoints(*v).isComplete() || !BrandPoints(*z).isComplete()) return std::nullopt;
+LPD::AsLevelPointsDetails::AsLevelPointsDetails(Vivozi vivozi, Zodod zodod)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("vivozi", vivozi);
+    write("zodod", zodod);
+}
+
+LPD::AsLevelPointsDetails::Vivozi::Vivozi(std::optional<std::int64_t> online, std::int64_t offline)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("online", online);
+    write("offline", offline);
+}
+
+LPD::AsLevelPointsDetails::Zodod::Zodod(std::optional<std::int64_t> online, std::int64_t offline)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("online", online);
+    write("offline", offline);
+}
+
+LPD::AsErrorResponse::AsErrorResponse(std::string message) : SelectionSetView(typed(possibleTypes().front())) {
+    write("message", message);
+}
+
+namespace {
+// Whether the map's "__typename" is one of the member's possible types (exact comparison).
+template <class Member>
+bool isMemberType(const std::string& typeName) {
+    for (const auto& t : Member::possibleTypes()) {
+        if (t == typeName) return true;
+    }
+    return false;
+}
+}  // namespace
+
+LPD LPD::makeLevelPointsDetails(AsLevelPointsDetails::Vivozi vivozi, AsLevelPointsDetails::Zodod zodod) {
+    return LPD(AsLevelPointsDetails(std::move(vivozi), std::move(zodod)).resultMap);
+}
+
+LPD LPD::makeErrorResponse(std::string message) { return LPD(AsErrorResponse(std::move(message)).resultMap); }
+
+std::optional<LPD::AsLevelPointsDetails> LPD::asLevelPointsDetails() const {
+    if (!isMemberType<AsLevelPointsDetails>(typeName())) return std::nullopt;
     return AsLevelPointsDetails(resultMap);
 }
 
-std::optional<GetLevelPointsDetailsQuery::Data::LevelPointsDetail::AsErrorResponse>
-GetLevelPointsDetailsQuery::Data::LevelPointsDetail::asErrorResponse() const {
-    if (typeName() != "ErrorResponse") return std::nullopt;
+void LPD::setAsLevelPointsDetails(const std::optional<AsLevelPointsDetails>& value) {
+    if (value) resultMap = value->resultMap;
+}
+
+std::optional<LPD::AsErrorResponse> LPD::asErrorResponse() const {
+    if (!isMemberType<AsErrorResponse>(typeName())) return std::nullopt;
     return AsErrorResponse(resultMap);
 }
 
-std::optional<GetLevelPointsDetailsQuery::Data::LevelPointsDetail>
-GetLevelPointsDetailsQuery::Data::levelPointsDetails() const {
-    const auto* l = optObject("levelPointsDetails");
-    if (!l) return std::nullopt;
-    return LevelPointsDetail(*l);
+void LPD::setAsErrorResponse(const std::optional<AsErrorResponse>& value) {
+    if (value) resultMap = value->resultMap;
 }
 
 // ---- PointsHistory --------------------------------------------------------------------------
 
-std::optional<InputMap> PointsHistoryQuery::variables() const {
-    return InputMap{{"cycle", cycle}, {"includeEmptyCycles", includeEmptyCycles}};
-}
-
 using PH = PointsHistoryQuery::Data::PointsHistory;
+using CPL = PH::AsCyclePointsList;
 
-const SelectionSet& PointsHistoryQuery::Data::selections() {
-    static const SelectionSet s{Field("pointsHistory", nn(obj(&PH::selections)),
-                                      {var("cycle"), var("includeEmptyCycles")})};
-    return s;
+std::optional<InputMap> PointsHistoryQuery::variables() const {
+    return InputMap{{"cycle", cycle_}, {"includeEmptyCycles", includeEmptyCycles_}};
 }
 
-// Both members' fields are read at this level; each member view checks its own.
-const SelectionSet& PH::selections() {
-    static const SelectionSet s{
+ZK_POSSIBLE_TYPES(PointsHistoryQuery::Data, "Query")
+ZK_POSSIBLE_TYPES(PH, "CyclePointsList", "ErrorResponse")
+ZK_POSSIBLE_TYPES(CPL, "CyclePointsList")
+ZK_POSSIBLE_TYPES(CPL::Result, "CyclePoints")
+ZK_POSSIBLE_TYPES(CPL::Result::Vivozi, "BrandPoints")
+ZK_POSSIBLE_TYPES(CPL::Result::Zodod, "BrandPoints")
+ZK_POSSIBLE_TYPES(CPL::Result::Cycle, "Cycle")
+ZK_POSSIBLE_TYPES(CPL::CurrentCyclePoint, "CyclePoints")
+ZK_POSSIBLE_TYPES(CPL::CurrentCyclePoint::Cycle, "Cycle")
+ZK_POSSIBLE_TYPES(CPL::BestCycle, "Cycle")
+ZK_POSSIBLE_TYPES(PH::AsErrorResponse, "ErrorResponse")
+
+SelectionSet PointsHistoryQuery::Data::selections() {
+    return {Field("pointsHistory", nn(obj(&PH::selections)), {var("cycle"), var("includeEmptyCycles")})};
+}
+
+// The answer's "__typename" picks the member's fields; any other type name reads it alone.
+SelectionSet PH::selections() {
+    return {Field::cases({{"CyclePointsList", AsCyclePointsList::selections()},
+                          {"ErrorResponse", AsErrorResponse::selections()}},
+                         {typeNameField()})};
+}
+
+SelectionSet CPL::selections() {
+    return {
         typeNameField(),
-        Field("result", list(obj(&Result::selections))),
+        Field("result", nn(list(obj(&Result::selections)))),
         Field("currentCyclePoints", obj(&CurrentCyclePoint::selections)),
-        Field("bestCycle", obj(&Cycle::selections)),
-        Field("message", str()),
+        Field("bestCycle", obj(&BestCycle::selections)),
     };
-    return s;
 }
 
-const SelectionSet& PH::Cycle::selections() {
-    static const SelectionSet s{typeNameField(), Field("code", nn(i64())), Field("year", nn(i64())),
-                                Field("number", nn(i64()))};
-    return s;
-}
-
-const SelectionSet& PH::BrandPoints::selections() {
-    static const SelectionSet s{typeNameField(), Field("online", i64()), Field("offline", nn(i64()))};
-    return s;
-}
-
-const SelectionSet& PH::Result::selections() {
-    static const SelectionSet s{
+SelectionSet CPL::Result::selections() {
+    return {
         typeNameField(),
         Field("total", nn(i64())),
-        Field("achievedLevel", nn(OutputType::scalar(ScalarType::enumeration))),
-        Field("vivozi", nn(obj(&BrandPoints::selections))),
-        Field("zodod", nn(obj(&BrandPoints::selections))),
+        Field("achievedLevel", nn(level())),
+        Field("vivozi", nn(obj(&Vivozi::selections))),
+        Field("zodod", nn(obj(&Zodod::selections))),
         Field("cycle", nn(obj(&Cycle::selections))),
         Field("bonus", nn(i64())),
     };
-    return s;
 }
 
-const SelectionSet& PH::CurrentCyclePoint::selections() {
-    static const SelectionSet s{typeNameField(), Field("total", nn(i64())), Field("cycle", nn(obj(&Cycle::selections)))};
-    return s;
+namespace {
+SelectionSet brandPointsSelections() { return {typeNameField(), Field("online", i64()), Field("offline", nn(i64()))}; }
+SelectionSet cycleSelections() {
+    return {typeNameField(), Field("code", nn(i64())), Field("year", nn(i64())), Field("number", nn(i64()))};
+}
+}  // namespace
+
+SelectionSet CPL::Result::Vivozi::selections() { return brandPointsSelections(); }
+SelectionSet CPL::Result::Zodod::selections() { return brandPointsSelections(); }
+SelectionSet CPL::Result::Cycle::selections() { return cycleSelections(); }
+SelectionSet CPL::CurrentCyclePoint::Cycle::selections() { return cycleSelections(); }
+SelectionSet CPL::BestCycle::selections() { return cycleSelections(); }
+
+SelectionSet CPL::CurrentCyclePoint::selections() {
+    return {typeNameField(), Field("total", nn(i64())), Field("cycle", nn(obj(&Cycle::selections)))};
 }
 
-PH::BrandPoints PH::Result::vivozi() const {
-    const auto* o = optObject("vivozi");
-    return o ? BrandPoints(*o) : BrandPoints();
-}
-PH::BrandPoints PH::Result::zodod() const {
-    const auto* o = optObject("zodod");
-    return o ? BrandPoints(*o) : BrandPoints();
-}
-PH::Cycle PH::Result::cycle() const {
-    const auto* o = optObject("cycle");
-    return o ? Cycle(*o) : Cycle();
-}
-PH::Cycle PH::CurrentCyclePoint::cycle() const {
-    const auto* o = optObject("cycle");
-    return o ? Cycle(*o) : Cycle();
+SelectionSet PH::AsErrorResponse::selections() { return {typeNameField(), Field("message", nn(str()))}; }
+
+PointsHistoryQuery::Data::Data(PointsHistory pointsHistory) : SelectionSetView(typed(possibleTypes().front())) {
+    write("pointsHistory", pointsHistory);
 }
 
-std::vector<std::optional<PH::Result>> PH::AsCyclePointsList::result() const {
-    return objectList<Result>(optList("result"));
-}
-std::optional<PH::CurrentCyclePoint> PH::AsCyclePointsList::currentCyclePoints() const {
-    const auto* o = optObject("currentCyclePoints");
-    if (!o) return std::nullopt;
-    return CurrentCyclePoint(*o);
-}
-std::optional<PH::Cycle> PH::AsCyclePointsList::bestCycle() const {
-    const auto* o = optObject("bestCycle");
-    if (!o) return std::nullopt;
-    return Cycle(*o);
+CPL::AsCyclePointsList(std::vector<std::optional<Result>> result, std::optional<CurrentCyclePoint> currentCyclePoints,
+                       std::optional<BestCycle> bestCycle)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("result", result);
+    write("currentCyclePoints", currentCyclePoints);
+    write("bestCycle", bestCycle);
 }
 
-std::optional<PH::AsCyclePointsList> PH::asCyclePointsList() const {
-    if (typeName() != "CyclePointsList" || !optList("result")) return std::nullopt;
-    return AsCyclePointsList(resultMap);
+CPL::Result::Result(std::int64_t total, LEVEL achievedLevel, Vivozi vivozi, Zodod zodod, Cycle cycle, std::int64_t bonus)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("total", total);
+    write("achievedLevel", achievedLevel);
+    write("vivozi", vivozi);
+    write("zodod", zodod);
+    write("cycle", cycle);
+    write("bonus", bonus);
 }
+
+#define ZK_BRAND_POINTS_CONSTRUCTOR(Path, Name)                                            \
+    Path::Name(std::optional<std::int64_t> online, std::int64_t offline)                  \
+        : SelectionSetView(typed(possibleTypes().front())) {                              \
+        write("online", online);                                                          \
+        write("offline", offline);                                                        \
+    }
+#define ZK_CYCLE_CONSTRUCTOR(Path, Name)                                                   \
+    Path::Name(std::int64_t code, std::int64_t year, std::int64_t number)                 \
+        : SelectionSetView(typed(possibleTypes().front())) {                              \
+        write("code", code);                                                              \
+        write("year", year);                                                              \
+        write("number", number);                                                          \
+    }
+
+ZK_BRAND_POINTS_CONSTRUCTOR(CPL::Result::Vivozi, Vivozi)
+ZK_BRAND_POINTS_CONSTRUCTOR(CPL::Result::Zodod, Zodod)
+ZK_CYCLE_CONSTRUCTOR(CPL::Result::Cycle, Cycle)
+ZK_CYCLE_CONSTRUCTOR(CPL::CurrentCyclePoint::Cycle, Cycle)
+ZK_CYCLE_CONSTRUCTOR(CPL::BestCycle, BestCycle)
+
+CPL::CurrentCyclePoint::CurrentCyclePoint(std::int64_t total, Cycle cycle)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("total", total);
+    write("cycle", cycle);
+}
+
+PH::AsErrorResponse::AsErrorResponse(std::string message) : SelectionSetView(typed(possibleTypes().front())) {
+    write("message", message);
+}
+
+PH PH::makeCyclePointsList(std::vector<std::optional<CPL::Result>> result,
+                           std::optional<CPL::CurrentCyclePoint> currentCyclePoints,
+                           std::optional<CPL::BestCycle> bestCycle) {
+    return PH(CPL(std::move(result), std::move(currentCyclePoints), std::move(bestCycle)).resultMap);
+}
+
+PH PH::makeErrorResponse(std::string message) { return PH(AsErrorResponse(std::move(message)).resultMap); }
+
+std::optional<CPL> PH::asCyclePointsList() const {
+    if (!isMemberType<CPL>(typeName())) return std::nullopt;
+    return CPL(resultMap);
+}
+
+void PH::setAsCyclePointsList(const std::optional<AsCyclePointsList>& value) {
+    if (value) resultMap = value->resultMap;
+}
+
 std::optional<PH::AsErrorResponse> PH::asErrorResponse() const {
-    if (typeName() != "ErrorResponse") return std::nullopt;
+    if (!isMemberType<AsErrorResponse>(typeName())) return std::nullopt;
     return AsErrorResponse(resultMap);
 }
 
-std::optional<PH> PointsHistoryQuery::Data::pointsHistory() const {
-    const auto* o = optObject("pointsHistory");
-    if (!o) return std::nullopt;
-    return PH(*o);
+void PH::setAsErrorResponse(const std::optional<AsErrorResponse>& value) {
+    if (value) resultMap = value->resultMap;
 }
 
 // ---- GetBenefits ----------------------------------------------------------------------------
 
-namespace {
-std::optional<std::vector<std::optional<std::string>>> stringList(const ResultMap* list) {
-    if (!list) return std::nullopt;
-    std::vector<std::optional<std::string>> out;
-    for (const auto& e : *list) {
-        if (e.is_string()) out.emplace_back(e.get<std::string>()); else out.emplace_back(std::nullopt);
-    }
-    return out;
-}
-}  // namespace
-
 using GB = GetBenefitsQuery::Data::GetBenefit;
 
-const SelectionSet& GetBenefitsQuery::Data::selections() {
-    static const SelectionSet s{Field("getBenefits", obj(&GB::selections), {var("country")})};
-    return s;
+std::optional<InputMap> GetBenefitsQuery::variables() const { return InputMap{{"country", country_}}; }
+
+ZK_POSSIBLE_TYPES(GetBenefitsQuery::Data, "Query")
+ZK_POSSIBLE_TYPES(GB, "Benefits")
+ZK_POSSIBLE_TYPES(GB::Nivei, "Levels")
+
+SelectionSet GetBenefitsQuery::Data::selections() {
+    return {Field("getBenefits", obj(&GB::selections), {var("country")})};
 }
 
-const SelectionSet& GB::selections() {
-    static const SelectionSet s{typeNameField(), Field("beneficios", list(str())),
-                                Field("niveis", list(obj(&Nivei::selections)))};
-    return s;
+SelectionSet GB::selections() {
+    return {typeNameField(), Field("beneficios", list(str())), Field("niveis", list(obj(&Nivei::selections)))};
 }
 
-const SelectionSet& GB::Nivei::selections() {
-    static const SelectionSet s{typeNameField(), Field("beneficios", list(str())), Field("id", str()),
-                                Field("name", str())};
-    return s;
+SelectionSet GB::Nivei::selections() {
+    return {typeNameField(), Field("beneficios", list(str())), Field("id", str()), Field("name", str())};
 }
 
-std::optional<std::vector<std::optional<std::string>>> GB::Nivei::beneficios() const {
-    return stringList(optList("beneficios"));
+GetBenefitsQuery::Data::Data(std::optional<GetBenefit> getBenefits) : SelectionSetView(typed(possibleTypes().front())) {
+    write("getBenefits", getBenefits);
 }
-std::optional<std::vector<std::optional<std::string>>> GB::beneficios() const {
-    return stringList(optList("beneficios"));
+
+GB::GetBenefit(OptionalList<std::string> beneficios, OptionalList<Nivei> niveis)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("beneficios", beneficios);
+    write("niveis", niveis);
 }
-std::optional<std::vector<std::optional<GB::Nivei>>> GB::niveis() const {
-    const auto* l = optList("niveis");
-    if (!l) return std::nullopt;
-    return objectList<Nivei>(l);
+
+GB::Nivei::Nivei(OptionalList<std::string> beneficios, std::optional<std::string> id, std::optional<std::string> name)
+    : SelectionSetView(typed(possibleTypes().front())) {
+    write("beneficios", beneficios);
+    write("id", id);
+    write("name", name);
 }
-std::optional<GB> GetBenefitsQuery::Data::getBenefits() const {
-    const auto* o = optObject("getBenefits");
-    if (!o) return std::nullopt;
-    return GB(*o);
-}
+
+#undef ZK_CYCLE_CONSTRUCTOR
+#undef ZK_BRAND_POINTS_CONSTRUCTOR
+#undef ZK_POSSIBLE_TYPES
 
 }  // namespace ZKDevelopment

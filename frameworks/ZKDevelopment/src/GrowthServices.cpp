@@ -109,9 +109,7 @@ void UserGrowthService::getUserGrowth(GrowthCompletion<UserGrowth> completion) {
     GetUserGrowthQuery query(countryCode(), session->completeCycle, session->userId, std::string(kGrowthId));
     send<GetUserGrowthQuery, UserGrowth>(client_, weak_from_this(), query, std::move(completion),
                                          [](const GetUserGrowthQuery::Data& data) -> std::optional<UserGrowth> {
-                                             auto g = data.userGrowth();
-                                             if (!g) return std::nullopt;
-                                             return userGrowthFrom(*g);
+                                             return userGrowthFrom(data.userGrowth());
                                          });
 }
 
@@ -125,16 +123,15 @@ void CurrentRankService::getCurrentRank(GrowthCompletion<CurrentRankResponse> co
     send<GetCurrentRankQuery, CurrentRankResponse>(
         client_, weak_from_this(), query, std::move(completion),
         [](const GetCurrentRankQuery::Data& data) -> std::optional<CurrentRankResponse> {
-            auto g = data.userGrowth();
-            if (!g) return std::nullopt;
-            auto requirements = g->requirements();
+            const auto g = data.userGrowth();
+            auto requirements = g.requirements();
             // Without a first requirement and its value there are no points to report.
             if (requirements.empty() || !requirements.front() || !requirements.front()->currentValue()) {
                 return std::nullopt;
             }
             const double value = *requirements.front()->currentValue();
             CurrentRankResponse out;
-            out.consultantLevel = consultantLevel::fromStoredCountry(g->currentRank());
+            out.consultantLevel = consultantLevel::fromStoredCountry(g.currentRank());
             out.currentPointsValue = std::isfinite(value) ? static_cast<std::int64_t>(std::trunc(value)) : 0;
             return out;
         });
@@ -150,9 +147,7 @@ void LevelPointDetailsService::getLevelPointsDetails(GrowthCompletion<LevelPoint
     send<GetLevelPointsDetailsQuery, LevelPointDetails>(
         client_, weak_from_this(), query, std::move(completion),
         [](const GetLevelPointsDetailsQuery::Data& data) -> std::optional<LevelPointDetails> {
-            auto root = data.levelPointsDetails();
-            if (!root) return std::nullopt;
-            auto points = root->asLevelPointsDetails();
+            auto points = data.levelPointsDetails().asLevelPointsDetails();
             if (!points) return std::nullopt;
             LevelPointDetails out;
             out.vivozi = PointDetails{points->vivozi().online(), points->vivozi().offline()};

@@ -12,7 +12,11 @@ namespace {
 
 using PH = PointsHistoryQuery::Data::PointsHistory;
 
-Cycle cycleFrom(const PH::Cycle& c) { return Cycle{c.code(), c.year(), c.number()}; }
+// Each place of the answer that selects a cycle has its own selection set, of the same fields.
+template <class SelectedCycle>
+Cycle cycleFrom(const SelectedCycle& c) {
+    return Cycle{c.code(), c.year(), c.number()};
+}
 
 PointsExtract handleCyclePointsListResponse(const PH::AsCyclePointsList& list) {
     PointsExtract out;
@@ -68,8 +72,7 @@ void PointsExtractService::getPointsExtract(std::optional<bool> includeEmptyCycl
                            return;
                        }
                        const auto& data = result.value().data;
-                       auto history = data ? data->pointsHistory() : std::nullopt;
-                       auto list = history ? history->asCyclePointsList() : std::nullopt;
+                       auto list = data ? data->pointsHistory().asCyclePointsList() : std::nullopt;
                        if (!list) {
                            completion(fail(GraphQLRequestError::missingData()));
                            return;

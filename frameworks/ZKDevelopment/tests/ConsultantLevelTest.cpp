@@ -94,7 +94,7 @@ TEST(GatewayLevel, RawValuesAndUnknownTexts) {
 TEST(GrowthOperations, VariablesHoldEveryVariableAndFollowChanges) {
     GetUserGrowthQuery q("", 0, 0, "resellers");
     EXPECT_EQ(*q.variables(), (nlohmann::json{{"country", ""}, {"cycle", 0}, {"userId", 0}, {"growthId", "resellers"}}));
-    q.cycle = 202305;
+    q.setCycle(202305);
     EXPECT_EQ((*q.variables())["cycle"], 202305);
     GetLevelPointsDetailsQuery p(1, 2);
     EXPECT_EQ(*p.variables(), (nlohmann::json{{"cycle", 1}, {"userId", 2}}));

@@ -431,7 +431,11 @@ void NavigationBar::placeItems(const std::vector<std::shared_ptr<View>>& right) 
     auto sizeOf = [h, &byConstraints, &keepsScreensWidth, &barsOwn](const std::shared_ptr<View>& v) {
         Size s = v->intrinsicContentSize();
         const bool framed = keepsScreensWidth(v);
-        if (framed) s.width = v->frame().width();
+        // The screen's frame gives the view its height too, as on the phone (within the bar).
+        if (framed) {
+            s.width = v->frame().width();
+            if (v->frame().height() > 0) s.height = v->frame().height();
+        }
         if (s.width < 0 || s.height < 0) {
             if (!byConstraints(v) && barsOwn(v)) {
                 s.width = std::max(0.0, s.width);

@@ -927,7 +927,7 @@ TEST(NavigationBar, TheBackButtonShowsItsChevronAndGivesWayToBackThenToTheChevro
     sdk::Bundle::setMainPathForTesting("");
 }
 
-TEST(NavigationBar, ABarItemsOwnViewKeepsTheWidthItsFrameWasGiven) {
+TEST(NavigationBar, ABarItemsOwnViewKeepsTheSizeItsFrameWasGiven) {
     auto screen = std::make_shared<sdk::ViewController>();
     auto nav = std::make_shared<sdk::NavigationController>(screen);
     nav->loadViewIfNeeded();
@@ -937,7 +937,12 @@ TEST(NavigationBar, ABarItemsOwnViewKeepsTheWidthItsFrameWasGiven) {
     screen->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(close));
     backButtonOf(*nav, 390);
     EXPECT_EQ(close->frame().width(), 80);
+    EXPECT_EQ(close->frame().height(), 40);
     EXPECT_LT(close->intrinsicContentSize().width, 80);
+    EXPECT_LT(close->intrinsicContentSize().height, 40);
+    // Within the bar, in its middle.
+    EXPECT_GE(close->frame().y(), 0);
+    EXPECT_LE(close->frame().maxY(), nav->navigationBar()->bounds().height());
 }
 
 }  // namespace

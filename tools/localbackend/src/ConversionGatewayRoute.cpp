@@ -19,12 +19,14 @@
 //   search(tags: "<words>", fileTypes: [...], page:<n>, categories: [...], subBrands: [...], ...)
 //                          → the items of the selling home (in the consultant's language) of those
 //                            types whose name holds the words, narrowed to the categories and
-//                            sub-brands rovada/search_filters.json gives each item, ten a page
-//   contentFilterTypes(...) → the categories and sub-brands of rovada/search_filters.json
+//                            sub-brands rovada/search_filters.json gives each item, ten a page, each
+//                            item with the fields the query selects ("fieldLanguage" the language
+//                            of the home it came from, "fieldBrand" the brand asked), no others
+//   contentFilterTypes(...) → the categories and sub-brands of rovada/search_filters.json, as selected
 //   sticker(sku:<digits>, page:<n>, ...) or sticker(tags:"<words>", page:<n>, ...)
 //                          → the product stickers of share/stickers.json whose code holds the digits
-//                            or whose name holds the words (every sticker without either), one page
-//                            of ten each page
+//                            or whose name holds the words of the GraphQL string (every sticker
+//                            without either), one page of ten each page, as selected
 // The magazines and the selling home are in the consultant's language, as the keyboard's content
 // is: the language of the request's "country" header (AR: duridi/es/home_standard.json, MY:
 // duridi/en/home_standard.json and rovada/en/home_content.json), else that of the consultant its "userId" header names, and the
@@ -187,6 +189,71 @@ std::string stringArgument(const std::string& query, std::string_view name) {
     return text;
 }
 
+// The selection set that follows the arguments of the root field `field` ("search(...) { id
+// skus { product amount } }"): each field named, holding its own selection or null for a leaf.
+// Nothing when the query selects nothing under that field.
+std::optional<nlohmann::json> selectionOf(const std::string& query, std::string_view field) {
+    auto at = query.find(std::string(field) + "(");
+    if (at == std::string::npos) return std::nullopt;
+    // The arguments end at the parenthesis that closes them, strings skipped.
+    std::size_t i = at + field.size() + 1;
+    for (int depth = 1; i < query.size() && depth > 0; ++i) {
+        if (query[i] == '"') {
+            for (++i; i < query.size() && query[i] != '"'; ++i)
+                if (query[i] == '\\') ++i;
+        } else if (query[i] == '(') {
+            ++depth;
+        } else if (query[i] == ')') {
+            --depth;
+        }
+    }
+    while (i < query.size() && std::isspace(static_cast<unsigned char>(query[i]))) ++i;
+    if (i >= query.size() || query[i] != '{') return std::nullopt;
+    // One level per brace: a name followed by a brace opens that name's own selection.
+    std::vector<nlohmann::json> levels{nlohmann::json::object()};
+    std::vector<std::string> owners;
+    std::string last;
+    for (++i; i < query.size(); ++i) {
+        const char c = query[i];
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            std::string name;
+            while (i < query.size() && (std::isalnum(static_cast<unsigned char>(query[i])) || query[i] == '_')) name += query[i++];
+            --i;
+            levels.back()[name] = nullptr;
+            last = name;
+        } else if (c == '{') {
+            if (last.empty()) return std::nullopt;
+            owners.push_back(last);
+            levels.push_back(nlohmann::json::object());
+            last.clear();
+        } else if (c == '}') {
+            if (owners.empty()) return levels.front();
+            auto inner = std::move(levels.back());
+            levels.pop_back();
+            levels.back()[owners.back()] = std::move(inner);
+            owners.pop_back();
+            last.clear();
+        }
+    }
+    return std::nullopt;
+}
+
+// A value cut down to what the query selects, as the gateway answers: the fields named, each
+// null when the record has none, and nothing else.
+nlohmann::json selected(const nlohmann::json& value, const nlohmann::json& selection) {
+    if (!selection.is_object()) return value;
+    if (value.is_array()) {
+        auto list = nlohmann::json::array();
+        for (const auto& element : value) list.push_back(selected(element, selection));
+        return list;
+    }
+    if (!value.is_object()) return value;
+    auto record = nlohmann::json::object();
+    for (const auto& [name, inner] : selection.items())
+        record[name] = value.contains(name) ? selected(value[name], inner) : nlohmann::json();
+    return record;
+}
+
 constexpr std::string_view kSearchFilters = "rovada/search_filters.json";
 
 // The content search of the selling homes, over the items of the selling home.
@@ -195,8 +262,10 @@ std::optional<RecordedAnswer> searchPage(const LocalBackendConfig& config, const
         const auto text = readFixture(config, kSearchFilters);
         const auto filters = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (!filters.is_object()) return RecordedAnswer{500, R"({"errors":[{"message":"No search filters fixture."}]})"};
-        return RecordedAnswer{200, nlohmann::json{{"data", {{"contentFilterTypes", {{"categories", filters.value("categories", nlohmann::json::array())},
-                                                                                    {"subBrand", filters.value("subBrand", nlohmann::json::array())}}}}}}.dump()};
+        nlohmann::json types{{"categories", filters.value("categories", nlohmann::json::array())},
+                             {"subBrand", filters.value("subBrand", nlohmann::json::array())}};
+        if (const auto selection = selectionOf(query, "contentFilterTypes")) types = selected(types, *selection);
+        return RecordedAnswer{200, nlohmann::json{{"data", {{"contentFilterTypes", types}}}}.dump()};
     }
     const auto at = query.find("search(");
     if (at == std::string::npos) return std::nullopt;
@@ -214,6 +283,11 @@ std::optional<RecordedAnswer> searchPage(const LocalBackendConfig& config, const
     for (const auto& fixture : fixturesInLanguage("rovada/home_content.json", kFixtureLanguage, consultantLanguageOfRequest(config, req))) {
         const auto text = readFixture(config, fixture);
         if (!text) continue;
+        // The language and brand each item is filed under, which the search may ask for.
+        const auto language = fixture.find("/es/") != std::string::npos   ? "es"
+                              : fixture.find("/en/") != std::string::npos ? "en"
+                                                                          : std::string(kFixtureLanguage);
+        const std::string brand = argument(arguments, "brand:");
         const auto home = nlohmann::json::parse(*text, nullptr, false);
         if (!home.is_object() || !home.contains("data") || !home["data"].is_object() || !home["data"].contains("content") ||
             !home["data"]["content"].is_array())
@@ -233,11 +307,16 @@ std::optional<RecordedAnswer> searchPage(const LocalBackendConfig& config, const
                     return wanted.empty() || std::find(wanted.begin(), wanted.end(), lowered(tags.value(key, std::string()))) != wanted.end();
                 };
                 if (!holds(categories, "category") || !holds(subBrands, "subBrand")) continue;
-                matching.push_back(item);
+                auto found = item;
+                if (!found.contains("fieldLanguage")) found["fieldLanguage"] = language;
+                if (!found.contains("fieldBrand") && !brand.empty()) found["fieldBrand"] = brand;
+                matching.push_back(std::move(found));
             }
         }
         break;
     }
+    // The items hold what the query selects and nothing more (no section title, no badge).
+    if (const auto selection = selectionOf(query, "search")) matching = selected(matching, *selection);
     return pageOf(matching, *page, "search");
 }
 
@@ -249,9 +328,9 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
     const auto page = pageArgument(arguments, "page:");
     if (!page) return RecordedAnswer{400, R"({"errors":[{"message":"sticker needs a page."}]})"};
     const std::string sku = argument(arguments, "sku:");
-    std::string tags = argument(arguments, "tags:");
-    // The words travel inside a GraphQL string, its quotes escaped in the JSON body.
-    std::erase_if(tags, [](char c) { return c == '"' || c == '\\'; });
+    // The words travel as a GraphQL string, whose escapes are undone: a comma or a quote in
+    // them is part of the words.
+    const std::string tags = stringArgument(arguments, "tags:");
     const auto text = readFixture(config, "share/stickers.json");
     const auto fixture = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     auto matching = nlohmann::json::array();
@@ -260,11 +339,11 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
             if (!sticker.is_object()) continue;
             if (!sku.empty() && sticker.value("sku", std::string()).find(sku) == std::string::npos) continue;
             if (!tags.empty() && lowered(sticker.value("name", std::string())).find(lowered(tags)) == std::string::npos) continue;
-            matching.push_back({{"imageUrl", sticker.value("imageUrl", std::string())},
-                                {"nid", sticker.value("nid", std::string())},
-                                {"sku", sticker.value("sku", std::string())}});
+            matching.push_back(sticker);
         }
     }
+    // Each sticker holds what the query selects (its picture, id and code, not its name).
+    matching = selected(matching, selectionOf(query, "sticker").value_or(nlohmann::json{{"imageUrl", nullptr}, {"nid", nullptr}, {"sku", nullptr}}));
     return pageOf(matching, *page, "sticker");
 }
 

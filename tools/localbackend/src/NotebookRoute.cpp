@@ -3,6 +3,8 @@
 // notebook/. notebook/scenarios.json picks the status and fixture by the cart uuid (association)
 // or the consultant code (open carts, checkout), so that refusals, server errors and time-outs
 // can be asked for; a cart uuid it does not list is a cart the service does not have (404); "{{base}}" in an answer is this server's own address; a request without "Consultant-Token" is refused with 401.
+// An answer of 500 to 599 carries the server error body: the refusal it wraps ("error": its
+// "response", "status" and "message" code), the "statusCode" and the "path" asked for.
 // A customer's cart belongs to the first consultant it is associated with, while the back end
 // runs (as the collections are kept): her association again answers the cart, any other
 // consultant's is refused as the cart of another consultant; the answer names the consultant
@@ -22,7 +24,15 @@ constexpr std::string_view kScenariosFixture = "notebook/scenarios.json";
 constexpr const char* kCartOwnersCollection = "notebookCartOwners";
 constexpr std::string_view kOtherConsultantFixture = "notebook/error_other_consultant.json";
 
-void answer(const LocalBackendConfig& config, const std::string& group, const std::string& key, const std::string& host,
+// An error body names the path that was asked for, as the back end writes it into every refusal.
+std::string withPathAsked(std::string body, const std::string& path) {
+    auto doc = nlohmann::json::parse(body, nullptr, false);
+    if (!doc.is_object() || !doc.contains("statusCode") || !doc.contains("path")) return body;
+    doc["path"] = path;
+    return doc.dump();
+}
+
+void answer(const LocalBackendConfig& config, const std::string& group, const std::string& key, const httplib::Request& req,
             httplib::Response& res) {
     auto text = readFixture(config, kScenariosFixture);
     auto scenarios = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
@@ -44,7 +54,7 @@ void answer(const LocalBackendConfig& config, const std::string& group, const st
     }
     // "{{base}}" in a fixture stands for this server's own address (the products' pictures).
     if (auto body = readFixture(config, "notebook/" + fixture))
-        res.set_content(withOwnAddress(std::move(*body), host), "application/json");
+        res.set_content(withPathAsked(withOwnAddress(std::move(*body), req.get_header_value("Host")), req.path), "application/json");
 }
 
 // A refusal as the notebook back end words every client error: "details", "error", "statusCode"
@@ -72,7 +82,7 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
                      }
                      const std::string uuid = req.matches[1];
                      const auto consultant = body["consultant"]["id"].get<std::uint64_t>();
-                     answer(config, "association", uuid, req.get_header_value("Host"), res);
+                     answer(config, "association", uuid, req, res);
                      if (res.status != 200 || !config.runtime) return;
                      auto cart = nlohmann::json::parse(res.body, nullptr, false);
                      if (!cart.is_object()) return;
@@ -85,7 +95,7 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
                          if (owner != owners.end() && *owner != consultant) {
                              res.status = 500;
                              auto refusal = readFixture(config, kOtherConsultantFixture);
-                             res.set_content(refusal ? *refusal : std::string("{}"), "application/json");
+                             res.set_content(withPathAsked(refusal ? *refusal : std::string("{}"), req.path), "application/json");
                              return;
                          }
                          owners[uuid] = consultant;
@@ -98,12 +108,12 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
                    if (!authorised(req, res)) return;
                    if (req.get_param_value("status") != "OPEN")
                        return refuse(req, res, 400, "Bad Request", "status must be OPEN");
-                   answer(config, "openCarts", req.matches[2], req.get_header_value("Host"), res);
+                   answer(config, "openCarts", req.matches[2], req, res);
                });
     server.Post(R"(/notebook-bff/consultants/([A-Za-z]{2})/([0-9]{1,20})/sell-out-carts/checkout)",
                 [config](const httplib::Request& req, httplib::Response& res) {
                     if (!authorised(req, res)) return;
-                    answer(config, "checkout", req.matches[2], req.get_header_value("Host"), res);
+                    answer(config, "checkout", req.matches[2], req, res);
                 });
 });
 

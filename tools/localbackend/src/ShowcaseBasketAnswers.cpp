@@ -32,10 +32,31 @@ GraphQLAnswer data(const std::string& root, Json value) {
     return {200, body.dump()};
 }
 
-// A refusal the way the gateway sends it: no data for the operation, one error.
-GraphQLAnswer refusal(const std::string& root, const std::string& message, const std::string& code) {
-    Json body = {{"data", {{root, nullptr}}},
-                 {"errors", Json::array({{{"message", message}, {"path", Json::array({root})}, {"extensions", {{"code", code}}}}})}};
+// One error object as the gateway writes it: the operation's path, the text, and the extensions
+// with the error's code, its HTTP-like status and the gateway's own code; the synchronisation
+// decodes every one of these members and refuses an answer whose errors lack any.
+Json gatewayError(const std::string& root, const std::string& message, const std::string& code, int status) {
+    return {{"path", Json::array({root})},
+            {"message", message},
+            {"extensions", {{"code", code},
+                            {"error", {{"errorMessage", message}}},
+                            {"statusCode", status},
+                            {"vtrErrCode", "VTR-" + std::to_string(status)},
+                            {"errorMessage", message}}}};
+}
+
+// A request the gateway does not execute (variables it does not take): no data at all, so that no
+// caller reads the refusal as a result (an order whose answer holds no "sendBasketOrder" counts
+// as sent).
+GraphQLAnswer rejected(const std::string& root, const std::string& message, const std::string& code, int status) {
+    Json body = {{"data", nullptr}, {"errors", Json::array({gatewayError(root, message, code, status)})}};
+    return {200, body.dump()};
+}
+
+// A refusal of the add mutation, whose root field may be null: no basket products, one error.
+GraphQLAnswer refusedAdd(const std::string& message, const std::string& code, int status, Json data = nullptr) {
+    Json body = {{"data", {{"addProductsToCart", std::move(data)}}},
+                 {"errors", Json::array({gatewayError("addProductsToCart", message, code, status)})}};
     return {200, body.dump()};
 }
 
@@ -151,9 +172,13 @@ public:
             if (integer(entry["code"], -1) == code) return &entry;
         return nullptr;
     }
+    // The line an item id names: the id the basket gave it, or its product's code in decimal,
+    // which the cards send for a product that carries no item id.
     Json* lineOfItem(const std::string& itemId) {
-        for (auto& entry : *lines_)
-            if ("item-" + std::to_string(integer(entry["code"], -1)) == itemId) return &entry;
+        for (auto& entry : *lines_) {
+            const auto code = std::to_string(integer(entry["code"], -1));
+            if ("item-" + code == itemId || code == itemId) return &entry;
+        }
         return nullptr;
     }
 
@@ -450,7 +475,7 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (const Json* cards = state.collection(config, persona, here::kCardsCollection)) here::takeCardProducts(*store, *cards);
     const Json& v = request.variables;
     const auto invalid = [&](const std::string& root) {
-        return here::refusal(root, "The operation's variables are not the ones it takes.", "BAD_USER_INPUT");
+        return here::rejected(root, "The operation's variables are not the ones it takes.", "BAD_USER_INPUT", 400);
     };
     const auto cycle = here::integer(v.value("cycle", Json()), -1);
 
@@ -493,7 +518,7 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
         if (!here::hasKeys(v, {"cartId", "products", "cycle"}, {"context", "version"}) || cycle < 0 || !v["products"].is_array())
             return invalid("addProductsToCart");
         here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
-        if (v["cartId"] != basket.cartId()) return here::refusal("addProductsToCart", "The cart is not this consultant's.", "CART_NOT_FOUND");
+        if (v["cartId"] != basket.cartId()) return here::refusedAdd("The cart is not this consultant's.", "CART_NOT_FOUND", 404);
         for (const auto& input : v["products"]) {
             const auto code = here::integer(input.value("code", Json()), -1);
             const auto quantity = here::integer(input.value("quantity", Json()), 0);
@@ -504,16 +529,11 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
                                   {"buttons", Json::array({{{"title", "Entendido"}, {"action", "close_modal"}}})}};
                 return here::data("addProductsToCart", {{"total", basket.totalProducts()}, {"errorData", errorData}});
             }
-            if (quantity <= 0) {
-                Json body = {{"data", {{"addProductsToCart", {{"total", basket.totalProducts()}}}}},
-                             {"errors", Json::array({{{"message", "La cantidad debe ser mayor que cero."}}})}};
-                return GraphQLAnswer{200, body.dump()};
-            }
-            if (!basket.product(code)) {
-                Json body = {{"data", {{"addProductsToCart", {{"total", basket.totalProducts()}}}}},
-                             {"errors", Json::array({{{"message", "El código " + std::to_string(code) + " no existe en este ciclo."}}})}};
-                return GraphQLAnswer{200, body.dump()};
-            }
+            if (quantity <= 0)
+                return here::refusedAdd("La cantidad debe ser mayor que cero.", "BAD_USER_INPUT", 400, {{"total", basket.totalProducts()}});
+            if (!basket.product(code))
+                return here::refusedAdd("El código " + std::to_string(code) + " no existe en este ciclo.", "PRODUCT_NOT_FOUND", 404,
+                                        {{"total", basket.totalProducts()}});
         }
         for (const auto& input : v["products"])
             basket.add(here::integer(input["code"]), here::integer(input["quantity"]));
@@ -524,10 +544,11 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
             return invalid("updateCartProductsAndReturn");
         here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         if (v["cartId"] != basket.cartId())
-            return here::refusal("updateCartProductsAndReturn", "The cart is not this consultant's.", "CART_NOT_FOUND");
+            return here::rejected("updateCartProductsAndReturn", "The cart is not this consultant's.", "CART_NOT_FOUND", 404);
         for (const auto& input : v["products"]) {
             const auto item = input.value("itemId", std::string());
-            if (!basket.lineOfItem(item)) return here::refusal("updateCartProductsAndReturn", "The line " + item + " is not in the cart.", "ITEM_NOT_FOUND");
+            if (!basket.lineOfItem(item))
+                return here::rejected("updateCartProductsAndReturn", "The line " + item + " is not in the cart.", "ITEM_NOT_FOUND", 404);
         }
         for (const auto& input : v["products"])
             basket.setQuantity(*basket.lineOfItem(input.value("itemId", std::string())), here::integer(input.value("quantity", Json())));
@@ -537,9 +558,9 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (!here::hasKeys(v, {"cartId", "itemId", "quantity", "context", "cycle"}, {"version"}) || cycle < 0 || !v["itemId"].is_string())
         return invalid("deleteCartProduct");
     here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
-    if (v["cartId"] != basket.cartId()) return here::refusal("deleteCartProduct", "The cart is not this consultant's.", "CART_NOT_FOUND");
+    if (v["cartId"] != basket.cartId()) return here::rejected("deleteCartProduct", "The cart is not this consultant's.", "CART_NOT_FOUND", 404);
     auto* line = basket.lineOfItem(v["itemId"].get<std::string>());
-    if (!line) return here::refusal("deleteCartProduct", "The line is not in the cart.", "ITEM_NOT_FOUND");
+    if (!line) return here::rejected("deleteCartProduct", "The line is not in the cart.", "ITEM_NOT_FOUND", 404);
     basket.setQuantity(*line, here::integer((*line)["quantity"]) - here::integer(v["quantity"]));
     return here::data("deleteCartProduct", basket.section());
 }

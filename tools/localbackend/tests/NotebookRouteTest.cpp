@@ -153,8 +153,7 @@ TEST_F(NotebookRouteTest, OpenCartsAndCheckoutFollowTheConsultantCode) {
     struct Case { const char* code; int status; const char* message; };
     const Case cases[] = {{"123", 200, "CART_SUBMITTED_SUCCESS"},
                           {"201", 200, "CART_SUBMITTED_PARTIAL_SUCCESS"},
-                          {"422", 422, "CART_SUBMITTED_ERROR"},
-                          {"500", 500, "CART_SUBMITTED_ERROR"}};
+                          {"422", 422, "CART_SUBMITTED_ERROR"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         auto res = client->Post((std::string("/notebook-bff/consultants/CL/") + c.code + "/sell-out-carts/checkout").c_str(),
@@ -162,6 +161,47 @@ TEST_F(NotebookRouteTest, OpenCartsAndCheckoutFollowTheConsultantCode) {
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.status);
         EXPECT_EQ(json::parse(res->body)["message"], c.message);
+    }
+}
+
+// Every answer of 500 to 599 carries the server error body, whole: the refusal it wraps (its
+// response, status and code), the status and the path that was asked for.
+TEST_F(NotebookRouteTest, EveryServerErrorCarriesTheServerErrorBody) {
+    struct Case {
+        const char* method;
+        const char* path;
+        int status;
+        int wrapped;  // the status of the refusal the body wraps
+        const char* message;
+    };
+    const Case cases[] = {
+        {"PATCH", "/notebook-bff/sell-out-carts/00000000-0000-4000-8000-000000000422", 500, 422, "ERROR_CART_OTHER_CONSULTANT"},
+        {"PATCH", "/notebook-bff/sell-out-carts/00000000-0000-4000-8000-000000000423", 500, 422, "ERROR_CART_ALREADY_SUBMITTED"},
+        {"PATCH", "/notebook-bff/sell-out-carts/00000000-0000-4000-8000-000000000504", 504, 504, "ERROR_GATEWAY_TIMEOUT"},
+        {"PATCH", "/notebook-bff/sell-out-carts/00000000-0000-4000-8000-000000000500", 500, 500, "ERROR_INTERNAL_SERVER"},
+        {"GET", "/notebook-bff/consultants/CL/500/sell-out-carts?status=OPEN", 500, 500, "ERROR_INTERNAL_SERVER"},
+        {"POST", "/notebook-bff/consultants/CL/500/sell-out-carts/checkout", 500, 500, "ERROR_INTERNAL_SERVER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.path);
+        const std::string method = c.method;
+        httplib::Result res = method == "PATCH" ? client->Patch(c.path, token(), R"({"consultant":{"id":123}})", "application/json")
+                              : method == "GET" ? client->Get(c.path, token())
+                                                : client->Post(c.path, token(), "", "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        const auto doc = json::parse(res->body, nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << res->body;
+        const auto& error = doc["error"];
+        ASSERT_TRUE(error.is_object()) << res->body;
+        EXPECT_EQ(error["status"], c.wrapped);
+        EXPECT_EQ(error["message"], c.message);
+        EXPECT_TRUE(error["response"]["statusCode"].is_number_integer()) << res->body;
+        EXPECT_TRUE(error["response"]["message"].is_string()) << res->body;
+        EXPECT_TRUE(error["response"]["error"].is_string()) << res->body;
+        EXPECT_TRUE(doc["statusCode"].is_number_integer()) << res->body;
+        const std::string asked = std::string(c.path).substr(0, std::string(c.path).find('?'));
+        EXPECT_EQ(doc.value("path", std::string()), asked);
     }
 }
 

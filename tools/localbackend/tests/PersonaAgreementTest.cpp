@@ -1448,5 +1448,77 @@ TEST_F(PersonaAnswers, HerCoResponsiblesAreNamedAsTheyAreAndOfHerCountry) {
     }
 }
 
+
+// The country's document in the document database, as the application names it.
+std::string documentCountryOf(const std::string& code) {
+    static const std::map<std::string, std::string> names{{"AR", "argentina"}, {"BR", "brazil"},  {"CL", "chile"},
+                                                          {"CO", "colombia"},  {"EC", "ecuador"}, {"MX", "mexico"},
+                                                          {"PE", "peru"},      {"MY", "malaysia"}};
+    const auto found = names.find(personaOf(code).value("country", ""));
+    return found == names.end() ? std::string() : found->second;
+}
+
+// The identifiers of a menu's items and of their sub-items.
+std::set<std::string> menuIdentifiers(const json& menu) {
+    std::set<std::string> ids;
+    for (const auto& item : menu) {
+        if (!item.is_object()) continue;
+        ids.insert(item.value("id", ""));
+        for (const auto& sub : item.value("subMenu", json::array()))
+            if (sub.is_object()) ids.insert(sub.value("id", ""));
+    }
+    return ids;
+}
+
+// Every shortcut the application takes from her profile's documents (a title, an order and the
+// platform "Todos" or "App") names an item of her menu, or a sub-item of one, so that none of
+// them is dropped for want of its item; where her menu offers a new order, it is the entry her
+// side menu offers: its title and the page it opens.
+TEST_F(PersonaAnswers, EveryShortcutOfHerProfileIsAnItemOfHerMenu) {
+    httplib::Client client("127.0.0.1", server_->port());
+    std::size_t matched = 0;
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        const auto signIn = json::parse(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json").value_or("{}"),
+                                        nullptr, false);
+        const std::string profile = signIn.is_object() ? signIn.value(json::json_pointer("/user/profile/id"), std::string()) : std::string();
+        const std::string country = documentCountryOf(code);
+        ASSERT_FALSE(profile.empty());
+        ASSERT_FALSE(country.empty());
+        const json menu = data(code, "GetMenu", {{"profile", profile}, {"platform", "App"}})["menu"];
+        ASSERT_TRUE(menu.is_array());
+        const auto ids = menuIdentifiers(menu);
+
+        const auto documents = client.Get("/docdb/v1/documents/countries/" + country + "/profiles/" + profile + "/shortcuts");
+        ASSERT_TRUE(documents);
+        if (documents->status == 404) continue;
+        ASSERT_EQ(documents->status, 200) << documents->body;
+        const json listed = json::parse(documents->body, nullptr, false).value("documents", json::array());
+        for (const auto& document : listed) {
+            const std::string name = document.value("name", "");
+            const json fields = document.value("fields", json::object());
+            const std::string platform = fields.value(json::json_pointer("/platform/stringValue"), std::string());
+            const bool used = fields.contains("title") && fields["title"].contains("stringValue") && fields.contains("order") &&
+                              fields["order"].contains("integerValue") && (platform == "Todos" || platform == "App");
+            if (!used) continue;
+            const std::string id = name.substr(name.rfind('/') + 1);
+            EXPECT_TRUE(ids.count(id)) << "the shortcut " << id << " of " << country << "/" << profile << " is no item of her menu";
+            ++matched;
+        }
+
+        const auto item = std::find_if(menu.begin(), menu.end(), [](const json& i) { return i.value("id", "") == "newOrder"; });
+        if (item == menu.end()) continue;
+        const auto sideMenu = client.Get("/menu-service/menus?profile=" + profile + "&country=" + personaOf(code).value("country", ""));
+        ASSERT_TRUE(sideMenu);
+        ASSERT_EQ(sideMenu->status, 200);
+        const json entries = json::parse(sideMenu->body, nullptr, false).value("menu", json::array());
+        const auto entry = std::find_if(entries.begin(), entries.end(), [](const json& i) { return i.value("id", "") == "newOrder"; });
+        ASSERT_NE(entry, entries.end()) << "her menu offers a new order her side menu does not";
+        EXPECT_EQ(item->value("title", ""), entry->value("label", "(none)"));
+        EXPECT_EQ(item->value("url", ""), entry->value("contentUrl", "(none)"));
+    }
+    EXPECT_GT(matched, 0u) << "no persona has a profile with shortcuts";
+}
+
 }  // namespace
 }  // namespace persona_agreement_test

@@ -17,6 +17,13 @@ ZVTrainingAuthenticationViewController::ZVTrainingAuthenticationViewController()
     if (auto tips = std::dynamic_pointer_cast<LoadingViewWithTips>(loadingView_)) tips->isCustomView = true;
 }
 
+std::shared_ptr<ZVTrainingAuthenticationViewController> makeTrainingAuthentication(
+    const std::string& title, std::shared_ptr<sdk::analytics::UserAction> action) {
+    auto screen = std::make_shared<ZVTrainingAuthenticationViewController>();
+    screen->configure(ZVTrainingMenuItem{title}, action ? std::make_shared<ZVMonitoringEventReporter>(std::move(action)) : nullptr);
+    return screen;
+}
+
 void ZVTrainingAuthenticationViewController::configure(const ZVTrainingMenuItem& menuItem,
                                                        std::shared_ptr<ZVMonitoringEventReporter> event,
                                                        std::shared_ptr<ZVTrainingService> service) {

@@ -71,4 +71,9 @@ private:
     std::shared_ptr<ZVErrorView> errorView_;
 };
 
+// The training access for the menu item titled `title`, holding the tap's performance action
+// (none: nothing is reported).
+std::shared_ptr<ZVTrainingAuthenticationViewController> makeTrainingAuthentication(
+    const std::string& title, std::shared_ptr<sdk::analytics::UserAction> action);
+
 }  // namespace Zadovov

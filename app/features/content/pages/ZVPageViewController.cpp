@@ -90,6 +90,8 @@ void ZVPageViewController::viewDidLoad() {
 
 void ZVPageViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
+    // The bar's shadow rule runs as the page comes on screen, not when it loads: a pager's page
+    // loads before the pager holds it, and the rule would not see the pager.
     auto navigation = navigationController();
     if (!navigation) return;
     auto pager = std::dynamic_pointer_cast<ZVPageControlViewController>(parent());

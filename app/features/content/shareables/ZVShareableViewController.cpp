@@ -11,6 +11,7 @@
 
 #include "features/content/ZVContentEnvironment.h"
 #include "features/content/shareables/ZVShareableScreens.h"
+#include "platform/uikit/Drawing.h"
 #include "platform/uikit/LayoutExtensions.h"
 #include "platform/uikit/Localization.h"
 #include "platform/uikit/TableControls.h"
@@ -272,7 +273,14 @@ void ZVShareableContainerViewController::addTabBar() {
     bar->view()->heightAnchor().constraintEqualToConstant(56)->setActive(true);
     bar->didMoveToParent(shared_from_this());
     // The strip's bottom shadow over the pages.
-    addShadow(*bar->view(), 0);
+    addBottomShadow(*bar->view());
+}
+
+void ZVShareableContainerViewController::viewDidLayoutSubviews() {
+    ZVViewController::viewDidLayoutSubviews();
+    // The strip's shadow band is drawn along its bounds: drawn again once they are laid out, since
+    // the band drawn at set-up, before the strip had a size, would cast no shadow.
+    if (tabBar_ && tabBar_->view()->superview() == view()) addBottomShadow(*tabBar_->view());
 }
 
 void ZVShareableContainerViewController::addPageContainer() {

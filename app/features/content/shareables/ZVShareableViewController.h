@@ -80,6 +80,7 @@ public:
     void awakeFromNib();
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void setupTabs();
     void addTabBar();
     void addPageContainer();

@@ -160,6 +160,51 @@ TEST(ZVPageViewController, AFailedLoadShowsTheErrorAndTheRetryLoadsThePage) {
     EXPECT_NE(text.find("09:00 - 13:00 HORAS"), std::string::npos) << text;
 }
 
+// The bar's title over a content page pushed from a titled screen: the handed page's own title;
+// for a page asked by its id, the empty text while it loads and after (a page that comes later
+// leaves it), never the opener's. The list fills the page's screen in each case.
+TEST(ZVPageViewController, TheBarShowsTheHandedPagesTitleAndNoneForAPageAskedById) {
+    struct Case {
+        const char* name;
+        bool handed;
+        bool answers;
+        std::string title;
+        int rows;
+    };
+    const Case cases[] = {
+        {"a page handed over", true, true, "Evento", 11},
+        {"a page asked by its id", false, true, "", 11},
+        {"a page whose load fails", false, false, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        sdk::test::ScopedManualClock clock;
+        if (c.answers) {
+            f.service->master = FakeContentService::masterWith("R");
+            f.service->reply = pageReply();
+        }
+        auto opener = std::make_shared<sdk::ViewController>();
+        opener->setTitle("Calendario");
+        auto navigation = std::make_shared<sdk::NavigationController>(opener);
+        auto window = show(navigation);
+        auto model = c.handed ? ZVPageViewModel::make(ZVPageBuilder().build(pageReply().get<ZVEventsResponse>()).front(), f.service)
+                              : ZVPageViewModel::make(std::string("p1"), f.service);
+        auto screen = ZVPageViewController::make(model);
+        navigation->pushViewController(screen, false);
+        EXPECT_EQ(navigation->navigationBar()->titleText(), c.title);
+        clock.advance(0.5);
+        sdk::test::drainMainQueue();
+        window->layoutIfNeeded();
+        EXPECT_EQ(navigation->navigationBar()->titleText(), c.title);
+        EXPECT_EQ(screen->title(), c.title);
+        EXPECT_EQ(screen->tableView->numberOfRows(0), c.rows);
+        screen->view()->layoutIfNeeded();
+        EXPECT_EQ(screen->tableView->frame(), screen->view()->bounds());
+        EXPECT_GT(screen->view()->bounds().height(), 0);
+    }
+}
+
 TEST(ZVPageViewController, ADocumentButtonPushesItsPageAndAButtonWithoutAddressAlerts) {
     Fixture f;
     auto page = ZVPageBuilder().build(pageReply().get<ZVEventsResponse>()).front();

@@ -13,6 +13,7 @@
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/ImageData.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 
@@ -22,6 +23,7 @@
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "features/content/shareables/ZVShareableScreens.h"
 #include "features/content/shareables/ZVShareableViewController.h"
+#include "features/content/visor/ZVImageVisorViewController.h"
 #include "platform/rest/encoding/ZVEndpoint.h"
 
 namespace Zadovov::zv_shareable_screens_test {
@@ -593,6 +595,123 @@ TEST(ZVShareableDetailViewController, TheEditedImageGoesBackPastTheVisorOrOneSte
         screen->backAction();
         sdk::test::drainMainQueue();
         EXPECT_EQ(navigation->viewControllers().size(), below == 3 ? 2u : 1u);
+    }
+}
+
+// Two tabs or more: the strip stands 56 points high across the top of the container, under the
+// navigation bar, casting its shadow band along its bottom edge, and the pages fill the rest
+// under it; a tap on the second tab brings its page.
+TEST(ZVShareableContainerViewController, TheTabStripCastsItsShadowOverThePagesUnderIt) {
+    Fixture f;
+    sdk::test::ScopedManualClock clock;
+    auto container = std::make_shared<ZVShareableContainerViewController>();
+    container->containerModel->tabsContainer = std::make_shared<ZVTabsContainer>(
+        "Historias", std::nullopt,
+        std::vector<std::shared_ptr<ZVTabProtocol>>{std::make_shared<ZVTab>("Imperdibles", "x", nullptr),
+                                                    std::make_shared<ZVTab>("Promociones", "y", nullptr)});
+    auto navigation = std::make_shared<sdk::NavigationController>(container);
+    auto window = show(navigation);
+    clock.advance(1);
+    container->view()->layoutIfNeeded();
+    EXPECT_EQ(container->title(), "Historias");
+    auto strip = container->tabBar()->view();
+    ASSERT_EQ(strip->superview(), container->view());
+    const auto bounds = container->view()->bounds();
+    const auto frame = strip->frame();
+    EXPECT_EQ(frame.x(), 0);
+    EXPECT_EQ(frame.y(), container->view()->safeAreaInsets().top);
+    EXPECT_EQ(frame.width(), bounds.width());
+    EXPECT_EQ(frame.height(), 56);
+    ASSERT_TRUE(strip->layer()->shadowPath.has_value());
+    const auto& band = strip->layer()->shadowPath->segments;
+    ASSERT_GE(band.size(), 4u);
+    EXPECT_EQ(band[0].point, (sdk::Point{0, 55}));
+    EXPECT_EQ(band[1].point, (sdk::Point{0, 57}));
+    EXPECT_EQ(band[2].point, (sdk::Point{bounds.width(), 57}));
+    EXPECT_EQ(band[3].point, (sdk::Point{bounds.width(), 55}));
+    EXPECT_EQ(strip->layer()->shadowOpacity, 1);
+    EXPECT_FALSE(strip->clipsToBounds());
+    const auto pages = container->page()->view()->frame();
+    EXPECT_EQ(pages.y(), frame.maxY());
+    EXPECT_EQ(pages.width(), bounds.width());
+    EXPECT_EQ(pages.maxY(), bounds.height());
+    EXPECT_FALSE(navigation->navigationBar()->layer()->shadowOpacity > 0);
+
+    container->tabBar()->collectionView->layoutIfNeeded();
+    ASSERT_TRUE(container->tabBar()->collectionView->userSelectItem({0, 1}));
+    clock.advance(1);
+    EXPECT_EQ(container->indexForNotifications, 1);
+    EXPECT_DOUBLE_EQ(container->page()->pageView()->contentOffset().x, bounds.width());
+}
+
+std::shared_ptr<ZVShareable> withText() {
+    auto shareable = std::make_shared<ZVShareable>();
+    shareable->id = "e1";
+    auto detail = std::make_shared<ZVShareableDetail>();
+    detail->atributedText = {ZVAtributedText{"Arriba", "Zodod Sans", "Center", "Top", "#8A1C4A"}};
+    shareable->shareableDetails.push_back(detail);
+    return shareable;
+}
+
+// The back button of the edited image and of the image visor, on the bar's left: the "back"
+// picture of the application's pictures and "histories-edition-back", the title 4 points off the
+// picture, in a button 60 x 40; a tap goes back (past the visor from the edited image, one step
+// from the visor). The edited image's screen turns its navigation's view white as it appears.
+TEST(ZVShareableBackButtons, TheBackPictureAndTitleInASixtyByFortyButtonThatGoesBack) {
+    Fixture f;
+    sdk::Image edited;
+    edited.pixelWidth = 2;
+    edited.pixelHeight = 2;
+    edited.rgba.assign(16, 255);
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<sdk::ViewController>()> make;
+        const char* identifier;
+        std::size_t leftAfterTap;
+        bool whitensTheNavigation;
+    };
+    const Case cases[] = {
+        {"the edited image", [&] { return ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(edited)); },
+         "shareable.back", 1, true},
+        {"the image visor",
+         [] {
+             auto visor = std::make_shared<ZVImageVisorViewController>();
+             visor->baseViewModel = std::make_shared<ZVImageVisorViewModel>(withText());
+             return std::static_pointer_cast<sdk::ViewController>(visor);
+         },
+         "visor.back", 2, false},
+    };
+    ASSERT_TRUE(sdk::image::bundledSize("back").has_value());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+        const auto grey = sdk::Color::hex("#F8F8F8");
+        navigation->view()->setBackgroundColor(grey);
+        auto window = show(navigation);
+        navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+        auto screen = c.make();
+        navigation->pushViewController(screen, false);
+        sdk::test::drainMainQueue();
+        auto bar = navigation->navigationBar();
+        bar->refresh();
+        window->layoutIfNeeded();
+        auto back = std::dynamic_pointer_cast<sdk::Button>(sdk::finder::findByIdentifier(bar, c.identifier));
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(screen->navigationItem().leftBarButtonItems.size(), 1u);
+        EXPECT_EQ(screen->navigationItem().leftBarButtonItems[0]->customView, back);
+        EXPECT_EQ(back->buttonType(), sdk::Button::Type::system);
+        ASSERT_TRUE(back->image().has_value());
+        EXPECT_EQ(back->image()->assetName, "back");
+        EXPECT_EQ(back->title(), localized("histories-edition-back"));
+        EXPECT_EQ(back->titleEdgeInsets.left, 4);
+        EXPECT_EQ(back->frame().size, (sdk::Size{60, 40}));
+        EXPECT_GE(back->frame().x(), 0);
+        EXPECT_LE(back->frame().maxX(), bar->bounds().width() / 2);
+        EXPECT_EQ(screen->title(), localized("histories-edition-title"));
+        EXPECT_EQ(navigation->view()->backgroundColor(), c.whitensTheNavigation ? sdk::Color::whiteColor() : grey);
+        EXPECT_TRUE(sdk::finder::tap(back));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(navigation->viewControllers().size(), c.leftAfterTap);
     }
 }
 

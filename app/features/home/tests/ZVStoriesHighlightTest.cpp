@@ -15,6 +15,7 @@
 #include <sdk/ui/Constraints.h>
 
 #include "platform/rest/clients/tests/RestTestSupport.h"
+#include "features/home/ZVHomeViewController.h"
 #include "features/home/ZVStoriesHighlight.h"
 #include "platform/graphql/clients/GraphQLCalendarEventsClients.h"
 
@@ -219,6 +220,64 @@ TEST(ZVStoriesHighlight, AnEditableStoryOpensTheImageVisorAnyOtherItsDetail) {
     sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning() && made.size() == 2; });
     EXPECT_EQ(made, (std::vector<std::string>{"visor s0", "detail s1"}));
     EXPECT_EQ(navigation->topViewController(), screens.back());
+}
+
+// In the home's strip, a tap on the first of three loaded stories marks it, at once, with its
+// place at strip item 1 of the whole list (the one before the last), then pushes its detail,
+// handed the same story, over the home.
+TEST(ZVStoriesHighlight, ATappedStoryIsMarkedWithItsPlaceBeforeItsDetailOpens) {
+    auto source = std::make_shared<FakeStories>();
+    source->answer = stories(3);
+    auto home = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(nullptr, nullptr, nullptr));
+    struct Mark {
+        std::string id;
+        std::size_t count;
+        std::size_t item;
+        bool operator==(const Mark&) const = default;
+    };
+    std::vector<Mark> marks;
+    std::vector<std::string> opened;
+    std::shared_ptr<sdk::ViewController> detail;
+    home->attachStories(std::make_shared<ZVStoriesHighlightViewModel>(source), [&](ZVStoriesHighlightViewController& strip) {
+        strip.markStoryPosition = [&](const ZVStory& story, std::size_t count, std::size_t item) {
+            marks.push_back({story.id, count, item});
+        };
+        strip.makeStoryScreen = [&](const ZVStory& story) -> std::shared_ptr<sdk::ViewController> {
+            opened.push_back(story.id);
+            detail = std::make_shared<sdk::ViewController>();
+            return detail;
+        };
+    });
+    auto navigation = std::make_shared<sdk::NavigationController>(home);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto strip = sdk::finder::findByIdentifier(home->view(), "home.stories");
+    auto cell = sdk::finder::findByIdentifier(home->view(), "stories.story.0");
+    ASSERT_TRUE(strip && cell) << sdk::describe(home->view());
+    // The story's cell stands in the strip, the second card after the create cell.
+    const auto stripFrame = strip->convert(strip->bounds(), window);
+    const auto cellFrame = cell->convert(cell->bounds(), window);
+    EXPECT_DOUBLE_EQ(cellFrame.x() - stripFrame.x(), 20 + ZVStoriesHighlightViewController::cellWidth + 7);
+    EXPECT_DOUBLE_EQ(cellFrame.y() - stripFrame.y(), ZVStoriesHighlightViewController::headHeight + 12);
+    ASSERT_TRUE(sdk::finder::tap(cell));
+    EXPECT_EQ(marks, (std::vector<Mark>{{"s0", 3, 1}}));
+    EXPECT_TRUE(opened.empty()) << "the detail opens on the main queue's next turn";
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning() && opened.size() == 1; });
+    EXPECT_EQ(opened, std::vector<std::string>{"s0"});
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(navigation->topViewController(), detail);
+    window->layoutIfNeeded();
+    EXPECT_EQ(detail->view()->convert(detail->view()->bounds(), window), window->bounds());
+    // The create cell and the strip's last loaded story mark nothing.
+    navigation->popViewController(false);
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    window->layoutIfNeeded();
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(home->view(), "stories.create")));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(marks.size(), 1u);
 }
 
 TEST(ZVStoriesHighlight, AFailedLoadKeepsTheStripAsItWas) {

@@ -25,6 +25,15 @@ void ZVMonitoringActions::leave(const ZVMonitoringEvent& event) {
     running_.erase(latest);
 }
 
+std::shared_ptr<sdk::analytics::UserAction> ZVMonitoringActions::take(const ZVMonitoringEvent& event) {
+    auto [first, last] = running_.equal_range(event.name);
+    if (first == last) return nullptr;
+    auto latest = std::prev(last);
+    auto action = std::move(latest->second);
+    running_.erase(latest);
+    return action;
+}
+
 std::size_t ZVMonitoringActions::runningCount() const { return running_.size(); }
 
 }  // namespace Zadovov

@@ -22,6 +22,9 @@ public:
     void enter(const ZVMonitoringEvent& event);
     // Leaves the most recent running action of that name; nothing when none runs.
     void leave(const ZVMonitoringEvent& event);
+    // Hands over the most recent running action of that name to a holder that leaves it itself,
+    // and forgets it here; nothing when none runs.
+    std::shared_ptr<sdk::analytics::UserAction> take(const ZVMonitoringEvent& event);
     std::size_t runningCount() const;
 
 private:

@@ -124,5 +124,44 @@ TEST(ZVDocumentShortcuts, WithAStoredUserTheDigitalMagazineHidesThePrintedOne) {
     EXPECT_EQ(titles(fetch(sources(entries, menu()))), (std::vector<std::string>{"Revista", "Revista digital"}));
 }
 
+// Outside the menu a shortcut is its menu item's identifier and address with the item itself: the
+// built-in list's items have neither identifier nor address; a matched entry's are the menu's.
+TEST(ZVDocumentShortcuts, TheAreasOutsideTheMenuHoldEachShortcutsItemWithItsIdentifierAndAddress) {
+    const auto read = [](const Sources& s) {
+        std::vector<ZVShortcutMenuItem> held;
+        int calls = 0;
+        documentShortcuts::shortcutMenuItems(s)([&](std::vector<ZVShortcutMenuItem> items) {
+            ++calls;
+            held = std::move(items);
+        });
+        EXPECT_EQ(calls, 1);
+        return held;
+    };
+    const auto builtIn = read(sources(std::nullopt, menu()));
+    ASSERT_EQ(builtIn.size(), 4u);
+    for (const auto& held : builtIn) {
+        EXPECT_EQ(held.id, "");
+        EXPECT_FALSE(held.url);
+        EXPECT_TRUE(held.item);
+    }
+
+    auto tree = menu();
+    auto page = std::make_shared<ZVMenuItem>("newOrder", "Nuevo pedido", false, std::string("https://pedidos.example/{userID}"),
+                                             std::nullopt, 0, std::vector<ZVRoleType>{ZVRoleType::all},
+                                             std::vector<std::shared_ptr<ZVMenuItem>>{},
+                                             ZVOptionType::standardWebview(ZVStandardWebview::newOrder, "https://pedidos.example/{userID}"));
+    tree.menuItems.push_back(page);
+    const auto matched = read(sources(std::vector<ZVShortcutEntry>{{"newOrder", "Nuevo pedido", 1}, {"cycle", "Mi ciclo", 2}}, tree));
+    ASSERT_EQ(matched.size(), 2u);
+    EXPECT_EQ(matched[0].id, "newOrder");
+    EXPECT_EQ(matched[0].url, "https://pedidos.example/{userID}");
+    const auto* item = static_cast<const ZVMenuItem*>(matched[0].item.get());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->title, "Nuevo pedido");
+    EXPECT_NE(item, page.get());
+    EXPECT_EQ(matched[1].id, "orders");
+    EXPECT_EQ(static_cast<const ZVMenuItem*>(matched[1].item.get())->startingMenuId, "cycle");
+}
+
 }  // namespace
 }  // namespace Zadovov::zv_document_shortcuts_test

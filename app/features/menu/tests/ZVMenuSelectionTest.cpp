@@ -37,7 +37,8 @@ protected:
 
 struct RecordingPerformer final : ZVMenuRoutePerformer {
     std::vector<ZVMenuRoute> routes;
-    void perform(ZVMenuRoute route, const std::shared_ptr<ZVMenuItem>&, bool, const std::shared_ptr<ZVViewController>&) override {
+    void perform(ZVMenuRoute route, const std::shared_ptr<ZVMenuItem>&, bool, const std::shared_ptr<ZVViewController>&,
+                 const std::optional<ZVMonitoringEvent>&) override {
         routes.push_back(route);
     }
 };

@@ -82,8 +82,8 @@ struct FakeStore final : ZVMenuStore {
 
 struct RecordingPerformer final : ZVMenuRoutePerformer {
     std::vector<std::pair<ZVMenuRoute, std::string>> performed;
-    void perform(ZVMenuRoute route, const std::shared_ptr<ZVMenuItem>& item, bool,
-                 const std::shared_ptr<ZVViewController>&) override {
+    void perform(ZVMenuRoute route, const std::shared_ptr<ZVMenuItem>& item, bool, const std::shared_ptr<ZVViewController>&,
+                 const std::optional<ZVMonitoringEvent>&) override {
         performed.emplace_back(route, item->id);
     }
 };

@@ -498,9 +498,7 @@ TEST(ZVOrdersViewController, AnEditWithoutANewOrderEntryShowsTheOrderErrorAlert)
 }
 
 TEST(ZVOrdersViewController, AnEditConfirmedOpensTheSignedNewOrderPage) {
-    auto& hooks = ZVMenuNavigation::shared();
-    auto saved = hooks.newOrderPage;
-    hooks.newOrderPage = [](ZVMenuNavigation::PageCompletion done) { done(std::string("https://pedidos.example/login?t=1"), std::nullopt); };
+    std::vector<std::optional<std::string>> signedTemplates;
     ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
     ZVUser user(1001);
     std::vector<ZVUserBusinessModel> models(1);
@@ -511,7 +509,14 @@ TEST(ZVOrdersViewController, AnEditConfirmedOpensTheSignedNewOrderPage) {
     deps.orders = orders;
     deps.installments = std::make_shared<FakeInstallmentsClient>();
     deps.switches = [] { return ZVOrdersSwitches{}; };
-    deps.shortcutMenuItems = [](auto done) { done(std::vector<ZVShortcutMenuItem>{{"newOrder", nullptr}}); };
+    deps.shortcutMenuItems = [](auto done) {
+        done(std::vector<ZVShortcutMenuItem>{{"newOrder", nullptr, std::string("https://pedidos.example/login?t={token}")}});
+    };
+    // The session signs the new-order entry's own address.
+    deps.signedPage = [&signedTemplates](const std::optional<std::string>& url, auto done) {
+        signedTemplates.push_back(url);
+        done(std::string("https://pedidos.example/login?t=1"));
+    };
     auto model = ZVOrdersViewModel::make(user, deps);
     auto screen = std::make_shared<ZVOrdersViewController>(model);
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
@@ -532,9 +537,9 @@ TEST(ZVOrdersViewController, AnEditConfirmedOpensTheSignedNewOrderPage) {
     auto safari = std::dynamic_pointer_cast<sdk::SafariViewController>(screen->presentedViewController());
     ASSERT_TRUE(safari);
     EXPECT_EQ(safari->url(), "https://pedidos.example/login?t=1");
+    EXPECT_EQ(signedTemplates, (std::vector<std::optional<std::string>>{"https://pedidos.example/login?t={token}"}));
     EXPECT_TRUE(model->didEditOrder);
     orders->clear();
-    hooks.newOrderPage = saved;
 }
 
 TEST(ZVOrdersViewController, ACancelConfirmedShowsTheSuccessAndReloadsTheFirstPage) {

@@ -284,12 +284,13 @@ TEST(ZVOrdersViewModel, EditAndCancel) {
     EXPECT_FALSE(vm->shortCutOrderData);
     // The new-order shortcut's menu item is kept, the item itself and not its document.
     auto newOrderItem = std::make_shared<int>(2);
-    f.shortcuts = {{"orders", std::make_shared<int>(1)}, {"newOrder", newOrderItem}};
+    f.shortcuts = {{"orders", std::make_shared<int>(1), std::nullopt}, {"newOrder", newOrderItem, std::string("https://pedidos.example/{userID}")}};
     vm->editOrder("7", [&](bool ok) { edits.push_back(ok); });
     f.orders->editAnswer(Result<bool>::success(true));
     ASSERT_TRUE(vm->shortCutOrderData);
     EXPECT_EQ(vm->shortCutOrderData->id, "newOrder");
     EXPECT_EQ(vm->shortCutOrderData->item, newOrderItem);
+    EXPECT_EQ(vm->shortCutOrderData->url, "https://pedidos.example/{userID}");
 
     // A cancel refused, or one that failed on its way, completes with false: it is no order
     // that was not found.

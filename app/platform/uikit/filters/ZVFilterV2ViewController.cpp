@@ -11,6 +11,7 @@
 
 #include "platform/uikit/ColorExtensions.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -137,8 +138,9 @@ void ZVFilterV2SelectableTableViewCell::configure() {
 
 namespace {
 
+// The bar's shadow shows, except where the screen is one of two or more pages under a tab strip.
 void styleBar(ZVViewController& screen) {
-    if (auto nav = screen.navigationController()) setNavigationBarShadow(*nav, true);
+    setNavigationBarShadowUnlessPaged(screen);
     screen.navigationItem().backButtonTitle = std::string();
 }
 
@@ -208,6 +210,9 @@ void ZVFilterV2ViewController::viewDidLayoutSubviews() {
 void ZVFilterV2ViewController::viewWillAppear(bool animated) {
     ZVViewController::viewWillAppear(animated);
     tableView->reloadData();
+    // The bar's shadow rule again: a list loaded as a page of a pager loads before the pager
+    // holds it, and would keep the shadow its container left.
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVFilterV2ViewController::buttonCancelPressed() {
@@ -342,6 +347,13 @@ void ZVFilterV2DetailViewController::viewDidLoad() {
         setTitle(vm->filter->name());
     }
     styleBar(*this);
+}
+
+void ZVFilterV2DetailViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    // The bar's shadow rule again: a list loaded as a page of a pager loads before the pager
+    // holds it, and would keep the shadow its container left.
+    setNavigationBarShadowUnlessPaged(*this);
 }
 
 void ZVFilterV2DetailViewController::showEmptyState() {

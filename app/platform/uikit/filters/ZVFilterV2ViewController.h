@@ -103,6 +103,7 @@ public:
     std::shared_ptr<sdk::TableView> tableView = std::make_shared<sdk::TableView>();
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
     std::shared_ptr<LoadingView> loadingView() const override { return loading_; }

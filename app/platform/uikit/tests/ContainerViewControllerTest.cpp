@@ -128,6 +128,32 @@ TEST(ZVContainerViewController, EmbeddedInAScreenThePagesFillThatScreensBar) {
     EXPECT_EQ(host->navigationItem().rightBarButtonItem()->title, "Facturas");
 }
 
+// With two tabs or more the strip stands 56 points high across the container's top, casting its
+// shadow band along its bottom edge over the pages, which fill the rest down to the safe area.
+TEST(ZVContainerViewController, TheTabStripCastsItsShadowBandOverThePages) {
+    sdk::test::ScopedManualClock clock;
+    Screen s(threeTabs());
+    clock.advance(1);
+    s.window->layoutIfNeeded();
+    auto strip = s.container->tabBar()->view();
+    const auto bounds = s.container->view()->bounds();
+    const auto frame = strip->frame();
+    EXPECT_EQ(frame, (sdk::Rect{0, 0, bounds.width(), 56}));
+    ASSERT_TRUE(strip->layer()->shadowPath.has_value());
+    const auto& band = strip->layer()->shadowPath->segments;
+    ASSERT_GE(band.size(), 4u);
+    EXPECT_EQ(band[0].point, (sdk::Point{0, 55}));
+    EXPECT_EQ(band[1].point, (sdk::Point{0, 57}));
+    EXPECT_EQ(band[2].point, (sdk::Point{bounds.width(), 57}));
+    EXPECT_EQ(band[3].point, (sdk::Point{bounds.width(), 55}));
+    EXPECT_EQ(strip->layer()->shadowRadius, 2);
+    EXPECT_FALSE(strip->clipsToBounds());
+    const auto pages = s.container->page()->view()->frame();
+    EXPECT_EQ(pages.y(), 56);
+    EXPECT_EQ(pages.width(), bounds.width());
+    EXPECT_EQ(pages.maxY(), bounds.height() - s.container->view()->safeAreaInsets().bottom);
+}
+
 TEST(ZVContainerViewController, OneTabHasNoTabBarAndAChildOnItsOwnFillsItsOwnBar) {
     sdk::test::ScopedManualClock clock;
     auto single = std::make_shared<ZVTabsContainer>(

@@ -25,21 +25,12 @@ inline constexpr std::string_view path = "/graphql-consultants";
 inline constexpr std::string_view hostSettingPrefix = "ROVADA_COMPONENTS_HOST_";
 inline constexpr std::string_view mockEndpointSetting = "ROVADA_COMPONENTS_MOCK_ENDPOINT";
 inline constexpr std::string_view defaultMockEndpoint = "http://127.0.0.1:4000";
-// A missing or empty token setting keeps the token shipped for that environment group.
+// The tokens ship in this framework's property list (bundles/Rovada/Info.json), never in its
+// code; the main bundle's setting of the same key replaces the shipped one when it is set.
 inline constexpr std::string_view productionTokenSetting = "ROVADA_COMPONENTS_TOKEN_PRD";
 inline constexpr std::string_view tokenSetting = "ROVADA_COMPONENTS_TOKEN";
-// The gateway's bearer tokens as shipped: one for production, one for every other environment.
-inline constexpr std::string_view productionToken =
-    "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJpc3MiOiJ6YWRvdm92IiwiYXVkIjoiY29tcG9uZW50cyIsImVudiI6InByZCIsImlhdCI6MTc2NzIy"
-    "NTYwMCwibiI6Inh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHgifQ."
-    "J8e8PWf51T6ZFXADSRPq2N5plFP72BfSzgEw-INlkqw";
-inline constexpr std::string_view nonProductionToken =
-    "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJpc3MiOiJ6YWRvdm92IiwiYXVkIjoiY29tcG9uZW50cyIsImVudiI6ImhtbCIsImlhdCI6MTc2NzIy"
-    "NTYwMCwibiI6Inh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4In0."
-    "SiXfp7wRoWmHyJy81fPF8GlYaW5jwrlXjFU0jF6GI_4";
-
 std::string baseURL(RovadaEnvironment environment);
-// The environment's token: the setting's when one is set, else the shipped one; never empty.
+// The environment's token: the main bundle's when one is set, else the shipped one.
 std::string bearerToken(bool production);
 // Content-Type, Authorization ("Bearer " and the environment's token) and the consultant's headers.
 RovadaCore::HTTPHeaders headers();

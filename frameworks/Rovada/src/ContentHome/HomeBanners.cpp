@@ -1,6 +1,7 @@
 // HomeBanners.cpp — the components gateway, its banners request and the home's banners.
 #include <Rovada/HomeBanners.h>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/JSON.h>
 
 #include <RovadaCore/GatewayText.h>
@@ -32,8 +33,10 @@ std::string ComponentsGateway::baseURL(RovadaEnvironment environment) {
 }
 
 std::string ComponentsGateway::bearerToken(bool production) {
-    return ContentGateway::setting(production ? productionTokenSetting : tokenSetting,
-                                   production ? productionToken : nonProductionToken);
+    const auto key = production ? productionTokenSetting : tokenSetting;
+    std::string shipped;
+    if (auto value = sdk::Bundle::forModule("Rovada").object(key); value && value->string()) shipped = *value->string();
+    return ContentGateway::setting(key, shipped);
 }
 
 RovadaCore::HTTPHeaders ComponentsGateway::headers() {

@@ -47,18 +47,13 @@ namespace TransactionalDataReceiver {
 inline constexpr std::string_view path = "/data-transactional-receiver/user-action";
 // The receiver's bearer tokens as shipped: one for production, one shared by every other
 // environment (and by the case without configuration).
-inline constexpr std::string_view productionToken =
-    "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJpc3MiOiJ6YWRvdm92IiwiYXVkIjoidXNlci1hY3Rpb24iLCJlbnYiOiJwcmQiLCJpYXQiOjE3NjcyMjU2fQ."
-    "yShJ9rhTGkAohkAoxt69zx-E6hr1vxGMYEQ5Ub0M4TI";
-inline constexpr std::string_view nonProductionToken =
-    "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJpc3MiOiJ6YWRvdm92IiwiYXVkIjoidXNlci1hY3Rpb24iLCJlbnYiOiJobWwiLCJpYXQiOjE3NjcyMjU2fQ."
-    "UeLKkIf5nESxjELbj9saLojhBOszoNgUbjAzU-UpJg0";
-// Settings of the main bundle's property list (overridable at run time with ZV_INFO_<KEY>) that
-// replace the shipped token of a build; a missing or empty setting keeps the shipped one.
+// Settings holding the receiver's tokens. They ship in this framework's property list
+// (bundles/RovadaCore/Info.json), never in its code; the main bundle's setting of the same key
+// (overridable at run time with ZV_INFO_<KEY>) replaces the shipped one when it is set.
 inline constexpr std::string_view productionTokenSetting = "TRANSACTIONAL_RECEIVER_TOKEN_PRD";
 inline constexpr std::string_view tokenSetting = "TRANSACTIONAL_RECEIVER_TOKEN";
 
-// The environment's token: the setting's when one is set, else the shipped one; never empty.
+// The environment's token: the main bundle's when one is set, else the shipped one.
 std::string bearerToken(bool production);
 // "Bearer <token>": every post is sent with it.
 std::string authorizationHeader(bool production);

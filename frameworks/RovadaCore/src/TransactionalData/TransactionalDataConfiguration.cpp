@@ -54,9 +54,12 @@ void from_json(const nlohmann::json& json, TransactionalDataConfiguration& confi
 namespace TransactionalDataReceiver {
 
 std::string bearerToken(bool production) {
-    auto value = sdk::Bundle::main().object(production ? productionTokenSetting : tokenSetting);
-    if (!value || !value->string() || value->string()->empty()) return std::string(production ? productionToken : nonProductionToken);
-    return *value->string();
+    const auto key = production ? productionTokenSetting : tokenSetting;
+    for (const auto& bundle : {sdk::Bundle::main(), sdk::Bundle::forModule("RovadaCore")}) {
+        auto value = bundle.object(key);
+        if (value && value->string() && !value->string()->empty()) return *value->string();
+    }
+    return {};
 }
 
 std::string authorizationHeader(bool production) { return "Bearer " + bearerToken(production); }

@@ -26,7 +26,17 @@ public:
     void object(const ResultMap& map, const SelectionSet& selections, const CacheKey& key) {
         Record& record = out_[key];
         record.key = key;
+        fields(map, selections, key);
+    }
+
+private:
+    void fields(const ResultMap& map, const SelectionSet& selections, const CacheKey& key) {
+        Record& record = out_[key];
         for (const auto& field : selections) {
+            if (field.isTypeCase()) {
+                fields(map, field.typeCase->selectionsFor(typeNameOf(map)), key);
+                continue;
+            }
             auto it = map.find(field.responseKey());
             if (it == map.end()) continue;  // nothing known about this field
             auto fieldKey = cacheKeyForField(field, variables_);
@@ -36,7 +46,6 @@ public:
         }
     }
 
-private:
     // Scalars are stored as they are; only objects and lists need the path of their records.
     static bool needsPath(const OutputType& type) {
         const OutputType* t = &type;
@@ -89,7 +98,21 @@ public:
 
     bool object(const Record& record, const SelectionSet& selections, json& out) {
         out = json::object();
+        return fields(record, selections, out);
+    }
+
+private:
+    bool fields(const Record& record, const SelectionSet& selections, json& out) {
         for (const auto& field : selections) {
+            if (field.isTypeCase()) {
+                auto typeName = record.fields.find(std::string_view("__typename"));
+                std::string_view name;
+                if (typeName != record.fields.end() && typeName->second.is_string()) {
+                    name = typeName->second.get_ref<const std::string&>();
+                }
+                if (!fields(record, field.typeCase->selectionsFor(name), out)) return false;
+                continue;
+            }
             auto it = field.arguments.empty() ? record.fields.find(std::string_view(field.name))
                                               : record.fields.find(cacheKeyForField(field, variables_));
             if (it == record.fields.end()) return false;
@@ -98,7 +121,6 @@ public:
         return true;
     }
 
-private:
     bool value(const OutputType& type, const json& stored, json& out) {
         if (stored.is_null()) {
             out = nullptr;

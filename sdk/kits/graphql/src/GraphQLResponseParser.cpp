@@ -59,7 +59,17 @@ public:
     // Reads the selection set of an object; `object` is a JSON object.
     bool readObject(const SelectionSet& selections, const json& object, const std::string& path, json& out) {
         out = json::object();
+        return readFields(selections, object, path, out);
+    }
+
+private:
+    // Reads the entries into `out`; a type case reads the list of the answer's "__typename".
+    bool readFields(const SelectionSet& selections, const json& object, const std::string& path, json& out) {
         for (const auto& field : selections) {
+            if (field.isTypeCase()) {
+                if (!readFields(field.typeCase->selectionsFor(typeNameOf(object)), object, path, out)) return false;
+                continue;
+            }
             const auto& key = field.responseKey();
             auto it = object.find(key);
             const json* value = it == object.end() ? nullptr : &*it;
@@ -69,7 +79,6 @@ public:
         return true;
     }
 
-private:
     bool fail(const std::string& path, std::string reason) {
         mismatch = Mismatch{path, std::move(reason)};
         return false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sdk/graphql/GraphQLCache.h>
+#include <sdk/graphql/GraphQLResponseParser.h>
 
 namespace graphql_cache_test {
 
@@ -144,4 +145,44 @@ TEST(GraphQLCache, StoredValuesThatDoNotMatchTheSelectionsAreAMiss) {
     EXPECT_FALSE(store.load(nullableId, std::nullopt, CacheKey(queryRootCacheKey)).has_value());
 }
 
+}  // namespace graphql_cache_test
+
+namespace graphql_cache_test {
+namespace {
+
+// A union answer: the members' fields are picked by "__typename", built anew on each read.
+SelectionSet stringField(const char* name) {
+    return {Field(name, OutputType::nonNull(OutputType::scalar(ScalarType::string)))};
+}
+SelectionSet unionSelections() {
+    SelectionSet typeName = stringField("__typename");
+    SelectionSet error = typeName;
+    error.push_back(stringField("message").front());
+    SelectionSet found = typeName;
+    found.push_back(stringField("sku").front());
+    return {Field::cases({{"Found", found}, {"Error", error}}, typeName)};
+}
+SelectionSet unionRoot() { return {Field("lookup", OutputType::nonNull(OutputType::object(&unionSelections)))}; }
+
+TEST(GraphQLTypeCases, AnswersAndTheStoreReadTheMemberTheTypeNameNames) {
+    struct Case { std::string_view name; json answer; json read; };
+    const Case kCases[] = {
+        {"first member", {{"__typename", "Found"}, {"sku", "S1"}, {"message", "x"}}, {{"__typename", "Found"}, {"sku", "S1"}}},
+        {"second member", {{"__typename", "Error"}, {"message", "m"}}, {{"__typename", "Error"}, {"message", "m"}}},
+        {"any other type", {{"__typename", "Other"}, {"sku", "S1"}}, {{"__typename", "Other"}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto read = readResult(unionRoot(), json{{"lookup", c.answer}});
+        ASSERT_TRUE(read.isSuccess()) << read.error().localizedDescription;
+        EXPECT_EQ(read.value(), (json{{"lookup", c.read}}));
+        GraphQLStore store;
+        store.publish(read.value(), unionRoot(), std::nullopt, std::string(queryRootCacheKey));
+        EXPECT_EQ(store.load(unionRoot(), std::nullopt, std::string(queryRootCacheKey)), read.value());
+    }
+    EXPECT_TRUE(readResult(unionRoot(), json{{"lookup", {{"__typename", "Error"}}}}).isFailure()) << "member field missing";
+    EXPECT_TRUE(readResult(unionRoot(), json{{"lookup", {{"sku", "S1"}}}}).isFailure()) << "no type name";
+}
+
+}  // namespace
 }  // namespace graphql_cache_test

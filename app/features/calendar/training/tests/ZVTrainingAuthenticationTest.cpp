@@ -10,6 +10,14 @@
 #include "platform/shell/ZVCountryType.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "features/calendar/training/ZVTrainingAuthenticationViewController.h"
+#include "features/integrations/analytics/ZVMonitoringActions.h"
+#include "features/menu/ZVMenuEnvironment.h"
+#include "features/menu/ZVMoreViewController.h"
+#include "features/menu/ZVSideMenu.h"
+#include "platform/rest/models/ZVUser.h"
+
+#include <sdk/foundation/UserDefaults.h>
+#include <sdk/ui/Window.h>
 
 namespace zv_training_authentication_test {
 
@@ -182,5 +190,110 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrainingFailureTest,
                                            FailureCase{"notAWebAddress", std::string("javascript:alert(1)"), true},
                                            FailureCase{"otherScheme", std::string("file:///etc/hosts"), true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct OneMenu final : MenuRepository {
+    ZVMenu menu;
+    void getMenu(std::function<void(Result<ZVMenu>)> completion) override { completion(Result<ZVMenu>::success(menu)); }
+    bool hasMenu() override { return true; }
+};
+
+// The menu, the monitoring actions and the training service as the application wires them, for
+// a consultant of Malaysia; each test puts back what it changed.
+class TrainingFromTheMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedEnvironment = ZVMenuEnvironment::shared();
+        savedMonitoring = ZVMenuMonitoring::shared();
+        savedService = ZVTrainingService::shared();
+        auto& defaults = sdk::UserDefaults::standard();
+        ZVUser user(77);
+        user.roleName = std::string("ZK1");
+        defaults.set(user.storedText(), "ZVUserKey");
+        defaults.set(std::string("MALAYSIA"), "country");
+        sdk::analytics::UserActionMonitor::shared().resetForTesting();
+        auto& environment = ZVMenuEnvironment::shared();
+        environment.countryCodeISO = [] { return std::string("MY"); };
+        environment.screenKeepingAction = [](std::string_view key, const std::shared_ptr<ZVMenuItem>& item,
+                                             const std::optional<ZVMonitoringEvent>& action) -> std::shared_ptr<sdk::ViewController> {
+            if (key != "trainingAuthentication") return nullptr;
+            return makeTrainingAuthentication(item ? item->title : std::string(),
+                                              action ? ZVMonitoringActions::shared().take(*action) : nullptr);
+        };
+        ZVMenuMonitoring::shared().enter = [](const ZVMonitoringEvent& event) { ZVMonitoringActions::shared().enter(event); };
+        ZVMenuMonitoring::shared().leave = [](const ZVMonitoringEvent& event) { ZVMonitoringActions::shared().leave(event); };
+        ZVTrainingService::shared() = fake.service;
+    }
+    void TearDown() override {
+        ZVMenuEnvironment::shared() = savedEnvironment;
+        ZVMenuMonitoring::shared() = savedMonitoring;
+        ZVTrainingService::shared() = savedService;
+        for (const char* key : {"ZVUserKey", "country"}) sdk::UserDefaults::standard().removeObject(key);
+        sdk::analytics::UserActionMonitor::shared().resetForTesting();
+    }
+    ZVMenuEnvironment savedEnvironment;
+    ZVMenuMonitoring savedMonitoring;
+    std::shared_ptr<ZVTrainingService> savedService;
+    FakeService fake;
+};
+
+}  // namespace
+
+// A tap on the trainings entry of the More list opens the training access with the tap's own
+// monitoring action; the failed sign-on leaves it and shows the centred error, and a tap on try
+// again starts a new action of the same name with the entry's title and the country.
+TEST_F(TrainingFromTheMenuTest, TheTapsActionGoesToTheScreenAndTryAgainStartsANewOne) {
+    auto repository = std::make_shared<OneMenu>();
+    ZVMenuItemResponse trainings;
+    trainings.id = "trainings";
+    trainings.title = "Trainings";
+    trainings.profileCodes = {"Todos"};
+    trainings.url = "https://training.zadovov.my/sso";
+    repository->menu.menuItems = {trainings, ZVMenuItemResponse::logoutItem()};
+    auto more = std::make_shared<ZVMoreViewController>(std::make_shared<ZVMoreViewModel>(repository, nullptr));
+    auto navigation = std::make_shared<sdk::NavigationController>(more);
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    auto entry = sdk::finder::findByIdentifier(window, "more.option.trainings");
+    ASSERT_TRUE(entry) << sdk::describe(window);
+    ASSERT_TRUE(sdk::finder::tap(entry));
+    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning() && fake.sent.size() == 1; });
+    auto screen = std::dynamic_pointer_cast<ZVTrainingAuthenticationViewController>(navigation->topViewController());
+    ASSERT_TRUE(screen) << sdk::describe(window);
+    EXPECT_EQ(screen->title(), "Trainings");
+    auto& monitor = sdk::analytics::UserActionMonitor::shared();
+    ASSERT_EQ(monitor.enteredActions().size(), 1u);
+    const auto name = monitor.enteredActions().front();
+    EXPECT_EQ(name, "Touch on standardWebview option at menu - trainings");
+    ASSERT_TRUE(screen->monitoringEvent && screen->monitoringEvent->action());
+    auto tap = screen->monitoringEvent->action();
+    EXPECT_EQ(tap->name(), name);
+    EXPECT_EQ(tap->reportedEvents(), (std::vector<std::string>{"Menu item title: Trainings", "Country: MALAYSIA"}));
+    // The failure left the tap's action once; the menu kept none of it.
+    EXPECT_TRUE(tap->isLeft());
+    EXPECT_EQ(ZVMonitoringActions::shared().runningCount(), 0u);
+    window->layoutIfNeeded();
+    auto centred = std::dynamic_pointer_cast<ZVCenteredErrorView>(screen->errorView());
+    ASSERT_TRUE(centred && centred->centeredTryAgainButton) << sdk::describe(window);
+    const auto button = centred->centeredTryAgainButton->convert(centred->centeredTryAgainButton->bounds(), window);
+    const auto area = screen->view()->convert(screen->view()->bounds(), window);
+    EXPECT_GE(button.minX(), area.minX());
+    EXPECT_LE(button.maxX(), area.maxX());
+    EXPECT_GE(button.minY(), area.minY());
+    EXPECT_LE(button.maxY(), area.maxY()) << sdk::describe(window);
+    EXPECT_NEAR(button.midX(), area.midX(), 1);
+
+    ASSERT_TRUE(sdk::finder::tap(centred->centeredTryAgainButton));
+    sdk::test::runMainQueueUntil([&] { return fake.sent.size() == 2; });
+    EXPECT_EQ(monitor.enteredActions(), (std::vector<std::string>{name, name}));
+    ASSERT_TRUE(screen->monitoringEvent && screen->monitoringEvent->action());
+    auto again = screen->monitoringEvent->action();
+    EXPECT_NE(again, tap);
+    EXPECT_EQ(again->reportedEvents(), (std::vector<std::string>{"Menu item title: Trainings", "Country: MALAYSIA"}));
+    EXPECT_TRUE(again->isLeft()) << "the second failure leaves the new action";
+}
 
 }  // namespace zv_training_authentication_test

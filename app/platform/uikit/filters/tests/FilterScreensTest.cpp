@@ -13,6 +13,7 @@
 #include <sdk/ui/Navigation.h>
 
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
+#include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/ColorExtensions.h"
 #include "FilterTestSupport.h"
 #include "../../tests/ViewTestSupport.h"
@@ -326,6 +327,68 @@ TEST(FilterOptionList, TheStructureChosenByTapIsTheOnlyRowDrawnChecked) {
     EXPECT_EQ(drawnChecks(options->tableView->cellForRow({0, 1})), 0);
     EXPECT_EQ(drawnChecks(options->tableView->cellForRow({0, 2})), 1);
     sdk::Storyboard::unregisterStoryboard("Common");
+}
+
+// The filter list and the option list shown as a page of a tabs container: over the only page
+// the bar keeps its shadow, over one of two pages it loses it to the tab strip under it; the
+// page fills the pager under the strip, and its table the page.
+TEST(FilterScreensAsPages, TheBarShadowFollowsThePagesOfTheTabsContainer) {
+    struct Case {
+        const char* name;
+        bool optionList;
+        std::size_t tabs;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {"the filter list, the only page", false, 1, true},
+        {"the filter list, one of two pages", false, 2, false},
+        {"the option list, the only page", true, 1, true},
+        {"the option list, one of two pages", true, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::test::ScopedManualClock clock;
+        std::vector<std::shared_ptr<DetailFilter>> options;
+        for (auto& o : ZVFilterBuilder::structureOptions({{"1", "Sector Miraflores", {}, {}}, {"2", "Sector San Isidro", {}, {}}}))
+            options.push_back(o);
+        auto filter = std::make_shared<ZVFilter>("Estructuras", 0, std::string(), false, false, "", "",
+                                                 ZVFilterCellType::singleOption, options, ZVFilterScreen::indicators);
+        std::vector<std::shared_ptr<ZVTabProtocol>> tabs{std::make_shared<ZVTab>("Filtros", "x", nullptr)};
+        if (c.tabs > 1) tabs.push_back(std::make_shared<ZVTab>("Otra", "y", nullptr));
+        auto container = std::make_shared<ZVContainerViewController>();
+        container->tabsContainer = std::make_shared<ZVTabsContainer>("Mis filtros", std::nullopt, tabs);
+        std::shared_ptr<sdk::ViewController> page;
+        std::shared_ptr<sdk::TableView> table;
+        container->pageFactory = [&](const ZVTabProtocol& tab) -> std::shared_ptr<sdk::ViewController> {
+            if (tab.title() != "Filtros") return std::make_shared<sdk::ViewController>();
+            if (c.optionList) {
+                auto list = std::make_shared<ZVFilterV2DetailViewController>();
+                list->baseViewModel = ZVFilterV2DetailViewModel::make(filter, ZVFilterScreen::indicators, nullptr);
+                table = list->tableView;
+                page = list;
+            } else {
+                auto list = std::make_shared<ZVFilterV2ViewController>();
+                list->baseViewModel = ZVFilterV2ViewModel::make(std::vector<std::shared_ptr<Filter>>{filter}, std::make_shared<test::FakeUser>());
+                table = list->tableView;
+                page = list;
+            }
+            return page;
+        };
+        auto nav = std::make_shared<sdk::NavigationController>(container);
+        // The bar starts with the other look, so the page has to set it.
+        setNavigationBarShadow(*nav, !c.shadow);
+        auto window = test::showInWindow(nav);
+        clock.advance(1);
+        sdk::test::drainMainQueue();
+        window->layoutIfNeeded();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(nav->navigationBar()->layer()->shadowOpacity > 0, c.shadow);
+        const auto pager = container->page()->view()->frame();
+        EXPECT_EQ(pager.y(), c.tabs > 1 ? 56 : 0);
+        EXPECT_EQ(page->view()->frame(), (sdk::Rect{0, 0, pager.width(), pager.height()}));
+        EXPECT_GT(table->frame().height(), 0);
+        EXPECT_EQ(table->frame().width(), page->view()->bounds().width());
+    }
 }
 
 }  // namespace

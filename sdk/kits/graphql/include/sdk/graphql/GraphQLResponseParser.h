@@ -22,6 +22,8 @@ namespace sdk::graphql {
 // - a nullable field that is missing is present as null in the result;
 // - scalars must have their kind: string and enumeration a JSON string, int64 a JSON integer
 //   that fits, double any JSON number (stored as a double), boolean a JSON boolean;
+// - a type case reads the entries of the member that the object's "__typename" names (or its
+//   default entries) into the same result map;
 // - keys the selections do not name are dropped.
 // A failure is a responseErrorDomain / selectionMismatch error whose description and userInfo
 // "path" name the offending field ("orders.0.id").

@@ -1,0 +1,142 @@
+// ConversionGatewayRouteTest.cpp — the conversion gateway answers what its query selects: the
+// content search's items with the selected fields only (each named one there, null when the
+// item has none), in the language of the consultant's country; the stickers by the words of
+// their GraphQL string, escapes undone; the filter options as selected.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StartedBackend.h"
+
+namespace conversion_gateway_route_test {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kSearchSelection =
+    "{ id name type imageThumb imageMini imageFull fileUrl fieldLanguage fieldBrand productCustomLink productCustomText skus { product amount } }";
+
+class ConversionGatewayRouteTest : public LocalBackendTest::BundledBackendTest {
+protected:
+    std::pair<int, Json> ask(const std::string& query, const std::string& country = "AR") {
+        auto res = client->Post("/consultants-conversion-backend/graphql", {{"country", country}}, Json{{"query", query}}.dump(),
+                                "application/json");
+        return res ? std::pair{res->status, Json::parse(res->body, nullptr, false)} : std::pair{-1, Json()};
+    }
+};
+
+TEST_F(ConversionGatewayRouteTest, TheSearchAnswersTheSelectedFieldsInHerLanguage) {
+    const std::set<std::string> selected = {"id", "name", "type", "imageThumb", "imageMini", "imageFull", "fileUrl", "fieldLanguage",
+                                            "fieldBrand", "productCustomLink", "productCustomText", "skus"};
+    struct Case {
+        const char* country;
+        const char* language;
+        const char* brand;
+    };
+    for (const auto& c : {Case{"AR", "es", "ZODOD"}, Case{"BR", "pt", "VIVOZI"}, Case{"MY", "en", "ZODOD"}}) {
+        SCOPED_TRACE(c.country);
+        auto [status, answer] = ask(std::string(R"(query { search(tags: "", fileTypes: [IMAGE, GIF], brand: )") + c.brand +
+                                        ", page:0, categories: [], subBrands: [], userId: 1001) " + kSearchSelection + " }",
+                                    c.country);
+        ASSERT_EQ(status, 200) << answer.dump();
+        const Json& items = answer["data"]["search"];
+        ASSERT_TRUE(items.is_array() && !items.empty()) << answer.dump();
+        for (const auto& item : items) {
+            std::set<std::string> keys;
+            for (const auto& [key, value] : item.items()) keys.insert(key);
+            // No section title, no badge: what the query does not name does not come.
+            EXPECT_EQ(keys, selected) << item.dump();
+            EXPECT_TRUE(item["id"].is_string());
+            EXPECT_EQ(item["fieldLanguage"], c.language);
+            EXPECT_EQ(item["fieldBrand"], c.brand);
+            EXPECT_TRUE(item["skus"].is_null() || item["skus"].is_array()) << item.dump();
+            EXPECT_TRUE(item["fileUrl"].is_null() || item["fileUrl"].is_string()) << item.dump();
+        }
+    }
+    // A narrower selection gets narrower items.
+    auto [status, narrow] = ask(R"(query { search(tags: "brisa", fileTypes: [IMAGE], brand: ZODOD, page:0, categories: [], subBrands: [], userId: 1001) { id } })");
+    ASSERT_EQ(status, 200);
+    ASSERT_FALSE(narrow["data"]["search"].empty()) << narrow.dump();
+    for (const auto& item : narrow["data"]["search"]) EXPECT_EQ(item.size(), 1u) << item.dump();
+}
+
+TEST_F(ConversionGatewayRouteTest, StickersAreFoundByTheWordsOfTheirStringAndAnswerTheirSelection) {
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::vector<std::string> skus;
+    };
+    const std::vector<Case> cases = {
+        {"two words", R"(tags:"labial rubí", page:0)", {"1001"}},
+        {"a comma inside the words", R"(tags:"rubí, crema", page:0)", {}},
+        {"an escaped quote inside the words", R"(tags:"perfume \"flor\"", page:0)", {}},
+        {"no words", ", page:0", {"1001", "1002", "1003", "2001", "2002", "A1", "B2"}},
+        {"a code", "sku:200, page:0", {"2001", "2002"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [status, answer] = ask("query { sticker(" + c.arguments + ", brand: ZODOD) { imageUrl nid sku }}");
+        ASSERT_EQ(status, 200) << answer.dump();
+        std::vector<std::string> skus;
+        for (const auto& sticker : answer["data"]["sticker"]) {
+            EXPECT_EQ(sticker.size(), 3u) << sticker.dump();  // no name
+            EXPECT_TRUE(sticker["imageUrl"].is_string() && sticker["nid"].is_string()) << sticker.dump();
+            skus.push_back(sticker["sku"]);
+        }
+        EXPECT_EQ(skus, c.skus);
+    }
+}
+
+TEST_F(ConversionGatewayRouteTest, TheFilterOptionsAnswerTheirSelection) {
+    auto [status, answer] = ask("query { contentFilterTypes(brand: ZODOD) { categories { name searchKey } subBrand { name searchKey } } }");
+    ASSERT_EQ(status, 200);
+    const Json& types = answer["data"]["contentFilterTypes"];
+    ASSERT_EQ(types.size(), 2u) << answer.dump();
+    for (const char* list : {"categories", "subBrand"}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(types[list].is_array() && !types[list].empty());
+        for (const auto& option : types[list]) {
+            EXPECT_EQ(option.size(), 2u) << option.dump();
+            EXPECT_TRUE(option["name"].is_string() && option["searchKey"].is_string()) << option.dump();
+        }
+    }
+}
+
+// The stories camera's frames and the post editor's backgrounds: each a list under its root, every
+// entry with its three texts, in the order the brand's catalogue keeps them.
+TEST_F(ConversionGatewayRouteTest, FramesAndBackgroundsAnswerTheirListsWithEveryEntrysTexts) {
+    struct Case {
+        const char* query;
+        const char* root;
+        std::vector<std::string> members;
+    };
+    const std::vector<Case> cases = {
+        {"query { moldure(brand: ZODOD) { nid imageUrl thumbnailImageUrl }}", "moldure", {"nid", "imageUrl", "thumbnailImageUrl"}},
+        {"query { background(brand: VIVOZI) { id originalImageUrl smallImageUrl }}", "background", {"id", "originalImageUrl", "smallImageUrl"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        auto [status, answer] = ask(c.query);
+        ASSERT_EQ(status, 200) << answer.dump();
+        const Json& list = answer["data"][c.root];
+        ASSERT_TRUE(list.is_array() && !list.empty()) << answer.dump();
+        for (const auto& entry : list) {
+            for (const auto& member : c.members) {
+                EXPECT_TRUE(entry[member].is_string()) << member << " " << entry.dump();
+            }
+        }
+        // The pictures are this server's own.
+        EXPECT_EQ(list[0][c.members[1]].get<std::string>().rfind("http://127.0.0.1:" + std::to_string(server->port()), 0), 0u);
+    }
+}
+
+}  // namespace
+
+}  // namespace conversion_gateway_route_test
