@@ -16,8 +16,7 @@ void registerCalendarArea(ZVCalendarAreaLinks links) {
     auto training = std::make_shared<ZVTrainingService>();
     training->trainingSSOLogin = [](std::shared_ptr<ZVEventReporter> event,
                                     ZVCallback<ZVModelMalaysiaTrainingRequest, ZVModelMalaysiaTrainingResponse> callback) {
-        static const auto client = ZVServiceClient::make({});
-        client->trainingSSOLogin(std::move(event), std::move(callback));
+        ZVServiceClient::sharedClient()->trainingSSOLogin(std::move(event), std::move(callback));
     };
     training->openWebPage = std::move(links.openWebPage);
     training->storedUser = std::move(links.storedUser);

@@ -47,7 +47,7 @@ ZVContentEnvironment& ZVContentEnvironment::shared() {
 }
 
 void ZVContentEnvironment::reset() {
-    contentService = [] { return std::make_shared<ZVServiceContentService>(ZVServiceClient::make({})); };
+    contentService = [] { return std::make_shared<ZVServiceContentService>(ZVServiceClient::sharedClient()); };
     accessKeyClient = []() -> std::shared_ptr<GraphQLAccessKeyClientProtocol> {
         return std::make_shared<GraphQLAccessKeyClient>(VizGraphQLClient::VizGraphQLClient::shared());
     };

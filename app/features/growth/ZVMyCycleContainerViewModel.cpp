@@ -74,10 +74,9 @@ std::string pageSearchRole(const std::optional<std::string>& storedProfile) {
 }
 
 ZVMyCycleContainerViewModel::Sources ZVMyCycleContainerViewModel::standardSources() {
-    static const auto client = ZVServiceClient::make({});
     Sources s;
     s.fetchBusinessRoles = [](RolesCallback callback) {
-        callWithSession(client, &ZVServiceClient::fetchBusinessRoles, std::move(callback));
+        callWithSession(ZVServiceClient::sharedClient(), &ZVServiceClient::fetchBusinessRoles, std::move(callback));
     };
     s.growth = std::make_shared<GraphQLUserGrowthClient>(VizGraphQLClient::VizGraphQLClient::shared());
     s.fetchMasterRef = [](auto done) {
@@ -91,10 +90,10 @@ ZVMyCycleContainerViewModel::Sources ZVMyCycleContainerViewModel::standardSource
         callback.onFailure = [done](const std::optional<ZVNetworkError>& error) {
             done(std::nullopt, error ? error->message : growthText("error_load_generic"));
         };
-        client->fetchMasterRef(std::move(callback));
+        ZVServiceClient::sharedClient()->fetchMasterRef(std::move(callback));
     };
     s.searchCyclePages = [](const ZVParameters& filter, auto done) {
-        client->searchContent(ZVEndpoint::pagesByCycleSearch(), filter, [done](const ZVResponse& response) {
+        ZVServiceClient::sharedClient()->searchContent(ZVEndpoint::pagesByCycleSearch(), filter, [done](const ZVResponse& response) {
             std::optional<ZVParameters> answer;
             std::optional<std::string> error;
             if (response.error) {

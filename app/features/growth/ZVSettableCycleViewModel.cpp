@@ -32,8 +32,7 @@ std::int64_t numberOf(const std::shared_ptr<ZVCycle>& cycle) { return cycle ? cy
 ZVSettableCycleViewModel::ZVSettableCycleViewModel()
     : ZVSettableCycleViewModel(loadStoredUser(), std::make_shared<GraphQLCycleClient>(VizGraphQLClient::VizGraphQLClient::shared()),
                                [](SubcyclesCallback callback) {
-                                   static const auto client = ZVServiceClient::make({});
-                                   callWithSession(client, &ZVServiceClient::fetchSubcycles, std::move(callback));
+                                   callWithSession(ZVServiceClient::sharedClient(), &ZVServiceClient::fetchSubcycles, std::move(callback));
                                },
                                ZVServiceConfig().commercialStructureCode()) {}
 

@@ -43,7 +43,7 @@ void registerHomeArea(ZVHomeAreaLinks links) {
     };
     environment.makeStoriesViewModel = [storedUser = links.storedUser, storiesFromReply = links.storiesFromReply] {
         return std::make_shared<ZVStoriesHighlightViewModel>(std::make_shared<ZVServiceStoriesSource>(
-            ZVServiceClient::make({}), std::make_shared<GraphQLCalendarClient>(VizGraphQLClient::VizGraphQLClient::shared()),
+            ZVServiceClient::sharedClient(), std::make_shared<GraphQLCalendarClient>(VizGraphQLClient::VizGraphQLClient::shared()),
             storedUser(), storiesFromReply));
     };
     // A story of the strip opens its shareable's detail, looked up in the same cycle's shareables.
@@ -66,7 +66,7 @@ void registerHomeArea(ZVHomeAreaLinks links) {
     };
     environment.makeNewsViewModel = [] {
         const auto user = sharedService()->storedUser();
-        auto source = std::make_shared<ZVServiceNewsSource>(ZVServiceClient::make({}), std::make_shared<ZVDocumentStoreClient>());
+        auto source = std::make_shared<ZVServiceNewsSource>(ZVServiceClient::sharedClient(), std::make_shared<ZVDocumentStoreClient>());
         return std::make_shared<ZVNewsViewModel>(source, applicationVersion(),
                                                  user ? std::optional<std::int64_t>(user->code) : std::nullopt);
     };

@@ -45,7 +45,7 @@ std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::option
     const auto country = countryType::current();
     const bool mexico = ZVPersistencyCoordinator::string(ZVPersistencyKey::country).value_or("") == "MEXICO";
     ZVIndicatorsCommercialSource commercial;
-    auto service = ZVServiceClient::make({});
+    auto service = ZVServiceClient::sharedClient();
     // The system token is read from the secure store only.
     commercial.storedToken = [] { return ZVPersistencyCoordinator::string(ZVPersistencyKey::systemTokenDolm).value_or(""); };
     commercial.requestToken = [service](auto done) { return service->requestDolmToken(std::move(done)); };

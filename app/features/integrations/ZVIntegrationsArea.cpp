@@ -1,6 +1,9 @@
 // ZVIntegrationsArea.cpp — the integrations area's screens, hooks and services.
 #include "features/integrations/ZVIntegrationsArea.h"
 
+#include <mutex>
+
+
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/NotificationCenter.h>
@@ -40,14 +43,12 @@
 namespace Zadovov {
 namespace {
 
-// The REST service client that keeps the consultant's chat: it makes the chat service for its
-// messages, and logs it out at sign-out.
-const std::shared_ptr<ZVServiceClient>& chatClient() {
-    static const auto client = [] {
-        auto made = ZVServiceClient::make({});
-        ZVChatService::install(*made);
-        return made;
-    }();
+// The session service keeps the consultant's chat: it is given the chat service for its
+// messages once, and its session clean-up logs the chat out at every sign-out.
+std::shared_ptr<ZVServiceClient> chatClient() {
+    std::shared_ptr<ZVServiceClient> client = ZVService::shared();
+    static std::once_flag installed;
+    std::call_once(installed, [&client] { ZVChatService::install(*client); });
     return client;
 }
 
@@ -81,7 +82,7 @@ const std::shared_ptr<ZVPushController>& appPushController() {
 }
 
 void connectChat(const ZVUser& user) {
-    const auto& client = chatClient();
+    const auto client = chatClient();
     if (user.code != 0 && client->endpointMessages) client->endpointMessages->connect(nullptr);
 }
 
@@ -153,17 +154,8 @@ void registerIntegrationsArea(ZVIntegrationsAreaLinks links) {
             controller->registerUser(country.empty() ? std::nullopt : std::optional<std::string>(country), user->code,
                                      user->mainEmail);
         });
-    // The chat logs out at each sign-out.
+    // The chat logs out with the session's clean-up at each sign-out.
     (void)chatClient();
-    static auto chatLogoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
-        std::string(Notifications::userDidLogout), nullptr, nullptr, [](const sdk::Notification&) {
-            const auto& client = chatClient();
-            if (!client->endpointMessages) return;
-            client->endpointMessages->deauthenticate([](bool, const std::optional<ZVNetworkError>&) {
-                const auto& client = chatClient();
-                if (client->endpointMessages) client->endpointMessages->disconnect(nullptr);
-            });
-        });
 }
 
 void addIntegrationsLaunchHooks(ZVLaunchHooks& hooks, ZVIntegrationsAreaLinks links) {

@@ -85,7 +85,7 @@ std::string helpContentLanguage() { return contentLanguage(); }
 
 ZVHelpArticleLoader paymentMethodsArticleLoader(std::shared_ptr<ZVServiceClient> given) {
     return [given](ZVHelpArticleCompletion done) {
-        auto client = given ? given : ZVServiceClient::make({});
+        auto client = given ? given : ZVServiceClient::sharedClient();
         auto answer = [done](std::optional<ZVHelpArticle> article, bool failed) {
             sdk::DispatchQueue::main().async([done, article = std::move(article), failed] {
                 if (done) done(article, failed);

@@ -26,7 +26,7 @@ ZVCalendarServiceDataSource::ZVCalendarServiceDataSource(std::shared_ptr<ZVServi
 
 std::shared_ptr<ZVCalendarServiceDataSource> ZVCalendarServiceDataSource::make() {
     auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
-    return std::make_shared<ZVCalendarServiceDataSource>(ZVServiceClient::make({}), std::make_shared<GraphQLUserGrowthClient>(graphQL),
+    return std::make_shared<ZVCalendarServiceDataSource>(ZVServiceClient::sharedClient(), std::make_shared<GraphQLUserGrowthClient>(graphQL),
                                                          std::make_shared<GraphQLOrderClient>(graphQL));
 }
 

@@ -44,7 +44,7 @@ ZVTermsDocument ZVTermsDocument::fromReply(const nlohmann::json& reply) {
 }
 
 ZVContentDocuments::ZVContentDocuments(std::shared_ptr<ZVServiceClient> client)
-    : client_(client ? std::move(client) : ZVServiceClient::make({})) {}
+    : client_(client ? std::move(client) : ZVServiceClient::sharedClient()) {}
 
 std::string ZVContentDocuments::contentLanguage() { return Zadovov::contentLanguage(); }
 

@@ -115,22 +115,40 @@ VizCommon::Country countryOfCode(std::string_view twoLetterCode) {
 }
 
 std::shared_ptr<ZVService> ZVService::make(Dependencies dependencies) {
-    return std::shared_ptr<ZVService>(new ZVService(std::move(dependencies)));
+    auto messages = dependencies.messagesService;
+    std::shared_ptr<ZVService> service(new ZVService(dependencies, clientDependencies(dependencies)));
+    wire(service, std::move(messages));
+    return service;
 }
 
-ZVService::ZVService(Dependencies d)
-    : client_(d.client ? std::move(d.client) : sharedGraphQLClient()),
-      storage_(d.storage ? std::move(d.storage) : ZVAuthSessionStorage::standard()),
+// The client's parts over the session service's GraphQL client and its one storage.
+ZVServiceClient::Dependencies ZVService::clientDependencies(Dependencies& d) {
+    if (!d.client) d.client = sharedGraphQLClient();
+    ZVServiceClient::Dependencies c;
+    c.storage = d.storage ? d.storage : ZVAuthSessionStorage::standard();
+    c.environment = d.environment;
+    c.session = d.session;
+    c.gateway = std::make_shared<ZVGraphQLSessionGateway>(d.client, [](const User& user) { return makeUser(user); });
+    c.messagesService = d.messagesService;
+    c.cognitoSwitch = d.cognitoSwitch;
+    return c;
+}
+
+ZVService::ZVService(Dependencies& d, ZVServiceClient::Dependencies c)
+    : ZVServiceClient(c),
+      client_(d.client),
       router_(std::move(d.router)),
       center_(d.notificationCenter ? d.notificationCenter : &sdk::NotificationCenter::defaultCenter()),
-      cognitoSwitch_(std::move(d.cognitoSwitch)),
       appEnvironment_(d.appEnvironment ? std::move(d.appEnvironment)
                                        : std::function<AppEnvironment()>([] { return AppEnvironmentConfig::environment(); })),
       accessKeyClient_(d.accessKeyClient ? std::move(d.accessKeyClient) : std::make_shared<GraphQLAccessKeyClient>(client_)),
       growthClient_(d.growthClient ? std::move(d.growthClient) : std::make_shared<GraphQLUserGrowthClient>(client_)),
       userClient_(d.userClient ? std::move(d.userClient) : std::make_shared<GraphQLUserClient>(client_)) {
-    config_ = d.environment ? std::make_shared<ZVServiceConfig>(storage_, std::move(d.environment))
-                            : std::make_shared<ZVServiceConfig>(storage_);
+    didLogin = true;
+}
+
+std::weak_ptr<ZVService> ZVService::weakService() {
+    return std::static_pointer_cast<ZVService>(ZVServiceClient::weak_from_this().lock());
 }
 
 std::shared_ptr<ZVService> ZVService::shared() {
@@ -138,6 +156,7 @@ std::shared_ptr<ZVService> ZVService::shared() {
     if (!gShared) {
         gShared = make();
         setSharedService(gShared);
+        setSharedClient(gShared);
     }
     return gShared;
 }
@@ -145,31 +164,33 @@ std::shared_ptr<ZVService> ZVService::shared() {
 void ZVService::installShared(std::shared_ptr<ZVService> service) {
     std::lock_guard lock(gSharedMutex);
     gShared = service;
+    setSharedClient(service);
     setSharedService(std::move(service));
 }
 
 // --- The shell's view --------------------------------------------------------------------
 
+// A stored access token signs her in, whatever her profile: the client's rule also asks for her
+// profile in the environment file, which does not list every profile (a leader of the profile
+// "LNN" would be sent back to the sign-in after each sign-in).
 bool ZVService::isUserLogged() const {
-    auto token = storage_->string(ZVSessionKey::accessToken);
+    auto token = storage().string(ZVSessionKey::accessToken);
     return token && !token->empty();
 }
 
-void ZVService::clearSession() {
-    config_->clearStoredSession();
-    for (std::string_view key : {ZVSessionKey::accessToken, ZVSessionKey::refreshToken, ZVSessionKey::accessExpireTimestamp,
-                                 ZVSessionKey::currentDate, SessionKeys::accessKey, SessionKeys::accessKeyExpiresIn,
-                                 SessionKeys::agsToken, SessionKeys::ssoToken}) {
-        storage_->remove(key);
+void ZVService::clearSession() { clearSession(nullptr); }
+
+void ZVService::clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion) {
+    // The refresh token, its date and the gateway's own tokens go too: a signed-out session
+    // leaves no secret behind that could start it again.
+    for (std::string_view key : {ZVSessionKey::refreshToken, ZVSessionKey::currentDate, SessionKeys::accessKey,
+                                 SessionKeys::accessKeyExpiresIn, SessionKeys::agsToken, SessionKeys::ssoToken}) {
+        storage().remove(key);
     }
-    zvClearCommercialAuthorization(*storage_);
-    // Her code and password stay only when she asked to be remembered.
-    zvForgetCredentialsUnlessRemembered(*storage_);
-    storeCurrentUser(std::nullopt);
-    sdk::UserDefaults::standard().removeObject(std::string(PreferenceKeys::userColor));
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
     client_->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));
-    didLogin = true;
+    ZVServiceClient::clearSession(std::move(completion));
+    sdk::UserDefaults::standard().synchronize();
 }
 
 bool ZVService::resumeStoredSession() {
@@ -177,35 +198,49 @@ bool ZVService::resumeStoredSession() {
     return GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).hasActiveSession();
 }
 
-void ZVService::refreshToken(Completion completion) {
-    const auto refresh = storage_->string(ZVSessionKey::refreshToken);
-    if (!refresh || refresh->empty()) {
-        if (completion) completion(sdk::Error{"Zadovov.session", 1, "No session can be restored.", {}});
-        return;
-    }
-    askingForToken = true;
-    auto refresher = std::make_shared<GraphQLRefreshToken>(client_);
-    std::weak_ptr<ZVService> weak = weak_from_this();
-    const auto userName = storage_->string(ZVSessionKey::userName);
-    const auto password = storage_->string(ZVSessionKey::password);
-    refresher->refresh(std::string(grantType(AuthType::refreshToken)), *refresh,
-                       [weak, refresher, completion, userName, password](Result<RefreshToken> result) {
-                           auto self = weak.lock();
-                           if (!self) return;
-                           self->askingForToken = false;
-                           const auto* token = result.successValue();
-                           if (!token || !token->accessToken || !token->refreshToken) {
-                               const std::string text = result.errorMessage() ? *result.errorMessage() : "No token.";
-                               if (completion) completion(sdk::Error{"Zadovov.session", 2, text, {}});
-                               return;
-                           }
-                           self->storeTokens(*token->accessToken, *token->refreshToken, token->expiresIn.value_or(0),
-                                             userName, password);
-                           if (completion) completion(std::nullopt);
-                       });
+void ZVService::adoptGatewayToken(const std::optional<std::string>& accessToken) {
+    if (!accessToken || accessToken->empty()) return;
+    const auto ags = storage().string(SessionKeys::agsToken);
+    GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_)
+        .save(accessToken, ags ? ags : std::optional<std::string>("none"));
+    client_->setDefaultHeader(*accessToken, std::string(GraphQLUserSessionManager::authorizationHeader));
 }
 
-void ZVService::renewToken(Completion completion) { refreshToken(std::move(completion)); }
+void ZVService::refreshToken(ZVTokenCompletion completion) {
+    std::weak_ptr<ZVService> weak = weakService();
+    ZVServiceClient::refreshToken([weak, completion](std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error) {
+        if (auto self = weak.lock(); self && token) self->adoptGatewayToken(token->accessToken);
+        if (completion) completion(std::move(token), std::move(error));
+    });
+}
+
+void ZVService::renewToken(ZVTokenCompletion completion) {
+    std::weak_ptr<ZVService> weak = weakService();
+    ZVServiceClient::renewToken([weak, completion](std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error) {
+        if (auto self = weak.lock(); self && token) self->adoptGatewayToken(token->accessToken);
+        if (completion) completion(std::move(token), std::move(error));
+    });
+}
+
+namespace {
+// A token completion that reports a failure as the shell's error (none when a token came).
+ZVTokenCompletion sessionFailureReport(ZVService::Completion completion) {
+    return [completion = std::move(completion)](std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error) {
+        if (!completion) return;
+        if (token && !error) return completion(std::nullopt);
+        const std::string text = error ? error->message : std::string("No token.");
+        completion(sdk::Error{"Zadovov.session", 2, text, {}});
+    };
+}
+}  // namespace
+
+void ZVService::refreshToken(Completion completion) {
+    refreshToken(sessionFailureReport(std::move(completion)));
+}
+
+void ZVService::renewToken(Completion completion) {
+    renewToken(sessionFailureReport(std::move(completion)));
+}
 
 void ZVService::logout(Completion completion) {
     logout();
@@ -232,7 +267,7 @@ void ZVService::searchVersionNews(const std::string& masterRef, const std::strin
 
 void ZVService::storeTokens(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
                             const std::optional<std::string>& userName, const std::optional<std::string>& password) {
-    LoginPersistenceManager(storage_, nullptr,
+    LoginPersistenceManager(storagePointer(), nullptr,
                             std::make_shared<GraphQLUserSessionManager>(std::make_shared<VirazEdad::ZododKeychainService>(),
                                                                         client_))
         .save(LoginTokenData{accessToken, expiresIn, refreshToken, userName, password, std::nullopt, std::nullopt});
@@ -242,7 +277,7 @@ void ZVService::storeTokens(const std::string& accessToken, const std::string& r
 void ZVService::discardTokens() {
     for (std::string_view key : {ZVSessionKey::accessToken, ZVSessionKey::refreshToken, ZVSessionKey::accessExpireTimestamp,
                                  ZVSessionKey::currentDate, ZVSessionKey::userName, ZVSessionKey::password}) {
-        storage_->remove(key);
+        storage().remove(key);
     }
     GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
@@ -251,7 +286,7 @@ void ZVService::discardTokens() {
 void ZVService::abandonSignIn() {
     for (std::string_view key : {ZVSessionKey::accessToken, ZVSessionKey::refreshToken, ZVSessionKey::accessExpireTimestamp,
                                  ZVSessionKey::currentDate}) {
-        storage_->remove(key);
+        storage().remove(key);
     }
     GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
@@ -260,12 +295,12 @@ void ZVService::abandonSignIn() {
 void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess onSuccess, Failure onFailure) {
     if (!request) {
         ZVModelTokenRequest remembered;
-        remembered.username = storage_->string(ZVSessionKey::userName);
-        remembered.password = storage_->string(ZVSessionKey::password);
+        remembered.username = storage().string(ZVSessionKey::userName);
+        remembered.password = storage().string(ZVSessionKey::password);
         request = remembered;
     }
     auto login = std::make_shared<GraphQLLoginClient>(client_);
-    std::weak_ptr<ZVService> weak = weak_from_this();
+    std::weak_ptr<ZVService> weak = weakService();
     const ZVModelTokenRequest sent = *request;
     login->login(sent, [weak, login, sent, onSuccess, onFailure](Result<UserLogin> result) {
         auto self = weak.lock();
@@ -300,7 +335,7 @@ void ZVService::fetchUserLogin(std::optional<std::int64_t> code, bool configure,
         deliverOnMain<std::optional<ZVNetworkError>>(missingInformationError(), std::move(onFailure));
         return;
     }
-    std::weak_ptr<ZVService> weak = weak_from_this();
+    std::weak_ptr<ZVService> weak = weakService();
     userClient_->fetchUserLogin(std::to_string(*code), [weak, configure, onSuccess, onFailure](Result<User> result) {
         const auto* user = result.successValue();
         if (!user) {
@@ -324,7 +359,7 @@ void ZVService::fetchUserLogin(Completion completion) {
     };
     const auto stored = loadStoredUser();
     if (!stored) return fail(missingInformationError().message);
-    std::weak_ptr<ZVService> weak = weak_from_this();
+    std::weak_ptr<ZVService> weak = weakService();
     fetchUserLogin(
         stored->code, false,
         [weak, completion](std::optional<ZVUser> user) {
@@ -343,7 +378,7 @@ void ZVService::fetchUserLogin(Completion completion) {
 }
 
 void ZVService::loadUserLevel(std::int64_t code, std::function<void(std::optional<std::string>)> completion) {
-    std::weak_ptr<ZVService> weak = weak_from_this();
+    std::weak_ptr<ZVService> weak = weakService();
     auto* center = center_;
     growthClient_->fetchUserGrowth(std::to_string(code), [weak, center, completion](Result<UserGrowth> result) {
         std::optional<std::string> level;
@@ -382,7 +417,7 @@ void ZVService::refreshUserColor(const ZVUser& user) {
 // --- Sign-out -----------------------------------------------------------------------------
 
 bool ZVService::logoutIfSessionExpired(bool checkAge) {
-    auto loginTime = storage_->date(PreferenceKeys::loginTime);
+    auto loginTime = storage().date(PreferenceKeys::loginTime);
     if (!loginTime) return false;
     if (checkAge) {
         const double age = std::abs(sdk::Date::now().timeIntervalSince(*loginTime));
@@ -393,7 +428,7 @@ bool ZVService::logoutIfSessionExpired(bool checkAge) {
 }
 
 void ZVService::logout() {
-    const std::string refresh = storage_->string(ZVSessionKey::refreshToken).value_or("");
+    const std::string refresh = storage().string(ZVSessionKey::refreshToken).value_or("");
     {
         // The stored session goes in one write of each file.
         sdk::UserDefaults::Batch preferences;
@@ -403,22 +438,20 @@ void ZVService::logout() {
         defaults.removeObject(std::string(PreferenceKeys::lastUserRating));
         for (std::string_view key : {SessionKeys::accessKey, SessionKeys::accessKeyExpiresIn, ZVSessionKey::refreshToken,
                                      ZVSessionKey::accessExpireTimestamp}) {
-            storage_->remove(key);
+            storage().remove(key);
         }
         GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
     }
 
-    std::string code(countryType::code(config_->storedCountry()));
-    if (config_->storedCountry() == ZVCountryType::none) {
-        const auto buffered = countryType::fromStoredText(storage_->string(SessionKeys::selectedCountry));
+    std::string code(countryType::code(storedCountry()));
+    if (storedCountry() == ZVCountryType::none) {
+        const auto buffered = countryType::fromStoredText(storage().string(SessionKeys::selectedCountry));
         code = std::string(countryType::code(buffered));
     }
-    const std::string switchText = cognitoSwitch_ ? cognitoSwitch_()
-                                                  : VizCommon::VizConfigWrapper::shared().stringValue(
-                                                        std::string(SignOnKeys::loginCognito), "");
+    const std::string switchText = cognitoSwitch();
     const auto map = jsonDictionary(switchText).value_or(std::map<std::string, bool>{});
     const auto entry = map.find(code);
-    std::weak_ptr<ZVService> weak = weak_from_this();
+    std::weak_ptr<ZVService> weak = weakService();
     auto finish = [weak] {
         sdk::DispatchQueue::main().async([weak] {
             if (auto self = weak.lock()) self->finishLogout(nullptr);
@@ -453,7 +486,7 @@ void ZVService::finishLogout(Completion completion) {
 // --- Country, dimensions, permissions -----------------------------------------------------
 
 std::string ZVService::countryCodeISO() const {
-    const auto* entry = config_->currentCountry();
+    const auto* entry = currentCountry();
     return entry && entry->countryCodeISO ? *entry->countryCodeISO : std::string();
 }
 
@@ -463,7 +496,7 @@ VizCommon::Country ZVService::countryId() const { return countryOfCode(countryCo
 
 std::map<std::string, std::string> ZVService::userParameters() const {
     const auto user = loadStoredUser();
-    const auto country = config_->storedCountry();
+    const auto country = storedCountry();
     std::map<std::string, std::string> out;
     out["1"] = countryCodeISO();
     out["2"] = (user ? std::string(profileType::rawValue(profileOf(*user))) : std::string()) + " " + countryType::title(country);
@@ -483,7 +516,7 @@ std::map<std::string, std::string> ZVService::userParameters() const {
 
 bool ZVService::hasPermission(ZVPermissionType permission, const std::optional<ZVUser>& user,
                               const std::optional<ZVUser>& otherUser) const {
-    const ZVModelProfile* entry = user ? config_->profile(profileOf(*user)) : nullptr;
+    const ZVModelProfile* entry = user ? profile(profileOf(*user)) : nullptr;
     const std::string raw = user ? std::string(profileType::rawValue(profileOf(*user))) : std::string();
     switch (permission) {
         case ZVPermissionType::updateUser: {
@@ -496,7 +529,7 @@ bool ZVService::hasPermission(ZVPermissionType permission, const std::optional<Z
             return user && raw != "ZK";
         case ZVPermissionType::userDetail: {
             if (!user || !otherUser) return false;
-            const ZVModelProfile* other = config_->profile(profileOf(*otherUser));
+            const ZVModelProfile* other = profile(profileOf(*otherUser));
             const std::int64_t mine = entry ? entry->priority : -1;
             const std::int64_t theirs = other ? other->priority : -1;
             return theirs >= mine;
@@ -512,7 +545,7 @@ bool ZVService::hasPermission(ZVPermissionType permission, const std::optional<Z
             return hasMetrics(entry->menus) || hasMetrics(entry->buttons);
         }
         case ZVPermissionType::userLevelDetail: {
-            const auto country = config_->storedCountry();
+            const auto country = storedCountry();
             return user && raw == "LNN" && (country == ZVCountryType::chile || country == ZVCountryType::ecuador);
         }
         case ZVPermissionType::requestCommercialStructure:
@@ -536,8 +569,8 @@ bool ZVService::isExpired(std::optional<sdk::Date> date) {
 std::optional<sdk::Date> ZVService::storedAccessExpiry() const {
     // "accessExpireTimestamp" is the token's lifetime in seconds, counted from "currentDate",
     // when it was issued: the expiry rule of every other reader of the session.
-    const auto issued = storage_->date(ZVSessionKey::currentDate);
-    const auto lifetime = storage_->integer(ZVSessionKey::accessExpireTimestamp);
+    const auto issued = storage().date(ZVSessionKey::currentDate);
+    const auto lifetime = storage().integer(ZVSessionKey::accessExpireTimestamp);
     if (!issued || !lifetime) return std::nullopt;
     return sdk::Date::fromTimeIntervalSince1970(issued->timeIntervalSince1970 + static_cast<double>(*lifetime));
 }
@@ -545,7 +578,7 @@ std::optional<sdk::Date> ZVService::storedAccessExpiry() const {
 void ZVService::openWebPage(const std::optional<std::string>& templateText, URLCompletion completion) {
     if (!templateText) {
         if (completion) {
-            completion(std::nullopt, ZVNetworkError(ZVServerError::unknown, localized("error_config", config_->storedCountry()),
+            completion(std::nullopt, ZVNetworkError(ZVServerError::unknown, localized("error_config", storedCountry()),
                                                     std::nullopt));
         }
         return;
@@ -555,19 +588,19 @@ void ZVService::openWebPage(const std::optional<std::string>& templateText, URLC
     const auto user = loadStoredUser();
     if (text.find("{userID}") != std::string::npos) parameters["userID"] = std::to_string(user ? user->code : 0);
     if (text.find("{country}") != std::string::npos) {
-        parameters["country"] = localized("webview.country", config_->storedCountry());
+        parameters["country"] = localized("webview.country", storedCountry());
     }
     if (text.find("{roleName}") != std::string::npos) {
-        std::string profile = storage_->string(ZVSessionKey::profile).value_or("");
+        std::string profile = storage().string(ZVSessionKey::profile).value_or("");
         for (auto& c : profile) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         auto type = profileType::fromRawValue(profile);
         parameters["roleName"] = type ? std::string(profileType::rawValue(*type)) : std::string("none");
     }
     if (text.find("{personID}") != std::string::npos) {
-        if (auto person = storage_->string(SessionKeys::personId)) parameters["personID"] = *person;
+        if (auto person = storage().string(SessionKeys::personId)) parameters["personID"] = *person;
     }
 
-    std::weak_ptr<ZVService> weak = weak_from_this();
+    std::weak_ptr<ZVService> weak = weakService();
     auto proceed = [weak, parameters, text, completion]() {
         auto self = weak.lock();
         if (!self) return;
@@ -592,14 +625,14 @@ void ZVService::openWebPageWithAccessKey(std::map<std::string, std::string> para
                                          URLCompletion completion) {
     sdk::DateFormatter stamp;
     stamp.setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSSZ");
-    const auto expiryText = storage_->string(SessionKeys::accessKeyExpiresIn);
+    const auto expiryText = storage().string(SessionKeys::accessKeyExpiresIn);
     const auto expiry = expiryText ? stamp.date(*expiryText) : std::nullopt;
     if (!isExpired(expiry)) {
-        parameters["token"] = storage_->string(SessionKeys::accessKey).value_or("");
+        parameters["token"] = storage().string(SessionKeys::accessKey).value_or("");
         buildTemplate(templateText, parameters, completion);
         return;
     }
-    std::weak_ptr<ZVService> weak = weak_from_this();
+    std::weak_ptr<ZVService> weak = weakService();
     auto client = accessKeyClient_;
     client->fetchAccessKey([weak, client, parameters, templateText, completion](Result<AccessKey> result) mutable {
         auto self = weak.lock();
@@ -615,8 +648,8 @@ void ZVService::openWebPageWithAccessKey(std::map<std::string, std::string> para
             }
             return;
         }
-        self->storage_->save(sdk::PropertyValue(key->key), SessionKeys::accessKey);
-        self->storage_->save(sdk::PropertyValue(key->expiresIn), SessionKeys::accessKeyExpiresIn);
+        self->storage().save(sdk::PropertyValue(key->key), SessionKeys::accessKey);
+        self->storage().save(sdk::PropertyValue(key->expiresIn), SessionKeys::accessKeyExpiresIn);
         parameters["token"] = key->key;
         self->buildTemplate(templateText, parameters, completion);
     });

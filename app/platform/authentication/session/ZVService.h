@@ -21,6 +21,7 @@
 #include "platform/graphql/clients/GraphQLLoginClients.h"
 #include "platform/graphql/clients/GraphQLProfileClients.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/rest/clients/ZVServiceConfig.h"
 #include "platform/rest/errors/ZVNetworkError.h"
 #include "platform/rest/models/ZVUser.h"
@@ -44,14 +45,20 @@ void deliverOnMain(Value value, std::function<void(Value)> completion) {
     });
 }
 
-class ZVService final : public ZVServiceProtocol, public std::enable_shared_from_this<ZVService> {
+// The session service is the application's REST service client: its sub-clients, its stored
+// session and its token life cycle are the client's, and the screens reach them through the
+// shared instance.
+class ZVService final : public ZVServiceClient, public ZVServiceProtocol {
 public:
+    using Completion = ZVServiceProtocol::Completion;
     using UserSuccess = std::function<void(std::optional<ZVUser>)>;
     using Failure = std::function<void(std::optional<ZVNetworkError>)>;
     using URLCompletion = std::function<void(std::optional<sdk::URL>, std::optional<ZVNetworkError>)>;
 
     struct Dependencies {
         std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client;  // the shared client when empty
+        std::shared_ptr<sdk::URLSession> session;                        // the REST calls' session; the shared one when empty
+        std::shared_ptr<ZVMessagesService> messagesService;              // the chat service, when one is given
         std::shared_ptr<ZVSessionStorage> storage;                       // the sign-in area's storage when empty
         std::optional<ZVModelEnvironment> environment;                   // the bundle's file when empty
         std::shared_ptr<ZVRouter> router;                                // the shared router when empty
@@ -65,7 +72,8 @@ public:
 
     static std::shared_ptr<ZVService> make(Dependencies dependencies);
     static std::shared_ptr<ZVService> make() { return make(Dependencies{}); }
-    // The process-wide instance, created once; also installed as the shell's shared service.
+    // The process-wide instance, created once; also installed as the shell's shared service and
+    // as the shared service client.
     static std::shared_ptr<ZVService> shared();
     static void installShared(std::shared_ptr<ZVService> service);
 
@@ -74,8 +82,14 @@ public:
     bool isImpersonated() const override { return isImpersonated_; }
     void setImpersonated(bool value) { isImpersonated_ = value; }
     void setDidLogin(bool value) override { didLogin = value; }
-    void setCurrentlyAskingForToken(bool value) override { askingForToken = value; }
+    void setCurrentlyAskingForToken(bool value) override { isCurrentlyAskingForToken = value; }
+    // The client's clean-up, with the session service's own keys and the gateway's headers.
     void clearSession() override;
+    void clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion) override;
+    // The client's refresh and renewal; a new token also becomes the gateway's session.
+    void refreshToken(ZVTokenCompletion completion) override;
+    void renewToken(ZVTokenCompletion completion) override;
+    // The same, reporting only whether they failed.
     void refreshToken(Completion completion) override;
     void renewToken(Completion completion) override;
     void logout(Completion completion) override;
@@ -119,12 +133,12 @@ public:
                                   URLCompletion completion);
     // True without a date, or when its minute is not later than the present minute.
     static bool isExpired(std::optional<sdk::Date> date);
+    using ZVServiceClient::isExpired;
     // When the stored session token stops being valid: "currentDate" plus "accessExpireTimestamp"
     // seconds; nothing when either is missing.
     std::optional<sdk::Date> storedAccessExpiry() const;
 
-    const ZVServiceConfig& config() const { return *config_; }
-    ZVSessionStorage& storage() const { return *storage_; }
+    const ZVServiceConfig& config() const { return *this; }
     const std::shared_ptr<VizGraphQLClient::VizGraphQLClientType>& client() const { return client_; }
     // The growth client the session's level is read with.
     const std::shared_ptr<GraphQLUserGrowthClientProtocol>& graphQLUserGrowth() const { return growthClient_; }
@@ -133,15 +147,17 @@ public:
     // Whether the leader behind an impersonation may impersonate (her own record's right, kept
     // while the current user is the consultant); every sign-out clears it.
     bool impersonatorMayImpersonate = false;
-    bool didLogin = true;
-    bool askingForToken = false;
 
     // A sign-in that did not end (her terms could not be loaded): the tokens it kept and the
     // gateway's authorisation go; the remembered code and password stay.
     void abandonSignIn();
 
 private:
-    explicit ZVService(Dependencies dependencies);
+    ZVService(Dependencies& dependencies, ZVServiceClient::Dependencies clientDependencies);
+    static ZVServiceClient::Dependencies clientDependencies(Dependencies& dependencies);
+    std::weak_ptr<ZVService> weakService();
+    // A new token of the commercial session becomes the gateway's session too.
+    void adoptGatewayToken(const std::optional<std::string>& accessToken);
     void finishLogout(Completion completion);
     void storeTokens(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
                      const std::optional<std::string>& userName, const std::optional<std::string>& password);
@@ -150,11 +166,8 @@ private:
                               URLCompletion completion) const;
 
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client_;
-    std::shared_ptr<ZVSessionStorage> storage_;
-    std::shared_ptr<ZVServiceConfig> config_;
     std::shared_ptr<ZVRouter> router_;
     sdk::NotificationCenter* center_;
-    std::function<std::string()> cognitoSwitch_;
     std::function<AppEnvironment()> appEnvironment_;
     std::shared_ptr<GraphQLAccessKeyClientProtocol> accessKeyClient_;
     std::shared_ptr<GraphQLUserGrowthClientProtocol> growthClient_;

@@ -62,6 +62,11 @@ void AuthTest::storeCountry(const std::string& raw) {
     sdk::UserDefaults::standard().set(sdk::PropertyValue(raw), "country");
 }
 
+void AuthTest::storeSessionConfiguration() {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ZK")), "profile");
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(4100LL), "commercialStructureCode");
+}
+
 std::vector<std::map<std::string, std::string>> loggedEvents(const std::string& name) {
     std::vector<std::map<std::string, std::string>> out;
     for (const auto& event : sdk::analytics::EventAnalytics::shared().events()) {

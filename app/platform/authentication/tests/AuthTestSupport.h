@@ -85,6 +85,9 @@ protected:
     std::string backendURL() const { return backend_->baseURL(); }
     void setRemote(const std::string& key, const std::string& value) { remote_->values[key] = value; }
     void storeCountry(const std::string& raw);
+    // What the configuration after a sign-in stores with the country: her profile and her
+    // commercial structure. Without them a stored token is no signed-in session.
+    static void storeSessionConfiguration();
     // Waits on the main queue until `done` holds.
     static bool waitFor(const std::function<bool()>& done) { return sdk::test::runMainQueueUntil(done); }
     // A stored secret or preference as the session store keeps it.

@@ -359,6 +359,84 @@ TEST_F(ZVServiceTest, AddressesRenewTheSessionOnlyWhenItsLifetimeFromItsIssueHas
     EXPECT_TRUE(expired.error);
 }
 
+// The session service is the shared REST service client: what the client's refresh stores is
+// the session the service reads (and gives the gateway), the expiry of the client's getters
+// starts one refresh of that same session, and the service's clean-up empties it for the
+// client too.
+TEST_F(ZVServiceTest, TheSharedServiceIsTheServiceClientAndRefreshesAndClearsItsOneStoredSession) {
+    // The process's shared service comes back however the test ends.
+    struct SharedRestored {
+        std::shared_ptr<ZVService> saved = ZVService::shared();
+        ~SharedRestored() { ZVService::installShared(saved); }
+    } restored;
+    ZVService::installShared(service);
+    const std::shared_ptr<ZVServiceClient> shared = ZVServiceClient::sharedClient();
+    EXPECT_EQ(shared.get(), static_cast<ZVServiceClient*>(service.get()));
+    EXPECT_EQ(sharedService().get(), static_cast<ZVServiceProtocol*>(service.get()));
+
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    storeSessionConfiguration();
+    ZVUser vask(1001);
+    vask.isVaskCountryApiBackend = true;
+    storeCurrentUser(vask);
+    EXPECT_TRUE(shared->isUserLogged());
+    EXPECT_TRUE(service->isUserLogged());
+
+    // The refresh through the client, over the loopback back end.
+    const auto firstRefresh = stored("refreshToken");
+    ASSERT_TRUE(firstRefresh);
+    struct Refreshed {
+        bool done = false;
+        std::optional<ZVDolmModelToken> token;
+        std::optional<ZVNetworkError> error;
+    };
+    auto refreshed = std::make_shared<Refreshed>();
+    shared->refreshToken([refreshed](std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error) {
+        refreshed->done = true;
+        refreshed->token = std::move(token);
+        refreshed->error = std::move(error);
+    });
+    ASSERT_TRUE(waitFor([&] { return refreshed->done; }));
+    ASSERT_TRUE(refreshed->token) << (refreshed->error ? refreshed->error->message : "");
+    ASSERT_TRUE(refreshed->token->accessToken);
+    EXPECT_EQ(stored("accessToken"), refreshed->token->accessToken);
+    EXPECT_EQ(stored("refreshToken"), refreshed->token->refreshToken);
+    EXPECT_NE(stored("refreshToken"), firstRefresh);
+    EXPECT_EQ(client()->headers().at(std::string(GraphQLUserSessionManager::authorizationHeader)),
+              *refreshed->token->accessToken);
+    EXPECT_TRUE(service->isUserLogged());
+    EXPECT_FALSE(service->isCurrentlyAskingForToken);
+
+    // An expired session read through the client's getter: one refresh of the same session.
+    const double now = sdk::Date::now().timeIntervalSince1970;
+    ZVAuthSessionStorage().save(sdk::PropertyValue(sdk::Date::fromTimeIntervalSince1970(now - 3600)), "currentDate");
+    ZVAuthSessionStorage().save(sdk::PropertyValue(3599LL), "accessExpireTimestamp");
+    EXPECT_TRUE(shared->isExpired());
+    const auto beforeExpiry = stored("accessToken");
+    (void)shared->userName();
+    EXPECT_TRUE(service->isCurrentlyAskingForToken);
+    ASSERT_TRUE(waitFor([&] { return !service->isCurrentlyAskingForToken; }));
+    EXPECT_NE(stored("accessToken"), beforeExpiry);
+    EXPECT_FALSE(service->isExpired());
+
+    // The service's clean-up empties the session the client reads.
+    service->setDidLogin(false);
+    service->clearSession();
+    EXPECT_FALSE(shared->isUserLogged());
+    EXPECT_FALSE(stored("accessToken"));
+    EXPECT_FALSE(stored("refreshToken"));
+    EXPECT_FALSE(hasAuthorizationHeader());
+    EXPECT_TRUE(service->didLogin);
+
+    // Nothing is left to refresh with: the shell hears of the failure.
+    std::optional<std::optional<sdk::Error>> afterClear;
+    service->refreshToken([&](std::optional<sdk::Error> error) { afterClear = std::move(error); });
+    ASSERT_TRUE(waitFor([&] { return afterClear.has_value(); }));
+    EXPECT_TRUE(afterClear->has_value());
+    EXPECT_FALSE(shared->isUserLogged());
+    sdk::test::drainMainQueue();
+}
+
 TEST_F(ZVServiceTest, ExpiryIgnoresSecondsAndTheCurrentMinuteCountsAsExpired) {
     EXPECT_TRUE(ZVService::isExpired(std::nullopt));
     EXPECT_TRUE(ZVService::isExpired(sdk::Date::now()));

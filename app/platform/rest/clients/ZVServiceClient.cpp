@@ -4,6 +4,7 @@
 #include "platform/rest/clients/ZVCommercialAuthorization.h"
 
 #include <iostream>
+#include <mutex>
 
 #include <sdk/foundation/Clock.h>
 #include <sdk/foundation/JSON.h>
@@ -59,6 +60,11 @@ ZVServiceClient::ZVServiceClient(Dependencies& d)
 std::shared_ptr<ZVServiceClient> ZVServiceClient::make(Dependencies dependencies) {
     auto messages = dependencies.messagesService;
     std::shared_ptr<ZVServiceClient> client(new ZVServiceClient(dependencies));
+    wire(client, std::move(messages));
+    return client;
+}
+
+void ZVServiceClient::wire(const std::shared_ptr<ZVServiceClient>& client, std::shared_ptr<ZVMessagesService> messages) {
     std::weak_ptr<ZVServiceClient> weak = client;
     auto urlEncoding = std::make_shared<URLEncoding>(Customize::mapped);
     auto jsonEncoding = std::make_shared<JSONEncoding>(JSONEncoding::mapped());
@@ -68,7 +74,22 @@ std::shared_ptr<ZVServiceClient> ZVServiceClient::make(Dependencies dependencies
     client->endpointPrismic = std::make_shared<ZVServiceClientPrismic>(weak, jsonEncoding);
     client->endpointAPITraining = std::make_shared<ZVServiceClientAPITraining>(weak, jsonEncoding);
     client->endpointMalaysiaTraining = std::make_shared<ZVServiceClientMalaysiaTraining>(weak, jsonEncoding);
-    return client;
+}
+
+namespace {
+std::mutex gSharedClientMutex;
+std::shared_ptr<ZVServiceClient> gSharedClient;
+}  // namespace
+
+std::shared_ptr<ZVServiceClient> ZVServiceClient::sharedClient() {
+    std::lock_guard lock(gSharedClientMutex);
+    if (!gSharedClient) gSharedClient = make({});
+    return gSharedClient;
+}
+
+void ZVServiceClient::setSharedClient(std::shared_ptr<ZVServiceClient> client) {
+    std::lock_guard lock(gSharedClientMutex);
+    gSharedClient = std::move(client);
 }
 
 std::string ZVServiceClient::cognitoSwitch() const {

@@ -58,6 +58,11 @@ public:
     static std::shared_ptr<ZVServiceClient> make(Dependencies dependencies);
     ~ZVServiceClient() override = default;
 
+    // The process-wide client through which the screens reach the session and the back ends:
+    // the session service once it is installed; until then one client made on first use.
+    static std::shared_ptr<ZVServiceClient> sharedClient();
+    static void setSharedClient(std::shared_ptr<ZVServiceClient> client);
+
     std::shared_ptr<ZVServiceClientDolm> endpointDolm;
     std::shared_ptr<ZVServiceClientServer> endpointZodod;
     std::shared_ptr<ZVServiceClientMessages> endpointMessages;
@@ -67,7 +72,8 @@ public:
 
     // True while a refresh or renewal runs; cleared when it ends, whatever its outcome.
     std::atomic<bool> isCurrentlyAskingForToken{false};
-    // The session service's flag, set by the clean-up.
+    // The session service's flag, set by the clean-up: true when the stored session is dropped
+    // before the login flow.
     std::atomic<bool> didLogin{false};
 
     // The commercial endpoint: the dv flavour in the dv environment, the server one otherwise.
@@ -82,14 +88,16 @@ public:
     bool isUserLogged() const;
     void setCurrentUser(const std::optional<ZVUser>& user);
     std::optional<ZVUser> storedUser() const;
-    void refreshToken(ZVTokenCompletion completion);
-    void renewToken(ZVTokenCompletion completion);
+    // The session service adds its own gateway session to what these store.
+    virtual void refreshToken(ZVTokenCompletion completion);
+    virtual void renewToken(ZVTokenCompletion completion);
     // Refresh for a user of the per-country back end, renewal otherwise.
     void refreshSession(ZVTokenCompletion completion);
     void exchangeCode(const std::optional<std::string>& code, const std::optional<std::string>& redirectUri,
                       std::function<void(const std::optional<ZVNetworkError>&)> completion);
     void fetchUserLogin(std::function<void(const std::optional<ZVNetworkError>&)> completion);
-    void clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion);
+    // The session service adds its own keys and the gateway's headers to this clean-up.
+    virtual void clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion);
     static void forwardResult(std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error,
                               const ZVTokenCompletion& completion);
     // The stored-session writer of a single sign-on.
@@ -166,6 +174,8 @@ public:
 
 protected:
     explicit ZVServiceClient(Dependencies& dependencies);
+    // Gives a client that is owned by its shared pointer its sub-clients, which refer back to it weakly.
+    static void wire(const std::shared_ptr<ZVServiceClient>& client, std::shared_ptr<ZVMessagesService> messages);
 
 private:
     void fetchCalendarsAttempt(ZVCallback<ZVDolmModelCalendarsRequest, std::vector<ZVDolmModelCalendar>> callback,
