@@ -56,8 +56,8 @@ public:
 
     Kind kind() const { return kind_; }
     ScalarType scalarType() const { return scalar_; }
-    // For an object: its child selection set.
-    SelectionSet selections() const { return builder_ ? builder_() : selections_(); }
+    // For an object: its child selection set (defined below, once a field is a complete type).
+    SelectionSet selections() const;
     // For non-null and list: the wrapped type.
     const OutputType& ofType() const { return *of_; }
     bool isNonNull() const { return kind_ == Kind::nonNull; }
@@ -125,6 +125,8 @@ struct TypeCase {
     }
     bool operator==(const TypeCase&) const = default;
 };
+
+inline SelectionSet OutputType::selections() const { return builder_ ? builder_() : selections_(); }
 
 inline Field Field::cases(std::vector<std::pair<std::string, SelectionSet>> members, SelectionSet defaults) {
     Field f("", OutputType::scalar(ScalarType::string));
