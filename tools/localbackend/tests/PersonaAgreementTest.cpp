@@ -368,19 +368,23 @@ TEST(PersonaAgreement, HerSignInIsHerProfile) {
 
 std::string userIdOf(const json& answered);
 
-// Whether she pays before her orders are sent (prepaid) and whether she may act for a group are
-// one answer wherever she is told of: her user record, her profile, her sign-in's user and
-// start-up, and the user record her leader opens from her group list; she may act for a group
-// only when her persona leads one.
+// Whether she pays before her orders are sent (prepaid), whether she may act for a group and
+// whether her country's own back end keeps her session are one answer wherever she is told of:
+// her user record, her profile, her sign-in's user and start-up, and the user record her leader
+// opens from her group list; she may act for a group only when her persona leads one.
 TEST(PersonaAgreement, SheIsPrepaidAndMayActForOthersOnEveryRecord) {
     struct Flag {
         const char* name;
         std::map<std::string, std::map<std::string, bool>> told;  // her code → where → value
+        bool onlyWhereTold;  // a record without the flag says nothing of it
     };
-    Flag flags[] = {{"isPrepaid", {}}, {"canImpersonate", {}}};
+    Flag flags[] = {{"isPrepaid", {}, false}, {"canImpersonate", {}, false}, {"isVaskCountryApiBackend", {}, true}};
     auto tell = [&flags](const std::string& code, const std::string& where, const json& user) {
         if (!user.is_object()) return;
-        for (auto& flag : flags) flag.told[code][where] = user.value(flag.name, false);
+        for (auto& flag : flags) {
+            if (flag.onlyWhereTold && !user.contains(flag.name)) continue;
+            flag.told[code][where] = user.value(flag.name, false);
+        }
     };
     for (const std::string& code : everyone()) {
         const json user = answerOf(code, "graphql/GetUser.json");
