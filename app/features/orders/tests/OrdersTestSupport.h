@@ -100,6 +100,15 @@ public:
     std::function<void(Result<std::vector<Installment>>)> answer;
 };
 
+// The Argentine consultant of the screen tests, with her one business model ("1").
+inline ZVUser consultantWithOneBusinessModel() {
+    ZVUser user(1001);
+    std::vector<ZVUserBusinessModel> models(1);
+    models[0].id = "1";
+    user.businessModels = models;
+    return user;
+}
+
 inline Order listedOrder(std::string id, int64_t statusCode = 4, int64_t businessModel = 0) {
     Order order;
     order.id = id;

@@ -83,10 +83,7 @@ struct EditFixture {
         };
         sources.storedUser = [] { return std::optional<ZVUser>(); };
         sources.storedProfile = [] { return std::optional<ZVProfileType>(ZVProfileType::ZK); };
-        ZVUser user(1001);
-        std::vector<ZVUserBusinessModel> models(1);
-        models[0].id = "1";
-        user.businessModels = models;
+        ZVUser user = consultantWithOneBusinessModel();
         ZVOrdersViewModel::Dependencies deps;
         deps.orders = orders;
         deps.installments = std::make_shared<FakeInstallmentsClient>();

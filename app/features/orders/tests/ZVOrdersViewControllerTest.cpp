@@ -35,10 +35,7 @@ struct ScreenFixture {
 
     ScreenFixture() {
         ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
-        ZVUser user(1001);
-        std::vector<ZVUserBusinessModel> models(1);
-        models[0].id = "1";
-        user.businessModels = models;
+        ZVUser user = consultantWithOneBusinessModel();
         ZVOrdersViewModel::Dependencies deps;
         deps.orders = orders;
         deps.installments = std::make_shared<FakeInstallmentsClient>();
@@ -500,10 +497,7 @@ TEST(ZVOrdersViewController, AnEditWithoutANewOrderEntryShowsTheOrderErrorAlert)
 TEST(ZVOrdersViewController, AnEditConfirmedOpensTheSignedNewOrderPage) {
     std::vector<std::optional<std::string>> signedTemplates;
     ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
-    ZVUser user(1001);
-    std::vector<ZVUserBusinessModel> models(1);
-    models[0].id = "1";
-    user.businessModels = models;
+    ZVUser user = consultantWithOneBusinessModel();
     auto orders = std::make_shared<FakeOrderClient>();
     ZVOrdersViewModel::Dependencies deps;
     deps.orders = orders;
