@@ -99,14 +99,25 @@ TEST_F(ShopSettingsTest, AFetchStoresTheShopAndWritesItIntoTheConfiguration) {
     EXPECT_EQ(outcome->value().shopID, "shop-42");
     EXPECT_EQ(backend.gatewayReceived().size(), 2u);
 
-    // Another user never gets the cached shop, also user 0.
-    for (std::int64_t other : {std::int64_t{0}, std::int64_t{999}}) {
-        backend.queueGatewayAnswers(json::array({{{"status", 200}, {"body", R"({"data":{"shop":{"id":"other"}}})"}}}));
-        outcome = fetch(*interactor(), other, "ZODOD");
-        ASSERT_TRUE(outcome && *outcome);
-        EXPECT_EQ(outcome->value().shopID, "other");
-    }
-    EXPECT_EQ(backend.gatewayReceived().size(), 4u);
+    // Another consultant is asked for again; her reply rewrites the record.
+    backend.queueGatewayAnswers(json::array({{{"status", 200}, {"body", R"({"data":{"shop":{"id":"other"}}})"}}}));
+    outcome = fetch(*interactor(), 999, "ZODOD");
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(outcome->value().shopID, "other");
+    EXPECT_EQ(backend.gatewayReceived().size(), 3u);
+
+    // The user id 0, the stored one when none is stored, gets the fresh record at once, with no
+    // request, and the configuration is left as it is.
+    DuridiSettings::shared().configuration->shopId = "kept";
+    outcome = fetch(*interactor(), 0, "ZODOD");
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(outcome->value().shopID, "other");
+    EXPECT_EQ(backend.gatewayReceived().size(), 3u);
+    EXPECT_EQ(DuridiSettings::shared().configuration->shopId, "kept");
+    // The stored record is the shop id alone.
+    const auto stored = sdk::UserDefaults::standard().data("rovada_storage_" + std::string(SettingsInteractor::contentKey));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(json::parse(std::string(stored->begin(), stored->end())), json({{"shopID", "other"}}));
 }
 
 TEST_F(ShopSettingsTest, AShopFetchedLateGoesIntoTheConfigurationHeldNow) {

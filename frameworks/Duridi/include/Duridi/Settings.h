@@ -56,8 +56,6 @@ void from_json(const nlohmann::json& json, SettingsContentResponse& out);
 
 struct SettingsData {
     std::string shopID;
-    // The user the record was fetched for; older stored records have none and answer nobody.
-    std::optional<std::int64_t> userID;
     bool operator==(const SettingsData&) const = default;
 };
 void from_json(const nlohmann::json& json, SettingsData& out);
@@ -104,8 +102,8 @@ public:
     static std::shared_ptr<SettingsInteractor> make(std::shared_ptr<SettingsWorking> worker,
                                                     std::shared_ptr<DependencyContainer> dependencies = nullptr);
 
-    // A fresh record answers at once when the stored user id (none is ever written, so 0)
-    // and the record's user are the caller's; otherwise the back end is asked. On success the
+    // A fresh record answers at once when the stored user id (none is ever written, so 0) is
+    // the caller's; otherwise the back end is asked. On success the
     // record and the date are stored and, on the main queue, the shop id is written into the
     // settings' configuration as it is then. A failure changes nothing.
     void fetchSettings(std::int64_t userID, const std::string& brand,

@@ -38,12 +38,10 @@ void from_json(const nlohmann::json& json, SettingsContentResponse& out) {
 void from_json(const nlohmann::json& json, SettingsData& out) {
     sdk::json::detail::checkObject(json);
     sdk::json::require(json, "shopID", out.shopID);
-    sdk::json::optional(json, "userID", out.userID);
 }
 
 void to_json(nlohmann::json& json, const SettingsData& value) {
     json = nlohmann::json{{"shopID", value.shopID}};
-    if (value.userID) json["userID"] = *value.userID;
 }
 
 void SettingsWorker::fetchSettings(std::int64_t userID, const std::string& brand,
@@ -89,18 +87,18 @@ void SettingsInteractor::fetchSettings(std::int64_t userID, const std::string& b
     if (!cacheIsExpired()) {
         const auto storedUser = storage_->getData<std::int64_t>(userIdKey).value_or(0);
         auto stored = storage_->getData<SettingsData>(contentKey);
-        if (storedUser == userID && stored && stored->userID == userID) {
+        if (storedUser == userID && stored) {
             if (completion) completion(*stored);
             return;
         }
     }
     std::weak_ptr<SettingsInteractor> weak = weak_from_this();
-    worker_->fetchSettings(userID, brand, [weak, userID, completion](SettingsFetchResult result) {
+    worker_->fetchSettings(userID, brand, [weak, completion](SettingsFetchResult result) {
         if (!result) {
             if (completion) completion(sdk::failure(std::move(result).error()));
             return;
         }
-        SettingsData data{result.value().data.id.value_or(""), userID};
+        SettingsData data{result.value().data.id.value_or("")};
         if (auto self = weak.lock()) self->saveSettings(data);
         if (completion) completion(data);
     });
