@@ -1,6 +1,6 @@
 // DependencyContainerTest.cpp — services built once per container from the settings, the
 // configuration read afresh, the sharing preference's storage, and the magazine user actions
-// posted to the local back end's receiver with values taken when each is sent.
+// posted to the local back end's receiver with the values read when the tracker was made.
 #include <Duridi/DependencyContainer.h>
 
 #include <gtest/gtest.h>
@@ -131,7 +131,7 @@ TEST_F(DependencyContainerTest, MagazineReceiverValuesWithoutAndWithConfiguratio
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN_PRD");
 }
 
-TEST_F(DependencyContainerTest, UserActionsArePostedWithTheValuesOfTheMomentTheyAreSent) {
+TEST_F(DependencyContainerTest, UserActionsCarryTheValuesReadWhenTheContainersTrackerWasMade) {
     DuridiTest::Backend backend;
     ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "receiver-token", 1);
     configure(configuration(RovadaCore::Language::brazil, RovadaCore::Brand::zodod, DuridiEnvironment::development,
@@ -141,34 +141,35 @@ TEST_F(DependencyContainerTest, UserActionsArePostedWithTheValuesOfTheMomentThey
     ASSERT_TRUE(tracker);
 
     int completions = 0;
-    tracker->track(RovadaCore::ActionTransactionalDataEvent("RI_OPEN_HOME"), RovadaCore::Brand::zodod,
-                   [&](auto error) {
-                       // The tracker completes off the main queue; the count is kept on it.
-                       sdk::DispatchQueue::main().async([&, failed = error.has_value()] {
-                           EXPECT_FALSE(failed);
-                           ++completions;
-                       });
-                   });
+    auto send = [&](RovadaCore::TransactionalDataTrackerProtocol& target, const char* action) {
+        target.track(RovadaCore::ActionTransactionalDataEvent(action), RovadaCore::Brand::zodod, [&](auto error) {
+            // The tracker completes off the main queue; the count is kept on it.
+            sdk::DispatchQueue::main().async([&, failed = error.has_value()] {
+                EXPECT_FALSE(failed);
+                ++completions;
+            });
+        });
+    };
+    send(*tracker, "RI_OPEN_HOME");
     sdk::test::runMainQueueUntil([&] { return backend.receiverReceived().size() == 1; });
-    // The shop fetched later is in the next event, not the shop of when the tracker was made.
+    // A shop fetched after the tracker was made reaches the trackers of later containers only.
     DuridiSettings::shared().configuration->shopId = "shop-55";
-    tracker->track(RovadaCore::ActionTransactionalDataEvent("RI_LEAVE_HOME"), RovadaCore::Brand::zodod,
-                   [&](auto error) {
-                       // The tracker completes off the main queue; the count is kept on it.
-                       sdk::DispatchQueue::main().async([&, failed = error.has_value()] {
-                           EXPECT_FALSE(failed);
-                           ++completions;
-                       });
-                   });
+    send(*tracker, "RI_LEAVE_HOME");
     sdk::test::runMainQueueUntil([&] { return backend.receiverReceived().size() == 2 && completions == 2; });
+    DependencyContainer later;
+    send(*later.transactionalDataTracker(), "RI_OPEN_HOME");
+    sdk::test::runMainQueueUntil([&] { return backend.receiverReceived().size() == 3 && completions == 3; });
     auto received = backend.receiverReceived();
-    ASSERT_EQ(received.size(), 2u);
+    ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0]["headers"]["Authorization"], "Bearer receiver-token");
     EXPECT_EQ(received[0]["headers"]["brand"], "ZODOD");
     auto first = json::parse(received[0]["body"].get<std::string>());
     auto second = json::parse(received[1]["body"].get<std::string>());
+    auto third = json::parse(received[2]["body"].get<std::string>());
     EXPECT_EQ(first["shopId"], "");
-    EXPECT_EQ(second["shopId"], "shop-55");
+    EXPECT_EQ(second["shopId"], "");
+    EXPECT_EQ(second["date"], first["date"]);
+    EXPECT_EQ(third["shopId"], "shop-55");
     EXPECT_EQ(first["zkId"], "12345");
     EXPECT_EQ(first["sessionId"], DuridiSettings::shared().sessionIdentifier);
     ::unsetenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN");

@@ -22,7 +22,8 @@
 namespace Duridi {
 
 // The magazine framework's user-action receiver, headers and default parameters, computed from
-// the settings' configuration each time they are read.
+// the settings' configuration each time they are read. A container reads them once, when it
+// builds its user-action tracker.
 namespace MagazineTransactionalData {
 // Settings (main bundle, ZV_INFO_<KEY> at run time) replacing the receiver's origin of one
 // environment: DURIDI_RECEIVER_ORIGIN_DEV, _HML, _PRD, _MOCK.
@@ -36,14 +37,6 @@ std::map<std::string, std::string> defaultParameters();
 // The four values above with the transactional switch on.
 RovadaCore::TransactionalDataConfiguration configuration();
 }  // namespace MagazineTransactionalData
-
-// Sends each event with a configuration made when the event is sent, so its date, time-zone
-// offset and shop are those of that moment.
-class MagazineTransactionalDataTracker final : public RovadaCore::TransactionalDataTrackerProtocol {
-public:
-    void track(const RovadaCore::TransactionalDataEventConvertible& event, std::optional<RovadaCore::Brand> brand,
-               Completion completion) override;
-};
 
 class ConfigurationManager {
 public:
@@ -128,6 +121,8 @@ public:
     std::optional<DuridiConfiguration> configuration() const override;
     std::shared_ptr<ConfigurationManager> configurationManager() override;
     std::shared_ptr<RovadaCore::AnalyticsTracker> analyticsTracker() override;
+    // Made on first use over the user-action configuration of that moment: every event of this
+    // container carries the date, shop and consultant read then.
     std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> transactionalDataTracker() override;
     // The standard preferences.
     std::shared_ptr<RovadaCore::KeyValueStorage> keyValueStorage() override;

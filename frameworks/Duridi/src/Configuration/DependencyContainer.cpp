@@ -88,20 +88,6 @@ RovadaCore::TransactionalDataConfiguration configuration() {
 
 }  // namespace MagazineTransactionalData
 
-void MagazineTransactionalDataTracker::track(const RovadaCore::TransactionalDataEventConvertible& event,
-                                             std::optional<RovadaCore::Brand> brand, Completion completion) {
-    auto inner = RovadaCore::TransactionalDataTrackerFactory::make(MagazineTransactionalData::configuration());
-    if (!inner) {
-        if (completion) completion(std::nullopt);
-        return;
-    }
-    // The tracker of this one post lives until its completion has run.
-    inner->track(event, brand, [inner, completion = std::move(completion)](auto error) mutable {
-        if (completion) completion(std::move(error));
-        inner.reset();
-    });
-}
-
 RovadaCore::SharingPreference DuridiSharingPreferenceProvider::sharingPreference() const {
     if (!keyValueStorage) return RovadaCore::SharingPreference::customerChoice;
     const auto stored = keyValueStorage->string(preferenceKey);
@@ -129,9 +115,7 @@ std::shared_ptr<RovadaCore::AnalyticsTracker> DependencyContainer::analyticsTrac
 
 std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> DependencyContainer::transactionalDataTracker() {
     return fill(transactionalDataTracker_.filled, transactionalDataTracker_.value,
-                []() -> std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol> {
-                    return std::make_shared<MagazineTransactionalDataTracker>();
-                });
+                [] { return RovadaCore::TransactionalDataTrackerFactory::make(MagazineTransactionalData::configuration()); });
 }
 
 std::shared_ptr<RovadaCore::KeyValueStorage> DependencyContainer::keyValueStorage() {
