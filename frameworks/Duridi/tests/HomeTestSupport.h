@@ -30,6 +30,7 @@ public:
     struct Task final : RovadaCore::PerformanceTask {
         std::string name;  // set before the trace is handed out
         std::atomic<bool> left{false};
+        std::atomic<int> leaves{0};
         void reportIntValue(std::int64_t, std::string_view) override {}
         void reportDoubleValue(double, std::string_view) override {}
         void reportStringValue(std::string_view, std::string_view) override {}
@@ -39,7 +40,10 @@ public:
             errors_.emplace_back(n);
         }
         void incrementMetric(std::string_view, std::int64_t) override {}
-        void leave() override { left = true; }
+        void leave() override {
+            left = true;
+            ++leaves;
+        }
         std::vector<std::string> errors() const {
             std::lock_guard lock(mutex_);
             return errors_;

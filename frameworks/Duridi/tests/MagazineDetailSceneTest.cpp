@@ -125,13 +125,18 @@ TEST_F(MagazineDetailSceneTest, TheShopPageOpensWithAShopIdAndTheOpenActionSaysS
     sdk::test::runMainQueueUntil([&] { return !backend.receiverReceived().empty(); });
     EXPECT_EQ(actions(), std::vector<std::string>{"RI_OPEN_MAGAZINE_WITH_DS"});
 
-    // The load trace ends with the first finished page, once.
+    // The load trace ends with the finished page, and again with each later page finished in it.
     auto trace = loadTrace();
     ASSERT_TRUE(trace);
-    EXPECT_FALSE(trace->left);
+    EXPECT_EQ(trace->leaves, 0);
     ASSERT_TRUE(screen->webView->page().complete("Revista"));
     sdk::test::drainMainQueue();
-    EXPECT_TRUE(trace->left);
+    EXPECT_EQ(trace->leaves, 1);
+    screen->webView->page().navigate(*sdk::URL::fromString(backend.baseURL() + "/page-2"));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(screen->webView->page().complete("Revista 2"));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(trace->leaves, 2);
 }
 
 TEST_F(MagazineDetailSceneTest, WithoutAShopIdThePageIsTheMagazinesOwnYetTheOpenActionNamesTheShopAddress) {

@@ -100,7 +100,7 @@ public:
     virtual void fetchToggles() = 0;
     virtual void shareMagazine() = 0;
     virtual void downloadMagazine() = 0;
-    // The page finished or failed to load: the load trace ends, once.
+    // A load inside the page finished: the load trace ends, and again at every later finish.
     virtual void didFinishLoadingMagazine() = 0;
 };
 

@@ -104,8 +104,6 @@ void MagazineDetailInteractor::fetchMagazine() {
             if (error) sending->reportError(RovadaCore::asError(*error), "transactionalDataTracker");
             sending->leave();
         });
-    } else if (sending) {
-        sending->leave();
     }
     if (auto analytics = dependencies_->analyticsTracker()) {
         if (isZIZO_) {
@@ -140,8 +138,9 @@ void MagazineDetailInteractor::downloadMagazine() {
 }
 
 void MagazineDetailInteractor::didFinishLoadingMagazine() {
-    // The trace measures the first load that finished; a failed load leaves it open.
-    if (auto task = std::move(loadMagazineAction_)) task->leave();
+    // The trace stays held: every finished load inside the page ends it again; a failed load
+    // leaves it open.
+    if (loadMagazineAction_) loadMagazineAction_->leave();
 }
 
 MagazineDetailViewController::MagazineDetailViewController(std::shared_ptr<MagazineDetailInteracting> interactor)
