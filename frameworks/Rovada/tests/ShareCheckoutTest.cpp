@@ -190,7 +190,7 @@ TEST_F(ShareCheckoutTest, CountedCodesGiveCardsWithExactQuantitiesAndTheLink) {
     EXPECT_EQ(analytics->events.back().label, "yes");
 }
 
-TEST_F(ShareCheckoutTest, MissingProductsShowTheNoteAndALateReplyAfterSwitchingOffIsDropped) {
+TEST_F(ShareCheckoutTest, MissingProductsShowTheNoteAndALateReplyAfterSwitchingOffIsStillShown) {
     auto sheet = open({"A", "B"});
     toggle(sheet, true);
     repository->answer({{"Batom", "A", "1", "i"}});
@@ -202,10 +202,15 @@ TEST_F(ShareCheckoutTest, MissingProductsShowTheNoteAndALateReplyAfterSwitchingO
     toggle(sheet, false);
     EXPECT_TRUE(sheet->content().productsCollection->isHidden());
     EXPECT_FALSE(sheet->link);
+    // The request still runs: its loading goes on until the reply, which replaces the off state.
+    EXPECT_TRUE(sheet->continueButton()->isHidden());
     repository->answer({{"Batom", "A", "1", "i"}}, "https://late");
     sdk::test::drainMainQueue();
-    EXPECT_FALSE(sheet->link);
-    EXPECT_TRUE(sheet->content().productsCollection->isHidden());
+    EXPECT_EQ(sheet->link, "https://late");
+    EXPECT_FALSE(sheet->content().productsCollection->isHidden());
+    EXPECT_EQ(sheet->products.size(), 1u);
+    EXPECT_FALSE(sheet->continueButton()->isHidden());
+    // With the toggle off nothing is handed over all the same.
     ASSERT_TRUE(sdk::finder::tap(sheet->continueButton()));
     sdk::test::drainMainQueue();
     ASSERT_EQ(owner->calls.size(), 1u);

@@ -141,9 +141,6 @@ void CheckoutViewModel::setCheckoutURL(std::optional<std::string> link) {
 void CheckoutViewModel::switchDidChange(bool value) {
     auto v = view.lock();
     if (!v) return;
-    // A reply to a request the toggle has since switched off is dropped: the link she switched
-    // off would come back.
-    interactor_->dropPendingReplies();
     interactor_->output = std::static_pointer_cast<CheckoutInteractorOutputProtocol>(shared_from_this());
     isOn_ = value;
     v->hideMissingSKU();
@@ -160,8 +157,6 @@ void CheckoutViewModel::switchDidChange(bool value) {
     v->changeSubtitle(text("create_image_digital_space"));
     v->setProductListIsVisible(false);
     v->hideErrorView();
-    // A request still running is dropped on arrival, so its loading ends here.
-    v->stopLoading();
 }
 
 void CheckoutInteractor::getItens(const std::vector<ShareableProductViewModel>& products) {
@@ -171,13 +166,12 @@ void CheckoutInteractor::getItens(const std::vector<ShareableProductViewModel>& 
     }
     const auto brand = RovadaCore::brand::fromRawValue(upper(RovadaServices::brand)).value_or(RovadaCore::Brand::zodod);
     std::weak_ptr<CheckoutInteractor> weak = weak_from_this();
-    const auto generation = generation_;
     repository_->getProductsCart(products, brand, dependencies_.shopId.value_or(""),
-                                 [weak, generation, products](CheckoutResult result) {
+                                 [weak, products](CheckoutResult result) {
                                      auto boxed = std::make_shared<CheckoutResult>(std::move(result));
-                                     sdk::DispatchQueue::main().async([weak, generation, products, boxed] {
+                                     sdk::DispatchQueue::main().async([weak, products, boxed] {
                                          auto self = weak.lock();
-                                         if (!self || generation != self->generation_) return;
+                                         if (!self) return;
                                          if (!*boxed) {
                                              self->handleError(boxed->error(), products);
                                              return;

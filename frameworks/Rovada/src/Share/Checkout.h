@@ -129,8 +129,6 @@ public:
     // The cart of these products: their catalogue data, then the cart's link; an empty list is
     // the "products not found" error at once.
     void getItens(const std::vector<ShareableProductViewModel>& products);
-    // Replies to the requests made so far are dropped when they come.
-    void dropPendingReplies() { ++generation_; }
     std::string text(std::string_view key) const;
 
 private:
@@ -138,8 +136,6 @@ private:
 
     std::shared_ptr<CheckoutRepositoryProtocol> repository_;
     CheckoutDependencies dependencies_;
-    // Each request has its number; a reply to a request made before the last drop is discarded.
-    std::uint64_t generation_ = 0;
 };
 
 class CheckoutViewModel final : public CheckoutInteractorOutputProtocol,
@@ -154,7 +150,8 @@ public:
     std::vector<std::string> skus;
 
     void trackEvent(const RovadaCore::AnalyticEventConvertible& event);
-    // The toggle: on asks for the cart of the post's products; off forgets the link.
+    // The toggle: on asks for the cart of the post's products; off forgets the link. A request
+    // still running is not cancelled: its reply is shown when it comes.
     void switchDidChange(bool value);
     // Distinct non-empty codes with how often each occurs, in first-seen order.
     std::vector<ShareableProductViewModel> countedProducts() const;
