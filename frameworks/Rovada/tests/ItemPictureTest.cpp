@@ -1,5 +1,5 @@
 // ItemPictureTest.cpp — a content picture read from its address through the real transport
-// against a local server: its bytes, and a body past a picture's limit refused.
+// against a local server: its bytes, and a body past a picture's limit or an error answer refused.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -33,7 +33,7 @@ sdk::Result<sdk::Data, std::string> read(const std::string& address) {
     return outcome->result.value_or(sdk::failure(std::string("no answer")));
 }
 
-TEST(ItemPicture, APictureIsReadWholeAndABodyPastAPicturesLimitIsRefused) {
+TEST(ItemPicture, APictureIsReadWholeAndABodyPastAPicturesLimitOrAnErrorAnswerIsRefused) {
     sdk::test::LocalServer server;
     ASSERT_TRUE(server.isRunning());
     auto small = sdk::test::CannedResponse::text("PNGDATA");
@@ -43,6 +43,9 @@ TEST(ItemPicture, APictureIsReadWholeAndABodyPastAPicturesLimitIsRefused) {
     huge.streamedBodyLength = sdk::URLBodyLimit::picture + 1;
     huge.announceStreamedLength = true;
     server.route("GET", "/huge.png", huge);
+    auto missing = sdk::test::CannedResponse::text("PNGDATA", 404);
+    missing.contentType = "image/png";
+    server.route("GET", "/missing.png", missing);
 
     const auto picture = read(server.url("/labial.png"));
     ASSERT_TRUE(picture.isSuccess());
@@ -51,6 +54,11 @@ TEST(ItemPicture, APictureIsReadWholeAndABodyPastAPicturesLimitIsRefused) {
     const auto refused = read(server.url("/huge.png"));
     ASSERT_TRUE(refused.isFailure());
     EXPECT_EQ(refused.error(), "resource exceeds maximum size");
+
+    // An error answer is no picture, whatever its body.
+    const auto notFound = read(server.url("/missing.png"));
+    ASSERT_TRUE(notFound.isFailure());
+    EXPECT_EQ(notFound.error(), "The picture could not be downloaded.");
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ RovadaCore::HTTPHeaders ComponentsGateway::headers() {
 std::optional<sdk::URL> ComponentsGraphQLRequest::url() const { return sdk::URL::fromString(baseURL() + "/graphql"); }
 
 std::string SFHomeComponentsRequest::query() const {
+    // Brand and country are escaped: a quote or backslash in either would break the body's JSON.
     return "{\n  \"query\":\"" + std::string(graphQLText) + "\",\n  \"variables\":{\n    \"cid\":\"sales-experience-md-home-" +
            jsonEscaped(brand) + "\",\n    \"country\":\"" + jsonEscaped(country) + "\"\n  }\n}";
 }

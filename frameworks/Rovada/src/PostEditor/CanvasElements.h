@@ -61,7 +61,8 @@ public:
     static constexpr double height = 48;
     // Builds its label and button and lays them out.
     static std::shared_ptr<FeedbackView> make();
-    // Visible at once; the fade follows two seconds after the latest call.
+    // Visible at once; each call schedules its own fade two seconds later, which a later call
+    // does not put off.
     void show();
     const std::shared_ptr<sdk::Button>& undoButton() const { return undoButton_; }
     const std::shared_ptr<sdk::Label>& messageLabel() const { return messageLabel_; }

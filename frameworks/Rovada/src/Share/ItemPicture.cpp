@@ -57,6 +57,7 @@ void read(const sdk::URL& url, std::function<void(sdk::Result<sdk::Data, std::st
                 completion(sdk::failure(error->localizedDescription));
                 return;
             }
+            // An error answer is refused: its page is not taken for the picture.
             const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());
             if (!http || http->statusCode() < 200 || http->statusCode() > 299 || !data) {
                 completion(sdk::failure(std::string("The picture could not be downloaded.")));

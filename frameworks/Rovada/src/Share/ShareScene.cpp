@@ -214,12 +214,15 @@ void ShareView::adaptPath() {
         if (controller && controller->interactor()) controller->interactor()->trackGenericError();
     };
     auto url = sdk::URL::fromString(itemPath);
+    // Only https, loopback http or a file of the temporary folder: a picture's address must not
+    // read any other file of the phone.
     if (!url || !url->scheme() || !itemPicture::isReadable(*url)) {
         notFound(itemPath);
         return;
     }
     loading_ = true;
     const std::string path = itemPath;
+    // Read off the main thread, so a slow or large picture does not freeze the screen.
     itemPicture::read(*url, [weak, path, notFound](sdk::Result<sdk::Data, std::string> bytes) {
         if (!bytes) {
             std::cout << "-- Error: " << bytes.error() << std::endl;

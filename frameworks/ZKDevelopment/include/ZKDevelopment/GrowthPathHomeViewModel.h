@@ -19,8 +19,8 @@ public:
 class GrowthPathHomeViewModelContract {
 public:
     virtual ~GrowthPathHomeViewModelContract() = default;
-    // Starts a load: the answer counter starts again from 0 and answers of an earlier load are
-    // dropped. The points-by-brand request, when on, is part of the load.
+    // Sends the growth request. The answer counter is never reset: it counts every answer since
+    // the view model was made, so a retry of this request alone joins as soon as it succeeds.
     virtual void getGrowthData() = 0;
     virtual void getPointsDetail() = 0;
     int completedRequests = 0;
