@@ -122,9 +122,8 @@ namespace {
 std::optional<nlohmann::json> toJson(const sdk::PropertyValue& value) {
     using Kind = sdk::PropertyValue::Kind;
     switch (value.kind()) {
-        case Kind::string:
-            if (!sdk::utf8::isValid(*value.string())) return std::nullopt;
-            return nlohmann::json(*value.string());
+        // Text that is not UTF-8 goes out with each invalid sequence replaced, never refused.
+        case Kind::string: return nlohmann::json(sdk::utf8::replacingInvalid(*value.string()));
         case Kind::integer: return nlohmann::json(*value.integerValue());
         case Kind::boolean: return nlohmann::json(*value.boolValue());
         case Kind::real: {
@@ -146,10 +145,9 @@ std::optional<nlohmann::json> toJson(const sdk::PropertyValue& value) {
         case Kind::dictionary: {
             auto out = nlohmann::json::object();
             for (const auto& [key, element] : *value.dictionary()) {
-                if (!sdk::utf8::isValid(key)) return std::nullopt;
                 auto j = toJson(element);
                 if (!j) return std::nullopt;
-                out[key] = std::move(*j);
+                out[sdk::utf8::replacingInvalid(key)] = std::move(*j);
             }
             return out;
         }
@@ -162,10 +160,9 @@ std::optional<nlohmann::json> toJson(const sdk::PropertyValue& value) {
 std::optional<nlohmann::json> jsonObject(const Parameters& parameters) {
     auto out = nlohmann::json::object();
     for (const auto& [key, value] : parameters) {
-        if (!sdk::utf8::isValid(key)) return std::nullopt;
         auto j = toJson(value);
         if (!j) return std::nullopt;
-        out[key] = std::move(*j);
+        out[sdk::utf8::replacingInvalid(key)] = std::move(*j);
     }
     return out;
 }

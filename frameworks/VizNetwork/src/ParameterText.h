@@ -24,7 +24,8 @@ std::string percentEncodeQueryComponent(std::string_view text);
 std::string queryString(const Parameters& parameters);
 
 // The map as a JSON object, or nothing when it holds a value JSON cannot carry
-// (a date, raw bytes, a non-finite number, text that is not UTF-8).
+// (a date, raw bytes, a non-finite number). Text that is not UTF-8, in a name or a value, has
+// each invalid sequence replaced by U+FFFD.
 std::optional<nlohmann::json> jsonObject(const Parameters& parameters);
 
 // Whether every text in the tree is UTF-8 and every number finite; the key path of the

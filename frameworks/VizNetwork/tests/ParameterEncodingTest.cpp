@@ -98,8 +98,7 @@ TEST(JSONParameterEncoder, WritesThePrettyPrintedObjectAndNoHeader) {
 
 TEST(JSONParameterEncoder, ValuesJsonCannotCarryFailAndLeaveTheRequest) {
     const PropertyValue rejected[] = {PropertyValue(sdk::Date::fromTimeIntervalSince1970(0)),
-                                      PropertyValue(sdk::Data{1, 2}), PropertyValue(std::nan("")),
-                                      PropertyValue(std::string("\xff"))};
+                                      PropertyValue(sdk::Data{1, 2}), PropertyValue(std::nan(""))};
     for (const auto& value : rejected) {
         auto request = requestFor("https://api.example.com/p");
         request.setHTTPBody("previous");
@@ -109,6 +108,27 @@ TEST(JSONParameterEncoder, ValuesJsonCannotCarryFailAndLeaveTheRequest) {
         EXPECT_EQ(result.error().errorDescription(), "Could not enconding parameter.");
         EXPECT_EQ(bodyText(request), "previous");
     }
+}
+
+// Text that is not UTF-8, in a value, a nested value or a name, goes out with each invalid
+// sequence replaced by U+FFFD, the rest of the text as it was.
+TEST(JSONParameterEncoder, TextThatIsNotUTF8GoesOutReplaced) {
+    auto request = requestFor("https://api.example.com/p");
+    request.httpMethod = "POST";
+    const Parameters parameters = {
+        {"comment", std::string("caf\xe9 ok")},
+        {"tags", PropertyValue(PropertyValue::Array{std::string("a\xff"), "b"})},
+        {"address", PropertyValue(PropertyValue::Dictionary{{std::string("ci\xc3ty"), std::string("\xed\xa0\x80Lima")}})},
+        {std::string("n\xfeme"), "Ana"},
+    };
+    ASSERT_TRUE(JSONParameterEncoder().encode(parameters, request).isSuccess());
+    const auto body = nlohmann::json::parse(bodyText(request), nullptr, false);
+    ASSERT_TRUE(body.is_object()) << bodyText(request);
+    const std::string r = "\xef\xbf\xbd";
+    EXPECT_EQ(body, (nlohmann::json{{"comment", "caf" + r + " ok"},
+                                    {"tags", {"a" + r, "b"}},
+                                    {"address", {{"ci" + r + "ty", r + r + r + "Lima"}}},
+                                    {"n" + r + "me", "Ana"}}));
 }
 
 TEST(EncodableParameterEncoder, WritesCompactJsonOrFailsWithTheEncodersError) {

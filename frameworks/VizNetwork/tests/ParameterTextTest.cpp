@@ -88,7 +88,6 @@ TEST(ParameterText, JsonObjectAcceptsOnlyWhatJsonCarries) {
         PropertyValue(sdk::Data{1, 2, 3}),
         PropertyValue(std::numeric_limits<double>::infinity()),
         PropertyValue(std::nan("")),
-        PropertyValue(std::string("\xff\xfe")),
         PropertyValue(PropertyValue::Array{PropertyValue(sdk::Date{})}),
         PropertyValue(PropertyValue::Dictionary{{"when", PropertyValue(sdk::Date{})}}),
     };

@@ -28,6 +28,7 @@
 #include "LocalBackend.h"
 #include "Personas.h"
 #include "Runtime.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace agreements_route {
@@ -212,7 +213,7 @@ const RouteRegistration registration("agreements", [](httplib::Server& server, c
     server.Post("/APIZododProd/api/SolicitudContrato", [config, isSigned](const httplib::Request& req, httplib::Response& res) {
         auto token = keyOf(config, "digitalfirm/keys.json", "Token");
         if (!token || req.get_header_value("Token") != *token) return answer(res, 401, {{"Message", "Unauthorized"}});
-        auto body = Json::parse(req.body, nullptr, false);
+        auto body = sdk::json::parseOrDiscarded(req.body);
         if (!body.is_object() || !body.contains("Codigo") || !body["Codigo"].is_string())
             return answer(res, 400, {{"Code", 0}, {"Message", "Codigo requerido"}});
         const auto code = body["Codigo"].get<std::string>();

@@ -13,6 +13,7 @@
 
 #include "LocalBackend.h"
 #include "Runtime.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace {
@@ -37,7 +38,7 @@ const RouteRegistration registration("control", [](httplib::Server& server, cons
     server.Post(faults, [runtime](const httplib::Request& req, httplib::Response& res) {
         if (!fromLoopback(req, res)) return;
         std::string error;
-        auto fault = Fault::fromJSON(nlohmann::json::parse(req.body, nullptr, false), error);
+        auto fault = Fault::fromJSON(sdk::json::parseOrDiscarded(req.body), error);
         if (!fault) {
             answer(res, 400, {{"message", error}});
             return;

@@ -15,6 +15,7 @@
 
 #include "LocalBackend.h"
 #include "Runtime.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace {
@@ -84,7 +85,7 @@ const RouteRegistration registration("deletion-service", [](httplib::Server& ser
     });
     server.Post("/lgpd-data-flow/request", [config](const httplib::Request& req, httplib::Response& res) {
         if (!authorised(config, req, res)) return;
-        auto body = nlohmann::json::parse(req.body, nullptr, false);
+        auto body = sdk::json::parseOrDiscarded(req.body);
         if (!body.is_object()) return answerJSON(res, 400, R"({"message":"Bad request body."})");
         for (const char* member : {"brand", "country", "appId", "action", "identifier", "identifierType"}) {
             if (!body.contains(member) || !body[member].is_string() || body[member].get<std::string>().empty()) {

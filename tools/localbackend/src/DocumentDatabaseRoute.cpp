@@ -24,6 +24,7 @@
 #include "LocalBackend.h"
 #include "Personas.h"
 #include "Runtime.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace {
@@ -246,7 +247,7 @@ public:
         bool document = isDocumentPath(path);
         if (req.method == "GET") return document ? getDocument(path, res) : listCollection(path, req, res);
         if (!document) return reply(res, 400, errorBody("Only documents can be written."));
-        json body = json::parse(req.body, nullptr, false);
+        json body = sdk::json::parseOrDiscarded(req.body);
         if (body.is_discarded() || !body.is_object()) return reply(res, 400, errorBody("The body is not a JSON object."));
         json fields = body.value("fields", json::object());
         if (!isTypedFields(fields, 0)) return reply(res, 400, errorBody("The body's \"fields\" are not typed values."));

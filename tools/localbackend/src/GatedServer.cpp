@@ -4,12 +4,18 @@
 
 #include <sdk/foundation/JSON.h>
 
+#include <brotli/decode.h>
+#include <zlib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cctype>
 #include <charconv>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -323,11 +329,219 @@ std::string refusal(int status, std::string_view reason, std::string_view messag
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
-// Whether a body opens with an array or an object, after any blanks: what a JSON parser would
-// nest into.
+// Whether a body opens with an array or an object, after any byte-order marks and blanks (the
+// JSON parser skips a leading mark): what a JSON parser would nest into.
 bool startsJSONStructure(std::string_view body) {
-    const std::size_t first = body.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && (body[first] == '{' || body[first] == '[');
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    for (;;) {
+        if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+            body.remove_prefix(kByteOrderMark.size());
+        } else if (!body.empty() && (body.front() == ' ' || body.front() == '\t' || body.front() == '\r' || body.front() == '\n')) {
+            body.remove_prefix(1);
+        } else {
+            break;
+        }
+    }
+    return !body.empty() && (body.front() == '{' || body.front() == '[');
+}
+
+}  // namespace
+
+// (Named, not anonymous: the gate holds the decoders.)
+namespace gate_decoders {
+
+// A coded body's decoder ("Content-Encoding"), fed the body's bytes as they come. What they decode
+// to is appended to `out`, which never grows past `outLimit` bytes (more is `tooLong`, the piece
+// that would pass it not kept). The memory the decoder itself allocates is counted (`allocated`),
+// so that what it holds counts against the gate's bound with the request's bytes.
+class BodyDecoder {
+public:
+    enum class Fed { more, ended, malformed, tooLong };
+    virtual ~BodyDecoder() = default;
+    virtual Fed feed(const char* bytes, std::size_t n, std::string& out, std::size_t outLimit) = 0;
+    // Whether the coded stream has come to its end.
+    virtual bool ended() const = 0;
+    std::size_t allocated() const { return allocated_; }
+
+protected:
+    // The allocation functions handed to zlib and brotli: each block is preceded by its size.
+    static void* allocate(void* self, std::size_t size) {
+        auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
+        if (!block) return nullptr;
+        *block = size;
+        static_cast<BodyDecoder*>(self)->allocated_ += size;
+        return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
+    }
+    static void release(void* self, void* address) {
+        if (!address) return;
+        auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(address) - sizeof(std::max_align_t));
+        static_cast<BodyDecoder*>(self)->allocated_ -= *block;
+        std::free(block);
+    }
+    // Appends one piece of decoded output, unless it would pass the limit. The buffer grows by
+    // doubling, and at most to the limit and the room of the length line that follows the head.
+    static bool append(std::string& out, const char* piece, std::size_t n, std::size_t outLimit) {
+        if (n > outLimit || out.size() > outLimit - n) return false;
+        if (out.size() + n > out.capacity()) {
+            out.reserve(std::min(outLimit + kLengthLineRoom, std::max(out.capacity() * 2, out.size() + n)));
+        }
+        out.append(piece, n);
+        return true;
+    }
+    static constexpr std::size_t kLengthLineRoom = 64;
+    static constexpr std::size_t kPieceBytes = 64 * 1024;
+
+private:
+    std::size_t allocated_ = 0;
+};
+
+// A coding the server does not decode: the body as it was sent.
+class SentAsIsDecoder final : public BodyDecoder {
+public:
+    Fed feed(const char* bytes, std::size_t n, std::string& out, std::size_t outLimit) override {
+        return append(out, bytes, n, outLimit) ? Fed::more : Fed::tooLong;
+    }
+    bool ended() const override { return true; }
+};
+
+// "gzip" and "deflate": a gzip or a zlib stream, told apart by its header. Bytes after the
+// stream's end are malformed.
+class InflatingDecoder final : public BodyDecoder {
+public:
+    InflatingDecoder() {
+        stream_.zalloc = [](voidpf self, uInt items, uInt size) -> voidpf {
+            return allocate(self, static_cast<std::size_t>(items) * size);
+        };
+        stream_.zfree = [](voidpf self, voidpf address) { release(self, address); };
+        stream_.opaque = static_cast<BodyDecoder*>(this);
+        ready_ = ::inflateInit2(&stream_, 32 + MAX_WBITS) == Z_OK;
+    }
+    ~InflatingDecoder() override {
+        if (ready_) ::inflateEnd(&stream_);
+    }
+
+    Fed feed(const char* bytes, std::size_t n, std::string& out, std::size_t outLimit) override {
+        if (!ready_) return Fed::malformed;
+        if (ended_) return n == 0 ? Fed::ended : Fed::malformed;
+        char piece[kPieceBytes];
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
+        stream_.avail_in = static_cast<uInt>(n);
+        for (;;) {
+            stream_.next_out = reinterpret_cast<Bytef*>(piece);
+            stream_.avail_out = sizeof piece;
+            const int result = ::inflate(&stream_, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) return Fed::malformed;
+            const std::size_t got = sizeof piece - stream_.avail_out;
+            if (!append(out, piece, got, outLimit)) return Fed::tooLong;
+            if (result == Z_STREAM_END) {
+                ended_ = true;
+                return stream_.avail_in == 0 ? Fed::ended : Fed::malformed;
+            }
+            // A piece left room: every byte given has been read.
+            if (stream_.avail_out > 0 || result == Z_BUF_ERROR) return Fed::more;
+        }
+    }
+    bool ended() const override { return ended_; }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+    bool ended_ = false;
+};
+
+// "br". Bytes after the stream's end are malformed.
+class BrotliDecoder final : public BodyDecoder {
+public:
+    BrotliDecoder()
+        : state_(::BrotliDecoderCreateInstance(&BrotliDecoder::allocateFor, &BrotliDecoder::releaseFor,
+                                               static_cast<BodyDecoder*>(this))) {}
+    ~BrotliDecoder() override {
+        if (state_) ::BrotliDecoderDestroyInstance(state_);
+    }
+
+    Fed feed(const char* bytes, std::size_t n, std::string& out, std::size_t outLimit) override {
+        if (!state_) return Fed::malformed;
+        if (ended_) return n == 0 ? Fed::ended : Fed::malformed;
+        std::uint8_t piece[kPieceBytes];
+        const std::uint8_t* nextIn = reinterpret_cast<const std::uint8_t*>(bytes);
+        std::size_t availableIn = n;
+        for (;;) {
+            std::uint8_t* nextOut = piece;
+            std::size_t availableOut = sizeof piece;
+            const auto result = ::BrotliDecoderDecompressStream(state_, &availableIn, &nextIn, &availableOut, &nextOut, nullptr);
+            if (result == BROTLI_DECODER_RESULT_ERROR) return Fed::malformed;
+            if (!append(out, reinterpret_cast<const char*>(piece), sizeof piece - availableOut, outLimit)) return Fed::tooLong;
+            if (result == BROTLI_DECODER_RESULT_SUCCESS) {
+                ended_ = true;
+                return availableIn == 0 ? Fed::ended : Fed::malformed;
+            }
+            if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) return Fed::more;
+        }
+    }
+    bool ended() const override { return ended_; }
+
+private:
+    static void* allocateFor(void* self, std::size_t size) { return allocate(self, size); }
+    static void releaseFor(void* self, void* address) { release(self, address); }
+
+    BrotliDecoderState* state_ = nullptr;
+    bool ended_ = false;
+};
+
+// The decoder of a body sent under the "Content-Encoding" `coding` (the first such header's
+// value), chosen as the HTTP library would choose it: its value read as the library reads header
+// values (percent escapes decoded), "gzip" and "deflate" inflated, any value holding "br" read as
+// brotli, any other sent as it is.
+std::unique_ptr<BodyDecoder> decoderFor(std::string_view coding) {
+    const std::string value = httplib::detail::decode_url(std::string(coding), /*convert_plus_to_space=*/false);
+    if (value == "gzip" || value == "deflate") return std::make_unique<InflatingDecoder>();
+    if (value.find("br") != std::string::npos) return std::make_unique<BrotliDecoder>();
+    return std::make_unique<SentAsIsDecoder>();
+}
+
+}  // namespace gate_decoders
+
+namespace {
+
+using gate_decoders::BodyDecoder;
+using gate_decoders::decoderFor;
+
+// The first "Content-Encoding" value of a request head; nothing when it has none.
+std::optional<std::string_view> contentCodingOf(std::string_view head) {
+    std::optional<std::string_view> coding;
+    forEachHeaderField(head, [&](std::string_view name, std::string_view value) {
+        if (!equalsIgnoringCase(name, "Content-Encoding")) return true;
+        coding = value;
+        return false;
+    });
+    return coding;
+}
+
+// A request head (through its blank line) without any "Content-Encoding" or "Content-Length"
+// line and without its blank line: the head of a body the gate decodes, to which the decoded
+// body's length is added once known. The HTTP library, given no coding, decodes nothing itself.
+std::string headWithoutCoding(std::string_view head) {
+    std::string out;
+    out.reserve(head.size() + 32);
+    std::size_t at = 0;
+    bool requestLine = true;
+    while (at < head.size()) {
+        const std::size_t newline = head.find('\n', at);
+        const std::size_t next = newline == std::string_view::npos ? head.size() : newline + 1;
+        const std::string_view line = head.substr(at, next - at);
+        at = next;
+        if (requestLine) {
+            requestLine = false;
+            out += line;
+            continue;
+        }
+        if (line == "\r\n" && at == head.size()) break;
+        const std::string_view name = line.substr(0, line.find(':'));
+        if (name.size() < line.size() && (equalsIgnoringCase(name, "Content-Encoding") || equalsIgnoringCase(name, "Content-Length")))
+            continue;
+        out += line;
+    }
+    return out;
 }
 
 }  // namespace
@@ -344,6 +558,9 @@ struct GatedServer::Gate {
         std::uint64_t bodyLeft = 0;
         bool holding = false;
         bool skipping = false;
+        // A body sent with a "Content-Encoding": decoded as it comes, only what it decodes to held
+        // after the head (which then ends with its last header line until the body is whole).
+        std::unique_ptr<BodyDecoder> decoder;
         // The bytes of `held` counted in the gate's total (what its buffer has allocated).
         std::size_t counted = 0;
         bool draining = false;
@@ -444,7 +661,8 @@ struct GatedServer::Gate {
     // (nothing while its text fits the buffer's own room).
     void account(Pending& connection) {
         static const std::size_t ownRoom = std::string().capacity();
-        const std::size_t now = connection.held.capacity() > ownRoom ? connection.held.capacity() : 0;
+        const std::size_t now = (connection.held.capacity() > ownRoom ? connection.held.capacity() : 0) +
+                                (connection.decoder ? connection.decoder->allocated() : 0);
         heldBytes.fetch_add(now, std::memory_order_relaxed);
         heldBytes.fetch_sub(connection.counted, std::memory_order_relaxed);
         connection.counted = now;
@@ -452,6 +670,7 @@ struct GatedServer::Gate {
 
     void release(Pending& connection) {
         std::string().swap(connection.held);
+        connection.decoder.reset();
         account(connection);
     }
 
@@ -502,7 +721,8 @@ struct GatedServer::Gate {
     // among them). False when the connection is no longer the gate's to read.
     bool handOverWithinBound(int fd, Pending& connection) {
         // A JSON body nested deeper than any request needs is turned away before a handler parses
-        // or copies it: a value walked recursively that deep would overflow a worker's stack.
+        // or copies it: a value walked recursively that deep would overflow a worker's stack. The
+        // body is judged as the handlers parse it: decoded, past a byte-order mark and blanks.
         const std::string_view body = std::string_view(connection.held).substr(std::min(connection.headEnd, connection.held.size()));
         if (startsJSONStructure(body) && sdk::json::textNestedDeeperThan(body, kMaxRequestJSONDepth)) {
             refuse(fd, connection, 400, "Bad Request",
@@ -532,6 +752,17 @@ struct GatedServer::Gate {
             connection.held.resize(end);
             connection.held.shrink_to_fit();
             account(connection);
+        } else if (const auto coding = contentCodingOf(std::string_view(connection.held).substr(0, end))) {
+            // A coded body is decoded here, as it comes, within the bound of a plain body: the HTTP
+            // library, left to itself, would inflate it whole after the gate, however large.
+            connection.holding = true;
+            connection.decoder = decoderFor(*coding);
+            connection.bodyLeft = *length;
+            const std::string arrived = connection.held.substr(end, static_cast<std::size_t>(std::min<std::uint64_t>(after, *length)));
+            connection.held = headWithoutCoding(std::string_view(connection.held).substr(0, end));
+            connection.headEnd = connection.held.size();
+            account(connection);
+            return takeCoded(fd, connection, arrived.data(), arrived.size());
         } else {
             connection.holding = true;
             connection.bodyLeft = *length - std::min<std::uint64_t>(after, *length);
@@ -546,6 +777,33 @@ struct GatedServer::Gate {
         return handOverWithinBound(fd, connection);
     }
 
+    // Takes bytes of a coded body: decodes them into what the connection holds, up to the bound of
+    // a plain body (past it, 413); once the body has come, its decoded length goes into the head.
+    // A body that is not what its coding says, or that ends before its coded stream does, is
+    // answered 400. False when the connection is no longer the gate's to read.
+    bool takeCoded(int fd, Pending& connection, const char* bytes, std::size_t n) {
+        const std::size_t taken = static_cast<std::size_t>(std::min<std::uint64_t>(n, connection.bodyLeft));
+        connection.bodyLeft -= taken;
+        const auto fed = connection.decoder->feed(bytes, taken, connection.held, connection.headEnd + owner.payload_max_length_);
+        account(connection);
+        if (fed == BodyDecoder::Fed::tooLong) {
+            refuse(fd, connection, 413, "Payload Too Large",
+                   "The body decodes to more than " + std::to_string(owner.payload_max_length_) + " bytes.");
+            return false;
+        }
+        if (fed == BodyDecoder::Fed::malformed || (connection.bodyLeft == 0 && !connection.decoder->ended())) {
+            refuse(fd, connection, 400, "Bad Request", "The body is not what its Content-Encoding says.");
+            return false;
+        }
+        if (connection.bodyLeft > 0) return true;
+        const std::string length = "Content-Length: " + std::to_string(connection.held.size() - connection.headEnd) + "\r\n\r\n";
+        connection.held.insert(connection.headEnd, length);
+        connection.headEnd += length.size();
+        connection.decoder.reset();
+        account(connection);
+        return handOverWithinBound(fd, connection);
+    }
+
     // Takes bytes that came on a connection; false when the connection is no longer the gate's to
     // read (handed over, refused or closed).
     bool take(int fd, Pending& connection, const char* bytes, std::size_t n) {
@@ -555,6 +813,7 @@ struct GatedServer::Gate {
             handOver(fd, connection);
             return false;
         }
+        if (connection.holding && connection.decoder) return takeCoded(fd, connection, bytes, n);
         if (connection.holding) {
             const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(n, connection.bodyLeft));
             // The buffer grows by doubling, and at most to the whole request.

@@ -43,8 +43,15 @@ inline constexpr std::size_t kMaxWorkersPerClientRoute = kRequestWorkerCount - k
 inline constexpr std::size_t kMaxHeldRequestBytes = std::size_t{64} << 20;
 
 // The deepest a request's JSON body may nest its arrays and objects; a deeper one is answered 400
-// before it reaches a handler.
+// before it reaches a handler. The body is judged as the handlers parse it: decoded, and past a
+// leading byte-order mark and blanks.
 inline constexpr std::size_t kMaxRequestJSONDepth = 256;
+
+// A body sent with a "Content-Encoding" is decoded by the gate as it comes ("gzip" and "deflate"
+// inflated, "br" read as brotli, any other coding left as it was sent), never to more than the
+// server's payload limit (`set_payload_max_length`): a body that would decode to more is answered
+// 413 and read no further, one that is not what its coding says (or ends before its coded stream
+// does) 400. A handler is handed the decoded body, its length, and no "Content-Encoding".
 
 class GatedServer final : public httplib::Server {
 public:

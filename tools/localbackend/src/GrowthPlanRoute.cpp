@@ -9,6 +9,7 @@
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
 #include "Personas.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace {
@@ -26,7 +27,7 @@ void answer(const LocalBackendConfig& config, std::string_view path, const httpl
         res.set_content(R"({"message":"Unauthorized"})", "application/json");
         return;
     }
-    const auto body = nlohmann::json::parse(req.body, nullptr, false);
+    const auto body = sdk::json::parseOrDiscarded(req.body);
     std::string name;
     if (body.is_object()) {
         if (auto it = body.find("operationName"); it != body.end() && it->is_string()) name = it->get<std::string>();

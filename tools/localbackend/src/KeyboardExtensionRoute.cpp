@@ -35,6 +35,7 @@
 #include "LocalBackend.h"
 #include "Personas.h"
 #include "ScriptedAnswers.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace {
@@ -192,7 +193,7 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
 
     server.Post(prefix + "/shortenLink", [state](const httplib::Request& req, httplib::Response& res) {
         if (recordAndIntercept(*state, req, res)) return;
-        const auto body = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+        const auto body = sdk::json::parseOrDiscarded(req.body);
         bool valid = body.is_object() && isText(body, "type") && body.contains("linkParams") && body["linkParams"].is_object();
         if (valid) {
             const auto& params = body["linkParams"];

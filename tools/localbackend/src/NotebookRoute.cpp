@@ -15,6 +15,7 @@
 
 #include "LocalBackend.h"
 #include "Runtime.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace {
@@ -75,7 +76,7 @@ const RouteRegistration registration("notebook", [](httplib::Server& server, con
     server.Patch(R"(/notebook-bff/sell-out-carts/([0-9A-Za-z_-]{1,64}))",
                  [config](const httplib::Request& req, httplib::Response& res) {
                      if (!authorised(req, res)) return;
-                     auto body = nlohmann::json::parse(req.body, nullptr, false);
+                     auto body = sdk::json::parseOrDiscarded(req.body);
                      if (!body.is_object() || !body.contains("consultant") || !body["consultant"].is_object() ||
                          !body["consultant"].contains("id") || !body["consultant"]["id"].is_number_unsigned()) {
                          return refuse(req, res, 400, "Bad Request", "consultant.id is required");

@@ -10,6 +10,7 @@
 
 #include "LocalBackend.h"
 #include "Personas.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace {
@@ -40,7 +41,7 @@ const RouteRegistration registration("order-system", [](httplib::Server& server,
         const std::string token = bearerToken(req);
         const auto code = token.empty() ? std::nullopt : personaCodeOfToken(config, token);
         if (!code) return answerJSON(res, 401, {{"message", "Unauthorized"}});
-        const auto body = nlohmann::json::parse(req.body, nullptr, false);
+        const auto body = sdk::json::parseOrDiscarded(req.body);
         const std::string name = body.is_object() && body.contains("operationName") && body["operationName"].is_string()
                                      ? body["operationName"].get<std::string>()
                                      : std::string();

@@ -3,6 +3,7 @@
 #include "RecordingRoute.h"
 
 #include <httplib.h>
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 
@@ -58,7 +59,7 @@ void RequestRecorder::installControls(httplib::Server& server, const std::string
         res.set_content(R"({"cleared":true})", "application/json");
     });
     server.Put(prefix + "/test/answers", [self](const httplib::Request& req, httplib::Response& res) {
-        const auto parsed = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+        const auto parsed = sdk::json::parseOrDiscarded(req.body);
         if (parsed.is_discarded() || !parsed.is_object()) {
             res.status = 400;
             res.set_content(R"({"error":{"message":"Expected {\"answers\": [...]}."}})", "application/json");
@@ -104,7 +105,7 @@ void installRecordingGraphQLRoute(
     auto recorder = std::make_shared<RequestRecorder>();
     server.Post(path, [recorder, config, fixturesFor, computed](const httplib::Request& req, httplib::Response& res) {
         const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
-            const auto parsed = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+            const auto parsed = sdk::json::parseOrDiscarded(req.body);
             std::vector<std::string> fixtures;
             if (!parsed.is_discarded() && parsed.is_object()) {
                 if (auto it = parsed.find("query"); it != parsed.end() && it->is_string()) {

@@ -20,6 +20,7 @@
 #include "FixturePages.h"
 #include "FixturePictures.h"
 #include "RecordingRoute.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace zv_rovada_components_route {
@@ -33,7 +34,7 @@ constexpr std::string_view kPagePrefix = "sales-experience-md-home-";
 
 // A text variable of the request's GraphQL variables, or empty.
 std::string textVariable(const httplib::Request& req, const char* name) {
-    const auto body = nlohmann::json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+    const auto body = sdk::json::parseOrDiscarded(req.body);
     if (!body.is_object()) return {};
     const auto variables = body.find("variables");
     if (variables == body.end() || !variables->is_object()) return {};

@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 
@@ -17,7 +18,7 @@ std::nullopt_t refuse(httplib::Response& res, const std::string& message) {
 }  // namespace
 
 std::optional<ScriptedAnswers> readScriptedAnswers(const httplib::Request& req, httplib::Response& res) {
-    const auto body = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+    const auto body = sdk::json::parseOrDiscarded(req.body);
     if (body.is_discarded() || !body.is_object()) return refuse(res, "The answers are not a JSON object.");
     ScriptedAnswers answers;
     if (auto it = body.find("statuses"); it != body.end()) {

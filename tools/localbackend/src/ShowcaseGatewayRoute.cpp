@@ -27,6 +27,7 @@
 #include "RestDemoSession.h"
 #include "Runtime.h"
 #include "ShowcaseBasketAnswers.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace zv_showcase_gateway_route {
@@ -81,7 +82,7 @@ const RouteRegistration registration("showcase-gateway", [](httplib::Server& ser
                 return route::answerJSON(res, 400, nlohmann::json{{"message", std::string("Missing header ") + header}}.dump());
         }
 
-        const auto body = nlohmann::json::parse(req.body, nullptr, false);
+        const auto body = sdk::json::parseOrDiscarded(req.body);
         if (!body.is_object() || !body.contains("query") || !body["query"].is_string())
             return route::answerJSON(res, 400, graphQLErrorsBody("The request carries no operation.", "BAD_REQUEST"));
         OperationRequest request;

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cctype>
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace zv_training_route {
@@ -242,7 +243,7 @@ const RouteRegistration registration("training", [](httplib::Server& server, con
         answerPage(res, 200, eventPage(*event, texts, enrolledNote(*event, texts), texts.enrolledTitle));
     });
     server.Post("/training-sso/api/services/integrationLogin/sso", [](const httplib::Request& req, httplib::Response& res) {
-        auto body = json::parse(req.body, nullptr, false);
+        auto body = sdk::json::parseOrDiscarded(req.body);
         if (body.is_discarded() || !body.is_object() || !body.contains("hashData") || !body.contains("userIdentifier")) {
             return rest::answerJSON(res, 400, {{"Status", 0}, {"Message", "Invalid request"}});
         }

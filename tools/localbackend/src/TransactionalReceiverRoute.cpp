@@ -20,6 +20,7 @@
 
 #include "LocalBackend.h"
 #include "ScriptedAnswers.h"
+#include <sdk/foundation/JSON.h>
 
 namespace LocalBackend {
 namespace {
@@ -60,7 +61,7 @@ void install(httplib::Server& server, const LocalBackendConfig&) {
         for (const auto& [name, value] : req.headers) post.headers[name] = value;
         post.body = req.body;
 
-        const auto parsed = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
+        const auto parsed = sdk::json::parseOrDiscarded(req.body);
         const auto authorization = req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization"))
                                                                    : std::nullopt;
         if (state->requiredAuthorization && authorization != state->requiredAuthorization) {

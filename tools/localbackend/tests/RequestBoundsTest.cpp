@@ -1,15 +1,28 @@
 // RequestBoundsTest.cpp — what no caller can do to the bundled back end over real HTTP: a JSON body
-// nested deeper than any request needs is refused at the gate on every route, and the server
-// answers on; and made-up session tokens win a caller no more than its share of the workers.
+// nested deeper than any request needs is refused at the gate on every route, however it is sent
+// (led by a byte-order mark, coded), and the server answers on; a coded body is decoded within the
+// bound of a plain one; and made-up session tokens win a caller no more than its share of the
+// workers.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <brotli/encode.h>
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <sdk/testing/Testing.h>
 
@@ -24,6 +37,78 @@ using nlohmann::json;
 using RequestBoundsTest = LocalBackendTest::BundledBackendTest;
 
 std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
+enum class Coding { gzip, deflate, br };
+
+const char* nameOf(Coding coding) {
+    switch (coding) {
+        case Coding::gzip: return "gzip";
+        case Coding::deflate: return "deflate";
+        case Coding::br: return "br";
+    }
+    return "";
+}
+
+// `text` coded as a client sends it under "Content-Encoding: <coding>" (deflate: a zlib stream).
+std::string coded(std::string_view text, Coding coding) {
+    if (coding == Coding::br) {
+        std::size_t size = BrotliEncoderMaxCompressedSize(text.size());
+        std::string out(size, '\0');
+        const bool done = BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, text.size(),
+                                                reinterpret_cast<const std::uint8_t*>(text.data()), &size,
+                                                reinterpret_cast<std::uint8_t*>(out.data()));
+        EXPECT_TRUE(done);
+        out.resize(done ? size : 0);
+        return out;
+    }
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, coding == Coding::gzip ? 16 + MAX_WBITS : MAX_WBITS, 8,
+                           Z_DEFAULT_STRATEGY),
+              Z_OK);
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+// The status line of the answer to `request` sent over a connection of its own (the rest of the
+// announced body never sent); empty when none comes within the patience.
+std::string statusLineOfRaw(int port, const std::string& request) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (fd >= 0) ::close(fd);
+        return {};
+    }
+    // Shorter than the back end's own deadline for a whole request, which answers 408.
+    timeval patience{20, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string answer;
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<std::size_t>(n);
+    }
+    char buffer[4096];
+    while (answer.find("\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    const auto end = answer.find("\r\n");
+    return end == std::string::npos ? std::string() : answer.substr(0, end);
+}
 
 // A hundred thousand levels under a report's fields or an operation's variables: each refused 400
 // with a message, whoever sends it, and the health check and a plain request answered after.
@@ -60,6 +145,140 @@ TEST_F(RequestBoundsTest, ABodyNestedTooDeepIsRefusedAndTheServerAnswersOn) {
                                R"({"kind":"bug","comment":"x","fields":)" + nested(200) + "}", "application/json");
     ASSERT_TRUE(report);
     EXPECT_EQ(report->status, 201);
+}
+
+// A body nested a hundred thousand levels deep, led by a byte-order mark or blanks, or coded, is
+// judged as the handlers would parse it: refused 400 on every route (a document's fields, an
+// operation, a report, a deletion request, a fault), and the health check answered after each.
+TEST_F(RequestBoundsTest, ABodyNestedTooDeepIsRefusedHoweverItIsSent) {
+    struct Route { const char* method; const char* path; std::string body; };
+    const Route routes[] = {
+        {"PUT", "/docdb/v1/documents/c/d", R"({"fields":)" + nested(100000) + "}"},
+        {"POST", "/graphql", R"({"operationName":"GetOrders","variables":)" + nested(100000) + "}"},
+        {"POST", "/bug-reporter/reports", R"({"kind":"bug","comment":"x","fields":)" + nested(100000) + "}"},
+        {"POST", "/lgpd-data-flow/request", R"({"brand":)" + nested(100000) + "}"},
+        {"POST", "/_control/faults", R"({"route":"/graphql","body":)" + nested(100000) + "}"},
+    };
+    struct Form { const char* name; std::string (*sent)(const std::string&); const char* coding; };
+    const Form forms[] = {
+        {"led by a byte-order mark", [](const std::string& body) { return kByteOrderMark + body; }, nullptr},
+        {"a mark, then blanks", [](const std::string& body) { return kByteOrderMark + " \r\n\t" + body; }, nullptr},
+        {"gzip-coded", [](const std::string& body) { return coded(body, Coding::gzip); }, "gzip"},
+        {"gzip-coded after a mark", [](const std::string& body) { return coded(kByteOrderMark + body, Coding::gzip); }, "gzip"},
+        {"deflate-coded", [](const std::string& body) { return coded(body, Coding::deflate); }, "deflate"},
+        {"brotli-coded", [](const std::string& body) { return coded(body, Coding::br); }, "br"},
+    };
+    for (const auto& route : routes) {
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(route.path) + ", " + form.name);
+            const std::string body = form.sent(route.body);
+            httplib::Headers headers;
+            if (form.coding) headers.emplace("Content-Encoding", form.coding);
+            auto res = std::string_view(route.method) == "PUT" ? client->Put(route.path, headers, body, "application/json")
+                                                               : client->Post(route.path, headers, body, "application/json");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 400);
+            const auto answer = json::parse(res->body, nullptr, false);
+            ASSERT_TRUE(answer.is_object()) << res->body;
+            EXPECT_NE(answer.value("message", "").find("levels deep"), std::string::npos) << res->body;
+            auto health = client->Get("/health");
+            ASSERT_TRUE(health);
+            EXPECT_EQ(health->status, 200);
+        }
+    }
+    // Within the bound, a document led by a mark, or coded, is written like any other.
+    const std::string within = R"({"fields":{"note":{"stringValue":"in"}}})";
+    auto marked = client->Put("/docdb/v1/documents/c/marked", kByteOrderMark + within, "application/json");
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->status, 200) << marked->body;
+}
+
+// A coded body reaches its route decoded: gzip, deflate (a zlib stream or a gzip one), brotli, a
+// coding's name percent-escaped as the HTTP library reads header values, and a coding the server
+// does not decode left as it was sent. Each document reads back as it was written.
+TEST_F(RequestBoundsTest, ACodedBodyReachesItsRouteDecoded) {
+    const std::string document = R"({"fields":{"note":{"stringValue":"coded"},"deep":{"arrayValue":{"values":[]}}}})";
+    struct Case { const char* name; const char* coding; std::string body; };
+    const Case cases[] = {
+        {"gzip", "gzip", coded(document, Coding::gzip)},
+        {"deflate", "deflate", coded(document, Coding::deflate)},
+        {"deflate as gzip", "deflate", coded(document, Coding::gzip)},
+        {"brotli", "br", coded(document, Coding::br)},
+        {"escaped", "%67zip", coded(document, Coding::gzip)},
+        {"not decoded", "zstd", document},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "/docdb/v1/documents/c/coded" + std::to_string(n++);
+        auto res = client->Put(path, {{"Content-Encoding", c.coding}}, c.body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200) << res->body;
+        auto read = client->Get(path);
+        ASSERT_TRUE(read);
+        const auto answer = json::parse(read->body, nullptr, false);
+        ASSERT_TRUE(answer.is_object()) << read->body;
+        EXPECT_EQ(answer["fields"], json::parse(document)["fields"]);
+    }
+    // A coded stream of nothing is an empty body, which the route refuses as one.
+    auto empty = client->Put("/docdb/v1/documents/c/empty", {{"Content-Encoding", "gzip"}}, coded("", Coding::gzip), "application/json");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->status, 400);
+    EXPECT_NE(empty->body.find("not a JSON object"), std::string::npos) << empty->body;
+}
+
+// A coded body is decoded within the bound of a plain one: one that decodes to more is answered
+// 413 as soon as it passes it, whether a route takes its path or none does, before the rest of
+// it is sent; one that is not what its coding says, or stops before its coded stream does, 400.
+TEST_F(RequestBoundsTest, ACodedBodyIsDecodedWithinTheBoundOfAPlainOne) {
+    const std::string past(LocalBackend::kMaxRequestBodyBytes + 1, ' ');
+    const std::string at = std::string(LocalBackend::kMaxRequestBodyBytes - 2, ' ') + "{}";
+    for (const Coding coding : {Coding::gzip, Coding::deflate, Coding::br}) {
+        SCOPED_TRACE(nameOf(coding));
+        const std::string body = coded(past, coding);
+        ASSERT_LT(body.size(), std::size_t{1} << 20);
+        for (const char* path : {"/graphql", "/no-route-takes-this"}) {
+            SCOPED_TRACE(path);
+            auto res = client->Post(path, {{"Content-Encoding", nameOf(coding)}}, body, "application/json");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 413);
+            const auto answer = json::parse(res->body, nullptr, false);
+            ASSERT_TRUE(answer.is_object()) << res->body;
+            EXPECT_EQ(answer.value("error", ""), "Payload Too Large");
+        }
+        // Decoded to the limit exactly, it is a body like any other.
+        auto whole = client->Post("/_control/faults", {{"Content-Encoding", nameOf(coding)}}, coded(at, coding), "application/json");
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(whole->status, 400);
+        EXPECT_EQ(whole->body.find("Payload Too Large"), std::string::npos) << whole->body;
+        auto health = client->Get("/health");
+        ASSERT_TRUE(health);
+        EXPECT_EQ(health->status, 200);
+    }
+    // The refusal comes once the decoded body passes the bound, the rest of the announced body
+    // still unsent.
+    const std::string passing = coded(past, Coding::gzip);
+    const std::string head = "POST /graphql HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                             "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(passing.size() + 100000) + "\r\n\r\n";
+    EXPECT_EQ(statusLineOfRaw(server->port(), head + passing), "HTTP/1.1 413 Payload Too Large");
+
+    const std::string operation = R"({"operationName":"GetOrders","query":"query GetOrders { orders { id } }"})";
+    const std::string gzipped = coded(operation, Coding::gzip);
+    struct Case { const char* name; const char* coding; std::string body; };
+    const Case malformed[] = {
+        {"not gzip", "gzip", operation},
+        {"not brotli", "br", operation},
+        {"raw deflate", "deflate", coded(operation, Coding::gzip).substr(10)},
+        {"cut short", "gzip", gzipped.substr(0, gzipped.size() - 6)},
+        {"bytes after its end", "gzip", gzipped + "trailing"},
+    };
+    for (const auto& c : malformed) {
+        SCOPED_TRACE(c.name);
+        auto res = client->Post("/graphql", {{"Content-Encoding", c.coding}}, c.body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400);
+        EXPECT_NE(res->body.find("Content-Encoding"), std::string::npos) << res->body;
+    }
 }
 
 // One caller sending many slow requests under nine different Authorization values, eight of them

@@ -20,40 +20,42 @@
 #include <nlohmann/json.hpp>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/JSON.h>
 
 extern char** environ;
 
 namespace sdk {
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 constexpr const char* kSessionVariable = "ZV_KEYBOARD_SESSION";
 constexpr const char* kResultVariable = "ZV_KEYBOARD_RESULT";
 
-std::optional<json> readJSON(const std::string& path) {
+std::optional<Json> readJSON(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    auto parsed = json::parse(buffer.str(), nullptr, false);
+    // Within the depth every other reader keeps to: the other side's file is read like any input.
+    auto parsed = sdk::json::parseOrDiscarded(buffer.str());
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
 }
 
-bool writeJSON(const std::string& path, const json& value) {
+bool writeJSON(const std::string& path, const Json& value) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << value.dump(-1, ' ', false, json::error_handler_t::replace);
+    out << value.dump(-1, ' ', false, Json::error_handler_t::replace);
     return static_cast<bool>(out);
 }
 
 template <class T>
-T valueOr(const json& object, const char* key, T fallback) {
+T valueOr(const Json& object, const char* key, T fallback) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
     try {
         return it->get<T>();
-    } catch (const json::exception&) {
+    } catch (const Json::exception&) {
         return fallback;
     }
 }
@@ -82,7 +84,7 @@ std::optional<KeyboardResult> runKeyboard(const std::string& executable, const K
     const std::string& folder = *made;
     const std::string sessionPath = folder + "/session.json";
     const std::string resultPath = folder + "/result.json";
-    json request{{"text", session.text},
+    Json request{{"text", session.text},
                  {"contextLimit", session.contextLimit},
                  {"hasFullAccess", session.hasFullAccess},
                  {"needsInputModeSwitchKey", session.needsInputModeSwitchKey},
@@ -203,7 +205,7 @@ std::shared_ptr<KeyboardHostContext> KeyboardHostContext::fromEnvironment(std::s
 bool KeyboardHostContext::finish() const {
     const char* path = std::getenv(kResultVariable);
     if (!path || !*path) return false;
-    return writeJSON(path, json{{"text", proxy_->text()},
+    return writeJSON(path, Json{{"text", proxy_->text()},
                                 {"cursor", proxy_->cursor()},
                                 {"insertedTexts", proxy_->insertedTexts()},
                                 {"deleteBackwardCount", proxy_->deleteBackwardCount()},
