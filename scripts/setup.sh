@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache mold pkg-config python3
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev libicu-dev
-  libcpp-httplib-dev libpng-dev libzint-dev libphonenumber-dev libpsl-dev libzxing-dev
+  libcpp-httplib-dev zlib1g-dev libbrotli-dev libpng-dev libzint-dev libphonenumber-dev libpsl-dev libzxing-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core libpoppler-cpp-dev liblitehtml-dev
   fonts-roboto-unhinted fonts-noto-color-emoji fonts-wqy-microhei fonts-tlwg-loma-otf
   libgtest-dev libgmock-dev libbenchmark-dev
