@@ -108,7 +108,7 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
         auto lock = config.runtime->state.lock();
         config.runtime->state.clearCollection(kCollection);
     });
-    recorder->installControls(server, "/bug-reporter");
+    recorder->installControls(server, config, "/bug-reporter");
 });
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(BugReporterRouteTest, RefusesReportsWithoutAKindOrAComment) {
         EXPECT_TRUE(json::parse(res->body).contains("message"));
     }
     EXPECT_TRUE(listed(ana).empty());
-    const auto received = json::parse(client->Get("/bug-reporter/test/received")->body)["received"];
+    const auto received = json::parse(server->testClient().Get("/bug-reporter/test/received")->body)["received"];
     EXPECT_EQ(received.size(), std::size(cases));
 }
 
@@ -131,7 +131,7 @@ TEST_F(BugReporterRouteTest, WhatIsKeptIsBoundedAndClearedWithTheRecordedRequest
     EXPECT_EQ(past->status, 429);
     EXPECT_TRUE(json::parse(past->body).contains("message"));
     EXPECT_EQ(listed(ana).size(), 8u);
-    const auto received = json::parse(client->Get("/bug-reporter/test/received")->body)["received"];
+    const auto received = json::parse(server->testClient().Get("/bug-reporter/test/received")->body)["received"];
     ASSERT_FALSE(received.empty());
     EXPECT_LE(received[1]["body"].get<std::string>().size(), 64u * 1024);
     EXPECT_GT(received[1]["bodyBytes"].get<std::size_t>(), 64u * 1024);
@@ -147,7 +147,7 @@ TEST_F(BugReporterRouteTest, WhatIsKeptIsBoundedAndClearedWithTheRecordedRequest
     }
     EXPECT_EQ(taken, 50);
 
-    ASSERT_TRUE(client->Delete("/bug-reporter/test/received"));
+    ASSERT_TRUE(server->testClient().Delete("/bug-reporter/test/received"));
     EXPECT_TRUE(listed(ana).empty());
     EXPECT_TRUE(listed(camila).empty());
     auto again = post(ana, report(10));
