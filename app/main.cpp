@@ -122,7 +122,6 @@
 #include "features/content/shareables/ZVShareableScreens.h"
 #include "features/content/shareables/ZVShareableDetailViewController.h"
 #include "platform/uikit/ZVViewController.h"
-#include <sdk/analytics/BugReporter.h>
 #include <sdk/foundation/JSON.h>
 
 namespace {
@@ -718,9 +717,6 @@ int main(int argc, char** argv) {
     sdk::Application::registerDelegateClass(principal, [] {
         // The session service becomes the shell's shared service before the launch runs.
         Zadovov::ZVService::shared();
-        // The reports she files from the reporting form go under her session.
-        sdk::analytics::BugReporter::shared().setSessionTokenProvider(
-            [] { return Zadovov::ZVService::shared()->storage().string(Zadovov::ZVSessionKey::accessToken); });
         Zadovov::registerImpersonation();
         Zadovov::registerClassicLoginScenes();
         Zadovov::ZVLaunchHooks hooks;

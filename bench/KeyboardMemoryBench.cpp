@@ -75,8 +75,8 @@ long bareProcessPeakKilobytes() {
 // Whether the keyboard asked the back end for its home and was answered, by what the back end
 // recorded since the last look (which it then forgets): a keyboard that could not reach it still
 // shows its screens, but measures no work of its own.
-bool homeWasServed(int port) {
-    httplib::Client client("127.0.0.1", port);
+bool homeWasServed(const LocalBackend::Server& server) {
+    httplib::Client client = server.testClient();
     bool served = false;
     if (auto res = client.Get("/keyboard-extension-bff/test/received"); res && res->status == 200) {
         const auto body = nlohmann::json::parse(res->body, nullptr, false);
@@ -118,7 +118,7 @@ void BM_KeyboardPeakMemory(benchmark::State& state, const char* zone) {
             state.SkipWithError(error.c_str());
             return;
         }
-        if (!homeWasServed(server.port())) {
+        if (!homeWasServed(server)) {
             state.SkipWithError("the keyboard did not load its home from the local back end");
             return;
         }

@@ -53,14 +53,24 @@ stop_backend() {
 cleanup() {
   stop_backend
   if [ -n "$backend_log" ]; then rm -f "$backend_log"; fi
+  if [ -n "${test_secret_file:-}" ]; then rm -f "$test_secret_file"; fi
   if [ -n "$data_root" ] && [ -z "${ZV_KEEP_DATA:-}" ]; then rm -rf "$data_root"; fi
   if [ -n "${dated_copies:-}" ]; then rm -f $dated_copies; fi
 }
 trap cleanup EXIT
 port_file="$(mktemp)"
+# The back end's test secret opens its recorders and the bug-reporting service's own side: the walk
+# makes one up and hands it to the back end alone (a file only this user reads), never to the
+# application, so no launch can read what others sent or clear it.
+test_secret_file="$(mktemp)"
+chmod 600 "$test_secret_file"
+od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$test_secret_file"
+echo >>"$test_secret_file"
+test_secret="$(head -n 1 "$test_secret_file")"
 # The back end's standard error goes to the walk's, and to a copy that is searched for reports.
 backend_log="$(mktemp)"
-"$build/bin/zv-localbackend" --port 0 --port-file "$port_file" 2> >(tee "$backend_log" >&2) &
+"$build/bin/zv-localbackend" --port 0 --port-file "$port_file" --test-secret-file "$test_secret_file" \
+  2> >(tee "$backend_log" >&2) &
 backend_pid=$!
 for _ in $(seq 1 200); do [ -s "$port_file" ] && break; sleep 0.05; done
 if [ ! -s "$port_file" ]; then
@@ -241,11 +251,13 @@ if grep -q '^# offline' "$journey" && [ -n "$backend_pid" ]; then
   export ZV_NETWORK=offline
 fi
 # A journey of the walk's own tests may have the walk send the back end requests before the
-# launch, one a line: "# backend-call: POST /_control/abort".
+# launch, one a line: "# backend-call: POST /_control/abort". They carry the test secret, so a
+# call may also clear a recorder ("# backend-call: DELETE /bug-reporter/test/received").
 while read -r method path; do
   [ -n "$method" ] && [ -n "$path" ] || continue
   exec 3<>"/dev/tcp/127.0.0.1/${backend##*:}"
-  printf '%s %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n' "$method" "$path" >&3
+  printf '%s %s HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Test-Secret: %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n' \
+    "$method" "$path" "$test_secret" >&3
   timeout 10 cat <&3 >/dev/null || true
   exec 3<&- 3>&-
 done < <(sed -n 's/^# backend-call: *//p' "$journey")

@@ -78,9 +78,15 @@ protected:
         return result;
     }
     json received() const {
-        httplib::Client client("127.0.0.1", server_->port());
-        auto res = client.Get("/keyboard-extension-bff/test/received");
+        auto res = server_->testClient().Get("/keyboard-extension-bff/test/received");
         return res ? json::parse(res->body)["received"] : json::array();
+    }
+    // The keyboard back end answers 401 to a request without exactly this Authorization header.
+    void requireAuthorization(const std::string& authorization) const {
+        auto res = server_->testClient().Put("/keyboard-extension-bff/test/answers",
+                                             json{{"requiredAuthorization", authorization}}.dump(), "application/json");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200);
     }
 
     std::unique_ptr<LocalBackend::Server> server_;
@@ -96,6 +102,7 @@ std::string joined(const sdk::KeyboardResult& result) {
 
 TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHomeLink) {
     signIn(4321, "CHILE");
+    requireAuthorization("Bearer prd-token");
     sdk::KeyboardSession session;
     session.text = "Hola amiga ";
     // A Chilean consultant's content is in Spanish.
@@ -119,7 +126,9 @@ TEST_F(ExtensionFixture, LoadsTheHomeForTheSignedInConsultantAndTypesTheShortHom
     EXPECT_EQ(requests[0]["headers"]["userId"], "4321");
     EXPECT_EQ(requests[0]["headers"]["country"], "CL");
     EXPECT_EQ(requests[0]["headers"]["language"], "es-cl");
-    EXPECT_EQ(requests[0]["headers"]["Authorization"], "Bearer prd-token");
+    // Both calls carried the production token: the back end took them.
+    EXPECT_EQ(requests[0]["status"], 200);
+    EXPECT_EQ(requests[1]["status"], 200);
     auto body = json::parse(requests[1]["body"].get<std::string>());
     EXPECT_EQ(body["type"], "HOME_ED");
     EXPECT_EQ(body["linkParams"]["shopId"], "tienda-ana");
@@ -301,18 +310,20 @@ TEST_F(ExtensionFixture, UserActionsReachTheReceiverAndWaitForItAcrossARestart) 
     LocalBackend::Server receiver(config);
     std::string error;
     ASSERT_TRUE(receiver.start(error)) << error;
+    // The receiver takes only posts with the receiver's token.
+    ASSERT_TRUE(receiver.testClient().Put("/data-transactional-receiver/test/answers",
+                                          R"({"requiredAuthorization":"Bearer receiver-token"})", "application/json"));
     session.actions = {kHomeLoaded, "tap #" + kTile + "0", "wait #" + kItem + "0 30", "tap #" + kItem + "0", "sleep 0.5"};
     ASSERT_TRUE(run(session));
 
-    httplib::Client client("127.0.0.1", port);
-    auto res = client.Get("/data-transactional-receiver/test/received");
+    auto res = receiver.testClient().Get("/data-transactional-receiver/test/received");
     ASSERT_TRUE(res);
     auto posts = json::parse(res->body)["received"];
     std::vector<std::string> actions;
     for (const auto& post : posts) {
         auto body = json::parse(post["body"].get<std::string>(), nullptr, false);
         actions.push_back(body.value("action", ""));
-        EXPECT_EQ(post["headers"]["Authorization"], "Bearer receiver-token");
+        EXPECT_EQ(post["status"], 200) << "taken under the receiver's token";
         EXPECT_EQ(body["zkId"], "4321");
         EXPECT_EQ(body["shopId"], "loja-ana");
         EXPECT_EQ(body["country"], "BR");

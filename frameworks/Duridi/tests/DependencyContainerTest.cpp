@@ -133,6 +133,7 @@ TEST_F(DependencyContainerTest, MagazineReceiverValuesWithoutAndWithConfiguratio
 
 TEST_F(DependencyContainerTest, UserActionsCarryTheValuesReadWhenTheContainersTrackerWasMade) {
     DuridiTest::Backend backend;
+    backend.requireReceiverAuthorization("Bearer receiver-token");
     ::setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "receiver-token", 1);
     configure(configuration(RovadaCore::Language::brazil, RovadaCore::Brand::zodod, DuridiEnvironment::development,
                             12345, std::nullopt, 5));
@@ -161,7 +162,8 @@ TEST_F(DependencyContainerTest, UserActionsCarryTheValuesReadWhenTheContainersTr
     sdk::test::runMainQueueUntil([&] { return backend.receiverReceived().size() == 3 && completions == 3; });
     auto received = backend.receiverReceived();
     ASSERT_EQ(received.size(), 3u);
-    EXPECT_EQ(received[0]["headers"]["Authorization"], "Bearer receiver-token");
+    // Taken under the receiver's token (any other is refused with 401).
+    for (const auto& one : received) EXPECT_EQ(one["status"], 200);
     EXPECT_EQ(received[0]["headers"]["brand"], "ZODOD");
     auto first = json::parse(received[0]["body"].get<std::string>());
     auto second = json::parse(received[1]["body"].get<std::string>());

@@ -42,17 +42,26 @@ public:
 
     json gatewayReceived() const { return get("/consultants-conversion-backend/test/received"); }
     void queueGatewayAnswers(const json& answers) const {
-        httplib::Client client("127.0.0.1", server_->port());
-        auto res = client.Put("/consultants-conversion-backend/test/answers", json{{"answers", answers}}.dump(),
-                              "application/json");
+        auto res = server_->testClient().Put("/consultants-conversion-backend/test/answers", json{{"answers", answers}}.dump(),
+                                             "application/json");
         EXPECT_TRUE(res && res->status == 200);
     }
     json receiverReceived() const { return get("/data-transactional-receiver/test/received"); }
+    // The gateway, or the receiver, answers 401 to a request without exactly this Authorization.
+    void requireGatewayAuthorization(const std::string& authorization) const {
+        put("/consultants-conversion-backend/test/answers", json{{"requiredAuthorization", authorization}});
+    }
+    void requireReceiverAuthorization(const std::string& authorization) const {
+        put("/data-transactional-receiver/test/answers", json{{"requiredAuthorization", authorization}});
+    }
 
 private:
+    void put(const std::string& path, const json& body) const {
+        auto res = server_->testClient().Put(path, body.dump(), "application/json");
+        EXPECT_TRUE(res && res->status == 200);
+    }
     json get(const std::string& path) const {
-        httplib::Client client("127.0.0.1", server_->port());
-        auto res = client.Get(path);
+        auto res = server_->testClient().Get(path);
         if (!res || res->status != 200) return json::array();
         auto parsed = json::parse(res->body, nullptr, false);
         return parsed.is_discarded() ? json::array() : parsed["received"];

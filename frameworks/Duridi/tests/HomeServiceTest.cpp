@@ -50,6 +50,7 @@ protected:
 TEST_F(HomeServiceTest, TheStandardHomeIsFetchedAndDecoded) {
     auto value = configuration(RovadaCore::Language::brazil, RovadaCore::Brand::vivozi);
     configure(value);
+    backend.requireGatewayAuthorization("0");
     auto outcome = run([&](auto completion) { service.fetchMagazines(value, completion); });
     ASSERT_TRUE(outcome && *outcome) << (outcome && !*outcome ? outcome->error().description() : "");
     const auto& content = outcome->value().data;
@@ -72,7 +73,8 @@ TEST_F(HomeServiceTest, TheStandardHomeIsFetchedAndDecoded) {
     EXPECT_EQ(received[0]["headers"]["country"], "BR");
     EXPECT_EQ(received[0]["headers"]["userId"], "12345");
     EXPECT_EQ(received[0]["headers"]["appType"], "mobile-ri");
-    EXPECT_EQ(received[0]["headers"]["Authorization"], "0");
+    // The gateway took it under the Authorization "0" it asks for.
+    EXPECT_EQ(received[0]["status"], 200);
 }
 
 TEST_F(HomeServiceTest, TheBrandedHomeAsksForTheDefaultBrandsWithoutAList) {

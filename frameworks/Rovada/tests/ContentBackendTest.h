@@ -53,7 +53,7 @@ protected:
 
     // The requests the content service received, oldest first.
     nlohmann::json received() {
-        httplib::Client control("127.0.0.1", backend.port());
+        httplib::Client control = backend.testClient();
         return nlohmann::json::parse(control.Get("/rovada-content/test/received")->body, nullptr, false)["received"];
     }
 

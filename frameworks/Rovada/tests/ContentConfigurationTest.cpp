@@ -62,7 +62,7 @@ protected:
         backend_.stop();
     }
     void queue(int status, const std::string& body) {
-        httplib::Client control("127.0.0.1", backend_.port());
+        httplib::Client control = backend_.testClient();
         nlohmann::json answers{{"answers", {{{"status", status}, {"body", body}}}}};
         ASSERT_TRUE(control.Put("/consultants-conversion-backend/test/answers", answers.dump(), "application/json"));
     }
@@ -88,7 +88,7 @@ TEST_F(ContentRequestOverTheGateway, AReplyDecodesIntoEachBrandsTabAndTheme) {
     ASSERT_EQ(configurations.size(), 1u);
     EXPECT_EQ(configurations[0], (ContentConfiguration{"ZODOD", {"Zodod"}, {"FF6600"}}));
 
-    httplib::Client control("127.0.0.1", backend_.port());
+    httplib::Client control = backend_.testClient();
     auto received = nlohmann::json::parse(control.Get("/consultants-conversion-backend/test/received")->body);
     ASSERT_EQ(received["received"].size(), 1u);
     EXPECT_EQ(received["received"][0]["body"], std::string(ContentRequest::queryText));

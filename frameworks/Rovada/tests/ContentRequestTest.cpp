@@ -161,9 +161,9 @@ TEST_F(ContentRequestTest, ARequestReachesTheLocalGatewayWithItsBodyAndHeaders) 
     LocalBackend::Server backend(LocalBackend::LocalBackendConfig::defaults());
     std::string error;
     ASSERT_TRUE(backend.start(error)) << error;
-    httplib::Client control("127.0.0.1", backend.port());
+    httplib::Client control = backend.testClient();
     ASSERT_TRUE(control.Put("/consultants-conversion-backend/test/answers",
-                            R"({"answers":[{"status":200,"body":"{\"data\":{\"loading\":{\"active\":true}}}"}]})",
+                            R"({"answers":[{"status":200,"body":"{\"data\":{\"loading\":{\"active\":true}}}"}],"requiredAuthorization":"0"})",
                             "application/json"));
     setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/consultants-conversion-backend").c_str(), 1);
     RovadaServices::environment = RovadaEnvironment::mock;
@@ -190,7 +190,9 @@ TEST_F(ContentRequestTest, ARequestReachesTheLocalGatewayWithItsBodyAndHeaders) 
     EXPECT_EQ(headers.value("brand", ""), "ZODOD");
     EXPECT_EQ(headers.value("country", ""), "BR");
     EXPECT_EQ(headers.value("apptype", ""), "mobile-md");
-    EXPECT_EQ(headers.value("Authorization", ""), "0");
+    // The gateway took it under the Authorization "0" it asked for; the record keeps no credential.
+    EXPECT_EQ(posts[0]["status"], 200);
+    EXPECT_EQ(headers.value("Authorization", ""), "<redacted>");
     backend.stop();
 }
 

@@ -281,6 +281,9 @@ TEST_F(FrameworkStateTest, TheReceiverConfigurationIsTakenFromTheStateOfTheMomen
 
 TEST_F(FrameworkStateTest, EachEventGoesToTheLocalReceiverWithTheValuesOfItsTrackersMaking) {
     RovadaTest::Backend backend;
+    // The receiver takes only posts under its token.
+    ASSERT_TRUE(backend.control().Put("/data-transactional-receiver/test/answers",
+                                      R"({"requiredAuthorization":"Bearer receiver-token"})", "application/json"));
     setenv("ZV_INFO_ROVADA_RECEIVER_ORIGIN_MOCK", backend.url().c_str(), 1);
     setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "receiver-token", 1);
     RovadaServices::environment = RovadaEnvironment::mock;
@@ -309,7 +312,7 @@ TEST_F(FrameworkStateTest, EachEventGoesToTheLocalReceiverWithTheValuesOfItsTrac
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
     auto posts = backend.received("/data-transactional-receiver/test/received");
     ASSERT_EQ(posts.size(), 3u);
-    EXPECT_EQ(posts[0]["headers"]["Authorization"], "Bearer receiver-token");
+    for (const auto& post : posts) EXPECT_EQ(post["status"], 200) << "taken under the receiver's token";
     EXPECT_EQ(posts[0]["headers"]["brand"], "VIVOZI");
     auto first = nlohmann::json::parse(posts[0]["body"].get<std::string>());
     auto second = nlohmann::json::parse(posts[1]["body"].get<std::string>());

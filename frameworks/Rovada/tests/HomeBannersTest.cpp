@@ -134,7 +134,24 @@ TEST_F(HomeBannersTest, TheHomesBannersComeFromTheLocalComponentsGatewayWithTheT
     EXPECT_FALSE(banners.has_value());
     posts = backend.received("/graphql-consultants/test/received");
     ASSERT_EQ(posts.size(), 2u);
-    EXPECT_EQ(posts[1]["headers"]["Authorization"], "Bearer " + *sdk::Bundle::forModule("Rovada").object(ComponentsGateway::tokenSetting)->string());
+    EXPECT_EQ(posts[1]["status"], 401);
+    // A gateway that wants the shipped token takes the same request: that is the token that went out.
+    control.Put("/graphql-consultants/test/answers",
+                nlohmann::json{{"requiredAuthorization",
+                                "Bearer " + *sdk::Bundle::forModule("Rovada").object(ComponentsGateway::tokenSetting)->string()}}
+                    .dump(),
+                "application/json");
+    done = false;
+    HomeService().fetchHomeBanners("ZODOD", "BR", [&](auto list) {
+        banners = std::move(list);
+        done = true;
+    });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return done.load(); }));
+    EXPECT_TRUE(banners.has_value());
+    posts = backend.received("/graphql-consultants/test/received");
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_EQ(posts[2]["status"], 200);
+    EXPECT_EQ(posts[2]["headers"]["Authorization"], "<redacted>");
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(LiveShopping, ThePictureStandsSquareAboveTheActionsAndTheContentFadesInWi
 }
 
 TEST_F(LiveShopping, AFailedLinkKeepsTheCallersLinkAndShowsTheError) {
-    httplib::Client control("127.0.0.1", backend.port());
+    httplib::Client control = backend.testClient();
     ASSERT_TRUE(control.Put("/rovada-content/test/answers", R"({"answers":[{"status":500,"body":"x"}]})", "application/json"));
     auto screen = open({std::nullopt, std::nullopt, std::nullopt, std::string("55"), std::string("https://given")});
     EXPECT_TRUE(screen->title().empty());

@@ -51,7 +51,7 @@ TEST(PostEditorBackgrounds, TheCatalogueComesOverTheGatewayAndABrokenEntryFailsI
     LocalBackend::Server backend(LocalBackend::LocalBackendConfig::defaults());
     std::string error;
     ASSERT_TRUE(backend.start(error)) << error;
-    httplib::Client control("127.0.0.1", backend.port());
+    httplib::Client control = backend.testClient();
     setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/consultants-conversion-backend").c_str(), 1);
     RovadaServices::environment = RovadaEnvironment::mock;
     const auto good = R"({"data":{"background":[{"id":"a","originalImageUrl":"https://cdn/a.png","smallImageUrl":"https://cdn/a-s.png","title":"x"}]}})";

@@ -62,7 +62,7 @@ protected:
         backend = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
         std::string error;
         ASSERT_TRUE(backend->start(error)) << error;
-        control = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
+        control = std::make_unique<httplib::Client>(backend->testClient());
         setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend->baseURL() + "/consultants-conversion-backend").c_str(), 1);
         RovadaServices::environment = RovadaEnvironment::mock;
         pictures.route("GET", "/bg/full.png", RovadaTest::pngResponse(solid(60, 40, 230, 20, 20)));

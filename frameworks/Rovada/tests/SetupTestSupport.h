@@ -85,7 +85,8 @@ public:
     ~Backend() { server_.stop(); }
     int port() const { return server_.port(); }
     std::string url() const { return server_.baseURL(); }
-    httplib::Client control() const { return httplib::Client("127.0.0.1", server_.port()); }
+    // With the test secret: what the test reads the recorders and queues answers with.
+    httplib::Client control() const { return server_.testClient(); }
     // Queues answers of the conversion gateway: each a status and a body.
     void queueConversion(const std::vector<std::pair<int, std::string>>& answers) const {
         nlohmann::json list = nlohmann::json::array();

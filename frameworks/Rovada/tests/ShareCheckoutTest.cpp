@@ -135,7 +135,7 @@ TEST_F(ShareCheckoutTest, TheRepositoryDecodesTheBackEndsReplyAndAnEmptyListIsAn
     ASSERT_TRUE(backend.start(error)) << error;
     setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
     RovadaServices::environment = RovadaEnvironment::mock;
-    httplib::Client control("127.0.0.1", backend.port());
+    httplib::Client control = backend.testClient();
     ASSERT_TRUE(control.Put("/rovada-content/test/answers",
                             R"({"answers":[{"status":200,"body":"{\"data\":{\"products\":[],\"shareableLink\":{\"link\":\"L\"}}}"},{"status":200,"body":"{\"data\":{\"products\":[],\"shareableLink\":{}}}"}]})",
                             "application/json"));
@@ -436,7 +436,7 @@ TEST_F(ShareCheckoutTest, CardsShowTheBackEndsProductsWithTheirThumbnails) {
                            {"products",
                             {{{"name", "Batom Mate"}, {"sku", "A1"}, {"price", "12.50"}, {"smallImageUrl", pictures + "A1.png"}},
                              {{"name", "Perfume"}, {"sku", "B2"}, {"price", "89.90"}, {"smallImageUrl", pictures + "gone.png"}}}}}}};
-    httplib::Client control("127.0.0.1", backend.port());
+    httplib::Client control = backend.testClient();
     ASSERT_TRUE(control.Put("/rovada-content/test/answers",
                             nlohmann::json{{"answers", {{{"status", 200}, {"body", reply.dump()}}}}}.dump(), "application/json"));
 

@@ -129,7 +129,7 @@ TEST_F(ShareCustomLinkTest, TheServiceAsksTheLocalBackEndAndPrefersTheShortLink)
     ASSERT_TRUE(backend.start(error)) << error;
     setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend.baseURL() + "/rovada-content").c_str(), 1);
     RovadaServices::environment = RovadaEnvironment::mock;
-    httplib::Client control("127.0.0.1", backend.port());
+    httplib::Client control = backend.testClient();
     ASSERT_TRUE(control.Put("/rovada-content/test/answers",
                             R"({"answers":[{"status":200},{"status":200,"body":"{\"data\":{\"shareableLink\":{\"link\":\"L\",\"shortLink\":\"\"}}}"},{"status":500,"body":"oops"}]})",
                             "application/json"));

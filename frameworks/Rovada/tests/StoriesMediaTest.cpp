@@ -55,7 +55,7 @@ TEST_F(StoriesMedia, TheFramesComeFromTheLocalBackEnd) {
     ASSERT_TRUE(*result);
     ASSERT_EQ(result->value().data.moldures.size(), 2u);
     EXPECT_EQ(result->value().data.moldures[0].id, "11");
-    httplib::Client control("127.0.0.1", backend.port());
+    httplib::Client control = backend.testClient();
     auto received = nlohmann::json::parse(control.Get("/rovada-content/test/received")->body, nullptr, false)["received"];
     EXPECT_EQ(received[0]["body"], MoldureRequest().query());
     backend.stop();

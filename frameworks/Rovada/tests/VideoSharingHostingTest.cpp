@@ -54,7 +54,7 @@ protected:
         return outcome.value_or(Outcome{});
     }
     nlohmann::json received() {
-        httplib::Client control("127.0.0.1", backend.port());
+        httplib::Client control = backend.testClient();
         return nlohmann::json::parse(control.Get("/video-host/test/received")->body, nullptr, false)["received"];
     }
 
@@ -71,7 +71,10 @@ TEST_F(VideoSharingHosting, AValidTokenGivesTheNearestRendition) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0]["path"], "/video-host/oauth/verify");
     EXPECT_EQ(requests[1]["path"], "/video-host/videos/123456");
-    EXPECT_EQ(requests[1]["authorization"], "Bearer local-video-token");
+    // The host answers only its own token: both calls carried it.
+    EXPECT_EQ(requests[0]["status"], 200);
+    EXPECT_EQ(requests[1]["status"], 200);
+    EXPECT_FALSE(requests[1].contains("authorization")) << "no token is recorded";
 }
 
 TEST_F(VideoSharingHosting, ARejectedTokenIsAGenericErrorWithoutAVideoRequest) {
@@ -79,7 +82,9 @@ TEST_F(VideoSharingHosting, ARejectedTokenIsAGenericErrorWithoutAVideoRequest) {
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->localizedDescription, "GENERIC_ERROR");
     EXPECT_FALSE(outcome.file);
-    EXPECT_EQ(received().size(), 1u);
+    const auto requests = received();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["status"], 401);
 }
 
 TEST_F(VideoSharingHosting, APathCannotClimbOutOfTheApi) {
@@ -212,7 +217,7 @@ TEST_F(VideoSharingHosting, TheTokenIsKeptInTheSecureStoreAndServesANewClientAft
     auto outcome = fetch(credentials->accessToken, "/videos/123456", 720);
     EXPECT_FALSE(outcome.error);
     EXPECT_TRUE(outcome.file);
-    EXPECT_EQ(received()[0]["authorization"], "Bearer local-video-token");
+    EXPECT_EQ(received()[0]["status"], 200) << "the host took the kept token";
     EXPECT_EQ(VideoCredentials::shared().forBrand(RovadaCore::Brand::vivozi)->clientToken, "t2");
     EXPECT_FALSE(VideoCredentials::shared().forBrand(RovadaCore::Brand::home));
 }

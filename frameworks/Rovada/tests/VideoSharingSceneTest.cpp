@@ -40,7 +40,7 @@ protected:
     }
 
     void answerLink(const std::string& file) {
-        httplib::Client control("127.0.0.1", backend.port());
+        httplib::Client control = backend.testClient();
         const nlohmann::json body{{"data", {{"createVideoDownloadLink", backend.baseURL() + "/video-host/files/" + file}}}};
         const nlohmann::json answers{{"answers", {{{"status", 200}, {"body", body.dump()}}}}};
         ASSERT_TRUE(control.Put("/rovada-content/test/answers", answers.dump(), "application/json"));

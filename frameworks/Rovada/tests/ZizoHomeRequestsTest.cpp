@@ -43,7 +43,7 @@ protected:
         backend = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
         std::string error;
         ASSERT_TRUE(backend->start(error)) << error;
-        control = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
+        control = std::make_unique<httplib::Client>(backend->testClient());
         setenv("ZV_INFO_ROVADA_MOCK_ENDPOINT", (backend->baseURL() + "/consultants-conversion-backend").c_str(), 1);
         setenv("ZV_INFO_ROVADA_COMPONENTS_MOCK_ENDPOINT", (backend->baseURL() + "/graphql-consultants").c_str(), 1);
         setenv("ZV_INFO_ROVADA_CATALOG_SHARE_HOST_DEV", backend->baseURL().c_str(), 1);
@@ -220,7 +220,10 @@ TEST_F(ZizoHomeRequestsTest, TheCatalogueLinkComesFromTheLocalServiceOnlyWithIts
     ASSERT_EQ(gets.size(), 3u);
     EXPECT_EQ(gets[1]["path"], "/zkd-panel-catalog-share-api/BR/config/code/1234");
     EXPECT_EQ(gets[1]["query"], "digitalStore=loja 1");
-    EXPECT_EQ(gets[1]["headers"].value("x-api-key", ""), "3f0c1d9e-6a52-4b7e-9d1a-2c7e5b8f4a10");
+    // The service answers 403 to any other key: the key sent was the one set, and is not recorded.
+    EXPECT_EQ(gets[0]["status"], 403);
+    EXPECT_EQ(gets[1]["status"], 200);
+    EXPECT_EQ(gets[1]["headers"].value("x-api-key", ""), "<redacted>");
 }
 
 TEST_F(ZizoHomeRequestsTest, TheBannersAreTheComponentsQueryOfTheBrandAndCountryAndDecodeTheFullBanners) {

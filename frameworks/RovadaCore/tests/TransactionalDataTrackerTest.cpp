@@ -50,14 +50,12 @@ public:
     void stop() { server_->stop(); }
 
     json received() const {
-        httplib::Client client("127.0.0.1", server_->port());
-        auto res = client.Get("/data-transactional-receiver/test/received");
+        auto res = server_->testClient().Get("/data-transactional-receiver/test/received");
         if (!res || res->status != 200) return json::array();
         return json::parse(res->body)["received"];
     }
     void answer(const json& answers) const {
-        httplib::Client client("127.0.0.1", server_->port());
-        auto res = client.Put("/data-transactional-receiver/test/answers", answers.dump(), "application/json");
+        auto res = server_->testClient().Put("/data-transactional-receiver/test/answers", answers.dump(), "application/json");
         EXPECT_TRUE(res && res->status == 200);
     }
 
@@ -131,7 +129,8 @@ TEST(TransactionalDataTracker, PostsTheEventToTheReceiver) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0]["status"], 200);
     EXPECT_EQ(received[0]["headers"]["brand"], "VIVOZI");
-    EXPECT_EQ(received[0]["headers"]["Authorization"], "Bearer receiver-token");
+    // The token the receiver asked for was sent (the 200 above); the record keeps none.
+    EXPECT_EQ(received[0]["headers"]["Authorization"], "<redacted>");
     EXPECT_EQ(received[0]["headers"]["Content-Type"], "application/json");
     EXPECT_EQ(json::parse(received[0]["body"].get<std::string>()),
               json::parse(R"({"action":"RI_OPEN_MAGAZINE_WITH_DS","itemId":"m-1","year":2024,

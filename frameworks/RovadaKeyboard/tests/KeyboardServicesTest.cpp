@@ -97,6 +97,8 @@ TEST(KeyboardRequest, WithoutConfiguredGatewayNothingIsSentAndTheCallerHearsInva
 TEST(HomeContentService, LoadsTheHomeWithTheKeyboardHeaders) {
     ScopedKeyboardStore store;
     KeyboardBackEnd backEnd;
+    // The back end takes the home only under the development token.
+    backEnd.answer({{"requiredAuthorization", std::string("Bearer ") + test::kDevToken}});
     RovadaKeyboard::userDataProvider = std::make_shared<FakeConsultant>(42, RovadaCore::Language::chile);
     HomeContentService service;
     auto result = waitFor<HomeResult>([&](auto done) { service.fetchHomeContent(done); });
@@ -115,7 +117,8 @@ TEST(HomeContentService, LoadsTheHomeWithTheKeyboardHeaders) {
     EXPECT_EQ(received[0]["path"], "/keyboard-extension-bff/home");
     EXPECT_EQ(received[0]["query"], "");
     EXPECT_EQ(received[0]["body"], "");
-    EXPECT_EQ(header(received[0], "Authorization"), std::string("Bearer ") + test::kDevToken);
+    EXPECT_EQ(received[0]["status"], 200);
+    EXPECT_EQ(header(received[0], "Authorization"), "<redacted>") << "sent, and not recorded";
     EXPECT_EQ(header(received[0], "country"), "CL");
     EXPECT_EQ(header(received[0], "language"), "es-cl");
     EXPECT_EQ(header(received[0], "userId"), "42");

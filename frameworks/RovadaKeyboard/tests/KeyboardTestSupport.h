@@ -44,14 +44,12 @@ public:
     int port() const { return server_->port(); }
 
     nlohmann::json received() const {
-        httplib::Client client("127.0.0.1", server_->port());
-        auto res = client.Get("/keyboard-extension-bff/test/received");
+        auto res = server_->testClient().Get("/keyboard-extension-bff/test/received");
         if (!res || res->status != 200) return nlohmann::json::array();
         return nlohmann::json::parse(res->body)["received"];
     }
     void answer(const nlohmann::json& answers) const {
-        httplib::Client client("127.0.0.1", server_->port());
-        auto res = client.Put("/keyboard-extension-bff/test/answers", answers.dump(), "application/json");
+        auto res = server_->testClient().Put("/keyboard-extension-bff/test/answers", answers.dump(), "application/json");
         EXPECT_TRUE(res && res->status == 200);
     }
 

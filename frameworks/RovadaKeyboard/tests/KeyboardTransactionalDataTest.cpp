@@ -100,6 +100,9 @@ TEST(KeyboardTransactionalDataTracker, PostsEachEventWithTheValuesOfItsMoment) {
     ASSERT_TRUE(server.start(error)) << error;
     setenv("ZV_INFO_KEYBOARD_RECEIVER_HOST_DEV", server.baseURL().c_str(), 1);
     setenv("ZV_INFO_TRANSACTIONAL_RECEIVER_TOKEN", "dev-receiver", 1);
+    // The receiver takes only posts under the development token.
+    ASSERT_TRUE(server.testClient().Put("/data-transactional-receiver/test/answers",
+                                        R"({"requiredAuthorization":"Bearer dev-receiver"})", "application/json"));
 
     RovadaKeyboard::userDataProvider = std::make_shared<FakeConsultant>(42, RovadaCore::Language::brazil);
     auto tracker = KeyboardTransactionalDataTracker::makeDefault();
@@ -122,8 +125,7 @@ TEST(KeyboardTransactionalDataTracker, PostsEachEventWithTheValuesOfItsMoment) {
     RovadaKeyboard::digitalSpaceShop = DigitalSpaceShop{"loja-ana"};
     track("KEYBOARD_SHARE");
 
-    httplib::Client client("127.0.0.1", server.port());
-    auto res = client.Get("/data-transactional-receiver/test/received");
+    auto res = server.testClient().Get("/data-transactional-receiver/test/received");
     ASSERT_TRUE(res);
     auto received = json::parse(res->body)["received"];
     ASSERT_EQ(received.size(), 2u);
@@ -137,7 +139,8 @@ TEST(KeyboardTransactionalDataTracker, PostsEachEventWithTheValuesOfItsMoment) {
     EXPECT_EQ(second["timezoneOffset"], "-03:00");
     EXPECT_EQ(second["sessionId"], RovadaKeyboard::sessionId());
     EXPECT_TRUE(second.contains("date"));
-    EXPECT_EQ(received[1]["headers"]["Authorization"], "Bearer dev-receiver");
+    EXPECT_EQ(received[0]["status"], 200);
+    EXPECT_EQ(received[1]["status"], 200) << "taken under the development token";
     EXPECT_EQ(received[1]["headers"]["os"], "ios");
     EXPECT_EQ(received[1]["headers"]["brand"], "ZODOD");
     unsetenv("ZV_INFO_KEYBOARD_RECEIVER_HOST_DEV");

@@ -1,13 +1,22 @@
-// BugReporterRoute.cpp — the bug-reporting service's reports, filed and listed per consultant:
-// POST "/bug-reporter/reports" with her session token takes a report {"kind": "bug" | "feedback",
-// "mode", "email", "comment", "fields", ...} and answers 201 {"id": "report-<n>", "kind"}; GET
-// "/bug-reporter/reports" lists hers, oldest first, as {"reports": [{"id", "kind", "mode", "email",
-// "comment", "fields"}]}. A request without a session this side issued is a 401; a body that is no
-// JSON object, an unknown kind or an empty comment a 400; a report over `kMaxReportBytes` a 413; one
-// past what a consultant may keep (`kMaxReportsPerConsultant` reports, `kMaxReportBytesPerConsultant`
-// bytes) a 429; each with a "message". The reports are kept with her other records, so a reset
-// forgets them, and so does clearing the route's recorded requests (RecordingRoute.h, under
-// "/bug-reporter/test/received").
+// BugReporterRoute.cpp — the bug-reporting service's reports, as the outside service takes them
+// from the applications it serves:
+//   POST "/bug-reporter/reports" with the application's token in "X-Application-Token" (one of
+//        bugreporter/applications.json) takes a report {"kind": "bug" | "feedback", "mode",
+//        "email", "comment", "fields", ..., "reporter": {"email", "installationId"}} and answers
+//        201 {"id": "report-<n>", "kind"}. Who files it is named by the reporter's e-mail and the
+//        installation it comes from; a session of ours plays no part (a report before sign-in is
+//        taken like any other).
+//   GET  "/bug-reporter/reports" is the service's own side: with the back end's test secret
+//        (kTestSecretHeader; 403 without it) it lists every report, oldest first, as {"reports":
+//        [{"id", "kind", "mode", "email", "comment", "fields", "reporter", "application"}]}, or
+//        those of one installation with "?installationId=".
+// An unknown or missing application token is a 401; a body that is no JSON object, an unknown
+// kind, an empty comment or a reporter without an installation a 400; a report over
+// `kMaxReportBytes` a 413; one past what an installation of an application may keep
+// (`kMaxReportsPerInstallation` reports, `kMaxReportBytesPerInstallation` bytes) or past what the
+// whole route keeps (`kMaxReportsInAll`, `kMaxReportBytesInAll`) a 429; each with a "message".
+// A reset forgets the reports, and so does clearing the route's recorded requests (RecordingRoute.h,
+// "/bug-reporter/test/received", with the test secret too).
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -15,10 +24,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "LocalBackend.h"
-#include "Personas.h"
 #include "RecordingRoute.h"
 #include "Runtime.h"
 
@@ -28,26 +37,68 @@ namespace {
 
 using Json = nlohmann::json;
 
-// One report's body at the most, and what one consultant's reports may hold in all.
+// The header an application authenticates to the service with.
+constexpr const char* kApplicationTokenHeader = "X-Application-Token";
+// The applications the service serves, each with its token.
+constexpr const char* kApplicationsFixture = "bugreporter/applications.json";
+// One report's body at the most; what one installation of an application may keep; and what the
+// route keeps in all, whoever files.
 constexpr std::size_t kMaxReportBytes = std::size_t{1} << 20;
-constexpr std::size_t kMaxReportsPerConsultant = 50;
-constexpr std::size_t kMaxReportBytesPerConsultant = std::size_t{8} << 20;
-// The collection her reports are kept in, beside her other records.
+constexpr std::size_t kMaxReportsPerInstallation = 50;
+constexpr std::size_t kMaxReportBytesPerInstallation = std::size_t{8} << 20;
+constexpr std::size_t kMaxReportsInAll = 2000;
+constexpr std::size_t kMaxReportBytesInAll = std::size_t{64} << 20;
+// The longest installation identifier taken.
+constexpr std::size_t kMaxInstallationIdBytes = 128;
+// The collection the reports are kept in: the service's own, of no consultant.
 constexpr const char* kCollection = "bugReports";
+constexpr const char* kServiceRecords = "";
 
 std::string message(const std::string& text) { return Json{{"message", text}}.dump(); }
 
-// What a consultant's kept reports hold, counted as the bodies that brought them.
-std::size_t keptBytes(const Json& reports) {
-    std::size_t bytes = 0;
-    for (const auto& report : reports) bytes += report.value("bytes", std::size_t{0});
-    return bytes;
+// The name of the application whose token the request carries; none for any other text.
+std::optional<std::string> applicationOf(const LocalBackendConfig& config, const httplib::Request& req) {
+    const std::string token = req.get_header_value(kApplicationTokenHeader);
+    if (token.empty()) return std::nullopt;
+    const auto text = readSharedFixture(config, kApplicationsFixture);
+    const auto fixture = text ? sdk::json::parseOrDiscarded(*text) : Json();
+    if (!fixture.is_object() || !fixture.contains("applications") || !fixture["applications"].is_array()) return std::nullopt;
+    for (const auto& application : fixture["applications"]) {
+        if (!application.is_object()) continue;
+        const auto known = application.find("token");
+        if (known != application.end() && known->is_string() && !known->get_ref<const std::string&>().empty() &&
+            known->get_ref<const std::string&>() == token)
+            return application.value("name", std::string("application"));
+    }
+    return std::nullopt;
 }
 
-// Her reports as the list answers them: without what they are counted by.
-Json listed(const Json& reports) {
+std::string installationOf(const Json& report) {
+    return report.value("reporter", Json::object()).value("installationId", std::string());
+}
+
+// What the kept reports hold, counted as the bodies that brought them: of one installation of an
+// application, or all of them.
+struct Kept {
+    std::size_t reports = 0;
+    std::size_t bytes = 0;
+};
+Kept kept(const Json& reports, const std::string* application = nullptr, const std::string* installation = nullptr) {
+    Kept out;
+    for (const auto& report : reports) {
+        if (application && (report.value("application", "") != *application || installationOf(report) != *installation))
+            continue;
+        ++out.reports;
+        out.bytes += report.value("bytes", std::size_t{0});
+    }
+    return out;
+}
+
+// The reports as the service lists them: without what they are counted by.
+Json listed(const Json& reports, const std::optional<std::string>& installation) {
     Json out = Json::array();
     for (const auto& report : reports) {
+        if (installation && installationOf(report) != *installation) continue;
         Json item = Json::object();
         for (const auto& [key, value] : report.items())
             if (key != "bytes") item[key] = value;
@@ -60,8 +111,8 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
     auto recorder = std::make_shared<RequestRecorder>();
     server.Post("/bug-reporter/reports", [recorder, config](const httplib::Request& req, httplib::Response& res) {
         const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
-            const auto persona = personaOfRequest(config, req);
-            if (!persona || !config.runtime) return {401, message("A session is needed to file a report.")};
+            const auto application = applicationOf(config, req);
+            if (!application || !config.runtime) return {401, message("The application token is not one this service issued.")};
             if (req.body.size() > kMaxReportBytes)
                 return {413, message("A report may hold " + std::to_string(kMaxReportBytes >> 20) + " MB at the most.")};
             auto body = sdk::json::parseOrDiscarded(req.body);
@@ -70,10 +121,22 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
             if (kind != "bug" && kind != "feedback") return {400, message("Unknown report kind.")};
             const auto comment = body.contains("comment") && body["comment"].is_string() ? body["comment"].get<std::string>() : std::string();
             if (comment.find_first_not_of(" \t\r\n") == std::string::npos) return {400, message("The report has no comment.")};
+            const auto reporter = body.find("reporter");
+            const auto installation = reporter != body.end() && reporter->is_object() && reporter->contains("installationId") &&
+                                              (*reporter)["installationId"].is_string()
+                                          ? (*reporter)["installationId"].get<std::string>()
+                                          : std::string();
+            if (installation.empty() || installation.size() > kMaxInstallationIdBytes)
+                return {400, message("The report names no installation it comes from.")};
+            const auto email = reporter->contains("email") && (*reporter)["email"].is_string() ? (*reporter)["email"] : Json();
             auto lock = config.runtime->state.lock();
-            auto& reports = config.runtime->state.collectionOr(config, persona->code, kCollection, Json::array());
-            if (reports.size() >= kMaxReportsPerConsultant || keptBytes(reports) + req.body.size() > kMaxReportBytesPerConsultant)
-                return {429, message("No more reports are kept for this consultant.")};
+            auto& reports = config.runtime->state.collectionOr(config, kServiceRecords, kCollection, Json::array());
+            const Kept all = kept(reports);
+            if (all.reports >= kMaxReportsInAll || all.bytes + req.body.size() > kMaxReportBytesInAll)
+                return {429, message("The service keeps no more reports.")};
+            const Kept own = kept(reports, &*application, &installation);
+            if (own.reports >= kMaxReportsPerInstallation || own.bytes + req.body.size() > kMaxReportBytesPerInstallation)
+                return {429, message("No more reports are kept for this installation.")};
             const std::string id = "report-" + std::to_string(reports.size() + 1);
             // Taken out of the parsed body, not copied.
             auto take = [&body](const char* key, Json fallback) {
@@ -86,6 +149,8 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
                                {"email", take("email", Json())},
                                {"comment", comment},
                                {"fields", take("fields", Json::object())},
+                               {"reporter", {{"email", email}, {"installationId", installation}}},
+                               {"application", *application},
                                {"bytes", req.body.size()}});
             return {201, Json{{"id", id}, {"kind", kind}}.dump()};
         });
@@ -93,22 +158,19 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
         res.set_content(answer.body, "application/json");
     });
     server.Get("/bug-reporter/reports", [config](const httplib::Request& req, httplib::Response& res) {
-        const auto persona = personaOfRequest(config, req);
-        if (!persona || !config.runtime) {
-            res.status = 401;
-            res.set_content(message("A session is needed to list reports."), "application/json");
-            return;
-        }
+        if (!allowsTestControls(config, req, res) || !config.runtime) return;
+        const auto installation =
+            req.has_param("installationId") ? std::optional(req.get_param_value("installationId")) : std::nullopt;
         auto lock = config.runtime->state.lock();
-        const auto& reports = config.runtime->state.collectionOr(config, persona->code, kCollection, Json::array());
-        res.set_content(sdk::json::dump(Json{{"reports", listed(reports)}}), "application/json");
+        const auto& reports = config.runtime->state.collectionOr(config, kServiceRecords, kCollection, Json::array());
+        res.set_content(sdk::json::dump(Json{{"reports", listed(reports, installation)}}), "application/json");
     });
     recorder->onClear([config] {
         if (!config.runtime) return;
         auto lock = config.runtime->state.lock();
         config.runtime->state.clearCollection(kCollection);
     });
-    recorder->installControls(server, "/bug-reporter");
+    recorder->installControls(server, config, "/bug-reporter");
 });
 
 }  // namespace

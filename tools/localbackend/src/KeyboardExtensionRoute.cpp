@@ -14,7 +14,8 @@
 //                                                 → {"shortenLink": {"link": "<base>/s/<shopId>/<n>"}}, the
 //                                                 n-th link made for that shop ("<base>/s/<n>" without one)
 // A persona's home names her own shop ("tienda-<first name>-<code>", "shop-..." in English).
-// Every request is recorded (method, path as sent, query, headers, body, status). Controls:
+// Every request is recorded (method, path as sent, query, headers, body, status), credentials
+// as "<redacted>" (RecordingRoute.h). Controls, each only with the back end's test secret:
 //   GET    /keyboard-extension-bff/test/received  → {"received": [...]}
 //   DELETE /keyboard-extension-bff/test/received  forgets requests and answers set
 //   PUT    /keyboard-extension-bff/test/answers   {"statuses": [500, ...], "requiredAuthorization": "Bearer ..."}
@@ -34,6 +35,7 @@
 #include "KeyboardContentLanguage.h"
 #include "LocalBackend.h"
 #include "Personas.h"
+#include "RecordingRoute.h"
 #include "ScriptedAnswers.h"
 #include <sdk/foundation/JSON.h>
 
@@ -97,8 +99,6 @@ std::string rawQuery(const httplib::Request& req) {
 // Returns true when the request was answered here.
 bool recordAndIntercept(KeyboardState& state, const httplib::Request& req, httplib::Response& res) {
     std::lock_guard lock(state.mutex);
-    json headers = json::object();
-    for (const auto& [name, value] : req.headers) headers[name] = value;
     int status = 0;
     auto authorization = req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization")) : std::nullopt;
     if (state.requiredAuthorization && authorization != state.requiredAuthorization) {
@@ -109,8 +109,8 @@ bool recordAndIntercept(KeyboardState& state, const httplib::Request& req, httpl
     }
     state.received.push_back(json{{"method", req.method},
                                   {"path", rawPath(req)},
-                                  {"query", rawQuery(req)},
-                                  {"headers", headers},
+                                  {"query", recordedRawQuery(rawQuery(req))},
+                                  {"headers", recordedHeaders(req)},
                                   {"body", req.body},
                                   {"status", status == 0 ? 200 : status}});
     if (status == 0) return false;
@@ -221,12 +221,14 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         answerJSON(res, 200, json{{"shortenLink", {{"link", "http://" + host + "/s/" + (shop.empty() ? std::string() : percentEncoded(shop) + "/") + std::to_string(n)}}}});
     });
 
-    server.Get(prefix + "/test/received", [state](const httplib::Request&, httplib::Response& res) {
+    server.Get(prefix + "/test/received", [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
         answerJSON(res, 200, json{{"received", state->received}});
     });
 
-    server.Delete(prefix + "/test/received", [state](const httplib::Request&, httplib::Response& res) {
+    server.Delete(prefix + "/test/received", [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
         state->received.clear();
         state->statuses.clear();
@@ -234,7 +236,8 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         answerJSON(res, 200, json{{"received", json::array()}});
     });
 
-    server.Put(prefix + "/test/answers", [state](const httplib::Request& req, httplib::Response& res) {
+    server.Put(prefix + "/test/answers", [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         auto answers = readScriptedAnswers(req, res);
         if (!answers) return;
         std::lock_guard lock(state->mutex);

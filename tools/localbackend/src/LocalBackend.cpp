@@ -25,6 +25,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -99,6 +100,22 @@ std::optional<LocalBackendConfig> parseCommandLine(const std::vector<std::string
             const std::string* v = value();
             if (!v) return std::nullopt;
             config.fixturesRoot = *v;
+        } else if (arg == "--test-secret-file") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            std::ifstream in(*v);
+            std::string secret;
+            if (!in || !std::getline(in, secret)) {
+                error = "cannot read the test secret from \"" + *v + "\"";
+                return std::nullopt;
+            }
+            if (!secret.empty() && secret.back() == '\r') secret.pop_back();
+            // A short secret is guessed: the controls it opens read every recorded request.
+            if (secret.size() < 16) {
+                error = "the test secret in \"" + *v + "\" is shorter than 16 characters";
+                return std::nullopt;
+            }
+            config.testSecret = std::move(secret);
         } else {
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;
@@ -255,9 +272,26 @@ struct Server::Impl {
     std::atomic<bool> started{false};
 };
 
+namespace {
+
+// 32 hex digits from the system's entropy.
+std::string madeUpSecret() {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device entropy;
+    std::string secret;
+    for (int i = 0; i < 4; ++i) {
+        auto bits = entropy();
+        for (int j = 0; j < 8; ++j, bits >>= 4) secret += kHex[bits & 15];
+    }
+    return secret;
+}
+
+}  // namespace
+
 Server::Server(LocalBackendConfig config) : impl_(std::make_unique<Impl>()) {
     impl_->config = std::move(config);
     if (!impl_->config.runtime) impl_->config.runtime = std::make_shared<Runtime>();
+    if (impl_->config.testSecret.empty()) impl_->config.testSecret = madeUpSecret();
 }
 
 Server::~Server() { stop(); }
@@ -378,6 +412,37 @@ bool Server::isRunning() const { return impl_->started.load() && impl_->server.i
 int Server::port() const { return impl_->port; }
 std::string Server::baseURL() const { return "http://" + std::string(kListenHost) + ":" + std::to_string(impl_->port); }
 const LocalBackendConfig& Server::config() const { return impl_->config; }
+const std::string& Server::testSecret() const { return impl_->config.testSecret; }
+
+httplib::Client Server::testClient() const {
+    httplib::Client client(std::string(kListenHost), impl_->port);
+    client.set_default_headers({{std::string(kTestSecretHeader), impl_->config.testSecret}});
+    return client;
+}
+
+bool allowsTestControls(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res) {
+    const std::string sent = req.get_header_value(std::string(kTestSecretHeader));
+    const std::string& secret = config.testSecret;
+    // Every byte of the secret is looked at, so the time taken tells nothing of how much was right.
+    unsigned char differs = !secret.empty() && sent.size() == secret.size() ? 0 : 1;
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        differs |= static_cast<unsigned char>(secret[i] ^ (i < sent.size() ? sent[i] : '\0'));
+    if (!differs) return true;
+    res.status = 403;
+    res.set_content(R"({"message":"The test controls need the back end's test secret."})", "application/json");
+    return false;
+}
+
+bool isCredentialHeader(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::string_view mark : {"authorization", "cookie", "token", "secret", "password", "api-key", "api_key"})
+        if (lower.find(mark) != std::string::npos) return true;
+    // "x-api-key", "apikey", "subscription-key"...
+    if (lower.size() >= 3 && lower.compare(lower.size() - 3, 3, "key") == 0) return true;
+    return false;
+}
+
 std::string Server::issueAccessToken(const std::string& consultant) {
     return impl_->config.runtime->tokens.issue(consultant, IssuedTokens::kAccess);
 }

@@ -13,6 +13,7 @@
 
 namespace httplib {
 class Server;
+class Client;
 struct Request;
 struct Response;
 }
@@ -26,6 +27,10 @@ inline constexpr std::string_view kListenHost = "127.0.0.1";
 inline constexpr std::string_view kHealthPath = "/health";
 // The control routes of tests and journeys (loopback callers only): faults and a fresh start.
 inline constexpr std::string_view kControlPath = "/_control";
+// The header that opens the test controls of the recording routes (what they received, the
+// answers they give next) and the bug-reporting service's own side (its reports): it must carry
+// the back end's test secret, which only whoever started the back end holds.
+inline constexpr std::string_view kTestSecretHeader = "X-Test-Secret";
 // Every path the GraphQL gateway answers on (POST, dispatched by operation name).
 inline constexpr std::array<std::string_view, 1> kGraphQLPaths = {"/graphql"};
 // Under the fixtures root: graphql/<operationName>.json.
@@ -42,6 +47,9 @@ struct LocalBackendConfig {
     // What the running back end keeps between requests: the state the mutations changed and the
     // faults asked for. Made by the server; without one every request starts from the fixtures.
     std::shared_ptr<Runtime> runtime;
+    // The test secret (see kTestSecretHeader): given by the starter (--test-secret-file), else
+    // made up by the server when it is made, known then only to a starter in the same process.
+    std::string testSecret;
 
     static LocalBackendConfig defaults();
 };
@@ -72,8 +80,9 @@ struct RouteRegistration {
     }
 };
 
-// Reads `--port N`, `--port-file PATH` and `--fixtures DIR` over the defaults; nothing (with
-// `error` set) on a bad or unknown argument.
+// Reads `--port N`, `--port-file PATH`, `--fixtures DIR` and `--test-secret-file PATH` (the
+// test secret is the file's first line, at least 16 characters) over the defaults; nothing (with
+// `error` set) on a bad or unknown argument or a secret file that cannot be read.
 std::optional<LocalBackendConfig> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
 
 // The text of the fixture at `relativePath` under the fixtures root; nothing when it is not
@@ -100,6 +109,14 @@ std::string htmlEscaped(const std::string& text);
 
 // `text` as a query value: letters, digits and "-._~" as they are, every other byte percent-encoded.
 std::string percentEncoded(const std::string& text);
+
+// Whether the request carries the back end's test secret; when it does not, the request is
+// answered 403 and false is returned. The comparison takes as long whatever the text sent.
+bool allowsTestControls(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res);
+
+// Whether a header of that name carries a credential (a session or application token, a key, a
+// password, a cookie): what the back end records of a request keeps no such value.
+bool isCredentialHeader(std::string_view name);
 
 // A page of the back end's web front ends as a phone shows it: `title` as the document's title
 // and in the page's bar, `body` (HTML) under it, in the pages' one style sheet (a form's fields
@@ -139,6 +156,11 @@ public:
     int port() const;
     std::string baseURL() const;  // "http://127.0.0.1:<port>"
     const LocalBackendConfig& config() const;
+    // The test secret the test controls ask for (see kTestSecretHeader).
+    const std::string& testSecret() const;
+    // A loopback client of this server whose every request carries the test secret: what a test
+    // reads the recorders and queues answers with.
+    httplib::Client testClient() const;
     // A session token of that consultant, as her sign-in hands out: for a program or test that
     // starts the back end in-process and speaks for one persona without signing in.
     std::string issueAccessToken(const std::string& consultant);

@@ -5,9 +5,39 @@
 #include <httplib.h>
 #include <sdk/foundation/JSON.h>
 
+#include <algorithm>
+
 namespace LocalBackend {
 
 using nlohmann::json;
+
+json recordedHeaders(const httplib::Request& req) {
+    json headers = json::object();
+    for (const auto& [name, value] : req.headers)
+        headers[name] = isCredentialHeader(name) ? std::string(kRedacted) : value;
+    return headers;
+}
+
+std::string recordedQuery(const httplib::Request& req) {
+    std::string query;
+    for (const auto& [name, value] : req.params)
+        query += (query.empty() ? "" : "&") + name + "=" + (isCredentialHeader(name) ? std::string(kRedacted) : value);
+    return query;
+}
+
+std::string recordedRawQuery(const std::string& rawQuery) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= rawQuery.size()) {
+        const std::size_t end = std::min(rawQuery.find('&', start), rawQuery.size());
+        std::string pair = rawQuery.substr(start, end - start);
+        if (const auto equals = pair.find('='); equals != std::string::npos && isCredentialHeader(pair.substr(0, equals)))
+            pair = pair.substr(0, equals + 1) + std::string(kRedacted);
+        out += (start == 0 ? "" : "&") + pair;
+        start = end + 1;
+    }
+    return out;
+}
 
 RecordedAnswer RequestRecorder::answer(const httplib::Request& req, const std::function<RecordedAnswer()>& fallback) {
     std::lock_guard lock(mutex_);
@@ -22,14 +52,10 @@ RecordedAnswer RequestRecorder::answer(const httplib::Request& req, const std::f
     } else {
         answer = fallback();
     }
-    json headers = json::object();
-    for (const auto& [name, value] : req.headers) headers[name] = value;
-    std::string query;
-    for (const auto& [name, value] : req.params) query += (query.empty() ? "" : "&") + name + "=" + value;
     json entry{{"method", req.method},
                {"path", req.path},
-               {"query", query},
-               {"headers", headers},
+               {"query", recordedQuery(req)},
+               {"headers", recordedHeaders(req)},
                {"body", req.body.substr(0, kKeptBodyBytes)},
                {"status", answer.status}};
     if (req.body.size() > kKeptBodyBytes) entry["bodyBytes"] = req.body.size();
@@ -38,15 +64,17 @@ RecordedAnswer RequestRecorder::answer(const httplib::Request& req, const std::f
     return answer;
 }
 
-void RequestRecorder::installControls(httplib::Server& server, const std::string& prefix) {
+void RequestRecorder::installControls(httplib::Server& server, const LocalBackendConfig& config, const std::string& prefix) {
     auto self = shared_from_this();
-    server.Get(prefix + "/test/received", [self](const httplib::Request&, httplib::Response& res) {
+    server.Get(prefix + "/test/received", [self, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(self->mutex_);
         json received = json::array();
         for (const auto& entry : self->received_) received.push_back(entry);
         res.set_content(json{{"received", received}}.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
     });
-    server.Delete(prefix + "/test/received", [self](const httplib::Request&, httplib::Response& res) {
+    server.Delete(prefix + "/test/received", [self, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::function<void()> cleared;
         {
             std::lock_guard lock(self->mutex_);
@@ -58,7 +86,8 @@ void RequestRecorder::installControls(httplib::Server& server, const std::string
         if (cleared) cleared();
         res.set_content(R"({"cleared":true})", "application/json");
     });
-    server.Put(prefix + "/test/answers", [self](const httplib::Request& req, httplib::Response& res) {
+    server.Put(prefix + "/test/answers", [self, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         const auto parsed = sdk::json::parseOrDiscarded(req.body);
         if (parsed.is_discarded() || !parsed.is_object()) {
             res.status = 400;
@@ -128,7 +157,7 @@ void installRecordingGraphQLRoute(
         res.status = answer.status;
         res.set_content(answer.body, "application/json");
     });
-    recorder->installControls(server, controlsPrefix);
+    recorder->installControls(server, config, controlsPrefix);
 }
 
 }  // namespace LocalBackend

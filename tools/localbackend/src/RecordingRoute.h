@@ -2,12 +2,15 @@
 // test to read, and a test can queue the answers (status and body) the next requests get, or
 // require an exact Authorization header.
 //
-// Test controls under a route's prefix:
+// Test controls under a route's prefix, each only with the back end's test secret
+// (kTestSecretHeader; 403 without it):
 //   GET    <prefix>/test/received  → {"received": [{"method", "path", "query", "headers", "body", "status"}]}
 //   DELETE <prefix>/test/received  forgets the requests, queued answers and required header
 //   PUT    <prefix>/test/answers   {"answers": [{"status": 500, "body": "..."}],
 //                                   "requiredAuthorization": "Bearer ..."}
 // Queued answers are given in order, one per request, before the route's own answer again.
+// No credential is recorded: a header that carries one (isCredentialHeader) and a query value of
+// such a name are kept as kRedacted, so whether it was sent shows, never what it was.
 #pragma once
 
 #include <deque>
@@ -30,6 +33,16 @@ struct Response;
 
 namespace LocalBackend {
 
+// What a recorded request shows in place of a credential.
+inline constexpr std::string_view kRedacted = "<redacted>";
+
+// A request's headers as a recorder keeps them: credentials as kRedacted.
+nlohmann::json recordedHeaders(const httplib::Request& req);
+// Its query as a recorder keeps it ("a=1&b=2"): a value of a credential's name as kRedacted.
+std::string recordedQuery(const httplib::Request& req);
+// A query as it was sent (still percent-encoded), each value of a credential's name as kRedacted.
+std::string recordedRawQuery(const std::string& rawQuery);
+
 struct RecordedAnswer {
     int status = 200;
     std::string body;
@@ -41,8 +54,9 @@ public:
     // else the next queued answer, else `fallback()`. The request and its status are recorded.
     RecordedAnswer answer(const httplib::Request& req, const std::function<RecordedAnswer()>& fallback);
 
-    // Installs the test controls above under `prefix` (e.g. "/zizo"); they keep the recorder.
-    void installControls(httplib::Server& server, const std::string& prefix);
+    // Installs the test controls above under `prefix` (e.g. "/zizo"); they keep the recorder and
+    // ask for the test secret of `config`.
+    void installControls(httplib::Server& server, const LocalBackendConfig& config, const std::string& prefix);
     // Run when the test controls forget the requests: what the route keeps of them goes too.
     void onClear(std::function<void()> cleared);
 

@@ -2,7 +2,8 @@
 // user actions. It records every post (headers, body, the status it answered) in memory, per
 // server, and answers 200 unless told otherwise; a body that is not a JSON object gets 400.
 //
-// Test controls beside it:
+// Its headers are recorded with every credential as "<redacted>" (RecordingRoute.h). Test
+// controls beside it, each only with the back end's test secret:
 //   GET    /data-transactional-receiver/test/received   → {"received": [{"headers", "body", "status"}]}
 //   DELETE /data-transactional-receiver/test/received   forgets the posts and every answer set
 //   PUT    /data-transactional-receiver/test/answers    {"statuses": [503, 200, ...],
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "LocalBackend.h"
+#include "RecordingRoute.h"
 #include "ScriptedAnswers.h"
 #include <sdk/foundation/JSON.h>
 
@@ -51,14 +53,13 @@ void answerJSON(httplib::Response& res, int status, const json& body) {
 
 json errorBody(const std::string& message) { return json{{"error", {{"message", message}}}}; }
 
-void install(httplib::Server& server, const LocalBackendConfig&) {
+void install(httplib::Server& server, const LocalBackendConfig& config) {
     auto state = std::make_shared<ReceiverState>();
 
     server.Post(std::string(kUserActionPath), [state](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(state->mutex);
         ReceivedPost post;
-        post.headers = json::object();
-        for (const auto& [name, value] : req.headers) post.headers[name] = value;
+        post.headers = recordedHeaders(req);
         post.body = req.body;
 
         const auto parsed = sdk::json::parseOrDiscarded(req.body);
@@ -81,7 +82,8 @@ void install(httplib::Server& server, const LocalBackendConfig&) {
         }
     });
 
-    server.Get(std::string(kReceivedPath), [state](const httplib::Request&, httplib::Response& res) {
+    server.Get(std::string(kReceivedPath), [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
         json list = json::array();
         for (const auto& post : state->received) {
@@ -90,7 +92,8 @@ void install(httplib::Server& server, const LocalBackendConfig&) {
         answerJSON(res, 200, json{{"received", list}});
     });
 
-    server.Delete(std::string(kReceivedPath), [state](const httplib::Request&, httplib::Response& res) {
+    server.Delete(std::string(kReceivedPath), [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
         state->received.clear();
         state->statuses.clear();
@@ -98,7 +101,8 @@ void install(httplib::Server& server, const LocalBackendConfig&) {
         answerJSON(res, 200, json{{"received", json::array()}});
     });
 
-    server.Put(std::string(kAnswersPath), [state](const httplib::Request& req, httplib::Response& res) {
+    server.Put(std::string(kAnswersPath), [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         auto answers = readScriptedAnswers(req, res);
         if (!answers) return;
         std::lock_guard lock(state->mutex);

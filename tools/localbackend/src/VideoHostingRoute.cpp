@@ -5,10 +5,13 @@
 //   GET /video-host/videos/<digits>  → share/video_host_video.json (same token rule)
 //   GET /video-host/files/<name>     → the bytes of share/videos/<name> as video/mp4; a missing
 //                                      file gets 404 with an HTML error page
-// Every request is recorded: GET /video-host/test/received → {"received": [{"path", "authorization"}]}.
+// Every request is recorded, its path and the status it was answered (its token never):
+// GET /video-host/test/received → {"received": [{"path", "status"}]}, with the back end's test
+// secret only.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -37,9 +40,13 @@ bool isSafeFileName(const std::string& name) {
 
 void install(httplib::Server& server, const LocalBackendConfig& config) {
     auto state = std::make_shared<HostState>();
-    auto record = [state](const httplib::Request& req) {
-        std::lock_guard lock(state->mutex);
-        state->received.push_back(json{{"path", req.path}, {"authorization", req.get_header_value("Authorization")}});
+    // Each request is recorded with the status it was answered, once its handler has answered it.
+    auto recorded = [state](std::function<void(const httplib::Request&, httplib::Response&)> handler) {
+        return [state, handler](const httplib::Request& req, httplib::Response& res) {
+            handler(req, res);
+            std::lock_guard lock(state->mutex);
+            state->received.push_back(json{{"path", req.path}, {"status", res.status == -1 ? 200 : res.status}});
+        };
     };
     auto authorised = [](const httplib::Request& req, httplib::Response& res) {
         if (req.get_header_value("Authorization") == kToken) return true;
@@ -47,18 +54,15 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         res.set_content(R"({"error":"A valid user token must be passed."})", "application/json");
         return false;
     };
-    server.Get("/video-host/oauth/verify", [=](const httplib::Request& req, httplib::Response& res) {
-        record(req);
+    server.Get("/video-host/oauth/verify", recorded([=](const httplib::Request& req, httplib::Response& res) {
         if (!authorised(req, res)) return;
         res.set_content(readFixture(config, "share/video_host_account.json").value_or("{}"), "application/json");
-    });
-    server.Get(R"(/video-host/videos/(\d+))", [=](const httplib::Request& req, httplib::Response& res) {
-        record(req);
+    }));
+    server.Get(R"(/video-host/videos/(\d+))", recorded([=](const httplib::Request& req, httplib::Response& res) {
         if (!authorised(req, res)) return;
         res.set_content(readFixture(config, "share/video_host_video.json").value_or("{}"), "application/json");
-    });
-    server.Get(R"(/video-host/files/([^/]+))", [=](const httplib::Request& req, httplib::Response& res) {
-        record(req);
+    }));
+    server.Get(R"(/video-host/files/([^/]+))", recorded([=](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];
         auto bytes = isSafeFileName(name) ? readFixture(config, "share/videos/" + name) : std::nullopt;
         if (!bytes) {
@@ -67,8 +71,9 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
             return;
         }
         res.set_content(*bytes, "video/mp4");
-    });
-    server.Get("/video-host/test/received", [state](const httplib::Request&, httplib::Response& res) {
+    }));
+    server.Get("/video-host/test/received", [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
         res.set_content(json{{"received", state->received}}.dump(), "application/json");
     });

@@ -4,7 +4,8 @@
 //        the consultant's catalogue-share links → zizo/catalog_share_<code>.json; the
 //        "x-api-key" header must equal the key of zizo/catalog_share_key.json (else 403);
 //        an unknown or unsafe code is 404.
-// It records what it receives, and answers queued answers first:
+// It records what it receives (no credential: RecordingRoute.h), and answers queued answers
+// first; the controls ask for the test secret:
 //   GET    /zizo/test/received   → {"received": [{"method", "path", "query", "headers", "body", "status"}]}
 //   DELETE /zizo/test/received   forgets the requests and queued answers
 //   PUT    /zizo/test/answers    {"answers": [{"status": 500, "body": "..."}]}
@@ -40,7 +41,7 @@ const RouteRegistration registration("zizo-home", [](httplib::Server& server, co
                    res.set_content(answer.body, "application/json");
                });
 
-    recorder->installControls(server, "/zizo");
+    recorder->installControls(server, config, "/zizo");
 });
 
 }  // namespace

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto config = LocalBackend::parseCommandLine(args, error);
     if (!config) {
-        std::fprintf(stderr, "zv-localbackend: %s\nusage: zv-localbackend [--port N] [--port-file PATH] [--fixtures DIR]\n",
+        std::fprintf(stderr, "zv-localbackend: %s\nusage: zv-localbackend [--port N] [--port-file PATH] [--fixtures DIR] [--test-secret-file PATH]\n",
                      error.c_str());
         return 2;
     }

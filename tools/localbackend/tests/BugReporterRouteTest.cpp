@@ -1,6 +1,8 @@
-// BugReporterRouteTest.cpp — the bug-reporting service's reports route over real HTTP: each kind
-// taken under the session that files it and listed to her alone, bad or unsigned reports refused,
-// what a consultant may keep bounded, and the reports forgotten with the recorded requests.
+// BugReporterRoute.cpp's tests over real HTTP: each kind of report taken under the application's
+// token, whoever files it and with no session at all, named by the reporter's e-mail and
+// installation; bad or unauthenticated reports refused; what an installation and the whole route
+// keep bounded; and the service's own side (its list, the record, clearing) behind the back end's
+// test secret.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -16,144 +18,220 @@ namespace {
 
 using nlohmann::json;
 
+// The token the bundled fixtures' application holds, as the walk starts the service with it.
+constexpr const char* kApplicationToken = "local-bug-reporter";
+
 // The reports route of the bundled back end, asked over real HTTP.
 class BugReporterRouteTest : public LocalBackendTest::BundledBackendTest {
 protected:
-    httplib::Headers as(const std::string& consultant) {
-        return {{"Authorization", "Bearer " + server->issueAccessToken(consultant)}};
+    void SetUp() override {
+        BundledBackendTest::SetUp();
+        service = std::make_unique<httplib::Client>(server->testClient());
+    }
+    static httplib::Headers application(const std::string& token = kApplicationToken) {
+        return {{"X-Application-Token", token}};
+    }
+    // A report of that kind and comment from an installation, her e-mail naming her when given.
+    static json report(const std::string& installation, const std::string& comment = "No abre",
+                       const json& email = "ana@zadovov.test", const std::string& kind = "bug") {
+        return {{"kind", kind}, {"mode", kind == "bug" ? 3 : 4}, {"email", email.is_string() ? email : json("")},
+                {"comment", comment}, {"fields", json::object()},
+                {"reporter", {{"email", email}, {"installationId", installation}}}};
     }
     httplib::Result post(const httplib::Headers& headers, const std::string& body) {
         return client->Post("/bug-reporter/reports", headers, body, "application/json");
     }
-    json listed(const httplib::Headers& headers) {
-        auto list = client->Get("/bug-reporter/reports", headers);
+    // What the service holds, as its own side lists it.
+    json listed(const std::string& query = "") {
+        auto list = service->Get("/bug-reporter/reports" + query);
         EXPECT_TRUE(list);
         if (!list) return json();
         EXPECT_EQ(list->status, 200);
         return json::parse(list->body)["reports"];
     }
+    std::unique_ptr<httplib::Client> service;  // the service's own side, with the test secret
 };
 
-TEST_F(BugReporterRouteTest, TakesEachKindUnderHerSessionAndListsHersAlone) {
-    const auto ana = as("1001");
-    const json bug{{"kind", "bug"}, {"mode", 3}, {"email", "ana@zadovov.test"}, {"comment", "No abre"}, {"fields", {{"Cuenta", "1001"}}}};
-    const json idea{{"kind", "feedback"}, {"mode", 4}, {"email", ""}, {"comment", "Un filtro"}, {"fields", json::object()}};
-    auto first = post(ana, bug.dump());
+// A report filed from the sign-in screens has no session behind it, and one filed by a signed-in
+// consultant is taken the same way: under the application's token, named by her e-mail and her
+// installation, whatever session she holds.
+TEST_F(BugReporterRouteTest, TakesEachKindUnderTheApplicationsTokenWithOrWithoutASession) {
+    const json bug = report("install-A", "No abre", nullptr);
+    auto first = post(application(), bug.dump());
     ASSERT_TRUE(first);
     EXPECT_EQ(first->status, 201);
     EXPECT_EQ(json::parse(first->body), (json{{"id", "report-1"}, {"kind", "bug"}}));
-    auto second = post(ana, idea.dump());
+    auto withSession = application();
+    withSession.emplace("Authorization", "Bearer " + server->issueAccessToken("1001"));
+    auto second = post(withSession, report("install-A", "Un filtro", "ana@zadovov.test", "feedback").dump());
     ASSERT_TRUE(second);
     EXPECT_EQ(json::parse(second->body), (json{{"id", "report-2"}, {"kind", "feedback"}}));
-    // Another consultant's report is hers: it counts and lists apart.
-    const auto valentina = as("9009");
-    auto hers = post(valentina, json{{"kind", "bug"}, {"mode", 3}, {"email", "vale@zadovov.test"}, {"comment", "Otro"}}.dump());
-    ASSERT_TRUE(hers);
-    EXPECT_EQ(json::parse(hers->body)["id"], "report-1");
+    auto other = post(application(), report("install-B", "Otro", "vale@zadovov.test").dump());
+    ASSERT_TRUE(other);
+    EXPECT_EQ(json::parse(other->body)["id"], "report-3");
 
-    const auto reports = listed(ana);
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0], (json{{"id", "report-1"}, {"kind", "bug"}, {"mode", 3}, {"email", "ana@zadovov.test"},
-                                {"comment", "No abre"}, {"fields", {{"Cuenta", "1001"}}}}));
+    const auto reports = listed();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0], (json{{"id", "report-1"}, {"kind", "bug"}, {"mode", 3}, {"email", ""}, {"comment", "No abre"},
+                                {"fields", json::object()}, {"reporter", {{"email", nullptr}, {"installationId", "install-A"}}},
+                                {"application", "Zadovov"}}));
     EXPECT_EQ(reports[1]["kind"], "feedback");
-    EXPECT_EQ(reports[1]["mode"], 4);
-    EXPECT_EQ(reports[1]["comment"], "Un filtro");
-    const auto others = listed(valentina);
-    ASSERT_EQ(others.size(), 1u);
-    EXPECT_EQ(others[0]["email"], "vale@zadovov.test");
+    EXPECT_EQ(reports[1]["reporter"], (json{{"email", "ana@zadovov.test"}, {"installationId", "install-A"}}));
+    const auto hers = listed("?installationId=install-B");
+    ASSERT_EQ(hers.size(), 1u);
+    EXPECT_EQ(hers[0]["reporter"]["email"], "vale@zadovov.test");
 }
 
-// A report is filed and listed only under a session this side issued: none, a made-up one in the
-// issued tokens' shape, or any other text is refused, and nothing is kept or shown.
-TEST_F(BugReporterRouteTest, WithoutASessionNothingIsFiledOrListed) {
-    const std::string report = json{{"kind", "bug"}, {"comment", "x"}}.dump();
+// Only the application's own token files a report: none, another, a session token of ours or
+// the back end's test secret is refused, and nothing is kept.
+TEST_F(BugReporterRouteTest, WithoutTheApplicationsTokenNothingIsFiled) {
+    const std::string body = report("install-A").dump();
     struct Case { const char* name; httplib::Headers headers; };
     const Case cases[] = {{"no token", {}},
-                          {"made up", {{"Authorization", "Bearer access-1001-999999"}}},
-                          {"not a bearer", {{"Authorization", "Basic YTpi"}}}};
+                          {"another token", application("local-bug-reporter-2")},
+                          {"an empty token", application("")},
+                          {"her session", {{"Authorization", "Bearer " + server->issueAccessToken("1001")}}},
+                          {"her session as the token", application(server->issueAccessToken("1001"))},
+                          {"the test secret", application(server->testSecret())}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto filed = post(c.headers, report);
+        auto filed = post(c.headers, body);
         ASSERT_TRUE(filed);
         EXPECT_EQ(filed->status, 401);
         EXPECT_TRUE(json::parse(filed->body).contains("message"));
-        auto list = client->Get("/bug-reporter/reports", c.headers);
-        ASSERT_TRUE(list);
-        EXPECT_EQ(list->status, 401);
-        EXPECT_FALSE(json::parse(list->body).contains("reports"));
     }
-    EXPECT_TRUE(listed(as("1001")).empty());
+    EXPECT_TRUE(listed().empty());
 }
 
-TEST_F(BugReporterRouteTest, RefusesReportsWithoutAKindOrAComment) {
-    struct Case { const char* name; std::string body; };
-    const Case cases[] = {{"not json", "{nope"},
-                          {"a list", "[]"},
-                          {"unknown kind", json{{"kind", "crash"}, {"comment", "x"}}.dump()},
-                          {"no kind", json{{"comment", "x"}}.dump()},
-                          {"blank comment", json{{"kind", "bug"}, {"comment", "  \n"}}.dump()},
-                          {"comment not text", json{{"kind", "feedback"}, {"comment", 3}}.dump()}};
-    const auto ana = as("1001");
+// The service's list is its own: the application, a consultant's session or anyone else asking
+// without the back end's secret gets nothing of it.
+TEST_F(BugReporterRouteTest, TheListIsTheServicesOwnSide) {
+    ASSERT_EQ(post(application(), report("install-A").dump())->status, 201);
+    struct Case { const char* name; httplib::Headers headers; };
+    const Case cases[] = {{"anyone", {}},
+                          {"the application", application()},
+                          {"a consultant", {{"Authorization", "Bearer " + server->issueAccessToken("1001")}}},
+                          {"a made-up secret", {{std::string(LocalBackend::kTestSecretHeader), "x"}}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto res = post(ana, c.body);
+        for (const std::string path : {"/bug-reporter/reports", "/bug-reporter/test/received"}) {
+            auto list = client->Get(path, c.headers);
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->status, 403) << path;
+            EXPECT_EQ(list->body.find("No abre"), std::string::npos) << path;
+        }
+        auto cleared = client->Delete("/bug-reporter/test/received", c.headers);
+        ASSERT_TRUE(cleared);
+        EXPECT_EQ(cleared->status, 403);
+    }
+    EXPECT_EQ(listed().size(), 1u);
+}
+
+TEST_F(BugReporterRouteTest, RefusesReportsWithoutAKindACommentOrAnInstallation) {
+    struct Case { const char* name; std::string body; };
+    json noReporter = report("x");
+    noReporter.erase("reporter");
+    json blankInstallation = report("");
+    json longInstallation = report(std::string(129, 'a'));
+    json installationNotText = report("x");
+    installationNotText["reporter"]["installationId"] = 42;
+    const Case cases[] = {{"not json", "{nope"},
+                          {"a list", "[]"},
+                          {"unknown kind", report("x", "x", nullptr, "crash").dump()},
+                          {"no kind", json{{"comment", "x"}, {"reporter", {{"installationId", "x"}}}}.dump()},
+                          {"blank comment", report("x", "  \n").dump()},
+                          {"comment not text", json{{"kind", "feedback"}, {"comment", 3}, {"reporter", {{"installationId", "x"}}}}.dump()},
+                          {"no reporter", noReporter.dump()},
+                          {"no installation", blankInstallation.dump()},
+                          {"an installation too long", longInstallation.dump()},
+                          {"an installation not text", installationNotText.dump()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto res = post(application(), c.body);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 400);
         EXPECT_TRUE(json::parse(res->body).contains("message"));
     }
-    EXPECT_TRUE(listed(ana).empty());
-    const auto received = json::parse(client->Get("/bug-reporter/test/received")->body)["received"];
+    EXPECT_TRUE(listed().empty());
+    const auto received = json::parse(service->Get("/bug-reporter/test/received")->body)["received"];
     EXPECT_EQ(received.size(), std::size(cases));
+    // The record shows the token was sent, never what it was.
+    EXPECT_EQ(received[0]["headers"]["X-Application-Token"], "<redacted>");
+    EXPECT_EQ(service->Get("/bug-reporter/test/received")->body.find(kApplicationToken), std::string::npos);
 }
 
-// Large reports are bounded: one past a megabyte is refused whole, and what one consultant keeps
-// is bounded in count and in bytes, with a clear answer past either; the recorder keeps only the
-// start of a large body. Clearing the recorded requests forgets the reports too.
-TEST_F(BugReporterRouteTest, WhatIsKeptIsBoundedAndClearedWithTheRecordedRequests) {
-    const auto ana = as("1001");
-    const auto report = [](std::size_t commentBytes) {
-        return json{{"kind", "bug"}, {"mode", 3}, {"comment", std::string(commentBytes, 'x')}}.dump();
+// Large reports are bounded: one past a megabyte is refused whole, and what one installation keeps
+// is bounded in count and in bytes, with a clear answer past either, while another installation
+// still files; the recorder keeps only the start of a large body. Clearing the recorded requests
+// forgets the reports too.
+TEST_F(BugReporterRouteTest, WhatAnInstallationKeepsIsBoundedAndClearedWithTheRecordedRequests) {
+    const auto sized = [](const std::string& installation, std::size_t commentBytes) {
+        return report(installation, std::string(commentBytes, 'x')).dump();
     };
-    auto tooLarge = post(ana, report(2u << 20));
+    auto tooLarge = post(application(), sized("install-A", 2u << 20));
     ASSERT_TRUE(tooLarge);
     EXPECT_EQ(tooLarge->status, 413);
     EXPECT_TRUE(json::parse(tooLarge->body).contains("message"));
-    EXPECT_TRUE(listed(ana).empty());
+    EXPECT_TRUE(listed().empty());
 
-    // Eight reports of almost a megabyte fill what she may keep; the ninth is refused.
+    // Eight reports of almost a megabyte fill what one installation may keep; the ninth is refused.
     for (int i = 0; i < 8; ++i) {
-        auto res = post(ana, report((1u << 20) - 200));
+        auto res = post(application(), sized("install-A", (1u << 20) - 300));
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 201) << "report " << i;
     }
-    auto past = post(ana, report((1u << 20) - 200));
+    auto past = post(application(), sized("install-A", (1u << 20) - 300));
     ASSERT_TRUE(past);
     EXPECT_EQ(past->status, 429);
     EXPECT_TRUE(json::parse(past->body).contains("message"));
-    EXPECT_EQ(listed(ana).size(), 8u);
-    const auto received = json::parse(client->Get("/bug-reporter/test/received")->body)["received"];
+    EXPECT_EQ(listed("?installationId=install-A").size(), 8u);
+    const auto received = json::parse(service->Get("/bug-reporter/test/received")->body)["received"];
     ASSERT_FALSE(received.empty());
     EXPECT_LE(received[1]["body"].get<std::string>().size(), 64u * 1024);
     EXPECT_GT(received[1]["bodyBytes"].get<std::size_t>(), 64u * 1024);
 
-    // Small ones are bounded in count.
-    const auto camila = as("3003");
+    // Small ones are bounded in count, per installation.
     int taken = 0;
     for (int i = 0; i < 60; ++i) {
-        auto res = post(camila, report(10));
+        auto res = post(application(), sized("install-B", 10));
         ASSERT_TRUE(res);
         if (res->status == 201) ++taken;
         else EXPECT_EQ(res->status, 429);
     }
     EXPECT_EQ(taken, 50);
+    auto another = post(application(), sized("install-C", 10));
+    ASSERT_TRUE(another);
+    EXPECT_EQ(another->status, 201);
 
-    ASSERT_TRUE(client->Delete("/bug-reporter/test/received"));
-    EXPECT_TRUE(listed(ana).empty());
-    EXPECT_TRUE(listed(camila).empty());
-    auto again = post(ana, report(10));
+    ASSERT_EQ(service->Delete("/bug-reporter/test/received")->status, 200);
+    EXPECT_TRUE(listed().empty());
+    auto again = post(application(), sized("install-A", 10));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->status, 201);
     EXPECT_EQ(json::parse(again->body)["id"], "report-1");
+}
+
+// Installations made up one after another cannot hold the service without end: the route keeps
+// what its ceiling allows in all (64 MB), then refuses every installation until it is cleared.
+TEST_F(BugReporterRouteTest, TheWholeRouteKeepsNoMoreThanItsCeiling) {
+    const std::string large((std::size_t{1} << 20) - 300, 'x');
+    int taken = 0;
+    for (int installation = 0; installation < 8; ++installation) {
+        for (int i = 0; i < 8; ++i) {
+            auto res = post(application(), report("made-up-" + std::to_string(installation), large).dump());
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 201) << installation << "/" << i;
+            if (res->status == 201) ++taken;
+        }
+    }
+    EXPECT_EQ(taken, 64);
+    auto fresh = post(application(), report("yet-another", large).dump());
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->status, 429);
+    EXPECT_EQ(json::parse(fresh->body).value("message", ""), "The service keeps no more reports.");
+    EXPECT_EQ(listed("?installationId=made-up-7").size(), 8u);
+    ASSERT_EQ(service->Delete("/bug-reporter/test/received")->status, 200);
+    EXPECT_EQ(post(application(), report("yet-another", large).dump())->status, 201);
 }
 
 }  // namespace

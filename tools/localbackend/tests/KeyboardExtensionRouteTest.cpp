@@ -218,7 +218,7 @@ TEST_F(KeyboardExtensionRouteTest, AHomeNoSetHoldsIsNotFound) {
     auto res = client->Get("/keyboard-extension-bff/home", httplib::Headers{{"language", "en-my"}});
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 404);
-    auto received = json::parse(client->Get("/keyboard-extension-bff/test/received")->body)["received"];
+    auto received = json::parse(server->testClient().Get("/keyboard-extension-bff/test/received")->body)["received"];
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0]["status"], 404);
     EXPECT_EQ(received[0]["headers"]["language"], "en-my");

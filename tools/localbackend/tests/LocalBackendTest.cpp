@@ -239,8 +239,23 @@ TEST(LocalBackendCommandLine, ReadsPortPortFileAndFixtures) {
     EXPECT_EQ(config->fixturesRoot, "/f");
     EXPECT_EQ(LocalBackend::parseCommandLine({}, error)->port, 0);
 
+    // The test secret is the first line of the file the starter gives; one the back end makes up
+    // otherwise.
+    const std::string folder = sdk::test::makeTempDir("secret");
+    std::ofstream(folder + "/secret") << "5f1c0a9e6b2d4c3e9a871d2e3f4a5b6c\nnext line\n";
+    std::ofstream(folder + "/short") << "guessable\n";
+    auto given = LocalBackend::parseCommandLine({"--test-secret-file", folder + "/secret"}, error);
+    ASSERT_TRUE(given) << error;
+    EXPECT_EQ(given->testSecret, "5f1c0a9e6b2d4c3e9a871d2e3f4a5b6c");
+    EXPECT_EQ(LocalBackend::Server(*given).testSecret(), "5f1c0a9e6b2d4c3e9a871d2e3f4a5b6c");
+    const LocalBackend::Server first(LocalBackend::LocalBackendConfig::defaults());
+    const LocalBackend::Server second(LocalBackend::LocalBackendConfig::defaults());
+    EXPECT_GE(first.testSecret().size(), 32u);
+    EXPECT_NE(first.testSecret(), second.testSecret());
+
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--port"}, {"--port", "x"}, {"--port", "70000"}, {"--port", "-1"}, {"--verbose"}}) {
+             {"--port"}, {"--port", "x"}, {"--port", "70000"}, {"--port", "-1"}, {"--verbose"}, {"--test-secret-file"},
+             {"--test-secret-file", folder + "/absent"}, {"--test-secret-file", folder + "/short"}}) {
         SCOPED_TRACE(bad.front());
         error.clear();
         EXPECT_FALSE(LocalBackend::parseCommandLine(bad, error));
@@ -249,13 +264,17 @@ TEST(LocalBackendCommandLine, ReadsPortPortFileAndFixtures) {
 }
 
 TEST(LocalBackendExecutable, WritesItsPortServesAndStopsOnSIGTERM) {
-    const std::string portFile = sdk::test::makeTempDir("exe") + "/port";
+    const std::string folder = sdk::test::makeTempDir("exe");
+    const std::string portFile = folder + "/port";
+    const std::string secretFile = folder + "/secret";
+    const std::string secret = "walk-secret-7c2e9f10a4b3d5e6";
+    std::ofstream(secretFile) << secret << "\n";
     const std::string exe = sdk::test::buildPath("bin/zv-localbackend");
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        execl(exe.c_str(), exe.c_str(), "--port", "0", "--port-file", portFile.c_str(),
-              static_cast<char*>(nullptr));
+        execl(exe.c_str(), exe.c_str(), "--port", "0", "--port-file", portFile.c_str(), "--test-secret-file",
+              secretFile.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int port = 0;
@@ -265,6 +284,14 @@ TEST(LocalBackendExecutable, WritesItsPortServesAndStopsOnSIGTERM) {
     });
     Answer health = call("http://127.0.0.1:" + std::to_string(port) + "/health");
     EXPECT_EQ(health.status, 200);
+    // The recorders open to the secret it was started with, and to no one else.
+    httplib::Client client("127.0.0.1", port);
+    auto refused = client.Get("/zizo/test/received");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403);
+    auto read = client.Get("/zizo/test/received", {{std::string(LocalBackend::kTestSecretHeader), secret}});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->status, 200);
     kill(pid, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

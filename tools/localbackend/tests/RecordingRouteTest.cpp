@@ -1,5 +1,6 @@
 // RecordingRouteTest.cpp — the recording GraphQL gateways of the local back end: the fixture a
-// query names, queued answers first, a required Authorization header, and the record of it all.
+// query names, queued answers first, a required Authorization header, and the record of it all;
+// every recorder's controls only with the back end's test secret, and no credential recorded.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,7 @@ protected:
         std::string error;
         ASSERT_TRUE(server->start(error)) << error;
         client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+        control = std::make_unique<httplib::Client>(server->testClient());
     }
     // The home's components query of a brand's page in a country, as the gateway is asked it.
     static constexpr const char* kComponents =
@@ -40,16 +42,18 @@ protected:
         return res ? std::pair{res->status, res->body} : std::pair{-1, std::string()};
     }
     int put(const std::string& body) {
-        auto res = client->Put("/graphql-consultants/test/answers", body, "application/json");
+        auto res = control->Put("/graphql-consultants/test/answers", body, "application/json");
         return res ? res->status : -1;
     }
     json received() {
-        auto res = client->Get("/graphql-consultants/test/received");
+        auto res = control->Get("/graphql-consultants/test/received");
         return res ? json::parse(res->body)["received"] : json();
     }
 
     std::unique_ptr<LocalBackend::Server> server;
     std::unique_ptr<httplib::Client> client;
+    // What the test reads the recorders and queues answers with: it carries the test secret.
+    std::unique_ptr<httplib::Client> control;
 };
 
 }  // namespace
@@ -344,9 +348,89 @@ TEST_F(RecordingRouteTest, ARequiredAuthorizationIsCheckedUntilTheRecordIsCleare
     EXPECT_EQ(post(kComponents).first, 401);
     EXPECT_EQ(post(kComponents, {{"Authorization", "Bearer other"}}).first, 401);
     EXPECT_EQ(post(kComponents, {{"Authorization", "Bearer t"}}).first, 200);
-    ASSERT_TRUE(client->Delete("/graphql-consultants/test/received"));
+    ASSERT_TRUE(control->Delete("/graphql-consultants/test/received"));
     EXPECT_TRUE(received().empty());
     EXPECT_EQ(post(kComponents).first, 200);
+}
+
+// Every recorder's controls answer only a caller with the back end's test secret: without it, or
+// with another, nothing is shown, queued or cleared.
+TEST_F(RecordingRouteTest, EveryRecordersControlsAskForTheTestSecret) {
+    ASSERT_EQ(post(kComponents, {{"Authorization", "Bearer consultant-session"}}).first, 200);
+    const std::string prefixes[] = {"/graphql-consultants", "/rovada-content", "/consultants-conversion-backend", "/zizo",
+                                    "/bug-reporter", "/keyboard-extension-bff", "/data-transactional-receiver"};
+    struct Caller { const char* name; httplib::Headers headers; };
+    const Caller refused[] = {{"no secret", {}},
+                              {"another secret", {{std::string(LocalBackend::kTestSecretHeader), "0123456789abcdef0123456789abcdef"}}},
+                              {"the secret cut short", {{std::string(LocalBackend::kTestSecretHeader), server->testSecret().substr(1)}}},
+                              {"the secret in the Authorization header", {{"Authorization", "Bearer " + server->testSecret()}}}};
+    for (const auto& prefix : prefixes) {
+        for (const auto& caller : refused) {
+            SCOPED_TRACE(prefix + " " + caller.name);
+            auto read = client->Get(prefix + "/test/received", caller.headers);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->status, 403);
+            EXPECT_EQ(read->body.find("received"), std::string::npos);
+            auto queued = client->Put(prefix + "/test/answers", caller.headers, R"({"statuses":[500],"answers":[{"status":500}]})",
+                                      "application/json");
+            ASSERT_TRUE(queued);
+            EXPECT_EQ(queued->status, 403);
+            auto cleared = client->Delete(prefix + "/test/received", caller.headers);
+            ASSERT_TRUE(cleared);
+            EXPECT_EQ(cleared->status, 403);
+        }
+        auto read = control->Get(prefix + "/test/received");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->status, 200) << prefix;
+    }
+    for (const auto& caller : refused) {
+        auto read = client->Get("/video-host/test/received", caller.headers);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->status, 403) << caller.name;
+    }
+    EXPECT_EQ(control->Get("/video-host/test/received")->status, 200);
+    // Nothing was queued or cleared by the refused callers.
+    EXPECT_EQ(post(kComponents).first, 200);
+    EXPECT_EQ(received().size(), 2u);
+}
+
+// What the recorders keep of a request holds no credential: a header or query value that carries
+// one is marked as sent, never kept.
+TEST_F(RecordingRouteTest, NoRecorderKeepsACredential) {
+    const std::string secrets[] = {"Bearer session-9d1f-credential", "cookie-9d1f-credential", "key-9d1f-credential",
+                                   "app-9d1f-credential", "password-9d1f-credential"};
+    const httplib::Headers sent{{"Authorization", secrets[0]}, {"Cookie", "zodod_session=" + secrets[1]},
+                                {"x-api-key", secrets[2]}, {"X-Application-Token", secrets[3]},
+                                {"Consultant-Token", secrets[4]}, {"brand", "ZODOD"}};
+    ASSERT_TRUE(client->Post("/graphql-consultants/graphql?token=" + secrets[0].substr(7) + "&cid=1", sent,
+                             json{{"query", kComponents}}.dump(), "application/json"));
+    ASSERT_TRUE(client->Get("/zkd-panel-catalog-share-api/AR/config/code/1001", sent));
+    ASSERT_TRUE(client->Post("/bug-reporter/reports", sent, json{{"kind", "bug"}, {"comment", "x"}}.dump(), "application/json"));
+    ASSERT_TRUE(client->Get("/keyboard-extension-bff/home?password=" + secrets[4], sent));
+    ASSERT_TRUE(client->Post("/data-transactional-receiver/user-action", sent, "{}", "application/json"));
+    ASSERT_TRUE(client->Get("/video-host/oauth/verify", sent));
+    struct Recorder { const char* path; const char* headersKey; };
+    const Recorder recorders[] = {{"/graphql-consultants/test/received", "headers"}, {"/zizo/test/received", "headers"},
+                                  {"/bug-reporter/test/received", "headers"}, {"/keyboard-extension-bff/test/received", "headers"},
+                                  {"/data-transactional-receiver/test/received", "headers"}, {"/video-host/test/received", nullptr}};
+    for (const auto& recorder : recorders) {
+        SCOPED_TRACE(recorder.path);
+        auto res = control->Get(recorder.path);
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200);
+        for (const auto& secret : secrets) EXPECT_EQ(res->body.find(secret.substr(secret.find(' ') + 1)), std::string::npos) << secret;
+        EXPECT_EQ(res->body.find(server->testSecret()), std::string::npos);
+        const auto received = json::parse(res->body)["received"];
+        ASSERT_EQ(received.size(), 1u);
+        if (!recorder.headersKey) continue;
+        const auto& headers = received[0][recorder.headersKey];
+        for (const char* name : {"Authorization", "Cookie", "x-api-key", "X-Application-Token", "Consultant-Token"})
+            EXPECT_EQ(headers.value(name, ""), "<redacted>") << name;
+        EXPECT_EQ(headers.value("brand", ""), "ZODOD");
+    }
+    const auto graphql = json::parse(control->Get("/graphql-consultants/test/received")->body)["received"][0];
+    EXPECT_NE(graphql["query"].get<std::string>().find("cid=1"), std::string::npos);
+    EXPECT_NE(graphql["query"].get<std::string>().find("token=<redacted>"), std::string::npos);
 }
 
 }  // namespace recording_route_test

@@ -141,8 +141,9 @@ TEST_F(RequestBoundsTest, ABodyNestedTooDeepIsRefusedAndTheServerAnswersOn) {
     auto res = client->Post("/graphql", within.dump(), "application/json");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body.find("levels deep"), std::string::npos);
-    auto report = client->Post("/bug-reporter/reports", {{"Authorization", "Bearer " + server->issueAccessToken("1001")}},
-                               R"({"kind":"bug","comment":"x","fields":)" + nested(200) + "}", "application/json");
+    auto report = client->Post("/bug-reporter/reports", {{"X-Application-Token", "local-bug-reporter"}},
+                               R"({"kind":"bug","comment":"x","reporter":{"installationId":"i-1"},"fields":)" + nested(200) + "}",
+                               "application/json");
     ASSERT_TRUE(report);
     EXPECT_EQ(report->status, 201);
 }
@@ -317,7 +318,7 @@ TEST_F(RequestBoundsTest, MadeUpTokensWinACallerNoMoreThanItsShareOfTheWorkers) 
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return met() >= share; }, LocalBackendTest::kAnswerPatienceSeconds));
     auto other = client->Get("/bug-reporter/reports");
     ASSERT_TRUE(other);
-    EXPECT_EQ(other->status, 401);
+    EXPECT_EQ(other->status, 403);
     EXPECT_EQ(met(), share);
     EXPECT_EQ(slowAnswered.load(), 0);
     std::thread own([port, route, token = tokens[0]] {

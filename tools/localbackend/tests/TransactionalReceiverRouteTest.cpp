@@ -20,18 +20,20 @@ protected:
         std::string error;
         ASSERT_TRUE(server->start(error)) << error;
         client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+        control = std::make_unique<httplib::Client>(server->testClient());
     }
     int post(const std::string& body, const httplib::Headers& headers = {}) {
         auto res = client->Post("/data-transactional-receiver/user-action", headers, body, "application/json");
         return res ? res->status : -1;
     }
     json received() {
-        auto res = client->Get("/data-transactional-receiver/test/received");
+        auto res = control->Get("/data-transactional-receiver/test/received");
         return res ? json::parse(res->body)["received"] : json();
     }
 
     std::unique_ptr<LocalBackend::Server> server;
     std::unique_ptr<httplib::Client> client;
+    std::unique_ptr<httplib::Client> control;  // with the test secret
 };
 
 }  // namespace
@@ -45,12 +47,12 @@ TEST_F(TransactionalReceiverRouteTest, RecordsEveryPostWithItsHeadersBodyAndStat
     EXPECT_EQ(list[0]["headers"]["brand"], "ZODOD");
     EXPECT_EQ(list[0]["status"], 200);
     EXPECT_EQ(list[1]["status"], 400);
-    ASSERT_TRUE(client->Delete("/data-transactional-receiver/test/received"));
+    ASSERT_TRUE(control->Delete("/data-transactional-receiver/test/received"));
     EXPECT_TRUE(received().empty());
 }
 
 TEST_F(TransactionalReceiverRouteTest, AnswersTheStatusesItIsGivenThenAcceptsAgain) {
-    auto set = client->Put("/data-transactional-receiver/test/answers", R"({"statuses":[503,201]})", "application/json");
+    auto set = control->Put("/data-transactional-receiver/test/answers", R"({"statuses":[503,201]})", "application/json");
     ASSERT_TRUE(set);
     EXPECT_EQ(set->status, 200);
     EXPECT_EQ(post(R"({"action":"A"})"), 503);
@@ -58,14 +60,14 @@ TEST_F(TransactionalReceiverRouteTest, AnswersTheStatusesItIsGivenThenAcceptsAga
     EXPECT_EQ(post(R"({"action":"C"})"), 200);
     for (const char* bad : {R"({"statuses":[42]})", R"({"statuses":"500"})", R"({"requiredAuthorization":1})", "[]"}) {
         SCOPED_TRACE(bad);
-        auto res = client->Put("/data-transactional-receiver/test/answers", bad, "application/json");
+        auto res = control->Put("/data-transactional-receiver/test/answers", bad, "application/json");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 400);
     }
 }
 
 TEST_F(TransactionalReceiverRouteTest, RequiresTheAuthorizationItIsGiven) {
-    ASSERT_TRUE(client->Put("/data-transactional-receiver/test/answers", R"({"requiredAuthorization":"Bearer t"})",
+    ASSERT_TRUE(control->Put("/data-transactional-receiver/test/answers", R"({"requiredAuthorization":"Bearer t"})",
                             "application/json"));
     EXPECT_EQ(post(R"({"action":"A"})"), 401);
     EXPECT_EQ(post(R"({"action":"A"})", {{"Authorization", "Bearer other"}}), 401);

@@ -22,6 +22,7 @@
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/AlertExtensions.h"
+#include "platform/uikit/ZVSessionActions.h"
 
 #include <sdk/system/Keyboard.h>
 #include <sdk/system/URLOpener.h>
@@ -455,10 +456,20 @@ void ZVLoginViewController::showLoginFailure(const std::optional<std::string>& t
 
 void ZVLoginViewController::helpButtonPressed() {
     LoginHelpHooks hooks;
+    // The forgotten-password and sign-up pages are screen views of their tags.
+    hooks.trackScreen = [](const std::string& tag) {
+        if (auto tracking = ZVScreenTracking::shared()) tracking->trackScreen(tag);
+    };
     hooks.sendEvent = [](const std::string&, const std::string&) {
         VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsEvent::forgotPassword());
     };
     hooks.open = [](const std::string& url) { sdk::URLOpener::shared().open(url); };
+    // The bug-reporting service's report form, with the attachments a report from here may carry.
+    hooks.reportBug = [] {
+        auto& reporter = sdk::analytics::BugReporter::shared();
+        reporter.setEnabledAttachmentTypes(84);
+        reporter.invoke(sdk::analytics::BugReporter::invocationModeBugReport, 0);
+    };
     present(loginHelpAlert(viewModel_->forgotPasswordLink, viewModel_->signUpLink, weak_from_this(), std::move(hooks)), true);
 }
 

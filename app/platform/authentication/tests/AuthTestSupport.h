@@ -83,6 +83,7 @@ protected:
 
     std::shared_ptr<VizGraphQLClient::VizGraphQLClient> client() const { return client_; }
     std::string backendURL() const { return backend_->baseURL(); }
+    const LocalBackend::Server& backend() const { return *backend_; }
     void setRemote(const std::string& key, const std::string& value) { remote_->values[key] = value; }
     void storeCountry(const std::string& raw);
     // What the configuration after a sign-in stores with the country: her profile and her

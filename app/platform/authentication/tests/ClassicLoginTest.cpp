@@ -5,7 +5,12 @@
 // identity server.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <sdk/analytics/BugReportForm.h>
 #include <sdk/analytics/BugReporter.h>
+#include <sdk/foundation/Locale.h>
 #include <sdk/analytics/EventAnalytics.h>
 #include <sdk/docdb/Firestore.h>
 #include <sdk/net/URL.h>
@@ -29,6 +34,8 @@
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/Localization.h"
+#include "platform/uikit/ZVSessionActions.h"
 
 namespace Zadovov::test::classic_login_test {
 namespace {
@@ -411,6 +418,163 @@ TEST_F(ClassicLoginTest, TheFormsKeysHelpAndBackButtons) {
     ASSERT_TRUE(sdk::finder::tap(login->buttonBack));
     sdk::test::drainMainQueue();
     EXPECT_EQ(navigation->topViewController(), countries);
+}
+
+// The screen views the help's pages send, by their tags.
+class RecordingScreenTracking final : public ZVScreenTracking {
+public:
+    void trackScreen(const std::string& tag) override { tags.push_back(tag); }
+    void pushScreen(const std::string&) override {}
+    std::vector<std::string> tags;
+};
+
+// The bug-reporting service as the launch starts it, with its form, taking reports at `url`.
+class ReportingService {
+public:
+    explicit ReportingService(const std::string& url) {
+        auto& reporter = sdk::analytics::BugReporter::shared();
+        reporter.start("local-bug-reporter", sdk::analytics::BugReporter::invocationEventFloatingButton);
+        sdk::analytics::BugReportFormViewController::install();
+        ::setenv("ZV_INFO_BUG_REPORTER_URL", url.c_str(), 1);
+        sdk::Locale::setCurrent(sdk::Locale("es_EC"));
+    }
+    ~ReportingService() {
+        ::unsetenv("ZV_INFO_BUG_REPORTER_URL");
+        sdk::Locale::setCurrent(std::nullopt);
+        sdk::analytics::BugReporter::shared().resetForTesting();
+    }
+};
+
+class ClassicHelpTest : public ClassicLoginTest {
+protected:
+    // Taps the help button and then the help's action of that title.
+    void tapHelp(const std::string& actionKey) {
+        ASSERT_TRUE(sdk::finder::tap(login->buttonHelp));
+        sdk::test::drainMainQueue();
+        auto help = std::dynamic_pointer_cast<sdk::AlertController>(login->presentedViewController());
+        ASSERT_TRUE(help);
+        ASSERT_TRUE(help->tapAction(localized(actionKey)));
+        sdk::test::drainMainQueue();
+    }
+    // The report form the service shows over everything, once it comes.
+    std::shared_ptr<sdk::analytics::BugReportFormViewController> reportForm() {
+        std::shared_ptr<sdk::analytics::BugReportFormViewController> form;
+        waitFor([&] { return (form = std::dynamic_pointer_cast<sdk::analytics::BugReportFormViewController>(window->topViewController())) != nullptr; });
+        if (form) {
+            form->loadViewIfNeeded();
+            window->layoutIfNeeded();
+        }
+        return form;
+    }
+    // Fills in the form as she would and sends it: the comment, her account, then "Enviar".
+    void fileReport(const std::shared_ptr<sdk::analytics::BugReportFormViewController>& form, const std::string& comment) {
+        // The comment box takes the keys as a finger in it does.
+        ASSERT_TRUE(form->commentView->becomeFirstResponder());
+        form->commentView->insertText(comment);
+        ASSERT_EQ(form->extraFields.size(), 1u);
+        ASSERT_TRUE(sdk::finder::type(form->extraFields[0], "1212"));
+        ASSERT_TRUE(sdk::finder::tap(form->sendButton));
+        ASSERT_TRUE(waitFor([&] { return form->wasSent() || (!form->isSending() && !form->statusLabel->text().empty() &&
+                                                             form->statusLabel->text() != form->texts.sending); }));
+    }
+};
+
+// The help's third action opens the bug-reporting service's report form over the sign-in screen;
+// the report she files there, before any sign-in, is taken by the service under the application's
+// token and named by her installation.
+TEST_F(ClassicHelpTest, ItsReportActionOpensTheFormWhoseReportIsTakenWithoutASession) {
+    ReportingService service(backendURL() + "/bug-reporter/reports");
+    show();
+    chooseCountry("Ecuador");
+    ASSERT_TRUE(login);
+    auto& reporter = sdk::analytics::BugReporter::shared();
+    reporter.setEnabledAttachmentTypes(86);
+    tapHelp("hint_report");
+    auto form = reportForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->kind, sdk::analytics::BugReporter::ReportKind::bug);
+    EXPECT_EQ(form->titleLabel->text(), "Reportar un problema");
+    EXPECT_EQ(reporter.settings().enabledAttachmentTypes, 84);
+    EXPECT_EQ(stored("accessToken"), std::nullopt) << "no one is signed in";
+    fileReport(form, "No puedo entrar con mi código");
+    EXPECT_TRUE(form->wasSent()) << form->statusLabel->text();
+    EXPECT_EQ(form->statusLabel->text(), "¡Gracias! Recibimos tu reporte.");
+
+    auto serviceSide = backend().testClient();
+    auto listed = serviceSide.Get("/bug-reporter/reports");
+    ASSERT_TRUE(listed);
+    const auto reports = nlohmann::json::parse(listed->body)["reports"];
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["comment"], "No puedo entrar con mi código");
+    EXPECT_EQ(reports[0]["fields"], (nlohmann::json{{"Cuenta", "1212"}}));
+    EXPECT_EQ(reports[0]["application"], "Zadovov");
+    EXPECT_EQ(reports[0]["reporter"]["email"], nullptr);
+    EXPECT_FALSE(reports[0]["reporter"]["installationId"].get<std::string>().empty());
+    const auto received = nlohmann::json::parse(serviceSide.Get("/bug-reporter/test/received")->body)["received"];
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]["status"], 201);
+    EXPECT_FALSE(received[0]["headers"].contains("Authorization"));
+
+    ASSERT_TRUE(sdk::finder::tap(form->cancelButton));
+    ASSERT_TRUE(waitFor([&] { return window->topViewController() != form; }));
+    EXPECT_FALSE(reporter.isShowing());
+}
+
+// A consultant who signed in before and is back on the sign-in screen keeps her session to
+// herself: what the form sends the service holds no session token, in any header or in the body.
+TEST_F(ClassicHelpTest, NoReportRequestCarriesHerSession) {
+    sdk::test::LocalServer vendor;
+    vendor.route("POST", "/reports", sdk::test::CannedResponse::json(R"({"id":"report-1","kind":"bug"})", 201));
+    ReportingService service(vendor.url("/reports"));
+    show();
+    chooseCountry("Chile");
+    documents->version = "0";
+    signIn(kDemoCode, kDemoPassword);
+    ASSERT_TRUE(waitFor([&] { return isHome(); }));
+    const auto access = stored("accessToken");
+    ASSERT_TRUE(access && !access->empty());
+    const auto refresh = stored("refreshToken");
+    sdk::analytics::BugReporter::shared().identifyUser(std::string("ana@zadovov.test"), std::string("Ana"));
+
+    login.reset();
+    show();
+    chooseCountry("Chile");
+    ASSERT_TRUE(login);
+    tapHelp("hint_report");
+    auto form = reportForm();
+    ASSERT_TRUE(form);
+    fileReport(form, "La app se cierra");
+    EXPECT_TRUE(form->wasSent()) << form->statusLabel->text();
+    ASSERT_EQ(vendor.requestCount(), 1u);
+    const auto sent = vendor.requests()[0];
+    EXPECT_EQ(sent.header("X-Application-Token"), std::optional<std::string>("local-bug-reporter"));
+    EXPECT_EQ(sent.header("Authorization"), std::nullopt);
+    for (const auto& [name, value] : sent.headers) {
+        EXPECT_EQ(value.find(*access), std::string::npos) << name;
+        if (refresh && !refresh->empty()) {
+            EXPECT_EQ(value.find(*refresh), std::string::npos) << name;
+        }
+    }
+    EXPECT_EQ(sent.body.find(*access), std::string::npos);
+    if (refresh && !refresh->empty()) {
+        EXPECT_EQ(sent.body.find(*refresh), std::string::npos);
+    }
+    EXPECT_EQ(nlohmann::json::parse(sent.body)["reporter"]["email"], "ana@zadovov.test");
+}
+
+// The help's first two actions send the screen views of the pages they open.
+TEST_F(ClassicHelpTest, ItsForgottenPasswordAndSignUpActionsSendTheirScreenViews) {
+    auto tracking = std::make_shared<RecordingScreenTracking>();
+    ZVScreenTracking::setShared(tracking);
+    show();
+    chooseCountry("Chile");
+    ASSERT_TRUE(login);
+    const auto before = tracking->tags.size();  // the sign-in screen's own view
+    tapHelp("hint_forgot_password");
+    tapHelp("hint_signup");
+    EXPECT_EQ(std::vector<std::string>(tracking->tags.begin() + static_cast<std::ptrdiff_t>(before), tracking->tags.end()),
+              (std::vector<std::string>{"forgotMyPassword", "signup"}));
+    ZVScreenTracking::setShared(nullptr);
 }
 
 TEST_F(ClassicLoginTest, PeruSignsInThroughTheIdentityServerWithItsOwnCallbackOnly) {

@@ -45,6 +45,11 @@ bool BugReporter::hasToken() const {
     return !token_.empty();
 }
 
+std::string BugReporter::applicationToken() const {
+    std::lock_guard lock(mutex_);
+    return token_;
+}
+
 template <class T>
 void BugReporter::setSetting(T Settings::*field, std::type_identity_t<T> value) {
     {
@@ -71,26 +76,11 @@ void BugReporter::identifyUser(const std::optional<std::string>& email, const st
         std::lock_guard lock(mutex_);
         user_ = email ? email : name;
         userName_ = name;
+        userEmail_ = email;
     }
     AnalyticsLog::shared().record(kService, "identifyUser",
                                   {{"email", email ? nlohmann::json(*email) : nlohmann::json(nullptr)},
                                    {"name", name ? nlohmann::json(*name) : nlohmann::json(nullptr)}});
-}
-
-void BugReporter::setSessionTokenProvider(std::function<std::optional<std::string>()> provider) {
-    std::lock_guard lock(mutex_);
-    sessionTokenProvider_ = std::move(provider);
-}
-
-std::optional<std::string> BugReporter::sessionToken() const {
-    std::function<std::optional<std::string>()> provider;
-    {
-        std::lock_guard lock(mutex_);
-        provider = sessionTokenProvider_;
-    }
-    auto token = provider ? provider() : std::nullopt;
-    if (token && token->empty()) token.reset();
-    return token;
 }
 
 void BugReporter::logOut() {
@@ -98,6 +88,7 @@ void BugReporter::logOut() {
         std::lock_guard lock(mutex_);
         user_.reset();
         userName_.reset();
+        userEmail_.reset();
         attributes_.clear();
     }
     AnalyticsLog::shared().record(kService, "logOut", nlohmann::json::object());
@@ -159,6 +150,11 @@ void BugReporter::logUserEvent(const std::string& name) {
         if (userEvents_.size() > keptUserEvents) userEvents_.pop_front();
     }
     AnalyticsLog::shared().record(kService, "logUserEvent", {{"name", name}});
+}
+
+std::optional<std::string> BugReporter::identifiedEmail() const {
+    std::lock_guard lock(mutex_);
+    return userEmail_;
 }
 
 std::optional<std::string> BugReporter::identifiedName() const {
@@ -256,10 +252,10 @@ void BugReporter::resetForTesting() {
     token_.clear();
     user_.reset();
     userName_.reset();
+    userEmail_.reset();
     attributes_.clear();
     extraFields_.clear();
     dismissHandler_ = nullptr;
-    sessionTokenProvider_ = nullptr;
     shownKind_.reset();
     reports_.clear();
     userEvents_.clear();

@@ -14,6 +14,7 @@
 #include <sdk/net/URLRequest.h>
 #include <sdk/net/URLResponse.h>
 #include <sdk/net/URLSession.h>
+#include <sdk/system/Device.h>
 #include <sdk/ui/Window.h>
 
 namespace sdk::analytics {
@@ -45,6 +46,8 @@ std::optional<std::string> BugReportService::url() {
     if (const char* local = std::getenv("ZV_LOCAL_BACKEND"); local && *local) return std::string(local) + "/bug-reporter/reports";
     return std::nullopt;
 }
+
+std::string BugReportService::installationID() { return Device::current().identifierForVendor(); }
 
 std::string_view BugReportService::kindName(BugReporter::ReportKind kind) {
     return kind == BugReporter::ReportKind::feedback ? "feedback" : "bug";
@@ -182,8 +185,10 @@ void BugReportFormViewController::send() {
     }
     const auto service = BugReportService::url();
     auto url = service ? URL::fromString(*service) : std::nullopt;
-    if (!url) return showStatus(texts.sendFailed, true);
     auto& reporter = BugReporter::shared();
+    const std::string token = reporter.applicationToken();
+    if (!url || token.empty()) return showStatus(texts.sendFailed, true);
+    const auto email = reporter.identifiedEmail();
     const nlohmann::json report{
         {"kind", BugReportService::kindName(kind)},
         {"mode", kind == BugReporter::ReportKind::feedback ? BugReporter::invocationModeFeedback : BugReporter::invocationModeBugReport},
@@ -193,13 +198,16 @@ void BugReportFormViewController::send() {
         {"attachmentTypes", reporter.settings().enabledAttachmentTypes},
         {"userAttributes", reporter.userAttributes()},
         {"userEvents", reporter.userEvents()},
+        {"reporter", {{"email", email && !email->empty() ? nlohmann::json(*email) : nlohmann::json(nullptr)},
+                      {"installationId", BugReportService::installationID()}}},
     };
     // The keys go away while the report is sent; the text stays in its boxes.
     view()->endEditing(true);
     URLRequest request(*url);
     request.httpMethod = "POST";
     request.setValue(std::string("application/json"), "Content-Type");
-    if (auto token = reporter.sessionToken()) request.setValue("Bearer " + *token, "Authorization");
+    // The service knows the application by its own token; no credential of the person goes to it.
+    request.setValue(token, std::string(BugReportService::tokenHeader));
     // What she typed or pasted may hold bytes that are not UTF-8: they go out replaced, so the
     // report is still sent.
     request.setHTTPBody(sdk::json::dump(report));

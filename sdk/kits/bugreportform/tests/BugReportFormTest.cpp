@@ -118,12 +118,11 @@ TEST_F(BugReportFormTest, SendingPostsTheReportOfItsKindAndThanks) {
 }
 
 // What she types or pastes may hold bytes that are not UTF-8, and so may what the app handed the
-// service (her e-mail, an attribute, a step): the report still goes, those bytes replaced, under
-// her session, and the form thanks her.
-TEST_F(BugReportFormTest, TextThatIsNotUTF8IsSentReplacedUnderHerSession) {
+// service (her e-mail, an attribute, a step): the report still goes, those bytes replaced, and
+// the form thanks her.
+TEST_F(BugReportFormTest, TextThatIsNotUTF8IsSentReplaced) {
     server.route("POST", "/reports", test::CannedResponse::json(R"({"id":"report-1","kind":"bug"})", 201));
     auto& reporter = BugReporter::shared();
-    reporter.setSessionTokenProvider([] { return std::optional<std::string>("session-1"); });
     reporter.identifyUser(std::string("ana\xff@zadovov.test"), std::string("Ana"));
     reporter.setUserAttribute("10\xfe", "Account");
     reporter.logUserEvent("screen_\xff");
@@ -137,14 +136,69 @@ TEST_F(BugReportFormTest, TextThatIsNotUTF8IsSentReplacedUnderHerSession) {
     ASSERT_TRUE(test::runMainQueueUntil([&] { return form->wasSent(); }));
     ASSERT_EQ(server.requestCount(), 1u);
     const auto sent = server.requests()[0];
-    EXPECT_EQ(sent.header("Authorization"), std::optional<std::string>("Bearer session-1"));
     const auto body = nlohmann::json::parse(sent.body);
     EXPECT_EQ(body["comment"], "La app \xef\xbf\xbd se cierra");
     EXPECT_EQ(body["email"], "ana\xef\xbf\xbd@zadovov.test");
     EXPECT_EQ(body["fields"], (nlohmann::json{{"Cuenta", "10\xef\xbf\xbd"}}));
     EXPECT_EQ(body["userAttributes"]["Account"], "10\xef\xbf\xbd");
     EXPECT_EQ(body["userEvents"], nlohmann::json::array({"screen_\xef\xbf\xbd"}));
+    EXPECT_EQ(body["reporter"]["email"], "ana\xef\xbf\xbd@zadovov.test");
     EXPECT_EQ(form->statusLabel->text(), "¡Gracias! Recibimos tu reporte.");
+}
+
+// The service knows the application by the token it was started with, and the reporter by the
+// e-mail she was identified with and this installation: no other credential goes with a report,
+// and one filed before anyone is identified (from the sign-in screens) is sent the same way.
+TEST_F(BugReportFormTest, AReportCarriesTheApplicationsTokenAndNamesTheReporterByHerEmailAndInstallation) {
+    server.route("POST", "/reports", test::CannedResponse::json(R"({"id":"report-1","kind":"bug"})", 201));
+    auto& reporter = BugReporter::shared();
+    reporter.resetForTesting();
+    reporter.start("app-token-7f3a", BugReporter::invocationEventFloatingButton);
+    struct Case { const char* name; std::optional<std::string> email; nlohmann::json reporterEmail; };
+    const Case cases[] = {{"before she is identified", std::nullopt, nullptr},
+                          {"identified by her e-mail", "ana@zadovov.test", "ana@zadovov.test"},
+                          {"identified by her name alone", std::nullopt, nullptr}};
+    std::string installation;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        if (i == 2) reporter.identifyUser(std::nullopt, std::string("Ana"));
+        else if (c.email) reporter.identifyUser(c.email, std::string("Ana"));
+        auto form = open(BugReporter::invocationModeBugReport);
+        ASSERT_TRUE(form);
+        type(form->commentView, "No carga");
+        EXPECT_TRUE(form->sendButton->tap());
+        ASSERT_TRUE(test::runMainQueueUntil([&] { return form->wasSent(); }));
+        ASSERT_EQ(server.requestCount(), i + 1);
+        const auto sent = server.requests()[i];
+        EXPECT_EQ(sent.header("X-Application-Token"), std::optional<std::string>("app-token-7f3a"));
+        EXPECT_EQ(sent.header("Authorization"), std::nullopt);
+        EXPECT_EQ(sent.header("Cookie"), std::nullopt);
+        const auto body = nlohmann::json::parse(sent.body);
+        EXPECT_EQ(body["reporter"]["email"], c.reporterEmail);
+        ASSERT_TRUE(body["reporter"]["installationId"].is_string());
+        const auto id = body["reporter"]["installationId"].get<std::string>();
+        EXPECT_FALSE(id.empty());
+        if (installation.empty()) installation = id;
+        EXPECT_EQ(id, installation) << "one installation, one name";
+        EXPECT_EQ(sent.body.find("app-token-7f3a"), std::string::npos) << "the token goes in its header only";
+        EXPECT_TRUE(form->cancelButton->tap());
+        ASSERT_TRUE(test::runMainQueueUntil([&] { return host->presentedViewController() == nullptr; }));
+    }
+}
+
+// A service started without a token sends nothing: the form says it could not.
+TEST_F(BugReportFormTest, WithoutAnApplicationTokenNothingIsSent) {
+    BugReporter::shared().resetForTesting();
+    BugReporter::shared().start("", BugReporter::invocationEventNone);
+    auto form = open(BugReporter::invocationModeBugReport);
+    ASSERT_TRUE(form);
+    type(form->commentView, "No carga");
+    EXPECT_TRUE(form->sendButton->tap());
+    EXPECT_EQ(form->statusLabel->text(), "No pudimos enviarlo. Inténtalo de nuevo.");
+    EXPECT_FALSE(form->wasSent());
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(form->commentView->text(), "No carga");
 }
 
 // What the form refuses to send, and a service that fails: the text stays for another try.

@@ -1,5 +1,5 @@
 // BugReporter.h — the outside bug-reporting service: started with the application's token and
-// its invocation settings; knows the signed-in user until logged out.
+// its invocation settings; knows the signed-in user (by her e-mail) until logged out.
 #pragma once
 
 #include <cstddef>
@@ -52,10 +52,13 @@ public:
 
     static BugReporter& shared();
 
-    // The token is kept only to start the service; it is never recorded.
+    // The application's token, issued by the service: its form authenticates every report with it.
+    // It is never recorded.
     void start(const std::string& token, int invocationEvents);
     bool isStarted() const;
     bool hasToken() const;
+    // The token the service was started with (empty before); for the service's own form only.
+    std::string applicationToken() const;
     void setInvocationEvents(int mask);
     void setTintColor(const std::string& hex);
     void setWelcomeMessageMode(int mode);
@@ -67,11 +70,6 @@ public:
     void identifyUser(const std::optional<std::string>& email, const std::optional<std::string>& name);
     // Forgets the user, her attributes with her.
     void logOut();
-    // Where the signed-in user's session token comes from: the service files her reports under her
-    // session and lists only hers. Asked each time a report is sent; the token is never kept or
-    // recorded. Nothing (or an empty token) sends a report without a session.
-    void setSessionTokenProvider(std::function<std::optional<std::string>()> provider);
-    std::optional<std::string> sessionToken() const;
     // A named attribute sent with every report.
     void setUserAttribute(const std::string& value, const std::string& key);
     void removeUserAttribute(const std::string& key);
@@ -97,6 +95,8 @@ public:
 
     Settings settings() const;
     std::optional<std::string> identifiedUser() const;
+    // The e-mail the user was identified with, if one was given: the reporter her reports name.
+    std::optional<std::string> identifiedEmail() const;
     // The name the user was identified with (beside her e-mail).
     std::optional<std::string> identifiedName() const;
     // The kinds of report the service's form takes, by its invocation mode.
@@ -132,10 +132,10 @@ private:
     std::string token_;
     std::optional<std::string> user_;
     std::optional<std::string> userName_;
+    std::optional<std::string> userEmail_;
     std::map<std::string, std::string> attributes_;
     std::vector<ExtraReportField> extraFields_;
     std::function<void()> dismissHandler_;
-    std::function<std::optional<std::string>()> sessionTokenProvider_;
     std::deque<BugReport> reports_;
     std::deque<std::string> userEvents_;
     std::function<void(ReportKind)> formPresenter_;

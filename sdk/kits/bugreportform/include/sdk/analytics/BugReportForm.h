@@ -1,6 +1,7 @@
 // BugReportForm.h — the bug-reporting service's report form: opened by the service for a bug
 // report or for feedback, it asks for an e-mail, a comment and the extra fields the application
-// asked for, and sends the report to the service's reports address.
+// asked for, and sends the report to the service's reports address under the application's
+// token, naming the reporter by the e-mail she was identified with and this installation.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,11 @@ namespace sdk::analytics {
 // either.
 struct BugReportService {
     static constexpr std::string_view urlKey = "BUG_REPORTER_URL";
+    // The header that carries the application's token (the one the service was started with).
+    static constexpr std::string_view tokenHeader = "X-Application-Token";
     static std::optional<std::string> url();
+    // This installation, as the reports name it: the same for every run, never a credential.
+    static std::string installationID();
     // The kind's name in a report: "bug" or "feedback".
     static std::string_view kindName(BugReporter::ReportKind kind);
 };
