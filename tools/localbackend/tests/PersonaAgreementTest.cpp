@@ -1462,6 +1462,91 @@ std::string documentCountryOf(const std::string& code) {
     return found == names.end() ? std::string() : found->second;
 }
 
+// Every user of the sign-in: the personas who sign in and the members their leaders open.
+std::vector<std::string> signInUsers() {
+    std::vector<std::string> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(config().fixturesRoot) / "signin" / "users"))
+        if (entry.path().extension() == ".json") codes.push_back(entry.path().stem().string());
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+// Whether she accepted her terms, as her start-up record tells it: her sign-in's start-up, and what
+// her own start-up collection keeps of them (where what she accepts later goes); nothing when her
+// sign-in has no start-up.
+std::optional<bool> startUpAccepts(const std::string& code, bool& selfConsistent) {
+    selfConsistent = true;
+    const auto signIn = json::parse(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json").value_or("{}"), nullptr, false);
+    const json::json_pointer flag("/appStartup/termsAndConditions/isAccepted");
+    if (!signIn.is_object() || !signIn.contains(flag) || !signIn[flag].is_boolean()) return std::nullopt;
+    bool accepted = signIn[flag].get<bool>();
+    const json kept = answerOf(code, "collections/startup.json");
+    const json::json_pointer keptFlag("/termsAndConditions/isAccepted");
+    if (kept.is_object() && kept.contains(keptFlag) && kept[keptFlag].is_boolean()) {
+        selfConsistent = kept[keptFlag] == json(accepted);
+        accepted = kept[keptFlag].get<bool>();
+    }
+    return accepted;
+}
+
+// Every user of the sign-in is told one answer about her terms wherever a road to her home
+// reads it: her start-up record (the new sign-in's) and each document of the document database
+// that is hers, in her country and in any other (the classic sign-in and the loading gate read its
+// "termsAndConditionsAccepted"); one who accepted them has the day she did, and her own country
+// holds her document.
+TEST(PersonaAgreement, HerTermsAreOneAnswerOnHerStartUpAndHerDocuments) {
+    const json documents = json::parse(LocalBackend::readSharedFixture(config(), "docdb/documents.json").value_or("{}"), nullptr, false);
+    ASSERT_TRUE(documents.is_object());
+    std::size_t accepted = 0, pending = 0;
+    for (const std::string& code : signInUsers()) {
+        SCOPED_TRACE(code);
+        bool selfConsistent = true;
+        const auto told = startUpAccepts(code, selfConsistent);
+        ASSERT_TRUE(told) << "her sign-in has no start-up";
+        EXPECT_TRUE(selfConsistent) << "her sign-in's start-up and her start-up collection tell her terms otherwise";
+        ++(*told ? accepted : pending);
+        const std::string country = documentCountryOf(code);
+        ASSERT_FALSE(country.empty()) << "her persona names no country";
+        const std::string own = "countries/" + country + "/users/" + code;
+        if (*told) {
+            EXPECT_TRUE(documents.contains(own)) << "no document " << own;
+        }
+        for (const auto& [path, fields] : documents.items()) {
+            if (path.rfind("countries/", 0) != 0 || path.size() < code.size() + 7 ||
+                path.compare(path.size() - code.size() - 7, std::string::npos, "/users/" + code) != 0)
+                continue;
+            SCOPED_TRACE(path);
+            EXPECT_EQ(fields.value("termsAndConditionsAccepted", false), *told);
+            if (*told) {
+                EXPECT_TRUE(fields.contains("termsAndConditionsDate")) << "accepted on no day";
+            }
+        }
+    }
+    EXPECT_GE(accepted, 80u);
+    EXPECT_GE(pending, 3u);  // Marta, Florencia and Valentina have theirs still to accept
+}
+
+// The two roads to her home find her terms as her start-up record tells them, asked of the running
+// back end: the start-up the new sign-in asks for with her login, and her document that the classic
+// sign-in reads (none, or one without the flag, counts as not accepted).
+TEST_F(PersonaAnswers, BothSignInRoadsFindHerTermsAsHerStartUpTellsThem) {
+    httplib::Client client("127.0.0.1", server_->port());
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        bool selfConsistent = true;
+        const auto told = startUpAccepts(code, selfConsistent);
+        ASSERT_TRUE(told);
+        const std::string login = personaOf(code)["logins"][0].get<std::string>();
+        const json startup = data(code, "AppStartup", {{"userId", login}})["appStartup"];
+        EXPECT_EQ(startup.value(json::json_pointer("/termsAndConditions/isAccepted"), json()), json(*told)) << "the new sign-in's start-up";
+        const auto document = client.Get("/docdb/v1/documents/countries/" + documentCountryOf(code) + "/users/" + code);
+        ASSERT_TRUE(document);
+        const json fields = document->status == 200 ? json::parse(document->body, nullptr, false).value("fields", json::object()) : json::object();
+        EXPECT_EQ(fields.value(json::json_pointer("/termsAndConditionsAccepted/booleanValue"), false), *told)
+            << "the classic sign-in's document: " << document->status << " " << document->body;
+    }
+}
+
 // The identifiers of a menu's items and of their sub-items.
 std::set<std::string> menuIdentifiers(const json& menu) {
     std::set<std::string> ids;
