@@ -178,7 +178,8 @@ void serveGraphQL(const LocalBackendConfig& config, const httplib::Request& req,
                 return;
             }
         }
-        auto persona = personaOfOperation(config, caller, namesAnotherPerson ? Json::object() : naming, forbidden, actingAs);
+        auto persona = personaOfOperation(config, caller, namesAnotherPerson ? Json::object() : naming, forbidden, actingAs,
+                                          asksForIndicators(name));
         if (forbidden) {
             answer({200, graphQLErrorsBody("Not allowed to act for this consultant.", "FORBIDDEN")});
             return;

@@ -1,19 +1,26 @@
-// IndicatorAnswers.cpp — the people and the structures the indicators name, from the records of
-// the consultant asking.
+// IndicatorAnswers.cpp — the indicators, the people they are made of and the structures they
+// name, from the records of the person asked for.
 //
-//   "kpiComposition": the people who make up a group indicator are people of her group, named as
-//   her group list names them. Her fixture's people keep their order; one who is not of her group
-//   is left out. Without a fixture of her own, the composition is her whole group, in the list's
-//   order (none when she leads no group).
+//   "GetKpis": the indicators of the person the variables name ("userId"), as her own records
+//   tell them; a code of whom the back end keeps no records (not the person answered for) has
+//   none, never the caller's.
+//   "kpiComposition": the people whose results make up one indicator ("id") of a cycle ("cycle";
+//   the running one when it names none), answered with that indicator's own identifier and name
+//   as her indicators of that cycle tell them. The people are those her own records list for that
+//   indicator and cycle, each named as her group list names her (one who is not of her group is
+//   left out); a consultant who leads no group is the one person of her own indicators. An
+//   indicator she does not have in that cycle is not found.
 //   "GetStructures": the structures her filter offers are her own fixture's. Without one, the
 //   structure she belongs to, as her user answer tells it, so that no consultant is offered
 //   another country's sectors.
 //
 // Without a persona (no session) each is the fixture's answer as it is.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "FixtureDays.h"
 #include "GraphQLGateway.h"
 #include "OperationAnswers.h"
 #include "Personas.h"
@@ -72,28 +79,94 @@ Json compositionPerson(const std::string& code, const std::string& name) {
     return Json{{"__typename", "UserKpiComposition"}, {"id", id}, {"name", name}};
 }
 
+// The first text of a variable that holds one text or a list of them ("id": ["103"]).
+std::string firstText(const Json& variables, const char* key) {
+    const Json value = variables.is_object() ? variables.value(key, Json()) : Json();
+    return numberText(value.is_array() && !value.empty() ? value.front() : value);
+}
+
+// Her indicator of that identifier in her indicators of that cycle: of the lists her record tells
+// by cases, the one the indicator says is of that cycle; of a record of one list, answered whatever
+// the cycle asked, that list's.
+std::optional<Json> indicatorOf(const LocalBackendConfig& config, const std::string& id, int cycle) {
+    const auto text = readFixture(config, std::string(kGraphQLFixturesFolder) + "/GetKpis.json");
+    const Json document = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!document.is_object()) return std::nullopt;
+    const bool byCases = isCaseFixture(document);
+    std::vector<Json> answers;
+    if (byCases) {
+        for (const auto& told : document.value("answers", Json::array()))
+            if (told.is_object()) answers.push_back(told.value("answer", Json()));
+    } else {
+        answers.push_back(document);
+    }
+    for (const auto& answer : answers) {
+        const Json lists = answer.is_object() ? answer.value(Json::json_pointer("/data/kpis"), Json()) : Json();
+        for (const auto& list : lists.is_array() ? lists : Json::array())
+            for (const auto& kpi : list.is_array() ? list : Json::array()) {
+                if (!kpi.is_object() || numberText(kpi.value("id", Json())) != id) continue;
+                if (!byCases || numberText(kpi.value("cycle", Json())) == std::to_string(cycle)) return kpi;
+            }
+    }
+    return std::nullopt;
+}
+
+const OperationRegistration indicators(
+    "GetKpis",
+    [](const LocalBackendConfig&, StateStore&, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
+        if (!request.persona) return std::nullopt;
+        const Json asked = request.variables.value("userId", Json());
+        const Json codes = asked.is_array() ? asked : Json::array({asked});
+        bool named = false, herself = false;
+        for (const auto& code : codes) {
+            const std::string text = numberText(code);
+            if (text.empty()) continue;
+            named = true;
+            herself = herself || text == request.persona->code;
+        }
+        if (!named || herself) return std::nullopt;
+        return GraphQLAnswer{200, Json{{"data", {{"kpis", Json::array({Json::array()})}}}}.dump()};
+    });
+
 const OperationRegistration composition(
     "kpiComposition",
     [](const LocalBackendConfig& config, StateStore& state, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
         if (!request.persona) return std::nullopt;
-        auto body = fixtureAnswer(config, state, request);
-        if (!body || !body->is_object() || !(*body)["data"].is_object()) return std::nullopt;
-        auto& found = (*body)["data"]["kpiComposition"];
-        if (!found.is_object()) return std::nullopt;
-        const auto group = groupOf(config, *request.persona);
-        const bool own = ownDocument(config, request.persona->code, std::string(kGraphQLFixturesFolder) + "/kpiComposition.json").has_value();
+        const Persona& persona = *request.persona;
+        const std::string id = firstText(request.variables, "id");
+        const Json askedCycle = request.variables.value("cycle", Json());
+        const int cycle = askedCycle.is_number_integer() && askedCycle.get<long long>() > 0 ? static_cast<int>(askedCycle.get<long long>())
+                                                                                             : servedCycle();
+        const auto indicator = indicatorOf(config, id, cycle);
+        if (!indicator) {
+            return GraphQLAnswer{200, graphQLErrorsBody("No indicator \"" + id + "\" in the cycle " + std::to_string(cycle) + ".", "NOT_FOUND")};
+        }
+        const auto group = groupOf(config, persona);
+        // Her records of the people, chosen by the indicator and the cycle (the running one when none is asked).
+        OperationRequest listed = request;
+        listed.variables["cycle"] = cycle;
+        std::optional<Json> record;
+        if (ownDocument(config, persona.code, std::string(kGraphQLFixturesFolder) + "/kpiComposition.json")) record = fixtureAnswer(config, state, listed);
+        const Json users = record && record->is_object() ? record->value(Json::json_pointer("/data/kpiComposition/users"), Json()) : Json();
         Json people = Json::array();
-        if (own && found.value("users", Json()).is_array()) {
-            for (const auto& user : found["users"]) {
+        if (users.is_array()) {
+            for (const auto& user : users) {
                 const std::string code = user.is_object() ? numberText(user.value("id", Json())) : std::string();
+                if (code == persona.code) people.push_back(compositionPerson(code, persona.facts.value("name", std::string())));
                 for (const auto& [member, name] : group)
                     if (member == code) people.push_back(compositionPerson(member, name));
             }
-        } else {
-            for (const auto& [member, name] : group) people.push_back(compositionPerson(member, name));
+        } else if (group.empty()) {
+            // Her own indicators are made of her own results.
+            people.push_back(compositionPerson(persona.code, persona.facts.value("name", std::string())));
         }
-        found["users"] = std::move(people);
-        return GraphQLAnswer{200, body->dump()};
+        const Json answer{{"data",
+                           {{"kpiComposition",
+                             {{"__typename", "KpiComposition"},
+                              {"id", numberText(indicator->value("id", Json()))},
+                              {"name", indicator->value("name", std::string())},
+                              {"users", std::move(people)}}}}}};
+        return GraphQLAnswer{200, answer.dump()};
     });
 
 // The structures of her user answer, as the structures query writes them.

@@ -5,6 +5,7 @@
 #include "GrowthPlanRecords.h"
 #include "MemberRecords.h"
 #include "Personas.h"
+#include "ShowcaseCountryAmounts.h"
 #include "Runtime.h"
 
 #include <httplib.h>
@@ -196,8 +197,10 @@ std::optional<std::string> readFixture(const LocalBackendConfig& config, std::st
     return readPersonaFixture(config, CurrentPersona::code(), relativePath);
 }
 
-std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, const std::string& persona,
-                                              std::string_view relativePath) {
+namespace {
+
+std::optional<std::string> readPersonaFixtureAsWritten(const LocalBackendConfig& config, const std::string& persona,
+                                                       std::string_view relativePath) {
     if (!persona.empty() && isSafeFixtureName(persona)) {
         if (auto own = readSharedFixture(config, std::string(kPersonasFolder) + "/" + persona + "/" + std::string(relativePath))) {
             return own;
@@ -214,6 +217,16 @@ std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, 
         }
     }
     return readSharedFixture(config, relativePath);
+}
+
+}  // namespace
+
+std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, const std::string& persona,
+                                              std::string_view relativePath) {
+    auto text = readPersonaFixtureAsWritten(config, persona, relativePath);
+    // The showcase's amounts are written once; she reads them in her own currency.
+    if (text && !persona.empty() && isSafeFixtureName(persona)) return showcaseAmountsFor(config, persona, relativePath, std::move(*text));
+    return text;
 }
 
 std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, std::string_view relativePath) {

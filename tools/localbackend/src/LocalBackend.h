@@ -89,7 +89,8 @@ std::optional<LocalBackendConfig> parseCommandLine(const std::vector<std::string
 // there or the path would leave the root. While a request of a persona is handled (see
 // CurrentPersona), her own personas/<code>/<relativePath> comes first, then
 // personas/common/<relativePath>. A JSON document comes with its dates and cycles around the
-// day it is read (FixtureDays.h).
+// day it is read (FixtureDays.h), and, read for a persona, the showcase's amounts in her
+// country's currency (ShowcaseCountryAmounts.h).
 std::optional<std::string> readFixture(const LocalBackendConfig& config, std::string_view relativePath);
 // The same for the persona with that code (empty: none), whoever is being answered.
 std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, const std::string& persona,

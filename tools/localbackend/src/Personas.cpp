@@ -68,9 +68,30 @@ std::optional<Persona> pageConsultant(const LocalBackendConfig& config, const ht
     return caller;
 }
 
+bool isCoResponsibleOf(const LocalBackendConfig& config, const Persona& leader, std::string_view code) {
+    if (code.empty() || code == leader.code || !isSafeFixtureName(leader.code)) return false;
+    const auto text = readSharedFixture(config, std::string(kPersonasFolder) + "/" + leader.code + "/graphql/coresponsible.json");
+    const auto answer = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto listed = answer.is_object() ? answer.value(nlohmann::json::json_pointer("/data/coresponsible"), nlohmann::json())
+                                           : nlohmann::json();
+    if (!listed.is_array()) return false;
+    for (const auto& person : listed) {
+        const auto named = person.is_object() ? person.value("personCode", nlohmann::json()) : nlohmann::json();
+        const std::string personCode = named.is_number_integer() ? std::to_string(named.get<long long>())
+                                       : named.is_string()       ? named.get<std::string>()
+                                                                 : std::string();
+        if (personCode == code) return true;
+    }
+    return false;
+}
+
+bool asksForIndicators(std::string_view operation) {
+    return operation == "GetKpis" || operation == "GetUserEarnings" || operation == "GetUserCalculateEarnings";
+}
+
 std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, const std::optional<Persona>& caller,
                                           const nlohmann::json& variables, bool& forbidden,
-                                          const std::optional<std::string>& actingAs) {
+                                          const std::optional<std::string>& actingAs, bool indicators) {
     forbidden = false;
     if (!caller) return caller;
     bool namesSomeone = false;
@@ -91,6 +112,8 @@ std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, cons
             auto other = loadPersona(config, named);
             if (!other) continue;  // not a consultant of the fixtures: answered as the caller
             if (caller->canImpersonate() && caller->leads(named)) return other;
+            // The indicator screens ask for the co-responsible she chose: answered with hers.
+            if (indicators && isCoResponsibleOf(config, *caller, named)) return other;
             forbidden = true;
             return caller;
         }

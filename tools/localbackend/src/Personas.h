@@ -49,14 +49,24 @@ std::optional<Persona> personaOfRequest(const LocalBackendConfig& config, const 
 // that consultant. Nothing when no one is signed in.
 std::optional<Persona> pageConsultant(const LocalBackendConfig& config, const httplib::Request& req);
 
+// Whether `code` is one of the co-responsibles `leader` may choose before her indicators (her own
+// co-responsibles' answer lists that person), other than herself.
+bool isCoResponsibleOf(const LocalBackendConfig& config, const Persona& leader, std::string_view code);
+
+// The operations of the indicator screens, which ask for the co-responsible a leader chose in
+// place of herself: her indicators and her earnings.
+bool asksForIndicators(std::string_view operation);
+
 // Who a GraphQL request speaks for: the token's persona, or, when that persona may impersonate
 // and the variables name ("userId", "userCode", "code", "consultantCode" or "personCode") one of
-// her group, that consultant. `forbidden` is set when they name another persona she may not act for.
+// her group, that consultant; for an operation of the indicator screens (`indicators`), also a
+// co-responsible of hers. `forbidden` is set when they name another persona she may not act for.
 // Variables that name nobody (a menu by its profile, an order by its number) speak for `actingAs`,
 // the consultant of her group the leader's session acts as, when there is one.
 std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, const std::optional<Persona>& caller,
                                           const nlohmann::json& variables, bool& forbidden,
-                                          const std::optional<std::string>& actingAs = std::nullopt);
+                                          const std::optional<std::string>& actingAs = std::nullopt,
+                                          bool indicators = false);
 
 // The persona the fixtures of the request being handled on this thread are read for (empty: none).
 // Set by the server for each request; readFixture looks under personas/<code>/ first.

@@ -3,10 +3,14 @@
 // one level on every growth answer, her orders go to her own address, and each order's day lies
 // within the cycle it names; her user answer and her sign-in are herself; her orders' points and
 // amounts are her growth's and her indicators', her credit her limit less her open bills, her
-// workshops' attendants people of her country; no order or bill number is two personas'. Loaded together from
+// workshops' attendants people of her country; no order or bill number is two personas'; her
+// terms are one answer on her start-up record and her documents; each member and co-responsible
+// whose indicators a leader may ask for has her own. Loaded together from
 // the running back end, her orders add up, an order has its own invoice only once invoiced, her
 // bills are for her invoiced orders and their amounts, due after them, her inbox loads in her
-// language with rows that open what they name, and the number an order's card shows finds it.
+// language with rows that open what they name, the number an order's card shows finds it, both
+// sign-in roads find her terms as her start-up tells them, the indicators asked for are the named
+// person's, and each indicator is made of its own people, as its figure says.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -747,6 +751,38 @@ TEST(PersonaAgreement, EveryMemberHasRecordsOfHerOwn) {
     }
 }
 
+// Every person whose indicators a leader may ask for has indicators of her own, not the leader's:
+// each member of her group and each co-responsible her co-responsibles' answer lists.
+TEST(PersonaAgreement, EveryMemberAndCoResponsibleHasIndicatorsOfHerOwn) {
+    std::size_t coResponsibles = 0, members = 0;
+    for (const std::string& leader : personas()) {
+        const auto leads = LocalBackend::loadPersona(config(), leader);
+        ASSERT_TRUE(leads);
+        SCOPED_TRACE(leader);
+        const std::string hers = answerOf(leader, "graphql/GetKpis.json").dump();
+        std::vector<std::string> people;
+        for (const auto& member : leads->facts.value("group", json::array())) {
+            people.push_back(member.get<std::string>());
+            ++members;
+        }
+        for (const auto& person : answerOf(leader, "graphql/coresponsible.json")["data"].value("coresponsible", json::array())) {
+            const std::string who = digitsOf(person["personCode"]);
+            if (who == leader) continue;
+            EXPECT_TRUE(LocalBackend::isCoResponsibleOf(config(), *leads, who));
+            people.push_back(who);
+            ++coResponsibles;
+        }
+        for (const auto& who : people) {
+            SCOPED_TRACE(who);
+            ASSERT_TRUE(LocalBackend::loadPersona(config(), who)) << "no records of her own";
+            ASSERT_TRUE(hasOwn(who, "graphql/GetKpis.json")) << "no indicators of her own";
+            EXPECT_NE(answerOf(who, "graphql/GetKpis.json").dump(), hers) << "the leader's indicators";
+        }
+    }
+    EXPECT_GE(members, 35u);
+    EXPECT_GE(coResponsibles, 1u);
+}
+
 // An order of her group that a leader's list holds is in the list of the member it is for, the
 // same order; so is its bill.
 TEST(PersonaAgreement, ALeadersGroupOrdersAreInHerMembersLists) {
@@ -1294,32 +1330,174 @@ std::map<std::string, std::string> groupListOf(const std::string& code) {
 
 std::string idText(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
-// The people an indicator of her group is made of are people of her group, each named as her
-// group list names her and as her own user record (what a tap on her row opens) names her; no one
-// is listed twice, and one who leads no group is shown no one.
+// Every indicator she is told, in each cycle her indicators tell (a list by cycle, or one list
+// whatever the cycle), with that cycle's number.
+struct ToldIndicator {
+    json kpi;
+    int cycle = 0;
+};
+std::vector<ToldIndicator> toldIndicators(const std::string& code) {
+    std::vector<ToldIndicator> told;
+    const json answer = answerOf(code, "graphql/GetKpis.json");
+    std::vector<json> lists;
+    if (answer.contains("answers")) {
+        for (const auto& answered : answer["answers"]) lists.push_back(answered["answer"]["data"].value("kpis", json()));
+    } else if (answer.is_object()) {
+        lists.push_back(answer["data"].value("kpis", json()));
+    }
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const auto& list : lists)
+        for (const auto& group : list.is_array() ? list : json::array())
+            for (const auto& kpi : group.is_array() ? group : json::array())
+                if (seen.emplace(kpi.value("id", ""), digitsOf(kpi["cycle"])).second)
+                    told.push_back({kpi, std::atoi(digitsOf(kpi["cycle"]).c_str())});
+    return told;
+}
+
+// What the application asks for the people of one of her indicators of a cycle.
+json compositionAsked(const ToldIndicator& indicator) {
+    return json{{"id", json::array({indicator.kpi.value("id", "")})}, {"structureCode", json::array({"0"})}, {"structureLevel", 0},
+                {"cycle", indicator.cycle}};
+}
+
+// The people an indicator of hers is made of are people of her group, each named as her group
+// list names her and as her own user record (what a tap on her row opens) names her; no one is
+// listed twice, and one who leads no group is the one person of each of her own indicators.
 TEST_F(PersonaAnswers, TheIndicatorPeopleAreHerGroupNamedAsHerGroupListNamesThem) {
     for (const std::string& code : everyone()) {
         SCOPED_TRACE(code);
         const auto group = groupListOf(code);
-        const json composition =
-            data(code, "kpiComposition", {{"id", json::array({"101"})}, {"structureCode", json::array({"0"})}, {"structureLevel", 0}, {"cycle", 0}})["kpiComposition"];
-        ASSERT_TRUE(composition.is_object());
-        const json users = composition.value("users", json::array());
-        std::set<std::string> seen;
-        for (const auto& user : users) {
-            const std::string id = idText(user.value("id", json()));
-            SCOPED_TRACE(id);
-            EXPECT_TRUE(seen.insert(id).second) << "listed twice";
-            const auto member = group.find(id);
-            ASSERT_NE(member, group.end()) << user.value("name", "") << " is none of her group";
-            EXPECT_EQ(user.value("name", ""), member->second);
-            const json record = data(code, "GetUser", {{"id", id}})["user"];
-            EXPECT_EQ(record.value("name", ""), member->second) << "her own record names her otherwise";
-        }
-        if (group.empty()) {
-            EXPECT_TRUE(users.empty());
+        const auto indicators = toldIndicators(code);
+        ASSERT_FALSE(indicators.empty()) << "she has no indicators";
+        for (const auto& indicator : indicators) {
+            SCOPED_TRACE(indicator.kpi.value("name", "") + " of " + std::to_string(indicator.cycle));
+            const json composition = data(code, "kpiComposition", compositionAsked(indicator))["kpiComposition"];
+            ASSERT_TRUE(composition.is_object());
+            const json users = composition.value("users", json::array());
+            std::set<std::string> seen;
+            for (const auto& user : users) {
+                const std::string id = idText(user.value("id", json()));
+                SCOPED_TRACE(id);
+                EXPECT_TRUE(seen.insert(id).second) << "listed twice";
+                if (group.empty()) {
+                    EXPECT_EQ(id, code) << "someone else makes up the indicators of one who leads no group";
+                    EXPECT_EQ(user.value("name", ""), personaOf(code).value("name", "(none)"));
+                    continue;
+                }
+                const auto member = group.find(id);
+                ASSERT_NE(member, group.end()) << user.value("name", "") << " is none of her group";
+                EXPECT_EQ(user.value("name", ""), member->second);
+                const json record = data(code, "GetUser", {{"id", id}})["user"];
+                EXPECT_EQ(record.value("name", ""), member->second) << "her own record names her otherwise";
+            }
+            if (group.empty()) {
+                EXPECT_EQ(seen, std::set<std::string>{code});
+            }
         }
     }
+}
+
+// The cycles in which each member of her group ordered, as her own orders tell.
+std::map<std::string, std::set<int>> orderCyclesOfHerGroup(const std::string& code) {
+    std::map<std::string, std::set<int>> cycles;
+    for (const auto& [member, name] : groupListOf(code)) {
+        auto& hers = cycles[member];
+        for (const auto& order : answerOf(member, "collections/orders.json"))
+            if (order.value("user", member) == member) hers.insert(std::atoi(digitsOf(order["list"]["cycle"]).c_str()));
+    }
+    return cycles;
+}
+
+// The cycle before one the back end numbers.
+int cycleBefore(int cycle) {
+    for (int offset = 1; offset > -24; --offset)
+        if (LocalBackend::servedCycle(offset) == cycle) return LocalBackend::servedCycle(offset - 1);
+    return 0;
+}
+
+// Each indicator is made of its own people, who agree with what it says: those who ordered in
+// its cycle make up her group's sales, activity and points and are her active consultants, those
+// who ordered in it and in the cycle before make up her continuity bonus, and an indicator that
+// counts people (her active consultants, her incorporations) lists as many as it reads. Its
+// composition is answered with its own identifier and name, and one she does not have is not found.
+TEST_F(PersonaAnswers, EachIndicatorIsMadeOfItsOwnPeopleAsItsFigureSays) {
+    static const std::set<std::string> countsPeople{"Consultoras activas", "Incorporaciones"};
+    std::size_t counted = 0;
+    for (const std::string& code : everyone()) {
+        SCOPED_TRACE(code);
+        if (groupListOf(code).empty()) continue;  // her own indicators are her own results
+        const auto ordered = orderCyclesOfHerGroup(code);
+        for (const auto& indicator : toldIndicators(code)) {
+            const std::string name = indicator.kpi.value("name", "");
+            SCOPED_TRACE(name + " of " + std::to_string(indicator.cycle));
+            const json composition = data(code, "kpiComposition", compositionAsked(indicator))["kpiComposition"];
+            EXPECT_EQ(composition.value("id", ""), indicator.kpi.value("id", "(none)"));
+            EXPECT_EQ(composition.value("name", ""), name);
+            std::set<std::string> people;
+            for (const auto& user : composition.value("users", json::array())) people.insert(idText(user.value("id", json())));
+            if (countsPeople.count(name)) {
+                EXPECT_EQ(static_cast<double>(people.size()), indicator.kpi.value("currentValue", -1.0)) << "people counted";
+                ++counted;
+            }
+            if (name == "Incorporaciones") continue;  // who joined is told by her records of them alone
+            std::set<std::string> expected;
+            for (const auto& [member, cycles] : ordered) {
+                const bool now = cycles.count(indicator.cycle) > 0;
+                if (name == "Bono de continuidad" ? now && cycles.count(cycleBefore(indicator.cycle)) : now) expected.insert(member);
+            }
+            EXPECT_EQ(people, expected);
+        }
+    }
+    EXPECT_GE(counted, 6u);
+    // An indicator she does not have is not found.
+    const json body{{"operationName", "kpiComposition"}, {"query", "query kpiComposition { x }"},
+                    {"variables", {{"id", json::array({"999"})}, {"structureCode", json::array({"0"})}, {"cycle", LocalBackend::servedCycle()}}}};
+    httplib::Client client("127.0.0.1", server_->port());
+    const auto answer = client.Post("/graphql", {{"Authorization", server_->issueAccessToken("7007")}}, body.dump(), "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_NE(answer->body.find("NOT_FOUND"), std::string::npos) << answer->body;
+}
+
+// The indicators a leader asks for are those of the person she names: a co-responsible she may
+// choose is answered with her own indicators of the cycle, never the leader's; a code of whom the
+// company keeps no records has none; another leader's consultant is not hers to ask for, and a
+// co-responsible's records beyond her indicators are not either.
+TEST_F(PersonaAnswers, TheIndicatorsAskedForAreThoseOfThePersonNamed) {
+    std::size_t coResponsibles = 0;
+    for (const std::string& leader : personas()) {
+        SCOPED_TRACE(leader);
+        const auto asking = [&](const std::string& who, int cycle) {
+            return data(leader, "GetKpis", {{"userId", json::array({who})}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+        };
+        const json choices = data(leader, "coresponsible", json::object());
+        for (const auto& person : choices.value("coresponsible", json::array())) {
+            const std::string who = digitsOf(person["personCode"]);
+            if (who == leader) continue;
+            SCOPED_TRACE(who);
+            ++coResponsibles;
+            const json own = answerOf(who, "graphql/GetKpis.json");
+            ASSERT_TRUE(own.contains("answers")) << "her indicators by cycle";
+            for (int offset : {0, -1}) {
+                const int cycle = LocalBackend::servedCycle(offset);
+                const json answered = asking(who, cycle);
+                bool found = false;
+                for (const auto& told : own["answers"])
+                    if (told.value("when", json::object()).value("cycleRange.initial", json()) == json(cycle)) {
+                        found = true;
+                        EXPECT_EQ(answered, told["answer"]["data"]["kpis"]);
+                    }
+                EXPECT_TRUE(found) << "her records tell nothing of the cycle " << cycle;
+                EXPECT_NE(answered, asking(leader, cycle)) << "the leader's own indicators";
+            }
+            httplib::Client client("127.0.0.1", server_->port());
+            const json body{{"operationName", "GetOrders"}, {"query", "query GetOrders { x }"}, {"variables", {{"userId", who}, {"page", 1}}}};
+            const auto orders = client.Post("/graphql", {{"Authorization", server_->issueAccessToken(leader)}}, body.dump(), "application/json");
+            ASSERT_TRUE(orders);
+            EXPECT_NE(orders->body.find("FORBIDDEN"), std::string::npos) << orders->body;
+        }
+        EXPECT_EQ(asking("987654", LocalBackend::servedCycle()), json::array({json::array()})) << "a code nobody has";
+    }
+    EXPECT_GE(coResponsibles, 1u);
 }
 
 // The structures her filter offers are her own or lie under hers (or beside hers, under the
@@ -1434,8 +1612,8 @@ TEST_F(PersonaAnswers, HerLeaderIsTheOneHerUserRecordNames) {
     }
 }
 
-// Each co-responsible she may choose who is a consultant of the fixtures is named as her own
-// records name her, and is of her country.
+// Each co-responsible she may choose is a person of the fixtures, named as her own records name
+// her, and of her country.
 TEST_F(PersonaAnswers, HerCoResponsiblesAreNamedAsTheyAreAndOfHerCountry) {
     for (const std::string& code : personas()) {
         SCOPED_TRACE(code);
@@ -1445,7 +1623,7 @@ TEST_F(PersonaAnswers, HerCoResponsiblesAreNamedAsTheyAreAndOfHerCountry) {
         for (const auto& person : answer.value("coresponsible", json::array())) {
             const std::string who = digitsOf(person["personCode"]);
             const json named = personaOf(who);
-            if (named.empty()) continue;  // someone of the company who signs in nowhere here
+            ASSERT_FALSE(named.empty()) << who << " has no records of her own";
             EXPECT_EQ(person.value("personName", ""), named.value("name", "")) << who;
             EXPECT_EQ(named.value("country", ""), country) << who;
         }
@@ -1460,6 +1638,91 @@ std::string documentCountryOf(const std::string& code) {
                                                           {"PE", "peru"},      {"MY", "malaysia"}};
     const auto found = names.find(personaOf(code).value("country", ""));
     return found == names.end() ? std::string() : found->second;
+}
+
+// Every user of the sign-in: the personas who sign in and the members their leaders open.
+std::vector<std::string> signInUsers() {
+    std::vector<std::string> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(config().fixturesRoot) / "signin" / "users"))
+        if (entry.path().extension() == ".json") codes.push_back(entry.path().stem().string());
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+// Whether she accepted her terms, as her start-up record tells it: her sign-in's start-up, and what
+// her own start-up collection keeps of them (where what she accepts later goes); nothing when her
+// sign-in has no start-up.
+std::optional<bool> startUpAccepts(const std::string& code, bool& selfConsistent) {
+    selfConsistent = true;
+    const auto signIn = json::parse(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json").value_or("{}"), nullptr, false);
+    const json::json_pointer flag("/appStartup/termsAndConditions/isAccepted");
+    if (!signIn.is_object() || !signIn.contains(flag) || !signIn[flag].is_boolean()) return std::nullopt;
+    bool accepted = signIn[flag].get<bool>();
+    const json kept = answerOf(code, "collections/startup.json");
+    const json::json_pointer keptFlag("/termsAndConditions/isAccepted");
+    if (kept.is_object() && kept.contains(keptFlag) && kept[keptFlag].is_boolean()) {
+        selfConsistent = kept[keptFlag] == json(accepted);
+        accepted = kept[keptFlag].get<bool>();
+    }
+    return accepted;
+}
+
+// Every user of the sign-in is told one answer about her terms wherever a road to her home
+// reads it: her start-up record (the new sign-in's) and each document of the document database
+// that is hers, in her country and in any other (the classic sign-in and the loading gate read its
+// "termsAndConditionsAccepted"); one who accepted them has the day she did, and her own country
+// holds her document.
+TEST(PersonaAgreement, HerTermsAreOneAnswerOnHerStartUpAndHerDocuments) {
+    const json documents = json::parse(LocalBackend::readSharedFixture(config(), "docdb/documents.json").value_or("{}"), nullptr, false);
+    ASSERT_TRUE(documents.is_object());
+    std::size_t accepted = 0, pending = 0;
+    for (const std::string& code : signInUsers()) {
+        SCOPED_TRACE(code);
+        bool selfConsistent = true;
+        const auto told = startUpAccepts(code, selfConsistent);
+        ASSERT_TRUE(told) << "her sign-in has no start-up";
+        EXPECT_TRUE(selfConsistent) << "her sign-in's start-up and her start-up collection tell her terms otherwise";
+        ++(*told ? accepted : pending);
+        const std::string country = documentCountryOf(code);
+        ASSERT_FALSE(country.empty()) << "her persona names no country";
+        const std::string own = "countries/" + country + "/users/" + code;
+        if (*told) {
+            EXPECT_TRUE(documents.contains(own)) << "no document " << own;
+        }
+        for (const auto& [path, fields] : documents.items()) {
+            if (path.rfind("countries/", 0) != 0 || path.size() < code.size() + 7 ||
+                path.compare(path.size() - code.size() - 7, std::string::npos, "/users/" + code) != 0)
+                continue;
+            SCOPED_TRACE(path);
+            EXPECT_EQ(fields.value("termsAndConditionsAccepted", false), *told);
+            if (*told) {
+                EXPECT_TRUE(fields.contains("termsAndConditionsDate")) << "accepted on no day";
+            }
+        }
+    }
+    EXPECT_GE(accepted, 80u);
+    EXPECT_GE(pending, 3u);  // Marta, Florencia and Valentina have theirs still to accept
+}
+
+// The two roads to her home find her terms as her start-up record tells them, asked of the running
+// back end: the start-up the new sign-in asks for with her login, and her document that the classic
+// sign-in reads (none, or one without the flag, counts as not accepted).
+TEST_F(PersonaAnswers, BothSignInRoadsFindHerTermsAsHerStartUpTellsThem) {
+    httplib::Client client("127.0.0.1", server_->port());
+    for (const std::string& code : personas()) {
+        SCOPED_TRACE(code);
+        bool selfConsistent = true;
+        const auto told = startUpAccepts(code, selfConsistent);
+        ASSERT_TRUE(told);
+        const std::string login = personaOf(code)["logins"][0].get<std::string>();
+        const json startup = data(code, "AppStartup", {{"userId", login}})["appStartup"];
+        EXPECT_EQ(startup.value(json::json_pointer("/termsAndConditions/isAccepted"), json()), json(*told)) << "the new sign-in's start-up";
+        const auto document = client.Get("/docdb/v1/documents/countries/" + documentCountryOf(code) + "/users/" + code);
+        ASSERT_TRUE(document);
+        const json fields = document->status == 200 ? json::parse(document->body, nullptr, false).value("fields", json::object()) : json::object();
+        EXPECT_EQ(fields.value(json::json_pointer("/termsAndConditionsAccepted/booleanValue"), false), *told)
+            << "the classic sign-in's document: " << document->status << " " << document->body;
+    }
 }
 
 // The identifiers of a menu's items and of their sub-items.

@@ -779,7 +779,8 @@ TEST_F(PersonaGatewayTest, ALeaderActsOnlyForTheConsultantsOfHerGroup) {
 
 // The home fetches the signed-in user again as it loads: every persona's record comes back from
 // her own records, to her own session or, for a consultant without a sign-in of her own, to the
-// session of the leader who acts as her.
+// session of the leader who acts as her. A co-responsible a leader may choose (of whom only her
+// indicators are the leader's to see) is no one the leader may act as.
 TEST_F(PersonaGatewayTest, EveryPersonasUserRecordIsAnsweredFromHerRecords) {
     std::vector<std::string> codes;
     for (const auto& entry : fs::directory_iterator(fs::path(server_->config().fixturesRoot) / "personas"))
@@ -799,6 +800,13 @@ TEST_F(PersonaGatewayTest, EveryPersonasUserRecordIsAnsweredFromHerRecords) {
             token = session(code);
         } else {
             const auto leader = std::find_if(leaders.begin(), leaders.end(), [&](const auto& l) { return l.leads(code); });
+            const auto sharing = std::find_if(leaders.begin(), leaders.end(), [&](const auto& l) {
+                return LocalBackend::isCoResponsibleOf(server_->config(), l, code);
+            });
+            if (leader == leaders.end() && sharing != leaders.end()) {
+                EXPECT_EQ(errorCode(graphql("GetUserLogin", {{"id", code}}, session(sharing->code))), "FORBIDDEN");
+                continue;
+            }
             ASSERT_NE(leader, leaders.end()) << "nobody signs in who may act as her";
             token = session(leader->code);
         }
