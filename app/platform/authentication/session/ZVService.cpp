@@ -306,12 +306,17 @@ void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess o
         auto self = weak.lock();
         if (!self) return;
         const auto* answer = result.successValue();
-        if (!answer || !answer->accessToken || !answer->refreshToken) {
+        if (!answer || !answer->accessToken || answer->accessToken->empty() || !answer->refreshToken) {
             // A password validation proves a password only: the session stays as it was.
             if (!sent.isValidationForNewPassword) self->discardTokens();
-            const std::string text = result.errorMessage() ? *result.errorMessage() : std::string();
-            deliverOnMain<std::optional<ZVNetworkError>>(
-                text.empty() ? std::optional<ZVNetworkError>() : signInFailure(text), onFailure);
+            std::optional<ZVNetworkError> error;
+            if (const auto* text = result.errorMessage()) {
+                if (!text->empty()) error = signInFailure(*text);
+            } else {
+                // An answer without tokens: the not-authorised error.
+                error = ZVNetworkError(ZVError::missingAuthorization());
+            }
+            deliverOnMain<std::optional<ZVNetworkError>>(error, onFailure);
             return;
         }
         if (sent.isValidationForNewPassword) {

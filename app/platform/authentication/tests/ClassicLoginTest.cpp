@@ -330,22 +330,29 @@ TEST_F(ClassicLoginTest, RefusedPasswordsFailedMenusAndEmptyFieldsShowTheirMessa
     }
 }
 
+// A server that fails, and one that answers without the sign-in's tokens, refuse her sign-in
+// alike: no session is kept and the connection message shows.
 TEST_F(ClassicLoginTest, AServerThatFailsIsReportedAsTheConnection) {
-    sdk::test::LocalServer gateway;
-    ASSERT_TRUE(gateway.isRunning());
-    gateway.route("POST", "/graphql", sdk::test::CannedResponse::json(R"({"message":"Internal Server Error"})", 500));
-    auto failing = VizGraphQLClient::VizGraphQLClient::makeForTesting();
-    failing->setup(gateway.url("/graphql"));
-    ZVService::Dependencies d;
-    d.client = failing;
-    d.router = router;
-    service = ZVService::make(std::move(d));
-    show();
-    chooseCountry("Chile");
-    signIn(kDemoCode, kDemoPassword);
-    ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
-    EXPECT_EQ(login->passwordJXTextField->error, authText("login_conection_error.description"));
-    EXPECT_FALSE(isHome());
+    for (const auto& answer : {sdk::test::CannedResponse::json(R"({"message":"Internal Server Error"})", 500),
+                               sdk::test::CannedResponse::json(R"({"data":null,"errors":[{"message":"no login"}]})")}) {
+        SCOPED_TRACE(answer.status);
+        sdk::test::LocalServer gateway;
+        ASSERT_TRUE(gateway.isRunning());
+        gateway.route("POST", "/graphql", answer);
+        auto failing = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+        failing->setup(gateway.url("/graphql"));
+        ZVService::Dependencies d;
+        d.client = failing;
+        d.router = router;
+        service = ZVService::make(std::move(d));
+        show();
+        chooseCountry("Chile");
+        signIn(kDemoCode, kDemoPassword);
+        ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
+        EXPECT_EQ(login->passwordJXTextField->error, authText("login_conection_error.description"));
+        EXPECT_FALSE(isHome());
+        EXPECT_EQ(stored("accessToken"), std::nullopt);
+    }
     // The message takes the error line's two lines: the field has the room for both, and the
     // remember switch follows under it.
     login->view()->layoutIfNeeded();
