@@ -170,13 +170,7 @@ void ZVService::installShared(std::shared_ptr<ZVService> service) {
 
 // --- The shell's view --------------------------------------------------------------------
 
-// A stored access token signs her in, whatever her profile: the client's rule also asks for her
-// profile in the environment file, which does not list every profile (a leader of the profile
-// "LNN" would be sent back to the sign-in after each sign-in).
-bool ZVService::isUserLogged() const {
-    auto token = storage().string(ZVSessionKey::accessToken);
-    return token && !token->empty();
-}
+bool ZVService::isUserLogged() const { return ZVServiceClient::isUserLogged(); }
 
 void ZVService::clearSession() { clearSession(nullptr); }
 

@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         AuthTest::SetUp();
         storeCountry("MEXICO");
+        // The profile and structure the configuration of a signed-in user keeps with her country.
+        storeSessionConfiguration();
         router = std::make_shared<ZVRouter>();
         ZVService::Dependencies d;
         d.client = client();
@@ -150,6 +152,48 @@ TEST_F(ZVServiceTest, TheStoredUserIsFetchedAgainAndKeepsWhatTheAnswerDoesNotCar
     ASSERT_TRUE(loadStoredUser());
     EXPECT_EQ(loadStoredUser()->code, 2002);
     EXPECT_EQ(loadStoredUser()->name, other.name);
+}
+
+// The client's own loading of the stored user, on the session service, also asks for the
+// colour of her growth level.
+TEST_F(ZVServiceTest, TheClientsUserLoadingAlsoAsksForHerLevelsColour) {
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    storeCurrentUser(ZVUser(1001));
+    sdk::UserDefaults::standard().removeObject("ZadovovUserColor");
+    bool done = false;
+    std::optional<ZVNetworkError> error;
+    ZVServiceClient& asClient = *service;
+    asClient.fetchUserLogin([&](const std::optional<ZVNetworkError>& e) {
+        error = e;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    EXPECT_FALSE(error);
+    ASSERT_TRUE(waitFor([] { return sdk::UserDefaults::standard().string("ZadovovUserColor").has_value(); }));
+    EXPECT_EQ(sdk::UserDefaults::standard().string("ZadovovUserColor"), "ORO");
+}
+
+// A stored token is a session only with her country, her profile as the environment file lists
+// it (the personas' profiles ZK, LIDER and LNN are listed) and her commercial structure.
+TEST_F(ZVServiceTest, ASessionNeedsItsCountryAListedProfileAndAStructure) {
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    struct Case {
+        const char* profile;
+        std::optional<long long> structure;
+        bool signedIn;
+    };
+    for (const Case c : {Case{"ZK", 4100, true}, Case{"LIDER", 4100, true}, Case{"LNN", 4100, true},
+                         Case{"GV", 4100, false}, Case{"LNN", std::nullopt, false}}) {
+        SCOPED_TRACE(c.profile);
+        auto& defaults = sdk::UserDefaults::standard();
+        defaults.set(sdk::PropertyValue(std::string(c.profile)), "profile");
+        if (c.structure) {
+            defaults.set(sdk::PropertyValue(*c.structure), "commercialStructureCode");
+        } else {
+            defaults.removeObject("commercialStructureCode");
+        }
+        EXPECT_EQ(service->isUserLogged(), c.signedIn);
+    }
 }
 
 TEST_F(ZVServiceTest, UserLoadingWithoutACodeFailsWithoutARequest) {

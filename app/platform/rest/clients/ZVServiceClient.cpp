@@ -242,7 +242,10 @@ void ZVServiceClient::fetchUserLogin(std::function<void(const std::optional<ZVNe
             if (completion) completion(missingInformation());
             return;
         }
-        if (auto self = weak.lock()) self->setCurrentUser(result.value());
+        if (auto self = weak.lock()) {
+            self->setCurrentUser(result.value());
+            self->refreshUserColor(result.value());
+        }
         if (completion) completion(std::nullopt);
     });
 }
