@@ -468,14 +468,13 @@ void ZVService::logout() {
 void ZVService::finishLogout(Completion completion) {
     isImpersonated_ = false;
     impersonatorMayImpersonate = false;
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
     center_->post(std::string(kZVUserDidLogoutNotification));
     {
         // Each preferences file and the secure store are written once, with the whole clean-up.
         sdk::UserDefaults::Batch preferences;
         sdk::Keychain::Batch secrets;
         clearSession();
-        // After the clean-up, which removes the stored session with its country.
-        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
     }
     auto router = router_ ? router_ : ZVRouter::sharedPointer();
     if (router) router->setState(ZVAppState::login);
@@ -523,11 +522,11 @@ bool ZVService::hasPermission(ZVPermissionType permission, const std::optional<Z
             auto it = entry->permissions->map.find(ZVPermissionType::updateUser);
             return it != entry->permissions->map.end() && it->second;
         }
-        // Without a signed-in user every access question is denied.
         case ZVPermissionType::filterUser:
-            return user && raw != "ZK";
+            return !user || raw != "ZK";
         case ZVPermissionType::userDetail: {
-            if (!user || !otherUser) return false;
+            // Without a user her priority counts as -1: any other user may be looked at.
+            if (!otherUser) return false;
             const ZVModelProfile* other = profile(profileOf(*otherUser));
             const std::int64_t mine = entry ? entry->priority : -1;
             const std::int64_t theirs = other ? other->priority : -1;

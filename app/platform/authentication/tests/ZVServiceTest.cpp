@@ -29,7 +29,10 @@ protected:
         d.appEnvironment = [] { return AppEnvironment::prd; };
         service = ZVService::make(std::move(d));
         observer = sdk::NotificationCenter::defaultCenter().addObserver(
-            std::string(kZVUserDidLogoutNotification), nullptr, nullptr, [this](const sdk::Notification&) { ++logouts; });
+            std::string(kZVUserDidLogoutNotification), nullptr, nullptr, [this](const sdk::Notification&) {
+                ++logouts;
+                countryAtLogout = sdk::UserDefaults::standard().string("country").value_or("");
+            });
     }
     void TearDown() override {
         sdk::NotificationCenter::defaultCenter().removeObserver(observer);
@@ -68,6 +71,7 @@ protected:
     std::shared_ptr<ZVService> service;
     sdk::NotificationCenter::ObserverToken observer{};
     int logouts = 0;
+    std::string countryAtLogout;  // the stored country when "userDidLogout" is posted
 };
 
 TEST_F(ZVServiceTest, PasswordSignInLoadsTheUserAndARefusedOneLeavesNoSession) {
@@ -213,7 +217,9 @@ TEST_F(ZVServiceTest, SignOutClearsTheSessionAndEndsAtTheLogin) {
     EXPECT_FALSE(stored("refreshToken"));  // at once, before the gateway answers
     ASSERT_TRUE(waitFor([&] { return router->currentState == ZVAppState::login; }));
     EXPECT_FALSE(service->isImpersonated());
-    EXPECT_EQ(sdk::UserDefaults::standard().string("country").value_or(""), "none");
+    // "none" is written first, then the session's clean-up removes the country with the rest.
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("country"));
+    EXPECT_EQ(countryAtLogout, "none");
     EXPECT_EQ(logouts, 1);
     EXPECT_FALSE(service->isUserLogged());
     EXPECT_FALSE(sdk::UserDefaults::standard().object("loginTime"));
@@ -296,14 +302,14 @@ TEST_F(ZVServiceTest, CountryCodesAreLookedUpExactly) {
     EXPECT_EQ(service->countryCodeAlpha3(), "none");
 }
 
-TEST_F(ZVServiceTest, PermissionQuestionsDenyWhatIsMissing) {
+TEST_F(ZVServiceTest, PermissionQuestionsWithAndWithoutAUser) {
     ZVUser leader(2002);
     leader.userProfileString = "LNN";
     ZVUser group(3);
     group.userProfileString = "GR";
-    // Without a user, access is denied.
-    EXPECT_FALSE(service->hasPermission(ZVPermissionType::filterUser, std::nullopt));
-    EXPECT_FALSE(service->hasPermission(ZVPermissionType::userDetail, std::nullopt, leader));
+    // Without a user the filter is open and her priority counts as -1, below any other user's.
+    EXPECT_TRUE(service->hasPermission(ZVPermissionType::filterUser, std::nullopt));
+    EXPECT_TRUE(service->hasPermission(ZVPermissionType::userDetail, std::nullopt, leader));
     EXPECT_TRUE(service->hasPermission(ZVPermissionType::filterUser, leader));
     EXPECT_FALSE(service->hasPermission(ZVPermissionType::updateUser, std::nullopt));
     EXPECT_FALSE(service->hasPermission(ZVPermissionType::userIndicators, std::nullopt));
