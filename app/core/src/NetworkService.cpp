@@ -106,12 +106,16 @@ std::optional<sdk::URLRequest> GraphQLNetworkService::perform(NetworkCall call) 
         }
         int status = http->statusCode();
         if (status >= 200 && status <= 299) {
+            // An empty body arrives as bytes that are present and empty: it is decoded (and fails
+            // as unableToParse when the type needs content); only an answer without bytes is invalidData.
             if (!data) {
                 call.fail(NetworkError::invalidData);
                 Logger::error("Invalid data.", NetworkError::invalidData, headerExtras(*http));
                 return;
             }
-            stop(trace);  // only an answer of 2xx with bytes ends the trace
+            // The trace of this request, not the one stored last: with several requests in flight,
+            // one answer would otherwise end another's trace and leave its own running.
+            stop(trace);
             if (auto failed = call.decode(*data)) {
                 call.fail(NetworkError::unableToParse);
                 Logger::error("Unable to parse: " + *failed, NetworkError::unableToParse, headerExtras(*http));
@@ -171,12 +175,14 @@ std::optional<sdk::URLRequest> RestNetworkService::perform(NetworkCall call) {
         }
         auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
         if (http && http->statusCode() >= 200 && http->statusCode() <= 299) {
+            // As above: empty bytes are decoded, no bytes at all are invalidData.
             if (!data) {
                 call.fail(NetworkError::invalidData);
                 Logger::error("Invalid data.", NetworkError::invalidData);
                 return;
             }
-            stop(trace);  // only an answer of 2xx with bytes ends the trace
+            // This request's own trace, as above.
+            stop(trace);
             if (auto failed = call.decode(*data)) {
                 Logger::error("error: " + *failed);
                 Logger::error("Unable to parse.", NetworkError::unableToParse);

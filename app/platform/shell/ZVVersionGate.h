@@ -31,7 +31,7 @@ public:
     // Presents the update alert on `presenter`; returns it.
     static std::shared_ptr<sdk::AlertController> showMinimumVersionAlert(sdk::ViewController& presenter);
     // Presents it only when the last answer is at least 24 hours old, or there is none (or it
-    // cannot be read). When nothing is shown, the stored answer date stays as it is.
+    // cannot be read). When nothing is shown, the stored answer date moves to now: the day starts again.
     static std::shared_ptr<sdk::AlertController> showMinimumVersionAlertIfDue(sdk::ViewController& presenter);
     // The date of the last answer ("MinVersionSupported"); nothing when absent or unreadable.
     static std::optional<sdk::Date> lastAnswerDate();

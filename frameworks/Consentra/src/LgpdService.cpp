@@ -269,7 +269,7 @@ void LgpdRepository::makeAccessTokenRequest(std::function<void(sdk::Result<std::
 
 void LgpdRepository::checkDeleteRequestStatus(const CheckDeleteRequestModel& requestData,
                                               std::function<void(sdk::Result<bool, NetworkError>)> completion) {
-    // A request that names no consultant is never sent.
+    // A question that names no consultant is never sent: the service would answer for nobody.
     if (requestData.identifier.empty()) return completion(sdk::failure(NetworkError::badRequest()));
     std::weak_ptr<LgpdRepository> weak = weak_from_this();
     makeAccessTokenRequest([weak, requestData, completion](sdk::Result<std::string, NetworkError> token) {
@@ -295,6 +295,7 @@ void LgpdRepository::checkDeleteRequestStatus(const CheckDeleteRequestModel& req
 
 void LgpdRepository::sendDeleteRequest(const SendDeleteRequestModel& requestData,
                                        std::function<void(sdk::Result<bool, NetworkError>)> completion) {
+    // A request that names no consultant is never sent: it would file a deletion for nobody.
     if (requestData.identifier.empty()) return completion(sdk::failure(NetworkError::badRequest()));
     std::weak_ptr<LgpdRepository> weak = weak_from_this();
     makeAccessTokenRequest([weak, requestData, completion](sdk::Result<std::string, NetworkError> token) {

@@ -131,10 +131,8 @@ std::optional<std::string> ZVSelectCountryViewModel::authorizationURL(const std:
 }
 
 void ZVSelectCountryViewModel::exchange(const std::optional<std::string>& code) {
-    if (!code || code->empty()) {
-        handleAuthentication(false);
-        return;
-    }
+    // Without a code the exchange is still sent, with an empty one, and its answer decides.
+    const std::string sent = code.value_or("");
     std::weak_ptr<ZVSelectCountryViewModel> weak = weak_from_this();
     auto done = [weak](bool succeeded) {
         sdk::DispatchQueue::main().async([weak, succeeded] {
@@ -142,10 +140,10 @@ void ZVSelectCountryViewModel::exchange(const std::optional<std::string>& code) 
         });
     };
     if (config_->featureToggle().isOn(ZVFeature::oldLoginSSOInBFF, false)) {
-        gateway_->loginSSO(*code, signOnRedirectAddress(), [done](LoginResult result) { done(result.isSuccess()); });
+        gateway_->loginSSO(sent, signOnRedirectAddress(), [done](LoginResult result) { done(result.isSuccess()); });
         return;
     }
-    identityServer_->authenticate(*code, signOnRedirectAddress(),
+    identityServer_->authenticate(sent, signOnRedirectAddress(),
                                   [done](std::optional<NetworkError> error) { done(!error); });
 }
 

@@ -131,6 +131,8 @@ void LoginWebService::authenticate(const std::string& code, const std::string& r
                                     graphQL->setDefaultHeader("none", std::string(GraphQLUserSessionManager::agsTokenHeader));
                                     graphQL->setDefaultHeader(token, std::string(GraphQLUserSessionManager::authorizationHeader));
                                 });
+                                // Her person is looked up by her code: without it the sign-in's
+                                // agreements gate finds no person and lets her in past pending agreements.
                                 storeLookedUpPerson(self2->persistence_, userName, [completion] {
                                     if (completion) completion(std::nullopt);
                                 });

@@ -4,6 +4,7 @@
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -239,8 +240,13 @@ std::optional<std::string> LoginSSOURL::authorizationURL(std::optional<Country> 
 
 std::optional<std::string> LoginSSOURL::ssoURL(std::optional<Country> country, const std::string& state) const {
     auto map = jsonDictionary(wrapper().stringValue(std::string(SignOnKeys::loginCognito), ""));
+    // No country has no code, and an empty code would be found in every key: no page for nobody.
     if (!map || !country || *country == Country::none) return std::nullopt;
-    auto it = map->find(std::string(VizCommon::country::abbreviation(*country)));
+    // The first entry, in the map's order, whose key holds the country's code in any case.
+    const std::string code = sdk::ascii::lowercased(VizCommon::country::abbreviation(*country));
+    auto it = std::find_if(map->begin(), map->end(), [&](const auto& entry) {
+        return sdk::ascii::lowercased(entry.first).find(code) != std::string::npos;
+    });
     if (it == map->end()) return std::nullopt;
     std::optional<std::string> text;
     if (it->second) text = globalSignOnURL(country, state);
@@ -432,6 +438,8 @@ void LoginService::loginSSO(const std::string& code, const std::string& redirect
                                                                  std::nullopt, std::nullopt, std::nullopt});
                          self->client_->setDefaultHeader(tokens.accessToken,
                                                          std::string(GraphQLUserSessionManager::authorizationHeader));
+                         // The answer names no person: looked up by her code, or the sign-in's
+                         // agreements gate finds none and lets her in past pending agreements.
                          storeLookedUpPerson(self->persistence_, userId, [completion] {
                              if (completion) completion(LoginResult::success(std::nullopt));
                          });

@@ -90,7 +90,8 @@ void LoginPersistenceManager::save(const LoginTokenData& token) {
     storage_->save(text(token.refreshToken), K::refreshToken);
     storage_->save(text(token.agsToken), SessionKeys::agsToken);
     storage_->save(text(token.personId), SessionKeys::personId);
-    // The sign-in's token authorises the commercial calls too, and its credentials renew that.
+    // In the dv environment the sign-in's token and credentials also authorise (and renew) the
+    // commercial calls: without them each commercial call of the signed-in consultant is refused.
     zvStoreCommercialAuthorization(*storage_, token.accessToken, std::nullopt, token.userName, token.password, true);
     if (shared_) {
         shared_->set(text(token.userName), SessionKeys::zkId);

@@ -170,13 +170,7 @@ void ZVService::installShared(std::shared_ptr<ZVService> service) {
 
 // --- The shell's view --------------------------------------------------------------------
 
-// A stored access token signs her in, whatever her profile: the client's rule also asks for her
-// profile in the environment file, which does not list every profile (a leader of the profile
-// "LNN" would be sent back to the sign-in after each sign-in).
-bool ZVService::isUserLogged() const {
-    auto token = storage().string(ZVSessionKey::accessToken);
-    return token && !token->empty();
-}
+bool ZVService::isUserLogged() const { return ZVServiceClient::isUserLogged(); }
 
 void ZVService::clearSession() { clearSession(nullptr); }
 
@@ -306,12 +300,17 @@ void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess o
         auto self = weak.lock();
         if (!self) return;
         const auto* answer = result.successValue();
-        if (!answer || !answer->accessToken || !answer->refreshToken) {
+        if (!answer || !answer->accessToken || answer->accessToken->empty() || !answer->refreshToken) {
             // A password validation proves a password only: the session stays as it was.
             if (!sent.isValidationForNewPassword) self->discardTokens();
-            const std::string text = result.errorMessage() ? *result.errorMessage() : std::string();
-            deliverOnMain<std::optional<ZVNetworkError>>(
-                text.empty() ? std::optional<ZVNetworkError>() : signInFailure(text), onFailure);
+            std::optional<ZVNetworkError> error;
+            if (const auto* text = result.errorMessage()) {
+                if (!text->empty()) error = signInFailure(*text);
+            } else {
+                // An answer without tokens: the not-authorised error.
+                error = ZVNetworkError(ZVError::missingAuthorization());
+            }
+            deliverOnMain<std::optional<ZVNetworkError>>(error, onFailure);
             return;
         }
         if (sent.isValidationForNewPassword) {
@@ -469,14 +468,13 @@ void ZVService::logout() {
 void ZVService::finishLogout(Completion completion) {
     isImpersonated_ = false;
     impersonatorMayImpersonate = false;
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
     center_->post(std::string(kZVUserDidLogoutNotification));
     {
         // Each preferences file and the secure store are written once, with the whole clean-up.
         sdk::UserDefaults::Batch preferences;
         sdk::Keychain::Batch secrets;
         clearSession();
-        // After the clean-up, which removes the stored session with its country.
-        sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
     }
     auto router = router_ ? router_ : ZVRouter::sharedPointer();
     if (router) router->setState(ZVAppState::login);
@@ -524,11 +522,11 @@ bool ZVService::hasPermission(ZVPermissionType permission, const std::optional<Z
             auto it = entry->permissions->map.find(ZVPermissionType::updateUser);
             return it != entry->permissions->map.end() && it->second;
         }
-        // Without a signed-in user every access question is denied.
         case ZVPermissionType::filterUser:
-            return user && raw != "ZK";
+            return !user || raw != "ZK";
         case ZVPermissionType::userDetail: {
-            if (!user || !otherUser) return false;
+            // Without a user her priority counts as -1: any other user may be looked at.
+            if (!otherUser) return false;
             const ZVModelProfile* other = profile(profileOf(*otherUser));
             const std::int64_t mine = entry ? entry->priority : -1;
             const std::int64_t theirs = other ? other->priority : -1;

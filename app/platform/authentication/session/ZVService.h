@@ -109,7 +109,7 @@ public:
     void fetchUserLogin(Completion completion) override;
     // The growth level of the code; posts "userDidLogin" whatever the answer.
     void loadUserLevel(std::int64_t code, std::function<void(std::optional<std::string>)> completion = nullptr);
-    void refreshUserColor(const ZVUser& user);
+    void refreshUserColor(const ZVUser& user) override;
 
     // A consultant who signed in before, at launch: the stored GraphQL session gives the shared
     // client its headers again. False (no header touched) when she is not signed in, no user is

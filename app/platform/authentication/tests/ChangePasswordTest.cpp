@@ -58,7 +58,9 @@ protected:
         service->signIn(
             request,
             [&](std::optional<ZVUser> user) {
+                // What the configuration of the signed-in user keeps: her record, profile and structure.
                 storeCurrentUser(user);
+                storeSessionConfiguration();
                 done = ok = true;
             },
             [&](std::optional<ZVNetworkError>) { done = true; });

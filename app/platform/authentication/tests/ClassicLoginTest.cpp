@@ -83,6 +83,20 @@ public:
     mutable std::vector<std::string> versionsAsked;
 };
 
+// The identity server's exchange, recording each code it is asked to exchange.
+class RecordingIdentityServer final : public LoginWebServiceProtocol {
+public:
+    std::vector<std::string> codes;
+    void authenticate(const std::string& code, const std::string& redirectUri,
+                      std::function<void(std::optional<NetworkError>)> completion) override {
+        codes.push_back(code);
+        server_->authenticate(code, redirectUri, std::move(completion));
+    }
+
+private:
+    std::shared_ptr<LoginWebService> server_ = std::make_shared<LoginWebService>();
+};
+
 class ClassicLoginTest : public AuthTest {
 protected:
     void SetUp() override {
@@ -106,7 +120,7 @@ protected:
 
     void show() {
         countries = std::make_shared<ZVSelectCountryViewController>(
-            std::make_shared<ZVSelectCountryViewModel>(config, nullptr, nullptr));
+            std::make_shared<ZVSelectCountryViewModel>(config, identityServer, nullptr));
         countries->loginScreenFactory = [this] {
             ZVLoginViewModel::Dependencies d;
             d.service = service;
@@ -169,6 +183,7 @@ protected:
     std::shared_ptr<ZVService> service;
     std::shared_ptr<FakeDocuments> documents;
     std::shared_ptr<FakeCountryConfig> config;
+    std::shared_ptr<LoginWebServiceProtocol> identityServer;  // the application's own when empty
     std::function<void(std::function<void(std::optional<std::string>)>)> loadMenu;
     std::function<void(const ZVUser&, std::function<void()>)> presentTerms;
     bool termsUnloadable = false;
@@ -337,22 +352,29 @@ TEST_F(ClassicLoginTest, RefusedPasswordsFailedMenusAndEmptyFieldsShowTheirMessa
     }
 }
 
+// A server that fails, and one that answers without the sign-in's tokens, refuse her sign-in
+// alike: no session is kept and the connection message shows.
 TEST_F(ClassicLoginTest, AServerThatFailsIsReportedAsTheConnection) {
-    sdk::test::LocalServer gateway;
-    ASSERT_TRUE(gateway.isRunning());
-    gateway.route("POST", "/graphql", sdk::test::CannedResponse::json(R"({"message":"Internal Server Error"})", 500));
-    auto failing = VizGraphQLClient::VizGraphQLClient::makeForTesting();
-    failing->setup(gateway.url("/graphql"));
-    ZVService::Dependencies d;
-    d.client = failing;
-    d.router = router;
-    service = ZVService::make(std::move(d));
-    show();
-    chooseCountry("Chile");
-    signIn(kDemoCode, kDemoPassword);
-    ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
-    EXPECT_EQ(login->passwordJXTextField->error, authText("login_conection_error.description"));
-    EXPECT_FALSE(isHome());
+    for (const auto& answer : {sdk::test::CannedResponse::json(R"({"message":"Internal Server Error"})", 500),
+                               sdk::test::CannedResponse::json(R"({"data":null,"errors":[{"message":"no login"}]})")}) {
+        SCOPED_TRACE(answer.status);
+        sdk::test::LocalServer gateway;
+        ASSERT_TRUE(gateway.isRunning());
+        gateway.route("POST", "/graphql", answer);
+        auto failing = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+        failing->setup(gateway.url("/graphql"));
+        ZVService::Dependencies d;
+        d.client = failing;
+        d.router = router;
+        service = ZVService::make(std::move(d));
+        show();
+        chooseCountry("Chile");
+        signIn(kDemoCode, kDemoPassword);
+        ASSERT_TRUE(waitFor([&] { return login->buttonLogin->isEnabled(); }));
+        EXPECT_EQ(login->passwordJXTextField->error, authText("login_conection_error.description"));
+        EXPECT_FALSE(isHome());
+        EXPECT_EQ(stored("accessToken"), std::nullopt);
+    }
     // The message takes the error line's two lines: the field has the room for both, and the
     // remember switch follows under it.
     login->view()->layoutIfNeeded();
@@ -611,17 +633,24 @@ TEST_F(ClassicLoginTest, PeruSignsInThroughTheIdentityServerWithItsOwnCallbackOn
     EXPECT_EQ(stored("accessToken"), std::nullopt);
 }
 
+// A code the identity server refuses, or none at all (sent empty, as it came), ends in the alert.
 TEST_F(ClassicLoginTest, AFailedExchangeShowsTheGenericAlertAndKeepsNoSession) {
-    show();
-    chooseCountry("Perú");
-    const std::string state = queryItem(browser()->url(), "state");
-    postCallback(std::string(kRedirect) + "?code=unknown-code&state=" + state);
-    ASSERT_TRUE(waitFor([&] {
-        auto alert = std::dynamic_pointer_cast<sdk::AlertController>(countries->presentedViewController());
-        return alert && alert->message == authText("error_load_generic");
-    }));
-    EXPECT_EQ(stored("accessToken"), std::nullopt);
-    EXPECT_TRUE(countries->readyButton->isEnabled());
+    for (const std::string code : {"unknown-code", ""}) {
+        SCOPED_TRACE(code.empty() ? "no code" : code);
+        auto recording = std::make_shared<RecordingIdentityServer>();
+        identityServer = recording;
+        show();
+        chooseCountry("Perú");
+        const std::string state = queryItem(browser()->url(), "state");
+        postCallback(std::string(kRedirect) + "?" + (code.empty() ? "" : "code=" + code + "&") + "state=" + state);
+        ASSERT_TRUE(waitFor([&] {
+            auto alert = std::dynamic_pointer_cast<sdk::AlertController>(countries->presentedViewController());
+            return alert && alert->message == authText("error_load_generic");
+        }));
+        EXPECT_EQ(recording->codes, std::vector<std::string>{code});
+        EXPECT_EQ(stored("accessToken"), std::nullopt);
+        EXPECT_TRUE(countries->readyButton->isEnabled());
+    }
 }
 
 TEST_F(ClassicLoginTest, MalaysiaGoesToTheBrowserOnlyWithItsSwitch) {

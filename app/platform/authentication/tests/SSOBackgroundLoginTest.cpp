@@ -13,6 +13,7 @@
 #include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/authentication/websso/SSOBackgroundLogin.h"
 #include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/uikit/ZVSessionActions.h"
 
 namespace Zadovov::test::sso_background_login_test {
 namespace {
@@ -326,7 +327,18 @@ TEST_F(SSOLoopbackIdentityTest, TheHiddenSignOnPostsTheIdentityFormAndShowsThePo
     sdk::WebPageDriver::shared().setLoadHandler(nullptr);
 }
 
+// Records the screens that report themselves on appearing.
+class RecordingTracking final : public ZVScreenTracking {
+public:
+    std::vector<std::string> screens;
+    void trackScreen(const std::string& tag) override { screens.push_back(tag); }
+    void pushScreen(const std::string& screenClass) override { screens.push_back(screenClass); }
+};
+
+// A base screen: light, reported by its class when it appears, its web view above the tab bar.
 TEST(SSOBackgroundScreen, TheHiddenWebViewStandsAboveTheTabBar) {
+    auto tracking = std::make_shared<RecordingTracking>();
+    ZVScreenTracking::setShared(tracking);
     auto screen = SSOBackgroundWebViewController::make("Reportes", "https://portal.zadovov.test/reports");
     auto navigation = std::make_shared<sdk::NavigationController>(screen);
     auto tabs = std::make_shared<sdk::TabBarController>();
@@ -341,6 +353,9 @@ TEST(SSOBackgroundScreen, TheHiddenWebViewStandsAboveTheTabBar) {
     EXPECT_DOUBLE_EQ(screen->webView->frame().size.height, screen->view()->bounds().size.height - bar);
     EXPECT_DOUBLE_EQ(screen->webView->frame().size.width, screen->view()->bounds().size.width);
     EXPECT_TRUE(screen->webView->isHidden());
+    EXPECT_EQ(screen->view()->overrideUserInterfaceStyle, sdk::UserInterfaceStyle::light);
+    EXPECT_EQ(tracking->screens, std::vector<std::string>{"SSOBackgroundWebViewController"});
+    ZVScreenTracking::setShared(nullptr);
 }
 
 TEST(SSOBackgroundTimeout, TheTargetPageIsShownWhenTheSignOnNeverReturns) {

@@ -113,7 +113,7 @@ TEST_F(SignOnServicesTest, InTheDvEnvironmentASignInAlsoAuthorisesTheCommercialC
     EXPECT_EQ(stored("authorizationDolm"), std::nullopt) << "production's commercial calls carry the session headers";
 }
 
-TEST_F(SignOnServicesTest, SignOnPagesChooseTheExactCountryKeyAndEncodeTheirValues) {
+TEST_F(SignOnServicesTest, SignOnPagesFindTheCountryInAnyKeyAndEncodeTheirValues) {
     LoginSSOURL urls;
     setRemote("app_login_cognito", R"({"mx": true, "MEXICO": true, "PE": false, "MX": true})");
     auto global = urls.ssoURL(Country::mexico, "s-1");
@@ -129,10 +129,12 @@ TEST_F(SignOnServicesTest, SignOnPagesChooseTheExactCountryKeyAndEncodeTheirValu
     EXPECT_EQ(peru->rfind(backendURL() + "/auth/realms/Zodod/protocol/openid-connect/auth?client_id=Zadovov", 0), 0u);
     EXPECT_NE(peru->find("&response_type=code&login_hint=CLIENT_CONFIG_CODE%3DPE&state=s-2"), std::string::npos);
 
-    // A key that merely contains the code is no entry of that country.
-    setRemote("app_login_cognito", R"({"PEX": true, "mx": true})");
+    // Any key that holds the code, in any case, is the country's entry: the first in the map's order.
+    setRemote("app_login_cognito", R"({"mx": true, "CL": true})");
+    EXPECT_EQ(urls.ssoURL(Country::mexico, "s").value_or("").rfind("https://login.example/sso?", 0), 0u);
     EXPECT_FALSE(urls.ssoURL(Country::peru, "s").has_value());
-    EXPECT_FALSE(urls.ssoURL(Country::mexico, "s").has_value());
+    setRemote("app_login_cognito", R"({"mx": true, "MX": false})");
+    EXPECT_NE(urls.ssoURL(Country::mexico, "s").value_or("").find("/openid-connect/auth?"), std::string::npos);
     setRemote("app_login_cognito", "not json");
     EXPECT_FALSE(urls.ssoURL(Country::peru, "s").has_value());
     EXPECT_EQ(urls.language(Country::brazil), "pt");

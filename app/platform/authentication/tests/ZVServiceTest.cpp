@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         AuthTest::SetUp();
         storeCountry("MEXICO");
+        // The profile and structure the configuration of a signed-in user keeps with her country.
+        storeSessionConfiguration();
         router = std::make_shared<ZVRouter>();
         ZVService::Dependencies d;
         d.client = client();
@@ -27,7 +29,10 @@ protected:
         d.appEnvironment = [] { return AppEnvironment::prd; };
         service = ZVService::make(std::move(d));
         observer = sdk::NotificationCenter::defaultCenter().addObserver(
-            std::string(kZVUserDidLogoutNotification), nullptr, nullptr, [this](const sdk::Notification&) { ++logouts; });
+            std::string(kZVUserDidLogoutNotification), nullptr, nullptr, [this](const sdk::Notification&) {
+                ++logouts;
+                countryAtLogout = sdk::UserDefaults::standard().string("country").value_or("");
+            });
     }
     void TearDown() override {
         sdk::NotificationCenter::defaultCenter().removeObserver(observer);
@@ -66,6 +71,7 @@ protected:
     std::shared_ptr<ZVService> service;
     sdk::NotificationCenter::ObserverToken observer{};
     int logouts = 0;
+    std::string countryAtLogout;  // the stored country when "userDidLogout" is posted
 };
 
 TEST_F(ZVServiceTest, PasswordSignInLoadsTheUserAndARefusedOneLeavesNoSession) {
@@ -152,6 +158,48 @@ TEST_F(ZVServiceTest, TheStoredUserIsFetchedAgainAndKeepsWhatTheAnswerDoesNotCar
     EXPECT_EQ(loadStoredUser()->name, other.name);
 }
 
+// The client's own loading of the stored user, on the session service, also asks for the
+// colour of her growth level.
+TEST_F(ZVServiceTest, TheClientsUserLoadingAlsoAsksForHerLevelsColour) {
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    storeCurrentUser(ZVUser(1001));
+    sdk::UserDefaults::standard().removeObject("ZadovovUserColor");
+    bool done = false;
+    std::optional<ZVNetworkError> error;
+    ZVServiceClient& asClient = *service;
+    asClient.fetchUserLogin([&](const std::optional<ZVNetworkError>& e) {
+        error = e;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    EXPECT_FALSE(error);
+    ASSERT_TRUE(waitFor([] { return sdk::UserDefaults::standard().string("ZadovovUserColor").has_value(); }));
+    EXPECT_EQ(sdk::UserDefaults::standard().string("ZadovovUserColor"), "ORO");
+}
+
+// A stored token is a session only with her country, her profile as the environment file lists
+// it (the personas' profiles ZK, LIDER and LNN are listed) and her commercial structure.
+TEST_F(ZVServiceTest, ASessionNeedsItsCountryAListedProfileAndAStructure) {
+    ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+    struct Case {
+        const char* profile;
+        std::optional<long long> structure;
+        bool signedIn;
+    };
+    for (const Case c : {Case{"ZK", 4100, true}, Case{"LIDER", 4100, true}, Case{"LNN", 4100, true},
+                         Case{"GV", 4100, false}, Case{"LNN", std::nullopt, false}}) {
+        SCOPED_TRACE(c.profile);
+        auto& defaults = sdk::UserDefaults::standard();
+        defaults.set(sdk::PropertyValue(std::string(c.profile)), "profile");
+        if (c.structure) {
+            defaults.set(sdk::PropertyValue(*c.structure), "commercialStructureCode");
+        } else {
+            defaults.removeObject("commercialStructureCode");
+        }
+        EXPECT_EQ(service->isUserLogged(), c.signedIn);
+    }
+}
+
 TEST_F(ZVServiceTest, UserLoadingWithoutACodeFailsWithoutARequest) {
     bool failed = false;
     service->fetchUserLogin(std::nullopt, false, [](std::optional<ZVUser>) { FAIL(); },
@@ -169,7 +217,9 @@ TEST_F(ZVServiceTest, SignOutClearsTheSessionAndEndsAtTheLogin) {
     EXPECT_FALSE(stored("refreshToken"));  // at once, before the gateway answers
     ASSERT_TRUE(waitFor([&] { return router->currentState == ZVAppState::login; }));
     EXPECT_FALSE(service->isImpersonated());
-    EXPECT_EQ(sdk::UserDefaults::standard().string("country").value_or(""), "none");
+    // "none" is written first, then the session's clean-up removes the country with the rest.
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("country"));
+    EXPECT_EQ(countryAtLogout, "none");
     EXPECT_EQ(logouts, 1);
     EXPECT_FALSE(service->isUserLogged());
     EXPECT_FALSE(sdk::UserDefaults::standard().object("loginTime"));
@@ -252,14 +302,14 @@ TEST_F(ZVServiceTest, CountryCodesAreLookedUpExactly) {
     EXPECT_EQ(service->countryCodeAlpha3(), "none");
 }
 
-TEST_F(ZVServiceTest, PermissionQuestionsDenyWhatIsMissing) {
+TEST_F(ZVServiceTest, PermissionQuestionsWithAndWithoutAUser) {
     ZVUser leader(2002);
     leader.userProfileString = "LNN";
     ZVUser group(3);
     group.userProfileString = "GR";
-    // Without a user, access is denied.
-    EXPECT_FALSE(service->hasPermission(ZVPermissionType::filterUser, std::nullopt));
-    EXPECT_FALSE(service->hasPermission(ZVPermissionType::userDetail, std::nullopt, leader));
+    // Without a user the filter is open and her priority counts as -1, below any other user's.
+    EXPECT_TRUE(service->hasPermission(ZVPermissionType::filterUser, std::nullopt));
+    EXPECT_TRUE(service->hasPermission(ZVPermissionType::userDetail, std::nullopt, leader));
     EXPECT_TRUE(service->hasPermission(ZVPermissionType::filterUser, leader));
     EXPECT_FALSE(service->hasPermission(ZVPermissionType::updateUser, std::nullopt));
     EXPECT_FALSE(service->hasPermission(ZVPermissionType::userIndicators, std::nullopt));

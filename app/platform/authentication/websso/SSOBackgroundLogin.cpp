@@ -66,6 +66,8 @@ SSOBackgroundLoginNavigation::SSOBackgroundLoginNavigation(std::function<void()>
 void SSOBackgroundLoginNavigation::decidePolicyFor(const std::shared_ptr<sdk::WebView>& webView, const sdk::NavigationAction& action,
                                                    std::function<void(sdk::NavigationActionPolicy)> decisionHandler) {
     const auto& url = action.request.url;
+    // The redirect must carry the state this sign-on sent: a page that only navigates to the
+    // redirect address would otherwise pass for a finished sign-on.
     const bool isRedirect = url && DeepLinkValidator::isSSOCallbackURL(url->absoluteString(), signOnRedirectAddress()) &&
                             queryValue(*url, "state") == state_;
     if (!isRedirect) return decisionHandler(sdk::NavigationActionPolicy::allow);
@@ -77,7 +79,7 @@ void SSOBackgroundLoginNavigation::decidePolicyFor(const std::shared_ptr<sdk::We
 
 void SSOBackgroundLoginNavigation::didFinish(const std::shared_ptr<sdk::WebView>& webView, const std::shared_ptr<sdk::Navigation>&) {
     // The remembered credentials go only into the main frame of the configured identity server's
-    // own https page.
+    // own https page: any other page whose address merely holds "zodod-auth" would be handed her password.
     if (!webView || !isIdentityServerPage(webView->url())) return;
     // The identity page asks for a fresh sign-in: what was kept of the old session goes first.
     if (auto* kept = keptSession(webView)) kept->clearStoredSession();
@@ -123,7 +125,7 @@ SSOBackgroundWebViewController::WebViewFactory& SSOBackgroundWebViewController::
 }
 
 void SSOBackgroundWebViewController::viewWillAppear(bool animated) {
-    sdk::ViewController::viewWillAppear(animated);
+    ZVViewController::viewWillAppear(animated);
     if (webView) return;
     auto root = view();
     // As wide as the view, as high as the view above the tab bar when there is one.

@@ -17,6 +17,7 @@
 
 #include "platform/authentication/websso/CustomWKWebViewProtocol.h"
 #include "platform/uikit/LoadingView.h"
+#include "platform/uikit/ZVViewController.h"
 
 namespace Zadovov {
 
@@ -74,7 +75,7 @@ private:
     std::shared_ptr<sdk::Timer> timeout_;
 };
 
-class SSOBackgroundWebViewController final : public sdk::ViewController, public sdk::NavigationDelegate, public LoadingState {
+class SSOBackgroundWebViewController final : public ZVViewController, public sdk::NavigationDelegate, public LoadingState {
 public:
     static std::shared_ptr<SSOBackgroundWebViewController> make(const std::string& title, const std::string& urlToRedirect);
     // Makes the hidden web view for a frame: the application's web view with a kept session

@@ -29,16 +29,22 @@ GraphQLNullable<std::string> orNull(const std::optional<std::string>& value) {
     return GraphQLNullable<std::string>::null();
 }
 
+// An answer without data, or without the operation's object, is a success whose model has every
+// field absent (false for the flags); only a failure of the shared client is an error.
+template <class T>
+Result<T> emptyAnswer() {
+    return Result<T>::success(T{});
+}
+
 std::optional<UserLogin> readLogin(const Json& data, bool withUserId) {
-    const auto* login = answer::object(data, "login");
-    if (!login) return std::nullopt;
     UserLogin out;
+    const auto* login = answer::object(data, "login");
+    if (!login) return out;
     out.accessToken = answer::text(*login, "accessToken");
     out.refreshToken = answer::text(*login, "refreshToken");
     out.tokenType = answer::text(*login, "tokenType");
     out.expiresIn = answer::integer(*login, "expiresIn");
     if (withUserId) out.userId = answer::text(*login, "userId");
-    if (!out.accessToken || out.accessToken->empty()) return std::nullopt;
     return out;
 }
 
@@ -58,11 +64,13 @@ void GraphQLLoginClient::login(const std::optional<ZVModelTokenRequest>& request
     if (grant == "authorization_code") {
         client()->perform(UserLoginSsoMutation(input),
                           answerHandler<UserLoginSsoMutation::Data, UserLogin>(
-                              std::move(completion), noLog, [](const Json& data) { return readLogin(data, true); }));
+                              std::move(completion), noLog, [](const Json& data) { return readLogin(data, true); },
+                              &emptyAnswer<UserLogin>));
     } else {
         client()->perform(UserLoginMutation(input),
                           answerHandler<UserLoginMutation::Data, UserLogin>(
-                              std::move(completion), noLog, [](const Json& data) { return readLogin(data, false); }));
+                              std::move(completion), noLog, [](const Json& data) { return readLogin(data, false); },
+                              &emptyAnswer<UserLogin>));
     }
 }
 
@@ -74,16 +82,16 @@ void GraphQLRefreshToken::refresh(const std::string& grant, const std::string& r
                       answerHandler<RefreshTokenMutation::Data, RefreshToken>(
                           std::move(completion), {"GraphQL-RefreshToken", {{"userId", storedUserCodeValue()}}},
                           [](const Json& data) -> std::optional<RefreshToken> {
-                              const auto* token = answer::object(data, "refreshToken");
-                              if (!token) return std::nullopt;
                               RefreshToken out;
+                              const auto* token = answer::object(data, "refreshToken");
+                              if (!token) return out;
                               out.accessToken = answer::text(*token, "accessToken");
                               out.tokenType = answer::text(*token, "tokenType");
                               out.expiresIn = answer::integer(*token, "expiresIn");
                               out.refreshToken = answer::text(*token, "refreshToken");
-                              if (!out.accessToken || out.accessToken->empty()) return std::nullopt;
                               return out;
-                          }));
+                          },
+                          &emptyAnswer<RefreshToken>));
 }
 
 void GraphQLGlobalAuthRefreshToken::refresh(const std::string& refreshToken,
@@ -92,16 +100,16 @@ void GraphQLGlobalAuthRefreshToken::refresh(const std::string& refreshToken,
                       answerHandler<RefreshTokenCognitoMutation::Data, GlobalAuthRefreshToken>(
                           std::move(completion), {"GraphQL-GlobalAuthRefreshToken", {{"userId", storedUserCodeValue()}}},
                           [](const Json& data) -> std::optional<GlobalAuthRefreshToken> {
-                              const auto* token = answer::object(data, "globalAuthRefreshToken");
-                              if (!token) return std::nullopt;
                               GlobalAuthRefreshToken out;
+                              const auto* token = answer::object(data, "globalAuthRefreshToken");
+                              if (!token) return out;
                               out.accessToken = answer::text(*token, "accessToken");
                               out.tokenType = answer::text(*token, "tokenType");
                               out.expiresIn = answer::number(*token, "expiresIn");
                               out.refreshToken = answer::text(*token, "refreshToken");
-                              if (!out.accessToken || out.accessToken->empty()) return std::nullopt;
                               return out;
-                          }));
+                          },
+                          &emptyAnswer<GlobalAuthRefreshToken>));
 }
 
 void GraphQLLogout::logout(const std::string& refreshToken, std::function<void(Result<LogoutModel>)> completion) {
@@ -110,9 +118,10 @@ void GraphQLLogout::logout(const std::string& refreshToken, std::function<void(R
                           std::move(completion), {"GraphQL-Logout", {{"userId", storedUserCodeValue()}}},
                           [](const Json& data) -> std::optional<LogoutModel> {
                               const auto* logout = answer::object(data, "logout");
-                              if (!logout) return std::nullopt;
+                              if (!logout) return LogoutModel{};
                               return LogoutModel{answer::flag(*logout, "successful"), answer::text(*logout, "message")};
-                          }));
+                          },
+                          &emptyAnswer<LogoutModel>));
 }
 
 void GraphQLLogoutCognito::logout(const std::string& ssoToken, std::function<void(Result<LogoutCognitoModel>)> completion) {
@@ -121,10 +130,11 @@ void GraphQLLogoutCognito::logout(const std::string& ssoToken, std::function<voi
                           std::move(completion), {"GraphQL-LogoutCognito", {{"userId", storedUserCodeValue()}}},
                           [](const Json& data) -> std::optional<LogoutCognitoModel> {
                               const auto* logout = answer::object(data, "globalAuthLogout");
-                              if (!logout) return std::nullopt;
+                              if (!logout) return LogoutCognitoModel{false};
                               const auto status = answer::text(*logout, "status");
                               return LogoutCognitoModel{status && *status == "SUCCESS"};
-                          }));
+                          },
+                          [] { return Result<LogoutCognitoModel>::success(LogoutCognitoModel{false}); }));
 }
 
 void GraphQLPasswordClient::changePassword(const ZVUpdatePasswordRequest& request,
@@ -134,8 +144,9 @@ void GraphQLPasswordClient::changePassword(const ZVUpdatePasswordRequest& reques
                       answerHandler<PasswordMutation::Data, bool>(
                           std::move(completion), std::move(failure),
                           [](const Json& data) -> std::optional<bool> {
-                              return answer::flag(data, "password");
-                          }));
+                              return answer::flag(data, "password").value_or(false);
+                          },
+                          [] { return Result<bool>::success(false); }));
 }
 
 }  // namespace Zadovov

@@ -70,7 +70,7 @@ struct ZVUpdatePasswordRequest {
 class GraphQLLoginClientProtocol : public virtual GraphQLProtocol {
 public:
     // "UserLoginSSO" for an authorisation code, "UserLogin" otherwise. An answer without the
-    // token data is an error: no sign-in succeeds with empty tokens.
+    // token data succeeds with every field absent: the callers take that for a refused sign-in.
     virtual void login(const std::optional<ZVModelTokenRequest>& request,
                        std::function<void(Result<UserLogin>)> completion) = 0;
 };

@@ -265,10 +265,11 @@ std::optional<ZVMenu> DatabaseMenuRepository::menu(VizCommon::Country country) c
 }
 
 bool DatabaseMenuRepository::replace(const ZVMenu& menu) {
-    // Every country's menu goes: the store holds only the menu of the last answer.
-    auto rows = context_->fetch(sdk::FetchRequest("Menu"));
-    if (!rows) return false;
-    for (const auto& row : rows.value()) context_->deleteObject(row);
+    // Every country's menu goes: the store holds only the menu of the last answer. When the old
+    // rows cannot be read, none is removed and the new menu is still stored.
+    if (auto rows = context_->fetch(sdk::FetchRequest("Menu"))) {
+        for (const auto& row : rows.value()) context_->deleteObject(row);
+    }
     auto row = context_->insertNewObject("Menu");
     row->setValue("country", std::string(VizCommon::country::rawValue(menu.countryType)));
     int64_t i = 0;

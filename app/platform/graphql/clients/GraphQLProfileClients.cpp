@@ -56,7 +56,8 @@ void GraphQLEditContactInfoClient::editContactInfo(const ZVContactInformation& d
     client()->perform(EditContactInfoMutation(ContactInformation(data.userId, data.emails, data.telephones)),
                       answerHandler<EditContactInfoMutation::Data, bool>(
                           std::move(completion), std::move(failure),
-                          [](const Json& answer) { return flag(answer, "editContactInfo"); }));
+                          [](const Json& answer) { return flag(answer, "editContactInfo").value_or(false); },
+                          [] { return Result<bool>::success(false); }));
 }
 
 }  // namespace Zadovov

@@ -62,7 +62,7 @@ public:
 class GraphQLEditContactInfoClient final : public GraphQLClientBase, public GraphQLEditContactInfoClientProtocol {
 public:
     using GraphQLClientBase::GraphQLClientBase;
-    // The gateway's answer to the update; an answer without it is the generic failure. A failure
+    // The gateway's answer to the update; an answer without it is false. A failure
     // log names the user by code and counts the addresses and numbers without writing them.
     void editContactInfo(const ZVContactInformation& data, std::function<void(Result<bool>)> completion) override;
 };

@@ -14,7 +14,8 @@ ZVLoginResult answerOf(const Result<T>& result) {
     if (const auto* failure = result.errorMessage()) return sdk::failure(*failure);
     const auto& v = *result.successValue();
     ZVLoginAnswer answer;
-    answer.accessToken = v.accessToken;
+    // An empty access token is no token: the answer is then a refused sign-in, never a session.
+    if (v.accessToken && !v.accessToken->empty()) answer.accessToken = v.accessToken;
     answer.refreshToken = v.refreshToken;
     answer.tokenType = v.tokenType;
     if constexpr (std::is_same_v<T, GlobalAuthRefreshToken>) {

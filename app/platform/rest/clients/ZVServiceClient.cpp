@@ -242,7 +242,10 @@ void ZVServiceClient::fetchUserLogin(std::function<void(const std::optional<ZVNe
             if (completion) completion(missingInformation());
             return;
         }
-        if (auto self = weak.lock()) self->setCurrentUser(result.value());
+        if (auto self = weak.lock()) {
+            self->setCurrentUser(result.value());
+            self->refreshUserColor(result.value());
+        }
         if (completion) completion(std::nullopt);
     });
 }
@@ -673,8 +676,9 @@ bool ZVServiceClient::requestDolmToken(std::function<void(const std::optional<ZV
                 return;
             }
         }
+        // An answer without a body ends here without a console line; the token stored before stays.
         if (!data || data->empty()) {
-            fail("Erro ao obter o Access Token", missingInformation());
+            if (completion) completion(missingInformation());
             return;
         }
         auto parsed = sdk::json::parse(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));

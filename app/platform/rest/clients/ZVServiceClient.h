@@ -85,6 +85,8 @@ public:
     // has expired and none runs.
     std::optional<std::string> userName();
     std::optional<std::string> password();
+    // An access token is stored and the stored session is whole: her country, her profile as the
+    // environment file lists it, and her commercial structure.
     bool isUserLogged() const;
     void setCurrentUser(const std::optional<ZVUser>& user);
     std::optional<ZVUser> storedUser() const;
@@ -95,7 +97,12 @@ public:
     void refreshSession(ZVTokenCompletion completion);
     void exchangeCode(const std::optional<std::string>& code, const std::optional<std::string>& redirectUri,
                       std::function<void(const std::optional<ZVNetworkError>&)> completion);
+    // Loads the stored user again and makes the answer the current user, then asks for her
+    // growth level's colour.
     void fetchUserLogin(std::function<void(const std::optional<ZVNetworkError>&)> completion);
+    // The colour of the user's growth level: the session service asks the growth client for it;
+    // a client without the session service has nobody to ask.
+    virtual void refreshUserColor(const ZVUser&) {}
     // The session service adds its own keys and the gateway's headers to this clean-up.
     virtual void clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion);
     static void forwardResult(std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error,

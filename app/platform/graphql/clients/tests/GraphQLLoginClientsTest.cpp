@@ -38,33 +38,43 @@ TEST_F(GraphQLLoginClientsTest, TheGrantTypeChoosesTheMutationAndFillsTheInput) 
     }
 }
 
-TEST_F(GraphQLLoginClientsTest, ALoginWithoutTokensIsAnErrorAndIsNeverLogged) {
+// Only a failure of the shared client is an error; an answer without tokens is a success with
+// what it holds, which the callers refuse. Neither is ever logged.
+TEST_F(GraphQLLoginClientsTest, ALoginAnswerWithoutTokensHoldsNoneAndIsNeverLogged) {
     storeCountry("MEXICO");
     GraphQLLoginClient client(shared());
     auto none = await<UserLogin>([&](auto done) { client.login(std::nullopt, done); });
     EXPECT_EQ(*none.errorMessage(), "MEXICO|error_generic");
     EXPECT_TRUE(gateway.requests().empty());
 
-    const std::vector<std::pair<const char*, sdk::test::CannedResponse>> answers = {
-        {"errors only", errorsOnlyAnswer()},
-        {"empty token", dataAnswer({{"login", {{"__typename", "LoginResponseType"}, {"accessToken", ""},
-                                               {"refreshToken", "r"}, {"tokenType", "Bearer"}, {"expiresIn", 1}}}})},
-        {"server error", serverErrorAnswer()},
+    struct Case {
+        const char* name;
+        sdk::test::CannedResponse response;
+        std::optional<UserLogin> expected;  // none: an error
+    };
+    const std::vector<Case> cases = {
+        {"errors only", errorsOnlyAnswer(), UserLogin{}},
+        {"empty token",
+         dataAnswer({{"login", {{"__typename", "LoginResponseType"}, {"accessToken", ""}, {"refreshToken", "r"},
+                                {"tokenType", "Bearer"}, {"expiresIn", 1}}}}),
+         UserLogin{"", "r", "Bearer", 1, std::nullopt}},
+        {"server error", serverErrorAnswer(), std::nullopt},
     };
     ZVModelTokenRequest request;
     request.username = "ana";
     request.password = "secret";
-    for (const auto& [name, response] : answers) {
-        SCOPED_TRACE(name);
-        gateway.answer("UserLogin", response);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gateway.answer("UserLogin", c.response);
         auto result = await<UserLogin>([&](auto done) { client.login(request, done); });
-        EXPECT_FALSE(result.isSuccess());
+        ASSERT_EQ(result.isSuccess(), c.expected.has_value());
+        if (c.expected) EXPECT_EQ(*result.successValue(), *c.expected);
     }
     EXPECT_TRUE(logLines().empty());
     EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(GraphQLLoginClientsTest, TokenRenewalsMapTheirAnswersAndFailWithoutThem) {
+TEST_F(GraphQLLoginClientsTest, TokenRenewalsMapTheirAnswersAndHoldNothingWithoutThem) {
     GraphQLRefreshToken refresh(shared());
     auto standard = await<RefreshToken>([&](auto done) { refresh.refresh("password", "rt-1", done); });
     ASSERT_TRUE(standard.isSuccess());
@@ -77,12 +87,13 @@ TEST_F(GraphQLLoginClientsTest, TokenRenewalsMapTheirAnswersAndFailWithoutThem) 
     EXPECT_EQ(*sso.successValue(), (GlobalAuthRefreshToken{"local-access-token", "Bearer", 3600.0, "local-refresh-token"}));
     EXPECT_EQ(gateway.last()->variables["data"], (json{{"ssoToken", "sso-1"}}));
 
+    // Without their object both succeed with every field absent.
     gateway.answer("RefreshToken", errorsOnlyAnswer());
     gateway.answer("RefreshTokenCognito", dataAnswer({{"globalAuthRefreshToken", nullptr}}));
-    EXPECT_EQ(*await<RefreshToken>([&](auto done) { refresh.refresh("password", "", done); }).errorMessage(),
-              "none|error_generic");
-    EXPECT_EQ(*await<GlobalAuthRefreshToken>([&](auto done) { global.refresh("x", done); }).errorMessage(),
-              "none|error_generic");
+    EXPECT_EQ(*await<RefreshToken>([&](auto done) { refresh.refresh("password", "", done); }).successValue(),
+              RefreshToken{});
+    EXPECT_EQ(*await<GlobalAuthRefreshToken>([&](auto done) { global.refresh("x", done); }).successValue(),
+              GlobalAuthRefreshToken{});
     EXPECT_TRUE(reports().empty());
 }
 
@@ -140,13 +151,15 @@ TEST_F(GraphQLLoginClientsTest, LogoutsAndPasswordChangeMapTheirAnswers) {
         EXPECT_EQ(*await<LogoutCognitoModel>([&](auto done) { cognito.logout("sso", done); }).successValue(),
                   (LogoutCognitoModel{false}));
     }
-    // Without data nothing is reported as done: a password change must not look changed.
+    // Without data nothing is reported as done: the password change answers false, the global
+    // sign-out false, the other sign-out with nothing.
     gateway.answer("Password", errorsOnlyAnswer());
     gateway.answer("Logout", errorsOnlyAnswer());
     gateway.answer("LogoutCognito", errorsOnlyAnswer());
-    EXPECT_EQ(*await<bool>([&](auto done) { password.changePassword({"n3w"}, done); }).errorMessage(), "none|error_generic");
-    EXPECT_FALSE(await<LogoutModel>([&](auto done) { logout.logout("rt", done); }).isSuccess());
-    EXPECT_FALSE(await<LogoutCognitoModel>([&](auto done) { cognito.logout("sso", done); }).isSuccess());
+    EXPECT_FALSE(*await<bool>([&](auto done) { password.changePassword({"n3w"}, done); }).successValue());
+    EXPECT_EQ(*await<LogoutModel>([&](auto done) { logout.logout("rt", done); }).successValue(), LogoutModel{});
+    EXPECT_EQ(*await<LogoutCognitoModel>([&](auto done) { cognito.logout("sso", done); }).successValue(),
+              LogoutCognitoModel{false});
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ TEST_F(GraphQLProfileClientsTest, ContactUpdateSendsTheInputAndLogsNoContactData
               (json{{"data", {{"userId", "42"}, {"emails", {"ana@example.com"}}, {"telephones", {"+56911111111", nullptr}}}}}));
     gateway.answer("EditContactInfo", typedAnswer({{"editContactInfo", false}}));
     EXPECT_FALSE(valueOf(await<bool>([&](auto done) { client.editContactInfo(input, done); })));
+    // Without data the update is a success with false, as a refusal is.
     gateway.answer("EditContactInfo", errorsOnlyAnswer());
-    EXPECT_EQ(outcomeText(await<bool>([&](auto done) { client.editContactInfo(input, done); })), "none|error_generic");
+    EXPECT_FALSE(valueOf(await<bool>([&](auto done) { client.editContactInfo(input, done); })));
 
     gateway.answer("EditContactInfo", serverErrorAnswer());
     EXPECT_FALSE(await<bool>([&](auto done) { client.editContactInfo(input, done); }).isSuccess());

@@ -1,5 +1,7 @@
 // ZVIdentityExchangeTest.cpp — the identity server's code exchange and introspection, the
 // commercial system token, the sign-on HTTP client and the API service's texts.
+#include <sstream>
+
 #include "RestTestSupport.h"
 
 #include "platform/rest/clients/HttpClient.h"
@@ -128,6 +130,21 @@ TEST_F(ZVIdentityExchangeTest, SystemTokenIsStoredAndKeptOnFailure) {
     }));
     ASSERT_TRUE(waitFor([&] { return done.load(); }));
     EXPECT_TRUE(error);
+    EXPECT_EQ(storage->string(K::systemTokenDolm), "SYS-1");
+    // An answer without a body writes its status line and nothing after it.
+    server.route("POST", "/dolm/api/token", CannedResponse::empty(200));
+    std::ostringstream console;
+    auto* saved = std::clog.rdbuf(console.rdbuf());
+    done = false;
+    ASSERT_TRUE(client->requestDolmToken([&](auto e) {
+        error = e;
+        done = true;
+    }));
+    const bool answered = waitFor([&] { return done.load(); });
+    std::clog.rdbuf(saved);
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(console.str(), "Status Code: 200\n");
     EXPECT_EQ(storage->string(K::systemTokenDolm), "SYS-1");
 
     setEnvironment("QA", {{"DOLM_TOKEN_URL", server.url("/dolm/api/token")}});
