@@ -564,6 +564,10 @@ void wireFrameworks() {
                                auto table = ZVGoalTableView::make();
                                table->items = goals;
                                return table;
+                           },
+                           [](const std::string& orderId, std::shared_ptr<GraphQLOrderClientProtocol> client, ZVOrderInitMode mode)
+                               -> std::shared_ptr<ZVOrderDetailViewModelType> {
+                               return ZVOrderDetailViewModel::make(orderId, std::move(client), mode);
                            }});
 }
 
