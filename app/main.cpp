@@ -375,6 +375,14 @@ void wireTeam() {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
         return !entry || entry->admits(profile, roleName);
     };
+    // The person of a report link goes into the menu entry of each of its tabs.
+    links.setMenuItemUser = [](ZVTabMenuItem& item, const ZVUser& person) {
+        if (auto* entry = dynamic_cast<ZVMenuTabItem*>(&item); entry && entry->menuItem()) entry->menuItem()->user = person;
+    };
+    links.menuItemUser = [](const ZVTabMenuItem& item) -> std::optional<ZVUser> {
+        const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
+        return entry && entry->menuItem() ? entry->menuItem()->user : std::nullopt;
+    };
     // The other tabs are their options' own screens, as the menu opens them (their areas' scenes).
     links.makeTabScreen = [](const ZVTabProtocol& tab, const std::optional<ZVUser>& person) -> std::shared_ptr<sdk::ViewController> {
         const auto native = nativeOption::fromRawValue(tab.option());
@@ -563,6 +571,10 @@ void wireFrameworks() {
                                auto table = ZVGoalTableView::make();
                                table->items = goals;
                                return table;
+                           },
+                           [](const std::string& orderId, std::shared_ptr<GraphQLOrderClientProtocol> client, ZVOrderInitMode mode)
+                               -> std::shared_ptr<ZVOrderDetailViewModelType> {
+                               return ZVOrderDetailViewModel::make(orderId, std::move(client), mode);
                            }});
 }
 

@@ -2,6 +2,7 @@
 #include "features/campaigns/ZVAwardTabBarController.h"
 
 #include <VizCommon/VizConfigWrapper.h>
+#include <ZKDevelopment/ViewExtensions.h>
 
 #include "features/campaigns/ZVAwardListViewController.h"
 #include "platform/authentication/login/SignOnServices.h"
@@ -109,11 +110,6 @@ void ZVAwardTabBarController::setupConstraints() {
                    ContentContainer->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
 }
 
-void ZVAwardTabBarController::viewDidLayoutSubviews() {
-    ZVViewController::viewDidLayoutSubviews();
-    if (shown_ && shown_->isViewLoaded()) shown_->view()->setFrame(ContentContainer->bounds());
-}
-
 void ZVAwardTabBarController::addHighlightedTabIfEnabled() {
     const std::string profile(profileType::rawValue(profileType::current()));
     const std::string country = countryCode ? countryCode() : std::string();
@@ -139,23 +135,12 @@ void ZVAwardTabBarController::didChangeSelectedSegmented(int index) {
 }
 
 void ZVAwardTabBarController::loadTab(TabItem item) {
-    // The new tab's screen replaces the one shown before: one child, one set of requests.
-    if (shown_) {
-        shown_->willMoveToParent(nullptr);
-        if (shown_->isViewLoaded()) shown_->view()->removeFromSuperview();
-        shown_->removeFromParent();
-        shown_ = nullptr;
-    }
     customTabBar->selectTab(selectedIndex);
     customTabBar->setNeedsLayout();
     auto screen = makeViewController(item);
     ++built_;
-    addChild(screen);
-    auto v = screen->view();
-    v->setFrame(ContentContainer->bounds());
-
-    ContentContainer->addSubview(v);
-    screen->didMoveToParent(std::static_pointer_cast<sdk::ViewController>(shared_from_this()));
+    // The new tab's screen is laid over the ones shown before, pinned inside the container's safe area.
+    ZKDevelopment::loadChildViewController(shared_from_this(), screen, ContentContainer, sdk::EdgeInsets{}, true);
     shown_ = screen;
 }
 

@@ -52,11 +52,10 @@ public:
     std::function<std::string(const std::string& key)> remoteString;
 
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
     void didChangeSelectedSegmented(int index) override;
     virtual void addHighlightedTabIfEnabled();
     virtual void setupConstraints();
-    // The screen of the selected tab (the only child).
+    // The screen of the selected tab, laid over the screens of the tabs chosen before it.
     std::shared_ptr<sdk::ViewController> shownScreen() const { return shown_; }
     int builtScreens() const { return built_; }
 

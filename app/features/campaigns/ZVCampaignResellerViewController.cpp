@@ -23,6 +23,8 @@ namespace {
 
 using namespace VizDS;
 std::string text(std::string_view key) { return localizedForStoredCountry(key); }
+// The names header over the indication rows.
+constexpr double kNamesHeaderHeight = 20;
 
 std::shared_ptr<sdk::Label> label(sdk::View& into, const std::string& value, int size, int weight, int lines = 1) {
     auto l = std::make_shared<sdk::Label>();
@@ -533,12 +535,12 @@ void ZVCampaignResellerViewController::showIndicationsList() {
     indicationPanels.clear();
     const double width = view()->bounds().width(), w = width - VizSpacing::semi, inner = w - VizSpacing::semi;
     // The header: the name and cycle sort buttons with their arrows, and the details column.
-    auto header = std::make_shared<sdk::View>(sdk::Rect(0, 0, inner, 26));
+    auto header = std::make_shared<sdk::View>(sdk::Rect(0, 0, inner, kNamesHeaderHeight));
     indicationContent->addSubview(header);
     const auto& order = viewModel->indicationsOrder;
     std::weak_ptr<ZVCampaignResellerViewController> weak = std::static_pointer_cast<ZVCampaignResellerViewController>(shared_from_this());
     auto sortButton = [&](const std::string& key, const std::string& field, double x, double bw, double bh, sdk::Font font,
-                          double arrowGap, bool leadingTitle) {
+                          double arrowSize, double arrowGap, bool leadingTitle) {
         auto b = sdk::Button::make();
         b->setTitle(text(key));
         b->titleLabel()->font = font;
@@ -549,24 +551,26 @@ void ZVCampaignResellerViewController::showIndicationsList() {
         b->addAction([weak, field](sdk::Control&) { if (auto s = weak.lock()) s->changeIndicationsOrder(field); }, sdk::ControlEvent::touchDown);
         header->addSubview(b);
         const bool active = order.field == field;
-        auto up = std::make_shared<IconView>(VizSpacing::tiny, VizDSIcons::getIcon(47));
-        auto down = std::make_shared<IconView>(VizSpacing::tiny, VizDSIcons::getIcon(44));
+        auto up = std::make_shared<IconView>(arrowSize, VizDSIcons::getIcon(47));
+        auto down = std::make_shared<IconView>(arrowSize, VizDSIcons::getIcon(44));
         up->setTintColor(sdk::Color::hex(active && order.reverse ? "#333333" : "#bbbbbb"));
         down->setTintColor(sdk::Color::hex(active && !order.reverse ? "#333333" : "#bbbbbb"));
-        up->setFrame(sdk::Rect(x + bw + arrowGap, 0, 10, 12));
-        down->setFrame(sdk::Rect(x + bw + arrowGap, 14, 10, 12));
+        // The up arrow hangs from the header's top, the down arrow stands on its bottom.
+        up->setFrame(sdk::Rect(x + bw + arrowGap, 0, arrowSize, arrowSize));
+        down->setFrame(sdk::Rect(x + bw + arrowGap, kNamesHeaderHeight - arrowSize, arrowSize, arrowSize));
         header->addSubview(up);
         header->addSubview(down);
     };
-    sortButton("campaign-resellers.indications.name", "name", VizSpacing::tiny, 60, 26, VizFonts::font(9, 2), VizSpacing::tiny, true);
-    sortButton("campaign-resellers.indications.cicle", "cycle", 156, 44, 20, sdk::Font::boldSystemFont(14), VizSpacing::micro, false);
+    sortButton("campaign-resellers.indications.name", "name", VizSpacing::tiny, 60, 26, VizFonts::font(9, 2), VizSpacing::tiny,
+               VizSpacing::tiny, true);
+    sortButton("campaign-resellers.indications.cicle", "cycle", 156, 44, 20, sdk::Font::boldSystemFont(14), 2 * VizSizes::micro,
+               VizSpacing::micro, false);
     auto detailsLabel = label(*header, text("campaign-resellers.indications.details"), 9, 2);
     const double dw = detailsLabel->sizeThatFits(sdk::Size(200, 30)).width;
-    detailsLabel->setFrame(sdk::Rect(inner - VizSpacing::tiny - dw, 4, dw, 18));
+    detailsLabel->setFrame(sdk::Rect(inner - VizSpacing::tiny - dw, (kNamesHeaderHeight - 18) / 2, dw, 18));
     double y = header->frame().maxY() + VizSpacing::tiny;
     const auto persons = viewModel->personDetails ? sortedPersons(*viewModel->personDetails, order, viewModel->campaignReseller->results)
                                                   : std::vector<ZVCampaignPersonIndication>{};
-    auto orderClient = std::make_shared<GraphQLOrderClient>(VizGraphQLClient::VizGraphQLClient::shared());
     for (std::size_t i = 0; i < persons.size(); ++i) {
         const auto& person = persons[i];
         const ZVIndications* indication = nullptr;
@@ -579,7 +583,7 @@ void ZVCampaignResellerViewController::showIndicationsList() {
         const auto colour = sdk::Color::hex(i % 2 == 0 ? "#fafafa" : "#EDEDED");
         auto detail = ZVOrderIndicationView::make(indication ? indication->orderUid : "", colour,
                                                   indication ? std::optional<std::string>(std::to_string(indication->orderCode)) : std::nullopt,
-                                                  orderClient);
+                                                  std::make_shared<GraphQLOrderClient>(VizGraphQLClient::VizGraphQLClient::shared()));
         detail->setFrame(sdk::Rect(0, 0, inner, ZVOrderIndicationView::kHeight));
         auto panel = std::make_shared<ExpansionPanel>(16);
         panel->setTitle("");
@@ -587,7 +591,7 @@ void ZVCampaignResellerViewController::showIndicationsList() {
         auto head = std::make_shared<sdk::View>(sdk::Rect(0, VizSpacing::small, inner - 10, VizSizes::standard));
         head->isUserInteractionEnabled = false;
         auto name = label(*head, capitalizedName(person.name), 11, 0, 0);
-        name->setFrame(sdk::Rect(VizSpacing::tiny, 0, 150, VizSizes::standard));
+        name->setFrame(sdk::Rect(VizSpacing::tiny, 0, 160, VizSizes::standard));
         auto cycle = label(*head, indication ? std::to_string(indication->cycle) : "", 11, 0);
         cycle->setFrame(sdk::Rect(160, 0, 60, VizSizes::standard));
         panel->addSubview(head);

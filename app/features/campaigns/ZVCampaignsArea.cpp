@@ -10,6 +10,7 @@ void registerCampaignsArea(ZVCampaignsAreaLinks links) {
     ZVAwardRoutes::reportScreen() = std::move(links.reportScreen);
     ZVAwardRoutes::pageScreen() = std::move(links.pageScreen);
     ZVCampaignsHooks::shared().makeGoalsTable = std::move(links.makeGoalsTable);
+    ZVCampaignsHooks::shared().makeOrderDetailViewModel = std::move(links.makeOrderDetailViewModel);
 }
 
 }  // namespace Zadovov

@@ -14,6 +14,8 @@ struct ZVCampaignsAreaLinks {
     std::function<std::shared_ptr<sdk::ViewController>(const std::string& pageId)> pageScreen;
     // A standard campaign's goals in the growth area's goals table, with their gauges.
     decltype(ZVCampaignsHooks::makeGoalsTable) makeGoalsTable;
+    // The order behind an indication: the orders area's detail view model of it.
+    decltype(ZVCampaignsHooks::makeOrderDetailViewModel) makeOrderDetailViewModel;
 };
 
 // The awards area (campaigns, recognitions, highlighted wall) by the menu's recognition option,

@@ -3,11 +3,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <sdk/ui/Lists.h>
 
 #include "platform/graphql/clients/GraphQLCampaignsClients.h"
+#include "platform/graphql/clients/ZVOrderDetailViewModelType.h"
 
 namespace Zadovov {
 
@@ -16,6 +18,10 @@ struct ZVCampaignsHooks {
     // gauge of its completion in percent; its content size is its full height. Empty, or nullptr
     // from it: the campaigns tab shows only its goal cards.
     std::function<std::shared_ptr<sdk::TableView>(const std::vector<ZVGoalCampaign>& goals)> makeGoalsTable;
+    // The orders area's view model of the order `orderId`, asked through `client`.
+    std::function<std::shared_ptr<ZVOrderDetailViewModelType>(const std::string& orderId,
+                                                              std::shared_ptr<GraphQLOrderClientProtocol> client, ZVOrderInitMode mode)>
+        makeOrderDetailViewModel;
 
     static ZVCampaignsHooks& shared();
 };

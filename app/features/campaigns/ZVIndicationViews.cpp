@@ -3,7 +3,7 @@
 
 #include <VizDS/VizDS.h>
 
-#include "platform/authentication/user/ZVUserBuilders.h"
+#include "features/campaigns/ZVCampaignsHooks.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -125,24 +125,28 @@ void ZVEmptyIndicationsView::layoutSubviews() {
 
 std::shared_ptr<ZVOrderIndicationView> ZVOrderIndicationView::make(std::string orderUid, sdk::Color color,
                                                                    std::optional<std::string> orderId,
-                                                                   std::shared_ptr<GraphQLOrderClientProtocol> orderClient,
-                                                                   std::function<std::optional<ZVUser>()> storedUser) {
+                                                                   std::shared_ptr<GraphQLOrderClientProtocol> orderClient) {
     auto view = std::make_shared<ZVOrderIndicationView>();
-    view->orderUid = std::move(orderUid);
+    if (const auto& make = ZVCampaignsHooks::shared().makeOrderDetailViewModel)
+        view->viewModel = make(orderUid, std::move(orderClient), ZVOrderInitMode::fromApp);
     view->orderId = std::move(orderId);
     view->setBackgroundColor(color);
-    view->build();
-    view->load(orderClient, storedUser ? storedUser : [] { return loadStoredUser(); });
+    view->startLoading();
+    view->addSubviews();
+    view->setupConstraints();
+    view->bindViewModel();
     return view;
 }
 
-void ZVOrderIndicationView::build() {
-    using zv_indication_views::rowLabel;
-    using zv_indication_views::text;
+void ZVOrderIndicationView::startLoading() {
     cardLoading = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
     cardLoading->color = sdk::Color::hex("#E9AA25");
     addSubview(cardLoading);
     cardLoading->startAnimating();
+}
+
+void ZVOrderIndicationView::addSubviews() {
+    using zv_indication_views::rowLabel;
     contentView = std::make_shared<sdk::View>();
     addSubview(contentView);
     orderCodeLabel = rowLabel(*contentView, true);
@@ -151,35 +155,39 @@ void ZVOrderIndicationView::build() {
     orderCode = rowLabel(*contentView, false);
     state = rowLabel(*contentView, false);
     closeDate = rowLabel(*contentView, false);
+}
+
+void ZVOrderIndicationView::setupConstraints() {
+    using zv_indication_views::text;
+    contentView->setHidden(true);
     orderCodeLabel->setText(text("campaign-resellers.indications.code"));
     stateLabel->setText(text("campaign-resellers.indications.state"));
     closeDateLabel->setText(text("campaign-resellers.indications.end-date"));
-    contentView->setHidden(true);
 }
 
-void ZVOrderIndicationView::load(const std::shared_ptr<GraphQLOrderClientProtocol>& client,
-                                 const std::function<std::optional<ZVUser>()>& storedUser) {
-    auto user = storedUser ? storedUser() : std::nullopt;
-    if (!user || !client) return orderDidFail();
+void ZVOrderIndicationView::bindViewModel() {
+    // Without the orders area's view model the order cannot be had: the rows show their dashes.
+    if (!viewModel) return orderDidFail();
     // A view taken away before the answer is simply not updated.
     std::weak_ptr<ZVOrderIndicationView> weak = std::static_pointer_cast<ZVOrderIndicationView>(sdk::View::shared_from_this());
-    client->fetchOrder(orderUid, std::to_string(user->code), [weak](Result<Order> result) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!result.isSuccess()) return self->orderDidFail();
-        self->order = *result.successValue();
-        self->orderDidLoad();
-    });
+    viewModel->onOrderDidLoad = [weak] {
+        if (auto self = weak.lock()) self->orderDidLoad();
+    };
+    viewModel->onDataSourceFailed = [weak] {
+        if (auto self = weak.lock()) self->orderDidFail();
+    };
+    viewModel->loadOrder();
 }
 
 void ZVOrderIndicationView::orderDidLoad() {
-    if (!order) return;
+    if (!viewModel || !viewModel->order) return;
+    const auto& order = *viewModel->order;
     cardLoading->stopAnimating();
     cardLoading->setHidden(true);
     contentView->setHidden(false);
-    orderCode->setText(orderId ? *orderId : order->orderNumber);
-    state->setText(order->orderStatus.name.value_or(""));
-    closeDate->setText(formatIndicationDate(order->orderingDate));
+    orderCode->setText(orderId ? *orderId : order.orderNumber);
+    state->setText(order.orderStatus.name.value_or(""));
+    closeDate->setText(formatIndicationDate(order.orderingDate));
     setNeedsLayout();
 }
 

@@ -14,7 +14,7 @@
 #include <sdk/ui/View.h>
 
 #include "platform/graphql/clients/GraphQLOrderClient.h"
-#include "platform/rest/models/ZVUser.h"
+#include "platform/graphql/clients/ZVOrderDetailViewModelType.h"
 
 namespace Zadovov {
 
@@ -55,25 +55,25 @@ public:
 
 class ZVOrderIndicationView final : public sdk::View {
 public:
-    // Loads the order `orderUid` at once; shows `orderId` as the code when it is given.
+    // The order `orderUid` loaded at once by the orders area's detail view model over
+    // `orderClient`; `orderId`, when given, is shown as the code.
     static std::shared_ptr<ZVOrderIndicationView> make(std::string orderUid, sdk::Color color, std::optional<std::string> orderId,
-                                                       std::shared_ptr<GraphQLOrderClientProtocol> orderClient,
-                                                       std::function<std::optional<ZVUser>()> storedUser = nullptr);
+                                                       std::shared_ptr<GraphQLOrderClientProtocol> orderClient);
     std::shared_ptr<sdk::Label> orderCode, state, closeDate, orderCodeLabel, stateLabel, closeDateLabel;
     std::shared_ptr<sdk::ActivityIndicatorView> cardLoading;
     std::shared_ptr<sdk::View> contentView;
-    std::optional<Order> order;
+    std::shared_ptr<ZVOrderDetailViewModelType> viewModel;
     std::optional<std::string> orderId;
-    std::string orderUid;
     void orderDidLoad();
     void orderDidFail();
     void layoutSubviews() override;
     static constexpr double kHeight = 72;
 
-
 private:
-    void build();
-    void load(const std::shared_ptr<GraphQLOrderClientProtocol>& client, const std::function<std::optional<ZVUser>()>& storedUser);
+    void startLoading();
+    void addSubviews();
+    void setupConstraints();
+    void bindViewModel();
 };
 
 }  // namespace Zadovov

@@ -89,6 +89,16 @@ void registerContentScenes() {
         ZVViewModelBuilder::registerFactory(key, [](const ZVTabMenuItem&) { return std::make_shared<ZVShareableViewModel>(); });
         sdk::Storyboard::registerFactory("Menu", key, [] { return std::make_shared<ZVShareableContainerViewController>(); });
     }
+    // A tab without a menu item that opens a content page: the page it hands over whole, or the
+    // document it names by its id.
+    ZVPageControlViewController::registerTabViewModel("prismicPage", [](const ZVTabProtocol& tab) -> std::shared_ptr<ZVViewModel> {
+        const auto page = tab.page();
+        return page ? zvContentPageViewModel(*page) : nullptr;
+    });
+    ZVPageControlViewController::registerTabViewModel("prismic", [](const ZVTabProtocol& tab) -> std::shared_ptr<ZVViewModel> {
+        const auto id = tab.documentId();
+        return id ? zvMakeContentPageViewModel(*id) : nullptr;
+    });
     // The pager's screens of the content area: a content page for a page's view model, the
     // shareables list for the shareables options.
     auto& native = ZVPageControlViewController::nativeScreenFactory();

@@ -40,14 +40,19 @@ std::vector<ZVCyclePage> cyclePages(const ZVParameters& answer);
 class ZVCyclePageTab final : public ZVTabProtocol {
 public:
     static constexpr std::string_view pageOption = "prismicPage";
-    explicit ZVCyclePageTab(ZVCyclePage page) : page_(std::move(page)) {}
+    explicit ZVCyclePageTab(ZVCyclePage page)
+        : page_(std::move(page)),
+          document_(page_.document ? std::make_shared<const ZVEventsResults>(*page_.document) : nullptr) {}
     std::string title() const override { return page_.title.value_or(""); }
     std::string option() const override { return std::string(pageOption); }
     std::shared_ptr<ZVTabMenuItem> menuItem() const override { return nullptr; }
-    const ZVCyclePage& page() const { return page_; }
+    // The page the search answered, handed whole to the content page that shows it.
+    std::shared_ptr<const ZVEventsResults> page() const override { return document_; }
+    const ZVCyclePage& cyclePage() const { return page_; }
 
 private:
     ZVCyclePage page_;
+    std::shared_ptr<const ZVEventsResults> document_;
 };
 
 // The container's tabs with the pages in the place of its first "cyclePages" tab (at the front

@@ -277,7 +277,8 @@ void ZVIndicatorsViewModel::loadEarnings(std::int64_t cycle, std::uint64_t load)
         rules.users->fetchUser(std::to_string(rules.storedUserCode), std::nullopt, [weak, value, cycle, load](Result<User> user) {
             auto self = weak.lock();
             if (!self) return;
-            // Without the person the rows keep their ids; the amount is shown all the same.
+            // Mend: a failed look-up of the person still fills the rows with the amount that came,
+            // so a $0 estimated profit never stands in place of the loaded one.
             self->updateEstimatedProfitRows(user.isSuccess() ? std::optional<ZVUser>(makeUser(*user.successValue())) : self->user,
                                             value, cycle, load);
         });

@@ -12,6 +12,7 @@
 #include "features/menu/ZVOptionType.h"
 #include "features/menu/ZVRoleType.h"
 #include "platform/graphql/clients/GraphQLMenuClient.h"
+#include "platform/rest/models/ZVUser.h"
 #include "platform/shell/ZVCountryType.h"
 
 namespace VizCommon {
@@ -72,8 +73,8 @@ public:
     std::vector<std::shared_ptr<ZVMenuItem>> screens;
     ZVMenuType menuType = ZVMenuType::button;
     ZVOptionType optionType;
-    // The code of a user attached to the item (set only by screens that open a user's page).
-    std::optional<int64_t> userCode;
+    // The person whose data the item's screens show (set only by screens that open her pages).
+    std::optional<ZVUser> user;
     // The child a container opens first.
     std::optional<std::string> startingMenuId;
 };

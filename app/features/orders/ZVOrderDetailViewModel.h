@@ -10,18 +10,19 @@
 
 #include "platform/graphql/clients/GraphQLOrderClient.h"
 #include "platform/graphql/clients/GraphQLPaymentClients.h"
+#include "platform/graphql/clients/ZVOrderDetailViewModelType.h"
 #include "platform/help/ZVHelpArticle.h"
 #include "platform/rest/clients/ZVRequestFilter.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
 
-// How the detail was opened; a push opening gets a close button.
-enum class ZVOrderInitMode { fromApp, fromPush };
-
 enum class ZVOrderDetailSections : int { tracking = 0, info = 1, values = 2, deliveryAddress = 3 };
 
-class ZVOrderDetailViewModel final : public ZVViewModel, public std::enable_shared_from_this<ZVOrderDetailViewModel> {
+// The order, its closures and its loading are the shared type's, which other areas hold.
+class ZVOrderDetailViewModel final : public ZVViewModel,
+                                     public ZVOrderDetailViewModelType,
+                                     public std::enable_shared_from_this<ZVOrderDetailViewModel> {
 public:
     struct Dependencies {
         std::shared_ptr<GraphQLInstallmentsClientProtocol> installments;  // empty: over the shared client
@@ -33,21 +34,18 @@ public:
 
     const std::shared_ptr<GraphQLOrderClientProtocol> graphQLClient;
     const std::string orderId;
-    std::optional<Order> order;
     const ZVOrderInitMode orderInitMode;
     std::string tagType = "orderDetail";
 
-    std::function<void()> onOrderDidLoad;
     std::function<void()> didTouchSeeItems;
     std::function<void(const ZVHelpArticle&)> onHelpArticleDidLoad;
     // The article could not be loaded (or there is none): the screen ends its loading.
     std::function<void()> onHelpArticleFailed;
-    std::function<void()> onDataSourceFailed;
     std::function<void(bool)> shouldStartLoader;
     std::function<void(const std::optional<Order>&)> didTouchTracingOrder;
 
     // GetOrder for the id, then GetInstallments for its number, whose first bill the order carries.
-    void loadOrder();
+    void loadOrder() override;
     std::vector<ZVOrderDetailSections> sections() const;
     bool shouldShowPayButton() const;
     void loadHelpArticle();

@@ -758,7 +758,7 @@ void ZVOrdersViewController::searchBarSearchButtonClicked() {
     viewModel_->trackSearch(text);
     viewModel_->paginatedTableHandler.reset();
     viewModel_->updatePagingParameters();
-    viewModel_->search(text.empty() ? std::nullopt : std::optional<std::string>(text));
+    viewModel_->search(text);
 }
 
 void ZVOrdersViewController::searchBarCancelButtonClicked() {

@@ -16,6 +16,8 @@ void registerTeamArea(ZVTeamEnvironment links) {
     environment.sendEvent = std::move(links.sendEvent);
     environment.menuItemFor = std::move(links.menuItemFor);
     environment.tabMatchesRole = std::move(links.tabMatchesRole);
+    environment.setMenuItemUser = std::move(links.setMenuItemUser);
+    environment.menuItemUser = std::move(links.menuItemUser);
     environment.makeTabScreen = std::move(links.makeTabScreen);
 }
 

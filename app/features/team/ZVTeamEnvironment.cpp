@@ -44,6 +44,7 @@ public:
     std::string optionRawText() const override { return option_; }
     bool isNativeOption() const override { return native_; }
     std::vector<std::shared_ptr<ZVTabMenuItem>> screens() const override { return {}; }
+    std::optional<ZVUser> user;
 
 private:
     std::string option_;
@@ -63,7 +64,20 @@ std::shared_ptr<ZVTabMenuItem> ZVTeamEnvironment::menuItem(const std::string& op
     return std::make_shared<zv_team_environment::ZVOptionMenuItem>(option, native);
 }
 
-std::shared_ptr<sdk::ViewController> ZVTeamEnvironment::tabScreen(const ZVTabProtocol& tab, const std::optional<ZVUser>& user) const {
+void ZVTeamEnvironment::giveUser(ZVTabMenuItem& item, const ZVUser& person) const {
+    if (setMenuItemUser) return setMenuItemUser(item, person);
+    if (auto* own = dynamic_cast<zv_team_environment::ZVOptionMenuItem*>(&item)) own->user = person;
+}
+
+std::optional<ZVUser> ZVTeamEnvironment::userOf(const ZVTabMenuItem& item) const {
+    if (menuItemUser) return menuItemUser(item);
+    if (const auto* own = dynamic_cast<const zv_team_environment::ZVOptionMenuItem*>(&item)) return own->user;
+    return std::nullopt;
+}
+
+std::shared_ptr<sdk::ViewController> ZVTeamEnvironment::tabScreen(const ZVTabProtocol& tab) const {
+    const auto item = tab.menuItem();
+    const auto user = item ? userOf(*item) : std::nullopt;
     if (makeTabScreen)
         if (auto screen = makeTabScreen(tab, user)) return screen;
     if (sdk::Storyboard::hasScene("Menu", tab.option())) return sdk::Storyboard("Menu").instantiateViewController(tab.option());

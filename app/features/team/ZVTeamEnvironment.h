@@ -31,6 +31,10 @@ struct ZVTeamEnvironment {
     // The stored menu's item for an option (its raw text, whether it is native, the link for a
     // web page); nothing when no menu is stored. Without a hook, an item of that option alone.
     std::function<std::shared_ptr<ZVTabMenuItem>(const std::string& option, bool native, const std::string& url)> menuItemFor;
+    // A menu item's person: handed to it once she is looked up, read back when its screen is
+    // made. Without hooks, the items made here carry her.
+    std::function<void(ZVTabMenuItem&, const ZVUser&)> setMenuItemUser;
+    std::function<std::optional<ZVUser>(const ZVTabMenuItem&)> menuItemUser;
     // The screen of one tab of a menu item, showing the given person's data. Without a hook (or
     // when it has none), the menu's scene of the tab's option, else the generic error screen.
     std::function<std::shared_ptr<sdk::ViewController>(const ZVTabProtocol&, const std::optional<ZVUser>&)> makeTabScreen;
@@ -41,7 +45,10 @@ struct ZVTeamEnvironment {
     bool nativeOption(const std::string& text) const { return isNativeOption && isNativeOption(text); }
     bool standardWebview(const std::string& text) const { return isStandardWebview && isStandardWebview(text); }
     std::shared_ptr<ZVTabMenuItem> menuItem(const std::string& option, bool native, const std::string& url) const;
-    std::shared_ptr<sdk::ViewController> tabScreen(const ZVTabProtocol& tab, const std::optional<ZVUser>& user) const;
+    void giveUser(ZVTabMenuItem& item, const ZVUser& person) const;
+    std::optional<ZVUser> userOf(const ZVTabMenuItem& item) const;
+    // The tab's screen for the person its menu item carries (none without one).
+    std::shared_ptr<sdk::ViewController> tabScreen(const ZVTabProtocol& tab) const;
 
     std::shared_ptr<sdk::ViewController> profileScreen(const ZVUser& user, const std::string& type) const;
     void event(const std::string& category, const std::string& action, const std::string& label) const {

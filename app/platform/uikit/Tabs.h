@@ -94,26 +94,39 @@ public:
     virtual std::vector<std::shared_ptr<ZVTabMenuItem>> screens() const = 0;
 };
 
+// A content page as the content service answered it (the REST models hold it).
+struct ZVEventsResults;
+
 class ZVTabProtocol {
 public:
     virtual ~ZVTabProtocol() = default;
     virtual std::string title() const = 0;
     virtual std::string option() const = 0;
     virtual std::shared_ptr<ZVTabMenuItem> menuItem() const = 0;
+    // What the option carries beside its raw text: the content document a "prismic" tab opens
+    // by its id, the page a "prismicPage" tab hands over whole. Nothing for the other options.
+    virtual std::optional<std::string> documentId() const { return std::nullopt; }
+    virtual std::shared_ptr<const ZVEventsResults> page() const { return nullptr; }
 };
 
 class ZVTab final : public ZVTabProtocol {
 public:
-    ZVTab(std::string title, std::string option, std::shared_ptr<ZVTabMenuItem> menuItem)
-        : title_(std::move(title)), option_(std::move(option)), menuItem_(std::move(menuItem)) {}
+    ZVTab(std::string title, std::string option, std::shared_ptr<ZVTabMenuItem> menuItem,
+          std::optional<std::string> documentId = std::nullopt, std::shared_ptr<const ZVEventsResults> page = nullptr)
+        : title_(std::move(title)), option_(std::move(option)), menuItem_(std::move(menuItem)), documentId_(std::move(documentId)),
+          page_(std::move(page)) {}
     std::string title() const override { return title_; }
     std::string option() const override { return option_; }
     std::shared_ptr<ZVTabMenuItem> menuItem() const override { return menuItem_; }
+    std::optional<std::string> documentId() const override { return documentId_; }
+    std::shared_ptr<const ZVEventsResults> page() const override { return page_; }
 
 private:
     std::string title_;
     std::string option_;
     std::shared_ptr<ZVTabMenuItem> menuItem_;
+    std::optional<std::string> documentId_;
+    std::shared_ptr<const ZVEventsResults> page_;
 };
 
 class ZVTabsContainer {

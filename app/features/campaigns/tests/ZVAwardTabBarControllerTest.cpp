@@ -1,5 +1,5 @@
 // ZVAwardTabBarControllerTest.cpp — the highlighted tab's rule by country and profile, the tab
-// row, and a tab change replacing the screen shown before.
+// row, and a tab change laying its new screen over the ones shown before.
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/UserDefaults.h>
@@ -51,7 +51,7 @@ TEST(ZVAwardTabBarController, AStoredLowerCaseProfileMatchesAndAddsTheThirdTab) 
     EXPECT_EQ(unreadable->tabBarItems.size(), 2u);
 }
 
-TEST(ZVAwardTabBarController, ATabChangeReplacesTheScreenAndTheSameTabBuildsNothing) {
+TEST(ZVAwardTabBarController, ATabChangeLaysANewScreenOverTheEarlierOnesAndTheSameTabBuildsNothing) {
     sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("ZK")), "profile");
     auto tabs = screen("", "");
     tabs->loadViewIfNeeded();
@@ -64,9 +64,16 @@ TEST(ZVAwardTabBarController, ATabChangeReplacesTheScreenAndTheSameTabBuildsNoth
     ASSERT_TRUE(std::dynamic_pointer_cast<ZVRecognitionsViewController>(tabs->shownScreen()));
     tabs->didChangeSelectedSegmented(0);
     EXPECT_EQ(tabs->builtScreens(), 3);
-    // One child at a time: the earlier screens and their views are gone.
-    EXPECT_EQ(tabs->children().size(), 1u);
-    EXPECT_EQ(tabs->ContentContainer->subviews().size(), 1u);
+    // Going back to the first tab builds it anew, on top of the screens shown before, filling
+    // the container.
+    ASSERT_TRUE(std::dynamic_pointer_cast<ZVCampaignsViewController>(tabs->shownScreen()));
+    EXPECT_EQ(tabs->children().size(), 3u);
+    ASSERT_EQ(tabs->ContentContainer->subviews().size(), 3u);
+    EXPECT_EQ(tabs->ContentContainer->subviews().back(), tabs->shownScreen()->view());
+    tabs->view()->setFrame(sdk::Rect(0, 0, 390, 700));
+    tabs->view()->layoutIfNeeded();
+    EXPECT_EQ(tabs->ContentContainer->frame(), sdk::Rect(0, 48, 390, 652));
+    EXPECT_EQ(tabs->shownScreen()->view()->frame(), sdk::Rect(0, 0, 390, 652));
     tabs->didChangeSelectedSegmented(5);
     EXPECT_EQ(tabs->selectedIndex, 0);
     EXPECT_EQ(tabs->builtScreens(), 3);

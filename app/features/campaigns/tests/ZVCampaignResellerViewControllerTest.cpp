@@ -6,6 +6,7 @@
 #include <sdk/ui/Describe.h>
 
 #include "features/campaigns/ZVCampaignResellerViewController.h"
+#include "features/campaigns/ZVCampaignsHooks.h"
 #include "platform/shell/ZVLocalization.h"
 
 namespace Zadovov::zv_campaign_reseller_view_controller_test {
@@ -49,6 +50,48 @@ public:
     void cancelOrder(const std::string&, std::function<void(Result<bool>)>) override {}
     void fetchCheckoutSession(const std::string&, const std::string&, const std::string&,
                               std::function<void(Result<CheckoutSession>)>) override {}
+};
+
+// The orders area's detail view model as the executable hands it to the order cards: the order
+// from the client, or a failure without a signed-in consultant.
+class FakeOrderDetail final : public ZVOrderDetailViewModelType {
+public:
+    FakeOrderDetail(std::string id, std::shared_ptr<GraphQLOrderClientProtocol> client, bool signedIn)
+        : id_(std::move(id)), client_(std::move(client)), signedIn_(signedIn) {}
+    void loadOrder() override {
+        if (!signedIn_ || !client_) {
+            if (onDataSourceFailed) onDataSourceFailed();
+            return;
+        }
+        client_->fetchOrder(id_, "1001", [this](Result<Order> result) {
+            if (!result.isSuccess()) {
+                if (onDataSourceFailed) onDataSourceFailed();
+                return;
+            }
+            order = *result.successValue();
+            if (onOrderDidLoad) onOrderDidLoad();
+        });
+    }
+
+private:
+    std::string id_;
+    std::shared_ptr<GraphQLOrderClientProtocol> client_;
+    bool signedIn_;
+};
+
+// Installs the fake as the cards' view model for the test's length and records what it was made for.
+struct OrderDetailHook {
+    bool signedIn = true;
+    std::vector<std::pair<std::string, ZVOrderInitMode>> made;
+    decltype(ZVCampaignsHooks::makeOrderDetailViewModel) saved = ZVCampaignsHooks::shared().makeOrderDetailViewModel;
+    OrderDetailHook() {
+        ZVCampaignsHooks::shared().makeOrderDetailViewModel = [this](const std::string& id, std::shared_ptr<GraphQLOrderClientProtocol> client,
+                                                                     ZVOrderInitMode mode) {
+            made.emplace_back(id, mode);
+            return std::make_shared<FakeOrderDetail>(id, std::move(client), signedIn);
+        };
+    }
+    ~OrderDetailHook() { ZVCampaignsHooks::shared().makeOrderDetailViewModel = saved; }
 };
 
 ZVResults results() {
@@ -202,6 +245,34 @@ TEST(ZVCampaignResellerDetail, TheSortButtonsOfTheNamesStandAtTheirSizes) {
     };
     EXPECT_EQ(arrowsAfter(*name), (std::vector<double>{VizSpacing::tiny, VizSpacing::tiny}));
     EXPECT_EQ(arrowsAfter(*cycle), (std::vector<double>{VizSpacing::micro, VizSpacing::micro}));
+    // The header is 20 high; each pair of arrows hangs from its top and stands on its bottom, a
+    // tiny glyph after the name and one of two micro sizes after the cycle.
+    EXPECT_EQ(name->superview()->frame().height(), 20);
+    auto arrows = [](const sdk::Button& button) {
+        std::vector<sdk::Rect> frames;
+        for (const auto& v : button.superview()->subviews())
+            if (auto icon = dynamic_cast<IconView*>(v.get()); icon && v->frame().minX() > button.frame().maxX() &&
+                                                            v->frame().minX() < button.frame().maxX() + 20) {
+                EXPECT_EQ(icon->fontSize, v->frame().width());
+                frames.push_back(v->frame());
+            }
+        return frames;
+    };
+    for (const auto& [button, size] : {std::pair{name, VizSpacing::tiny}, std::pair{cycle, 2 * VizSizes::micro}}) {
+        const auto frames = arrows(*button);
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(frames[0].minY(), 0);
+        EXPECT_EQ(frames[0].size, (sdk::Size{size, size}));
+        EXPECT_EQ(frames[1].maxY(), 20);
+        EXPECT_EQ(frames[1].size, (sdk::Size{size, size}));
+    }
+    // A row's name label is 160 wide and its cycle starts 160 into the row.
+    ASSERT_EQ(screen->indicationPanels.size(), 2u);
+    auto rowName = sdk::finder::findByText(screen->indicationPanels[0], "Ana");
+    auto rowCycle = sdk::finder::findByText(screen->indicationPanels[0], "5");
+    ASSERT_TRUE(rowName && rowCycle);
+    EXPECT_EQ(rowName->frame().width(), 160);
+    EXPECT_EQ(rowCycle->frame().minX(), 160);
     // Tapping the name's button orders the names by name, reversed; the header is built again.
     ASSERT_TRUE(sdk::finder::tap(name));
     EXPECT_EQ(screen->viewModel->indicationsOrder.field, "name");
@@ -217,8 +288,8 @@ TEST(ZVOrderIndicationView, TheSixLabelsAreHighlightedAndTheRowsStandOutsideTheE
     order.orderNumber = "987";
     order.orderingDate = "2024-05-20";
     orders->order = order;
-    auto card = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders,
-                                            [] { return std::optional<ZVUser>(ZVUser(1001)); });
+    OrderDetailHook hook;
+    auto card = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders);
     card->setFrame(sdk::Rect(0, 0, 320, 80));
     card->layoutIfNeeded();
     for (const auto& label : {card->orderCodeLabel, card->stateLabel, card->closeDateLabel, card->orderCode, card->state, card->closeDate})
@@ -230,31 +301,37 @@ TEST(ZVOrderIndicationView, TheSixLabelsAreHighlightedAndTheRowsStandOutsideTheE
     EXPECT_EQ(card->contentView->frame().height(), card->closeDateLabel->frame().maxY());
 }
 
+// The card loads its order through the orders area's detail view model, made for the order's
+// uid as opened from the application, and shows what its two closures tell.
 TEST(ZVOrderIndicationView, ShowsTheOrderOrDashesAndKeepsAGivenCode) {
     auto orders = std::make_shared<FakeOrders>();
-    auto user = [] { return std::optional<ZVUser>(ZVUser(1001)); };
+    OrderDetailHook hook;
     Order order;
     order.orderNumber = "987";
     order.orderingDate = "2024-05-20T10:00:00";
     order.orderStatus.name = "Facturado";
     orders->order = order;
-    auto given = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), "55", orders, user);
+    auto given = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), "55", orders);
+    ASSERT_EQ(hook.made.size(), 1u);
+    EXPECT_EQ(hook.made[0], (std::pair<std::string, ZVOrderInitMode>{"o1", ZVOrderInitMode::fromApp}));
     EXPECT_EQ(orders->asked, std::vector<std::string>{"o1"});
     EXPECT_EQ(given->orderCode->text(), "55");
     EXPECT_EQ(given->state->text(), "Facturado");
     EXPECT_EQ(given->closeDate->text(), "20/05/2024");
-    auto own = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders, user);
+    auto own = ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders);
     EXPECT_EQ(own->orderCode->text(), "987");
     orders->order->orderStatus.name.reset();
-    EXPECT_EQ(ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders, user)->state->text(), "");
+    EXPECT_EQ(ZVOrderIndicationView::make("o1", sdk::Color::whiteColor(), std::nullopt, orders)->state->text(), "");
     orders->order.reset();
-    auto failed = ZVOrderIndicationView::make("o2", sdk::Color::whiteColor(), std::nullopt, orders, user);
+    auto failed = ZVOrderIndicationView::make("o2", sdk::Color::whiteColor(), std::nullopt, orders);
     EXPECT_EQ(failed->orderCode->text(), "-");
     EXPECT_EQ(failed->state->text(), "-");
     EXPECT_EQ(failed->closeDate->text(), "-");
     EXPECT_FALSE(failed->contentView->isHidden());
-    auto noUser = ZVOrderIndicationView::make("o3", sdk::Color::whiteColor(), "9", orders, [] { return std::optional<ZVUser>(); });
+    hook.signedIn = false;
+    auto noUser = ZVOrderIndicationView::make("o3", sdk::Color::whiteColor(), "9", orders);
     EXPECT_EQ(noUser->orderCode->text(), "9");
+    EXPECT_EQ(noUser->state->text(), "-");
     EXPECT_EQ(orders->asked.size(), 4u);
 }
 

@@ -59,12 +59,15 @@ void ZVShareableViewController::bind() {
     std::weak_ptr<ZVShareableViewController> weak = std::static_pointer_cast<ZVShareableViewController>(shared_from_this());
     model->onShareablesDidLoad = [weak](bool) {
         sdk::DispatchQueue::main().async([weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->stopLoading();
-            self->hideGeneralError();
-            if (self->errorView_) self->errorView_->removeFromSuperview();
-            self->tableView->reloadData();
+            // The rows come in once a short still animation has ended.
+            sdk::View::animate(0.3, [] {}, [weak](bool) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->stopLoading();
+                self->hideGeneralError();
+                if (self->errorView_) self->errorView_->removeFromSuperview();
+                self->tableView->reloadData();
+            });
         });
     };
     model->onFailed = [weak] {

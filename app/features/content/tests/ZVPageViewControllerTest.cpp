@@ -13,6 +13,7 @@
 
 #include "ContentTestSupport.h"
 #include "features/content/ZVContentEnvironment.h"
+#include "features/content/ZVContentScenes.h"
 #include "platform/uikit/PageControlViewController.h"
 #include "features/content/pages/ZVPageCells.h"
 #include "features/content/pages/ZVPageViewController.h"
@@ -374,6 +375,38 @@ TEST(ZVPageControlViewController, MakesOnePageATabAndIgnoresAnIndexOutOfRange) {
     pager->scrollToPage(1);
     sdk::test::drainMainQueue();
     EXPECT_DOUBLE_EQ(pager->pageView()->contentOffset().x, pager->view()->bounds().width());
+}
+
+// Tabs without a menu item whose options open content pages: the one naming its document loads
+// it by its id, the one handing its page whole shows it at once, each on the content page screen;
+// a native option beside them gets its own screen.
+TEST(ZVPageControlViewController, ContentTabsOpenTheirPageByItsIdOrWhole) {
+    Fixture f;
+    f.service->master = FakeContentService::masterWith("REF-1");
+    f.service->reply = pageReply();
+    registerContentScenes();
+    auto whole = std::make_shared<const ZVEventsResults>(pageReply()["results"][0].get<ZVEventsResults>());
+    std::vector<std::shared_ptr<ZVTabProtocol>> tabs = {std::make_shared<ZVTab>("Documento", "prismic", nullptr, "p1"),
+                                                        std::make_shared<ZVTab>("Página", "prismicPage", nullptr, std::nullopt, whole),
+                                                        std::make_shared<ZVTab>("Pedidos", "orders", nullptr)};
+    auto pager = ZVPageControlViewController::make(tabs);
+    ASSERT_EQ(pager->viewControllers.size(), 3u);
+    auto model = [&](std::size_t i) {
+        auto screen = std::dynamic_pointer_cast<ZVPageViewController>(pager->viewControllers[i]);
+        return screen ? std::dynamic_pointer_cast<ZVPageViewModel>(screen->baseViewModel) : nullptr;
+    };
+    auto byId = model(0), handed = model(1);
+    ASSERT_TRUE(byId && handed);
+    EXPECT_EQ(byId->id, std::optional<std::string>("p1"));
+    EXPECT_FALSE(byId->page);
+    ASSERT_TRUE(handed->page);
+    EXPECT_EQ(handed->page->title, std::optional<std::string>("Evento"));
+    EXPECT_FALSE(model(2));
+    auto window = show(pager);
+    pager->view()->layoutIfNeeded();
+    sdk::test::runMainQueueUntil([&] { return byId->page != nullptr; });
+    ASSERT_TRUE(byId->page);
+    EXPECT_EQ(byId->page->title, std::optional<std::string>("Evento"));
 }
 
 }  // namespace

@@ -189,7 +189,15 @@ TEST(ZVShareableViewController, RowsShowAtMostFiveTilesAndTheNoticeUntilUndersto
     auto screen = std::make_shared<ZVShareableViewController>();
     screen->baseViewModel = std::make_shared<ZVShareableViewModel>(consultant(), f.calendar, f.service);
     auto window = show(std::make_shared<sdk::NavigationController>(screen));
-    clock.advance(0.5);
+    // The answer's rows come in when a 0.3-second animation after it has ended.
+    sdk::test::drainMainQueue();
+    auto model = std::dynamic_pointer_cast<ZVShareableViewModel>(screen->baseViewModel);
+    ASSERT_EQ(model->categoryShareables.size(), 1u);
+    EXPECT_TRUE(screen->loadingView()->superview());
+    clock.advance(0.2);
+    EXPECT_TRUE(screen->loadingView()->superview());
+    clock.advance(0.3);
+    EXPECT_FALSE(screen->loadingView()->superview());
     screen->view()->layoutIfNeeded();
     ASSERT_EQ(screen->tableView->numberOfRows(0), 1);
     auto row = std::dynamic_pointer_cast<ZVShareableTableViewCell>(screen->tableView->cellForRow(sdk::IndexPath::forItem(0, 0)));

@@ -356,7 +356,7 @@ TEST(ZVMyCycleContainerViewModel, ThePagesTakeThePlaceOfTheCyclePagesTab) {
         if (c.pages) {
             auto first = std::dynamic_pointer_cast<ZVCyclePageTab>(l.model->tabsContainer->tabs[c.expected[0] == "A" ? 1 : 0]);
             ASSERT_TRUE(first);
-            EXPECT_EQ(first->page(), (ZVCyclePage{"p1", std::string("Uno"), std::nullopt}));
+            EXPECT_EQ(first->cyclePage(), (ZVCyclePage{"p1", std::string("Uno"), std::nullopt}));
             EXPECT_FALSE(first->menuItem());
         }
     }

@@ -154,6 +154,16 @@ TEST(ZVEstimatedProfitRows, TheEarningsReplaceThePlaceholdersAndAFailureShowsThe
         EXPECT_TRUE(f.model->loadedEarningsIndicators());
     }
     {
+        // The person's look-up fails: the amount that came is shown all the same, never $0.
+        Fixture f;
+        f.users->fails = true;
+        f.model->loadIndicators(202405);
+        UserEarnings answer;
+        answer.earnings = 1234.56;
+        f.earnings->earnings.front()(Result<UserEarnings>::success(answer));
+        EXPECT_EQ(f.model->listCell()[0].estimateProfit->value, earningsCurrencyText(1234.56));
+    }
+    {
         Fixture f;
         std::vector<std::string> events;
         f.model->onIndicatorsFailure = [&] { events.push_back("failure"); };

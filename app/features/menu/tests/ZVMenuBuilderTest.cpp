@@ -147,13 +147,13 @@ TEST_F(ZVMenuBuilderTest, ItemsForAnOptionAndCopies) {
 
     native->screens = {generic};
     native->startingMenuId = "x";
-    native->userCode = 7;
+    native->user = ZVUser(7);
     auto copy = native->copy();
     EXPECT_NE(copy.get(), native.get());
     ASSERT_EQ(copy->screens.size(), 1u);
     EXPECT_EQ(copy->screens[0].get(), generic.get());
     EXPECT_FALSE(copy->startingMenuId);
-    EXPECT_FALSE(copy->userCode);
+    EXPECT_FALSE(copy->user);
     EXPECT_EQ(copy->optionType, native->optionType);
 }
 

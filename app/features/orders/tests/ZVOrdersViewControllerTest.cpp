@@ -728,7 +728,7 @@ TEST(ZVOrdersViewController, InMexicoAPaymentReferenceRowComesBeforeTheCards) {
 namespace ZadovovTest::zv_orders_view_controller_test {
 namespace {
 
-TEST(ZVOrdersViewController, EachSearchIsRecordedWithItsTextEvenAnEmptyOne) {
+TEST(ZVOrdersViewController, EachSearchIsRecordedAndSentWithItsTextEvenAnEmptyOne) {
     ZVPersistencyCoordinator::save(sdk::PropertyValue("ARGENTINA"), ZVPersistencyKey::country);
     std::vector<std::string> events;
     auto orders = std::make_shared<FakeOrderClient>();
@@ -745,7 +745,10 @@ TEST(ZVOrdersViewController, EachSearchIsRecordedWithItsTextEvenAnEmptyOne) {
     field->setText("100105");
     ASSERT_TRUE(sdk::finder::tap(find(screen->searchToolbar(), "orders.searchButton")));
     EXPECT_EQ(events, (std::vector<std::string>{"Pedidos|Search|", "Pedidos|Search|100105"}));
-    EXPECT_EQ(orders->orderPages.size(), 2u);
+    // The empty search is sent with its empty number.
+    ASSERT_EQ(orders->orderPages.size(), 2u);
+    EXPECT_EQ(orders->orderPages[0].orderId, std::optional<std::string>(""));
+    EXPECT_EQ(orders->orderPages[1].orderId, std::optional<std::string>("100105"));
     orders->clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include "features/team/ZVTeamEnvironment.h"
 #include "features/team/ZVTeamText.h"
+#include "platform/uikit/Drawing.h"
 #include "platform/uikit/ViewExtensions.h"
 
 #include <algorithm>
@@ -42,7 +43,11 @@ void ZVReportsContainerViewController::viewDidLayoutSubviews() {
     if (!tabsShown_) return;
     const auto bounds = view()->bounds();
     const bool withBar = shownTabs_.size() > 1;
-    if (withBar) tabBar_->view()->setFrame(sdk::Rect(0, bounds.minY(), bounds.width(), kTabBarHeight));
+    if (withBar) {
+        tabBar_->view()->setFrame(sdk::Rect(0, bounds.minY(), bounds.width(), kTabBarHeight));
+        // The shadow band follows the strip's bounds: drawn again once they are laid out.
+        addBottomShadow(*tabBar_->view());
+    }
     const double top = withBar ? bounds.minY() + kTabBarHeight : bounds.minY();
     page_->view()->setFrame(sdk::Rect(0, top, bounds.width(), std::max(0.0, bounds.maxY() - top)));
 }
@@ -58,10 +63,9 @@ std::shared_ptr<ZVSlidingTabBarViewController> ZVReportsContainerViewController:
 
 std::shared_ptr<ZVPageControlViewController> ZVReportsContainerViewController::page() {
     if (!page_) {
-        // Each tab's screen is made for the person looked up.
-        auto person = viewModel ? viewModel->userFromReport : std::nullopt;
-        ZVPageControlViewController::ScreenFactory screens = [person](const ZVTabProtocol& tab, const std::shared_ptr<ZVViewModel>&) {
-            auto screen = ZVTeamEnvironment::shared().tabScreen(tab, person);
+        // Each tab's screen is made from its menu item, which carries the person looked up.
+        ZVPageControlViewController::ScreenFactory screens = [](const ZVTabProtocol& tab, const std::shared_ptr<ZVViewModel>&) {
+            auto screen = ZVTeamEnvironment::shared().tabScreen(tab);
             return screen ? screen : std::make_shared<sdk::ViewController>();
         };
         page_ = ZVPageControlViewController::make(shownTabs_, screens);
@@ -99,8 +103,8 @@ void ZVReportsContainerViewController::addTabBar() {
     addChild(bar);
     view()->addSubview(bar->view());
     bar->didMoveToParent(shared_from_this());
-    // The strip casts its shadow on the pages below it.
-    addShadow(*bar->view(), 0);
+    // The strip's bottom shadow over the pages below it.
+    addBottomShadow(*bar->view());
 }
 
 void ZVReportsContainerViewController::addPages() {

@@ -36,6 +36,10 @@ void ZVReportsContainerViewModel::loadUser() {
             return;
         }
         self->userFromReport = std::move(user);
+        // Every tab's menu item carries her: the screens made from them show her data.
+        if (self->tabsContainer)
+            for (const auto& tab : self->tabsContainer->tabs)
+                if (auto item = tab ? tab->menuItem() : nullptr) ZVTeamEnvironment::shared().giveUser(*item, *self->userFromReport);
         if (self->tabsReadyToLoad) self->tabsReadyToLoad();
     });
 }

@@ -1,5 +1,5 @@
 // ZVReportsContainerTest.cpp — the tabs of a report link's option for the person it names: the
-// role filter over the tabs' menu entries, the person handed to every tab's screen, and the
+// role filter over the tabs' menu entries, the person handed to every tab's entry, and the
 // error with its retry when she cannot be looked up.
 #include <algorithm>
 
@@ -31,6 +31,7 @@ public:
     std::vector<std::shared_ptr<ZVTabMenuItem>> screens() const override { return {}; }
 
     std::vector<std::string> admitted;
+    std::optional<ZVUser> user;
 
 private:
     std::string option_;
@@ -66,8 +67,15 @@ protected:
             const auto& entry = dynamic_cast<const Entry&>(item);
             return std::find(entry.admitted.begin(), entry.admitted.end(), roleName) != entry.admitted.end();
         };
+        // And its entries carry the person they are given.
+        ZVTeamEnvironment::shared().setMenuItemUser = [](ZVTabMenuItem& item, const ZVUser& person) {
+            dynamic_cast<Entry&>(item).user = person;
+        };
+        ZVTeamEnvironment::shared().menuItemUser = [](const ZVTabMenuItem& item) { return dynamic_cast<const Entry&>(item).user; };
     }
     void TearDown() override {
+        ZVTeamEnvironment::shared().setMenuItemUser = nullptr;
+        ZVTeamEnvironment::shared().menuItemUser = nullptr;
         ZVTeamEnvironment::shared().tabMatchesRole = nullptr;
         ZVTeamEnvironment::shared().makeTabScreen = nullptr;
     }
@@ -112,6 +120,8 @@ TEST_F(ZVReportsContainerTest, TheProfileOfTheRoleFilterIsHerProfileTextOrZK) {
     }
 }
 
+// The person looked up goes into every tab's menu entry, kept or not; each tab's screen is made
+// from its entry for her.
 TEST_F(ZVReportsContainerTest, EveryTabScreenIsMadeForThePersonLookedUp) {
     std::vector<std::pair<std::string, std::optional<std::int64_t>>> made;
     ZVTeamEnvironment::shared().makeTabScreen = [&](const ZVTabProtocol& t, const std::optional<ZVUser>& person) {
@@ -130,6 +140,11 @@ TEST_F(ZVReportsContainerTest, EveryTabScreenIsMadeForThePersonLookedUp) {
     ASSERT_TRUE(screen->tabsShown());
     using Made = std::pair<std::string, std::optional<std::int64_t>>;
     EXPECT_EQ(made, (std::vector<Made>{{"metrics", 1001}}));  // the orders tab is not hers
+    for (const auto& t : container->tabs) {
+        const auto& entry = dynamic_cast<const Entry&>(*t->menuItem());
+        ASSERT_TRUE(entry.user) << t->option();
+        EXPECT_EQ(entry.user->code, 1001);
+    }
     EXPECT_EQ(screen->page()->viewControllers.size(), 1u);
     EXPECT_EQ(screen->title(), "Reportes");
     // A single tab: no strip; the page fills the container from its top.
@@ -156,7 +171,7 @@ TEST_F(ZVReportsContainerTest, AppearingRemovesTheNavigationBarShadow) {
     EXPECT_EQ(navigation->navigationBar()->layer()->shadowOpacity, 0);
 }
 
-// Two tabs: the 56-point strip over the pages; choosing a tab scrolls to its page and clears the
+// Two tabs: the 56-point strip over the pages, its shadow along its bottom; choosing a tab scrolls to its page and clears the
 // bar's buttons before the page sets its own; swiping to a page selects its tab.
 TEST_F(ZVReportsContainerTest, TwoTabsStandOverTheirPagesAndFollowEachOther) {
     ZVTeamEnvironment::shared().makeTabScreen = [](const ZVTabProtocol&, const std::optional<ZVUser>&) {
@@ -177,6 +192,11 @@ TEST_F(ZVReportsContainerTest, TwoTabsStandOverTheirPagesAndFollowEachOther) {
     ASSERT_EQ(bar->superview(), screen->view());
     EXPECT_EQ(bar->frame().height(), 56);
     EXPECT_EQ(bar->frame().width(), 390);
+    // The strip casts its shadow from a band along its bottom edge.
+    ASSERT_TRUE(bar->layer()->shadowPath.has_value());
+    ASSERT_GE(bar->layer()->shadowPath->segments.size(), 4u);
+    EXPECT_EQ(bar->layer()->shadowPath->segments[0].point, (sdk::Point{0, 55}));
+    EXPECT_EQ(bar->layer()->shadowPath->segments[2].point, (sdk::Point{390, 57}));
     EXPECT_EQ(screen->page()->view()->frame().minY(), bar->frame().maxY());
     EXPECT_EQ(screen->page()->viewControllers.size(), 2u);
     screen->navigationItem().setRightBarButtonItem(sdk::BarButtonItem::make("x"));

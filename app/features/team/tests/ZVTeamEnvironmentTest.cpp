@@ -27,13 +27,15 @@ TEST(ZVTeamEnvironment, WithoutHooksAPersonAndATabOpenPagesOfTheirOwn) {
     EXPECT_TRUE(item->isNativeOption());
     ZVTab tab("Opción", "team-test-option", item);
     // An option no area shows opens the generic error screen, as the menu opens it.
-    auto page = environment.tabScreen(tab, member);
+    environment.giveUser(*item, member);
+    EXPECT_EQ(environment.userOf(*item)->code, member.code);
+    auto page = environment.tabScreen(tab);
     ASSERT_TRUE(page);
     EXPECT_TRUE(std::dynamic_pointer_cast<ZVErrorMessageViewController>(page));
 }
 
-// Every tab is built for the person handed over: the hook's screen first, else the option's own
-// scene of the menu; the person reaches the hook unchanged.
+// Every tab is built for the person its menu item was handed: the hook's screen first, else the
+// option's own scene of the menu; the person reaches the hook unchanged.
 TEST(ZVTeamEnvironment, EachTabIsBuiltForThePersonHandedOver) {
     auto& environment = ZVTeamEnvironment::shared();
     std::vector<std::pair<std::string, std::optional<std::int64_t>>> asked;
@@ -47,8 +49,10 @@ TEST(ZVTeamEnvironment, EachTabIsBuiltForThePersonHandedOver) {
     ZVUser member(1103);
     ZVTab metrics("Indicadores", "metrics", environment.menuItem("metrics", true, ""));
     ZVTab registered("Escena", "team-test-scene", environment.menuItem("team-test-scene", true, ""));
-    EXPECT_EQ(environment.tabScreen(metrics, member), forPerson);
-    EXPECT_EQ(environment.tabScreen(registered, member), scene);
+    environment.giveUser(*metrics.menuItem(), member);
+    environment.giveUser(*registered.menuItem(), member);
+    EXPECT_EQ(environment.tabScreen(metrics), forPerson);
+    EXPECT_EQ(environment.tabScreen(registered), scene);
     environment.makeTabScreen = nullptr;
     EXPECT_EQ(asked, (std::vector<std::pair<std::string, std::optional<std::int64_t>>>{{"metrics", 1103}, {"team-test-scene", 1103}}));
 }

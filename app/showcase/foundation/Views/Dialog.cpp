@@ -21,6 +21,8 @@ std::function<void()> buttonAction(std::weak_ptr<VizDS::ui::VizDialogController>
 }  // namespace zv_dialog
 
 void ErrorAction::handle(ErrorDataAction action) {
+    // Mend: "refresh" and "go_to_capta" close the dialog too (after the pre-close step): the
+    // dialog cannot close itself, and a button that did nothing would strand her behind it.
     if (willShowDialogAction) willShowDialogAction();
     auto navigation = navigationController.lock();
     if (navigation && navigation->presentedViewController()) navigation->dismiss(true);

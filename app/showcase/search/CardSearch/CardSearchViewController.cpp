@@ -17,7 +17,6 @@
 #include "Views/CustomSnackbar.h"
 #include "Views/CardSearchOffersTable.h"
 #include "Home/ShowcaseHomeViews.h"
-#include "Views/Dialog.h"
 
 namespace VizShowcase {
 namespace zv_card_search_view_controller {
@@ -302,7 +301,7 @@ void CardSearchViewController::displayAddToBasketError() {
 }
 
 void CardSearchViewController::displayErrorData(const ErrorData& errorData) {
-    Dialog::show(std::static_pointer_cast<sdk::ViewController>(shared_from_this()), errorData, nullptr);
+    ShowcaseDialog::showAddToBasketError(errorData, std::static_pointer_cast<sdk::ViewController>(shared_from_this()));
 }
 
 void CardSearchViewController::displayUpdatedCard(const AutocompleteModels::ViewModel::Card& card, std::int64_t index) {
@@ -376,9 +375,8 @@ void CardSearchViewController::endFilterLoading() {
 }
 
 void CardSearchViewController::showAddToBasketError() {
-    ErrorData error{localizedShowcase("addToBasketTitleError"), localizedShowcase("addToBasketBodyError"),
-                    {ErrorDataButton{localizedShowcase("addToBasketButtonTitleError"), ErrorDataAction::closeModal}}};
-    Dialog::show(std::static_pointer_cast<sdk::ViewController>(shared_from_this()), error, nullptr);
+    ShowcaseDialog::show(localizedShowcase("addToBasketTitleError"), localizedShowcase("addToBasketBodyError"),
+                         localizedShowcase("addToBasketButtonTitleError"), std::static_pointer_cast<sdk::ViewController>(shared_from_this()));
 }
 
 void CardSearchViewController::showSnackbar(const std::optional<std::string>& message) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VirazEdad/AnalyticsProvider.h>
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/Components.h>
 #include <sdk/media/ScreenRenderer.h>
@@ -38,6 +39,31 @@ SessionHeaders demoHeaders(const std::string& accessToken) {
             {"authorization", "Bearer " + accessToken}, {"country", "AR"}, {"accept-language", "es-AR"},
             {"x-app-token", "showcase-app-1001"}};
 }
+
+class RecordingService final : public VirazEdad::AnalyticsProtocol {
+public:
+    // Each event as its name and content type.
+    void logEvent(const std::string& name, const sdk::PropertyDictionary& parameters) override {
+        auto it = parameters.find("content_type");
+        const auto* type = it == parameters.end() ? nullptr : it->second.string();
+        events.push_back(name + ":" + (type ? *type : std::string()));
+    }
+    std::vector<std::string> events;
+};
+
+// The shared provider's events go to a recorder for the guard's length.
+class RecordedEvents {
+public:
+    RecordedEvents() : previous_(provider().service) { provider().service = service; }
+    ~RecordedEvents() { provider().service = previous_; }
+    std::shared_ptr<RecordingService> service = std::make_shared<RecordingService>();
+
+private:
+    static VirazEdad::AnalyticsProvider& provider() {
+        return static_cast<VirazEdad::AnalyticsProvider&>(VirazEdad::AnalyticsProvider::shared());
+    }
+    std::shared_ptr<VirazEdad::AnalyticsProtocol> previous_;
+};
 
 class CountingRouter final : public CardSearchRouting {
 public:
@@ -197,6 +223,46 @@ TEST_F(CardSearchScreen, AnOutOfStockSuggestionAsksWithTheShowcasesStockDialog) 
     EXPECT_EQ(dialog->title(), localizedShowcase("stockStatusUnavailableTitle"));
     EXPECT_TRUE(dialog->tapPrimary());
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.navigation->presentedViewController() == nullptr; }));
+}
+
+// A refused add from the suggestions shows the showcase's add-to-basket dialog: the answer's
+// payload with its first button's title, or the fixed texts when the add failed outright; its
+// button closes it, each step recorded as an error of the showcase.
+TEST_F(CardSearchScreen, ARefusedSuggestionShowsTheShowcasesAddToBasketDialog) {
+    struct Case {
+        const char* name;
+        std::int64_t code;
+        bool withHeaders;
+        std::string title, body, button;
+    };
+    // Without the host's headers the gateway refuses the add outright.
+    const Case cases[] = {
+        {"refused with a payload", 99999, true, "Producto no disponible", "El código 99999 no se puede pedir en este ciclo.",
+         "Entendido"},
+        {"failed", 30987, false, localizedShowcase("addToBasketTitleError"), localizedShowcase("addToBasketBodyError"),
+         localizedShowcase("addToBasketButtonTitleError")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConsultantSingleton::shared().setCartId("cart-1001");
+        Scene scene;
+        if (!c.withHeaders) scene.host->headers = SessionHeaders{};
+        RecordedEvents recorded;
+        AutocompleteModels::ViewModel::Card card;
+        card.productCode = std::to_string(c.code);
+        card.context = "ZODOD";
+        card.products = {{std::nullopt, c.code, std::nullopt, std::nullopt}};
+        scene.view().autocompleteView->addToBasket(card, 1, 0);
+        ASSERT_TRUE(sdk::test::runMainQueueUntil(
+            [&] { return std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(scene.navigation->presentedViewController()) != nullptr; }));
+        auto dialog = std::dynamic_pointer_cast<VizDS::ui::VizDialogController>(scene.navigation->presentedViewController());
+        EXPECT_EQ(dialog->title(), c.title);
+        EXPECT_EQ(dialog->body(), c.body);
+        EXPECT_EQ(dialog->primaryButtonTitle(), c.button);
+        EXPECT_TRUE(dialog->tapPrimary());
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.navigation->presentedViewController() == nullptr; }));
+        EXPECT_EQ(recorded.service->events, (std::vector<std::string>{"view_content:view_error", "select_content:click_error"}));
+    }
 }
 
 // A term nothing matches, typed or submitted, shows the empty view, never a blank column; a
