@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <sdk/foundation/ErrorTexts.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Window.h>
@@ -140,6 +141,44 @@ TEST_F(MagazineDownloadTest, OnlyAStatus200WithAPDFBodyIsAccepted) {
         EXPECT_EQ(screen->presentedViewController(), nullptr);
     }
     EXPECT_FALSE(sdk::FileManager::fileExists(sdk::FileManager::temporaryDirectory() + "/Revista 05.pdf"));
+}
+
+// A file that cannot be written says what the file system says; a full disk is reported to the
+// analytics first, as "No storage space". Neither shares anything.
+TEST_F(MagazineDownloadTest, AFileThatCannotBeWrittenShowsTheFileSystemsWords) {
+    configure(configuration(RovadaCore::Language::colombia));
+    const auto file = sdk::FileManager::temporaryDirectory() + "/Revista 05.pdf";
+    struct Case {
+        const char* name;
+        bool diskFull;
+        std::string body;
+        bool outOfSpace;
+    };
+    const Case cases[] = {
+        {"a full disk", true, sdk::ErrorTexts::outOfSpaceDescription("Revista 05.pdf"), true},
+        {"a folder in the file's place", false, "Cannot write " + file + ": Is a directory", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics->events.clear();
+        manager->download(magazine("magazine.pdf"), MagazineSection::user({}), RovadaCore::Brand::zodod, screen);
+        if (c.diskFull) sdk::FileManager::setDiskFull(true);
+        else ASSERT_TRUE(sdk::FileManager::createDirectory(file));
+        auto error = std::dynamic_pointer_cast<DialogController>(confirmAndWait());
+        sdk::FileManager::setDiskFull(false);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->title(), "Uups, Algo salió mal.");
+        EXPECT_EQ(error->body(), c.body);
+        std::vector<std::string> labels;
+        for (const auto& event : analytics->events) labels.push_back(event.action + " " + event.label);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.back() == "error Download Magazine - No storage space", c.outOfSpace) << labels.back();
+        EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const auto& l) { return l.rfind("downloaded", 0) == 0; }), 0);
+        error->tapPrimary();
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+        (void)sdk::FileManager::removeItem(file);
+    }
 }
 
 TEST_F(MagazineDownloadTest, ShareInsteadRunsTheShareActionAndTheTextsFollowTheLanguage) {

@@ -25,9 +25,9 @@ namespace {
 
 class TwoFrames final : public MoldureRepository {
 public:
+    std::vector<Moldure> frames{{"11", "https://f/1.png", "https://f/1t.png"}, {"12", "https://f/2.png", "https://f/2t.png"}};
     void getMoldures(std::function<void(MoldureResult)> completion) override {
-        completion(RovadaCore::NestedDataResponse<MoldureResponse>{{{{"11", "https://f/1.png", "https://f/1t.png"},
-                                                                     {"12", "https://f/2.png", "https://f/2t.png"}}}});
+        completion(RovadaCore::NestedDataResponse<MoldureResponse>{{frames}});
     }
 };
 
@@ -55,7 +55,7 @@ protected:
     }
     std::shared_ptr<StoriesCaptureViewController> open() {
         StoriesDependencies d{analytics, nullptr, transactional, RovadaCore::Brand::zodod, nullptr};
-        auto screen = StoriesCaptureViewController::make(std::make_shared<TwoFrames>(), d, session,
+        auto screen = StoriesCaptureViewController::make(repository, d, session,
                                                          [this](const std::string& url, auto completion) {
                                                              loadedFrames.push_back(url);
                                                              if (failFramesWith && url == "https://f/2.png") {
@@ -77,6 +77,7 @@ protected:
     std::shared_ptr<sdk::AVCaptureSession> session = std::make_shared<sdk::AVCaptureSession>();
     std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
     std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
+    std::shared_ptr<TwoFrames> repository = std::make_shared<TwoFrames>();
     std::vector<std::string> loadedFrames;
     // The second frame's full picture fails with this text.
     std::optional<std::string> failFramesWith;
@@ -253,6 +254,45 @@ TEST_F(StoriesCapture, AFrameThatFailsKeepsTheEarlierOneAndNamesTheFailure) {
         screen->dismiss(false);
         sdk::test::drainMainQueue();
     }
+}
+
+// A frame's address is loaded percent-encoded, so one named with blanks and accented letters
+// loads like any other and dissolves in over half a second; an address that makes no URL loads
+// nothing and reports nothing.
+TEST_F(StoriesCapture, AFrameAddressWithBlanksOrAccentsLoadsPercentEncodedAndDissolvesIn) {
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    repository->frames = {{"11", "https://f/1.png", "https://f/1t.png"},
+                          {"21", "https://f/Día de la madre.png?talla=9:16", "https://f/2t.png"},
+                          {"22", "", "https://f/3t.png"}};
+    auto screen = open();
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto cells = screen->collectionView->visibleCells();
+    ASSERT_EQ(cells.size(), 3u);
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
+    const auto errors = [&] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(),
+                             [](const auto& e) { return e.action == "error"; });
+    };
+
+    sdk::View::clearAnimationLog();
+    ASSERT_TRUE(sdk::finder::tap(cells[1]));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(loadedFrames.back(), "https://f/D%C3%ADa%20de%20la%20madre.png?talla=9:16");
+    EXPECT_EQ(screen->moldureIdentifier, "21");
+    EXPECT_EQ(errors(), 0);
+    const auto& log = sdk::View::animationLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), sdk::View::AnimationRecord{0.5, 0, sdk::transitionCrossDissolve, std::nullopt}),
+              log.end());
+
+    const auto asked = loadedFrames.size();
+    ASSERT_TRUE(sdk::finder::tap(cells[2]));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(loadedFrames.size(), asked);
+    EXPECT_EQ(screen->moldureIdentifier, "21");
+    EXPECT_EQ(errors(), 0);
 }
 
 // A recording that fails says why in the market's language, with a button that closes the

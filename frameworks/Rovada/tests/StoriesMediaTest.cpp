@@ -53,8 +53,10 @@ TEST_F(StoriesMedia, TheFramesComeFromTheLocalBackEnd) {
     provider.getMoldures([&](MoldureResult r) { sdk::DispatchQueue::main().async([&result, r] { result = r; }); });
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return result.has_value(); }));
     ASSERT_TRUE(*result);
-    ASSERT_EQ(result->value().data.moldures.size(), 2u);
+    ASSERT_EQ(result->value().data.moldures.size(), 3u);
     EXPECT_EQ(result->value().data.moldures[0].id, "11");
+    // The last one's address is written as its maker named it, blanks and all.
+    EXPECT_EQ(result->value().data.moldures[2].imageURL, backend.baseURL() + "/rovada-content/frames/dia de la madre.png");
     httplib::Client control = backend.testClient();
     auto received = nlohmann::json::parse(control.Get("/rovada-content/test/received")->body, nullptr, false)["received"];
     EXPECT_EQ(received[0]["body"], MoldureRequest().query());

@@ -404,9 +404,10 @@ void SaleSummaryViewController::stopLoading() {
     loadingView_->removeFromSuperview();
 }
 
-void SaleSummaryViewController::install(const std::shared_ptr<sdk::View>& v) {
+void SaleSummaryViewController::install(const std::shared_ptr<sdk::View>& v, const std::shared_ptr<sdk::View>& inPlaceOf) {
     auto root = view();
-    root->addSubview(v);
+    if (inPlaceOf && inPlaceOf->superview() == root) root->insertSubviewAbove(v, inPlaceOf);
+    else root->addSubview(v);
     v->translatesAutoresizingMaskIntoConstraints = false;
     auto margins = root->layoutMarginsGuide();
     activate({v->topAnchor().constraintEqualTo(margins->topAnchor()),
@@ -424,9 +425,13 @@ void SaleSummaryViewController::addTryAgainView() {
 }
 
 void SaleSummaryViewController::showContentView(const std::shared_ptr<SaleSummaryView>& v) {
-    if (contentView_ && contentView_ != v) contentView_->removeFromSuperview();
+    auto earlier = contentView_ != v ? contentView_ : nullptr;
     contentView_ = v;
-    addContentView();
+    // A later summary takes the earlier one's place, under the dialogs shown since: laid over
+    // them it would hide a dialog still waiting for its own touch, whose backdrop would go on
+    // taking the touches around it.
+    if (contentView_) install(contentView_, earlier);
+    if (earlier) earlier->removeFromSuperview();
 }
 
 void SaleSummaryViewController::showTryAgainView(const std::shared_ptr<TryAgainView>& v) {

@@ -304,7 +304,9 @@ private:
     void setLoadingViewLayout();
     void addContentView();
     void addTryAgainView();
-    void install(const std::shared_ptr<sdk::View>& v);
+    // Adds the view over the screen and pins it between the margins; with `inPlaceOf`, where that
+    // view stands in the screen (under what was shown over it since).
+    void install(const std::shared_ptr<sdk::View>& v, const std::shared_ptr<sdk::View>& inPlaceOf = nullptr);
     void present(std::shared_ptr<Dialog> dialog);
 
     std::shared_ptr<SaleSummaryViewModeling> viewModel_;

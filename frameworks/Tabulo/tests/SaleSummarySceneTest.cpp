@@ -49,6 +49,37 @@ protected:
     bool shows(const std::string& text) { return sdk::finder::findByText(root(), text) != nullptr; }
     bool loading() { return screen->loadingView()->superview() != nullptr; }
     std::vector<std::string>& analytics() { return AnalyticsRecorder::shared().items; }
+    std::size_t viewOrdersButtons() {
+        return sdk::finder::findAll(root(), [](const sdk::View& v) {
+                   const auto* button = dynamic_cast<const sdk::Button*>(&v);
+                   return button && !v.isHidden() && v.describedText() == "Ver Pedidos";
+               }).size();
+    }
+    // What a finger lands on at the middle of `view`: the front-most view there that takes touches.
+    std::shared_ptr<sdk::View> underFinger(const std::shared_ptr<sdk::View>& view) {
+        window->layoutIfNeeded();
+        const auto point = view->convert(view->bounds(), nullptr).center();
+        std::function<std::shared_ptr<sdk::View>(const std::shared_ptr<sdk::View>&)> hit =
+            [&](const std::shared_ptr<sdk::View>& v) -> std::shared_ptr<sdk::View> {
+            if (v->isHidden() || v->alpha() <= 0.01 || !v->isUserInteractionEnabled) return nullptr;
+            if (!v->convert(v->bounds(), nullptr).contains(point)) return nullptr;
+            const auto& subviews = v->subviews();
+            for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+                if (auto found = hit(*it)) return found;
+            return v;
+        };
+        return hit(window);
+    }
+    bool reaches(const std::shared_ptr<sdk::View>& view) {
+        for (auto v = underFinger(view); v; v = v->superview())
+            if (v == view) return true;
+        return false;
+    }
+    // A tap at the middle of `view`, on whatever lies front-most there.
+    bool tapOnScreen(const std::shared_ptr<sdk::View>& view) {
+        auto landed = view ? underFinger(view) : nullptr;
+        return landed && sdk::finder::tap(landed);
+    }
 
     void answer(OrderResult association, std::optional<OpenOrdersResult> open = std::nullopt) {
         associate->succeeded = association.response.has_value();
@@ -307,20 +338,48 @@ TEST_F(SaleSummarySceneTest, RetryRepeatsOnlyWhatFailedAndShowsOneOutcome) {
 }
 
 // A later outcome replaces the content; its dialog is laid over the first one, which stays on
-// screen until its own touch takes it down.
+// screen until its own touch takes it down: a finger closes the top one, then the one under it,
+// and then reaches the summary.
 TEST_F(SaleSummarySceneTest, ALaterOutcomeReplacesTheContentAndLaysItsDialogOverTheFirst) {
     answer(success());
     auto first = screen->contentView();
-    auto firstDialog = screen->dialogMessage();
+    const std::weak_ptr<Dialog> firstDialog = screen->dialogMessage();
     answer(success());
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_NE(screen->contentView()->superview(), nullptr);
-    EXPECT_NE(screen->dialogMessage(), firstDialog);
-    EXPECT_NE(firstDialog->card()->superview(), nullptr);
-    EXPECT_NE(screen->dialogMessage()->card()->superview(), nullptr);
     EXPECT_EQ(sdk::finder::findAll(root(), [](const sdk::View& v) {
                   return dynamic_cast<const SaleSummaryView*>(&v) != nullptr;
               }).size(), 1u);
+    EXPECT_FALSE(firstDialog.expired());
+    EXPECT_NE(screen->dialogMessage(), firstDialog.lock());
+    EXPECT_EQ(viewOrdersButtons(), 2u);
+
+    // Under the dialogs the send button is out of a finger's reach.
+    auto send = sdk::finder::findByIdentifier(root(), "Send products to my cart");
+    ASSERT_TRUE(send);
+    EXPECT_FALSE(reaches(send));
+
+    // The top dialog goes with its button.
+    ASSERT_TRUE(tapOnScreen(sdk::finder::findByText(root(), "Ver Pedidos")));
+    clock.advance(0.7);
+    EXPECT_EQ(viewOrdersButtons(), 1u);
+    EXPECT_EQ(analytics().back(), "event:Notebook - SellOutIntegration|Register Order|View Orders");
+    EXPECT_FALSE(reaches(send));
+
+    // The first one answers its own close icon, and then nothing of it is left.
+    analytics().clear();
+    ASSERT_TRUE(tapOnScreen(sdk::finder::findByIdentifier(root(), "outlined-navigation-close")));
+    clock.advance(0.7);
+    EXPECT_EQ(viewOrdersButtons(), 0u);
+    EXPECT_EQ(analytics(), std::vector<std::string>{"event:Notebook - SellOutIntegration|Register Order|Close"});
+    EXPECT_TRUE(firstDialog.expired());
+
+    // The summary is hers again.
+    ASSERT_TRUE(reaches(send));
+    ASSERT_TRUE(tapOnScreen(send));
+    clock.advance(1);
+    ASSERT_EQ(checkout->made.size(), 1u);
+    EXPECT_EQ(navigation->topViewController(), checkout->made[0]);
 }
 
 TEST_F(SaleSummarySceneTest, AGoneScreenStillTracksAndShowsNothing) {

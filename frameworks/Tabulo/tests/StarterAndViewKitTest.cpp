@@ -159,6 +159,49 @@ TEST(Dialog, APictureThatDoesNotExistLooksLikeADialogWithout) {
 }
 
 
+// Runs the fade at once, as if its time had passed.
+struct ImmediateAnimating final : ViewAnimating {
+    void animate(double, std::function<void()> animations, std::function<void(bool)> completion) const override {
+        if (animations) animations();
+        if (completion) completion(true);
+    }
+};
+
+// A dialog on screen needs nobody else to hold it: its backdrop keeps it until a touch takes it
+// down, and it goes with its screen when the screen goes.
+TEST(Dialog, LivesWhileOnScreenAndGoesWithItsTouchOrItsScreen) {
+    auto parent = std::make_shared<sdk::View>();
+    int closed = 0;
+    auto make = [&] {
+        return std::make_shared<Dialog>(DialogPresenter{"T", "M", "B"}, parent, std::make_shared<ImmediateAnimating>(),
+                                        [] {}, [] {}, [&] { ++closed; });
+    };
+    std::weak_ptr<Dialog> shown = make();
+    EXPECT_TRUE(shown.expired());  // never shown: nothing keeps it
+    {
+        auto dialog = make();
+        dialog->show();
+        shown = dialog;
+    }
+    ASSERT_FALSE(shown.expired());
+    auto close = sdk::finder::findByIdentifier(parent, "outlined-navigation-close");
+    ASSERT_TRUE(sdk::finder::tap(close));
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(shown.expired());
+    EXPECT_TRUE(parent->subviews().empty());
+
+    {
+        auto dialog = make();
+        dialog->show();
+        shown = dialog;
+    }
+    std::weak_ptr<sdk::View> screen = parent;
+    parent.reset();
+    EXPECT_TRUE(screen.expired());
+    EXPECT_TRUE(shown.expired());
+    EXPECT_EQ(closed, 1);
+}
+
 // The alert shows its title and body over the screen in the design system's dialog, and its
 // button takes it down.
 TEST(AlertDialog, ShowsTitleAndBodyAndItsButtonClosesIt) {

@@ -143,6 +143,16 @@ constexpr Text kReadingMalformed = {
      "No se han podido leer los datos porque no tienen el formato correcto.",
      "Não foi possível ler os dados porque eles não estão no formato correto."}};
 
+// The file's name stands between the two parts, in quotation marks.
+constexpr Text kOutOfSpaceBefore = {
+    640,
+    {"The file \xE2\x80\x9C", "No se ha podido guardar el archivo \xE2\x80\x9C",
+     "Não foi possível salvar o arquivo \xE2\x80\x9C"}};
+constexpr Text kOutOfSpaceAfter = {
+    640,
+    {"\xE2\x80\x9D couldn\xE2\x80\x99t be saved because there isn\xE2\x80\x99t enough space.",
+     "\xE2\x80\x9D porque no hay suficiente espacio.", "\xE2\x80\x9D porque não há espaço suficiente."}};
+
 Language currentLanguage() {
     // A device that names no language (a bare process) hears the system in English.
     if (Bundle::preferredLanguages().empty()) return english;
@@ -179,6 +189,11 @@ std::string ErrorTexts::reasonPhrase(int statusCode) {
 std::string ErrorTexts::readingErrorDescription(bool missing) {
     namespace t = zv_error_texts;
     return t::say(missing ? t::kReadingMissing : t::kReadingMalformed);
+}
+
+std::string ErrorTexts::outOfSpaceDescription(const std::string& fileName) {
+    namespace t = zv_error_texts;
+    return t::say(t::kOutOfSpaceBefore) + fileName + t::say(t::kOutOfSpaceAfter);
 }
 
 std::string ErrorTexts::language() {

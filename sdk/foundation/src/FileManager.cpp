@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/ErrorTexts.h>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,24 @@ Error fileError(long code, const std::string& what, const std::string& path, int
     e.localizedDescription = what + " " + path + (err ? std::string(": ") + std::strerror(err) : std::string());
     e.userInfo["NSFilePath"] = path;
     return e;
+}
+
+// A failed write: out of space when the disk or the quota is full, as the phone tells it apart;
+// any other failure as it comes.
+Error writeError(const std::string& path, int err) {
+    if (err != ENOSPC && err != EDQUOT) return fileError(FileManager::fileWriteUnknownError, "Cannot write", path, err);
+    Error e;
+    e.domain = std::string(FileManager::errorDomain);
+    e.code = FileManager::fileWriteOutOfSpaceError;
+    e.localizedDescription = ErrorTexts::outOfSpaceDescription(fs::path(path).filename().string());
+    e.userInfo["NSFilePath"] = path;
+    return e;
+}
+
+// Whether the disk is made full (FileManager::setDiskFull).
+std::atomic<bool>& diskFull() {
+    static std::atomic<bool> full{false};
+    return full;
 }
 
 std::string ensured(const fs::path& p) {
@@ -182,6 +201,7 @@ bool FileManager::isDirectory(const std::string& path) {
 Result<Unit, Error> FileManager::createDirectory(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
+    if (ec && (ec.value() == ENOSPC || ec.value() == EDQUOT)) return failure(writeError(path, ec.value()));
     if (ec || !fs::is_directory(path)) return failure(fileError(fileWriteUnknownError, "Cannot create folder", path, ec.value()));
     return Unit{};
 }
@@ -220,19 +240,21 @@ Result<Unit, Error> FileManager::writeAtomically(const std::string& path, std::s
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
-    if (fd < 0) return failure(fileError(fileWriteUnknownError, "Cannot write", path, errno));
+    if (fd < 0) return failure(writeError(path, errno));
     // The creation mode is filtered by the umask; set the bits exactly.
     (void)::fchmod(fd, static_cast<mode_t>(mode));
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = -1;
+        if (diskFull()) errno = ENOSPC;
+        else n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
             ::unlink(temp.c_str());
-            return failure(fileError(fileWriteUnknownError, "Cannot write", path, err));
+            return failure(writeError(path, err));
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -243,15 +265,18 @@ Result<Unit, Error> FileManager::writeAtomically(const std::string& path, std::s
     if ((!onMain && ::fsync(fd) != 0) || ::close(fd) != 0) {
         int err = errno;
         ::unlink(temp.c_str());
-        return failure(fileError(fileWriteUnknownError, "Cannot write", path, err));
+        return failure(writeError(path, err));
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         int err = errno;
         ::unlink(temp.c_str());
-        return failure(fileError(fileWriteUnknownError, "Cannot write", path, err));
+        return failure(writeError(path, err));
     }
     if (onMain) DiskSync::shared().add(path);
     return Unit{};
 }
+
+void FileManager::setDiskFull(bool full) { diskFull() = full; }
+bool FileManager::isDiskFull() { return diskFull(); }
 
 }  // namespace sdk

@@ -33,18 +33,22 @@ protected:
 TEST_F(ErrorTextsLanguages, EachTextIsInTheApplicationsLanguage) {
     struct Case {
         std::vector<std::string> device;
-        std::string language, offline, status500, malformed;
+        std::string language, offline, status500, malformed, outOfSpace;
     };
     const Case cases[] = {
         {{"es-AR"}, "es", "Parece que no hay conexión a Internet.", "error interno del servidor",
-         "No se han podido leer los datos porque no tienen el formato correcto."},
+         "No se han podido leer los datos porque no tienen el formato correcto.",
+         "No se ha podido guardar el archivo \xE2\x80\x9CRevista 05.pdf\xE2\x80\x9D porque no hay suficiente espacio."},
         {{"pt-BR"}, "pt", "A conexão com a Internet parece estar offline.", "erro interno do servidor",
-         "Não foi possível ler os dados porque eles não estão no formato correto."},
+         "Não foi possível ler os dados porque eles não estão no formato correto.",
+         "Não foi possível salvar o arquivo \xE2\x80\x9CRevista 05.pdf\xE2\x80\x9D porque não há espaço suficiente."},
         {{"en-MY"}, "en", "The Internet connection appears to be offline.", "internal server error",
-         "The data couldn\xE2\x80\x99t be read because it isn\xE2\x80\x99t in the correct format."},
+         "The data couldn\xE2\x80\x99t be read because it isn\xE2\x80\x99t in the correct format.",
+         "The file \xE2\x80\x9CRevista 05.pdf\xE2\x80\x9D couldn\xE2\x80\x99t be saved because there isn\xE2\x80\x99t enough space."},
         // A device language the application is not shown in falls back to its development region.
         {{"fr-FR"}, "es", "Parece que no hay conexión a Internet.", "error interno del servidor",
-         "No se han podido leer los datos porque no tienen el formato correcto."},
+         "No se han podido leer los datos porque no tienen el formato correcto.",
+         "No se ha podido guardar el archivo \xE2\x80\x9CRevista 05.pdf\xE2\x80\x9D porque no hay suficiente espacio."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device.front());
@@ -53,6 +57,7 @@ TEST_F(ErrorTextsLanguages, EachTextIsInTheApplicationsLanguage) {
         EXPECT_EQ(sdk::ErrorTexts::urlErrorDescription(sdk::URLError::notConnectedToInternet), c.offline);
         EXPECT_EQ(sdk::ErrorTexts::reasonPhrase(500), c.status500);
         EXPECT_EQ(sdk::ErrorTexts::readingErrorDescription(false), c.malformed);
+        EXPECT_EQ(sdk::ErrorTexts::outOfSpaceDescription("Revista 05.pdf"), c.outOfSpace);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -66,6 +67,36 @@ TEST(FileManager, AFailedWriteQueuesNothing) {
     FileManager::flushPendingWrites();
     EXPECT_TRUE(FileManager::writeAtomically("/proc/no/such", "x").isFailure());
     EXPECT_EQ(FileManager::pendingWrites(), 0u);
+}
+
+// A full disk fails the write with the out-of-space code and words that name the file, and
+// leaves the file as it was with no temporary file beside it; other failures keep the unknown
+// write's code. Once space is given back the same write goes through.
+TEST(FileManager, AFullDiskFailsAWriteAsOutOfSpace) {
+    const auto file = (fs::path(FileManager::temporaryDirectory()) / "full" / "Revista 05.pdf").string();
+    ASSERT_TRUE(FileManager::writeAtomically(file, "old"));
+    FileManager::setDiskFull(true);
+    EXPECT_TRUE(FileManager::isDiskFull());
+    std::optional<Error> onMain, onWorker;
+    if (auto written = FileManager::writeAtomically(file, "new"); written.isFailure()) onMain = written.error();
+    std::thread([&] {
+        if (auto written = FileManager::writeAtomically(file, "new"); written.isFailure()) onWorker = written.error();
+    }).join();
+    FileManager::setDiskFull(false);
+    for (const auto& error : {onMain, onWorker}) {
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->domain, FileManager::errorDomain);
+        EXPECT_EQ(error->code, FileManager::fileWriteOutOfSpaceError);
+        EXPECT_NE(error->localizedDescription.find("Revista 05.pdf"), std::string::npos) << error->localizedDescription;
+    }
+    EXPECT_EQ(FileManager::stringContents(file), std::optional<std::string>("old"));
+    EXPECT_EQ(filesIn(fs::path(file).parent_path()), 1u);
+
+    auto other = FileManager::writeAtomically("/proc/no/such", "x");
+    ASSERT_TRUE(other.isFailure());
+    EXPECT_EQ(other.error().code, FileManager::fileWriteUnknownError);
+    ASSERT_TRUE(FileManager::writeAtomically(file, "new"));
+    EXPECT_EQ(FileManager::stringContents(file), std::optional<std::string>("new"));
 }
 
 }  // namespace file_manager_test

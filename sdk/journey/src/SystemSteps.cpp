@@ -17,6 +17,7 @@
 #include <sdk/net/URLSession.h>
 
 #include <sdk/ui/Application.h>
+#include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
 
 namespace sdk::journey::detail {
@@ -303,6 +304,16 @@ bool parseSystemStep(const std::vector<std::string>& w, const std::vector<bool>&
         step.arguments = {w[1]};
         return true;
     }
+    if (w[0] == "disk") {
+        known = true;
+        step.kind = Step::Kind::disk;
+        if (w.size() != 2 || quoted[1] || (w[1] != "full" && w[1] != "free")) {
+            why = "disk takes full or free";
+            return false;
+        }
+        step.arguments = {w[1]};
+        return true;
+    }
     if (w[0] == "camera") {
         known = true;
         step.kind = Step::Kind::camera;
@@ -367,6 +378,10 @@ bool runSystemStep(const Step& step, const RunnerOptions& options, std::string& 
             hands->answerPhotos(step.arguments.front() == "allow");
             return true;
         }
+        case Step::Kind::disk:
+            FileManager::setDiskFull(step.arguments.front() == "full");
+            if (options.out) *options.out << "[journey] the disk is " << step.arguments.front() << "\n";
+            return true;
         default:
             failure = "not a step from outside the screen";
             return false;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sdk/foundation/FileManager.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/testing/LocalServer.h>
 #include <sdk/testing/Testing.h>
@@ -135,6 +136,29 @@ TEST(JourneyOpenStep, FailsWithoutAnApplication) {
     auto outcome = runner.run(steps.value());
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_NE(outcome.message.find("no application to hand the URL to"), std::string::npos) << outcome.message;
+}
+
+// The disk made full fails the application's writes as a full disk does, until it is freed;
+// the step takes only full or free.
+TEST(JourneyDiskStep, FillsTheDiskAndFreesItAgain) {
+    sdk::test::ScopedManualClock clock;
+    HostedApp app;
+    const auto file = sdk::FileManager::temporaryDirectory() + "/journey-disk.txt";
+    std::ostringstream out;
+    auto full = app.walk("disk full\n", &out);
+    EXPECT_TRUE(full.succeeded) << full.message;
+    auto refused = sdk::FileManager::writeAtomically(file, "x");
+    ASSERT_TRUE(refused.isFailure());
+    EXPECT_EQ(refused.error().code, sdk::FileManager::fileWriteOutOfSpaceError);
+    auto freed = app.walk("disk free\n", &out);
+    EXPECT_TRUE(freed.succeeded) << freed.message;
+    EXPECT_TRUE(sdk::FileManager::writeAtomically(file, "x"));
+    EXPECT_NE(out.str().find("[journey] the disk is full\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("[journey] the disk is free\n"), std::string::npos) << out.str();
+    for (const char* wrong : {"disk\n", "disk \"full\"\n", "disk empty\n", "disk full now\n"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(sdk::journey::parse(wrong));
+    }
 }
 
 TEST(JourneyBackendStep, ReadsEachFaultAsTheControlRouteTakesIt) {

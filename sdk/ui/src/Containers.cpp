@@ -15,6 +15,21 @@ namespace sdk {
 ScrollView::ScrollView() { setClipsToBounds(true); }
 ScrollView::ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
 
+void ScrollView::setContentSize(Size s) {
+    const Size before = contentSize_;
+    contentSize_ = s;
+    // Only content that shrank moves the offset: one the application put past an end that
+    // stays where it was is left where it was put.
+    if (dragging_ || (s.width >= before.width && s.height >= before.height)) return;
+    const EdgeInsets inset = scrollableInset();
+    const Size size = bounds().size;
+    const Point o = contentOffset();
+    const double endX = std::max(-inset.left, s.width + inset.right - size.width);
+    const double endY = std::max(-inset.top, s.height + inset.bottom - size.height);
+    const Point within{std::min(o.x, endX), std::min(o.y, endY)};
+    if (within != o) setContentOffset(within);
+}
+
 void ScrollView::setContentOffset(Point offset, bool animated) {
     Rect b = bounds();
     b.origin = offset;

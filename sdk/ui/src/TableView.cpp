@@ -581,6 +581,9 @@ void TableView::layoutCells() {
         y += footer_->frame().height();
     }
     setContentSize(Size{width, y + adjusted.bottom});
+    // Rows that shrank under the offset brought it back within them: the rows on screen are
+    // those at the offset now.
+    top = contentOffset().y;
 
     // The rows on screen: from the offset on, within the viewport when the table has a height,
     // and never more than the visible-cell limit.

@@ -1,6 +1,7 @@
 // ListsTest.cpp — cell reuse, updates, selection and layouts of the table and collection views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -400,6 +401,92 @@ TEST(CollectionCustomLayout, TheLayoutObjectPlacesTheCellsAndSelectionReachesThe
     cv->setContentOffset({30, 30});
     EXPECT_EQ(cv->indexPathsForVisibleItems(), (std::vector<sdk::IndexPath>{{0, 3}, {0, 4}}));
     EXPECT_EQ(cv->createdCellCount(), 3);
+}
+
+// MARK: Content that shrinks under the offset
+
+struct Scrolls : sdk::ScrollViewDelegate {
+    int heard = 0;
+    void scrollViewDidScroll(sdk::ScrollView&) override { ++heard; }
+};
+
+// Scrolled to its end by a finger, a list reloaded shorter shows its new end (or its top when
+// it no longer fills itself), with the rows there, and tells its delegate it moved; a longer one
+// stays where it was.
+TEST_F(TableReuse, AShorterReloadBringsTheOffsetBackToTheNewEnd) {
+    table->visibleCells();
+    const double end = table->contentSize().height - 440;
+    table->simulateDrag({0, end});
+    ASSERT_EQ(table->indexPathsForVisibleRows().back(), (sdk::IndexPath{0, 29}));
+
+    rows->sections[0].resize(12);
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset(), (sdk::Point{0, table->contentSize().height - 440}));
+    auto visible = table->indexPathsForVisibleRows();
+    ASSERT_FALSE(visible.empty());
+    EXPECT_EQ(visible.back(), (sdk::IndexPath{0, 11}));
+    EXPECT_EQ(visible.front(), (sdk::IndexPath{0, 2}));  // 28 + 12 × 44 − 440 = 116 points down
+
+    rows->sections[0].resize(3);
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset(), (sdk::Point{0, 0}));
+    EXPECT_EQ(texts(*table), (std::vector<std::string>{"Row 0", "Row 1", "Row 2"}));
+
+    for (int i = 3; i < 30; ++i) rows->sections[0].push_back("Row " + std::to_string(i));
+    table->reloadData();
+    table->simulateDrag({0, 300});
+    rows->sections[0].push_back("Row 30");
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset(), (sdk::Point{0, 300}));
+}
+
+TEST(CollectionFlowLayout, AShorterReloadBringsTheOffsetBackToTheNewEnd) {
+    auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
+    layout->itemSize = {360, 50};
+    layout->minimumLineSpacing = 0;
+    auto cv = std::make_shared<sdk::CollectionView>(sdk::Rect{0, 0, 360, 400}, layout);
+    cv->registerCell<sdk::CollectionViewCell>("item");
+    auto items = std::make_shared<Items>();
+    items->count = 40;
+    cv->setDataSource(items);
+    cv->setDelegate(items);
+    cv->visibleCells();
+    cv->simulateDrag({0, 2000 - 400});
+    items->count = 10;
+    cv->reloadData();
+    EXPECT_EQ(cv->contentOffset(), (sdk::Point{0, 100}));
+    auto visible = cv->indexPathsForVisibleItems();
+    ASSERT_FALSE(visible.empty());
+    EXPECT_NE(std::find(visible.begin(), visible.end(), sdk::IndexPath{0, 2}), visible.end());
+    EXPECT_EQ(visible.back(), (sdk::IndexPath{0, 9}));
+}
+
+// A plain scroll view whose content shrinks on either axis comes back within it, hears of it,
+// and rests no higher than its adjusted inset lets it; content that grows moves nothing.
+TEST(ScrollViewContent, ContentThatShrinksUnderTheOffsetBringsItBackWithin) {
+    auto scroll = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 390, 400});
+    auto heard = std::make_shared<Scrolls>();
+    scroll->delegate = heard;
+    scroll->contentInset = {0, 0, 20, 0};
+    scroll->setContentSize({900, 1200});
+    scroll->simulateDrag({500, 820});
+    const int afterDrag = heard->heard;
+
+    struct Case { const char* name; sdk::Size content; sdk::Point offset; bool moved; };
+    const Case cases[] = {
+        {"longer: stays", {900, 1600}, {500, 820}, false},
+        {"shorter: its end, with the bottom inset", {900, 700}, {500, 320}, true},
+        {"narrower: its right edge", {600, 700}, {210, 320}, true},
+        {"shorter than itself: its top", {390, 100}, {0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = heard->heard;
+        scroll->setContentSize(c.content);
+        EXPECT_EQ(scroll->contentOffset(), c.offset);
+        EXPECT_EQ(heard->heard > before, c.moved);
+    }
+    EXPECT_GT(heard->heard, afterDrag);
 }
 
 }  // namespace

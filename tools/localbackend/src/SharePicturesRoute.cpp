@@ -3,7 +3,9 @@
 // 404 with a JSON error. Every request is counted by name:
 //   GET /rovada-content/test/pictures → {"requested": ["A1", "missing", ...]} in order.
 // The stories camera's frames (clear in the middle, for the photo under them) and their strip
-// thumbnails: "/rovada-content/frames/<name>.png" from share/frames/<name>.png.
+// thumbnails: "/rovada-content/frames/<name>.png" from share/frames/<name>.png, a name being
+// words with single blanks between them, as a frame's maker names it ("dia de la madre.png",
+// asked for as "dia%20de%20la%20madre.png").
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -49,7 +51,17 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
 
 const RouteRegistration registration("share-pictures", install);
 const RouteRegistration frames("stories-frames", [](httplib::Server& server, const LocalBackendConfig& config) {
-    servePictures(server, config, "/rovada-content/frames/", "share/frames");
+    // The path arrives decoded. Each word is a plain name, so no request reaches outside the folder.
+    server.Get(R"(/rovada-content/frames/([A-Za-z0-9_]{1,64}(?: [A-Za-z0-9_]{1,64}){0,7})\.png)",
+               [config](const httplib::Request& req, httplib::Response& res) {
+                   auto body = readFixture(config, "share/frames/" + std::string(req.matches[1]) + ".png");
+                   if (!body) {
+                       rest::answerJSON(res, 404, {{"message", "Not found"}});
+                       return;
+                   }
+                   res.status = 200;
+                   res.set_content(*body, "image/png");
+               });
 });
 
 }  // namespace

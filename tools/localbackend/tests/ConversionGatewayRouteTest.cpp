@@ -139,4 +139,33 @@ TEST_F(ConversionGatewayRouteTest, FramesAndBackgroundsAnswerTheirListsWithEvery
 
 }  // namespace
 
+// Every frame the list names is served as a PNG by this server, one named with blanks too when
+// the camera asks for it percent-encoded; a name that would leave the frames' folder is 404.
+TEST_F(ConversionGatewayRouteTest, EveryFrameTheListNamesIsServedOneNamedWithBlanksToo) {
+    auto [status, answer] = ask("query { moldure(brand: ZODOD) { nid imageUrl thumbnailImageUrl }}");
+    ASSERT_EQ(status, 200) << answer.dump();
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->port());
+    bool blank = false;
+    for (const auto& entry : answer["data"]["moldure"]) {
+        for (const char* member : {"imageUrl", "thumbnailImageUrl"}) {
+            std::string path = entry[member].get<std::string>().substr(base.size());
+            blank = blank || path.find(' ') != std::string::npos;
+            for (auto at = path.find(' '); at != std::string::npos; at = path.find(' ')) path.replace(at, 1, "%20");
+            SCOPED_TRACE(path);
+            auto res = client->Get(path.c_str());
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 200);
+            EXPECT_EQ(res->get_header_value("Content-Type"), "image/png");
+            EXPECT_EQ(res->body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
+        }
+    }
+    EXPECT_TRUE(blank) << "one frame's name holds blanks";
+    for (const char* path : {"/rovada-content/frames/..%2F..%2Fsigin%2Fusers.png", "/rovada-content/frames/dia%20de%20la%20tia.png",
+                             "/rovada-content/frames/dia%20%20de%20la%20madre.png", "/rovada-content/frames/%20natal.png"}) {
+        auto res = client->Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 404) << path;
+    }
+}
+
 }  // namespace conversion_gateway_route_test

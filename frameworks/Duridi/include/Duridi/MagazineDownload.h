@@ -21,9 +21,8 @@ namespace Duridi {
 
 // The errors of a download; their texts follow the configured language when read.
 struct MagazineDownloadError {
-    enum class Case { noUrlFound, notAPDF, writeFailed };
+    enum class Case { noUrlFound, notAPDF };
     Case value = Case::noUrlFound;
-    std::string detail;  // the file system's text for a failed write
     std::string localizedDescription() const;
 };
 
@@ -66,7 +65,29 @@ private:
     Magazine magazine_;
 };
 
-using DownloadResult = sdk::Result<std::string, RovadaCore::HttpRequestError>;
+// What a download fails with: the transfer's error (the adapter's, or a body that is not a
+// PDF), or the file system's when the file cannot be written.
+class DownloadError {
+public:
+    DownloadError(RovadaCore::HttpRequestError error) : transfer_(std::move(error)) {}  // NOLINT: implicit by design
+    DownloadError(sdk::Error writeError) : write_(std::move(writeError)) {}            // NOLINT
+
+    const RovadaCore::HttpAdapterError* adapterError() const { return transfer_ ? transfer_->adapterError() : nullptr; }
+    const sdk::DecodingError* decodingError() const { return transfer_ ? transfer_->decodingError() : nullptr; }
+    const sdk::Error* writeError() const { return write_ ? &*write_ : nullptr; }
+    // As the platform's error object: a full disk's code is the file system's out-of-space code.
+    sdk::Error asError() const { return write_ ? *write_ : transfer_->asError(); }
+    // Its localized description: the file system's own words for a failed write.
+    std::string description() const { return write_ ? write_->localizedDescription : transfer_->description(); }
+
+    bool operator==(const DownloadError&) const = default;
+
+private:
+    std::optional<RovadaCore::HttpRequestError> transfer_;
+    std::optional<sdk::Error> write_;
+};
+
+using DownloadResult = sdk::Result<std::string, DownloadError>;
 
 class DownloadServicing : public RovadaCore::Service {
 public:

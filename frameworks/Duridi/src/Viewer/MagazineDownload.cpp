@@ -29,7 +29,7 @@ bool argentine() {
     const auto& configuration = DuridiSettings::shared().configuration;
     return configuration && configuration->language == RovadaCore::Language::argentina;
 }
-constexpr long kOutOfSpaceCode = 640;
+constexpr long kOutOfSpaceCode = sdk::FileManager::fileWriteOutOfSpaceError;
 
 // The PDF reader, loaded once at the first check; null (nothing reads as a PDF) when it cannot
 // be loaded.
@@ -51,7 +51,6 @@ std::string MagazineDownloadError::localizedDescription() const {
         case Case::notAPDF:
             return Localize::choose("Não foi possível baixar a revista em PDF", "The magazine could not be downloaded as a PDF",
                                     "No se pudo descargar la revista en PDF");
-        case Case::writeFailed: return detail;
     }
     return {};
 }
@@ -116,7 +115,7 @@ std::shared_ptr<RovadaCore::URLSessionDataTaskProtocol> DownloadService::downloa
         }
         const auto& bytes = reply.value();
         if (!isPDFDocument(bytes)) {
-            const MagazineDownloadError error{MagazineDownloadError::Case::notAPDF, {}};
+            const MagazineDownloadError error{MagazineDownloadError::Case::notAPDF};
             deliver(sdk::failure(RovadaCore::HttpRequestError(
                 sdk::DecodingError{sdk::DecodingError::Kind::dataCorrupted, {}, error.localizedDescription()})));
             return;
@@ -124,7 +123,7 @@ std::shared_ptr<RovadaCore::URLSessionDataTaskProtocol> DownloadService::downloa
         (void)sdk::FileManager::createDirectory(sdk::FileManager::temporaryDirectory());
         auto written = sdk::FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!written) {
-            deliver(sdk::failure(RovadaCore::HttpRequestError(RovadaCore::HttpAdapterError::unableToGetResponse(written.error()))));
+            deliver(sdk::failure(DownloadError(written.error())));
             return;
         }
         deliver(path);
@@ -215,7 +214,7 @@ void MagazineDownloadManager::confirmedDownload(const Magazine& magazine, const 
                                                 const std::shared_ptr<sdk::ViewController>& from) {
     const auto url = detail::validURL(magazine.downloadUrl);
     if (!url) {
-        show(MagazineDownloadError{MagazineDownloadError::Case::noUrlFound, {}}.localizedDescription(), from);
+        show(MagazineDownloadError{MagazineDownloadError::Case::noUrlFound}.localizedDescription(), from);
         return;
     }
     if (auto analytics = dependencies_->analyticsTracker()) {
@@ -262,7 +261,7 @@ void MagazineDownloadManager::confirmedDownload(const Magazine& magazine, const 
                             analytics->track(MagazineDownloadAnalytics::outOfSpaceError());
                         }
                     }
-                    self->show(moved->error().decodingError() ? MagazineDownloadError{MagazineDownloadError::Case::notAPDF, {}}.localizedDescription()
+                    self->show(moved->error().decodingError() ? MagazineDownloadError{MagazineDownloadError::Case::notAPDF}.localizedDescription()
                                                               : moved->error().description(),
                                screen);
                     return;

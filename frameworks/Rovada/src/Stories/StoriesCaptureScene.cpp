@@ -10,6 +10,7 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/media/BitmapCanvas.h>
 #include <sdk/media/ImageDecoder.h>
+#include <sdk/net/URL.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Gestures.h>
 
@@ -40,11 +41,13 @@ void defaultFrameLoader(const std::string& url, std::function<void(sdk::Result<s
         completion(sdk::failure(std::string("not an address")));
         return;
     }
-    itemPicture::read(*parsed, [completion](sdk::Result<sdk::Data, std::string> bytes) {
+    itemPicture::read(*parsed, [completion, url](sdk::Result<sdk::Data, std::string> bytes) {
         if (!bytes && bytes.error() == sdk::ErrorTexts::urlErrorDescription(sdk::URLError::notConnectedToInternet))
             bytes = sdk::failure(std::string(StoriesCaptureViewController::noInternet));
         std::optional<sdk::Image> image;
         if (bytes) image = sdk::ImageDecoder::decode(bytes.value());
+        // A picture is named by where it came from, as the system's image loader names it.
+        if (image) image->assetName = url;
         auto result = image ? sdk::Result<sdk::Image, std::string>(*image)
                             : sdk::Result<sdk::Image, std::string>(sdk::failure(bytes ? std::string("not a picture") : bytes.error()));
         auto boxed = std::make_shared<sdk::Result<sdk::Image, std::string>>(std::move(result));
@@ -250,8 +253,12 @@ void StoriesCaptureViewController::didGetMoldures(const std::vector<MoldureCellV
 }
 
 void StoriesCaptureViewController::didSelectAnImage(const std::string& imageURL, const std::string& identifier) {
+    // The frames list writes its addresses as they are named, blanks and accented letters and
+    // all: they are loaded percent-encoded, and an address that still makes no URL loads nothing.
+    const auto address = sdk::addingPercentEncoding(imageURL, sdk::CharacterSet::urlQueryAllowed());
+    if (!sdk::URL::fromString(address)) return;
     std::weak_ptr<StoriesCaptureViewController> weak = self();
-    frameLoader_(imageURL, [weak, identifier](sdk::Result<sdk::Image, std::string> image) {
+    frameLoader_(address, [weak, identifier](sdk::Result<sdk::Image, std::string> image) {
         auto s = weak.lock();
         if (!s) return;
         if (!image) {
@@ -260,7 +267,9 @@ void StoriesCaptureViewController::didSelectAnImage(const std::string& imageURL,
                                                                 offline ? "no internet" : "generic", 0, std::nullopt));
             return;
         }
-        s->selectedfilterImageView->setImage(image.value());
+        auto frameView = s->selectedfilterImageView;
+        sdk::View::transition(frameView, frameTransitionSeconds, sdk::transitionCrossDissolve,
+                              [frameView, picture = image.value()] { frameView->setImage(picture); });
         s->moldureIdentifier = identifier;
     });
 }

@@ -36,6 +36,8 @@ public:
                                                              std::shared_ptr<sdk::AVCaptureSession> session,
                                                              FrameLoader frameLoader = nullptr);
     static constexpr double maximumRecordingSeconds = 15.2;
+    // How long a chosen frame takes to dissolve over the one before it.
+    static constexpr double frameTransitionSeconds = 0.5;
     // The white band behind the status bar.
     std::shared_ptr<sdk::View> statusBarBackground;
     // A frame loader's failure text when the phone has no connection.

@@ -5,6 +5,18 @@ namespace Tabulo {
 
 namespace S = VizDS::VizSpacing;
 
+namespace {
+
+// The dimmed backdrop of a dialog: while it stands in the screen it keeps its dialog, so that a
+// dialog nobody else holds any more (a newer one took its place in the screen's hands) still
+// answers the touch that takes it down, and goes with the screen when the screen goes.
+class DialogBackdrop final : public sdk::View {
+public:
+    std::shared_ptr<Dialog> dialog;
+};
+
+}  // namespace
+
 std::optional<sdk::Image> bundleImage(const std::string& name) {
     if (name.empty()) return std::nullopt;
     const auto bundle = moduleBundle();
@@ -47,9 +59,10 @@ void Dialog::setUp(const std::string& title, const std::string& message, const s
     actionText_ = buttonText;
 }
 
-const std::shared_ptr<sdk::View>& Dialog::backgroundView() {
+std::shared_ptr<sdk::View> Dialog::backgroundView() {
+    if (auto shown = shownBackgroundView_.lock()) return shown;
     if (!backgroundView_) {
-        backgroundView_ = std::make_shared<sdk::View>();
+        backgroundView_ = std::make_shared<DialogBackdrop>();
         backgroundView_->setBackgroundColor(sdk::Color::black().withAlphaComponent(VizDS::VizOpacities::mediumHigh));
         backgroundView_->isUserInteractionEnabled = true;
         std::weak_ptr<Dialog> weak = weak_from_this();
@@ -112,17 +125,27 @@ void Dialog::show() {
 }
 
 void Dialog::addBackgroundView() {
-    parentView_->addSubview(backgroundView());
-    pinEdges(backgroundView_, parentView_);
+    auto parent = parentView_.lock();
+    if (!parent) return;
+    auto backdrop = backgroundView();
+    parent->addSubview(backdrop);
+    pinEdges(backdrop, parent);
+    // The screen holds the backdrop and the backdrop the dialog; the dialog only looks back at
+    // it, so nothing is left holding itself once the dialog is down or the screen is gone.
+    static_cast<DialogBackdrop&>(*backdrop).dialog = shared_from_this();
+    shownBackgroundView_ = backdrop;
+    backgroundView_.reset();
 }
 
 void Dialog::addCard() {
+    auto parent = parentView_.lock();
+    if (!parent) return;
     auto c = card();
-    parentView_->addSubview(c);
+    parent->addSubview(c);
     c->translatesAutoresizingMaskIntoConstraints = false;
-    activate({c->centerYAnchor().constraintEqualTo(parentView_->centerYAnchor()),
-              c->leadingAnchor().constraintEqualTo(parentView_->leadingAnchor(), S::small),
-              c->trailingAnchor().constraintEqualTo(parentView_->trailingAnchor(), -S::small)});
+    activate({c->centerYAnchor().constraintEqualTo(parent->centerYAnchor()),
+              c->leadingAnchor().constraintEqualTo(parent->leadingAnchor(), S::small),
+              c->trailingAnchor().constraintEqualTo(parent->trailingAnchor(), -S::small)});
 }
 
 void Dialog::addTitleLabel() {
@@ -180,23 +203,31 @@ void Dialog::closeThen(const Action& action) {
 
 void Dialog::dismiss(Action completion) {
     auto self = shared_from_this();
+    auto backdrop = backgroundView();
     viewAnimating_->animate(
         dismissDuration,
-        [self] {
+        [self, backdrop] {
             self->card()->setAlpha(0);
-            self->backgroundView()->setAlpha(0);
+            backdrop->setAlpha(0);
         },
         [self, completion = std::move(completion)](bool) {
-            self->card()->removeFromSuperview();
-            self->backgroundView()->removeFromSuperview();
+            self->takeOffScreen();
             if (completion) completion();
         });
 }
 
 void Dialog::removeFromScreen() {
     closing_ = true;
+    takeOffScreen();
+}
+
+void Dialog::takeOffScreen() {
+    auto self = shared_from_this();  // the backdrop may have been the last to hold the dialog
     if (card_) card_->removeFromSuperview();
-    if (backgroundView_) backgroundView_->removeFromSuperview();
+    std::shared_ptr<sdk::View> backdrop = backgroundView_ ? backgroundView_ : shownBackgroundView_.lock();
+    if (!backdrop) return;
+    backdrop->removeFromSuperview();
+    static_cast<DialogBackdrop&>(*backdrop).dialog.reset();
 }
 
 std::shared_ptr<Dialog> DialogFactory::createDialog(const DialogPresenter& presenter,

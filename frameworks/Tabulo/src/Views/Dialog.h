@@ -1,6 +1,7 @@
 // Dialog.h — the notebook's modal message: a card over a dimmed screen with a title, a close
 // icon, an optional picture, a message and one button; each way out closes it and then runs its
-// own action.
+// own action. A dialog on screen lives as long as its backdrop stands in the screen: a newer
+// dialog laid over it leaves it answering its own touches.
 #pragma once
 
 #include <functional>
@@ -64,7 +65,9 @@ public:
            std::shared_ptr<const ViewAnimating> viewAnimating, Action didTapButton, Action didTapBackgroundView,
            Action didTapCloseIcon);
 
-    // Lays the dialog over the parent view, at once.
+    // Lays the dialog over the parent view, at once. From then on the backdrop keeps the dialog
+    // until a touch takes it down (or the parent view goes), and the dialog holds neither its
+    // backdrop nor its parent view.
     void show();
     void addBackgroundView();
     void addCard();
@@ -78,7 +81,7 @@ public:
     // Takes the dialog off the screen at once, running no action (a newer dialog replaces it).
     void removeFromScreen();
 
-    const std::shared_ptr<sdk::View>& backgroundView();
+    std::shared_ptr<sdk::View> backgroundView();
     const std::shared_ptr<VizDS::VizCard>& card();
     const std::shared_ptr<VizDS::IconView>& closeIcon();
     const std::shared_ptr<VizDS::VizButtonView>& button();
@@ -92,8 +95,12 @@ public:
 private:
     void setUp(const std::string& title, const std::string& message, const std::string& buttonText);
     void closeThen(const Action& action);
+    // Takes card and backdrop out of the parent view; the backdrop lets go of the dialog.
+    void takeOffScreen();
 
+    // Made on first use; once shown, the parent view holds it and the dialog only looks at it.
     std::shared_ptr<sdk::View> backgroundView_;
+    std::weak_ptr<sdk::View> shownBackgroundView_;
     std::shared_ptr<VizDS::VizCard> card_;
     std::shared_ptr<VizDS::IconView> closeIcon_;
     std::shared_ptr<VizDS::VizButtonView> button_;
@@ -101,7 +108,7 @@ private:
     std::shared_ptr<sdk::ImageView> icon_;
     std::shared_ptr<sdk::Label> messageLabel_;
     std::string actionText_;
-    std::shared_ptr<sdk::View> parentView_;
+    std::weak_ptr<sdk::View> parentView_;
     std::shared_ptr<const ViewAnimating> viewAnimating_;
     Action didTapButton_, didTapBackgroundView_, didTapCloseIcon_;
     std::shared_ptr<sdk::TapGestureRecognizer> backgroundTap_, closeTap_;

@@ -20,6 +20,9 @@ struct ErrorTexts {
     // The description of data that could not be read: `missing` when what was looked for is not
     // there, else when it is not in the form expected.
     static std::string readingErrorDescription(bool missing);
+    // The description of a file that could not be written because the device has no space left;
+    // `fileName` is the file's own name, without its folder.
+    static std::string outOfSpaceDescription(const std::string& fileName);
     // The language the texts are in now ("en", "es", "pt").
     static std::string language();
 };

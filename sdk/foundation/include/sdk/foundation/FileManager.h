@@ -33,6 +33,8 @@ public:
     static constexpr long fileReadNoSuchFileError = 260;
     static constexpr long fileReadUnknownError = 256;
     static constexpr long fileWriteUnknownError = 512;
+    // A write the device had no space for (the disk, or the user's quota, is full).
+    static constexpr long fileWriteOutOfSpaceError = 640;
 
     static std::string dataRoot();
 
@@ -56,6 +58,8 @@ public:
 
     // Writes the bytes to a temporary file beside `path` and renames it over `path`, so a reader
     // sees the old or the new contents, never a part. `mode` is the file's permission bits.
+    // Fails with fileWriteOutOfSpaceError when the device has no space left for the file (its
+    // description names the file as the phone's does), with fileWriteUnknownError otherwise.
     // Written from the main thread, the new contents are in place (for every reader) when it
     // returns, and reach the disk on a background thread: flushPendingWrites() waits for that,
     // as the process's exit does.
@@ -65,6 +69,11 @@ public:
     static void flushPendingWrites();
     // How many of them are still on their way to the disk.
     static std::size_t pendingWrites();
+
+    // Makes the disk full, or gives its space back (tests and journeys): while it is full, every
+    // write of bytes through writeAtomically fails as one on a full disk does.
+    static void setDiskFull(bool full);
+    static bool isDiskFull();
 };
 
 }  // namespace sdk

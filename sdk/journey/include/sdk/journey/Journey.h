@@ -60,6 +60,8 @@
 //   camera allow|deny             the person's answer when the application asks for the camera
 //                                 (and the microphone)
 //   photos allow|deny             the person's answer when the photo library asks to add to it
+//   disk full|free                the device's storage is full from then on (every file written
+//                                 fails as on a full disk), or has room again
 //   camera qr|code128 "<text>"    the running camera sees a frame with that code (drawn by the
 //                                 code generator); fails when no camera runs
 //   browser-sign-in "<login>" "<password>"
@@ -98,14 +100,15 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, scrollEnd, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, webTap, hold, browserTap };
+    enum class Kind { tap, tapIfShown, type, clear, wait, waitGone, expect, scroll, scrollEnd, spin, describe, snapshot, back, sleep, open, backend, browserSignIn, camera, photos, disk, webTap, hold, browserTap };
     Kind kind = Kind::describe;
     Target target;
     std::string text;       // type: what is typed; spin: the row's title; snapshot, hold: the picture's name; open: the URL; browser-sign-in: the login;
                             // web-tap: the text of the page's button
     std::string secret;     // browser-sign-in: the password
     double seconds = 0;     // wait, wait-gone, tap-if: the limit (0: the runner's default); sleep, hold: how long
-    std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words; camera: the code's kind
+    std::vector<std::string> arguments;  // open: the sending application, when named; backend: its words; camera: the code's kind;
+                                         // photos: allow or deny; disk: full or free
     int line = 0;           // 1-based line in the journey
     std::string source;     // the line as written
     bool operator==(const Step&) const = default;

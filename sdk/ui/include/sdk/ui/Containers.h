@@ -34,7 +34,10 @@ public:
     explicit ScrollView(Rect frame);
 
     Size contentSize() const { return contentSize_; }
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    // Content that shrinks under the offset (a shorter list reloaded while scrolled to its end)
+    // brings the offset back to the new end, as the phone does, telling the delegate; a drag
+    // under way keeps its offset, and so does content of the same size or larger.
+    virtual void setContentSize(Size s);
     Point contentOffset() const { return bounds().origin; }
     // Moves the visible part; tells the delegate (scrollViewDidScroll; animated also ends the animation
     // on the main queue).
@@ -80,6 +83,9 @@ public:
 
 protected:
     virtual void didChangeContentOffset() {}
+    // The room before and after the content that the offset may scroll over: the adjusted
+    // content inset, or nothing for a list whose content size holds its insets already.
+    virtual EdgeInsets scrollableInset() const { return adjustedContentInset(); }
     // A list that has not scrolled rests with its adjusted content inset before its content, as
     // the phone leaves it: the content starts that far from its top and leading edges, below the
     // bars it stands under.

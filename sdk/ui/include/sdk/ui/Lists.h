@@ -293,6 +293,8 @@ public:
 
 protected:
     void didChangeContentOffset() override;
+    // The table's content size holds its insets: its offset runs from 0 to the content's end.
+    EdgeInsets scrollableInset() const override { return {}; }
 
 private:
     void ensureLoaded();
