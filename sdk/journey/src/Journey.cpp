@@ -445,9 +445,13 @@ bool Runner::scrollToEnd(const Step& step, std::string& failure) {
             return false;
         }
         const double next = std::min(bottom, y + list->bounds().height() * 0.8);
+        const Size before = list->contentSize();
         list->simulateDrag(Point{list->contentOffset().x, next});
         pump(0);
         layOut(*w);
+        // Content that changed on the way (a loading row taken away as the last page came, the
+        // offset brought back within what is left) is dragged on from where the list now stands.
+        if (list->contentSize() != before) continue;
         if (list->contentOffset().y <= y + 0.5) {
             failure = "a drag left " + step.target.spelled() + " where it was, " + std::to_string(static_cast<int>(bottom - y)) +
                       " points short of its end";

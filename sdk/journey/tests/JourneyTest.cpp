@@ -1171,6 +1171,19 @@ TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
                 if (auto t = table.lock()) t->reloadData();
             });
         }
+        // A loading row below the rows that goes, a moment after the list reached its end, when
+        // the answer after the last page brings nothing: the list shrinks under its offset.
+        void scrollViewDidScroll(sdk::ScrollView& list) override {
+            auto t = table.lock();
+            if (!t || !t->tableFooterView() || pages < lastPage) return;
+            if (list.contentOffset().y + list.bounds().height() < list.contentSize().height - 1) return;
+            sdk::DispatchQueue::main().async([this] {
+                if (auto t = table.lock()) {
+                    t->setTableFooterView(nullptr);
+                    t->reloadData();
+                }
+            });
+        }
     };
     enum class Kind { plain, table, frozen, short_, nested, nestedShort };
     struct Case {
@@ -1179,6 +1192,7 @@ TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
         const char* journey;
         const char* says;  // the failure; nothing: the walk succeeds
         int lastPage = 1;
+        bool loadingRow = false;
     };
     const Case cases[] = {
         {"a plain scroll view by its identifier", Kind::plain, "scroll-end #list\nexpect \"Fila 39\"\n", nullptr},
@@ -1186,6 +1200,8 @@ TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
         {"a table's rows not made yet", Kind::table, "scroll-end #list\nexpect \"Fila 29\"\n", nullptr},
         {"a table by a row's identifier", Kind::table, "scroll-end #row.3\nexpect \"Fila 29\"\n", nullptr},
         {"a table loading its pages at its end", Kind::table, "scroll-end #list\nexpect \"Fila 89\"\n", nullptr, 3},
+        {"a table whose loading row goes after its last page", Kind::table, "scroll-end #list\nexpect \"Fila 59\"\n",
+         nullptr, 2, true},
         {"a list that does not scroll", Kind::frozen, "scroll-end #list\n", "does not scroll"},
         {"a content size short of the content", Kind::short_, "scroll-end #list\n", "its content size stops short"},
         {"a view in no list", Kind::plain, "scroll-end #title\n", "#title is in no scroll view"},
@@ -1216,6 +1232,11 @@ TEST(JourneyRunner, ScrollEndDragsAListToItsContentsEnd) {
             pages->table = table;
             table->setDataSource(pages);
             table->setDelegate(pages);
+            if (c.loadingRow) {
+                auto loading = sdk::View::make<sdk::View>();
+                loading->setFrame(sdk::Rect{0, 0, 390, 700});
+                table->setTableFooterView(loading);
+            }
             list = table;
         } else if (c.kind == Kind::nested || c.kind == Kind::nestedShort) {
             // A page holding a header and a list that does not scroll, as tall as its 40 rows.

@@ -29,7 +29,8 @@
 //                                 else the nearest holding a shown view the target names (a
 //                                 row's identifier, a visible text, as tap finds it). Fails when
 //                                 the end cannot be reached: it is in no scroll view, does not
-//                                 scroll, a drag leaves it where it was, or content still lies
+//                                 scroll, a drag leaves it where it was with its content
+//                                 unchanged (one that shrank under it is dragged on), or content still lies
 //                                 below what it shows at its end (a content size short of it)
 //   spin <picker> "<row>"         spins the picker wheel (found by identifier or by a row it
 //                                 shows) until the row of that title is chosen, as a finger does
