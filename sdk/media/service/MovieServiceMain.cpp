@@ -44,8 +44,12 @@ std::string handle(const sdk::detail::MovieBackend& movies, const std::string& m
         const auto path = in.text();
         const int width = in.integer(), height = in.integer(), frames = in.integer(), fps = in.integer(),
                   rotation = in.integer();
+        sdk::video::LaterFrames later;
+        later.width = in.integer();
+        later.height = in.integer();
+        later.frames = in.integer();
         if (!in.atEnd()) break;
-        answer(out, movies.writeTestMovie(path, width, height, frames, fps, rotation));
+        answer(out, movies.writeTestMovie(path, width, height, frames, fps, rotation, later));
         return out.bytes();
     }
     case movie::Operation::readFrame: {

@@ -17,7 +17,7 @@ struct MovieBackend {
     Result<video::MovieInfo, Error> (*probe)(const std::string& path);
     Result<Unit, Error> (*exportMovie)(const video::ExportRequest& request);
     Result<Unit, Error> (*writeTestMovie)(const std::string& path, int width, int height, int frames,
-                                          int framesPerSecond, int rotationDegrees);
+                                          int framesPerSecond, int rotationDegrees, video::LaterFrames later);
     Result<Image, Error> (*readFrame)(const std::string& path, int index);
 };
 

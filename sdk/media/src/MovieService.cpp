@@ -184,11 +184,11 @@ Result<Unit, Error> exportMovie(const video::ExportRequest& request) {
 }
 
 Result<Unit, Error> writeTestMovie(const std::string& path, int width, int height, int frames, int framesPerSecond,
-                                   int rotationDegrees) {
+                                   int rotationDegrees, video::LaterFrames later) {
     movie::Writer out;
     out.u8(static_cast<std::uint8_t>(movie::Operation::writeTestMovie));
     out.text(path);
-    for (int v : {width, height, frames, framesPerSecond, rotationDegrees}) out.i64(v);
+    for (int v : {width, height, frames, framesPerSecond, rotationDegrees, later.width, later.height, later.frames}) out.i64(v);
     return decode(service()->call(out.bytes()), &readNothing);
 }
 

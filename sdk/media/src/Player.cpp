@@ -86,22 +86,31 @@ bool PlayerItem::needsFetch() const {
 }
 
 void PlayerItem::open(const std::string& path, bool owned) {
-    if (ownsLocalFile_ && localPath_ != path) (void)FileManager::removeItem(localPath_);
-    localPath_ = path;
-    ownsLocalFile_ = owned;
     auto info = video::probe(path);
     if (!info) {
+        if (ownsLocalFile_ && localPath_ != path) (void)FileManager::removeItem(localPath_);
+        localPath_ = path;
+        ownsLocalFile_ = owned;
         // A fetched copy that cannot be played goes at once, not with the item.
         if (owned) {
             (void)FileManager::removeItem(path);
             localPath_.clear();
             ownsLocalFile_ = false;
         }
+        info_.reset();
         fail(info.error());
         return;
     }
+    opened(path, owned, info.value());
+}
+
+void PlayerItem::opened(const std::string& path, bool owned, const video::MovieInfo& info) {
+    if (ownsLocalFile_ && localPath_ != path) (void)FileManager::removeItem(localPath_);
+    localPath_ = path;
+    ownsLocalFile_ = owned;
+    info_ = info;
     // A duration set by hand stands.
-    if (!std::isfinite(duration_)) duration_ = info.value().durationSeconds;
+    if (!std::isfinite(duration_)) duration_ = info.durationSeconds;
     status_ = Status::readyToPlay;
     error_.reset();
 }
@@ -157,59 +166,84 @@ void Player::loadCurrentItem() {
     item_->waiting_.push_back(weak_from_this());
     // Another player of the item is fetching it already: this one hears of its end too.
     if (item_->fetch_) return;
-    removeCopiesOfEndedRuns();
     // A movie comes whole, past a document's length; the limited session ends a server that
     // trickles it for ever.
     URLRequest request(*URL::fromString(item_->url()));
     request.maximumBodyLength = URLBodyLimit::movie;
     std::weak_ptr<PlayerItem> weakItem = item_;
     const std::uint64_t number = ++item_->fetchNumber_;
-    auto deliver = [weakItem, number](std::optional<std::string> path, std::optional<Error> error) {
-        DispatchQueue::main().async([weakItem, number, path = std::move(path), error = std::move(error)] {
+    auto deliver = [weakItem, number](Fetched fetched) {
+        DispatchQueue::main().async([weakItem, number, fetched = std::move(fetched)]() mutable {
             auto item = weakItem.lock();
             if (!item || !item->fetch_ || item->fetchNumber_ != number) {
                 // Nobody waits for it any more: the copy goes.
-                if (path) (void)FileManager::removeItem(*path);
+                if (fetched.path) (void)FileManager::removeItem(*fetched.path);
                 return;
             }
-            finishFetch(item, path, error);
+            finishFetch(item, std::move(fetched));
         });
     };
+    const auto failed = [](Error error) {
+        Fetched fetched;
+        fetched.error = std::move(error);
+        return fetched;
+    };
     item_->fetch_ = URLSession::limited().dataTask(
-        std::move(request), [deliver](std::optional<Data> data, std::shared_ptr<const URLResponse> response, std::optional<Error> error) {
+        std::move(request),
+        [deliver, failed](std::optional<Data> data, std::shared_ptr<const URLResponse> response, std::optional<Error> error) {
             if (error) {
-                deliver(std::nullopt, std::move(error));
+                deliver(failed(std::move(*error)));
                 return;
             }
             const auto* http = dynamic_cast<const HTTPURLResponse*>(response.get());
             if (http && (http->statusCode() < 200 || http->statusCode() > 299)) {
                 // An error page is not a movie.
-                deliver(std::nullopt, Error{URLError::domain, URLError::badServerResponse,
-                                            "The movie could not be fetched (" + std::to_string(http->statusCode()) + ").",
-                                            {{"statusCode", std::to_string(http->statusCode())}}});
+                deliver(failed(Error{URLError::domain, URLError::badServerResponse,
+                                     "The movie could not be fetched (" + std::to_string(http->statusCode()) + ").",
+                                     {{"statusCode", std::to_string(http->statusCode())}}}));
                 return;
             }
             if (!data || data->empty()) {
-                deliver(std::nullopt, Error{URLError::domain, URLError::cannotDecodeContentData, "The movie arrived empty.", {}});
+                deliver(failed(Error{URLError::domain, URLError::cannotDecodeContentData, "The movie arrived empty.", {}}));
                 return;
             }
-            const auto path = fetchedMoviePath();
-            auto written = FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(data->data()), data->size()), 0600);
-            if (!written) {
-                deliver(std::nullopt, written.error());
-                return;
-            }
-            deliver(path, std::nullopt);
+            // The copy is written and read on the background queue, not the session's: the
+            // movie service may take a while, and the session's other answers need not wait.
+            DispatchQueue::global().async([deliver, failed, data = std::move(*data)] {
+                removeCopiesOfEndedRuns();
+                const auto path = fetchedMoviePath();
+                auto written = FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), 0600);
+                if (!written) {
+                    deliver(failed(written.error()));
+                    return;
+                }
+                auto info = video::probe(path);
+                if (!info) {
+                    // A copy that cannot be played goes at once.
+                    (void)FileManager::removeItem(path);
+                    deliver(failed(info.error()));
+                    return;
+                }
+                Fetched fetched;
+                fetched.path = path;
+                fetched.info = info.value();
+                // The frame its layers show first, read here rather than as they show it.
+                if (info.value().frameCount > 0) {
+                    if (auto frame = video::readFrame(path, 0)) fetched.firstFrame = std::move(frame.value());
+                }
+                deliver(std::move(fetched));
+            });
         });
     item_->fetch_->resume();
 }
 
-void Player::finishFetch(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error) {
+void Player::finishFetch(const std::shared_ptr<PlayerItem>& item, Fetched fetched) {
     item->fetch_.reset();
-    if (path) {
-        item->open(*path, true);
+    if (fetched.path) {
+        item->opened(*fetched.path, true, fetched.info);
+        item->firstFrame_ = std::move(fetched.firstFrame);
     } else {
-        item->fail(error.value_or(Error{URLError::domain, URLError::unknown, "The movie could not be fetched.", {}}));
+        item->fail(std::move(fetched.error).value_or(Error{URLError::domain, URLError::unknown, "The movie could not be fetched.", {}}));
     }
     // Each player still waiting hears it, in the order they asked (one may release another).
     auto waiting = std::move(item->waiting_);
@@ -218,6 +252,8 @@ void Player::finishFetch(const std::shared_ptr<PlayerItem>& item, std::optional<
         auto player = weak.lock();
         if (player && player->loading_ && player->item_ == item) player->finishLoading(item);
     }
+    // Layers made later read it as they show it.
+    item->firstFrame_.reset();
 }
 
 void Player::finishLoading(const std::shared_ptr<PlayerItem>& item) {
@@ -341,16 +377,26 @@ void PlayerLayer::displayCurrentFrame() {
         return;
     }
     const auto path = item->localPath();
-    auto info = video::probe(path);
-    if (!info || info.value().frameCount <= 0) return;
-    const double duration = info.value().durationSeconds;
+    // What the item read of its movie when it opened it (read again only when it has nothing).
+    if (!item->info_) {
+        auto info = video::probe(path);
+        if (!info) return;
+        item->info_ = info.value();
+    }
+    const auto& info = *item->info_;
+    if (info.frameCount <= 0) return;
+    const double duration = info.durationSeconds;
     int index = 0;
-    if (duration > 0) index = static_cast<int>(player_->currentTime() / duration * info.value().frameCount);
-    index = std::clamp(index, 0, info.value().frameCount - 1);
+    if (duration > 0) index = static_cast<int>(player_->currentTime() / duration * info.frameCount);
+    index = std::clamp(index, 0, info.frameCount - 1);
     if (path == shownURL_ && index == shownIndex_) return;
-    auto frame = video::readFrame(path, index);
-    if (!frame) return;
-    contents = frame.value();
+    if (index == 0 && item->firstFrame_) {
+        contents = *item->firstFrame_;
+    } else {
+        auto frame = video::readFrame(path, index);
+        if (!frame) return;
+        contents = std::move(frame.value());
+    }
     shownURL_ = path;
     shownIndex_ = index;
     ++framesShown_;

@@ -48,8 +48,8 @@ Result<Unit, Error> exportMovie(const ExportRequest& request) {
 }
 
 Result<Unit, Error> writeTestMovie(const std::string& path, int width, int height, int frames, int framesPerSecond,
-                                   int rotationDegrees) {
-    if (auto* b = movies().table) return b->writeTestMovie(path, width, height, frames, framesPerSecond, rotationDegrees);
+                                   int rotationDegrees, LaterFrames later) {
+    if (auto* b = movies().table) return b->writeTestMovie(path, width, height, frames, framesPerSecond, rotationDegrees, later);
     return failure(unavailable());
 }
 

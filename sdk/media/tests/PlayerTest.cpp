@@ -10,9 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/net/URLSession.h>
 #include <sdk/testing/LocalServer.h>
@@ -358,6 +361,30 @@ TEST(RemotePlayer, AFetchClearsTheCopiesOfEndedRuns) {
     EXPECT_TRUE(sdk::FileManager::fileExists(player->currentItem()->localPath()));
     (void)sdk::FileManager::removeItem(ownCopy);
     (void)sdk::FileManager::removeItem(runningCopy);
+}
+
+// The fetched movie is written and read away from the main queue, which is handed the outcome
+// alone: a player let go once its movie has been read, before that outcome has run, leaves no
+// copy behind, and hears nothing.
+TEST(RemotePlayer, APlayerLetGoWhileItsMovieIsReadLeavesNoCopy) {
+    sdk::test::LocalServer server;
+    sdk::test::CannedResponse answer;
+    answer.body = movieBytes();
+    server.route("GET", "/clip.mp4", answer);
+    const auto copiesBefore = fetchedCopies();
+    auto player = sdk::Player::make(server.url("/clip.mp4"));
+    int heard = 0;
+    player->addStatusObserver([&](sdk::PlayerItem::Status) { ++heard; });
+    // Without the main queue running, the copy comes and its outcome waits there.
+    for (int i = 0; i < 5000 && (sdk::RunLoop::pendingMainWork() == 0 || fetchedCopies() == copiesBefore); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_GT(sdk::RunLoop::pendingMainWork(), 0u);
+    EXPECT_EQ(fetchedCopies(), copiesBefore + 1);
+    EXPECT_EQ(player->status(), sdk::PlayerItem::Status::unknown);
+    player.reset();
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return fetchedCopies() == copiesBefore; }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(heard, 0);
 }
 
 TEST(RemotePlayer, ReleasingThePlayerCancelsItsFetch) {

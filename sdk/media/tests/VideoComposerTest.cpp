@@ -130,6 +130,45 @@ TEST(VideoComposer, AFailedExportLeavesNoFile) {
     EXPECT_FALSE(sdk::FileManager::fileExists(request.outputPath));
 }
 
+// A movie whose track names small pictures and whose fourth picture is past the cap: the frames
+// before it read, and reading or exporting up to it says the pictures are too large, with its size.
+TEST(VideoComposer, APictureThatPassesTheCapMidMovieIsTooLarge) {
+    const auto dir = sdk::test::makeTempDir("movies");
+    const auto path = dir + "/grows.mov";
+    ASSERT_TRUE(sdk::video::writeTestMovie(path, 64, 64, 3, 1, 0, {4100, 4100, 1}));
+    auto info = sdk::video::probe(path);
+    ASSERT_TRUE(info) << info.error().localizedDescription;
+    EXPECT_EQ(info.value().width, 64);
+    EXPECT_EQ(info.value().frameCount, 4);
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        auto frame = sdk::video::readFrame(path, index);
+        ASSERT_TRUE(frame) << frame.error().localizedDescription;
+        EXPECT_EQ(frame.value().pixelWidth, 64);
+        EXPECT_EQ(frame.value().pixelHeight, 64);
+    }
+    const auto tooLarge = [](const sdk::Error& error) {
+        EXPECT_EQ(error.domain, sdk::video::errorDomain);
+        EXPECT_EQ(error.code, 12) << error.localizedDescription;
+        EXPECT_NE(error.localizedDescription.find("4100 × 4100"), std::string::npos) << error.localizedDescription;
+    };
+    for (int index : {3, 4}) {
+        SCOPED_TRACE(index);
+        auto frame = sdk::video::readFrame(path, index);
+        ASSERT_FALSE(frame);
+        tooLarge(frame.error());
+    }
+    sdk::video::ExportRequest request;
+    request.sourcePath = path;
+    request.outputPath = dir + "/out.mov";
+    request.renderWidth = 64;
+    request.renderHeight = 64;
+    auto exported = sdk::video::exportMovie(request);
+    ASSERT_FALSE(exported);
+    tooLarge(exported.error());
+    EXPECT_FALSE(sdk::FileManager::fileExists(request.outputPath));
+}
+
 }  // namespace
 
 }  // namespace video_composer_test

@@ -332,6 +332,21 @@ bool writePortFile(const std::string& path, int port, std::string& error) {
     return true;
 }
 
+// An answer goes gzip-coded to a client that takes gzip, though it takes brotli too: the HTTP
+// library's brotli coder runs at its slowest setting, some 5 to 20 ms for an answer of a few
+// kilobytes (several such answers stand between a sign-in and her home), where gzip takes a
+// fraction of a millisecond and comes within a few bytes of it. The request is the server's own
+// object, handed to its handlers as const.
+void preferGzipCoding(const httplib::Request& req) {
+    auto& headers = const_cast<httplib::Request&>(req).headers;
+    const auto [first, last] = headers.equal_range("Accept-Encoding");
+    bool takesGzip = false;
+    for (auto it = first; it != last; ++it) takesGzip = takesGzip || it->second.find("gzip") != std::string::npos;
+    if (!takesGzip) return;
+    headers.erase(first, last);
+    headers.emplace("Accept-Encoding", "gzip");
+}
+
 }  // namespace
 
 bool Server::start(std::string& error) {
@@ -373,6 +388,7 @@ bool Server::start(std::string& error) {
             res.status = refused;
             return httplib::Server::HandlerResponse::Handled;
         }
+        preferGzipCoding(req);
         auto persona = personaOfRequest(config, req);
         CurrentPersona::set(persona ? persona->code : std::string());
         return config.runtime->faults.beforeRoute(req, res) ? httplib::Server::HandlerResponse::Handled

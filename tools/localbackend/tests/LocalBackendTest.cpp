@@ -221,6 +221,39 @@ TEST_F(LocalBackendTest, GraphQLAnswersEachOperationFromItsFixture) {
     EXPECT_EQ(call(url("/graphql")).status, 404);
 }
 
+// An answer is coded as the request accepts, gzip first: a client that takes gzip and brotli
+// (as the application's transport does) has it gzip-coded, and reads the same body back.
+TEST_F(LocalBackendTest, AnAnswerIsGzipCodedForAClientThatTakesGzipAndBrotli) {
+    struct Case {
+        const char* acceptEncoding;  // nothing: no such header
+        const char* coding;          // of the answer; empty: none
+    };
+    const Case cases[] = {
+        {"deflate, gzip, br, zstd", "gzip"},
+        {"br, gzip", "gzip"},
+        {"gzip", "gzip"},
+        {"br", "br"},
+        {"identity", ""},
+        {nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.acceptEncoding ? c.acceptEncoding : "no Accept-Encoding");
+        httplib::Client client("127.0.0.1", server_->port());
+        client.set_decompress(false);
+        httplib::Headers headers;
+        if (c.acceptEncoding) headers.emplace("Accept-Encoding", c.acceptEncoding);
+        const std::string body = R"({"operationName":"GetOrders","query":"query GetOrders { orders { id } }"})";
+        auto answer = client.Post("/graphql", headers, body, "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->get_header_value("Content-Encoding"), c.coding);
+    }
+    // Read through the application's transport, the gzip-coded answer is the fixture.
+    Answer read = call(url("/graphql"), "POST", R"({"operationName":"GetOrders","query":"query GetOrders { orders { id } }"})");
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(read.json(), nlohmann::json::parse(R"({"data":{"orders":[{"id":"1"}]}})"));
+}
+
 TEST(LocalBackendFixtures, TheBundledAccessKeyFixtureIsServed) {
     LocalBackend::Server server(LocalBackend::LocalBackendConfig::defaults());
     std::string error;

@@ -142,10 +142,10 @@ private:
 
 Result<Input, Error> openInput(const std::string& path) { return Input::open(path); }
 
-// Whether a picture of `width` × `height` is within the pixels an image may have.
 // What the composer's decoding step gives for a picture past the cap (no library error has it).
 constexpr int kPictureTooLarge = FFERRTAG('Z', 'V', 'T', 'L');
 
+// Whether a picture of `width` × `height` is within the pixels an image may have.
 bool fitsPixelCap(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= static_cast<int64_t>(defaultMaxPixelCount) / height;
 }
@@ -155,12 +155,37 @@ Error tooLargeError(int width, int height) {
                              ") are larger than a picture may be.");
 }
 
-// Why the decoder refused a picture, when it was its size: a picture met in the middle of a movie
-// that passes the cap is refused by the decoder itself (its bound on pixels), which then holds the
-// picture's size.
-std::optional<Error> refusedForItsSize(const AVCodecContext* decoder) {
-    if (decoder && (decoder->width > 0 || decoder->height > 0) && !fitsPixelCap(decoder->width, decoder->height))
+// The picture size the header in `packet` names, read by the codec's parser into a context of its
+// own; nothing when the packet names none.
+std::optional<std::pair<int, int>> sizeNamedBy(const AVCodecContext* decoder, const AVPacket* packet) {
+    if (!decoder || !decoder->codec || !packet || !packet->data || packet->size <= 0) return std::nullopt;
+    struct ParserDeleter { void operator()(AVCodecParserContext* p) const { av_parser_close(p); } };
+    std::unique_ptr<AVCodecParserContext, ParserDeleter> parser(av_parser_init(decoder->codec_id));
+    Codec scratch(avcodec_alloc_context3(decoder->codec));
+    if (!parser || !scratch) return std::nullopt;
+    parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+    uint8_t* parsed = nullptr;
+    int parsedSize = 0;
+    av_parser_parse2(parser.get(), scratch.get(), &parsed, &parsedSize, packet->data, packet->size, AV_NOPTS_VALUE,
+                     AV_NOPTS_VALUE, 0);
+    // Some parsers keep the size they read, others hand it to the context.
+    if (parser->width > 0 && parser->height > 0) return std::pair{parser->width, parser->height};
+    if (scratch->width > 0 && scratch->height > 0) return std::pair{scratch->width, scratch->height};
+    return std::nullopt;
+}
+
+// Why the decoder refused `packet` (the last one it was sent), when it was its picture's size: a
+// picture met in the middle of a movie that passes the cap is refused by the decoder itself (its
+// bound on pixels). A decoder that refuses a size forgets the one it had (its width and height
+// turn 0), so the size is read from the packet's own header.
+std::optional<Error> refusedForItsSize(const AVCodecContext* decoder, const AVPacket* packet) {
+    if (!decoder) return std::nullopt;
+    if ((decoder->width > 0 || decoder->height > 0) && !fitsPixelCap(decoder->width, decoder->height))
         return tooLargeError(decoder->width, decoder->height);
+    if (decoder->width != 0 || decoder->height != 0) return std::nullopt;
+    const auto size = sizeNamedBy(decoder, packet);
+    if (!size) return makeError(12, "The movie's pictures are larger than a picture may be.");
+    if (!fitsPixelCap(size->first, size->second)) return tooLargeError(size->first, size->second);
     return std::nullopt;
 }
 
@@ -459,9 +484,12 @@ Result<Unit, Error> exportMovie(const ExportRequest& request) {
 
         Packet packet(av_packet_alloc());
         while ((status = av_read_frame(in, packet.get())) >= 0) {
+            std::optional<Error> tooLarge;
             if (packet->stream_index == videoIndex) {
                 status = avcodec_send_packet(decoder.value().get(), packet.get());
                 if (status >= 0) status = drainDecoder();
+                if (status == kPictureTooLarge) tooLarge = tooLargeError(decoded->width, decoded->height);
+                else if (status < 0) tooLarge = refusedForItsSize(decoder.value().get(), packet.get());
             } else if (audioOut && packet->stream_index == audioIndex) {
                 av_packet_rescale_ts(packet.get(), in->streams[audioIndex]->time_base, audioOut->time_base);
                 packet->stream_index = audioOut->index;
@@ -469,11 +497,11 @@ Result<Unit, Error> exportMovie(const ExportRequest& request) {
                 status = av_interleaved_write_frame(out, packet.get());
             }
             av_packet_unref(packet.get());
-            if (status == kPictureTooLarge || (status < 0 && refusedForItsSize(decoder.value().get())))
-                return failure(refusedForItsSize(decoder.value().get()).value_or(tooLargeError(decoded->width, decoded->height)));
+            if (tooLarge) return failure(std::move(*tooLarge));
             if (status < 0) return failure(makeError(10, "The movie could not be composed: " + describe(status)));
         }
         if (avcodec_send_packet(decoder.value().get(), nullptr) >= 0 && (status = drainDecoder()) < 0) {
+            if (status == kPictureTooLarge) return failure(tooLargeError(decoded->width, decoded->height));
             return failure(makeError(10, "The movie could not be composed: " + describe(status)));
         }
         if ((status = encode(encoder.value().get(), nullptr, out, videoOut)) < 0) {
@@ -491,11 +519,12 @@ Result<Unit, Error> exportMovie(const ExportRequest& request) {
 }
 
 Result<Unit, Error> writeTestMovie(const std::string& path, int width, int height, int frames, int framesPerSecond,
-                                   int rotationDegrees) {
+                                   int rotationDegrees, LaterFrames later) {
     auto output = openOutput(path);
     if (!output) return failure(output.error());
     AVFormatContext* out = output.value().get();
-    auto encoder = openEncoder(width, height, framesPerSecond, out->oformat->flags & AVFMT_GLOBALHEADER);
+    const bool globalHeader = out->oformat->flags & AVFMT_GLOBALHEADER;
+    auto encoder = openEncoder(width, height, framesPerSecond, globalHeader);
     if (!encoder) return failure(encoder.error());
     AVStream* stream = avformat_new_stream(out, nullptr);
     if (!stream || avcodec_parameters_from_context(stream->codecpar, encoder.value().get()) < 0) {
@@ -507,36 +536,48 @@ Result<Unit, Error> writeTestMovie(const std::string& path, int width, int heigh
         if (matrix) av_display_rotation_set(matrix, rotationDegrees);
     }
     if (auto started = startWriting(out, path); !started) return started;
-    Frame yuv(av_frame_alloc());
-    yuv->format = AV_PIX_FMT_YUV420P;
-    yuv->width = width;
-    yuv->height = height;
-    if (av_frame_get_buffer(yuv.get(), 0) < 0) return failure(makeError(9, "No memory for a picture."));
-    Scale toYUV(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr,
-                               nullptr));
-    PaddedRows picture(width, height);
-    std::fill(picture.bytes.begin(), picture.bytes.end(), 255);
-    for (int i = 0; i < frames; ++i) {
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                auto* p = picture.row(y) + static_cast<std::size_t>(x) * 4;
-                // Left half red, right half blue, so turns can be told apart; brightness by frame.
-                const uint8_t level = static_cast<uint8_t>(std::min(255, 120 + i * 10));
-                p[0] = x < width / 2 ? level : 0;
-                p[1] = y < height / 2 ? 0 : 60;
-                p[2] = x < width / 2 ? 0 : level;
+    // Frames `first` to `first + count` at `encoder`'s size, then the encoder's flush.
+    auto writeFrames = [&](AVCodecContext* encoder, int first, int count) -> Result<Unit, Error> {
+        const int w = encoder->width, h = encoder->height;
+        Frame yuv(av_frame_alloc());
+        yuv->format = AV_PIX_FMT_YUV420P;
+        yuv->width = w;
+        yuv->height = h;
+        if (av_frame_get_buffer(yuv.get(), 0) < 0) return failure(makeError(9, "No memory for a picture."));
+        Scale toYUV(sws_getContext(w, h, AV_PIX_FMT_RGBA, w, h, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr));
+        if (!toYUV) return failure(makeError(9, "The picture converter could not be made."));
+        PaddedRows picture(w, h);
+        std::fill(picture.bytes.begin(), picture.bytes.end(), 255);
+        for (int i = first; i < first + count; ++i) {
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    auto* p = picture.row(y) + static_cast<std::size_t>(x) * 4;
+                    // Left half red, right half blue, so turns can be told apart; brightness by frame.
+                    const uint8_t level = static_cast<uint8_t>(std::min(255, 120 + i * 10));
+                    p[0] = x < w / 2 ? level : 0;
+                    p[1] = y < h / 2 ? 0 : 60;
+                    p[2] = x < w / 2 ? 0 : level;
+                }
             }
+            if (av_frame_make_writable(yuv.get()) < 0) return failure(makeError(9, "No memory for a picture."));
+            const uint8_t* planes[1] = {picture.bytes.data()};
+            const int strides[1] = {picture.stride};
+            sws_scale(toYUV.get(), planes, strides, 0, h, yuv->data, yuv->linesize);
+            yuv->pts = i;
+            if (encode(encoder, yuv.get(), out, stream) < 0) return failure(makeError(10, "A picture could not be written."));
         }
-        if (av_frame_make_writable(yuv.get()) < 0) return failure(makeError(9, "No memory for a picture."));
-        const uint8_t* planes[1] = {picture.bytes.data()};
-        const int strides[1] = {picture.stride};
-        sws_scale(toYUV.get(), planes, strides, 0, height, yuv->data, yuv->linesize);
-        yuv->pts = i;
-        if (encode(encoder.value().get(), yuv.get(), out, stream) < 0) return failure(makeError(10, "A picture could not be written."));
+        if (encode(encoder, nullptr, out, stream) < 0) return failure(makeError(10, "The movie could not be finished."));
+        return Unit{};
+    };
+    if (auto written = writeFrames(encoder.value().get(), 0, frames); !written) return written;
+    if (later.frames > 0) {
+        // An encoder of its own at the later size, whose pictures carry their own headers (the
+        // track's header names the first size).
+        auto laterEncoder = openEncoder(later.width, later.height, framesPerSecond, false);
+        if (!laterEncoder) return failure(laterEncoder.error());
+        if (auto written = writeFrames(laterEncoder.value().get(), frames, later.frames); !written) return written;
     }
-    if (encode(encoder.value().get(), nullptr, out, stream) < 0 || av_write_trailer(out) < 0) {
-        return failure(makeError(10, "The movie could not be finished."));
-    }
+    if (av_write_trailer(out) < 0) return failure(makeError(10, "The movie could not be finished."));
     return Unit{};
 }
 
@@ -563,7 +604,8 @@ Result<Image, Error> readFrame(const std::string& path, int index) {
             if (seen++ == index) return toRGBA(frame.get());
             av_frame_unref(frame.get());
         }
-        if (status != AVERROR(EAGAIN) && status != AVERROR_EOF && !tooLarge) tooLarge = refusedForItsSize(decoder.value().get());
+        if (status != AVERROR(EAGAIN) && status != AVERROR_EOF && !tooLarge)
+            tooLarge = refusedForItsSize(decoder.value().get(), packet.get());
         return std::nullopt;
     };
     while (av_read_frame(in, packet.get()) >= 0) {
@@ -571,7 +613,7 @@ Result<Image, Error> readFrame(const std::string& path, int index) {
             if (avcodec_send_packet(decoder.value().get(), packet.get()) >= 0) {
                 if (auto image = take()) return std::move(*image);
             } else if (!tooLarge) {
-                tooLarge = refusedForItsSize(decoder.value().get());
+                tooLarge = refusedForItsSize(decoder.value().get(), packet.get());
             }
             if (tooLarge) return failure(std::move(*tooLarge));
         }

@@ -2,12 +2,13 @@
 // (libavformat), its time runs on the shared clock while playing and stops at the end, where it
 // tells its observers once. An http(s) movie is fetched first, off the main queue, through the
 // shared URL session (which keeps the transport rule) into a temporary file the item owns (once
-// for all the players of one item); until it has arrived the item's status is unknown and its
-// time stands still, and a fetch that fails (no answer, an error page, a dropped connection,
-// bytes that are no movie, pictures past an image's cap) leaves the item and every player of it
-// failed with the error, and no copy on disk. Copies that ended runs left are cleared before a
-// fetch. A player layer shows the frame its player stands at; a
-// looper plays an item again and again.
+// for all the players of one item), and read there too (its duration, tracks and first frame):
+// the main queue is handed only the outcome. Until it has arrived the item's status is unknown
+// and its time stands still, and a fetch that fails (no answer, an error page, a dropped
+// connection, bytes that are no movie, pictures past an image's cap) leaves the item and every
+// player of it failed with the error, and no copy on disk. Copies that ended runs left are
+// cleared before a fetched copy is written. A player layer shows the frame its player stands at; a looper plays an
+// item again and again.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,9 @@
 #include <vector>
 
 #include <sdk/foundation/Error.h>
+#include <sdk/foundation/Image.h>
 #include <sdk/foundation/Timer.h>
+#include <sdk/media/VideoComposer.h>
 #include <sdk/ui/Layer.h>
 
 namespace sdk {
@@ -51,8 +54,11 @@ public:
 
 private:
     friend class Player;
+    friend class PlayerLayer;
     // Reads the movie at `path` (duration and readiness); `owned` files are removed with the item.
     void open(const std::string& path, bool owned);
+    // The same for a movie already read (its fetched copy, read off the main queue).
+    void opened(const std::string& path, bool owned, const video::MovieInfo& info);
     void fail(Error error);
 
     std::string url_;
@@ -61,6 +67,10 @@ private:
     std::optional<Error> error_;
     std::string localPath_;
     bool ownsLocalFile_ = false;
+    // What the movie's file said when it was read (its frames and length, for the layers).
+    std::optional<video::MovieInfo> info_;
+    // A fetched movie's first frame, read with it, until the players waiting for it have shown it.
+    std::optional<Image> firstFrame_;
     // The one fetch of a remote movie, shared by every player of the item, and the players
     // waiting for it (told its end, each in turn); the number tells a fetch from one cancelled.
     std::shared_ptr<URLSessionDataTask> fetch_;
@@ -109,9 +119,17 @@ private:
     void loadCurrentItem();
     // Stops waiting for the current item's fetch; the fetch ends once no player waits for it.
     void stopWaitingForFetch();
+    // What a fetch hands the main queue: the copy read (its path, what it said and its first
+    // frame), or why there is none.
+    struct Fetched {
+        std::optional<std::string> path;
+        video::MovieInfo info;
+        std::optional<Image> firstFrame;
+        std::optional<Error> error;
+    };
     // The item's fetch has ended: the item opens the movie or fails, and every player waiting
     // for it hears its status.
-    static void finishFetch(const std::shared_ptr<PlayerItem>& item, std::optional<std::string> path, std::optional<Error> error);
+    static void finishFetch(const std::shared_ptr<PlayerItem>& item, Fetched fetched);
     void finishLoading(const std::shared_ptr<PlayerItem>& item);
     // Time runs while playing, except while the item's movie is still on its way.
     bool timeRuns() const { return playing_ && !loading_; }

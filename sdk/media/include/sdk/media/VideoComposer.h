@@ -57,10 +57,19 @@ struct ExportRequest {
 // is left at the output path on failure.
 Result<Unit, Error> exportMovie(const ExportRequest& request);
 
+// Frames of another size that follow a test movie's own, as in a movie whose pictures change size
+// on the way: its track still names the size of the first frames.
+struct LaterFrames {
+    int width = 0;
+    int height = 0;
+    int frames = 0;
+};
+
 // A test movie of `frames` frames of a solid colour that changes per frame; `rotationDegrees`
-// is written as the track's display rotation (90 for a portrait recording).
+// is written as the track's display rotation (90 for a portrait recording); `later` frames
+// follow them.
 Result<Unit, Error> writeTestMovie(const std::string& path, int width, int height, int frames, int framesPerSecond,
-                                   int rotationDegrees = 0);
+                                   int rotationDegrees = 0, LaterFrames later = {});
 
 // The RGBA picture of a movie's frame (counted from 0), upright as stored (no display matrix).
 Result<Image, Error> readFrame(const std::string& path, int index);
