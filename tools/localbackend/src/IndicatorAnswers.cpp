@@ -3,18 +3,23 @@
 //
 //   "GetKpis": the indicators of the person the variables name ("userId"), as her own records
 //   tell them; a code of whom the back end keeps no records (not the person answered for) has
-//   none, never the caller's.
+//   none, never the caller's. Her indicators of a cycle ("cycleRange.initial") that a record of
+//   one list does not tell are those of that list her orders tell, of that cycle: her sales and
+//   points, her group's active consultants (the members with an order of it); none for a cycle
+//   after the running one.
 //   "kpiComposition": the people whose results make up one indicator ("id") of a cycle ("cycle";
 //   the running one when it names none), answered with that indicator's own identifier and name
 //   as her indicators of that cycle tell them. The people are those her own records list for that
 //   indicator and cycle, each named as her group list names her (one who is not of her group is
 //   left out); a consultant who leads no group is the one person of her own indicators. An
-//   indicator she does not have in that cycle is not found.
+//   indicator she does not have in that cycle (as "GetKpis" answers it) is not found.
 //   "GetStructures": the structures her filter offers are her own fixture's. Without one, the
 //   structure she belongs to, as her user answer tells it, so that no consultant is offered
 //   another country's sectors.
 //
 // Without a persona (no session) each is the fixture's answer as it is.
+#include <cmath>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -111,9 +116,94 @@ std::optional<Json> indicatorOf(const LocalBackendConfig& config, const std::str
     return std::nullopt;
 }
 
+double rounded(double value) { return std::round(value * 100) / 100; }
+
+// The orders of hers (not her group's, which a leader's list holds too) of that cycle.
+std::vector<Json> ordersOfCycle(const LocalBackendConfig& config, const std::string& code, int cycle) {
+    std::vector<Json> found;
+    const auto text = readPersonaFixture(config, code, "collections/orders.json");
+    const Json orders = text ? Json::parse(*text, nullptr, false) : Json();
+    for (const auto& order : orders.is_array() ? orders : Json::array()) {
+        if (!order.is_object() || !order.value("list", Json()).is_object()) continue;
+        const Json& list = order["list"];
+        if (numberText(order.value("user", list.value("user", Json()))) != code) continue;
+        if (numberText(list.value("cycle", Json())) == std::to_string(cycle)) found.push_back(list);
+    }
+    return found;
+}
+
+// What her orders and her group's tell of an indicator of hers in a cycle, by its name: nothing
+// for one they do not tell.
+std::optional<double> figureOfCycle(const LocalBackendConfig& config, const Persona& persona, const std::string& name, int cycle) {
+    static const std::set<std::string, std::less<>> sales{"Ventas", "Sales"}, points{"Puntos", "Points"},
+        active{"Consultoras activas"};
+    if (sales.count(name) || points.count(name)) {
+        double total = 0;
+        for (const auto& order : ordersOfCycle(config, persona.code, cycle))
+            total += order.value(sales.count(name) ? "totalValue" : "totalPoints", 0.0);
+        return rounded(total);
+    }
+    if (active.count(name)) {
+        double members = 0;
+        for (const auto& member : persona.facts.value("group", Json::array()))
+            if (member.is_string() && !ordersOfCycle(config, member.get<std::string>(), cycle).empty()) members += 1;
+        return members;
+    }
+    return std::nullopt;
+}
+
+// Her indicators of `cycle` when her record is one list of another cycle (see above); nothing
+// when her record tells that cycle or tells it by cases.
+std::optional<Json> indicatorsOfAnotherCycle(const LocalBackendConfig& config, const Persona& persona, int cycle) {
+    const auto text = readFixture(config, std::string(kGraphQLFixturesFolder) + "/GetKpis.json");
+    const Json record = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!record.is_object() || isCaseFixture(record)) return std::nullopt;
+    const Json lists = record.value(Json::json_pointer("/data/kpis"), Json());
+    if (!lists.is_array()) return std::nullopt;
+    for (const auto& list : lists)
+        for (const auto& kpi : list.is_array() ? list : Json::array())
+            if (kpi.is_object() && numberText(kpi.value("cycle", Json())) == std::to_string(cycle)) return std::nullopt;
+    Json answered = Json::array();
+    if (cycle > servedCycle()) return Json{{"data", {{"kpis", Json::array({answered})}}}};
+    for (const auto& list : lists) {
+        Json kpis = Json::array();
+        for (const auto& kpi : list.is_array() ? list : Json::array()) {
+            if (!kpi.is_object()) continue;
+            const auto value = figureOfCycle(config, persona, kpi.value("name", std::string()), cycle);
+            if (!value) continue;
+            Json told = kpi;
+            told["cycle"] = cycle;
+            told["currentValue"] = *value;
+            const Json goal = kpi.value("goalValue", Json());
+            if (goal.is_number() && goal.get<double>() > 0) {
+                const double completion = rounded(*value / goal.get<double>() * 100);
+                told["completion"] = completion;
+                told["color"] = completion >= 100 ? "GREEN" : completion >= 50 ? "YELLOW" : "RED";
+            }
+            if (told.value("cycleList", Json()).is_array())
+                for (auto& listed : told["cycleList"]) listed = std::to_string(cycle);
+            kpis.push_back(std::move(told));
+        }
+        answered.push_back(std::move(kpis));
+    }
+    return Json{{"data", {{"kpis", std::move(answered)}}}};
+}
+
+// The cycle an indicators question asks for: its range's first; nothing when it names none.
+std::optional<int> askedCycle(const Json& variables) {
+    const Json range = variables.is_object() ? variables.value("cycleRange", Json()) : Json();
+    const std::string initial = range.is_object() ? numberText(range.value("initial", Json())) : std::string();
+    if (initial.empty()) return std::nullopt;
+    try {
+        return std::stoi(initial);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 const OperationRegistration indicators(
     "GetKpis",
-    [](const LocalBackendConfig&, StateStore&, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
+    [](const LocalBackendConfig& config, StateStore&, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
         if (!request.persona) return std::nullopt;
         const Json asked = request.variables.value("userId", Json());
         const Json codes = asked.is_array() ? asked : Json::array({asked});
@@ -124,8 +214,12 @@ const OperationRegistration indicators(
             named = true;
             herself = herself || text == request.persona->code;
         }
-        if (!named || herself) return std::nullopt;
-        return GraphQLAnswer{200, Json{{"data", {{"kpis", Json::array({Json::array()})}}}}.dump()};
+        if (named && !herself) return GraphQLAnswer{200, Json{{"data", {{"kpis", Json::array({Json::array()})}}}}.dump()};
+        const auto cycle = askedCycle(request.variables);
+        if (!cycle) return std::nullopt;
+        const auto answer = indicatorsOfAnotherCycle(config, *request.persona, *cycle);
+        if (!answer) return std::nullopt;
+        return GraphQLAnswer{200, answer->dump()};
     });
 
 const OperationRegistration composition(
@@ -137,7 +231,15 @@ const OperationRegistration composition(
         const Json askedCycle = request.variables.value("cycle", Json());
         const int cycle = askedCycle.is_number_integer() && askedCycle.get<long long>() > 0 ? static_cast<int>(askedCycle.get<long long>())
                                                                                              : servedCycle();
-        const auto indicator = indicatorOf(config, id, cycle);
+        // Her indicators of another cycle than her one list's are those her orders make of it.
+        std::optional<Json> indicator;
+        if (const auto other = indicatorsOfAnotherCycle(config, persona, cycle)) {
+            for (const auto& list : (*other)["data"]["kpis"])
+                for (const auto& kpi : list)
+                    if (numberText(kpi.value("id", Json())) == id) indicator = kpi;
+        } else {
+            indicator = indicatorOf(config, id, cycle);
+        }
         if (!indicator) {
             return GraphQLAnswer{200, graphQLErrorsBody("No indicator \"" + id + "\" in the cycle " + std::to_string(cycle) + ".", "NOT_FOUND")};
         }

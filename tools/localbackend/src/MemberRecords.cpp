@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <system_error>
@@ -26,10 +27,15 @@ using Json = nlohmann::json;
 // products, her programme of levels, her bills' form).
 const std::map<std::string, std::string, std::less<>> kLikeConsultantOf{{"AR", "1001"}, {"MX", "6006"}, {"PE", "8008"}};
 
-// Cycles a member's growth tells, the running one first.
-constexpr int kGrowthCycles = 5;
-// Orders made for a member whose leader's list holds none of hers.
+// Cycles a member's records tell, the running one first: those her leader's indicators compare.
+constexpr int kGrowthCycles = 6;
+// Orders made for a member whose leader's list holds none of hers, in the cycles of the
+// consultant she is like.
 constexpr int kMadeOrders = 3;
+// Of the cycles before those of the consultant she is like, she orders in two of three.
+constexpr int kOrderingCyclesOf = 3;
+// Days of a commercial cycle, as the calendars number them (three weeks).
+constexpr int kDaysOfACycle = 21;
 // Days from a bill's issue to its due date.
 constexpr int kDaysToPay = 30;
 // The part of her points and amounts sold online.
@@ -142,7 +148,46 @@ Json madeOrder(const Member& member, const Json& like, int n, const std::string&
     return order;
 }
 
-// Her orders: her leader's rows that are hers, else orders made like her country's consultant's.
+int cycleOfOrder(const Json& order) {
+    const Json& cycle = order["list"].value("cycle", Json());
+    return cycle.is_number_integer() ? cycle.get<int>() : std::atoi(text(cycle).c_str());
+}
+
+// An order of hers moved `cycles` cycles earlier: its cycle, and each of its days as many cycles
+// of days before.
+Json movedBack(Json order, int cycles) {
+    const int from = cycleOfOrder(order), to = cycleAfter(from, -cycles);
+    const std::time_t shift = static_cast<std::time_t>(cycles) * kDaysOfACycle * 24 * 60 * 60;
+    std::function<void(Json&)> move = [&](Json& node) {
+        if (node.is_object()) {
+            for (auto it = node.begin(); it != node.end(); ++it) {
+                if (it.key() == "cycle" && it.value().is_number_integer() && it.value().get<int>() == from) {
+                    it.value() = to;
+                } else {
+                    move(it.value());
+                }
+            }
+        } else if (node.is_array()) {
+            for (auto& element : node) move(element);
+        } else if (node.is_string()) {
+            const std::string value = node.get<std::string>();
+            const auto day = value.size() >= 10 && value[4] == '-' && value[7] == '-' ? dayOf(value) : std::nullopt;
+            if (!day) return;
+            std::tm utc{};
+            const std::time_t moved = *day - shift;
+            gmtime_r(&moved, &utc);
+            char out[16];
+            std::strftime(out, sizeof out, "%Y-%m-%d", &utc);
+            node = std::string(out) + value.substr(10);
+        }
+    };
+    move(order);
+    return order;
+}
+
+// Her orders: her leader's rows that are hers, else orders made like her country's consultant's:
+// some of hers in that consultant's cycles, and, when she ordered in the oldest of them, the
+// same again in two of three cycles before it, back to the oldest cycle her records tell.
 Json ordersOf(const LocalBackendConfig& config, const Member& member) {
     Json mine = Json::array();
     const Json leaders = ownFixture(config, member.leader.code, "collections/orders.json");
@@ -162,6 +207,18 @@ Json ordersOf(const LocalBackendConfig& config, const Member& member) {
     const std::string address = addressOf(config, member.self.code);
     int number = 0;
     for (std::size_t index : chosen) mine.push_back(madeOrder(member, like[index], ++number, address));
+    int oldest = cycleOfOrder(like[0]);
+    for (const auto& order : like) oldest = std::min(oldest, cycleOfOrder(order));
+    std::vector<std::size_t> first;
+    for (std::size_t index : chosen)
+        if (cycleOfOrder(like[index]) == oldest) first.push_back(index);
+    if (first.empty()) return mine;
+    const int earliest = servedCycle(1 - kGrowthCycles);
+    for (int back = 1; cycleAfter(oldest, -back) >= earliest; ++back) {
+        if ((seed + static_cast<std::size_t>(back)) % kOrderingCyclesOf == 0) continue;
+        const std::size_t index = first[static_cast<std::size_t>(back - 1) % first.size()];
+        mine.push_back(movedBack(madeOrder(member, like[index], ++number, address), back));
+    }
     return mine;
 }
 
@@ -216,8 +273,7 @@ struct Figures {
 std::map<int, Figures> figuresOf(const Json& orders) {
     std::map<int, Figures> byCycle;
     for (const auto& order : orders) {
-        const Json& cycle = order["list"].value("cycle", Json());
-        const int number = cycle.is_number_integer() ? cycle.get<int>() : std::atoi(text(cycle).c_str());
+        const int number = cycleOfOrder(order);
         byCycle[number].points += order["list"].value("totalPoints", 0.0);
         byCycle[number].sales += order["list"].value("totalValue", 0.0);
     }
@@ -261,7 +317,12 @@ Json growthOf(const LocalBackendConfig& config, const Member& member, const std:
         return it == figures.end() ? Figures{} : it->second;
     };
     const double goal = level.next.is_object() ? level.next.value("requiredPoints", 1000.0) : 1000.0;
-    // Her points of the period are those of its cycles up to the running one, together.
+    // Her points of the period are those of its cycles up to the running one, together: of the
+    // cycles her growth tells, those of her period.
+    std::set<int> period;
+    const Json told = g.value("period", Json());
+    for (const auto& cycle : told.is_object() ? told.value("cycles", Json::array()) : Json::array())
+        if (cycle.is_number_integer()) period.insert(cycle.get<int>());
     double periodPoints = 0, periodOnline = 0, periodOffline = 0;
     Json cycles = Json::array();
     for (int offset = 0; offset > -kGrowthCycles; --offset) {
@@ -269,9 +330,11 @@ Json growthOf(const LocalBackendConfig& config, const Member& member, const std:
         const Figures f = figuresOfCycle(cycle);
         const auto [online, offline] = split(f.points, 1);
         const auto [onlineSales, offlineSales] = split(f.sales, 0.01);
-        periodPoints += f.points;
-        periodOnline += online;
-        periodOffline += offline;
+        if (period.empty() || period.count(cycle)) {
+            periodPoints += f.points;
+            periodOnline += online;
+            periodOffline += offline;
+        }
         cycles.push_back(Json{{"__typename", "CycleRequirements"},
                               {"cycle", std::to_string(cycle)},
                               {"onlineValue", online},

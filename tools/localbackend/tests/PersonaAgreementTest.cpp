@@ -542,8 +542,10 @@ TEST(PersonaAgreement, HerOrdersAddUpToHerGrowthAndIndicators) {
             }
         }
         EXPECT_EQ(digitsOf(history["bestCycle"]["code"]), bestCycle);
+        std::set<std::string> period;
+        for (const auto& cycle : growth["period"].value("cycles", json::array())) period.insert(digitsOf(cycle));
         for (const auto& [cycle, figures] : told) {
-            if (cycle >= running || figures.points == 0) continue;
+            if (cycle >= running || figures.points == 0 || !period.count(cycle)) continue;
             const bool listed = std::any_of(history["result"].begin(), history["result"].end(),
                                             [&](const json& c) { return digitsOf(c["cycle"]["code"]) == cycle; });
             EXPECT_TRUE(listed) << "her statement leaves out the cycle " << cycle << " of her period";

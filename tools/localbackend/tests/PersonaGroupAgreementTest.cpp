@@ -1,0 +1,475 @@
+// PersonaGroupAgreementTest.cpp — what a leader is told of her group agrees with her group's
+// orders, and so does what each person whose indicators a leader may ask for is told of herself:
+// each member's situation in her leader's list (active with an order of the running cycle, at risk
+// with one of the cycle before only, inactive with neither), her leader's active group on her
+// growth, her indicators and her list, her group's activity (the share of her list with an order
+// of the cycle) and sales (nothing without an order, at least her group's orders with them), each
+// cycle's indicators of a consultant (her orders of that cycle), a co-responsible's earnings (her
+// own figures of the cycle, at her own rates) and the reports of her group (every member once, as
+// her list and her orders of the cycle tell her).
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FixtureDays.h"
+#include "LocalBackend.h"
+#include "MemberRecords.h"
+#include "Personas.h"
+
+namespace persona_group_agreement_test {
+namespace {
+
+using nlohmann::json;
+
+const LocalBackend::LocalBackendConfig& config() {
+    static const auto c = LocalBackend::LocalBackendConfig::defaults();
+    return c;
+}
+
+json parsed(const std::optional<std::string>& text) { return text ? json::parse(*text, nullptr, false) : json(); }
+
+// Her answer of a fixture (her own, one made for her, the personas' common one, else the shared one).
+json answerOf(const std::string& code, const std::string& fixture) {
+    return parsed(LocalBackend::readPersonaFixture(config(), code, fixture));
+}
+
+json personaOf(const std::string& code) { return parsed(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json")); }
+
+std::string digitsOf(const json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    if (value.is_number()) return std::to_string(static_cast<long long>(std::llround(value.get<double>())));
+    return "(none)";
+}
+
+double rounded(double value) { return std::round(value * 100) / 100; }
+bool sameAmount(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+bool signsIn(const std::string& code) {
+    const json facts = personaOf(code);
+    return facts.is_object() && facts.value("logins", json::array()).is_array() && !facts["logins"].empty();
+}
+
+// Every persona of the fixtures who signs in, by her code.
+std::vector<std::string> personas() {
+    std::vector<std::string> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(config().fixturesRoot) / "personas")) {
+        const std::string code = entry.path().filename().string();
+        if (entry.is_directory() && std::filesystem::exists(entry.path() / "persona.json") && signsIn(code)) codes.push_back(code);
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+// Her group list as it is written: each row, in its order.
+json groupRows(const std::string& leader) {
+    const json rows = parsed(LocalBackend::readSharedFixture(config(), "personas/" + leader + "/collections/groupMembers.json"));
+    return rows.is_array() ? rows : json::array();
+}
+
+// Every leader who signs in and has a group list.
+std::vector<std::string> leaders() {
+    std::vector<std::string> found;
+    for (const auto& code : personas())
+        if (personaOf(code).value("canImpersonate", false) && !groupRows(code).empty()) found.push_back(code);
+    return found;
+}
+
+// The co-responsibles a leader may choose, other than herself.
+std::vector<std::string> coResponsiblesOf(const std::string& leader) {
+    std::vector<std::string> found;
+    for (const auto& person : answerOf(leader, "graphql/coresponsible.json")["data"].value("coresponsible", json::array()))
+        if (digitsOf(person["personCode"]) != leader) found.push_back(digitsOf(person["personCode"]));
+    return found;
+}
+
+// Her own orders of each cycle (a leader's list also holds her group's): their amounts and points.
+struct Figures {
+    int orders = 0;
+    double sales = 0, points = 0;
+};
+std::map<int, Figures> ordersByCycle(const std::string& code) {
+    static std::map<std::string, std::map<int, Figures>> read;
+    if (const auto known = read.find(code); known != read.end()) return known->second;
+    auto& byCycle = read[code];
+    for (const auto& order : answerOf(code, "collections/orders.json")) {
+        if (order.value("user", "") != code) continue;
+        auto& figures = byCycle[std::atoi(digitsOf(order["list"]["cycle"]).c_str())];
+        ++figures.orders;
+        figures.sales += order["list"].value("totalValue", 0.0);
+        figures.points += order["list"].value("totalPoints", 0.0);
+    }
+    return byCycle;
+}
+
+// The members of her list with an order of the cycle, and what they ordered in it together.
+std::set<std::string> orderedIn(const std::string& leader, int cycle, double* sales = nullptr) {
+    std::set<std::string> who;
+    for (const auto& row : groupRows(leader)) {
+        const std::string member = digitsOf(row["id"]);
+        const auto figures = ordersByCycle(member);
+        if (!figures.count(cycle)) continue;
+        who.insert(member);
+        if (sales) *sales += figures.at(cycle).sales;
+    }
+    return who;
+}
+
+// A member's situation, as her orders of the running cycle and of the one before tell it.
+struct Situation {
+    const char* name;
+    const char* id;
+    const char* color;
+};
+constexpr Situation kActive{"Activa", "1", "GREEN"}, kInactive{"Inactiva", "2", "RED"}, kAtRisk{"En riesgo", "3", "YELLOW"};
+
+const Situation& situationOf(const std::string& member) {
+    const auto figures = ordersByCycle(member);
+    if (figures.count(LocalBackend::servedCycle())) return kActive;
+    return figures.count(LocalBackend::servedCycle(-1)) ? kAtRisk : kInactive;
+}
+
+// Each indicator her record tells, whatever the case it answers.
+std::vector<json> toldIndicators(const json& record) {
+    std::vector<json> lists, told;
+    if (record.contains("answers")) {
+        for (const auto& answered : record["answers"]) lists.push_back(answered["answer"]["data"].value("kpis", json()));
+    } else if (record.is_object()) {
+        lists.push_back(record["data"].value("kpis", json()));
+    }
+    for (const auto& list : lists)
+        for (const auto& group : list.is_array() ? list : json::array())
+            for (const auto& kpi : group.is_array() ? group : json::array()) told.push_back(kpi);
+    return told;
+}
+
+// A member's situation in her leader's list is the one her orders tell, with that situation's
+// one id and colour, as the list is written and as the group screen is answered.
+TEST(PersonaGroupAgreement, EachMembersSituationIsTheOneHerOrdersOfTheCycleTell) {
+    std::map<std::string, int> seen;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        for (const auto& row : groupRows(leader)) {
+            const std::string member = digitsOf(row["id"]);
+            SCOPED_TRACE(member + " " + row.value("name", ""));
+            const Situation& expected = situationOf(member);
+            EXPECT_EQ(row["situation"].value("name", ""), expected.name);
+            EXPECT_EQ(row["situation"].value("id", ""), expected.id);
+            EXPECT_EQ(row["situation"].value("color", ""), expected.color);
+            ++seen[expected.name];
+        }
+    }
+    EXPECT_EQ(seen.size(), 3u) << "every situation is some member's";
+}
+
+// What the back end answers her, asked over the loopback as the application asks.
+class PersonaGroupAnswers : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server_ = new LocalBackend::Server(config());
+        std::string error;
+        ASSERT_TRUE(server_->start(error)) << error;
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    static json data(const std::string& code, const std::string& operation, const json& variables) {
+        httplib::Client client("127.0.0.1", server_->port());
+        const httplib::Headers headers{{"Authorization", server_->issueAccessToken(code)}};
+        const json body{{"operationName", operation}, {"query", "query " + operation + " { x }"}, {"variables", variables}};
+        const auto answer = client.Post("/graphql", headers, body.dump(), "application/json");
+        if (!answer) {
+            ADD_FAILURE() << operation << ": no answer";
+            return json();
+        }
+        const json parsedAnswer = json::parse(answer->body, nullptr, false);
+        EXPECT_EQ(answer->status, 200) << operation << " " << answer->body;
+        EXPECT_TRUE(parsedAnswer.is_object() && parsedAnswer.contains("data") && !parsedAnswer.contains("errors"))
+            << operation << " " << answer->body;
+        return parsedAnswer.is_object() ? parsedAnswer.value("data", json()) : json();
+    }
+    // Her indicators of a cycle, asked by whoever may ask for them.
+    static json indicatorsOf(const std::string& asker, const std::string& code, int cycle) {
+        return data(asker, "GetKpis", {{"userId", json::array({code})}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+    }
+    static LocalBackend::Server* server_;
+};
+LocalBackend::Server* PersonaGroupAnswers::server_ = nullptr;
+
+TEST_F(PersonaGroupAnswers, TheGroupScreenCallsEachMemberWhatHerListCallsHer) {
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        std::map<std::string, std::string> listed;
+        for (const auto& row : groupRows(leader)) listed[digitsOf(row["id"])] = row["situation"].value("name", "");
+        const json users = data(leader, "GetUsers", {{"page", 1}, {"pageSize", 100}, {"userId", std::atoi(leader.c_str())}})["users"];
+        ASSERT_EQ(users.size(), listed.size());
+        for (const auto& user : users) EXPECT_EQ(user["situation"].value("name", ""), listed[digitsOf(user["id"])]) << user.dump();
+    }
+}
+
+// A leader's active group is the members of her list with an order of the running cycle wherever
+// she is told it: on her growth ("Grupo activo", met from its goal), among her indicators
+// ("Consultoras activas") and in her list (those it calls active).
+TEST_F(PersonaGroupAnswers, ALeadersActiveGroupIsHerMembersWithAnOrderOfTheCycle) {
+    const int running = LocalBackend::servedCycle();
+    std::size_t growths = 0;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        const auto active = orderedIn(leader, running);
+        const double count = static_cast<double>(active.size());
+        const json growth = data(leader, "GetUserGrowthLeader", {{"id", "leaders"}, {"userId", leader}})["userGrowth"];
+        for (const auto& requirement : growth.value("requirements", json::array())) {
+            if (requirement.value("name", "") != "Grupo activo") continue;
+            ++growths;
+            const double goal = requirement.value("goalValue", 0.0);
+            ASSERT_GT(goal, 0);
+            EXPECT_EQ(requirement.value("currentValue", -1.0), count);
+            EXPECT_EQ(requirement.value("completion", -1.0), count >= goal ? 1.0 : rounded(count / goal));
+            EXPECT_EQ(requirement.value("currentStatus", ""), count >= goal ? "Cumplido" : "En curso");
+        }
+        for (const auto& group : indicatorsOf(leader, leader, running))
+            for (const auto& kpi : group)
+                if (kpi.value("name", "") == "Consultoras activas") {
+                    EXPECT_EQ(kpi.value("currentValue", -1.0), count) << "her indicators' active consultants";
+                }
+        std::size_t called = 0;
+        for (const auto& row : groupRows(leader)) called += row["situation"].value("name", "") == std::string(kActive.name);
+        EXPECT_EQ(called, active.size()) << "those her list calls active";
+    }
+    EXPECT_GE(growths, 4u);
+}
+
+// Her group's activity is the share of her list with an order of its cycle, in hundredths of a
+// percent; a person whose group is none of these records has her record say what it measures.
+// Her group's sales are nothing in a cycle without an order of her group, and at least her
+// group's orders in one with them. Every indicator with a goal is as complete as its figure says.
+TEST(PersonaGroupAgreement, HerGroupsActivityAndSalesAreThoseOfHerGroupsOrders) {
+    static const std::set<std::string> groupSales{"Ventas del grupo", "Venta de la red"};
+    std::vector<std::string> people;
+    for (const auto& leader : leaders()) {
+        people.push_back(leader);
+        for (const auto& who : coResponsiblesOf(leader)) people.push_back(who);
+    }
+    std::size_t shares = 0, stated = 0, sales = 0;
+    for (const auto& code : people) {
+        SCOPED_TRACE(code);
+        const json record = answerOf(code, "graphql/GetKpis.json");
+        const json rows = groupRows(code);
+        for (const auto& kpi : toldIndicators(record)) {
+            const std::string name = kpi.value("name", "");
+            const int cycle = std::atoi(digitsOf(kpi["cycle"]).c_str());
+            SCOPED_TRACE(name + " of " + std::to_string(cycle));
+            const double value = kpi.value("currentValue", -1.0);
+            if (kpi.value("goalValue", json()).is_number() && kpi.value("goalValue", 0.0) > 0) {
+                EXPECT_NEAR(kpi.value("completion", -1.0), value / kpi.value("goalValue", 1.0) * 100, 0.01);
+            }
+            if (kpi.value("valueType", "") == "percent") {
+                if (rows.empty()) {
+                    EXPECT_TRUE(record.value("measures", json::object()).contains(name)) << "her record says not what it measures";
+                    ++stated;
+                    continue;
+                }
+                const double share = rounded(100.0 * static_cast<double>(orderedIn(code, cycle).size()) / static_cast<double>(rows.size()));
+                EXPECT_DOUBLE_EQ(value, share) << "the share of her list with an order of the cycle";
+                ++shares;
+            }
+            if (groupSales.count(name) && !rows.empty()) {
+                double ordered = 0;
+                const auto who = orderedIn(code, cycle, &ordered);
+                if (who.empty()) {
+                    EXPECT_EQ(value, 0.0) << "sales of a cycle without an order of her group";
+                } else {
+                    EXPECT_GE(value, ordered) << "less than her group's orders";
+                }
+                ++sales;
+            }
+        }
+    }
+    EXPECT_GE(shares, 6u);
+    EXPECT_GE(stated, 1u);
+    EXPECT_GE(sales, 8u);
+}
+
+// The indicators of every consultant of a cycle (her own record of one list, or the cycle's case
+// of her record) are of that cycle and tell her orders of it: her sales and points, and for a
+// leader the members with an order of it; none are told of a cycle yet to come.
+TEST_F(PersonaGroupAnswers, HerIndicatorsOfEachCycleAreThoseOfHerOrdersOfThatCycle) {
+    static const std::set<std::string> sales{"Ventas", "Sales"}, points{"Puntos", "Points"};
+    std::vector<std::pair<std::string, std::string>> people;  // who, who asks
+    for (const auto& code : personas()) people.emplace_back(code, code);
+    for (const auto& leader : leaders())
+        for (const auto& row : groupRows(leader))
+            if (LocalBackend::isMadeMember(config(), digitsOf(row["id"]))) people.emplace_back(digitsOf(row["id"]), leader);
+    std::size_t earlier = 0;
+    for (const auto& [code, asker] : people) {
+        SCOPED_TRACE(code + " asked by " + asker);
+        const auto figures = ordersByCycle(code);
+        for (int offset = 1; offset >= -5; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            SCOPED_TRACE("cycle " + std::to_string(cycle));
+            const json kpis = indicatorsOf(asker, code, cycle);
+            ASSERT_TRUE(kpis.is_array());
+            const Figures own = figures.count(cycle) ? figures.at(cycle) : Figures{};
+            for (const auto& group : kpis) {
+                if (offset > 0) {
+                    EXPECT_TRUE(group.empty()) << "indicators of a cycle yet to come";
+                }
+                for (const auto& kpi : group) {
+                    const std::string name = kpi.value("name", "");
+                    SCOPED_TRACE(name);
+                    EXPECT_EQ(digitsOf(kpi["cycle"]), std::to_string(cycle));
+                    const double value = kpi.value("currentValue", -1.0);
+                    if (sales.count(name)) {
+                        EXPECT_TRUE(sameAmount(value, own.sales)) << value << ", her orders " << own.sales;
+                    } else if (points.count(name)) {
+                        EXPECT_TRUE(sameAmount(value, own.points)) << value << ", her orders " << own.points;
+                    } else if (name == "Consultoras activas") {
+                        EXPECT_EQ(value, static_cast<double>(orderedIn(code, cycle).size()));
+                    } else {
+                        continue;
+                    }
+                    if (offset < 0 && value > 0) ++earlier;
+                }
+            }
+        }
+    }
+    EXPECT_GE(earlier, 20u) << "hardly anyone's earlier cycles tell her orders";
+}
+
+// A co-responsible's earnings are her own, not the leader's nor the shared sample: the estimate of
+// a cycle is what the simulator makes of her own figures of it (her group's sales billed, nothing
+// owed, her active consultants) at her own rates, wherever it is asked, and the calculator's
+// challenges are those figures.
+TEST_F(PersonaGroupAnswers, ACoResponsiblesEarningsAreHerOwnAndThoseOfHerIndicators) {
+    std::size_t checked = 0;
+    for (const auto& leader : leaders()) {
+        for (const auto& who : coResponsiblesOf(leader)) {
+            SCOPED_TRACE(who + " chosen by " + leader);
+            for (int offset : {0, -1}) {
+                const int cycle = LocalBackend::servedCycle(offset);
+                SCOPED_TRACE("cycle " + std::to_string(cycle));
+                std::map<std::string, double> told;
+                for (const auto& group : indicatorsOf(leader, who, cycle))
+                    for (const auto& kpi : group) told[kpi.value("name", "")] = kpi.value("currentValue", 0.0);
+                ASSERT_TRUE(told.count("Ventas del grupo")) << "no sales of her group";
+                const double billing = told["Ventas del grupo"], active = told.count("Consultoras activas") ? told["Consultoras activas"] : 0;
+                const json earnings = data(leader, "GetUserEarnings", {{"userId", who}, {"goals", json::array()}, {"cycle", cycle}})["userEarnings"];
+                ASSERT_TRUE(earnings.is_object());
+                const double rate = active >= 10 ? earnings.value("percentage2", -1.0) : earnings.value("percentage1", -1.0);
+                const double estimate = billing * rate + active * 1000;
+                EXPECT_TRUE(sameAmount(earnings.value("earnings", -1.0), estimate)) << earnings.dump() << " against " << estimate;
+                const json own = data(leader, "GetUserEarnings", {{"userId", leader}, {"goals", json::array()}, {"cycle", cycle}})["userEarnings"];
+                EXPECT_NE(earnings, own) << "the leader's own earnings";
+                const json simulated = data(leader, "GetUserEarnings", {{"userId", who}, {"goals", {active, billing, 0}}, {"cycle", cycle}})["userEarnings"];
+                EXPECT_TRUE(sameAmount(simulated.value("earnings", -1.0), estimate)) << "the simulator of her own figures";
+                const json calculated = data(leader, "GetUserCalculateEarnings",
+                                             {{"userId", who}, {"cycle", cycle}, {"structureCode", 0}, {"structureLevel", 0}, {"cacheId", ""},
+                                              {"challenges", json::array()}})["userCalculateEarnings"];
+                ASSERT_TRUE(calculated.is_object());
+                EXPECT_TRUE(sameAmount(calculated.value("earnings", -1.0), estimate)) << calculated.dump();
+                const std::map<int, const char*> challenged{{1, "Consultoras activas"}, {2, "Ventas del grupo"}, {3, "Actividad"}, {4, "Incorporaciones"}};
+                for (const auto& challenge : calculated.value("challenges", json::array())) {
+                    const auto figure = challenged.find(challenge.value("code", 0));
+                    ASSERT_NE(figure, challenged.end()) << challenge.dump();
+                    if (told.count(figure->second)) {
+                        EXPECT_EQ(challenge.value("value", json()), json(told[figure->second])) << figure->second;
+                    } else {
+                        EXPECT_TRUE(challenge.value("value", json()).is_null()) << figure->second << " is none of her indicators";
+                    }
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 2u);
+}
+
+// Parsed from a report's amount ("$ 75.000"): its digits.
+double amountOf(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? -1 : std::stod(digits);
+}
+
+// A leader's reports of her group list every member once, each as her list and her orders tell
+// her: her situation (and each situation offered as a filter holds all of its members), and her
+// orders of the running cycle, how many and what they come to, for each member with one.
+TEST_F(PersonaGroupAnswers, HerGroupReportsTellEveryMemberAsHerRecordsDo) {
+    const int running = LocalBackend::servedCycle();
+    std::size_t activity = 0, orders = 0;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        std::map<std::string, std::string> situations, codes;  // code → situation, name → code
+        for (const auto& row : groupRows(leader)) {
+            situations[digitsOf(row["id"])] = row["situation"].value("name", "");
+            codes[row.value("name", "")] = digitsOf(row["id"]);
+        }
+        const json picker = data(leader, "GetSelectReports", {{"userId", leader}});
+        for (const auto& listed : picker.value("reports", json::array())) {
+            SCOPED_TRACE(listed.value("name", ""));
+            auto report = [&](int page, json filters) {
+                return data(leader, "GetReports",
+                            {{"userId", leader}, {"reportId", listed["id"]}, {"pageNumber", page}, {"limit", 20}, {"filters", std::move(filters)}})["reportById"];
+            };
+            const json first = report(1, json::array());
+            ASSERT_TRUE(first.is_object());
+            std::map<std::string, int> column;
+            for (std::size_t i = 0; i < first["columns"].size(); ++i) column[first["columns"][i].value("name", "")] = static_cast<int>(i);
+            std::vector<json> rows(first["content"].begin(), first["content"].end());
+            for (int page = 2; page <= first.value("totalPages", 1); ++page)
+                for (const auto& row : report(page, json::array()).value("content", json::array())) rows.push_back(row);
+            if (column.count("Código") && column.count("Estado")) {
+                ++activity;
+                std::map<std::string, std::string> told;
+                for (const auto& row : rows)
+                    EXPECT_TRUE(told.emplace(row[column["Código"]].get<std::string>(), row[column["Estado"]].get<std::string>()).second)
+                        << row.dump() << " twice";
+                EXPECT_EQ(told, situations);
+                for (const auto& filter : first.value("filterOptions", json::array())) {
+                    if (filter.value("id", "") != "Estado") continue;
+                    for (const auto& value : filter["values"]) {
+                        SCOPED_TRACE(value.get<std::string>());
+                        std::set<std::string> filtered, expected;
+                        const json answer = report(1, json::array({{{"id", "Estado"}, {"value", value}}}));
+                        for (const auto& row : answer.value("content", json::array()))
+                            filtered.insert(row[column["Código"]].get<std::string>());
+                        for (const auto& [member, situation] : situations)
+                            if (situation == value) expected.insert(member);
+                        EXPECT_EQ(filtered, expected);
+                    }
+                }
+            }
+            if (column.count("Pedidos") && column.count("Monto")) {
+                ++orders;
+                std::set<std::string> named;
+                for (const auto& row : rows) {
+                    const std::string name = row[0].get<std::string>();
+                    SCOPED_TRACE(name);
+                    ASSERT_TRUE(codes.count(name)) << "none of her group";
+                    named.insert(codes[name]);
+                    const auto figures = ordersByCycle(codes[name]);
+                    ASSERT_TRUE(figures.count(running)) << "no order of the cycle";
+                    EXPECT_EQ(row[column["Pedidos"]].get<std::string>(), std::to_string(figures.at(running).orders));
+                    EXPECT_EQ(amountOf(row[column["Monto"]].get<std::string>()), std::round(figures.at(running).sales));
+                }
+                EXPECT_EQ(named, orderedIn(leader, running));
+            }
+        }
+    }
+    EXPECT_GE(activity, 4u);
+    EXPECT_GE(orders, 1u);
+}
+
+}  // namespace
+}  // namespace persona_group_agreement_test
