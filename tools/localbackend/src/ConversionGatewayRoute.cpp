@@ -11,6 +11,9 @@
 //                            (its "id"), as the home answer holds them; an empty page past the
 //                            last and for a section the home has not
 //   shop(...)              → duridi/settings.json
+//   shareableLink(... type:CSP ...) products(... skus: [...]) → the digital-space cart link of
+//                            the shop for the products, and those of the products share/stickers.json
+//                            has (name, code, price and picture), an empty list when it has none
 //   shareableLink(...)     → duridi/shareable_link.json
 //   specialMagazine(...)   → duridi/special_magazine.json
 //   moldure(...)           → share/moldures.json (the stories camera's frames)
@@ -347,12 +350,62 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
     return pageOf(matching, *page, "sticker");
 }
 
+// The digital-space cart of a post's products: the cart link of the consultant's shop for the
+// products with their quantities (`linkParams:["skus: <code>-<quantity>,..."]`), beside the
+// catalogue data of those of the requested codes the catalogue (the stickers of
+// share/stickers.json) has, in the catalogue's order; an empty list when it has none of them.
+std::optional<RecordedAnswer> checkoutCart(const LocalBackendConfig& config, const std::string& query) {
+    const auto at = query.find("shareableLink(");
+    if (at == std::string::npos || query.find("type:CSP", at) == std::string::npos) return std::nullopt;
+    const auto productsAt = query.find("products(", at);
+    if (productsAt == std::string::npos) return std::nullopt;
+    const std::string shopId = stringArgument(query.substr(at), "shopId:");
+    if (shopId.empty()) return RecordedAnswer{400, R"({"errors":[{"message":"The cart link needs a shop."}]})"};
+    const auto codes = listArgument(query.substr(productsAt), "skus:");
+    const auto text = readFixture(config, "share/stickers.json");
+    const auto fixture = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    auto products = nlohmann::json::array();
+    if (fixture.is_object() && fixture["stickers"].is_array()) {
+        for (const auto& sticker : fixture["stickers"]) {
+            if (!sticker.is_object()) continue;
+            const auto sku = sticker.value("sku", std::string());
+            if (std::find(codes.begin(), codes.end(), lowered(sku)) == codes.end()) continue;
+            products.push_back({{"name", sticker.value("name", std::string())}, {"sku", sku},
+                                {"price", sticker.value("price", std::string())},
+                                {"smallImageUrl", sticker.value("imageUrl", std::string())}});
+        }
+    }
+    if (const auto selection = selectionOf(query.substr(productsAt), "products")) products = selected(products, *selection);
+    // The link carries the shop and the products as the link parameter lists them ("1001-2,1002-1").
+    std::string params = stringArgument(query.substr(at), "linkParams:[");
+    if (params.rfind("skus:", 0) == 0) params.erase(0, 5);
+    const auto first = params.find_first_not_of(' ');
+    params = first == std::string::npos ? std::string() : params.substr(first);
+    const auto encoded = [](const std::string& value) {
+        static constexpr char hex[] = "0123456789ABCDEF";
+        std::string out;
+        for (const unsigned char c : value) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == ',') {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+        }
+        return out;
+    };
+    const std::string link = "https://loja.zodod.example/cart/" + encoded(shopId) + "?skus=" + encoded(params);
+    return RecordedAnswer{200, nlohmann::json{{"data", {{"shareableLink", {{"link", link}}}, {"products", products}}}}.dump()};
+}
+
 const RouteRegistration registration("conversion-gateway", [](httplib::Server& server, const LocalBackendConfig& config) {
     installRecordingGraphQLRoute(
         server, config, "/consultants-conversion-backend/graphql", "/consultants-conversion-backend",
         [config](const std::string& query, const httplib::Request& req) { return fixturesFor(config, query, req); },
         [config](const std::string& query, const httplib::Request& req) {
             if (auto stickers = stickerPage(config, query)) return stickers;
+            if (auto cart = checkoutCart(config, query)) return cart;
             if (auto found = searchPage(config, query, req)) return found;
             return sectionPage(config, query, req);
         });

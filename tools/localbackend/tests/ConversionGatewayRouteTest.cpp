@@ -1,7 +1,8 @@
 // ConversionGatewayRouteTest.cpp — the conversion gateway answers what its query selects: the
 // content search's items with the selected fields only (each named one there, null when the
 // item has none), in the language of the consultant's country; the stickers by the words of
-// their GraphQL string, escapes undone; the filter options as selected.
+// their GraphQL string, escapes undone; the filter options as selected; a post's digital-space
+// cart with the products its catalogue has.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -134,6 +135,49 @@ TEST_F(ConversionGatewayRouteTest, FramesAndBackgroundsAnswerTheirListsWithEvery
         }
         // The pictures are this server's own.
         EXPECT_EQ(list[0][c.members[1]].get<std::string>().rfind("http://127.0.0.1:" + std::to_string(server->port()), 0), 0u);
+    }
+}
+
+// The post's digital-space cart: the shop's cart link for the products with their quantities,
+// and the catalogue's data of the requested codes it has, in its order; none of them, an empty list.
+TEST_F(ConversionGatewayRouteTest, TheCartLinkComesWithTheRequestedProductsTheCatalogueHas) {
+    const auto cartQuery = [](const std::string& shop, const std::string& params, const std::string& codes) {
+        return "query { shareableLink(brand: ZODOD, type:CSP ,shopId:\"" + shop + "\", linkParams:[\"skus: " + params +
+               "\"]) { link } products(brand: ZODOD, skus: [" + codes + "]) { name smallImageUrl sku price } }";
+    };
+    struct Case {
+        const char* name;
+        std::string query;
+        int status;
+        std::vector<std::vector<std::string>> products;  // sku, name, price
+        std::string link;
+    };
+    const std::vector<Case> cases = {
+        {"two found, one unknown", cartQuery("shop-42", "2002-1,1001-2,9999-1", R"("2002","1001","9999")"), 200,
+         {{"1001", "Labial Rubí", "24.90"}, {"2002", "Esmalte Coral", "9.90"}},
+         "https://loja.zodod.example/cart/shop-42?skus=2002-1,1001-2,9999-1"},
+        {"letters in a code", cartQuery("shop 7", "A1-1", R"("A1")"), 200, {{"A1", "Batom Mate", "12.50"}},
+         "https://loja.zodod.example/cart/shop%207?skus=A1-1"},
+        {"none found", cartQuery("shop-42", "9999-3", R"("9999")"), 200, {}, "https://loja.zodod.example/cart/shop-42?skus=9999-3"},
+        {"no shop", cartQuery("", "1001-1", R"("1001")"), 400, {}, ""},
+    };
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->port());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [status, answer] = ask(c.query);
+        ASSERT_EQ(status, c.status) << answer.dump();
+        if (status != 200) continue;
+        EXPECT_EQ(answer["data"]["shareableLink"]["link"], c.link);
+        const Json& products = answer["data"]["products"];
+        ASSERT_TRUE(products.is_array()) << answer.dump();
+        ASSERT_EQ(products.size(), c.products.size()) << answer.dump();
+        for (std::size_t i = 0; i < products.size(); ++i) {
+            EXPECT_EQ(products[i].size(), 4u) << products[i].dump();
+            EXPECT_EQ(products[i]["sku"], c.products[i][0]);
+            EXPECT_EQ(products[i]["name"], c.products[i][1]);
+            EXPECT_EQ(products[i]["price"], c.products[i][2]);
+            EXPECT_EQ(products[i]["smallImageUrl"], base + "/products/images/" + c.products[i][0] + ".png");
+        }
     }
 }
 
