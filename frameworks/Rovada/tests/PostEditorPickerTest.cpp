@@ -1,6 +1,6 @@
 // PostEditorPickerTest.cpp — the sticker picker screen over the local gateway: the first page
-// at once, a search after the pause, the next page at the end of the list, a tap handing the
-// product over.
+// at once, a search after the pause, the next page at the end of the list, a tap on a cell named
+// by its product's code handing that product over.
 #include <gtest/gtest.h>
 
 #include <VizDS/VizDS.h>
@@ -84,7 +84,12 @@ TEST(PostEditorPicker, LoadsSearchesPagesAndHandsTheTappedProductOver) {
     EXPECT_NE(posts[2]["body"].get<std::string>().find(R"(tags:\"rosa\", page:0)"), std::string::npos);
     EXPECT_NE(posts[3]["body"].get<std::string>().find(R"(tags:\"rosa\", page:0)"), std::string::npos);
 
-    ASSERT_TRUE(picker->collectionView()->userSelectItem({0, 1}));
+    // The grid shows pictures only; each cell is named by its product's code, and a finger on
+    // the second one hands that product over.
+    ASSERT_TRUE(sdk::finder::findByIdentifier(picker->view(), "product.3"));
+    auto second = sdk::finder::findByIdentifier(picker->view(), "product.4");
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(sdk::finder::tap(second));
     ASSERT_EQ(delegate->picked.size(), 1u);
     EXPECT_EQ(delegate->picked[0].sku, "4");
     clock.advance(1);

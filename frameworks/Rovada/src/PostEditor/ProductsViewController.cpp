@@ -86,6 +86,9 @@ void ProductCell::setupAdditionalConfiguration() {
 }
 
 void ProductCell::configureWith(const ProductsCellViewModel& viewModel) {
+    // The grid shows pictures only: the product's code names the cell, so that it can be told
+    // from the others by what reads the screen.
+    accessibilityIdentifier = "product." + viewModel.sku;
     const auto encoded = sdk::addingPercentEncoding(viewModel.imageURL, sdk::CharacterSet::urlQueryAllowed());
     if (encoded.empty()) return;
     const auto url = sdk::URL::fromString(encoded);
@@ -104,6 +107,7 @@ void ProductCell::prepareForReuse() {
     if (task_) task_->cancel();
     task_.reset();
     stickerView->setImage(std::nullopt);
+    accessibilityIdentifier.clear();
 }
 
 // MARK: - Data source
