@@ -381,21 +381,7 @@ std::optional<RecordedAnswer> checkoutCart(const LocalBackendConfig& config, con
     if (params.rfind("skus:", 0) == 0) params.erase(0, 5);
     const auto first = params.find_first_not_of(' ');
     params = first == std::string::npos ? std::string() : params.substr(first);
-    const auto encoded = [](const std::string& value) {
-        static constexpr char hex[] = "0123456789ABCDEF";
-        std::string out;
-        for (const unsigned char c : value) {
-            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == ',') {
-                out += static_cast<char>(c);
-            } else {
-                out += '%';
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            }
-        }
-        return out;
-    };
-    const std::string link = "https://loja.zodod.example/cart/" + encoded(shopId) + "?skus=" + encoded(params);
+    const std::string link = "https://loja.zodod.example/cart/" + percentEncoded(shopId, ",") + "?skus=" + percentEncoded(params, ",");
     return RecordedAnswer{200, nlohmann::json{{"data", {{"shareableLink", {{"link", link}}}, {"products", products}}}}.dump()};
 }
 

@@ -155,11 +155,11 @@ std::string simpleWebPage(const std::string& title, const std::string& body, con
            "</div><div class=\"content\">" + body + "</div></body></html>";
 }
 
-std::string percentEncoded(const std::string& text) {
+std::string percentEncoded(const std::string& text, std::string_view alsoKept) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || alsoKept.find(static_cast<char>(c)) != std::string_view::npos) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -285,9 +285,6 @@ struct Server::Impl {
     std::atomic<bool> started{false};
 };
 
-namespace {
-
-// 32 hex digits from the system's entropy.
 std::string madeUpSecret() {
     static constexpr char kHex[] = "0123456789abcdef";
     std::random_device entropy;
@@ -298,8 +295,6 @@ std::string madeUpSecret() {
     }
     return secret;
 }
-
-}  // namespace
 
 Server::Server(LocalBackendConfig config) : impl_(std::make_unique<Impl>()) {
     impl_->config = std::move(config);

@@ -108,8 +108,12 @@ std::string withOwnAddress(std::string text, const std::string& hostHeader);
 // `text` as it stands in an HTML page's text or attribute value: & < > " ' as their entities.
 std::string htmlEscaped(const std::string& text);
 
-// `text` as a query value: letters, digits and "-._~" as they are, every other byte percent-encoded.
-std::string percentEncoded(const std::string& text);
+// `text` as a query value: letters, digits, "-._~" and the marks of `alsoKept` as they are, every
+// other byte percent-encoded.
+std::string percentEncoded(const std::string& text, std::string_view alsoKept = {});
+
+// 32 hex digits from the system's entropy: a secret nobody can guess.
+std::string madeUpSecret();
 
 // Whether the request carries the back end's test secret; when it does not, the request is
 // answered 403 and false is returned. The comparison takes as long whatever the text sent.

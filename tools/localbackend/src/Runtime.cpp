@@ -1,7 +1,6 @@
 // Runtime.cpp — the collections of the running back end.
 #include "Runtime.h"
 
-#include <random>
 
 namespace LocalBackend {
 
@@ -61,13 +60,7 @@ void ActingSessions::reset() {
 }
 
 std::string IssuedTokens::issue(const std::string& consultant, std::string_view kind) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::random_device entropy;
-    std::string secret;
-    for (int i = 0; i < 4; ++i) {
-        auto bits = entropy();
-        for (int j = 0; j < 8; ++j, bits >>= 4) secret += kHex[bits & 15];
-    }
+    const std::string secret = madeUpSecret();
     std::lock_guard lock(mutex_);
     std::string token = std::string(kind) + "-" + consultant + "-" + std::to_string(++counter_) + "-" + secret;
     tokens_[token] = Issued{consultant, std::string(kind)};

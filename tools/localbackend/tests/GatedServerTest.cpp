@@ -25,6 +25,7 @@
 #include <sdk/testing/Testing.h>
 
 #include "GatedServer.h"
+#include "RawConnection.h"
 #include "LocalBackend.h"
 
 namespace gated_server_test {
@@ -34,44 +35,11 @@ namespace {
 // server answers at once.
 constexpr int kPatienceSeconds = 20;
 
+using LocalBackendTest::sendAll;
+using LocalBackendTest::statusLineOf;
+
 // A connection of its own to the back end; -1 when it cannot be made.
-int connectTo(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<std::uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        if (fd >= 0) ::close(fd);
-        return -1;
-    }
-    timeval patience{kPatienceSeconds, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    return fd;
-}
-
-bool sendAll(int fd, const std::string& bytes) {
-    for (std::size_t sent = 0; sent < bytes.size();) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        sent += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The status line the connection is answered with; empty when none comes in time.
-std::string statusLineOf(int fd) {
-    std::string answer;
-    char buffer[4096];
-    while (answer.find("\r\n") == std::string::npos) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        answer.append(buffer, static_cast<std::size_t>(n));
-    }
-    const auto end = answer.find("\r\n");
-    return end == std::string::npos ? std::string() : answer.substr(0, end);
-}
+int connectTo(int port) { return LocalBackendTest::rawConnection(port, kPatienceSeconds); }
 
 // Sends `request` whole over a connection of its own, optionally half-closes it, and reads the
 // status line of the answer.

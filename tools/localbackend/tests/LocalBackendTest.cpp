@@ -23,6 +23,7 @@
 
 #include "GraphQLGateway.h"
 #include "LocalBackend.h"
+#include "RawConnection.h"
 
 namespace local_backend_test {
 
@@ -75,34 +76,19 @@ Answer call(const std::string& url, const std::string& method = "GET", std::opti
 // Sends `head` as it is over a connection of its own, then `bodyBytes` bytes of "x" (made as they
 // are sent), and reads the status line of the answer (empty when none comes).
 std::string rawStatusLine(int port, const std::string& head, std::size_t bodyBytes = 0) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<std::uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return {};
-    }
-    // A bound on a server that never answers, so that the test fails instead of hanging.
-    timeval patience{30, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    bool sent = ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size());
+    const int fd = LocalBackendTest::rawConnection(port, 30);
+    if (fd < 0) return {};
+    bool sent = LocalBackendTest::sendAll(fd, head);
     const std::string piece(64 * 1024, 'x');
     for (std::size_t left = bodyBytes; sent && left > 0;) {
         const std::size_t n = std::min(left, piece.size());
-        sent = ::send(fd, piece.data(), n, MSG_NOSIGNAL) == static_cast<ssize_t>(n);
+        sent = LocalBackendTest::sendAll(fd, std::string_view(piece).substr(0, n));
         left -= n;
     }
-    std::string answer;
-    char buffer[4096];
-    while (answer.find("\r\n") == std::string::npos) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        answer.append(buffer, static_cast<std::size_t>(n));
-    }
+    // What the server answers, even to a body it stopped reading.
+    const std::string line = LocalBackendTest::statusLineOf(fd);
     ::close(fd);
-    return answer.substr(0, answer.find("\r\n"));
+    return line;
 }
 
 void writeFile(const fs::path& path, const std::string& text) {

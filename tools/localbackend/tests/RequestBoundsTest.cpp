@@ -28,6 +28,7 @@
 
 #include "GatedServer.h"
 #include "LocalBackend.h"
+#include "RawConnection.h"
 #include "StartedBackend.h"
 
 namespace request_bounds_test {
@@ -81,33 +82,12 @@ std::string coded(std::string_view text, Coding coding) {
 // The status line of the answer to `request` sent over a connection of its own (the rest of the
 // announced body never sent); empty when none comes within the patience.
 std::string statusLineOfRaw(int port, const std::string& request) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        if (fd >= 0) ::close(fd);
-        return {};
-    }
     // Shorter than the back end's own deadline for a whole request, which answers 408.
-    timeval patience{20, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    std::string answer;
-    for (std::size_t sent = 0; sent < request.size();) {
-        const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        sent += static_cast<std::size_t>(n);
-    }
-    char buffer[4096];
-    while (answer.find("\r\n") == std::string::npos) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        answer.append(buffer, static_cast<std::size_t>(n));
-    }
+    const int fd = LocalBackendTest::rawConnection(port, 20);
+    if (fd < 0) return {};
+    const std::string line = LocalBackendTest::sendAll(fd, request) ? LocalBackendTest::statusLineOf(fd) : std::string();
     ::close(fd);
-    const auto end = answer.find("\r\n");
-    return end == std::string::npos ? std::string() : answer.substr(0, end);
+    return line;
 }
 
 // A hundred thousand levels under a report's fields or an operation's variables: each refused 400

@@ -3,9 +3,9 @@
 
 #include <nlohmann/json.hpp>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/net/URL.h>
 #include <sdk/net/URLSession.h>
 
-#include <cctype>
 
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include <sdk/foundation/JSON.h>
@@ -17,19 +17,10 @@ ZVNetworkError chatFailure(std::string message, std::optional<std::int64_t> stat
     return ZVNetworkError(ZVServerError::chat, std::move(message), status);
 }
 
+// A form value: letters, digits and "-._~" as they are, every other byte percent-encoded.
 std::string formEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    static const sdk::CharacterSet kept = sdk::CharacterSet::alphanumerics().inserting("-._~");
+    return sdk::addingPercentEncoding(text, kept);
 }
 
 std::shared_ptr<sdk::URLSession> chatSession() {
