@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include <unistd.h>
@@ -27,7 +28,7 @@ struct Bundle::Impl {
     bool isMain = false;
     std::mutex mutex;
     std::optional<PropertyDictionary> info;
-    std::map<std::string, std::map<std::string, std::string>> tables;  // by file path
+    std::map<std::string, std::shared_ptr<const std::map<std::string, std::string>>> tables;  // by file path
     // The localisation folders found, with the stamp of the bundle's folder when they were
     // listed: a folder added or removed changes that stamp, and the list is made again.
     std::optional<std::pair<FileStamp, std::vector<std::string>>> localizations;
@@ -99,6 +100,28 @@ std::map<std::string, std::string> loadTable(const std::string& path) {
         return {};
     }
     return std::move(*table);
+}
+
+// The strings tables read so far, by file, with the stamp of the file each was read from: a
+// language folder opened as a bundle of its own reads the same files as the bundle holding it,
+// and each file is parsed once for all of them (again only when it changed).
+struct SharedTables {
+    std::mutex mutex;
+    std::map<std::string, std::pair<FileStamp, std::shared_ptr<const std::map<std::string, std::string>>>> byPath;
+};
+
+std::shared_ptr<const std::map<std::string, std::string>> sharedTable(const std::string& path) {
+    static auto* tables = new SharedTables();  // lives until exit: texts are looked up from any thread
+    const FileStamp stamp = FileManager::stamp(path);
+    {
+        std::lock_guard lock(tables->mutex);
+        if (auto it = tables->byPath.find(path); it != tables->byPath.end() && stamp.exists && it->second.first == stamp)
+            return it->second.second;
+    }
+    auto table = std::make_shared<const std::map<std::string, std::string>>(loadTable(path));
+    std::lock_guard lock(tables->mutex);
+    if (stamp.exists) tables->byPath[path] = {stamp, table};
+    return table;
 }
 
 std::vector<std::string> languagesFromEnvironment() {
@@ -317,9 +340,9 @@ std::string Bundle::localizedString(std::string_view key, std::string_view value
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->tables.find(file.string());
     if (it == impl_->tables.end()) {
-        it = impl_->tables.emplace(file.string(), loadTable(file.string())).first;
+        it = impl_->tables.emplace(file.string(), sharedTable(file.string())).first;
     }
-    if (auto found = it->second.find(std::string(key)); found != it->second.end()) return found->second;
+    if (auto found = it->second->find(std::string(key)); found != it->second->end()) return found->second;
     return value.empty() ? std::string(key) : std::string(value);
 }
 

@@ -90,6 +90,26 @@ TEST(Bundle, LanguageFoldersAndStringsTables) {
     EXPECT_EQ(Bundle::atPath(*pt)->localizedString("title"), "Olá");
 }
 
+// A table read through the bundle and through its language folder opened as a bundle of its own
+// gives the same texts, and a bundle that first reads it after it changed reads the new ones.
+TEST(Bundle, ATableReadThroughTwoBundlesIsTheFilesOwn) {
+    auto path = makeBundle();
+    MainBundleScope scope(path);
+    Bundle::setPreferredLanguages({"pt-BR"});
+    auto b = *Bundle::atPath(path);
+    EXPECT_EQ(b.localizedString("title"), "Olá");
+    auto pt = b.path("pt-BR", "lproj");
+    ASSERT_TRUE(pt);
+    EXPECT_EQ(Bundle::atPath(*pt)->localizedString("title"), "Olá");
+    EXPECT_EQ(b.localizedString("title", "", "Other"), "Outro");
+    Bundle::setPreferredLanguages({"es"});
+    EXPECT_EQ(b.localizedString("title"), "Hola");
+    writeFile(fs::path(path) / "es.lproj" / "Localizable.strings", "\"title\" = \"Hola de nuevo\";\n");
+    auto es = b.path("es", "lproj");
+    ASSERT_TRUE(es);
+    EXPECT_EQ(Bundle::atPath(*es)->localizedString("title"), "Hola de nuevo");
+}
+
 // The language folders are listed once for many texts, and again as soon as the folder changes.
 TEST(Bundle, ALanguageFolderAddedOrRemovedLaterIsSeenAtOnce) {
     auto path = makeBundle();
