@@ -43,6 +43,12 @@ struct Registry {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<Bundle::Impl>> byPath;
     std::string mainPathOverride;
+    // The main bundle last made, with what its folder was made from ("root:" and the bundles'
+    // root, or "override:" and the folder a test set): every text, image and setting asks for
+    // the main bundle, and its folder is made again only when one of them changed.
+    std::string mainMadeFrom;
+    std::shared_ptr<Bundle::Impl> mainImpl;
+    std::uint64_t mainGeneration = 0;  // counts the folders a test set
     std::optional<std::vector<std::string>> languages;
 };
 
@@ -65,7 +71,7 @@ std::shared_ptr<Bundle::Impl> implFor(const std::string& path, bool isMain) {
     return slot;
 }
 
-std::string executableDir() {
+std::string readExecutableDir() {
     std::error_code ec;
     auto exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return fs::current_path(ec).string();
@@ -164,18 +170,31 @@ std::vector<std::string> languagesFromEnvironment() {
 
 std::string Bundle::bundleRoot() {
     if (const char* root = std::getenv("ZV_BUNDLE_ROOT"); root && *root) return root;
-    return (fs::path(executableDir()) / ".." / "bundles").lexically_normal().string();
+    // The running program stays where it was started from: its folder is read once.
+    static const std::string beside = (fs::path(readExecutableDir()) / ".." / "bundles").lexically_normal().string();
+    return beside;
 }
 
 Bundle Bundle::main() {
-    std::string path;
+    auto& r = registry();
+    std::string madeFrom;
+    std::uint64_t generation = 0;
     {
-        auto& r = registry();
         std::lock_guard lock(r.mutex);
-        path = r.mainPathOverride;
+        madeFrom = r.mainPathOverride.empty() ? "root:" + bundleRoot() : "override:" + r.mainPathOverride;
+        if (r.mainImpl && r.mainMadeFrom == madeFrom) return Bundle(r.mainImpl);
+        generation = r.mainGeneration;
     }
-    if (path.empty()) path = (fs::path(bundleRoot()) / mainBundleName).string();
-    return Bundle(implFor(path, true));
+    const bool overridden = madeFrom.rfind("override:", 0) == 0;
+    const std::string path = overridden ? madeFrom.substr(std::string_view("override:").size())
+                                        : (fs::path(madeFrom.substr(std::string_view("root:").size())) / mainBundleName).string();
+    auto impl = implFor(path, true);
+    std::lock_guard lock(r.mutex);
+    if (r.mainGeneration == generation) {
+        r.mainMadeFrom = std::move(madeFrom);
+        r.mainImpl = impl;
+    }
+    return Bundle(std::move(impl));
 }
 
 Bundle Bundle::forModule(std::string_view name) {
@@ -193,6 +212,9 @@ void Bundle::setMainPathForTesting(const std::string& path) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     r.mainPathOverride = path;
+    r.mainMadeFrom.clear();
+    r.mainImpl.reset();
+    ++r.mainGeneration;
     // A fresh read of the property list next time.
     for (auto it = r.byPath.begin(); it != r.byPath.end();) {
         it = it->second->isMain ? r.byPath.erase(it) : std::next(it);

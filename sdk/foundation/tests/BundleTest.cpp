@@ -186,4 +186,32 @@ TEST(Bundle, ModuleBundlesLiveUnderTheBundleRoot) {
     if (saved) ::setenv("ZV_BUNDLE_ROOT", savedValue.c_str(), 1); else ::unsetenv("ZV_BUNDLE_ROOT");
 }
 
+// The main bundle is the one of the bundles' root of the moment, or the folder a test set; setting
+// a folder again reads its property list afresh.
+TEST(Bundle, TheMainBundleFollowsTheBundlesRootAndTheFolderSet) {
+    const char* saved = std::getenv("ZV_BUNDLE_ROOT");
+    const std::string savedValue = saved ? saved : "";
+    const auto rootWith = [](const std::string& name, const std::string& identifier) {
+        fs::path root = test::makeTempDir(name);
+        writeFile(root / "Zadovov" / "Info.json", "{\"CFBundleIdentifier\": \"" + identifier + "\"}");
+        return root;
+    };
+    const fs::path first = rootWith("main-first", "com.example.first");
+    const fs::path second = rootWith("main-second", "com.example.second");
+    ::setenv("ZV_BUNDLE_ROOT", first.c_str(), 1);
+    EXPECT_EQ(Bundle::main().bundleIdentifier(), "com.example.first");
+    EXPECT_EQ(Bundle::main().bundlePath(), (first / "Zadovov").string());
+    ::setenv("ZV_BUNDLE_ROOT", second.c_str(), 1);
+    EXPECT_EQ(Bundle::main().bundleIdentifier(), "com.example.second");
+    {
+        MainBundleScope scope((first / "Zadovov").string());
+        EXPECT_EQ(Bundle::main().bundleIdentifier(), "com.example.first");
+        writeFile(first / "Zadovov" / "Info.json", "{\"CFBundleIdentifier\": \"com.example.again\"}");
+        Bundle::setMainPathForTesting((first / "Zadovov").string());
+        EXPECT_EQ(Bundle::main().bundleIdentifier(), "com.example.again");
+    }
+    EXPECT_EQ(Bundle::main().bundlePath(), (second / "Zadovov").string());
+    if (saved) ::setenv("ZV_BUNDLE_ROOT", savedValue.c_str(), 1); else ::unsetenv("ZV_BUNDLE_ROOT");
+}
+
 }  // namespace bundle_test
