@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include <unistd.h>
@@ -27,7 +28,7 @@ struct Bundle::Impl {
     bool isMain = false;
     std::mutex mutex;
     std::optional<PropertyDictionary> info;
-    std::map<std::string, std::map<std::string, std::string>> tables;  // by file path
+    std::map<std::string, std::shared_ptr<const std::map<std::string, std::string>>> tables;  // by file path
     // The localisation folders found, with the stamp of the bundle's folder when they were
     // listed: a folder added or removed changes that stamp, and the list is made again.
     std::optional<std::pair<FileStamp, std::vector<std::string>>> localizations;
@@ -42,6 +43,12 @@ struct Registry {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<Bundle::Impl>> byPath;
     std::string mainPathOverride;
+    // The main bundle last made, with what its folder was made from ("root:" and the bundles'
+    // root, or "override:" and the folder a test set): every text, image and setting asks for
+    // the main bundle, and its folder is made again only when one of them changed.
+    std::string mainMadeFrom;
+    std::shared_ptr<Bundle::Impl> mainImpl;
+    std::uint64_t mainGeneration = 0;  // counts the folders a test set
     std::optional<std::vector<std::string>> languages;
 };
 
@@ -64,7 +71,7 @@ std::shared_ptr<Bundle::Impl> implFor(const std::string& path, bool isMain) {
     return slot;
 }
 
-std::string executableDir() {
+std::string readExecutableDir() {
     std::error_code ec;
     auto exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return fs::current_path(ec).string();
@@ -99,6 +106,28 @@ std::map<std::string, std::string> loadTable(const std::string& path) {
         return {};
     }
     return std::move(*table);
+}
+
+// The strings tables read so far, by file, with the stamp of the file each was read from: a
+// language folder opened as a bundle of its own reads the same files as the bundle holding it,
+// and each file is parsed once for all of them (again only when it changed).
+struct SharedTables {
+    std::mutex mutex;
+    std::map<std::string, std::pair<FileStamp, std::shared_ptr<const std::map<std::string, std::string>>>> byPath;
+};
+
+std::shared_ptr<const std::map<std::string, std::string>> sharedTable(const std::string& path) {
+    static auto* tables = new SharedTables();  // lives until exit: texts are looked up from any thread
+    const FileStamp stamp = FileManager::stamp(path);
+    {
+        std::lock_guard lock(tables->mutex);
+        if (auto it = tables->byPath.find(path); it != tables->byPath.end() && stamp.exists && it->second.first == stamp)
+            return it->second.second;
+    }
+    auto table = std::make_shared<const std::map<std::string, std::string>>(loadTable(path));
+    std::lock_guard lock(tables->mutex);
+    if (stamp.exists) tables->byPath[path] = {stamp, table};
+    return table;
 }
 
 std::vector<std::string> languagesFromEnvironment() {
@@ -141,18 +170,31 @@ std::vector<std::string> languagesFromEnvironment() {
 
 std::string Bundle::bundleRoot() {
     if (const char* root = std::getenv("ZV_BUNDLE_ROOT"); root && *root) return root;
-    return (fs::path(executableDir()) / ".." / "bundles").lexically_normal().string();
+    // The running program stays where it was started from: its folder is read once.
+    static const std::string beside = (fs::path(readExecutableDir()) / ".." / "bundles").lexically_normal().string();
+    return beside;
 }
 
 Bundle Bundle::main() {
-    std::string path;
+    auto& r = registry();
+    std::string madeFrom;
+    std::uint64_t generation = 0;
     {
-        auto& r = registry();
         std::lock_guard lock(r.mutex);
-        path = r.mainPathOverride;
+        madeFrom = r.mainPathOverride.empty() ? "root:" + bundleRoot() : "override:" + r.mainPathOverride;
+        if (r.mainImpl && r.mainMadeFrom == madeFrom) return Bundle(r.mainImpl);
+        generation = r.mainGeneration;
     }
-    if (path.empty()) path = (fs::path(bundleRoot()) / mainBundleName).string();
-    return Bundle(implFor(path, true));
+    const bool overridden = madeFrom.rfind("override:", 0) == 0;
+    const std::string path = overridden ? madeFrom.substr(std::string_view("override:").size())
+                                        : (fs::path(madeFrom.substr(std::string_view("root:").size())) / mainBundleName).string();
+    auto impl = implFor(path, true);
+    std::lock_guard lock(r.mutex);
+    if (r.mainGeneration == generation) {
+        r.mainMadeFrom = std::move(madeFrom);
+        r.mainImpl = impl;
+    }
+    return Bundle(std::move(impl));
 }
 
 Bundle Bundle::forModule(std::string_view name) {
@@ -170,6 +212,9 @@ void Bundle::setMainPathForTesting(const std::string& path) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     r.mainPathOverride = path;
+    r.mainMadeFrom.clear();
+    r.mainImpl.reset();
+    ++r.mainGeneration;
     // A fresh read of the property list next time.
     for (auto it = r.byPath.begin(); it != r.byPath.end();) {
         it = it->second->isMain ? r.byPath.erase(it) : std::next(it);
@@ -317,9 +362,9 @@ std::string Bundle::localizedString(std::string_view key, std::string_view value
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->tables.find(file.string());
     if (it == impl_->tables.end()) {
-        it = impl_->tables.emplace(file.string(), loadTable(file.string())).first;
+        it = impl_->tables.emplace(file.string(), sharedTable(file.string())).first;
     }
-    if (auto found = it->second.find(std::string(key)); found != it->second.end()) return found->second;
+    if (auto found = it->second->find(std::string(key)); found != it->second->end()) return found->second;
     return value.empty() ? std::string(key) : std::string(value);
 }
 

@@ -118,7 +118,8 @@ std::optional<std::map<std::string, std::string>> parseStringsTable(std::string_
             if (std::isspace(static_cast<unsigned char>(text[i]))) {
                 ++i;
             } else if (text.substr(i, 2) == "//") {
-                while (i < text.size() && text[i] != '\n') ++i;
+                const auto end = text.find('\n', i);
+                i = end == std::string_view::npos ? text.size() : end;
             } else if (text.substr(i, 2) == "/*") {
                 auto end = text.find("*/", i + 2);
                 i = end == std::string_view::npos ? text.size() : end + 2;
@@ -132,28 +133,38 @@ std::optional<std::map<std::string, std::string>> parseStringsTable(std::string_
         ++i;
         std::string s;
         while (i < text.size() && text[i] != '"') {
-            if (text[i] == '\\' && i + 1 < text.size()) {
-                char e = text[i + 1];
-                i += 2;
-                switch (e) {
-                    case 'n': s += '\n'; break;
-                    case 't': s += '\t'; break;
-                    case 'r': s += '\r'; break;
-                    case 'U': case 'u': {
-                        unsigned cp = 0;
-                        int digits = 0;
-                        while (digits < 4 && i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
-                            cp = cp * 16 + static_cast<unsigned>(std::stoi(std::string(1, text[i]), nullptr, 16));
-                            ++i;
-                            ++digits;
-                        }
-                        appendUTF8(s, cp);
-                        break;
-                    }
-                    default: s += e; break;
-                }
-            } else {
+            // The plain run up to the next quote or escape goes in whole: a table is read at
+            // every first look-up of a screen's texts.
+            std::size_t run = i;
+            while (run < text.size() && text[run] != '"' && text[run] != '\\') ++run;
+            if (run > i) {
+                s.append(text.data() + i, run - i);
+                i = run;
+                continue;
+            }
+            if (i + 1 >= text.size()) {  // a backslash that ends the text: kept, and the text ends unclosed
                 s += text[i++];
+                continue;
+            }
+            const char e = text[i + 1];
+            i += 2;
+            switch (e) {
+                case 'n': s += '\n'; break;
+                case 't': s += '\t'; break;
+                case 'r': s += '\r'; break;
+                case 'U': case 'u': {
+                    unsigned cp = 0;
+                    int digits = 0;
+                    while (digits < 4 && i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
+                        const char d = text[i];
+                        cp = cp * 16 + static_cast<unsigned>(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
+                        ++i;
+                        ++digits;
+                    }
+                    appendUTF8(s, cp);
+                    break;
+                }
+                default: s += e; break;
             }
         }
         if (i >= text.size()) return std::nullopt;
@@ -167,7 +178,8 @@ std::optional<std::map<std::string, std::string>> parseStringsTable(std::string_
         if (!key) return std::nullopt;
         skipSpace();
         if (i < text.size() && text[i] == ';') {  // "key"; means key = key
-            table[*key] = *key;
+            std::string value = *key;
+            table.insert_or_assign(std::move(*key), std::move(value));
             ++i;
             continue;
         }
@@ -179,7 +191,7 @@ std::optional<std::map<std::string, std::string>> parseStringsTable(std::string_
         skipSpace();
         if (i >= text.size() || text[i] != ';') return std::nullopt;
         ++i;
-        table[*key] = *value;
+        table.insert_or_assign(std::move(*key), std::move(*value));
     }
     return table;
 }

@@ -421,6 +421,9 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<UserDefaults::Store>> stores;  // by file path
+    // The store of each data root and domain asked for so far: every read and write asks for
+    // its store, and the file's path is made once (the data root may change between tests).
+    std::map<std::string, std::shared_ptr<UserDefaults::Store>, std::less<>> byDomain;  // "<root>\0<domain>"
 };
 
 // Never destroyed: a background queue may still read or write preferences while the process
@@ -495,14 +498,21 @@ void UserDefaults::resetStandardForTesting() {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     r.stores.clear();
+    r.byDomain.clear();
 }
 
 std::shared_ptr<UserDefaults::Store> UserDefaults::store() const {
-    std::string path = (fs::path(FileManager::dataRoot()) / "Library" / "Preferences" / fileNameFor(domain_)).string();
+    const std::string root = FileManager::dataRoot();
+    std::string key = root;
+    key += '\0';
+    key += domain_;
     auto& r = registry();
     std::lock_guard lock(r.mutex);
+    if (auto known = r.byDomain.find(key); known != r.byDomain.end()) return known->second;
+    std::string path = (fs::path(root) / "Library" / "Preferences" / fileNameFor(domain_)).string();
     auto& slot = r.stores[path];
     if (!slot) slot = std::make_shared<Store>(path);
+    r.byDomain.emplace(std::move(key), slot);
     return slot;
 }
 

@@ -90,6 +90,26 @@ TEST(Bundle, LanguageFoldersAndStringsTables) {
     EXPECT_EQ(Bundle::atPath(*pt)->localizedString("title"), "Olá");
 }
 
+// A table read through the bundle and through its language folder opened as a bundle of its own
+// gives the same texts, and a bundle that first reads it after it changed reads the new ones.
+TEST(Bundle, ATableReadThroughTwoBundlesIsTheFilesOwn) {
+    auto path = makeBundle();
+    MainBundleScope scope(path);
+    Bundle::setPreferredLanguages({"pt-BR"});
+    auto b = *Bundle::atPath(path);
+    EXPECT_EQ(b.localizedString("title"), "Olá");
+    auto pt = b.path("pt-BR", "lproj");
+    ASSERT_TRUE(pt);
+    EXPECT_EQ(Bundle::atPath(*pt)->localizedString("title"), "Olá");
+    EXPECT_EQ(b.localizedString("title", "", "Other"), "Outro");
+    Bundle::setPreferredLanguages({"es"});
+    EXPECT_EQ(b.localizedString("title"), "Hola");
+    writeFile(fs::path(path) / "es.lproj" / "Localizable.strings", "\"title\" = \"Hola de nuevo\";\n");
+    auto es = b.path("es", "lproj");
+    ASSERT_TRUE(es);
+    EXPECT_EQ(Bundle::atPath(*es)->localizedString("title"), "Hola de nuevo");
+}
+
 // The language folders are listed once for many texts, and again as soon as the folder changes.
 TEST(Bundle, ALanguageFolderAddedOrRemovedLaterIsSeenAtOnce) {
     auto path = makeBundle();
@@ -163,6 +183,34 @@ TEST(Bundle, ModuleBundlesLiveUnderTheBundleRoot) {
     EXPECT_EQ(Bundle::forModule("VizCommon").bundlePath(), (fs::path(root) / "VizCommon").string());
     EXPECT_TRUE(Bundle::forModule("VizCommon").path("chile", "png", "flags"));
     EXPECT_EQ(Bundle::main().bundlePath(), (fs::path(root) / "Zadovov").string());
+    if (saved) ::setenv("ZV_BUNDLE_ROOT", savedValue.c_str(), 1); else ::unsetenv("ZV_BUNDLE_ROOT");
+}
+
+// The main bundle is the one of the bundles' root of the moment, or the folder a test set; setting
+// a folder again reads its property list afresh.
+TEST(Bundle, TheMainBundleFollowsTheBundlesRootAndTheFolderSet) {
+    const char* saved = std::getenv("ZV_BUNDLE_ROOT");
+    const std::string savedValue = saved ? saved : "";
+    const auto rootWith = [](const std::string& name, const std::string& identifier) {
+        fs::path root = test::makeTempDir(name);
+        writeFile(root / "Zadovov" / "Info.json", "{\"CFBundleIdentifier\": \"" + identifier + "\"}");
+        return root;
+    };
+    const fs::path first = rootWith("main-first", "com.example.first");
+    const fs::path second = rootWith("main-second", "com.example.second");
+    ::setenv("ZV_BUNDLE_ROOT", first.c_str(), 1);
+    EXPECT_EQ(Bundle::main().bundleIdentifier(), "com.example.first");
+    EXPECT_EQ(Bundle::main().bundlePath(), (first / "Zadovov").string());
+    ::setenv("ZV_BUNDLE_ROOT", second.c_str(), 1);
+    EXPECT_EQ(Bundle::main().bundleIdentifier(), "com.example.second");
+    {
+        MainBundleScope scope((first / "Zadovov").string());
+        EXPECT_EQ(Bundle::main().bundleIdentifier(), "com.example.first");
+        writeFile(first / "Zadovov" / "Info.json", "{\"CFBundleIdentifier\": \"com.example.again\"}");
+        Bundle::setMainPathForTesting((first / "Zadovov").string());
+        EXPECT_EQ(Bundle::main().bundleIdentifier(), "com.example.again");
+    }
+    EXPECT_EQ(Bundle::main().bundlePath(), (second / "Zadovov").string());
     if (saved) ::setenv("ZV_BUNDLE_ROOT", savedValue.c_str(), 1); else ::unsetenv("ZV_BUNDLE_ROOT");
 }
 

@@ -38,6 +38,35 @@ TEST(StringsTable, ParsesEntriesCommentsAndEscapes) {
     EXPECT_EQ(table->at("unicode"), "é");
 }
 
+// Texts read in runs between their escapes: each escape at the start, middle and end of a text,
+// a key that stands for itself, and a key given twice (the last one counts).
+TEST(StringsTable, ReadsEscapesWhereverTheyStandInAText) {
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"\"k\" = \"\\nstart\";", "k", "\nstart"},
+        {"\"k\" = \"mid\\tdle\";", "k", "mid\tdle"},
+        {"\"k\" = \"end\\\\\";", "k", "end\\"},
+        {"\"k\" = \"\\u00f1and\\U00E9\";", "k", "\xC3\xB1" "and\xC3\xA9"},
+        {"\"k\" = \"\";", "k", ""},
+        {"\"self\";", "self", "self"},
+        {"\"k\" = \"one\";\n\"k\" = \"two\";", "k", "two"},
+        {"\xEF\xBB\xBF\"k\" /* between */ = // to the line's end\n \"v\" ;", "k", "v"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto table = parseStringsTable(c.text);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->size(), 1u);
+        EXPECT_EQ(table->at(c.key), c.value);
+    }
+    // A backslash that ends the text leaves its text unclosed.
+    EXPECT_FALSE(parseStringsTable("\"k\" = \"v\\"));
+}
+
 TEST(StringsTable, RejectsMalformedText) {
     for (const char* bad : {"\"a\" = \"b\"", "\"a\" \"b\";", "\"unterminated = \"x\";", "junk"}) {
         SCOPED_TRACE(bad);

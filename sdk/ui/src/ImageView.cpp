@@ -12,7 +12,12 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -43,21 +48,47 @@ struct BundledImages {
 
 constexpr std::array<const char*, 3> kImageFolders{"Assets", "", "Images"};
 
+// The names of the entries of `folder` (none when it cannot be read) that are folders (or, with
+// `files`, regular files), read from the directory itself: a launch lists every bundle's images
+// once, a few hundred entries, and paths made for each one cost more than the listing.
+std::vector<std::string> entriesOf(const std::string& folder, bool files) {
+    std::vector<std::string> out;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return out;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            // What the entry is (or, for a link, what it leads to) from the file itself.
+            struct stat st {};
+            const std::string path = folder + "/" + std::string(name);
+            if (::stat(path.c_str(), &st) != 0) continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == (files ? DT_REG : DT_DIR)) out.emplace_back(name);
+    }
+    ::closedir(dir);
+    return out;
+}
+
 BundledImages indexBundles(const std::filesystem::path& main) {
     namespace fs = std::filesystem;
     BundledImages index;
     index.roots.push_back(main);
-    std::error_code ec;
-    for (fs::directory_iterator d(main.parent_path(), ec), end; !ec && d != end; d.increment(ec)) {
-        if (d->is_directory(ec) && d->path() != main) index.roots.push_back(d->path());
+    const fs::path parent = main.parent_path();
+    std::vector<std::string> beside = entriesOf(parent.string(), false);
+    // The listing's own order, as the folder gave it.
+    for (const auto& name : beside) {
+        fs::path root = parent / name;
+        if (root != main) index.roots.push_back(std::move(root));
     }
     for (const auto& root : index.roots) {
         auto& folders = index.files.emplace_back();
         for (std::size_t f = 0; f < kImageFolders.size(); ++f) {
-            std::error_code listed;
-            for (fs::directory_iterator d(root / kImageFolders[f], listed), end; !listed && d != end; d.increment(listed)) {
-                std::error_code kind;
-                if (d->path().extension() == ".png" && d->is_regular_file(kind)) folders[f].insert(d->path().filename().string());
+            const std::string folder = kImageFolders[f][0] ? (root / kImageFolders[f]).string() : root.string();
+            for (auto& name : entriesOf(folder, true)) {
+                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) folders[f].insert(std::move(name));
             }
         }
     }

@@ -251,12 +251,17 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
+    // One worker is woken for each request: a health check's own worker for a health check,
+    // else one of the others (any of them takes it unless its client and route hold their share,
+    // and then the worker that ends one of theirs takes it next). Waking them all for each request
+    // had every worker contend for the one request.
     void enqueue(RequestKey key, std::function<void()> job) {
+        const bool health = key.health;
         {
             std::lock_guard lock(mutex_);
             jobs_.push_back({std::move(key), std::move(job)});
         }
-        changed_.notify_all();
+        (health ? healthChanged_ : changed_).notify_one();
     }
 
     void shutdown() {
@@ -265,6 +270,7 @@ public:
             stopping_ = true;
         }
         changed_.notify_all();
+        healthChanged_.notify_all();
         for (auto& thread : threads_) thread.join();
         threads_.clear();
     }
@@ -296,18 +302,25 @@ private:
                 job.run = nullptr;  // what it holds goes before its worker counts as free
                 lock.lock();
                 if (auto busy = busy_.find(job.key.clientRoute); busy != busy_.end() && --busy->second == 0) busy_.erase(busy);
-                changed_.notify_all();
+                // The share it held is free again: this worker looks at the queue at once, and a
+                // request that waited for the share is the first it takes. While shutting down,
+                // the others are told too, so that each one sees when nothing is left.
+                if (stopping_) {
+                    changed_.notify_all();
+                    healthChanged_.notify_all();
+                }
                 continue;
             }
             const bool nothingLeft = healthOnly ? true : jobs_.empty();
             if (stopping_ && nothingLeft) return;
-            changed_.wait(lock);
+            (healthOnly ? healthChanged_ : changed_).wait(lock);
         }
     }
 
     const std::size_t perClientRoute_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable changed_;        // the workers that take every request
+    std::condition_variable healthChanged_;  // the one that takes health checks alone
     std::deque<Job> jobs_;
     std::unordered_map<std::string, std::size_t> busy_;
     bool stopping_ = false;

@@ -31,6 +31,8 @@
 #include <string_view>
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace LocalBackend {
 
 namespace fs = std::filesystem;
@@ -229,8 +231,66 @@ std::optional<std::string> readPersonaFixture(const LocalBackendConfig& config, 
     return text;
 }
 
-std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, std::string_view relativePath) {
-    if (config.fixturesRoot.empty()) return std::nullopt;
+namespace {
+
+// The fixtures read so far, by the root and the path asked for: each is read from its file once
+// and again only when the file changed (its stamp: device, inode, size, modification time), and
+// its days are filled once a day. A request reads many (the persona several times, the cases of
+// its operation), and the files do not change while the back end runs. A file written within a
+// few seconds of being read is read again each time: a change made within the clock's step of
+// the one before keeps the stamp.
+struct ReadFixture {
+    struct stat file {};
+    bool settled = false;  // written long enough before it was read for its stamp to tell a change
+    bool json = false;
+    std::string text;
+    long long day = 0;  // the UTC day `filled` was made for
+    std::string filled;
+};
+
+struct ReadFixtures {
+    std::mutex mutex;
+    std::map<std::string, ReadFixture, std::less<>> byPath;
+};
+
+ReadFixtures& readFixtures() {
+    static auto* fixtures = new ReadFixtures();  // lives until exit: workers read while the server stops
+    return *fixtures;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Whether a fixture's path names its file plainly: relative, without "." or ".." or an empty
+// name among its parts, so that the file it names under the root is the one the checked read
+// would open.
+bool isPlainFixturePath(std::string_view relativePath) {
+    if (relativePath.empty() || relativePath.front() == '/') return false;
+    std::size_t start = 0;
+    while (start <= relativePath.size()) {
+        const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
+        const auto part = relativePath.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The fixture's text for the day `now` falls on, its days filled when it is JSON.
+std::string filledFor(ReadFixture& fixture, std::time_t now) {
+    if (!fixture.json) return fixture.text;
+    const long long day = static_cast<long long>(now) / 86400 - (now < 0 && now % 86400 != 0 ? 1 : 0);
+    if (fixture.filled.empty() || fixture.day != day) {
+        fixture.filled = withFixtureDays(fixture.text, now);
+        fixture.day = day;
+    }
+    return fixture.filled;
+}
+
+std::optional<std::string> readCheckedFixture(const LocalBackendConfig& config, std::string_view relativePath, std::string& raw,
+                                              bool& json) {
     std::error_code ec;
     const fs::path root = fs::weakly_canonical(config.fixturesRoot, ec);
     if (ec) return std::nullopt;
@@ -244,9 +304,43 @@ std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, s
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
+    raw = text.str();
+    json = file.extension() == ".json";
+    return raw;
+}
+
+}  // namespace
+
+std::optional<std::string> readSharedFixture(const LocalBackendConfig& config, std::string_view relativePath) {
+    if (config.fixturesRoot.empty()) return std::nullopt;
+    const std::time_t now = std::time(nullptr);
     // A document's dates and cycles run around the day it is read (see FixtureDays.h).
-    if (file.extension() == ".json") return withFixtureDays(text.str(), std::time(nullptr));
-    return text.str();
+    const bool plain = isPlainFixturePath(relativePath);
+    std::string key;
+    struct stat found {};
+    if (plain) {
+        key = config.fixturesRoot + "/" + std::string(relativePath);
+        // A name that leads to no regular file reads as nothing, as the checked read finds.
+        if (::stat(key.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
+        auto& fixtures = readFixtures();
+        std::lock_guard lock(fixtures.mutex);
+        if (auto it = fixtures.byPath.find(key);
+            it != fixtures.byPath.end() && it->second.settled && sameFile(it->second.file, found))
+            return filledFor(it->second, now);
+    }
+    std::string raw;
+    bool json = false;
+    auto text = readCheckedFixture(config, relativePath, raw, json);
+    if (!text) return std::nullopt;
+    constexpr std::time_t kSettledSeconds = 2;
+    ReadFixture read{found, found.st_mtim.tv_sec + kSettledSeconds <= now, json, std::move(raw), 0, {}};
+    std::string filled = filledFor(read, now);
+    if (plain) {
+        auto& fixtures = readFixtures();
+        std::lock_guard lock(fixtures.mutex);
+        fixtures.byPath.insert_or_assign(std::move(key), std::move(read));
+    }
+    return filled;
 }
 
 // --- server -----------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // end answers, and the documents it serves with them.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -158,6 +160,44 @@ TEST(FixtureDaysTest, TheServedDocumentsCarryTheCycleOfToday) {
     EXPECT_EQ(json::parse(answer->body)["data"]["cycles"], json::array());
     // Only JSON documents are filled.
     EXPECT_EQ(LocalBackend::readSharedFixture(backend.config, "picture.png"), "{{cycle}}");
+}
+
+
+// A fixture is its file's text of the moment it is read: changed in place (at once, by as many
+// bytes), removed, reached through "." and "..", or leading out of the folder by a link.
+TEST(FixtureDaysTest, AFixtureReadAgainIsWhatItsFileHoldsThen) {
+    namespace fs = std::filesystem;
+    LocalBackend::LocalBackendConfig config = LocalBackend::LocalBackendConfig::defaults();
+    const fs::path root = sdk::test::makeTempDir("fixture-reads");
+    config.fixturesRoot = root.string();
+    fs::create_directories(root / "sub");
+    const auto write = [&](const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; };
+    const std::string cycle = std::to_string(cycleOfDay(std::time(nullptr)));
+    write(root / "a.json", R"({"d": "{{cycle}}"})");
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "a.json"), R"({"d": )" + cycle + "}");
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "a.json"), R"({"d": )" + cycle + "}");
+    write(root / "a.json", R"({"e": "{{cycle}}"})");
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "a.json"), R"({"e": )" + cycle + "}");
+    // An old file read again, then replaced.
+    write(root / "b.txt", "first");
+    fs::last_write_time(root / "b.txt", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "b.txt"), "first");
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "b.txt"), "first");
+    write(root / "b.txt", "second, longer");
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "b.txt"), "second, longer");
+    fs::remove(root / "b.txt");
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "b.txt"), std::nullopt);
+    // The same file by other names; none outside the folder.
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "sub/../a.json"), R"({"e": )" + cycle + "}");
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "./a.json"), R"({"e": )" + cycle + "}");
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, "sub"), std::nullopt);
+    const fs::path outside = sdk::test::makeTempDir("fixture-outside");
+    write(outside / "secret.json", "{}");
+    fs::create_symlink(outside / "secret.json", root / "sub" / "link.json");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(LocalBackend::readSharedFixture(config, "sub/link.json"), std::nullopt);
+    const std::string escape = fs::relative(outside / "secret.json", root).string();
+    ASSERT_EQ(escape.rfind("..", 0), 0u);
+    EXPECT_EQ(LocalBackend::readSharedFixture(config, escape), std::nullopt);
 }
 
 }  // namespace

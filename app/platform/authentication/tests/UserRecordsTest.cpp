@@ -163,6 +163,25 @@ TEST(UserRecord, TheStoredFormReadsBackTheSameValues) {
     EXPECT_FALSE(sparse->name.has_value());
 }
 
+TEST(UserRecord, EachStoredTextReadsAsItsOwnRecordWhateverWasReadBefore) {
+    // Read in turns, again and again (the last one read is kept): each text gives its own record.
+    ZVUser ana(1001);
+    ana.name = "Ana";
+    ZVUser bea(1002);
+    bea.name = "Bea";
+    const std::string texts[] = {ana.storedText(), ana.storedText(), bea.storedText(), ana.storedText(), "{broken", bea.storedText()};
+    const std::optional<std::int64_t> codes[] = {1001, 1001, 1002, 1001, std::nullopt, 1002};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i]);
+        auto user = ZVUser::fromStoredText(texts[i]);
+        EXPECT_EQ(user.has_value(), codes[i].has_value());
+        if (user && codes[i]) {
+            EXPECT_EQ(user->code, *codes[i]);
+            EXPECT_EQ(user->storedText(), texts[i]);
+        }
+    }
+}
+
 TEST(UserRecord, TheStoredUserReadsWhatIsStoredNowEachTime) {
     // Read twice unchanged, then replaced, removed, stored under another key and stored broken:
     // each reading answers what the store holds at that moment.

@@ -5,6 +5,10 @@
 #include "platform/rest/models/ZVBillingModels.h"
 #include "platform/rest/models/ZVSellerModels.h"
 #include <sdk/foundation/JSON.h>
+#include <sdk/foundation/TimeZone.h>
+
+#include <mutex>
+#include <string>
 
 #define ZV_FIELD(R, name) field<R>(#name, &R::name)
 
@@ -121,9 +125,31 @@ std::int64_t ZVUser::getCommercialCodeFromParent() const {
 std::string ZVUser::storedText() const { return zvDictionary(*this).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 std::optional<ZVUser> ZVUser::fromStoredText(std::string_view text) {
+    // The screens of one road each read her from the same stored text (a menu reads her once for
+    // every entry it filters): the last text read is kept with its record, in the time zone its
+    // dates were read in, and handed out again.
+    struct LastRead {
+        std::mutex mutex;
+        std::string text;
+        std::string zone;
+        std::optional<ZVUser> user;
+        bool held = false;
+    };
+    static auto* last = new LastRead();  // lives until exit: read from any thread
+    const std::string zone = sdk::TimeZone::current().identifier();
+    {
+        std::lock_guard lock(last->mutex);
+        if (last->held && last->text == text && last->zone == zone) return last->user;
+    }
     auto json = sdk::json::parseOrDiscarded(text);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    return zvRecordFromJson<ZVUser>(json);
+    std::optional<ZVUser> user;
+    if (!json.is_discarded() && json.is_object()) user = zvRecordFromJson<ZVUser>(json);
+    std::lock_guard lock(last->mutex);
+    last->text.assign(text);
+    last->zone = zone;
+    last->user = user;
+    last->held = true;
+    return user;
 }
 
 const ZVFieldTable<ZVUser>& ZVUser::fieldTable() {
