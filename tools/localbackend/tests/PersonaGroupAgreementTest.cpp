@@ -3,10 +3,12 @@
 // each member's situation in her leader's list (active with an order of the running cycle, at risk
 // with one of the cycle before only, inactive with neither), her leader's active group on her
 // growth, her indicators and her list, her group's activity (the share of her list with an order
-// of the cycle) and sales (nothing without an order, at least her group's orders with them), each
-// cycle's indicators of a consultant (her orders of that cycle), a co-responsible's earnings (her
-// own figures of the cycle, at her own rates) and the reports of her group (every member once, as
-// her list and her orders of the cycle tell her).
+// of the cycle) and sales (what her group ordered, or what her record says they count beside it),
+// her continuity bonus, each cycle's indicators of a consultant (her orders of that cycle), every
+// indicator's colour (as complete as it is), the earnings and calculator of everyone who reaches
+// them (her own figures of the cycle, at her own rates, in her own currency), a leader's growth
+// (her group's sales and her earnings of her period) and the reports of her group (every member
+// once, as her list and her orders of the cycle tell her).
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -469,6 +471,249 @@ TEST_F(PersonaGroupAnswers, HerGroupReportsTellEveryMemberAsHerRecordsDo) {
     }
     EXPECT_GE(activity, 4u);
     EXPECT_GE(orders, 1u);
+}
+
+
+// An indicator's colour is what its completion says, wherever it is told: green from its goal,
+// yellow from half of it, red below; one without a goal is grey. Its completion is its figure over
+// its goal.
+void expectColourOfItsCompletion(const json& kpi) {
+    SCOPED_TRACE(kpi.value("name", "") + " of " + digitsOf(kpi["cycle"]));
+    const json goal = kpi.value("goalValue", json());
+    if (!goal.is_number() || goal.get<double>() <= 0) {
+        EXPECT_EQ(kpi.value("color", ""), "GRAY") << "no goal";
+        return;
+    }
+    const double completion = kpi.value("completion", -1.0);
+    EXPECT_NEAR(completion, kpi.value("currentValue", 0.0) / goal.get<double>() * 100, 0.01);
+    EXPECT_EQ(kpi.value("color", ""), completion >= 100 ? "GREEN" : completion >= 50 ? "YELLOW" : "RED") << completion << " %";
+}
+
+TEST(PersonaGroupAgreement, EveryRecordedIndicatorsColourIsWhatItsCompletionSays) {
+    std::size_t checked = 0;
+    const auto root = std::filesystem::path(config().fixturesRoot);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().filename() != "GetKpis.json") continue;
+        const std::string relative = entry.path().lexically_relative(root).string();
+        SCOPED_TRACE(relative);
+        for (const auto& kpi : toldIndicators(parsed(LocalBackend::readSharedFixture(config(), relative)))) {
+            expectColourOfItsCompletion(kpi);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 60u);
+}
+
+// As the back end answers every persona, member and co-responsible, for every cycle it is asked
+// (a leader's at each depth her screens ask).
+TEST_F(PersonaGroupAnswers, EveryAnsweredIndicatorsColourIsWhatItsCompletionSays) {
+    std::vector<std::pair<std::string, std::string>> people;  // who, who asks
+    for (const auto& code : personas()) people.emplace_back(code, code);
+    for (const auto& leader : leaders()) {
+        for (const auto& row : groupRows(leader)) people.emplace_back(digitsOf(row["id"]), leader);
+        for (const auto& who : coResponsiblesOf(leader)) people.emplace_back(who, leader);
+    }
+    std::size_t checked = 0;
+    for (const auto& [code, asker] : people) {
+        SCOPED_TRACE(code + " asked by " + asker);
+        const bool leads = !groupRows(code).empty();
+        for (int offset = 1; offset >= -5; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            for (const char* depth : {"", "Rede", "GrupoDireto"}) {
+                if (!leads && *depth) continue;
+                SCOPED_TRACE(std::to_string(cycle) + " at \"" + depth + "\"");
+                const json kpis = data(asker, "GetKpis",
+                                       {{"userId", json::array({code})}, {"depth", depth}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+                for (const auto& group : kpis)
+                    for (const auto& kpi : group) {
+                        expectColourOfItsCompletion(kpi);
+                        ++checked;
+                    }
+            }
+        }
+    }
+    EXPECT_GE(checked, 200u);
+}
+
+// Her group's sales are what the members of her list ordered in the cycle (what its people and the
+// orders report add up to), and her continuity bonus what those of them who ordered in the cycle
+// before ordered in it; a figure that counts more (a network's, beyond her list) or a group none
+// of these records hold is said in her record ("measures").
+TEST(PersonaGroupAgreement, HerGroupsSalesAndContinuityAreWhatHerGroupOrdered) {
+    static const std::set<std::string> groupSales{"Ventas del grupo", "Venta de la red"};
+    std::vector<std::string> people;
+    for (const auto& leader : leaders()) {
+        people.push_back(leader);
+        for (const auto& who : coResponsiblesOf(leader)) people.push_back(who);
+    }
+    std::size_t ordered = 0, said = 0, continuity = 0;
+    for (const auto& code : people) {
+        SCOPED_TRACE(code);
+        const json record = answerOf(code, "graphql/GetKpis.json");
+        const json measures = record.value("measures", json::object());
+        const bool listed = !groupRows(code).empty();
+        for (const auto& kpi : toldIndicators(record)) {
+            const std::string name = kpi.value("name", "");
+            const int cycle = std::atoi(digitsOf(kpi["cycle"]).c_str());
+            SCOPED_TRACE(name + " of " + std::to_string(cycle));
+            const double value = kpi.value("currentValue", -1.0);
+            if (!groupSales.count(name) && name != "Bono de continuidad") continue;
+            if (!listed) {
+                EXPECT_TRUE(measures.contains(name)) << "her record says not what it counts";
+                ++said;
+                continue;
+            }
+            double sales = 0;
+            if (name == "Bono de continuidad") {
+                for (const auto& member : orderedIn(code, cycle))
+                    if (ordersByCycle(member).count(LocalBackend::cycleAfter(cycle, -1)))
+                        sales += ordersByCycle(member).at(cycle).sales;
+            } else {
+                orderedIn(code, cycle, &sales);
+            }
+            if (sameAmount(value, rounded(sales))) {
+                name == "Bono de continuidad" ? ++continuity : ++ordered;
+                continue;
+            }
+            EXPECT_TRUE(measures.contains(name)) << value << " is not what her group ordered, " << rounded(sales)
+                                                 << ", and her record says not what else it counts";
+            EXPECT_GT(value, sales) << "less than her group ordered";
+            ++said;
+        }
+    }
+    EXPECT_GE(ordered, 10u);
+    EXPECT_GE(continuity, 4u);
+    EXPECT_GE(said, 6u);
+}
+
+// Whether her start-up record makes her a leader (LNN), whose indicators show her earnings and
+// her calculator.
+bool reachesEarnings(const std::string& code) {
+    const json user = parsed(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json"));
+    return user.is_object() && user.value(json::json_pointer("/appStartup/user/profile/id"), json()) == "LNN";
+}
+
+// Everyone who reaches her earnings (a leader, and a co-responsible she chooses) is told her own:
+// the estimate of a cycle is her sales of it (her group's) at her rate (her first below ten active
+// consultants, her second from ten) and, for each of her active consultants, what one is worth in
+// her currency, never more than her sales; a cycle she has no indicators of earns nothing. The
+// calculator's challenges are those figures with her activity and incorporations, its estimate
+// the same, and its goals the active group her growth asks for and her sales' goal.
+TEST_F(PersonaGroupAnswers, EveryoneWhoReachesHerEarningsIsToldHerOwn) {
+    static const std::vector<std::string> salesNames{"Ventas del grupo", "Venta de la red", "Ventas", "Sales"};
+    std::vector<std::pair<std::string, std::string>> people;  // who, who asks
+    for (const auto& code : personas())
+        if (reachesEarnings(code)) people.emplace_back(code, code);
+    for (const auto& leader : leaders())
+        for (const auto& who : coResponsiblesOf(leader)) people.emplace_back(who, leader);
+    std::set<double> estimates;
+    std::size_t checked = 0;
+    for (const auto& [code, asker] : people) {
+        SCOPED_TRACE(code + " asked by " + asker);
+        const json worth = data(asker, "GetUserEarnings", {{"userId", code}, {"goals", {1, 0, 0}}, {"cycle", LocalBackend::servedCycle()}})["userEarnings"];
+        const double perActive = worth.value("earnings", -1.0);
+        EXPECT_GT(perActive, 0);
+        // The active group her growth asks for (a co-responsible's growth is none of these records:
+        // the ten from whom the second rate applies).
+        double activeGoal = 10;
+        if (code == asker)
+            for (const auto& requirement : data(code, "GetUserGrowthLeader", {{"id", "leaders"}, {"userId", code}})["userGrowth"].value("requirements", json::array()))
+                if (requirement.value("name", "") == "Grupo activo") activeGoal = requirement.value("goalValue", 0.0);
+        for (int offset = 0; offset >= -2; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            SCOPED_TRACE("cycle " + std::to_string(cycle));
+            // Her indicators as her screen asks for them (without a depth).
+            const json kpis = data(asker, "GetKpis", {{"userId", json::array({code})}, {"depth", ""}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+            std::map<std::string, json> told;
+            for (const auto& group : kpis)
+                for (const auto& kpi : group) told[kpi.value("name", "")] = kpi;
+            std::optional<double> sales, salesGoal, active, activity, incorporations;
+            auto figure = [&told](const std::string& name) { return told.at(name).value("currentValue", 0.0); };
+            for (const auto& name : salesNames) {
+                if (!told.count(name)) continue;
+                sales = figure(name);
+                if (told[name].value("goalValue", json()).is_number()) salesGoal = told[name]["goalValue"].get<double>();
+                break;
+            }
+            if (told.count("Consultoras activas")) active = figure("Consultoras activas");
+            else if (!groupRows(code).empty() && !told.empty()) active = static_cast<double>(orderedIn(code, cycle).size());
+            for (const char* name : {"Actividad", "Actividad de la red"})
+                if (!activity && told.count(name)) activity = figure(name);
+            if (told.count("Incorporaciones")) incorporations = figure("Incorporaciones");
+
+            const json earnings = data(asker, "GetUserEarnings", {{"userId", code}, {"goals", json::array()}, {"cycle", cycle}})["userEarnings"];
+            ASSERT_TRUE(earnings.is_object());
+            const double rate = active.value_or(0) >= 10 ? earnings.value("percentage2", -1.0) : earnings.value("percentage1", -1.0);
+            const double estimate = told.empty() ? 0 : sales.value_or(0) * rate + active.value_or(0) * perActive;
+            EXPECT_TRUE(sameAmount(earnings.value("earnings", -1.0), estimate)) << earnings.dump() << " against " << estimate;
+            if (sales && *sales > 0) {
+                EXPECT_LT(estimate, *sales) << "more than her sales: not of her currency's scale";
+            }
+            if (estimate > 0) estimates.insert(estimate);
+
+            const json calculated = data(asker, "GetUserCalculateEarnings",
+                                         {{"userId", code}, {"cycle", cycle}, {"structureCode", 0}, {"structureLevel", 0}, {"cacheId", ""},
+                                          {"challenges", json::array()}})["userCalculateEarnings"];
+            ASSERT_TRUE(calculated.is_object());
+            EXPECT_TRUE(sameAmount(calculated.value("earnings", -1.0), estimate)) << calculated.dump();
+            const std::map<int, std::optional<double>> figures{{1, active}, {2, sales}, {3, activity}, {4, incorporations}};
+            ASSERT_EQ(calculated.value("challenges", json::array()).size(), figures.size());
+            for (const auto& challenge : calculated["challenges"]) {
+                const auto figure = figures.find(challenge.value("code", 0));
+                ASSERT_NE(figure, figures.end()) << challenge.dump();
+                EXPECT_EQ(challenge.value("value", json()), figure->second ? json(*figure->second) : json(nullptr)) << challenge.dump();
+            }
+
+            const json goals = data(asker, "GetUserGoals", {{"userId", code}, {"cycle", cycle}})["userEarnings"].value("goals", json::array());
+            json expected = json::array({std::llround(activeGoal)});
+            if (salesGoal) expected.push_back(std::llround(*salesGoal));
+            json values = json::array();
+            for (const auto& goal : goals) values.push_back(goal.value("value", json()));
+            EXPECT_EQ(values, expected);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 15u);
+    EXPECT_GE(estimates.size(), 8u) << "estimates shared between people or cycles";
+}
+
+// A leader's growth tells her group's sales of her period so far (the running cycle and the four
+// before it: what the members of her list ordered in them) against her next level's goal, written
+// in her currency, and her earnings of those cycles as each cycle's estimate tells them.
+TEST_F(PersonaGroupAnswers, ALeadersGrowthTellsHerGroupsSalesAndEarningsOfHerPeriod) {
+    std::set<double> earned;
+    std::size_t levels = 0;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        double sales = 0, earnings = 0;
+        for (int offset = 0; offset >= -4; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            orderedIn(leader, cycle, &sales);
+            earnings += data(leader, "GetUserEarnings", {{"userId", leader}, {"goals", json::array()}, {"cycle", cycle}})["userEarnings"].value("earnings", 0.0);
+        }
+        const json growth = data(leader, "GetUserGrowthLeader", {{"id", "leaders"}, {"userId", leader}})["userGrowth"];
+        for (const auto& requirement : growth.value("requirements", json::array())) {
+            SCOPED_TRACE(requirement.value("name", ""));
+            if (requirement.value("type", "") == "bar" && requirement.value("category", "") == "evolucion") {
+                ++levels;
+                const double goal = requirement.value("goalValue", 0.0);
+                ASSERT_GT(goal, 0);
+                EXPECT_TRUE(sameAmount(requirement.value("currentValue", -1.0), rounded(sales))) << requirement.dump() << " against " << sales;
+                EXPECT_DOUBLE_EQ(requirement.value("completion", -1.0), rounded(sales / goal));
+                const std::string status = requirement.value("currentStatus", "");
+                const auto of = status.find(" de ");
+                ASSERT_NE(of, std::string::npos) << status;
+                EXPECT_EQ(amountOf(status.substr(0, of)), std::round(sales)) << status;
+                EXPECT_EQ(amountOf(status.substr(of)), std::round(goal)) << status;
+            }
+            if (requirement.value("type", "") == "money") {
+                EXPECT_TRUE(sameAmount(requirement.value("currentValue", -1.0), rounded(earnings))) << requirement.dump() << " against " << earnings;
+                earned.insert(requirement.value("currentValue", -1.0));
+            }
+        }
+    }
+    EXPECT_GE(levels, 4u);
+    EXPECT_GE(earned.size(), 4u) << "one period's earnings for several leaders";
 }
 
 }  // namespace
