@@ -68,7 +68,9 @@ TEST_F(GraphQLLoginClientsTest, ALoginAnswerWithoutTokensHoldsNoneAndIsNeverLogg
         gateway.answer("UserLogin", c.response);
         auto result = await<UserLogin>([&](auto done) { client.login(request, done); });
         ASSERT_EQ(result.isSuccess(), c.expected.has_value());
-        if (c.expected) EXPECT_EQ(*result.successValue(), *c.expected);
+        if (c.expected) {
+            EXPECT_EQ(*result.successValue(), *c.expected);
+        }
     }
     EXPECT_TRUE(logLines().empty());
     EXPECT_TRUE(reports().empty());
