@@ -1,10 +1,12 @@
 // PersonaFigures.cpp — a person's figures of a cycle, from her records (see PersonaFigures.h).
 #include "PersonaFigures.h"
 
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "FixtureDays.h"
 #include "GraphQLGateway.h"
 #include "Runtime.h"
 
@@ -130,6 +132,53 @@ std::string moneyText(const Persona& persona, double amount) {
         grouped += digits[i];
     }
     return std::string(writing.sign) + " " + (units < 0 ? "-" : "") + grouped;
+}
+
+const std::vector<int>& businessRoleCodes() {
+    static const std::vector<int> codes{7,    36,   37,   38,   39,   40,   41,   32,   10001, 19,   35,   34,  311,
+                                        1198, 1199, 1200, 1201, 1202, 1203, 1230, 1231, 1232,  1233, 1234, 1235};
+    return codes;
+}
+
+std::set<int> businessRolesOf(const LocalBackendConfig& config, const std::string& code, int cycle) {
+    constexpr int kActive = 7, kInactiveOne = 36, kInactiveCycles = 6, kInArrears = 311, kLevels[] = {1198, 1230};
+    std::set<int> roles;
+    std::set<std::string> ordered;  // the cycles of her own orders
+    const auto text = readPersonaFixture(config, code, "collections/orders.json");
+    const Json orders = text ? Json::parse(*text, nullptr, false) : Json();
+    for (const auto& order : orders.is_array() ? orders : Json::array()) {
+        if (!order.is_object() || !order.value("list", Json()).is_object()) continue;
+        const Json& list = order["list"];
+        if (numberText(order.value("user", list.value("user", Json()))) == code) ordered.insert(numberText(list.value("cycle", Json())));
+    }
+    if (ordered.count(std::to_string(cycle))) {
+        roles.insert(kActive);
+    } else {
+        int back = 1;
+        while (back < kInactiveCycles && !ordered.count(std::to_string(cycleAfter(cycle, -back)))) ++back;
+        roles.insert(kInactiveOne + back - 1);
+    }
+    const auto bills = readPersonaFixture(config, code, "collections/installments.json");
+    const Json listed = bills ? Json::parse(*bills, nullptr, false) : Json();
+    for (const auto& bill : listed.is_array() ? listed : Json::array()) {
+        if (!bill.is_object() || (bill.contains("user") && numberText(bill["user"]) != code)) continue;
+        const Json installment = bill.value("installment", Json());
+        if (installment.is_object() && installment.value("isOpen", false) && installment.value("isOverdue", false)) roles.insert(kInArrears);
+    }
+    static const std::vector<std::vector<std::string>> levels{{"BRONCE", "BRONZE"},  {"PLATA", "SILVER"},   {"ORO", "GOLD"},
+                                                              {"PLATINO", "PLATINUM"}, {"ZAFIRO", "SAPPHIRE"}, {"DIAMANTE", "DIAMOND"}};
+    const auto rank = readPersonaFixture(config, code, "graphql/GetCurrentRank.json");
+    const Json told = rank ? Json::parse(*rank, nullptr, false) : Json();
+    std::string title = told.is_object() ? told.value(Json::json_pointer("/data/userGrowth/currentRank"), Json()).is_string()
+                                               ? told[Json::json_pointer("/data/userGrowth/currentRank")].get<std::string>()
+                                               : std::string()
+                                         : std::string();
+    for (auto& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        for (const auto& name : levels[i])
+            if (title == name)
+                for (int first : kLevels) roles.insert(first + static_cast<int>(i));
+    return roles;
 }
 
 double activeConsultantBonus(const Persona& persona) {

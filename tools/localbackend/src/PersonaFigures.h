@@ -8,11 +8,13 @@
 //   her figures       of those indicators, her sales (her group's where she leads one), her
 //                     active consultants, her activity and her incorporations, each as told
 //   her currency      the scale of her amounts: what one active consultant adds to an estimate
+//   her roles         her business roles in a cycle, as the commercial back end codes them
 #pragma once
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,5 +53,16 @@ std::string moneyText(const Persona& persona, double amount);
 // What one active consultant adds to an estimate in her currency (her persona's "currency"):
 // the amounts of a leader's remuneration run at this scale.
 double activeConsultantBonus(const Persona& persona);
+
+// The commercial back end's business roles: active, inactive one to six cycles, started, started in
+// full, restarted, won back, ceased, in arrears, and the two runs of levels from bronze to diamond.
+const std::vector<int>& businessRoleCodes();
+
+// Her business roles in the cycle: active (7) with an order of her own in it; else inactive for as
+// many cycles as her last order lies back (36 for one, up to 41 for six, which also stands for
+// more and for none at all); in arrears (311) with an open bill past its due date; and her level
+// (1198 to 1203 and 1230 to 1235, bronze to diamond) as her rank tells it. Her records tell no
+// start, restart, recovery or cessation.
+std::set<int> businessRolesOf(const LocalBackendConfig& config, const std::string& code, int cycle);
 
 }  // namespace LocalBackend
