@@ -7,8 +7,9 @@
 // her continuity bonus, each cycle's indicators of a consultant (her orders of that cycle), every
 // indicator's colour (as complete as it is), the earnings and calculator of everyone who reaches
 // them (her own figures of the cycle, at her own rates, in her own currency), a leader's growth
-// (her group's sales and her earnings of her period) and the reports of her group (every member
-// once, as her list and her orders of the cycle tell her).
+// (her group's sales and her earnings of her period), the reports of her group (every member
+// once, as her list and her orders of the cycle tell her), each one's business roles (as her
+// orders tell) and the group search by situation (the members in the roles asked).
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -714,6 +715,115 @@ TEST_F(PersonaGroupAnswers, ALeadersGrowthTellsHerGroupsSalesAndEarningsOfHerPer
     }
     EXPECT_GE(levels, 4u);
     EXPECT_GE(earned.size(), 4u) << "one period's earnings for several leaders";
+}
+
+// Her business roles of a cycle, as the commercial back end answers whoever asks (the events'
+// audience asks them of the running cycle): code → whether she is in it.
+std::map<int, bool> businessRolesAnswered(LocalBackend::Server& server, const std::string& asker, const std::string& seller,
+                                          int cycle) {
+    httplib::Client client("127.0.0.1", server.port());
+    const std::string path = "/api/sellers/businessRoles?sellerCodes=" + seller + "&initialCycle=" + std::to_string(cycle) +
+                             "&finalCycle=" + std::to_string(cycle);
+    const auto answer = client.Get(path, {{"access_token", server.issueAccessToken(asker)}});
+    std::map<int, bool> roles;
+    if (!answer) {
+        ADD_FAILURE() << path << ": no answer";
+        return roles;
+    }
+    EXPECT_EQ(answer->status, 200) << path;
+    for (const auto& role : json::parse(answer->body, nullptr, false)) {
+        EXPECT_TRUE(role["businessRoleActive"].is_boolean()) << role.dump();
+        EXPECT_TRUE(roles.emplace(role.value("businessRoleCode", -1), role.value("businessRoleActive", false)).second) << role.dump() << " twice";
+    }
+    return roles;
+}
+
+// Every member of a leader's list, and the leader, is in the business roles her orders tell:
+// active with an order of the cycle, inactive one cycle with her last of the cycle before (the
+// list's "En riesgo"), inactive longer with neither; one role of activity, every role told once
+// with its flag; a seller of whom there are no records is in none, and the roles asked are those
+// answered.
+TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
+    const int running = LocalBackend::servedCycle();
+    std::map<std::string, int> seen;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        std::vector<std::string> people{leader};
+        for (const auto& row : groupRows(leader)) people.push_back(digitsOf(row["id"]));
+        for (const auto& who : people) {
+            SCOPED_TRACE(who);
+            const auto roles = businessRolesAnswered(*server_, leader, who, running);
+            ASSERT_EQ(roles.size(), 25u);
+            const auto figures = ordersByCycle(who);
+            int lastBack = 6;  // cycles back to her last order, six standing for more and for none
+            for (int back = 0; back < 6; ++back)
+                if (figures.count(LocalBackend::servedCycle(-back))) {
+                    lastBack = back;
+                    break;
+                }
+            int activity = 0;
+            for (int code : {7, 36, 37, 38, 39, 40, 41}) activity += roles.at(code) ? 1 : 0;
+            EXPECT_EQ(activity, 1) << "one role of activity";
+            EXPECT_TRUE(roles.at(lastBack == 0 ? 7 : 35 + std::min(lastBack, 6))) << "her last order " << lastBack << " cycles back";
+            if (who != leader) {
+                const Situation& situation = situationOf(who);
+                EXPECT_EQ(roles.at(7), &situation == &kActive);
+                EXPECT_EQ(roles.at(36), &situation == &kAtRisk);
+                ++seen[situation.name];
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 3u) << "every situation is some member's";
+    for (const auto& [code, active] : businessRolesAnswered(*server_, leaders().front(), "99999999", running))
+        EXPECT_FALSE(active) << code << " of a seller without records";
+    httplib::Client client("127.0.0.1", server_->port());
+    const auto asked = client.Get("/api/sellers/businessRoles?businessRoles=7&businessRoles=311&sellerCodes=" + leaders().front(),
+                                  {{"access_token", server_->issueAccessToken(leaders().front())}});
+    ASSERT_TRUE(asked);
+    std::set<int> answered;
+    for (const auto& role : json::parse(asked->body)) answered.insert(role.value("businessRoleCode", -1));
+    EXPECT_EQ(answered, (std::set<int>{7, 311}));
+}
+
+// The group search keeps the members in any of the business roles its situations ask for, in the
+// running cycle: active, inactive one cycle, both; situations that name no business role (an
+// indicator without a role of its own asks with 0), or none, keep her whole list.
+TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
+    std::size_t narrowed = 0;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        std::set<std::string> all, active, atRisk;
+        for (const auto& row : groupRows(leader)) {
+            const std::string member = digitsOf(row["id"]);
+            all.insert(member);
+            if (&situationOf(member) == &kActive) active.insert(member);
+            if (&situationOf(member) == &kAtRisk) atRisk.insert(member);
+        }
+        std::set<std::string> both = active;
+        both.insert(atRisk.begin(), atRisk.end());
+        const struct {
+            const char* name;
+            json situations;
+            const std::set<std::string>& kept;
+        } cases[] = {
+            {"active", json::array({7}), active},
+            {"inactive one cycle", json::array({36}), atRisk},
+            {"either", json::array({7, 36}), both},
+            {"no business role", json::array({0}), all},
+            {"none asked", json::array(), all},
+            {"not asked", nullptr, all},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const json users = data(leader, "GetUsers",
+                                    {{"page", 1}, {"pageSize", 100}, {"userId", std::atoi(leader.c_str())}, {"situations", c.situations}})["users"];
+            std::set<std::string> kept;
+            for (const auto& user : users.is_array() ? users : json::array()) kept.insert(digitsOf(user["id"]));
+            EXPECT_EQ(kept, c.kept);
+            narrowed += kept.size() < all.size();
+        }
+    }
+    EXPECT_GE(narrowed, 4u);
 }
 
 }  // namespace
