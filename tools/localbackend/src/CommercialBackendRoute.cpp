@@ -6,12 +6,15 @@
 //
 //   GET  /api/calendars?commercialStructureCode=&initialCycleNumber=&finalCycleNumber=
 //   GET  /api/calendars?includeOptions=subcycles&...          → the subcycles
-//   GET  /api/sellers/businessRoles?businessRoles=...&sellerCodes=
+//   GET  /api/sellers/businessRoles?businessRoles=...&sellerCodes=&initialCycle=&finalCycle=
 //   GET  /api/sellers/<code>/kpis?cycle=&kpiCode=...  and  /api/sellersZodod/<code>/kpis
 //   GET  /api/commercialStructures/<code>/kpis?cycle=&code=...
 //   POST /api/token  grant_type=password&client_id&client_secret&username&password
 #include <cstdlib>
 
+#include "FixtureDays.h"
+#include "PersonaFigures.h"
+#include "Personas.h"
 #include "RestDemoSession.h"
 
 #include <set>
@@ -54,11 +57,26 @@ const RouteRegistration registration("commercial", [](httplib::Server& server, c
         }
         rest::answerJSON(res, 200, filtered(*list, req, "initialCycleNumber", "cycleNumber"));
     });
+    // The business roles asked for ("businessRoles"; every role the fixture lists without) of the
+    // seller "sellerCodes" names, in the last cycle asked ("finalCycle", else "initialCycle", else
+    // the running one): each told whether she is in it, as her records tell (PersonaFigures.h). A
+    // seller of whom the back end keeps no records is in none.
     server.Get("/api/sellers/businessRoles", [config](const httplib::Request& req, httplib::Response& res) {
         if (!rest::authorize(config, req, res)) return;
         auto list = rest::fixture(config, "commercial/business_roles.json");
         if (!list) return rest::answerJSON(res, 404, {{"message", "No business roles"}});
-        rest::answerJSON(res, 200, filtered(*list, req, "businessRoles", "businessRoleCode"));
+        json roles = filtered(*list, req, "businessRoles", "businessRoleCode");
+        const std::string seller = req.get_param_value("sellerCodes");
+        int cycle = servedCycle();
+        for (const char* asked : {"initialCycle", "finalCycle"}) {
+            const std::string text = req.get_param_value(asked);
+            if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) cycle = std::stoi(text);
+        }
+        const std::set<int> hers = isSafeFixtureName(seller) && loadPersona(config, seller) ? businessRolesOf(config, seller, cycle) : std::set<int>{};
+        for (auto& role : roles)
+            if (role.is_object()) role["businessRoleActive"] = role.value("businessRoleCode", json()).is_number_integer() &&
+                                                               hers.count(role["businessRoleCode"].get<int>()) > 0;
+        rest::answerJSON(res, 200, roles);
     });
     server.Get(R"(/api/(sellers|sellersZodod)/(\d+)/kpis)", [config](const httplib::Request& req, httplib::Response& res) {
         if (!rest::authorize(config, req, res)) return;

@@ -28,6 +28,7 @@
 #include "FixtureDays.h"
 #include "GraphQLGateway.h"
 #include "OperationAnswers.h"
+#include "PersonaFigures.h"
 #include "Personas.h"
 #include "Runtime.h"
 
@@ -118,20 +119,6 @@ std::optional<Json> indicatorOf(const LocalBackendConfig& config, const std::str
 
 double rounded(double value) { return std::round(value * 100) / 100; }
 
-// The orders of hers (not her group's, which a leader's list holds too) of that cycle.
-std::vector<Json> ordersOfCycle(const LocalBackendConfig& config, const std::string& code, int cycle) {
-    std::vector<Json> found;
-    const auto text = readPersonaFixture(config, code, "collections/orders.json");
-    const Json orders = text ? Json::parse(*text, nullptr, false) : Json();
-    for (const auto& order : orders.is_array() ? orders : Json::array()) {
-        if (!order.is_object() || !order.value("list", Json()).is_object()) continue;
-        const Json& list = order["list"];
-        if (numberText(order.value("user", list.value("user", Json()))) != code) continue;
-        if (numberText(list.value("cycle", Json())) == std::to_string(cycle)) found.push_back(list);
-    }
-    return found;
-}
-
 // What her orders and her group's tell of an indicator of hers in a cycle, by its name: nothing
 // for one they do not tell.
 std::optional<double> figureOfCycle(const LocalBackendConfig& config, const Persona& persona, const std::string& name, int cycle) {
@@ -143,12 +130,7 @@ std::optional<double> figureOfCycle(const LocalBackendConfig& config, const Pers
             total += order.value(sales.count(name) ? "totalValue" : "totalPoints", 0.0);
         return rounded(total);
     }
-    if (active.count(name)) {
-        double members = 0;
-        for (const auto& member : persona.facts.value("group", Json::array()))
-            if (member.is_string() && !ordersOfCycle(config, member.get<std::string>(), cycle).empty()) members += 1;
-        return members;
-    }
+    if (active.count(name)) return membersWithAnOrder(config, persona, cycle);
     return std::nullopt;
 }
 

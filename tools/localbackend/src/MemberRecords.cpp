@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -456,10 +457,52 @@ Json creditOf(const LocalBackendConfig& config, const Member& member, const Json
                      {{"__typename", "CreditData"}, {"minimumOrder", told.value("minimumOrder", Json(0))}, {"available", rounded(limit - owed)}, {"limit", limit}}}}}}}};
 }
 
+// What a record is made of (the fixtures as written and the day) does not change while the back
+// end runs, so each record is made once a day: a leader's screens ask for her members' records
+// again and again, and making one reads every persona's facts and her leader's lists.
+class MadeRecords {
+public:
+    template <class Make>
+    std::optional<std::string> get(const LocalBackendConfig& config, const std::string& code, std::string_view path, Make&& make) {
+        const std::string key = config.fixturesRoot + '\n' + code + '\n' + std::string(path);
+        const long long day = static_cast<long long>(std::time(nullptr) / (24 * 60 * 60));
+        {
+            std::lock_guard lock(mutex_);
+            if (day != day_) {
+                records_.clear();
+                day_ = day;
+            }
+            if (const auto known = records_.find(key); known != records_.end()) return known->second;
+        }
+        auto record = make();
+        std::lock_guard lock(mutex_);
+        if (day == day_) records_.emplace(key, record);
+        return record;
+    }
+
+private:
+    std::mutex mutex_;
+    long long day_ = -1;
+    std::map<std::string, std::optional<std::string>> records_;
+};
+
+MadeRecords& madeRecords() {
+    static auto* records = new MadeRecords();  // answered from threads that may outlive statics
+    return *records;
+}
+
+std::optional<std::string> makeRecord(const LocalBackendConfig& config, const std::string& code, std::string_view relativePath);
+
 }  // namespace member_records
 
 bool isMadeMember(const LocalBackendConfig& config, const std::string& code) {
-    return member_records::memberOf(config, code).has_value();
+    using namespace member_records;
+    return madeRecords()
+        .get(config, code, "", [&]() -> std::optional<std::string> {
+            if (memberOf(config, code)) return std::string("member");
+            return std::nullopt;
+        })
+        .has_value();
 }
 
 std::optional<std::string> memberRecord(const LocalBackendConfig& config, const std::string& code, std::string_view relativePath) {
@@ -469,7 +512,13 @@ std::optional<std::string> memberRecord(const LocalBackendConfig& config, const 
                                                          "graphql/GetKpis.json", "collections/orders.json",
                                                          "collections/installments.json", "collections/notifications.json",
                                                          "collections/events.json"};
-    if (!made.count(relativePath)) return std::nullopt;
+    if (!made.count(relativePath) || code.empty() || !isSafeFixtureName(code)) return std::nullopt;
+    return madeRecords().get(config, code, relativePath, [&] { return makeRecord(config, code, relativePath); });
+}
+
+namespace member_records {
+
+std::optional<std::string> makeRecord(const LocalBackendConfig& config, const std::string& code, std::string_view relativePath) {
     const auto member = memberOf(config, code);
     if (!member) return std::nullopt;
     if (relativePath == "graphql/GetLoyaltyProgram.json") {
@@ -495,4 +544,5 @@ std::optional<std::string> memberRecord(const LocalBackendConfig& config, const 
     return kpisOf(figures, cyclePointsGoal(config, *member)).dump();
 }
 
+}  // namespace member_records
 }  // namespace LocalBackend

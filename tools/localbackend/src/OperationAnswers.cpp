@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "Runtime.h"
 
@@ -73,9 +76,27 @@ std::string textOf(const Json& v) {
     return v.dump();
 }
 
+struct Selectors {
+    std::mutex mutex;
+    std::map<std::string, ItemSelector, std::less<>> byName;
+};
+
+Selectors& selectors() {
+    static auto* s = new Selectors();  // registrations of other files may run first
+    return *s;
+}
+
+ItemSelector selectorNamed(const std::string& name) {
+    auto& s = selectors();
+    std::lock_guard lock(s.mutex);
+    const auto found = s.byName.find(name);
+    return found == s.byName.end() ? nullptr : found->second;
+}
+
 // What a case works with while it is answered.
 struct Context {
-    explicit Context(const OperationRequest& r) : request(r) {}
+    Context(const LocalBackendConfig& c, const OperationRequest& r) : config(c), request(r) {}
+    const LocalBackendConfig& config;
     const OperationRequest& request;
     Json* collection = nullptr;
     Json selected = Json::array();  // the items "find" chose
@@ -261,6 +282,15 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
     Json kept = Json::array();
     const Json filters = rule.value("filters", Json::object());
     const Json search = rule.value("search", Json::object());
+    // The selectors the variables ask for, each with what it is asked.
+    std::vector<std::pair<ItemSelector, const Json*>> selecting;
+    const Json selectorsAsked = rule.value("selectors", Json::object());
+    for (const auto& [variable, name] : selectorsAsked.items()) {
+        const Json* asked = at(ctx.request.variables, variable);
+        if (!asked || asked->is_null() || (asked->is_string() && asked->get<std::string>().empty()) || (asked->is_array() && asked->empty()))
+            continue;
+        if (auto selector = name.is_string() ? selectorNamed(name.get<std::string>()) : nullptr) selecting.emplace_back(selector, asked);
+    }
     std::string needle;
     if (search.is_object()) {
         if (const Json* v = at(ctx.request.variables, search.value("variable", std::string("search")))) needle = lowered(textOf(*v));
@@ -280,6 +310,8 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
                 keep = actual && sameValue(*actual, *wanted);
             }
         }
+        for (const auto& [selector, asked] : selecting)
+            if (keep) keep = selector(ctx.config, *asked, item);
         if (keep && !needle.empty()) {
             keep = false;
             for (const auto& field : search.value("fields", Json::array())) {
@@ -402,13 +434,19 @@ void applyChange(Context& ctx, const Json& change) {
 
 }  // namespace
 
+ItemSelectorRegistration::ItemSelectorRegistration(std::string name, ItemSelector selector) {
+    auto& s = selectors();
+    std::lock_guard lock(s.mutex);
+    s.byName[std::move(name)] = std::move(selector);
+}
+
 GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& state, const OperationRequest& request,
                               const Json& fixture) {
     auto guard = state.lock();
     const std::string persona = request.persona ? request.persona->code : std::string();
     for (const auto& c : fixture["answers"]) {
         if (!c.is_object()) continue;
-        Context ctx(request);
+        Context ctx(config, request);
         if (!variablesMatch(ctx, c.value("when", Json::object()))) continue;
         if (c.contains("collection") && c["collection"].is_string()) {
             ctx.collection = state.collection(config, persona, c["collection"].get<std::string>());

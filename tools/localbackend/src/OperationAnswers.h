@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,16 @@ bool isCaseFixture(const nlohmann::json& fixture);
 // gateway's error answer when no case matches or a case cannot be followed.
 GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& state, const OperationRequest& request,
                               const nlohmann::json& fixture);
+
+// A selector of a collection's items by what the back end works out of each (not a field it
+// reads): whether the item is kept for the value a variable holds. A case's "selectors" names it
+// for a variable: {"<variable>": "<selector>"}; a variable with no value (null, empty) keeps all.
+using ItemSelector = std::function<bool(const LocalBackendConfig& config, const nlohmann::json& asked, const nlohmann::json& item)>;
+
+// Registers a selector under its name from its own source file.
+struct ItemSelectorRegistration {
+    ItemSelectorRegistration(std::string name, ItemSelector selector);
+};
 
 // The gateway's error answer.
 std::string graphQLErrorsBody(const std::string& message, const std::string& code);

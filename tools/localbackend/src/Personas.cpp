@@ -86,7 +86,7 @@ bool isCoResponsibleOf(const LocalBackendConfig& config, const Persona& leader, 
 }
 
 bool asksForIndicators(std::string_view operation) {
-    return operation == "GetKpis" || operation == "GetUserEarnings" || operation == "GetUserCalculateEarnings";
+    return operation == "GetKpis" || operation == "GetUserEarnings" || operation == "GetUserCalculateEarnings" || operation == "GetUserGoals";
 }
 
 std::optional<Persona> personaOfOperation(const LocalBackendConfig& config, const std::optional<Persona>& caller,

@@ -54,7 +54,7 @@ std::optional<Persona> pageConsultant(const LocalBackendConfig& config, const ht
 bool isCoResponsibleOf(const LocalBackendConfig& config, const Persona& leader, std::string_view code);
 
 // The operations of the indicator screens, which ask for the co-responsible a leader chose in
-// place of herself: her indicators and her earnings.
+// place of herself: her indicators, her earnings and her calculator's goals.
 bool asksForIndicators(std::string_view operation);
 
 // Who a GraphQL request speaks for: the token's persona, or, when that persona may impersonate

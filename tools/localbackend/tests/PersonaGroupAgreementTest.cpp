@@ -3,10 +3,13 @@
 // each member's situation in her leader's list (active with an order of the running cycle, at risk
 // with one of the cycle before only, inactive with neither), her leader's active group on her
 // growth, her indicators and her list, her group's activity (the share of her list with an order
-// of the cycle) and sales (nothing without an order, at least her group's orders with them), each
-// cycle's indicators of a consultant (her orders of that cycle), a co-responsible's earnings (her
-// own figures of the cycle, at her own rates) and the reports of her group (every member once, as
-// her list and her orders of the cycle tell her).
+// of the cycle) and sales (what her group ordered, or what her record says they count beside it),
+// her continuity bonus, each cycle's indicators of a consultant (her orders of that cycle), every
+// indicator's colour (as complete as it is), the earnings and calculator of everyone who reaches
+// them (her own figures of the cycle, at her own rates, in her own currency), a leader's growth
+// (her group's sales and her earnings of her period), the reports of her group (every member
+// once, as her list and her orders of the cycle tell her), each one's business roles (as her
+// orders tell) and the group search by situation (the members in the roles asked).
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -469,6 +472,358 @@ TEST_F(PersonaGroupAnswers, HerGroupReportsTellEveryMemberAsHerRecordsDo) {
     }
     EXPECT_GE(activity, 4u);
     EXPECT_GE(orders, 1u);
+}
+
+
+// An indicator's colour is what its completion says, wherever it is told: green from its goal,
+// yellow from half of it, red below; one without a goal is grey. Its completion is its figure over
+// its goal.
+void expectColourOfItsCompletion(const json& kpi) {
+    SCOPED_TRACE(kpi.value("name", "") + " of " + digitsOf(kpi["cycle"]));
+    const json goal = kpi.value("goalValue", json());
+    if (!goal.is_number() || goal.get<double>() <= 0) {
+        EXPECT_EQ(kpi.value("color", ""), "GRAY") << "no goal";
+        return;
+    }
+    const double completion = kpi.value("completion", -1.0);
+    EXPECT_NEAR(completion, kpi.value("currentValue", 0.0) / goal.get<double>() * 100, 0.01);
+    EXPECT_EQ(kpi.value("color", ""), completion >= 100 ? "GREEN" : completion >= 50 ? "YELLOW" : "RED") << completion << " %";
+}
+
+TEST(PersonaGroupAgreement, EveryRecordedIndicatorsColourIsWhatItsCompletionSays) {
+    std::size_t checked = 0;
+    const auto root = std::filesystem::path(config().fixturesRoot);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().filename() != "GetKpis.json") continue;
+        const std::string relative = entry.path().lexically_relative(root).string();
+        SCOPED_TRACE(relative);
+        for (const auto& kpi : toldIndicators(parsed(LocalBackend::readSharedFixture(config(), relative)))) {
+            expectColourOfItsCompletion(kpi);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 60u);
+}
+
+// As the back end answers every persona, member and co-responsible, for every cycle it is asked
+// (a leader's at each depth her screens ask).
+TEST_F(PersonaGroupAnswers, EveryAnsweredIndicatorsColourIsWhatItsCompletionSays) {
+    std::vector<std::pair<std::string, std::string>> people;  // who, who asks
+    for (const auto& code : personas()) people.emplace_back(code, code);
+    for (const auto& leader : leaders()) {
+        for (const auto& row : groupRows(leader)) people.emplace_back(digitsOf(row["id"]), leader);
+        for (const auto& who : coResponsiblesOf(leader)) people.emplace_back(who, leader);
+    }
+    std::size_t checked = 0;
+    for (const auto& [code, asker] : people) {
+        SCOPED_TRACE(code + " asked by " + asker);
+        const bool leads = !groupRows(code).empty();
+        for (int offset = 1; offset >= -5; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            for (const char* depth : {"", "Rede", "GrupoDireto"}) {
+                if (!leads && *depth) continue;
+                SCOPED_TRACE(std::to_string(cycle) + " at \"" + depth + "\"");
+                const json kpis = data(asker, "GetKpis",
+                                       {{"userId", json::array({code})}, {"depth", depth}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+                for (const auto& group : kpis)
+                    for (const auto& kpi : group) {
+                        expectColourOfItsCompletion(kpi);
+                        ++checked;
+                    }
+            }
+        }
+    }
+    EXPECT_GE(checked, 200u);
+}
+
+// Her group's sales are what the members of her list ordered in the cycle (what its people and the
+// orders report add up to), and her continuity bonus what those of them who ordered in the cycle
+// before ordered in it; a figure that counts more (a network's, beyond her list) or a group none
+// of these records hold is said in her record ("measures").
+TEST(PersonaGroupAgreement, HerGroupsSalesAndContinuityAreWhatHerGroupOrdered) {
+    static const std::set<std::string> groupSales{"Ventas del grupo", "Venta de la red"};
+    std::vector<std::string> people;
+    for (const auto& leader : leaders()) {
+        people.push_back(leader);
+        for (const auto& who : coResponsiblesOf(leader)) people.push_back(who);
+    }
+    std::size_t ordered = 0, said = 0, continuity = 0;
+    for (const auto& code : people) {
+        SCOPED_TRACE(code);
+        const json record = answerOf(code, "graphql/GetKpis.json");
+        const json measures = record.value("measures", json::object());
+        const bool listed = !groupRows(code).empty();
+        for (const auto& kpi : toldIndicators(record)) {
+            const std::string name = kpi.value("name", "");
+            const int cycle = std::atoi(digitsOf(kpi["cycle"]).c_str());
+            SCOPED_TRACE(name + " of " + std::to_string(cycle));
+            const double value = kpi.value("currentValue", -1.0);
+            if (!groupSales.count(name) && name != "Bono de continuidad") continue;
+            if (!listed) {
+                EXPECT_TRUE(measures.contains(name)) << "her record says not what it counts";
+                ++said;
+                continue;
+            }
+            double sales = 0;
+            if (name == "Bono de continuidad") {
+                for (const auto& member : orderedIn(code, cycle))
+                    if (ordersByCycle(member).count(LocalBackend::cycleAfter(cycle, -1)))
+                        sales += ordersByCycle(member).at(cycle).sales;
+            } else {
+                orderedIn(code, cycle, &sales);
+            }
+            if (sameAmount(value, rounded(sales))) {
+                name == "Bono de continuidad" ? ++continuity : ++ordered;
+                continue;
+            }
+            EXPECT_TRUE(measures.contains(name)) << value << " is not what her group ordered, " << rounded(sales)
+                                                 << ", and her record says not what else it counts";
+            EXPECT_GT(value, sales) << "less than her group ordered";
+            ++said;
+        }
+    }
+    EXPECT_GE(ordered, 10u);
+    EXPECT_GE(continuity, 4u);
+    EXPECT_GE(said, 6u);
+}
+
+// Whether her start-up record makes her a leader (LNN), whose indicators show her earnings and
+// her calculator.
+bool reachesEarnings(const std::string& code) {
+    const json user = parsed(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json"));
+    return user.is_object() && user.value(json::json_pointer("/appStartup/user/profile/id"), json()) == "LNN";
+}
+
+// Everyone who reaches her earnings (a leader, and a co-responsible she chooses) is told her own:
+// the estimate of a cycle is her sales of it (her group's) at her rate (her first below ten active
+// consultants, her second from ten) and, for each of her active consultants, what one is worth in
+// her currency, never more than her sales; a cycle she has no indicators of earns nothing. The
+// calculator's challenges are those figures with her activity and incorporations, its estimate
+// the same, and its goals the active group her growth asks for and her sales' goal.
+TEST_F(PersonaGroupAnswers, EveryoneWhoReachesHerEarningsIsToldHerOwn) {
+    static const std::vector<std::string> salesNames{"Ventas del grupo", "Venta de la red", "Ventas", "Sales"};
+    std::vector<std::pair<std::string, std::string>> people;  // who, who asks
+    for (const auto& code : personas())
+        if (reachesEarnings(code)) people.emplace_back(code, code);
+    for (const auto& leader : leaders())
+        for (const auto& who : coResponsiblesOf(leader)) people.emplace_back(who, leader);
+    std::set<double> estimates;
+    std::size_t checked = 0;
+    for (const auto& [code, asker] : people) {
+        SCOPED_TRACE(code + " asked by " + asker);
+        const json worth = data(asker, "GetUserEarnings", {{"userId", code}, {"goals", {1, 0, 0}}, {"cycle", LocalBackend::servedCycle()}})["userEarnings"];
+        const double perActive = worth.value("earnings", -1.0);
+        EXPECT_GT(perActive, 0);
+        // The active group her growth asks for (a co-responsible's growth is none of these records:
+        // the ten from whom the second rate applies).
+        double activeGoal = 10;
+        if (code == asker)
+            for (const auto& requirement : data(code, "GetUserGrowthLeader", {{"id", "leaders"}, {"userId", code}})["userGrowth"].value("requirements", json::array()))
+                if (requirement.value("name", "") == "Grupo activo") activeGoal = requirement.value("goalValue", 0.0);
+        for (int offset = 0; offset >= -2; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            SCOPED_TRACE("cycle " + std::to_string(cycle));
+            // Her indicators as her screen asks for them (without a depth).
+            const json kpis = data(asker, "GetKpis", {{"userId", json::array({code})}, {"depth", ""}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+            std::map<std::string, json> told;
+            for (const auto& group : kpis)
+                for (const auto& kpi : group) told[kpi.value("name", "")] = kpi;
+            std::optional<double> sales, salesGoal, active, activity, incorporations;
+            auto figure = [&told](const std::string& name) { return told.at(name).value("currentValue", 0.0); };
+            for (const auto& name : salesNames) {
+                if (!told.count(name)) continue;
+                sales = figure(name);
+                if (told[name].value("goalValue", json()).is_number()) salesGoal = told[name]["goalValue"].get<double>();
+                break;
+            }
+            if (told.count("Consultoras activas")) active = figure("Consultoras activas");
+            else if (!groupRows(code).empty() && !told.empty()) active = static_cast<double>(orderedIn(code, cycle).size());
+            for (const char* name : {"Actividad", "Actividad de la red"})
+                if (!activity && told.count(name)) activity = figure(name);
+            if (told.count("Incorporaciones")) incorporations = figure("Incorporaciones");
+
+            const json earnings = data(asker, "GetUserEarnings", {{"userId", code}, {"goals", json::array()}, {"cycle", cycle}})["userEarnings"];
+            ASSERT_TRUE(earnings.is_object());
+            const double rate = active.value_or(0) >= 10 ? earnings.value("percentage2", -1.0) : earnings.value("percentage1", -1.0);
+            const double estimate = told.empty() ? 0 : sales.value_or(0) * rate + active.value_or(0) * perActive;
+            EXPECT_TRUE(sameAmount(earnings.value("earnings", -1.0), estimate)) << earnings.dump() << " against " << estimate;
+            if (sales && *sales > 0) {
+                EXPECT_LT(estimate, *sales) << "more than her sales: not of her currency's scale";
+            }
+            if (estimate > 0) estimates.insert(estimate);
+
+            const json calculated = data(asker, "GetUserCalculateEarnings",
+                                         {{"userId", code}, {"cycle", cycle}, {"structureCode", 0}, {"structureLevel", 0}, {"cacheId", ""},
+                                          {"challenges", json::array()}})["userCalculateEarnings"];
+            ASSERT_TRUE(calculated.is_object());
+            EXPECT_TRUE(sameAmount(calculated.value("earnings", -1.0), estimate)) << calculated.dump();
+            const std::map<int, std::optional<double>> figures{{1, active}, {2, sales}, {3, activity}, {4, incorporations}};
+            ASSERT_EQ(calculated.value("challenges", json::array()).size(), figures.size());
+            for (const auto& challenge : calculated["challenges"]) {
+                const auto figure = figures.find(challenge.value("code", 0));
+                ASSERT_NE(figure, figures.end()) << challenge.dump();
+                EXPECT_EQ(challenge.value("value", json()), figure->second ? json(*figure->second) : json(nullptr)) << challenge.dump();
+            }
+
+            const json goals = data(asker, "GetUserGoals", {{"userId", code}, {"cycle", cycle}})["userEarnings"].value("goals", json::array());
+            json expected = json::array({std::llround(activeGoal)});
+            if (salesGoal) expected.push_back(std::llround(*salesGoal));
+            json values = json::array();
+            for (const auto& goal : goals) values.push_back(goal.value("value", json()));
+            EXPECT_EQ(values, expected);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 15u);
+    EXPECT_GE(estimates.size(), 8u) << "estimates shared between people or cycles";
+}
+
+// A leader's growth tells her group's sales of her period so far (the running cycle and the four
+// before it: what the members of her list ordered in them) against her next level's goal, written
+// in her currency, and her earnings of those cycles as each cycle's estimate tells them.
+TEST_F(PersonaGroupAnswers, ALeadersGrowthTellsHerGroupsSalesAndEarningsOfHerPeriod) {
+    std::set<double> earned;
+    std::size_t levels = 0;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        double sales = 0, earnings = 0;
+        for (int offset = 0; offset >= -4; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            orderedIn(leader, cycle, &sales);
+            earnings += data(leader, "GetUserEarnings", {{"userId", leader}, {"goals", json::array()}, {"cycle", cycle}})["userEarnings"].value("earnings", 0.0);
+        }
+        const json growth = data(leader, "GetUserGrowthLeader", {{"id", "leaders"}, {"userId", leader}})["userGrowth"];
+        for (const auto& requirement : growth.value("requirements", json::array())) {
+            SCOPED_TRACE(requirement.value("name", ""));
+            if (requirement.value("type", "") == "bar" && requirement.value("category", "") == "evolucion") {
+                ++levels;
+                const double goal = requirement.value("goalValue", 0.0);
+                ASSERT_GT(goal, 0);
+                EXPECT_TRUE(sameAmount(requirement.value("currentValue", -1.0), rounded(sales))) << requirement.dump() << " against " << sales;
+                EXPECT_DOUBLE_EQ(requirement.value("completion", -1.0), rounded(sales / goal));
+                const std::string status = requirement.value("currentStatus", "");
+                const auto of = status.find(" de ");
+                ASSERT_NE(of, std::string::npos) << status;
+                EXPECT_EQ(amountOf(status.substr(0, of)), std::round(sales)) << status;
+                EXPECT_EQ(amountOf(status.substr(of)), std::round(goal)) << status;
+            }
+            if (requirement.value("type", "") == "money") {
+                EXPECT_TRUE(sameAmount(requirement.value("currentValue", -1.0), rounded(earnings))) << requirement.dump() << " against " << earnings;
+                earned.insert(requirement.value("currentValue", -1.0));
+            }
+        }
+    }
+    EXPECT_GE(levels, 4u);
+    EXPECT_GE(earned.size(), 4u) << "one period's earnings for several leaders";
+}
+
+// Her business roles of a cycle, as the commercial back end answers whoever asks (the events'
+// audience asks them of the running cycle): code → whether she is in it.
+std::map<int, bool> businessRolesAnswered(LocalBackend::Server& server, const std::string& asker, const std::string& seller,
+                                          int cycle) {
+    httplib::Client client("127.0.0.1", server.port());
+    const std::string path = "/api/sellers/businessRoles?sellerCodes=" + seller + "&initialCycle=" + std::to_string(cycle) +
+                             "&finalCycle=" + std::to_string(cycle);
+    const auto answer = client.Get(path, {{"access_token", server.issueAccessToken(asker)}});
+    std::map<int, bool> roles;
+    if (!answer) {
+        ADD_FAILURE() << path << ": no answer";
+        return roles;
+    }
+    EXPECT_EQ(answer->status, 200) << path;
+    for (const auto& role : json::parse(answer->body, nullptr, false)) {
+        EXPECT_TRUE(role["businessRoleActive"].is_boolean()) << role.dump();
+        EXPECT_TRUE(roles.emplace(role.value("businessRoleCode", -1), role.value("businessRoleActive", false)).second) << role.dump() << " twice";
+    }
+    return roles;
+}
+
+// Every member of a leader's list, and the leader, is in the business roles her orders tell:
+// active with an order of the cycle, inactive one cycle with her last of the cycle before (the
+// list's "En riesgo"), inactive longer with neither; one role of activity, every role told once
+// with its flag; a seller of whom there are no records is in none, and the roles asked are those
+// answered.
+TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
+    const int running = LocalBackend::servedCycle();
+    std::map<std::string, int> seen;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        std::vector<std::string> people{leader};
+        for (const auto& row : groupRows(leader)) people.push_back(digitsOf(row["id"]));
+        for (const auto& who : people) {
+            SCOPED_TRACE(who);
+            const auto roles = businessRolesAnswered(*server_, leader, who, running);
+            ASSERT_EQ(roles.size(), 25u);
+            const auto figures = ordersByCycle(who);
+            int lastBack = 6;  // cycles back to her last order, six standing for more and for none
+            for (int back = 0; back < 6; ++back)
+                if (figures.count(LocalBackend::servedCycle(-back))) {
+                    lastBack = back;
+                    break;
+                }
+            int activity = 0;
+            for (int code : {7, 36, 37, 38, 39, 40, 41}) activity += roles.at(code) ? 1 : 0;
+            EXPECT_EQ(activity, 1) << "one role of activity";
+            EXPECT_TRUE(roles.at(lastBack == 0 ? 7 : 35 + std::min(lastBack, 6))) << "her last order " << lastBack << " cycles back";
+            if (who != leader) {
+                const Situation& situation = situationOf(who);
+                EXPECT_EQ(roles.at(7), &situation == &kActive);
+                EXPECT_EQ(roles.at(36), &situation == &kAtRisk);
+                ++seen[situation.name];
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 3u) << "every situation is some member's";
+    for (const auto& [code, active] : businessRolesAnswered(*server_, leaders().front(), "99999999", running))
+        EXPECT_FALSE(active) << code << " of a seller without records";
+    httplib::Client client("127.0.0.1", server_->port());
+    const auto asked = client.Get("/api/sellers/businessRoles?businessRoles=7&businessRoles=311&sellerCodes=" + leaders().front(),
+                                  {{"access_token", server_->issueAccessToken(leaders().front())}});
+    ASSERT_TRUE(asked);
+    std::set<int> answered;
+    for (const auto& role : json::parse(asked->body)) answered.insert(role.value("businessRoleCode", -1));
+    EXPECT_EQ(answered, (std::set<int>{7, 311}));
+}
+
+// The group search keeps the members in any of the business roles its situations ask for, in the
+// running cycle: active, inactive one cycle, both; situations that name no business role (an
+// indicator without a role of its own asks with 0), or none, keep her whole list.
+TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
+    std::size_t narrowed = 0;
+    for (const auto& leader : leaders()) {
+        SCOPED_TRACE(leader);
+        std::set<std::string> all, active, atRisk;
+        for (const auto& row : groupRows(leader)) {
+            const std::string member = digitsOf(row["id"]);
+            all.insert(member);
+            if (&situationOf(member) == &kActive) active.insert(member);
+            if (&situationOf(member) == &kAtRisk) atRisk.insert(member);
+        }
+        std::set<std::string> both = active;
+        both.insert(atRisk.begin(), atRisk.end());
+        const struct {
+            const char* name;
+            json situations;
+            const std::set<std::string>& kept;
+        } cases[] = {
+            {"active", json::array({7}), active},
+            {"inactive one cycle", json::array({36}), atRisk},
+            {"either", json::array({7, 36}), both},
+            {"no business role", json::array({0}), all},
+            {"none asked", json::array(), all},
+            {"not asked", nullptr, all},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const json users = data(leader, "GetUsers",
+                                    {{"page", 1}, {"pageSize", 100}, {"userId", std::atoi(leader.c_str())}, {"situations", c.situations}})["users"];
+            std::set<std::string> kept;
+            for (const auto& user : users.is_array() ? users : json::array()) kept.insert(digitsOf(user["id"]));
+            EXPECT_EQ(kept, c.kept);
+            narrowed += kept.size() < all.size();
+        }
+    }
+    EXPECT_GE(narrowed, 4u);
 }
 
 }  // namespace
