@@ -30,6 +30,7 @@
 
 #include "FixtureDays.h"
 #include "LocalBackend.h"
+#include "PersonaRecords.h"
 #include "GrowthPlanRecords.h"
 #include "MemberRecords.h"
 #include "Personas.h"
@@ -39,10 +40,7 @@ namespace {
 
 using nlohmann::json;
 
-const LocalBackend::LocalBackendConfig& config() {
-    static const auto c = LocalBackend::LocalBackendConfig::defaults();
-    return c;
-}
+const LocalBackend::LocalBackendConfig& config() { return LocalBackendTest::treeConfig(); }
 
 // Whether the persona signs in herself (her persona.json lists her logins); a member of a group
 // whom only her leader opens and acts for lists none.
@@ -93,10 +91,7 @@ const std::vector<std::string>& everyone() {
 
 // The persona's answer of a fixture (her own, the personas' common one, else the shared one),
 // days filled in; nothing when there is none.
-json answerOf(const std::string& code, const std::string& fixture) {
-    const auto text = LocalBackend::readPersonaFixture(config(), code, fixture);
-    return text ? json::parse(*text, nullptr, false) : json();
-}
+json answerOf(const std::string& code, const std::string& fixture) { return LocalBackendTest::personaAnswerOf(code, fixture); }
 
 // Whether the persona has a fixture of her own (for a member, also a record made for her).
 bool hasOwn(const std::string& code, const std::string& fixture) {
@@ -865,35 +860,7 @@ TEST(PersonaAgreement, HerWorkshopsAttendantsAreOfHerCountry) {
 }
 
 // What the back end answers her, asked over the loopback as the application asks.
-class PersonaAnswers : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        server_ = new LocalBackend::Server(config());
-        std::string error;
-        ASSERT_TRUE(server_->start(error)) << error;
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    static json data(const std::string& code, const std::string& operation, const json& variables) {
-        httplib::Client client("127.0.0.1", server_->port());
-        const httplib::Headers headers{{"Authorization", server_->issueAccessToken(code)}};
-        const json body{{"operationName", operation}, {"query", "query " + operation + " { x }"}, {"variables", variables}};
-        const auto answer = client.Post("/graphql", headers, body.dump(), "application/json");
-        if (!answer) {
-            ADD_FAILURE() << operation << ": no answer";
-            return json();
-        }
-        const json parsed = json::parse(answer->body, nullptr, false);
-        EXPECT_EQ(answer->status, 200) << operation << " " << answer->body;
-        EXPECT_TRUE(parsed.is_object() && parsed.contains("data") && !parsed.contains("errors")) << operation << " " << answer->body;
-        return parsed.is_object() ? parsed.value("data", json()) : json();
-    }
-    static std::string baseURL() { return server_->baseURL(); }
-    static LocalBackend::Server* server_;
-};
-LocalBackend::Server* PersonaAnswers::server_ = nullptr;
+class PersonaAnswers : public LocalBackendTest::PersonaBackend {};
 
 json personaOf(const std::string& code) {
     return json::parse(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json").value_or("{}"), nullptr, false);

@@ -15,23 +15,19 @@
 #include <vector>
 
 #include "LocalBackend.h"
+#include "PersonaRecords.h"
 
 namespace persona_day_agreement_test {
 namespace {
 
 using nlohmann::json;
 
-const LocalBackend::LocalBackendConfig& config() {
-    static const auto c = LocalBackend::LocalBackendConfig::defaults();
-    return c;
-}
+const LocalBackend::LocalBackendConfig& config() { return LocalBackendTest::treeConfig(); }
 
-json parsed(const std::optional<std::string>& text) { return text ? json::parse(*text, nullptr, false) : json(); }
+json parsed(const std::optional<std::string>& text) { return LocalBackendTest::parsedFixture(text); }
 
 // The persona's answer of a fixture: her own, the personas' common one, else the shared one.
-json answerOf(const std::string& code, const std::string& fixture) {
-    return parsed(LocalBackend::readPersonaFixture(config(), code, fixture));
-}
+json answerOf(const std::string& code, const std::string& fixture) { return LocalBackendTest::personaAnswerOf(code, fixture); }
 
 json treeDocument(const std::string& relative) { return parsed(LocalBackend::readSharedFixture(config(), relative)); }
 

@@ -27,23 +27,19 @@
 #include "LocalBackend.h"
 #include "MemberRecords.h"
 #include "Personas.h"
+#include "PersonaRecords.h"
 
 namespace persona_group_agreement_test {
 namespace {
 
 using nlohmann::json;
 
-const LocalBackend::LocalBackendConfig& config() {
-    static const auto c = LocalBackend::LocalBackendConfig::defaults();
-    return c;
-}
+const LocalBackend::LocalBackendConfig& config() { return LocalBackendTest::treeConfig(); }
 
-json parsed(const std::optional<std::string>& text) { return text ? json::parse(*text, nullptr, false) : json(); }
+json parsed(const std::optional<std::string>& text) { return LocalBackendTest::parsedFixture(text); }
 
 // Her answer of a fixture (her own, one made for her, the personas' common one, else the shared one).
-json answerOf(const std::string& code, const std::string& fixture) {
-    return parsed(LocalBackend::readPersonaFixture(config(), code, fixture));
-}
+json answerOf(const std::string& code, const std::string& fixture) { return LocalBackendTest::personaAnswerOf(code, fixture); }
 
 json personaOf(const std::string& code) { return parsed(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json")); }
 
@@ -175,39 +171,13 @@ TEST(PersonaGroupAgreement, EachMembersSituationIsTheOneHerOrdersOfTheCycleTell)
 }
 
 // What the back end answers her, asked over the loopback as the application asks.
-class PersonaGroupAnswers : public ::testing::Test {
+class PersonaGroupAnswers : public LocalBackendTest::PersonaBackend {
 protected:
-    static void SetUpTestSuite() {
-        server_ = new LocalBackend::Server(config());
-        std::string error;
-        ASSERT_TRUE(server_->start(error)) << error;
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    static json data(const std::string& code, const std::string& operation, const json& variables) {
-        httplib::Client client("127.0.0.1", server_->port());
-        const httplib::Headers headers{{"Authorization", server_->issueAccessToken(code)}};
-        const json body{{"operationName", operation}, {"query", "query " + operation + " { x }"}, {"variables", variables}};
-        const auto answer = client.Post("/graphql", headers, body.dump(), "application/json");
-        if (!answer) {
-            ADD_FAILURE() << operation << ": no answer";
-            return json();
-        }
-        const json parsedAnswer = json::parse(answer->body, nullptr, false);
-        EXPECT_EQ(answer->status, 200) << operation << " " << answer->body;
-        EXPECT_TRUE(parsedAnswer.is_object() && parsedAnswer.contains("data") && !parsedAnswer.contains("errors"))
-            << operation << " " << answer->body;
-        return parsedAnswer.is_object() ? parsedAnswer.value("data", json()) : json();
-    }
     // Her indicators of a cycle, asked by whoever may ask for them.
     static json indicatorsOf(const std::string& asker, const std::string& code, int cycle) {
         return data(asker, "GetKpis", {{"userId", json::array({code})}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
     }
-    static LocalBackend::Server* server_;
 };
-LocalBackend::Server* PersonaGroupAnswers::server_ = nullptr;
 
 TEST_F(PersonaGroupAnswers, TheGroupScreenCallsEachMemberWhatHerListCallsHer) {
     for (const auto& leader : leaders()) {
