@@ -418,7 +418,7 @@ TEST_F(PersonaGroupAnswers, HerGroupReportsTellEveryMemberAsHerRecordsDo) {
                         for (const auto& row : answer.value("content", json::array()))
                             filtered.insert(row[column["Código"]].get<std::string>());
                         for (const auto& [member, situation] : situations)
-                            if (situation == value) expected.insert(member);
+                            if (situation == value.get<std::string>()) expected.insert(member);
                         EXPECT_EQ(filtered, expected);
                     }
                 }
