@@ -479,14 +479,25 @@ void ZVShareableDetailViewController::downloadVideo(std::size_t index, const std
     std::weak_ptr<ZVShareableDetailViewModel> weakModel = model;
     std::weak_ptr<ZVShareableVideoCollectionCell> weakCell = cell;
     environment.downloadFile(address, [weakModel, weakCell, path](std::optional<sdk::Data> data) {
-        auto model = weakModel.lock();
-        if (!model || !data) return;
-        (void)sdk::FileManager::createDirectory(ZVShareableDetailViewModel::videoFolder());
-        const std::string_view bytes(reinterpret_cast<const char*>(data->data()), data->size());
-        if (!sdk::FileManager::writeAtomically(path, bytes, 0600)) return;
-        if (std::find(model->downloaded.begin(), model->downloaded.end(), path) == model->downloaded.end())
-            model->downloaded.push_back(path);
-        if (auto cell = weakCell.lock()) cell->setupPlayer(path);
+        if (!data || weakModel.expired()) return;
+        // A movie is written to its file off the main queue (a write of megabytes held the screen
+        // for tens of milliseconds); only the written file's path comes back to the screen.
+        sdk::DispatchQueue::global().async([weakModel, weakCell, path, data = std::move(*data)] {
+            (void)sdk::FileManager::createDirectory(ZVShareableDetailViewModel::videoFolder());
+            const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+            if (!sdk::FileManager::writeAtomically(path, bytes, 0600)) return;
+            sdk::DispatchQueue::main().async([weakModel, weakCell, path] {
+                auto model = weakModel.lock();
+                if (!model) {
+                    // The screen went while the movie was written: its file goes too.
+                    (void)sdk::FileManager::removeItem(path);
+                    return;
+                }
+                if (std::find(model->downloaded.begin(), model->downloaded.end(), path) == model->downloaded.end())
+                    model->downloaded.push_back(path);
+                if (auto cell = weakCell.lock()) cell->setupPlayer(path);
+            });
+        });
     });
 }
 

@@ -488,7 +488,9 @@ TEST(ZVShareableDetailViewController, DownloadsEachVideoToItsOwnFileAndSharesIts
     auto window = show(navigation);
     navigation->pushViewController(screen, false);
     screen->view()->layoutIfNeeded();
-    sdk::test::runMainQueueUntil([&] { return sdk::FileManager::fileExists(model->localVideoPath(1)); });
+    // The movie is written off the main queue; the screen knows it once its file is whole.
+    sdk::test::runMainQueueUntil([&] { return !model->downloaded.empty(); });
+    EXPECT_EQ(model->downloaded, (std::vector<std::string>{model->localVideoPath(1)}));
     EXPECT_EQ(sdk::FileManager::contents(model->localVideoPath(1)), (sdk::Data{1, 2, 3, 4}));
     EXPECT_EQ(f.events, (std::vector<std::string>{"Shareable|Impression|s1Promo"}));
     sdk::test::runMainQueueUntil([&] { return ZVContentImageLoader::shared().cachedImage(f.pictures.url("1.png")).has_value(); });
