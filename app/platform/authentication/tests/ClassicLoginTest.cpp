@@ -25,6 +25,7 @@
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
+#include <VizCommon/VizAnalyticsManager.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/LocalServer.h>
@@ -472,7 +473,30 @@ class RecordingScreenTracking final : public ZVScreenTracking {
 public:
     void trackScreen(const std::string& tag) override { tags.push_back(tag); }
     void pushScreen(const std::string&) override {}
+    void sendEvent(const std::string& category, const std::string& action, const std::string& label) override {
+        events.push_back(category + "/" + action + "/" + label);
+    }
     std::vector<std::string> tags;
+    std::vector<std::string> events;
+};
+
+// What reaches the analytics fan-out: added once to the shared manager, for the process.
+class CountingAnalyticsProvider final : public VizCommon::VizAnalyticsProviderType {
+public:
+    static CountingAnalyticsProvider& installed() {
+        static const auto provider = [] {
+            auto made = std::make_shared<CountingAnalyticsProvider>();
+            VizCommon::VizAnalyticsManager::shared().add(made);
+            return made;
+        }();
+        return *provider;
+    }
+    void setup() override {}
+    void track(const std::string&, const VizCommon::VizAnalyticsUserDimensions&) override {}
+    void track(const VizCommon::VizAnalyticsEventType& event, const VizCommon::VizAnalyticsUserDimensions&) override {
+        events.push_back(event.category() + "/" + event.action());
+    }
+    std::vector<std::string> events;
 };
 
 // The bug-reporting service as the launch starts it, with its form, taking reports at `url`.
@@ -609,18 +633,23 @@ TEST_F(ClassicHelpTest, NoReportRequestCarriesHerSession) {
     EXPECT_EQ(nlohmann::json::parse(sent.body)["reporter"]["email"], "ana@zadovov.test");
 }
 
-// The help's first two actions send the screen views of the pages they open.
-TEST_F(ClassicHelpTest, ItsForgottenPasswordAndSignUpActionsSendTheirScreenViews) {
+// The help's first two actions send the screen views of the pages they open; the forgotten
+// password also its event, to the analytics coordinator with an empty label, not to the fan-out.
+TEST_F(ClassicHelpTest, ItsForgottenPasswordAndSignUpActionsSendTheirScreenViewsAndTheEvent) {
     auto tracking = std::make_shared<RecordingScreenTracking>();
     ZVScreenTracking::setShared(tracking);
+    auto& fanOut = CountingAnalyticsProvider::installed();
     show();
     chooseCountry("Chile");
     ASSERT_TRUE(login);
     const auto before = tracking->tags.size();  // the sign-in screen's own view
+    const auto fannedOut = fanOut.events.size();  // the country's selection
     tapHelp("hint_forgot_password");
     tapHelp("hint_signup");
     EXPECT_EQ(std::vector<std::string>(tracking->tags.begin() + static_cast<std::ptrdiff_t>(before), tracking->tags.end()),
               (std::vector<std::string>{"forgotMyPassword", "signup"}));
+    EXPECT_EQ(tracking->events, std::vector<std::string>{"User/Forgot password/"});
+    EXPECT_EQ(fanOut.events.size(), fannedOut);
     ZVScreenTracking::setShared(nullptr);
 }
 
