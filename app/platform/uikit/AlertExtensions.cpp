@@ -53,7 +53,7 @@ std::shared_ptr<sdk::AlertController> loginHelpAlert(const std::optional<std::st
                                             [forgotPasswordLink, hooks, openLink](sdk::AlertAction&) {
                                                 if (!forgotPasswordLink) return;
                                                 if (hooks.trackScreen) hooks.trackScreen("forgotMyPassword");
-                                                if (hooks.sendEvent) hooks.sendEvent("User", "Forgot password");
+                                                if (hooks.sendEvent) hooks.sendEvent("User", "Forgot password", "");
                                                 openLink(*forgotPasswordLink);
                                             }));
     alert->addAction(sdk::AlertAction::make(localized("hint_signup"), sdk::AlertAction::Style::defaultStyle,

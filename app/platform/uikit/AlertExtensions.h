@@ -30,7 +30,7 @@ void anchorPopover(sdk::AlertController& alert, const std::shared_ptr<sdk::View>
 // What the login help alert does beyond showing itself (analytics, links, the bug report).
 struct LoginHelpHooks {
     std::function<void(const std::string& tag)> trackScreen;
-    std::function<void(const std::string& category, const std::string& action)> sendEvent;
+    std::function<void(const std::string& category, const std::string& action, const std::string& label)> sendEvent;
     std::function<void(const std::string& url)> open;
     std::function<void()> reportBug;
 };

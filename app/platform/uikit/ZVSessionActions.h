@@ -34,12 +34,16 @@ public:
     static void setShared(std::shared_ptr<ZVSessionActions> actions);
 };
 
-// Where the screens report what is shown: a tagged screen view, or the class of an untagged one.
+// Where the screens report what is shown: a tagged screen view, or the class of an untagged one;
+// and what is done there: an event of the analytics coordinator.
 class ZVScreenTracking {
 public:
     virtual ~ZVScreenTracking() = default;
     virtual void trackScreen(const std::string& tag) = 0;
     virtual void pushScreen(const std::string& screenClass) = 0;
+    // An event with its category, action and label (an empty label is sent as such), without a
+    // value or custom dimensions of its own.
+    virtual void sendEvent(const std::string& /*category*/, const std::string& /*action*/, const std::string& /*label*/) {}
 
     static std::shared_ptr<ZVScreenTracking> shared();
     static void setShared(std::shared_ptr<ZVScreenTracking> tracking);

@@ -129,10 +129,18 @@ std::optional<ZVTagType> ZVTagType::fromTag(std::string_view tag) {
     return std::nullopt;
 }
 
+ZVAnalyticsCoordinator& ZVTagScreenTracking::coordinator() const {
+    return coordinator_ ? *coordinator_ : ZVAnalyticsCoordinator::shared();
+}
+
 void ZVTagScreenTracking::trackScreen(const std::string& tag) {
-    if (const auto type = ZVTagType::fromTag(tag)) ZVAnalyticsCoordinator::shared().trackScreen(type->screenName());
+    if (const auto type = ZVTagType::fromTag(tag)) coordinator().trackScreen(type->screenName());
 }
 
 void ZVTagScreenTracking::pushScreen(const std::string&) {}
+
+void ZVTagScreenTracking::sendEvent(const std::string& category, const std::string& action, const std::string& label) {
+    coordinator().sendEvent(category, action, label);
+}
 
 }  // namespace Zadovov

@@ -12,6 +12,8 @@
 
 namespace Zadovov {
 
+class ZVAnalyticsCoordinator;
+
 struct ZVTagType {
     enum class Case {
         selectCountry, login, signup, forgotMyPassword, home, sellerData, cycle, myIndicators, group, sellerDetail,
@@ -36,11 +38,18 @@ struct ZVTagType {
     bool operator==(const ZVTagType& other) const { return screenName() == other.screenName(); }
 };
 
-// The base screens' tags as screen hits of the shared hit-analytics coordinator.
+// The base screens' tags as screen hits, and their events as event hits, of the hit-analytics
+// coordinator (the shared one unless given).
 class ZVTagScreenTracking final : public ZVScreenTracking {
 public:
+    explicit ZVTagScreenTracking(ZVAnalyticsCoordinator* coordinator = nullptr) : coordinator_(coordinator) {}
     void trackScreen(const std::string& tag) override;
     void pushScreen(const std::string& screenClass) override;
+    void sendEvent(const std::string& category, const std::string& action, const std::string& label) override;
+
+private:
+    ZVAnalyticsCoordinator& coordinator() const;
+    ZVAnalyticsCoordinator* coordinator_;
 };
 
 }  // namespace Zadovov

@@ -5,6 +5,7 @@
 
 #include "IntegrationsTestSupport.h"
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
+#include "features/integrations/analytics/ZVTagType.h"
 
 namespace Zadovov::analytics_coordinator_test {
 namespace {
@@ -64,6 +65,25 @@ TEST(ZVAnalyticsCoordinator, ScreenHitsCarryTheSavedDimensionsUntilSignOut) {
     f.coordinator.clearScreenDimensions();
     f.coordinator.trackScreen("Inicio");
     EXPECT_TRUE(f.tracker->hits().back().customDimensions.empty());
+}
+
+// The screens' tracking hook: a tag becomes its screen hit, and an event its event hit as the
+// screen gave it: an empty label stays an empty label, with no value and no dimensions of its own.
+TEST(ZVTagScreenTracking, TagsAndEventsBecomeTheCoordinatorsHits) {
+    CoordinatorFixture f;
+    ZVTagScreenTracking tracking(&f.coordinator);
+    tracking.trackScreen("forgotMyPassword");
+    tracking.sendEvent("User", "Forgot password", "");
+    const auto hits = f.tracker->hits();
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].type, sdk::analytics::Hit::Type::screenView);
+    EXPECT_EQ(hits[0].screenName, "Olvide mi contraseña");
+    EXPECT_EQ(hits[1].type, sdk::analytics::Hit::Type::event);
+    EXPECT_EQ(hits[1].category, "User");
+    EXPECT_EQ(hits[1].action, "Forgot password");
+    EXPECT_EQ(hits[1].label, std::optional<std::string>(""));
+    EXPECT_EQ(hits[1].value, std::nullopt);
+    EXPECT_TRUE(hits[1].customDimensions.empty());
 }
 
 TEST(ZVAnalyticsCoordinator, AShareableImpressionLabelsItsIdAndTitle) {

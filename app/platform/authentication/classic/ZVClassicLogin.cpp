@@ -460,8 +460,9 @@ void ZVLoginViewController::helpButtonPressed() {
     hooks.trackScreen = [](const std::string& tag) {
         if (auto tracking = ZVScreenTracking::shared()) tracking->trackScreen(tag);
     };
-    hooks.sendEvent = [](const std::string&, const std::string&) {
-        VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsEvent::forgotPassword());
+    // Its event goes to the analytics coordinator, with its empty label, as the screen views do.
+    hooks.sendEvent = [](const std::string& category, const std::string& action, const std::string& label) {
+        if (auto tracking = ZVScreenTracking::shared()) tracking->sendEvent(category, action, label);
     };
     hooks.open = [](const std::string& url) { sdk::URLOpener::shared().open(url); };
     // The bug-reporting service's report form, with the attachments a report from here may carry.

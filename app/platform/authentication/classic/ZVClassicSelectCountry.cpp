@@ -11,6 +11,7 @@
 #include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/login/SelectCountryViewController.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVConfig.h"
@@ -35,6 +36,27 @@ public:
     bool isVersionSupported(const std::string& applicationVersion) const override {
         return ZVConfig::shared().isVersionSupported(applicationVersion);
     }
+};
+
+// What the session service reports the code exchange to: the view model, on the main queue
+// (the identity server's answers arrive on the transport's queue). A view model that is gone
+// hears nothing.
+class ExchangeReport final : public ZVAuthenticationHandler {
+public:
+    explicit ExchangeReport(std::weak_ptr<ZVSelectCountryViewModel> viewModel) : viewModel_(std::move(viewModel)) {}
+    void handleAuthentication(const std::optional<ZVNetworkError>& error) override {
+        sdk::DispatchQueue::main().async([weak = viewModel_, error] {
+            if (auto model = weak.lock()) model->handleAuthentication(error);
+        });
+    }
+    void onAuthenticationFailed(const std::string& text) override {
+        sdk::DispatchQueue::main().async([weak = viewModel_, text] {
+            if (auto model = weak.lock(); model && model->onAuthenticationFailed) model->onAuthenticationFailed(text);
+        });
+    }
+
+private:
+    std::weak_ptr<ZVSelectCountryViewModel> viewModel_;
 };
 
 // A value put into the query of the sign-in address: all but the unreserved characters encoded.
@@ -63,11 +85,8 @@ void ZVSelectableTableViewCell::configure() {
 }
 
 ZVSelectCountryViewModel::ZVSelectCountryViewModel(std::shared_ptr<ZVClassicCountryConfig> config,
-                                                   std::shared_ptr<LoginWebServiceProtocol> identityServer,
-                                                   std::shared_ptr<LoginServiceType> gateway)
-    : config_(config ? std::move(config) : makeClassicCountryConfig()),
-      identityServer_(identityServer ? std::move(identityServer) : std::make_shared<LoginWebService>()),
-      gateway_(gateway ? std::move(gateway) : std::make_shared<LoginService>()) {
+                                                   std::shared_ptr<ZVServiceClient> service)
+    : config_(config ? std::move(config) : makeClassicCountryConfig()), service_(std::move(service)) {
     metrivoManager = std::make_shared<LoginMetrivoManager>();
 }
 
@@ -132,23 +151,18 @@ std::optional<std::string> ZVSelectCountryViewModel::authorizationURL(const std:
 
 void ZVSelectCountryViewModel::exchange(const std::optional<std::string>& code) {
     // Without a code the exchange is still sent, with an empty one, and its answer decides.
-    const std::string sent = code.value_or("");
-    std::weak_ptr<ZVSelectCountryViewModel> weak = weak_from_this();
-    auto done = [weak](bool succeeded) {
-        sdk::DispatchQueue::main().async([weak, succeeded] {
-            if (auto self = weak.lock()) self->handleAuthentication(succeeded);
-        });
-    };
+    auto service = service_ ? service_ : std::static_pointer_cast<ZVServiceClient>(ZVService::shared());
+    auto report = std::make_shared<ExchangeReport>(weak_from_this());
     if (config_->featureToggle().isOn(ZVFeature::oldLoginSSOInBFF, false)) {
-        gateway_->loginSSO(sent, signOnRedirectAddress(), [done](LoginResult result) { done(result.isSuccess()); });
+        service->exchangeCode(code, signOnRedirectAddress(),
+                              [report](const std::optional<ZVNetworkError>& error) { report->handleAuthentication(error); });
         return;
     }
-    identityServer_->authenticate(sent, signOnRedirectAddress(),
-                                  [done](std::optional<NetworkError> error) { done(!error); });
+    service->exchangeCodeForToken(code, signOnRedirectAddress(), report);
 }
 
-void ZVSelectCountryViewModel::handleAuthentication(bool succeeded) {
-    if (succeeded) {
+void ZVSelectCountryViewModel::handleAuthentication(const std::optional<ZVNetworkError>& error) {
+    if (!error) {
         if (onAuthenticationSuccess) onAuthenticationSuccess();
         return;
     }
@@ -169,7 +183,7 @@ void ZVSelectCountryViewModel::checkVersion() {
 }
 
 ZVSelectCountryViewController::ZVSelectCountryViewController(std::shared_ptr<ZVSelectCountryViewModel> viewModel)
-    : viewModel_(viewModel ? std::move(viewModel) : std::make_shared<ZVSelectCountryViewModel>(nullptr, nullptr, nullptr)) {}
+    : viewModel_(viewModel ? std::move(viewModel) : std::make_shared<ZVSelectCountryViewModel>(nullptr)) {}
 
 ZVSelectCountryViewController::~ZVSelectCountryViewController() { stopObserving(); }
 

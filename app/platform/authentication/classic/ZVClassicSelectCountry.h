@@ -21,14 +21,16 @@
 #include <sdk/ui/ViewController.h>
 
 #include "platform/authentication/login/LoginMetrivoManager.h"
-#include "platform/authentication/login/LoginWebService.h"
 #include "platform/authentication/login/SignOnServices.h"
+#include "platform/rest/errors/ZVNetworkError.h"
 #include "platform/shell/Deeplink.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/uikit/Buttons.h"
 #include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
+
+class ZVServiceClient;
 
 // One selectable row: a title, an image and whether it carries the check mark.
 class ZVSelectableViewModel : public ZVViewModel {
@@ -70,8 +72,8 @@ class ZVSelectCountryViewModel : public std::enable_shared_from_this<ZVSelectCou
 public:
     static constexpr std::string_view authorizationPath = "auth/realms/Zodod/protocol/openid-connect/auth";
 
-    ZVSelectCountryViewModel(std::shared_ptr<ZVClassicCountryConfig> config, std::shared_ptr<LoginWebServiceProtocol> identityServer,
-                             std::shared_ptr<LoginServiceType> gateway);
+    // `service`: the session service the code is exchanged with (the shared one when empty).
+    ZVSelectCountryViewModel(std::shared_ptr<ZVClassicCountryConfig> config, std::shared_ptr<ZVServiceClient> service = nullptr);
 
     std::optional<int> selectedCountryIndex;
     std::vector<ZVCountryType> countryTypes;
@@ -90,9 +92,12 @@ public:
     // The identity server's sign-in page for the chosen country, carrying `state`; nothing when
     // the address does not parse.
     std::optional<std::string> authorizationURL(const std::string& state) const;
-    // Exchanges the callback's authorisation code for a session (nothing without a code).
+    // Exchanges the callback's authorisation code for a session through the session service:
+    // the gateway's code sign-in with "app_old_login_sso_in_bff" on, the identity server's token
+    // and introspection otherwise. The outcome reaches the callbacks on the main queue.
     void exchange(const std::optional<std::string>& code);
-    void handleAuthentication(bool succeeded);
+    // An error: `onAuthenticationFailed` with the generic loading text; none: `onAuthenticationSuccess`.
+    void handleAuthentication(const std::optional<ZVNetworkError>& error);
     // Fetches the remote configuration and reports a version below the minimum.
     void checkVersion();
     // Whether the country signs in through the browser.
@@ -102,8 +107,7 @@ public:
 
 private:
     std::shared_ptr<ZVClassicCountryConfig> config_;
-    std::shared_ptr<LoginWebServiceProtocol> identityServer_;
-    std::shared_ptr<LoginServiceType> gateway_;
+    std::shared_ptr<ZVServiceClient> service_;
 };
 
 class ZVSelectCountryViewController final : public sdk::ViewController,

@@ -127,7 +127,10 @@ void LoginWebService::authenticate(const std::string& code, const std::string& r
                                 auto graphQL = self2->graphQL_ ? self2->graphQL_ : VizGraphQLClient::VizGraphQLClient::shared();
                                 sdk::DispatchQueue::main().async([graphQL, token = *access] {
                                     if (!graphQL) return;
-                                    // As the stored session record has it: no gateway token of its own.
+                                    // Her token goes with the gateway's requests from here: left unset, the
+                                    // loading gate's requests after this sign-in would go out without it (only the
+                                    // gateway's own sign-ins set it), and an earlier global sign-on's gateway token
+                                    // would go with them; "none", as the stored session record has it.
                                     graphQL->setDefaultHeader("none", std::string(GraphQLUserSessionManager::agsTokenHeader));
                                     graphQL->setDefaultHeader(token, std::string(GraphQLUserSessionManager::authorizationHeader));
                                 });

@@ -448,13 +448,20 @@ void LoginService::loginSSO(const std::string& code, const std::string& redirect
 
 void storeLookedUpPerson(std::shared_ptr<LoginPersistenceManagerType> persistence,
                          const std::optional<std::string>& userCode, std::function<void()> then) {
+    // The storage held through the manager that owns it.
+    std::shared_ptr<ZVSessionStorage> storage;
+    if (persistence) storage = std::shared_ptr<ZVSessionStorage>(persistence, &persistence->storage());
+    storeLookedUpPerson(std::move(storage), userCode, std::move(then));
+}
+
+void storeLookedUpPerson(std::shared_ptr<ZVSessionStorage> storage, const std::optional<std::string>& userCode,
+                         std::function<void()> then) {
     auto lookup = LoginService::personLookup();
-    if (!lookup || !persistence || !userCode || userCode->empty()) return then();
+    if (!lookup || !storage || !userCode || userCode->empty()) return then();
     // The session stands; the person is stored before the sign-in goes on.
-    lookup(*userCode, [persistence, then](std::optional<std::string> personId) {
-        sdk::DispatchQueue::main().async([persistence, then, personId] {
-            if (personId && !personId->empty())
-                persistence->storage().save(sdk::PropertyValue(*personId), SessionKeys::personId);
+    lookup(*userCode, [storage, then](std::optional<std::string> personId) {
+        sdk::DispatchQueue::main().async([storage, then, personId] {
+            if (personId && !personId->empty()) storage->save(sdk::PropertyValue(*personId), SessionKeys::personId);
             then();
         });
     });

@@ -221,6 +221,9 @@ public:
 // runs once, on the main queue. Without a lookup or a code, `then` runs at once.
 void storeLookedUpPerson(std::shared_ptr<LoginPersistenceManagerType> persistence,
                          const std::optional<std::string>& userCode, std::function<void()> then);
+// The same, into the given session storage.
+void storeLookedUpPerson(std::shared_ptr<ZVSessionStorage> storage, const std::optional<std::string>& userCode,
+                         std::function<void()> then);
 
 // The shared GraphQL client as a shared pointer (for the services' defaults).
 std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> sharedGraphQLClient();

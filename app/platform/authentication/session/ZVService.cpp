@@ -200,6 +200,34 @@ void ZVService::adoptGatewayToken(const std::optional<std::string>& accessToken)
     client_->setDefaultHeader(*accessToken, std::string(GraphQLUserSessionManager::authorizationHeader));
 }
 
+void ZVService::completeSignOn(const std::string& userName, const std::string& accessToken, std::function<void()> then) {
+    std::weak_ptr<ZVService> weak = weakService();
+    // The gateway's headers change on the main queue only.
+    sdk::DispatchQueue::main().async([weak, userName, accessToken, then = std::move(then)] {
+        auto self = weak.lock();
+        if (!self) return then();
+        // The new session is the gateway's too, its headers and the record a launch resumes: without
+        // them the loading gate's requests after this sign-in go out without her token, and the next
+        // launch finds no session of hers to resume. It has no gateway token of its own: one of an
+        // earlier global sign-on never goes with it.
+        self->storage().remove(SessionKeys::agsToken);
+        GraphQLUserSessionManager session(std::make_shared<VirazEdad::ZododKeychainService>(), self->client_);
+        session.save(accessToken, std::string("none"));
+        session.hasActiveSession();  // the record just written becomes the client's headers
+        // The keyboard extension knows the consultant by this code: left as it was, the keyboard
+        // would go on showing the consultant who signed in before her, or nobody.
+        if (auto shared = appGroupPreferences()) {
+            shared->set(sdk::PropertyValue(userName), SessionKeys::zkId);
+            shared->synchronize();
+        }
+        // Her person, looked up by her code, as the other sign-on roads do: without it the loading
+        // gate's agreements find no person and let her in past pending agreements; the person an
+        // earlier sign-in stored is never taken for hers.
+        self->storage().remove(SessionKeys::personId);
+        storeLookedUpPerson(self->storagePointer(), userName, then);
+    });
+}
+
 void ZVService::refreshToken(ZVTokenCompletion completion) {
     std::weak_ptr<ZVService> weak = weakService();
     ZVServiceClient::refreshToken([weak, completion](std::optional<ZVDolmModelToken> token, std::optional<ZVNetworkError> error) {

@@ -158,6 +158,9 @@ private:
     std::weak_ptr<ZVService> weakService();
     // A new token of the commercial session becomes the gateway's session too.
     void adoptGatewayToken(const std::optional<std::string>& accessToken);
+    // After the single sign-on's stored session, on the main queue: the gateway's session, the
+    // keyboard's consultant and her person.
+    void completeSignOn(const std::string& userName, const std::string& accessToken, std::function<void()> then) override;
     void finishLogout(Completion completion);
     void storeTokens(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
                      const std::optional<std::string>& userName, const std::optional<std::string>& password);

@@ -5,6 +5,8 @@
 // identity server.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,7 @@
 #include <sdk/analytics/EventAnalytics.h>
 #include <sdk/docdb/Firestore.h>
 #include <sdk/net/URL.h>
+#include <sdk/net/URLSession.h>
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
@@ -22,6 +25,7 @@
 #include <sdk/ui/Window.h>
 
 #include "AuthTestSupport.h"
+#include <VizCommon/VizAnalyticsManager.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/testing/LocalServer.h>
@@ -29,6 +33,8 @@
 #include "platform/authentication/classic/ZVClassicLogin.h"
 #include "platform/authentication/classic/ZVClassicSelectCountry.h"
 #include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/graphql/clients/GraphQLUserSessionManager.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/AppDelegate.h"
 #include "platform/rest/clients/ZVRestSettings.h"
@@ -83,18 +89,35 @@ public:
     mutable std::vector<std::string> versionsAsked;
 };
 
-// The identity server's exchange, recording each code it is asked to exchange.
-class RecordingIdentityServer final : public LoginWebServiceProtocol {
+// The real transport of the session service's requests, recording each code the identity
+// server's token endpoint is asked to exchange.
+class RecordingSession final : public sdk::URLSession {
 public:
-    std::vector<std::string> codes;
-    void authenticate(const std::string& code, const std::string& redirectUri,
-                      std::function<void(std::optional<NetworkError>)> completion) override {
-        codes.push_back(code);
-        server_->authenticate(code, redirectUri, std::move(completion));
+    std::shared_ptr<sdk::URLSessionDataTask> dataTask(sdk::URLRequest request, DataTaskCompletion completion) override {
+        const auto path = request.url ? request.url->path() : std::string();
+        if (path.ends_with("/openid-connect/token")) {
+            const std::string body = request.httpBody ? std::string(request.httpBody->begin(), request.httpBody->end()) : "";
+            std::lock_guard lock(mutex_);
+            codes_.push_back(queryItem("http://identity/?" + body, "code"));
+        }
+        return real_->dataTask(std::move(request), std::move(completion));
     }
+    std::vector<std::string> codes() const {
+        std::lock_guard lock(mutex_);
+        return codes_;
+    }
+    const sdk::URLSessionConfiguration& configuration() const override { return real_->configuration(); }
+    std::shared_ptr<sdk::URLSessionDelegate> delegate() const override { return nullptr; }
+    std::shared_ptr<sdk::DispatchQueue> delegateQueue() const override { return real_->delegateQueue(); }
+    void invalidateAndCancel() override { real_->invalidateAndCancel(); }
+    void finishTasksAndInvalidate() override { real_->finishTasksAndInvalidate(); }
+    bool isInvalidated() const override { return real_->isInvalidated(); }
+    std::size_t outstandingTaskCount() const override { return real_->outstandingTaskCount(); }
 
 private:
-    std::shared_ptr<LoginWebService> server_ = std::make_shared<LoginWebService>();
+    std::shared_ptr<sdk::URLSession> real_ = sdk::URLSession::make();
+    mutable std::mutex mutex_;
+    std::vector<std::string> codes_;
 };
 
 class ClassicLoginTest : public AuthTest {
@@ -104,10 +127,7 @@ protected:
         auto shown = showLoginWindow();
         window = shown.window;
         router = shown.router;
-        ZVService::Dependencies d;
-        d.client = client();
-        d.router = router;
-        service = ZVService::make(std::move(d));
+        makeService(nullptr);
         documents = std::make_shared<FakeDocuments>();
         config = std::make_shared<FakeCountryConfig>("2.0");
     }
@@ -118,9 +138,16 @@ protected:
         AuthTest::TearDown();
     }
 
+    // The session service of the screens, over the test's gateway client (and `session` when given).
+    void makeService(std::shared_ptr<sdk::URLSession> session) {
+        ZVService::Dependencies d;
+        d.client = client();
+        d.router = router;
+        d.session = std::move(session);
+        service = ZVService::make(std::move(d));
+    }
     void show() {
-        countries = std::make_shared<ZVSelectCountryViewController>(
-            std::make_shared<ZVSelectCountryViewModel>(config, identityServer, nullptr));
+        countries = std::make_shared<ZVSelectCountryViewController>(std::make_shared<ZVSelectCountryViewModel>(config, service));
         countries->loginScreenFactory = [this] {
             ZVLoginViewModel::Dependencies d;
             d.service = service;
@@ -183,7 +210,6 @@ protected:
     std::shared_ptr<ZVService> service;
     std::shared_ptr<FakeDocuments> documents;
     std::shared_ptr<FakeCountryConfig> config;
-    std::shared_ptr<LoginWebServiceProtocol> identityServer;  // the application's own when empty
     std::function<void(std::function<void(std::optional<std::string>)>)> loadMenu;
     std::function<void(const ZVUser&, std::function<void()>)> presentTerms;
     bool termsUnloadable = false;
@@ -447,7 +473,30 @@ class RecordingScreenTracking final : public ZVScreenTracking {
 public:
     void trackScreen(const std::string& tag) override { tags.push_back(tag); }
     void pushScreen(const std::string&) override {}
+    void sendEvent(const std::string& category, const std::string& action, const std::string& label) override {
+        events.push_back(category + "/" + action + "/" + label);
+    }
     std::vector<std::string> tags;
+    std::vector<std::string> events;
+};
+
+// What reaches the analytics fan-out: added once to the shared manager, for the process.
+class CountingAnalyticsProvider final : public VizCommon::VizAnalyticsProviderType {
+public:
+    static CountingAnalyticsProvider& installed() {
+        static const auto provider = [] {
+            auto made = std::make_shared<CountingAnalyticsProvider>();
+            VizCommon::VizAnalyticsManager::shared().add(made);
+            return made;
+        }();
+        return *provider;
+    }
+    void setup() override {}
+    void track(const std::string&, const VizCommon::VizAnalyticsUserDimensions&) override {}
+    void track(const VizCommon::VizAnalyticsEventType& event, const VizCommon::VizAnalyticsUserDimensions&) override {
+        events.push_back(event.category() + "/" + event.action());
+    }
+    std::vector<std::string> events;
 };
 
 // The bug-reporting service as the launch starts it, with its form, taking reports at `url`.
@@ -584,18 +633,23 @@ TEST_F(ClassicHelpTest, NoReportRequestCarriesHerSession) {
     EXPECT_EQ(nlohmann::json::parse(sent.body)["reporter"]["email"], "ana@zadovov.test");
 }
 
-// The help's first two actions send the screen views of the pages they open.
-TEST_F(ClassicHelpTest, ItsForgottenPasswordAndSignUpActionsSendTheirScreenViews) {
+// The help's first two actions send the screen views of the pages they open; the forgotten
+// password also its event, to the analytics coordinator with an empty label, not to the fan-out.
+TEST_F(ClassicHelpTest, ItsForgottenPasswordAndSignUpActionsSendTheirScreenViewsAndTheEvent) {
     auto tracking = std::make_shared<RecordingScreenTracking>();
     ZVScreenTracking::setShared(tracking);
+    auto& fanOut = CountingAnalyticsProvider::installed();
     show();
     chooseCountry("Chile");
     ASSERT_TRUE(login);
     const auto before = tracking->tags.size();  // the sign-in screen's own view
+    const auto fannedOut = fanOut.events.size();  // the country's selection
     tapHelp("hint_forgot_password");
     tapHelp("hint_signup");
     EXPECT_EQ(std::vector<std::string>(tracking->tags.begin() + static_cast<std::ptrdiff_t>(before), tracking->tags.end()),
               (std::vector<std::string>{"forgotMyPassword", "signup"}));
+    EXPECT_EQ(tracking->events, std::vector<std::string>{"User/Forgot password/"});
+    EXPECT_EQ(fanOut.events.size(), fannedOut);
     ZVScreenTracking::setShared(nullptr);
 }
 
@@ -633,12 +687,70 @@ TEST_F(ClassicLoginTest, PeruSignsInThroughTheIdentityServerWithItsOwnCallbackOn
     EXPECT_EQ(stored("accessToken"), std::nullopt);
 }
 
+// Whichever road the session service exchanges the code on, the session it stores is at once the
+// gateway's (its headers, and the record a later launch resumes), the keyboard's consultant is
+// hers and so is her person, as the register names it; nothing of the session before goes with it.
+TEST_F(ClassicLoginTest, TheExchangedSessionIsTheGatewaysTheKeyboardsAndHerPersons) {
+    struct Case {
+        const char* name;
+        bool gatewayRoad;  // "app_old_login_sso_in_bff"
+        std::optional<std::string> registered;
+    };
+    const Case cases[] = {{"identity server", false, "P-1001"},
+                          {"gateway's code sign-in", true, "P-1001"},
+                          {"a register without her", false, std::nullopt}};
+    auto header = [&](const std::string& name) -> std::optional<std::string> {
+        auto it = client()->headers().find(name);
+        return it == client()->headers().end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setRemote("app_old_login_sso_in_bff", c.gatewayRoad ? "true" : "false");
+        // What the consultant signed in before her left behind.
+        ZVAuthSessionStorage earlier;
+        earlier.save(sdk::PropertyValue(std::string("P-earlier")), "personId");
+        earlier.save(sdk::PropertyValue(std::string("ags-earlier")), "agsToken");
+        client()->setDefaultHeader("ags-earlier", "X-Ags-Token");
+        client()->setDefaultHeader("access-earlier", "Authorization");
+        appGroupPreferences()->set(sdk::PropertyValue(std::string("2002")), "zkId");
+        std::vector<std::string> asked;
+        LoginService::setPersonLookup([&asked, person = c.registered](const std::string& code,
+                                                                      std::function<void(std::optional<std::string>)> done) {
+            asked.push_back(code);
+            done(person);
+        });
+
+        show();
+        chooseCountry("Perú");
+        const std::string state = queryItem(browser()->url(), "state");
+        postCallback(std::string(kRedirect) + "?state=" + state + "&code=demo-code");
+        ASSERT_TRUE(waitFor([&] {
+            return std::dynamic_pointer_cast<ZQLoadingConditionViewController>(countries->presentedViewController()) != nullptr;
+        }));
+
+        const auto access = stored("accessToken");
+        ASSERT_TRUE(access && *access != "access-earlier");
+        EXPECT_EQ(stored("userName"), kDemoCode);
+        EXPECT_EQ(header("Authorization"), access);
+        EXPECT_EQ(header("X-Ags-Token"), "none");
+        EXPECT_EQ(header("Country"), "PE");
+        EXPECT_EQ(stored("agsToken"), std::nullopt);
+        const auto record = GraphQLUserSessionData::decode(
+            VirazEdad::ZododKeychainService().read(std::string(GraphQLUserSessionManager::storeKey)).value_or(""));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(*record, (GraphQLUserSessionData{access, "none", "PE", false}));
+        EXPECT_EQ(appGroupPreferences()->string("zkId"), kDemoCode);
+        EXPECT_EQ(asked, std::vector<std::string>{kDemoCode});
+        EXPECT_EQ(stored("personId"), c.registered);
+    }
+}
+
 // A code the identity server refuses, or none at all (sent empty, as it came), ends in the alert.
 TEST_F(ClassicLoginTest, AFailedExchangeShowsTheGenericAlertAndKeepsNoSession) {
     for (const std::string code : {"unknown-code", ""}) {
         SCOPED_TRACE(code.empty() ? "no code" : code);
-        auto recording = std::make_shared<RecordingIdentityServer>();
-        identityServer = recording;
+        auto recording = std::make_shared<RecordingSession>();
+        makeService(recording);
         show();
         chooseCountry("Perú");
         const std::string state = queryItem(browser()->url(), "state");
@@ -647,7 +759,7 @@ TEST_F(ClassicLoginTest, AFailedExchangeShowsTheGenericAlertAndKeepsNoSession) {
             auto alert = std::dynamic_pointer_cast<sdk::AlertController>(countries->presentedViewController());
             return alert && alert->message == authText("error_load_generic");
         }));
-        EXPECT_EQ(recording->codes, std::vector<std::string>{code});
+        EXPECT_EQ(recording->codes(), std::vector<std::string>{code});
         EXPECT_EQ(stored("accessToken"), std::nullopt);
         EXPECT_TRUE(countries->readyButton->isEnabled());
     }

@@ -225,9 +225,18 @@ void ZVServiceClient::exchangeCode(const std::optional<std::string>& code, const
             if (completion) completion(missingInformation());
             return;
         }
-        if (auto self = weak.lock()) self->storeSession(*a.userId, *a.accessToken, *a.refreshToken, a.expiresIn);
-        if (completion) completion(std::nullopt);
+        auto done = [completion] {
+            if (completion) completion(std::nullopt);
+        };
+        auto self = weak.lock();
+        if (!self) return done();
+        self->storeSession(*a.userId, *a.accessToken, *a.refreshToken, a.expiresIn);
+        self->completeSignOn(*a.userId, *a.accessToken, std::move(done));
     });
+}
+
+void ZVServiceClient::completeSignOn(const std::string&, const std::string&, std::function<void()> then) {
+    if (then) then();
 }
 
 void ZVServiceClient::fetchUserLogin(std::function<void(const std::optional<ZVNetworkError>&)> completion) {
@@ -631,8 +640,13 @@ void ZVServiceClient::introspectToken(const std::string& accessToken, const std:
                 if (viewModel) viewModel->handleAuthentication(missingInformation());
                 return;
             }
-            if (auto self = weak.lock()) self->storeSession(*name, accessToken, refreshTokenValue, expiresIn);
-            if (viewModel) viewModel->handleAuthentication(std::nullopt);
+            auto done = [viewModel] {
+                if (viewModel) viewModel->handleAuthentication(std::nullopt);
+            };
+            auto self = weak.lock();
+            if (!self) return done();
+            self->storeSession(*name, accessToken, refreshTokenValue, expiresIn);
+            self->completeSignOn(*name, accessToken, std::move(done));
         });
     task->resume();
 }

@@ -181,6 +181,9 @@ public:
 
 protected:
     explicit ZVServiceClient(Dependencies& dependencies);
+    // A single sign-on's session has just been stored for `userName`: what else it needs before the
+    // sign-in is reported. `then` runs once, when that is done; here at once.
+    virtual void completeSignOn(const std::string& userName, const std::string& accessToken, std::function<void()> then);
     // Gives a client that is owned by its shared pointer its sub-clients, which refer back to it weakly.
     static void wire(const std::shared_ptr<ZVServiceClient>& client, std::shared_ptr<ZVMessagesService> messages);
 

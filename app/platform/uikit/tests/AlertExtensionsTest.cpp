@@ -49,7 +49,7 @@ TEST(LoginHelpAlert, MissingLinksAndTheirActions) {
     auto window = test::showInWindow(screen);
     std::vector<std::string> log;
     LoginHelpHooks hooks{[&](const std::string& t) { log.push_back("screen " + t); },
-                         [&](const std::string& c, const std::string& a) { log.push_back(c + "/" + a); },
+                         [&](const std::string& c, const std::string& a, const std::string& l) { log.push_back(c + "/" + a + "/" + l); },
                          [&](const std::string& u) { log.push_back("open " + u); }, [&] { log.push_back("report"); }};
     auto alert = loginHelpAlert(std::nullopt, std::nullopt, screen, hooks);
     ASSERT_EQ(alert->actions().size(), 4u);
@@ -65,7 +65,7 @@ TEST(LoginHelpAlert, MissingLinksAndTheirActions) {
     full->actions()[0]->run();
     full->actions()[1]->run();
     full->actions()[2]->run();
-    EXPECT_EQ(log, (std::vector<std::string>{"screen forgotMyPassword", "User/Forgot password", "open https://sso.example/forgot",
+    EXPECT_EQ(log, (std::vector<std::string>{"screen forgotMyPassword", "User/Forgot password/", "open https://sso.example/forgot",
                                              "screen signup", "open https://sso.example/signup", "report"}));
 }
 
