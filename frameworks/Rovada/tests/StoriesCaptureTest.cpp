@@ -1,19 +1,25 @@
-// StoriesCaptureTest.cpp — the stories camera over the drivable capture model: permissions and
-// the front camera, the first frame chosen, a tap for a mirrored framed photo, a hold stopped at
-// 15.2 seconds and burnt with the frame, and a refused camera.
+// StoriesCaptureTest.cpp — the stories camera over the drivable capture model, its frames and
+// thumbnails served by a loopback server: permissions and the front camera, the first frame
+// chosen, a frame chosen again shown from the cache, failed frames, a tap for a mirrored framed
+// photo, a hold stopped at 15.2 seconds and burnt with the frame, and a refused camera.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <sdk/foundation/FileManager.h>
+#include <sdk/net/Reachability.h>
 #include <sdk/media/VideoComposer.h>
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/RefusingPort.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Window.h>
 
 #include <Rovada/RovadaServices.h>
+#include <Rovada/ViewExtensions.h>
 
+#include "PictureTestSupport.h"
 #include "ShareTestSupport.h"
 #include "Stories/StoriesCaptureScene.h"
 
@@ -25,7 +31,7 @@ namespace {
 
 class TwoFrames final : public MoldureRepository {
 public:
-    std::vector<Moldure> frames{{"11", "https://f/1.png", "https://f/1t.png"}, {"12", "https://f/2.png", "https://f/2t.png"}};
+    std::vector<Moldure> frames;
     void getMoldures(std::function<void(MoldureResult)> completion) override {
         completion(RovadaCore::NestedDataResponse<MoldureResponse>{{frames}});
     }
@@ -39,11 +45,26 @@ sdk::Image solid(int w, int h, std::vector<std::uint8_t> rgba) {
     return image;
 }
 
+// A frame whose left half is clear and right half white.
+sdk::Image halfWhiteFrame() {
+    sdk::Image frame = solid(2, 1, {0, 0, 0, 0});
+    frame.rgba[4] = frame.rgba[5] = frame.rgba[6] = frame.rgba[7] = 255;
+    return frame;
+}
+
+// The frames and their thumbnails are served by a loopback server, which counts what is asked.
 class StoriesCapture : public ::testing::Test {
 protected:
     void SetUp() override {
         RovadaServices::reset();
         sdk::AVCaptureDevice::reset();
+        imageCache().removeAllObjects();
+        server.route("GET", "/f/1.png", RovadaTest::pngResponse(halfWhiteFrame()));
+        server.route("GET", "/f/2.png", RovadaTest::pngResponse(solid(2, 1, {255, 0, 255, 128})));
+        for (const char* thumbnail : {"/f/1t.png", "/f/2t.png", "/f/3t.png"})
+            server.route("GET", thumbnail, RovadaTest::pngResponse(RovadaTest::solid(4, 4, 10, 20, 30)));
+        repository->frames = {{"11", server.url("/f/1.png"), server.url("/f/1t.png")},
+                              {"12", server.url("/f/2.png"), server.url("/f/2t.png")}};
         window = std::make_shared<sdk::Window>();
         host = std::make_shared<sdk::ViewController>();
         window->setRootViewController(host);
@@ -52,49 +73,69 @@ protected:
     void TearDown() override {
         sdk::AVCaptureDevice::reset();
         RovadaServices::reset();
+        imageCache().removeAllObjects();
     }
     std::shared_ptr<StoriesCaptureViewController> open() {
         StoriesDependencies d{analytics, nullptr, transactional, RovadaCore::Brand::zodod, nullptr};
-        auto screen = StoriesCaptureViewController::make(repository, d, session,
-                                                         [this](const std::string& url, auto completion) {
-                                                             loadedFrames.push_back(url);
-                                                             if (failFramesWith && url == "https://f/2.png") {
-                                                                 completion(sdk::failure(*failFramesWith));
-                                                                 return;
-                                                             }
-                                                             // A frame whose left half is clear and right half white.
-                                                             sdk::Image frame = solid(2, 1, {0, 0, 0, 0});
-                                                             frame.rgba[4] = frame.rgba[5] = frame.rgba[6] = frame.rgba[7] = 255;
-                                                             completion(frame);
-                                                         });
+        auto screen = StoriesCaptureViewController::make(repository, d, session);
         host->present(screen, false);
         sdk::test::drainMainQueue();
         return screen;
     }
+    // Opens the camera and waits for its first frame to be over the picture.
+    std::shared_ptr<StoriesCaptureViewController> openWithTheFirstFrame() {
+        auto screen = open();
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return showsFrame(screen, "/f/1.png") && screen->moldureIdentifier; }));
+        return screen;
+    }
+    bool showsFrame(const std::shared_ptr<StoriesCaptureViewController>& screen, const std::string& path) const {
+        auto frame = screen->selectedfilterImageView->image();
+        return frame && frame->assetName == server.url(path) && screen->selectedfilterImageView->alpha() == 1;
+    }
+    std::size_t asked(const std::string& path) const {
+        std::size_t count = 0;
+        for (const auto& request : server.requests()) count += request.path == path;
+        return count;
+    }
+    // The strip's cells from left to right, once each shows its thumbnail.
+    std::vector<std::shared_ptr<sdk::CollectionViewCell>> stripCells(const std::shared_ptr<StoriesCaptureViewController>& screen,
+                                                                     std::size_t count) {
+        std::vector<std::shared_ptr<sdk::CollectionViewCell>> cells;
+        sdk::test::runMainQueueUntil([&] {
+            window->layoutIfNeeded();
+            cells = screen->collectionView->visibleCells();
+            return cells.size() == count && std::all_of(cells.begin(), cells.end(), [](const auto& c) {
+                       auto cell = std::dynamic_pointer_cast<StoriesFilterCell>(c);
+                       return cell && (cell->shownAddress.empty() || cell->filterImageView->image());
+                   });
+        });
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
+        return cells;
+    }
+    std::size_t errors() const {
+        return static_cast<std::size_t>(std::count_if(analytics->events.begin(), analytics->events.end(),
+                                                      [](const auto& e) { return e.action == "error"; }));
+    }
 
+    sdk::test::LocalServer server;
     std::shared_ptr<sdk::Window> window;
     std::shared_ptr<sdk::ViewController> host;
     std::shared_ptr<sdk::AVCaptureSession> session = std::make_shared<sdk::AVCaptureSession>();
     std::shared_ptr<sharetest::RecordingAnalytics> analytics = std::make_shared<sharetest::RecordingAnalytics>();
     std::shared_ptr<sharetest::RecordingTransactional> transactional = std::make_shared<sharetest::RecordingTransactional>();
     std::shared_ptr<TwoFrames> repository = std::make_shared<TwoFrames>();
-    std::vector<std::string> loadedFrames;
-    // The second frame's full picture fails with this text.
-    std::optional<std::string> failFramesWith;
 };
 
 TEST_F(StoriesCapture, WithAccessTheFrontCameraRunsAndTheFirstFrameIsChosen) {
     sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
     sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
-    auto screen = open();
+    auto screen = openWithTheFirstFrame();
     EXPECT_TRUE(session->isRunning());
     EXPECT_EQ(session->activeCamera, sdk::AVCaptureDevicePosition::front);
     EXPECT_EQ(session->sessionPreset, "iFrame960x540");
-    // The first frame is loaded full size (the strip's thumbnails go through the same loader).
-    std::vector<std::string> fullSize;
-    for (const auto& url : loadedFrames)
-        if (url.find("t.png") == std::string::npos) fullSize.push_back(url);
-    EXPECT_EQ(fullSize, std::vector<std::string>{"https://f/1.png"});
+    // The first frame is loaded full size, and only it.
+    EXPECT_EQ(asked("/f/1.png"), 1u);
+    EXPECT_EQ(asked("/f/2.png"), 0u);
     EXPECT_EQ(screen->moldureIdentifier, "11");
     EXPECT_EQ(analytics->screenViews[0].name(), "my disclosure - filters - editing");
     EXPECT_EQ(transactional->events[0].action(), "MD_OPEN_FILTER");
@@ -116,10 +157,10 @@ TEST_F(StoriesCapture, WithAccessTheFrontCameraRunsAndTheFirstFrameIsChosen) {
 }
 
 TEST_F(StoriesCapture, AHoldStopsAtFifteenPointTwoSecondsAndTheFrameIsBurntIn) {
-    sdk::test::ScopedManualClock clock;
     sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
     sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
-    auto screen = open();
+    auto screen = openWithTheFirstFrame();
+    sdk::test::ScopedManualClock clock;
     session->deliverFrame(solid(16, 8, {200, 0, 0, 255}));
     screen->startCapture();
     ASSERT_TRUE(screen->outputURL);
@@ -205,9 +246,8 @@ TEST_F(StoriesCapture, TheStripShowsTheFramesAndAPickPutsTheFrameOver) {
     EXPECT_EQ(screen->backgroundView->frame(), bounds);
     EXPECT_EQ(screen->cameraButton->frame(), (sdk::Rect{(w - 80) / 2, stripTop - 15 - 80, 80, 80}));
 
-    auto cells = screen->collectionView->visibleCells();
+    auto cells = stripCells(screen, 2);
     ASSERT_EQ(cells.size(), 2u);
-    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
     for (const auto& c : cells) {
         auto cell = std::dynamic_pointer_cast<StoriesFilterCell>(c);
         ASSERT_TRUE(cell);
@@ -216,83 +256,113 @@ TEST_F(StoriesCapture, TheStripShowsTheFramesAndAPickPutsTheFrameOver) {
         EXPECT_TRUE(cell->filterImageView->image());
     }
     EXPECT_GT(cells[1]->frame().minX(), cells[0]->frame().maxX());
-    EXPECT_NE(std::find(loadedFrames.begin(), loadedFrames.end(), "https://f/2t.png"), loadedFrames.end());
+    EXPECT_EQ(asked("/f/1t.png"), 1u);
+    EXPECT_EQ(asked("/f/2t.png"), 1u);
 
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return showsFrame(screen, "/f/1.png"); }));
     ASSERT_TRUE(sdk::finder::tap(cells[1]));
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(loadedFrames.back(), "https://f/2.png");
-    EXPECT_EQ(screen->moldureIdentifier, "12");
-    EXPECT_TRUE(screen->selectedfilterImageView->image());
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return showsFrame(screen, "/f/2.png") && screen->moldureIdentifier == "12"; }));
+    EXPECT_EQ(asked("/f/2.png"), 1u);
+}
+
+// A frame chosen again is shown at once from the shared image cache, its identifier with it,
+// before its picture is downloaded again (the loader refreshes what it showed from the cache).
+TEST_F(StoriesCapture, AFrameChosenAgainShowsAtOnceFromTheCache) {
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    auto screen = openWithTheFirstFrame();
+    auto cells = stripCells(screen, 2);
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_TRUE(sdk::finder::tap(cells[1]));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return showsFrame(screen, "/f/2.png") && screen->moldureIdentifier == "12"; }));
+
+    // The server now takes its time; the frame does not wait for it.
+    server.route("GET", "/f/1.png", RovadaTest::pngResponse(halfWhiteFrame(), 0.3));
+    sdk::View::clearAnimationLog();
+    ASSERT_TRUE(sdk::finder::tap(cells[0]));
+    EXPECT_TRUE(showsFrame(screen, "/f/1.png"));
+    EXPECT_EQ(screen->moldureIdentifier, "11");
+    // Then the download comes and fades the same picture in again (half a second, out and in).
+    const auto fades = [] {
+        const auto& log = sdk::View::animationLog();
+        return std::count_if(log.begin(), log.end(), [](const auto& r) { return r.duration == 0.25; });
+    };
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return fades() == 2 && showsFrame(screen, "/f/1.png"); }));
+    EXPECT_EQ(asked("/f/1.png"), 2u);
+    EXPECT_EQ(screen->moldureIdentifier, "11");
+    EXPECT_EQ(errors(), 0u);
 }
 
 // A frame that fails to load keeps the earlier one and names the failure: "no internet" when the
-// phone is offline, "generic" for anything else.
+// phone has no connection, "generic" for anything else (an answer that is no picture).
 TEST_F(StoriesCapture, AFrameThatFailsKeepsTheEarlierOneAndNamesTheFailure) {
     sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
     sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
-    const std::pair<std::string, std::string> cases[] = {
-        {std::string(StoriesCaptureViewController::noInternet), "no internet"},
-        {"The picture could not be downloaded.", "generic"},
+    sdk::test::RefusingPort unreachable;
+    struct Case {
+        const char* label;
+        std::string address;
+        bool offline;
     };
-    for (const auto& [failure, label] : cases) {
-        SCOPED_TRACE(label);
-        failFramesWith = failure;
-        auto screen = open();
-        window->layoutIfNeeded();
-        sdk::test::drainMainQueue();
-        window->layoutIfNeeded();
-        auto cells = screen->collectionView->visibleCells();
+    const Case cases[] = {
+        {"no internet", "http://127.0.0.1:" + std::to_string(unreachable.port()) + "/f/2.png", true},
+        {"generic", server.url("/f/missing.png"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        repository->frames[1].imageURL = c.address;
+        auto screen = openWithTheFirstFrame();
+        auto cells = stripCells(screen, 2);
         ASSERT_EQ(cells.size(), 2u);
-        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
-        ASSERT_TRUE(sdk::finder::tap(cells[1]));
-        sdk::test::drainMainQueue();
+        const auto before = errors();
+        {
+            std::optional<sdk::ScopedReachabilityOverride> phone;
+            if (c.offline) phone.emplace(false);
+            ASSERT_TRUE(sdk::finder::tap(cells[1]));
+            ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return errors() > before; }));
+        }
         EXPECT_EQ(screen->moldureIdentifier, "11");
-        ASSERT_FALSE(analytics->events.empty());
+        // (A frame loaded before is shown from the cache and faded in again when it is downloaded.)
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return showsFrame(screen, "/f/1.png"); }));
         EXPECT_EQ(analytics->events.back().category, "my disclosure - filters");
         EXPECT_EQ(analytics->events.back().action, "error");
-        EXPECT_EQ(analytics->events.back().label, label);
+        EXPECT_EQ(analytics->events.back().label, c.label);
         screen->dismiss(false);
         sdk::test::drainMainQueue();
     }
 }
 
 // A frame's address is loaded percent-encoded, so one named with blanks and accented letters
-// loads like any other and dissolves in over half a second; an address that makes no URL loads
-// nothing and reports nothing.
-TEST_F(StoriesCapture, AFrameAddressWithBlanksOrAccentsLoadsPercentEncodedAndDissolvesIn) {
+// loads like any other and fades in over half a second (out and in); an address that makes no
+// URL loads nothing and reports nothing.
+TEST_F(StoriesCapture, AFrameAddressWithBlanksOrAccentsLoadsPercentEncodedAndFadesIn) {
     sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
     sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
-    repository->frames = {{"11", "https://f/1.png", "https://f/1t.png"},
-                          {"21", "https://f/Día de la madre.png?talla=9:16", "https://f/2t.png"},
-                          {"22", "", "https://f/3t.png"}};
-    auto screen = open();
-    window->layoutIfNeeded();
-    sdk::test::drainMainQueue();
-    window->layoutIfNeeded();
-    auto cells = screen->collectionView->visibleCells();
+    server.route("GET", "/f/Día de la madre.png", RovadaTest::pngResponse(halfWhiteFrame()));
+    repository->frames = {{"11", server.url("/f/1.png"), server.url("/f/1t.png")},
+                          {"21", server.url("/f/Día de la madre.png?talla=9:16"), server.url("/f/2t.png")},
+                          {"22", "", server.url("/f/3t.png")}};
+    auto screen = openWithTheFirstFrame();
+    auto cells = stripCells(screen, 3);
     ASSERT_EQ(cells.size(), 3u);
-    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
-    const auto errors = [&] {
-        return std::count_if(analytics->events.begin(), analytics->events.end(),
-                             [](const auto& e) { return e.action == "error"; });
-    };
 
     sdk::View::clearAnimationLog();
     ASSERT_TRUE(sdk::finder::tap(cells[1]));
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(loadedFrames.back(), "https://f/D%C3%ADa%20de%20la%20madre.png?talla=9:16");
-    EXPECT_EQ(screen->moldureIdentifier, "21");
-    EXPECT_EQ(errors(), 0);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->moldureIdentifier == "21"; }));
+    const auto encoded = server.url("/f/D%C3%ADa%20de%20la%20madre.png?talla=9:16");
+    EXPECT_EQ(server.lastRequest()->target, "/f/D%C3%ADa%20de%20la%20madre.png?talla=9:16");
+    ASSERT_TRUE(screen->selectedfilterImageView->image());
+    EXPECT_EQ(screen->selectedfilterImageView->image()->assetName, encoded);
+    EXPECT_EQ(errors(), 0u);
     const auto& log = sdk::View::animationLog();
-    EXPECT_NE(std::find(log.begin(), log.end(), sdk::View::AnimationRecord{0.5, 0, sdk::transitionCrossDissolve, std::nullopt}),
-              log.end());
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& r) { return r.duration == 0.25; }), 2);
 
-    const auto asked = loadedFrames.size();
+    const auto asked = server.requestCount();
     ASSERT_TRUE(sdk::finder::tap(cells[2]));
     sdk::test::drainMainQueue();
-    EXPECT_EQ(loadedFrames.size(), asked);
+    EXPECT_EQ(server.requestCount(), asked);
     EXPECT_EQ(screen->moldureIdentifier, "21");
-    EXPECT_EQ(errors(), 0);
+    EXPECT_EQ(errors(), 0u);
 }
 
 // A recording that fails says why in the market's language, with a button that closes the

@@ -138,6 +138,19 @@ TEST(TransactionalDataTracker, PostsTheEventToTheReceiver) {
     EXPECT_TRUE(storedQueue().empty());
 }
 
+// An event whose text is not UTF-8 (an item named with a bad byte) is posted with each invalid
+// sequence replaced by U+FFFD rather than dropped.
+TEST(TransactionalDataTracker, AnEventWithTextThatIsNotUTF8IsPostedReplaced) {
+    Receiver receiver;
+    ASSERT_TRUE(receiver.started());
+    auto tracker = TransactionalDataTrackerFactory::make(configuration(receiver.url()));
+    EXPECT_FALSE(trackAndWait(*tracker, ContentTransactionalDataEvent("RI_SHARE", "revista-\xff", 2024, std::nullopt)).has_value());
+    auto received = receiver.received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(json::parse(received[0]["body"].get<std::string>())["itemId"], "revista-\xef\xbf\xbd");
+    EXPECT_TRUE(storedQueue().empty());
+}
+
 TEST(TransactionalDataTracker, RefusedPostsAreReportedAndNotKept) {
     Receiver receiver;
     ASSERT_TRUE(receiver.started());

@@ -427,15 +427,14 @@ void SaleSummaryViewController::addTryAgainView() {
 void SaleSummaryViewController::showContentView(const std::shared_ptr<SaleSummaryView>& v) {
     auto earlier = contentView_ != v ? contentView_ : nullptr;
     contentView_ = v;
-    // A later summary takes the earlier one's place, under the dialogs shown since: laid over
-    // them it would hide a dialog still waiting for its own touch, whose backdrop would go on
-    // taking the touches around it.
+    // A later summary goes just above the earlier one, which stays where it is, and under the
+    // dialogs shown since: laid over them it would hide a dialog still waiting for its own touch,
+    // whose backdrop would go on taking the touches around it.
     if (contentView_) install(contentView_, earlier);
-    if (earlier) earlier->removeFromSuperview();
 }
 
 void SaleSummaryViewController::showTryAgainView(const std::shared_ptr<TryAgainView>& v) {
-    if (tryAgainView_ && tryAgainView_ != v) tryAgainView_->removeFromSuperview();
+    // An earlier failure view stays under the new one: only its own button takes it away.
     tryAgainView_ = v;
     addTryAgainView();
 }

@@ -113,11 +113,11 @@ public:
                             Dialog::Action didTapBackgroundView, Dialog::Action didTapCloseIcon) = 0;
     virtual void showDialog(const DialogWithIconPresenter& presenter, Dialog::Action didTapButton,
                             Dialog::Action didTapBackgroundView, Dialog::Action didTapCloseIcon) = 0;
-    // Replaces the content view on screen.
+    // Installs the content view, over an earlier one, which stays.
     virtual void showContentView(const std::shared_ptr<SaleSummaryView>& view) = 0;
     virtual void goToHomeScreen() = 0;
     virtual void goToMagazine() = 0;
-    // Replaces the failure view on screen.
+    // Installs the failure view, over an earlier one, which stays.
     virtual void showTryAgainView(const std::shared_ptr<TryAgainView>& view) = 0;
     virtual void didTapTryAgain() = 0;
 };

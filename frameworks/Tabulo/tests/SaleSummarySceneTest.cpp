@@ -3,6 +3,8 @@
 // the send-products button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
@@ -291,6 +293,7 @@ TEST_F(SaleSummarySceneTest, FailuresShowTheirViewAndTrackError) {
         {"cart that failed the check", OrderResult{std::nullopt, NotebookError{NetworkServiceError::invalidUrl}, 0},
          "sad_face", Localization::sorryInformationNoLongerAvailable(), Localization::goBack()},
     };
+    std::vector<std::shared_ptr<TryAgainView>> shown;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         analytics().clear();
@@ -301,10 +304,14 @@ TEST_F(SaleSummarySceneTest, FailuresShowTheirViewAndTrackError) {
         EXPECT_TRUE(shows(c.message));
         EXPECT_TRUE(shows(c.button));
         EXPECT_EQ(analytics(), std::vector<std::string>{"screen:Error"});
-        // Only one failure view is ever on screen.
+        // Each failure view stands over the ones before it, which stay until their own button
+        // takes them away; a finger meets the newest one's button.
+        shown.push_back(failure);
         EXPECT_EQ(sdk::finder::findAll(root(), [](const sdk::View& v) {
                       return dynamic_cast<const TryAgainView*>(&v) != nullptr;
-                  }).size(), 1u);
+                  }).size(), shown.size());
+        for (const auto& earlier : shown) EXPECT_EQ(earlier->superview(), root());
+        EXPECT_TRUE(reaches(failure->submitButton()));
     }
     EXPECT_EQ(screen->tryAgainView()->submitButton()->accessibilityIdentifier, Localization::goBackButton());
     ASSERT_TRUE(sdk::finder::tap(screen->tryAgainView()->submitButton()));
@@ -337,25 +344,30 @@ TEST_F(SaleSummarySceneTest, RetryRepeatsOnlyWhatFailedAndShowsOneOutcome) {
     EXPECT_EQ(openCarts->runs, 3);
 }
 
-// A later outcome replaces the content; its dialog is laid over the first one, which stays on
-// screen until its own touch takes it down: a finger closes the top one, then the one under it,
-// and then reaches the summary.
-TEST_F(SaleSummarySceneTest, ALaterOutcomeReplacesTheContentAndLaysItsDialogOverTheFirst) {
+// A later outcome lays its summary over the first one, which stays, and under the first dialog;
+// its dialog is laid over the first one, which stays on screen until its own touch takes it
+// down: a finger closes the top one, then the one under it, and then reaches the later summary.
+TEST_F(SaleSummarySceneTest, ALaterOutcomeLaysItsSummaryAndItsDialogOverTheFirstOnes) {
     answer(success());
     auto first = screen->contentView();
     const std::weak_ptr<Dialog> firstDialog = screen->dialogMessage();
     answer(success());
-    EXPECT_EQ(first->superview(), nullptr);
-    EXPECT_NE(screen->contentView()->superview(), nullptr);
+    auto later = screen->contentView();
+    ASSERT_NE(later, first);
+    EXPECT_EQ(first->superview(), root());
+    EXPECT_EQ(later->superview(), root());
+    const auto& layers = root()->subviews();
+    const auto at = [&](const std::shared_ptr<sdk::View>& v) { return std::find(layers.begin(), layers.end(), v) - layers.begin(); };
+    EXPECT_EQ(at(later), at(first) + 1);  // just above the first summary, under the first dialog
     EXPECT_EQ(sdk::finder::findAll(root(), [](const sdk::View& v) {
                   return dynamic_cast<const SaleSummaryView*>(&v) != nullptr;
-              }).size(), 1u);
+              }).size(), 2u);
     EXPECT_FALSE(firstDialog.expired());
     EXPECT_NE(screen->dialogMessage(), firstDialog.lock());
     EXPECT_EQ(viewOrdersButtons(), 2u);
 
     // Under the dialogs the send button is out of a finger's reach.
-    auto send = sdk::finder::findByIdentifier(root(), "Send products to my cart");
+    auto send = later->sendProductsButton();
     ASSERT_TRUE(send);
     EXPECT_FALSE(reaches(send));
 

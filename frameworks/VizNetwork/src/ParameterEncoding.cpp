@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include <sdk/foundation/JSON.h>
 #include <sdk/net/URL.h>
 
 #include "ParameterText.h"
@@ -32,7 +33,7 @@ EncodingResult JSONParameterEncoder::encode(const Parameters& parameters, sdk::U
     if (!object) return sdk::failure(VizNetworkError::parameterEncoding());
     std::string text;
     try {
-        text = object->dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        text = sdk::json::dump(*object, 2);
     } catch (const std::exception&) {
         // A body that cannot be written is an error, never a request sent without its body.
         return sdk::failure(VizNetworkError::parameterEncoding());

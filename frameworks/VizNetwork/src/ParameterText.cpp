@@ -167,13 +167,9 @@ std::optional<nlohmann::json> jsonObject(const Parameters& parameters) {
     return out;
 }
 
-std::optional<std::string> firstNonConformingValue(const nlohmann::json& value) {
+std::optional<std::string> firstNonFiniteNumber(const nlohmann::json& value) {
     if (value.is_number_float()) {
         if (!std::isfinite(value.get<double>())) return std::string();
-        return std::nullopt;
-    }
-    if (value.is_string()) {
-        if (!sdk::utf8::isValid(value.get_ref<const std::string&>())) return std::string();
         return std::nullopt;
     }
     auto below = [](const std::string& component, const std::string& rest) {
@@ -182,15 +178,14 @@ std::optional<std::string> firstNonConformingValue(const nlohmann::json& value) 
     if (value.is_array()) {
         std::size_t index = 0;
         for (const auto& element : value) {
-            if (auto path = firstNonConformingValue(element)) return below("Index " + std::to_string(index), *path);
+            if (auto path = firstNonFiniteNumber(element)) return below("Index " + std::to_string(index), *path);
             ++index;
         }
         return std::nullopt;
     }
     if (value.is_object()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (!sdk::utf8::isValid(it.key())) return it.key();
-            if (auto path = firstNonConformingValue(it.value())) return below(it.key(), *path);
+            if (auto path = firstNonFiniteNumber(it.value())) return below(it.key(), *path);
         }
     }
     return std::nullopt;

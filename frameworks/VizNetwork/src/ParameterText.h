@@ -28,8 +28,8 @@ std::string queryString(const Parameters& parameters);
 // each invalid sequence replaced by U+FFFD.
 std::optional<nlohmann::json> jsonObject(const Parameters& parameters);
 
-// Whether every text in the tree is UTF-8 and every number finite; the key path of the
-// first offending value otherwise.
-std::optional<std::string> firstNonConformingValue(const nlohmann::json& value);
+// Nothing when every number in the tree is finite; the key path of the first that is not
+// otherwise.
+std::optional<std::string> firstNonFiniteNumber(const nlohmann::json& value);
 
 }  // namespace VizNetwork::detail

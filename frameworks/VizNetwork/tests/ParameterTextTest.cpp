@@ -120,7 +120,8 @@ TEST(AnyEncodable, RejectsWhatJsonCannotCarry) {
     EXPECT_EQ(nan.error().domain, kEncodingErrorDomain);
     EXPECT_NE(nan.error().localizedDescription.find("\"score\""), std::string::npos);
 
-    EXPECT_TRUE(AnyEncodable(Profile{"\xc3", 1}).encode().isFailure());
+    // Text that is not UTF-8 is no refusal: it comes out replaced.
+    EXPECT_EQ(AnyEncodable(Profile{"ci\xc3ty", 1}).encodedText().value(), "{\"score\":1.0,\"userName\":\"ci\xef\xbf\xbdty\"}");
 
     auto thrown = AnyEncodable(Throwing{}).encode();
     ASSERT_TRUE(thrown.isFailure());

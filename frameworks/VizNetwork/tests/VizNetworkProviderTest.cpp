@@ -348,6 +348,21 @@ TEST_F(VizNetworkProviderTest, ABodyThatCannotBeEncodedFailsAtOnceAndSendsNothin
     EXPECT_EQ(server_.requestCount(), 0u);
 }
 
+// An encodable body whose text is not UTF-8, in a value or a name, is sent with each invalid
+// sequence replaced by U+FFFD, the rest as it was, as the JSON parameter encoder sends it.
+TEST_F(VizNetworkProviderTest, AnEncodableBodyWithTextThatIsNotUTF8IsSentReplaced) {
+    server_.route("POST", "/api/notes", CannedResponse::json("{}", 201));
+    auto t = target("notes", HttpMethod::post);
+    t.taskValue = HttpTask::requestEncodable(
+        std::map<std::string, std::string>{{"comment", "caf\xe9 ok"}, {std::string("n\xfeme"), "Ana"}});
+    auto outcome = send(provider_, t);
+    ASSERT_TRUE(outcome && outcome->isSuccess()) << (outcome ? outcome->error().errorDescription() : "");
+    const auto recorded = server_.lastRequest();
+    ASSERT_TRUE(recorded.has_value());
+    const std::string r = "\xef\xbf\xbd";
+    EXPECT_EQ(recorded->body, "{\"comment\":\"caf" + r + " ok\",\"n" + r + "me\":\"Ana\"}");
+}
+
 TEST_F(VizNetworkProviderTest, TheSingleTypeVariantDecodesWithTheCallersKeyStrategy) {
     server_.route("GET", "/api/person", CannedResponse::json(R"({"first_name":"Ana","age":31})"));
     server_.route("GET", "/api/html", CannedResponse::text("<html></html>"));

@@ -1,10 +1,12 @@
 // JSONTest.cpp — decoding errors that name the key, key conversion, base64, file helpers.
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
+#include <sdk/foundation/JSONCoder.h>
 #include <sdk/testing/Testing.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace json_test {
@@ -170,6 +172,23 @@ TEST(JSON, PropertyValuesConvertFromPlainJson) {
     EXPECT_EQ(d.at("d").kind(), PropertyValue::Kind::real);
     EXPECT_EQ(d.at("a"), PropertyValue(PropertyArray{1}));
     EXPECT_EQ(json::fromPropertyValue(*v), json::parse(R"({"s":"a","i":1,"d":1.5,"b":true,"a":[1]})").value());
+}
+
+// The encoder refuses a non-finite number, naming where it is, and writes text that is not UTF-8,
+// in a value or a key at any depth, with each invalid sequence replaced by U+FFFD.
+TEST(JSONEncoder, RefusesNonFiniteNumbersAndReplacesTextThatIsNotUTF8) {
+    const std::string r = "\xef\xbf\xbd";
+    sdk::json::Json record = {{"name", std::string("Mar\xed" "a")},
+                              {"tags", {std::string("ok"), std::string("\xff")}},
+                              {"address", {{std::string("ci\xc3ty"), std::string("\xed\xa0\x80Lima")}}}};
+    auto encoded = sdk::JSONEncoder().encode(record);
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(std::string(encoded.value().begin(), encoded.value().end()),
+              "{\"address\":{\"ci" + r + "ty\":\"" + r + r + r + "Lima\"},\"name\":\"Mar" + r + "a\",\"tags\":[\"ok\",\"" + r + "\"]}");
+
+    auto refused = sdk::JSONEncoder().encode(sdk::json::Json{{"total", {1.0, std::nan("")}}});
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().codingPath, (std::vector<std::string>{"total", "Index 1"}));
 }
 
 TEST(FileManager, FoldersLiveUnderTheDataRootAndWritesAreAtomic) {

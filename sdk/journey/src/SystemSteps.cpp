@@ -19,6 +19,7 @@
 #include <sdk/ui/Application.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/JSON.h>
+#include <sdk/foundation/UTF8.h>
 
 namespace sdk::journey::detail {
 
@@ -67,7 +68,8 @@ bool seconds(const std::string& word, double& out) {
 
 // A route: a path ("/cards-service/cards") or an operation's name ("GetOrders").
 bool isRoute(const std::string& word) {
-    if (word.empty() || word.size() > 256) return false;
+    // A route is text the control route's JSON carries: bytes that are not UTF-8 name none.
+    if (word.empty() || word.size() > 256 || !sdk::utf8::isValid(word)) return false;
     for (unsigned char c : word) {
         if (c <= ' ' || c == 0x7f || c == '"') return false;
     }
@@ -137,7 +139,7 @@ bool parseBackend(const std::vector<std::string>& w, const std::vector<bool>& qu
         why = usage;
         return false;
     }
-    step.arguments = {kind, fault.dump()};
+    step.arguments = {kind, sdk::json::dump(fault)};
     return true;
 }
 

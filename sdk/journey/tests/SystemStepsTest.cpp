@@ -200,6 +200,7 @@ TEST(JourneyBackendStep, RefusesWhatIsNoFault) {
         "backend drop GetOrders 3\n",
         "backend break GetOrders\n",
         "backend fail \"GetOrders\" 500\n",
+        "backend fail Get\xff" "Orders 500\n",
         "backend reset now\n",
     };
     for (const char* text : cases) {

@@ -120,9 +120,11 @@ Result<T> genericFailure() {
 
 // The common outcome of an operation: a transport error is logged (when a tag is given) and
 // reported with its description; an answer whose data `map` reads gives `success`; an answer
-// without data, or whose data `map` cannot read, gives `noData` (the generic failure text unless
-// told otherwise), never a success: an answer of GraphQL errors alone would otherwise be read as
-// one. The completion runs exactly once.
+// without data, or whose data `map` cannot read, gives what `noData` makes of it. By default that
+// is the generic failure text, so that an answer of GraphQL errors alone is not read as a success;
+// a caller may give its own, and the sign-in, token, sign-out, password and contact-data clients
+// give a success of an empty (or false) value there, as their screens read such an answer. The
+// completion runs exactly once.
 template <class Data, class T>
 VizGraphQLClient::OperationCompletion<Data> answerHandler(
     std::function<void(Result<T>)> completion, GraphQLFailure failure,

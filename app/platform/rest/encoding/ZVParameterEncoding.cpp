@@ -9,6 +9,7 @@
 #include <openssl/rand.h>
 
 #include <sdk/foundation/JSON.h>
+#include <sdk/foundation/JSONCoder.h>
 #include <sdk/foundation/UTF8.h>
 
 namespace Zadovov {
@@ -72,13 +73,11 @@ bool isJSONValue(const nlohmann::json& value) {
             return false;
         case nlohmann::json::value_t::number_float:
             return std::isfinite(value.get<double>());
-        case nlohmann::json::value_t::string:
-            return sdk::utf8::isValid(value.get_ref<const std::string&>());
         case nlohmann::json::value_t::array:
             return std::all_of(value.begin(), value.end(), isJSONValue);
         case nlohmann::json::value_t::object:
             for (auto it = value.begin(); it != value.end(); ++it) {
-                if (!sdk::utf8::isValid(it.key()) || !isJSONValue(it.value())) return false;
+                if (!isJSONValue(it.value())) return false;
             }
             return true;
         default:
@@ -103,8 +102,12 @@ ZVEncodingResult encodeJSONBody(const sdk::URLRequest& request, const nlohmann::
 
 std::optional<std::string> zvJSONText(const nlohmann::json& value, unsigned options) {
     if (!isJSONValue(value)) return std::nullopt;
+    // Text that is not UTF-8 is written with each invalid sequence replaced, as the frameworks'
+    // JSON encoders write it: refused, one bad byte in a person's text would lose the request.
+    auto repaired = value;
+    sdk::json::replaceInvalidText(repaired);
     try {
-        return value.dump((options & ZVJSONWritingPrettyPrinted) ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return sdk::json::dump(repaired, (options & ZVJSONWritingPrettyPrinted) ? 2 : -1);
     } catch (...) {
         return std::nullopt;
     }

@@ -142,7 +142,8 @@ struct UploadEncoding final : ZVParameterEncoding {
 };
 
 // A JSON text of the value with the writing flags; nothing when it holds something that is no
-// JSON value (bytes, a non-finite number, text that is not UTF-8).
+// JSON value (bytes, a non-finite number). Text that is not UTF-8, in a value or a key, is
+// written with each invalid sequence replaced by U+FFFD, so that the request still goes.
 std::optional<std::string> zvJSONText(const nlohmann::json& value, unsigned options);
 
 }  // namespace Zadovov

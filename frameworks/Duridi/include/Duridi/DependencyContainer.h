@@ -29,8 +29,9 @@ namespace MagazineTransactionalData {
 // environment: DURIDI_RECEIVER_ORIGIN_DEV, _HML, _PRD, _MOCK.
 inline constexpr std::string_view originSettingPrefix = "DURIDI_RECEIVER_ORIGIN_";
 std::optional<sdk::URL> url();
-// Authorization (the receiver's bearer token from the run-time setting; left out when none is
-// configured), Content-Type, os, brand, super-app-version, md-version.
+// Authorization, always: "Bearer " and the receiver's token of the environment (the main bundle's
+// setting, else the one RovadaCore ships; "Bearer " alone when neither is set), then Content-Type,
+// os, brand, super-app-version, md-version.
 std::map<std::string, std::string> headers();
 // sessionId, shopId, zkId, consultantCycle, date, country, timezoneOffset — as of now.
 std::map<std::string, std::string> defaultParameters();

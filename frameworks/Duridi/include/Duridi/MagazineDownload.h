@@ -19,7 +19,9 @@
 
 namespace Duridi {
 
-// The errors of a download; their texts follow the configured language when read.
+// The errors of a download; their texts follow the configured language when read. notAPDF is a
+// reply of status 200 whose body does not open as a PDF (a web page, an error text): it is
+// refused instead of being saved and shared as the magazine.
 struct MagazineDownloadError {
     enum class Case { noUrlFound, notAPDF };
     Case value = Case::noUrlFound;
@@ -106,7 +108,7 @@ public:
     const std::shared_ptr<const RovadaCore::HttpAdapterProtocol> adapter;
 };
 
-// A download's outcome that is not an adapter error.
+// The confirmation, the progress dialog over the transfer, then the share sheet or the error.
 class MagazineDownloadManager final : public MagazineDownloadManagerProtocol,
                                       public std::enable_shared_from_this<MagazineDownloadManager> {
 public:

@@ -114,6 +114,7 @@ std::shared_ptr<RovadaCore::URLSessionDataTaskProtocol> DownloadService::downloa
             return;
         }
         const auto& bytes = reply.value();
+        // Refused as notAPDF rather than written as sent: a web page would be saved and shared as the magazine.
         if (!isPDFDocument(bytes)) {
             const MagazineDownloadError error{MagazineDownloadError::Case::notAPDF};
             deliver(sdk::failure(RovadaCore::HttpRequestError(

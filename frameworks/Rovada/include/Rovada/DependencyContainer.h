@@ -108,8 +108,9 @@ inline constexpr std::string_view originSettingPrefix = "ROVADA_RECEIVER_ORIGIN_
 inline constexpr std::string_view dateFormat = "yyyy-MM-dd'T'HH:mm:ssZ";
 inline constexpr std::string_view offsetFormat = "xxx";
 std::optional<sdk::URL> url();
-// Authorization (the receiver's bearer token from its run-time setting, left out when none is
-// configured), Content-Type, os, brand, super-app-version, md-version.
+// Authorization, always: "Bearer " and the receiver's token of the environment (the main bundle's
+// setting, else the one RovadaCore ships; "Bearer " alone when neither is set), then Content-Type,
+// os, brand, super-app-version, md-version.
 std::map<std::string, std::string> headers();
 // sessionId, shopId, zkId, consultantCycle, date, country, timezoneOffset — as of now; the date
 // is written with fixed (POSIX) digits in the device's zone.

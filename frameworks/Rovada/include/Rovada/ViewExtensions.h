@@ -88,9 +88,11 @@ std::optional<sdk::URL> save(const sdk::Image& image, const sdk::URL& at, bool c
 }  // namespace image
 
 using ImageViewCompletion = std::function<void(std::optional<RovadaCore::HttpAdapterError>)>;
-// Shows a cached image at once (the completion runs then, and again after the download), then
-// downloads the address over the adapter, caches and shows the picture (fading over the duration
-// when it is not 0). Failures: noInternet, or unavailable for anything else.
+// Shows a cached image at once (the completion runs then, on the caller's thread, and again after
+// the download), then downloads the address over the adapter, caches the picture (named by its
+// address) and shows it on the main queue (fading over the duration when it is not 0), where the
+// completion then runs. Failures, on the transfer's thread: noInternet, or unavailable for
+// anything else; the view keeps what it showed.
 RovadaCore::TaskHandle loadFrom(const std::shared_ptr<sdk::ImageView>& imageView, const sdk::URL& url,
                                 double animationDuration, ImageViewCompletion completion,
                                 std::shared_ptr<RovadaCore::HttpAdapterProtocol> adapter = nullptr);

@@ -181,6 +181,8 @@ RovadaCore::TaskHandle loadFrom(const std::shared_ptr<sdk::ImageView>& imageView
             if (completion) completion(RovadaCore::HttpAdapterError::unavailable());
             return;
         }
+        // A picture is named by where it came from, as the system's image loader names it.
+        picture->assetName = key;
         imageCache().setObject(*picture, key);
         sdk::DispatchQueue::main().async([weakView, picture = *picture, animationDuration, completion] {
             auto view = weakView.lock();

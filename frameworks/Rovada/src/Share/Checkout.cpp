@@ -142,7 +142,6 @@ void CheckoutViewModel::switchDidChange(bool value) {
     auto v = view.lock();
     if (!v) return;
     interactor_->output = std::static_pointer_cast<CheckoutInteractorOutputProtocol>(shared_from_this());
-    isOn_ = value;
     v->hideMissingSKU();
     v->updateContentHeight(value);
     v->animateTransition();

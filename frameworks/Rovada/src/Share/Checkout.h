@@ -151,7 +151,8 @@ public:
 
     void trackEvent(const RovadaCore::AnalyticEventConvertible& event);
     // The toggle: on asks for the cart of the post's products; off forgets the link. A request
-    // still running is not cancelled: its reply is shown when it comes.
+    // still running is not cancelled: its reply is shown when it comes. The toggle's state is the
+    // sheet's own: the view model keeps none of it.
     void switchDidChange(bool value);
     // Distinct non-empty codes with how often each occurs, in first-seen order.
     std::vector<ShareableProductViewModel> countedProducts() const;
@@ -169,7 +170,6 @@ private:
 
     std::shared_ptr<CheckoutInteractor> interactor_;
     CheckoutDependencies dependencies_;
-    bool isOn_ = false;
     std::optional<std::string> checkoutURL_;
 };
 

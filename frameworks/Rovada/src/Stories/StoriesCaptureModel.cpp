@@ -3,6 +3,8 @@
 
 #include <sdk/net/URL.h>
 
+#include <Rovada/ViewExtensions.h>
+
 #include <VizDS/VizDS.h>
 
 namespace Rovada {
@@ -55,10 +57,8 @@ void StoriesFilterCell::layoutSubviews() {
     filterImageView->setFrame(bounds());
 }
 
-std::shared_ptr<StoriesCaptureDataSource> StoriesCaptureDataSource::make(const std::shared_ptr<sdk::CollectionView>& collectionView,
-                                                                         ThumbnailLoader loader) {
+std::shared_ptr<StoriesCaptureDataSource> StoriesCaptureDataSource::make(const std::shared_ptr<sdk::CollectionView>& collectionView) {
     auto source = std::make_shared<StoriesCaptureDataSource>();
-    source->loader_ = std::move(loader);
     collectionView->registerCell(std::string(filterID), [](const std::string& id) { return StoriesFilterCell::make(id); });
     collectionView->setDataSource(source);
     collectionView->setDelegate(source);
@@ -74,14 +74,20 @@ std::shared_ptr<sdk::CollectionViewCell> StoriesCaptureDataSource::cellForItemAt
     cell->accessibilityIdentifier = "storiesFilter." + std::to_string(row);
     if (row >= cellViewModels.size()) return cell;
     const auto address = thumbnailAddress(cellViewModels[row]);
-    if (!address || !loader_ || cell->shownAddress == *address) return cell;
+    if (!address || cell->shownAddress == *address) return cell;
+    const auto url = sdk::URL::fromString(*address);
+    if (!url) return cell;
     cell->shownAddress = *address;
     std::weak_ptr<StoriesFilterCell> weak = cell;
-    const auto wanted = *address;
-    loader_(wanted, [weak, wanted](sdk::Result<sdk::Image, std::string> image) {
+    // Without a fade, the loader's successes come on the main queue, right after the picture.
+    loadFrom(cell->filterImageView, *url, 0, [weak, wanted = *address](std::optional<RovadaCore::HttpAdapterError> error) {
+        if (error) return;
         auto c = weak.lock();
-        if (!c || !image || c->shownAddress != wanted) return;
-        c->filterImageView->setImage(image.value());
+        if (!c || c->shownAddress == wanted) return;
+        // A late picture of the address a reused cell showed before gives way to the one it shows
+        // now (cached, or none until it comes): no frame's thumbnail stands on another's cell.
+        auto shown = sdk::URL::fromString(c->shownAddress);
+        c->filterImageView->setImage(shown ? imageCache().object(shown->absoluteString()) : std::nullopt);
     });
     return cell;
 }

@@ -67,13 +67,11 @@ class StoriesCaptureDataSource final : public sdk::CollectionViewDataSource,
 public:
     static constexpr std::string_view filterID = "filterID";
     static constexpr double itemSide = 60;
-    using ThumbnailLoader =
-        std::function<void(const std::string& url, std::function<void(sdk::Result<sdk::Image, std::string>)>)>;
 
     StoriesCaptureDataSource() = default;
-    // Registers the cell on the strip and serves it.
-    static std::shared_ptr<StoriesCaptureDataSource> make(const std::shared_ptr<sdk::CollectionView>& collectionView,
-                                                          ThumbnailLoader loader);
+    // Registers the cell on the strip and serves it; each thumbnail is loaded into its cell with the
+    // framework's loader (loadFrom), without a fade.
+    static std::shared_ptr<StoriesCaptureDataSource> make(const std::shared_ptr<sdk::CollectionView>& collectionView);
 
     std::vector<MoldureCellViewModel> cellViewModels;
     // Full-size address and identifier of the picked frame.
@@ -91,9 +89,6 @@ public:
     std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override {
         return sdk::Size{itemSide, itemSide};
     }
-
-private:
-    ThumbnailLoader loader_;
 };
 
 }  // namespace Rovada

@@ -5,11 +5,9 @@
 #include <random>
 
 #include <sdk/foundation/DispatchQueue.h>
-#include <sdk/foundation/ErrorTexts.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/media/BitmapCanvas.h>
-#include <sdk/media/ImageDecoder.h>
 #include <sdk/net/URL.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Gestures.h>
@@ -18,8 +16,6 @@
 
 #include <Rovada/RovadaServices.h>
 #include <Rovada/RovadaTaskPerformance.h>
-
-#include "Share/ItemPicture.h"
 
 namespace Rovada {
 
@@ -34,37 +30,15 @@ std::string newName() {
     }
     return text;
 }
-
-void defaultFrameLoader(const std::string& url, std::function<void(sdk::Result<sdk::Image, std::string>)> completion) {
-    auto parsed = sdk::URL::fromString(url);
-    if (!parsed) {
-        completion(sdk::failure(std::string("not an address")));
-        return;
-    }
-    itemPicture::read(*parsed, [completion, url](sdk::Result<sdk::Data, std::string> bytes) {
-        if (!bytes && bytes.error() == sdk::ErrorTexts::urlErrorDescription(sdk::URLError::notConnectedToInternet))
-            bytes = sdk::failure(std::string(StoriesCaptureViewController::noInternet));
-        std::optional<sdk::Image> image;
-        if (bytes) image = sdk::ImageDecoder::decode(bytes.value());
-        // A picture is named by where it came from, as the system's image loader names it.
-        if (image) image->assetName = url;
-        auto result = image ? sdk::Result<sdk::Image, std::string>(*image)
-                            : sdk::Result<sdk::Image, std::string>(sdk::failure(bytes ? std::string("not a picture") : bytes.error()));
-        auto boxed = std::make_shared<sdk::Result<sdk::Image, std::string>>(std::move(result));
-        sdk::DispatchQueue::main().async([completion, boxed] { completion(std::move(*boxed)); });
-    });
-}
 }  // namespace
 
 std::shared_ptr<StoriesCaptureViewController> StoriesCaptureViewController::make(std::shared_ptr<MoldureRepository> repository,
                                                                                 StoriesDependencies dependencies,
-                                                                                std::shared_ptr<sdk::AVCaptureSession> session,
-                                                                                FrameLoader frameLoader) {
+                                                                                std::shared_ptr<sdk::AVCaptureSession> session) {
     std::shared_ptr<StoriesCaptureViewController> screen(new StoriesCaptureViewController());
     screen->viewModel_ = std::make_shared<StoriesCaptureViewModel>(std::move(repository), dependencies.analyticsTracker);
     screen->d_ = std::move(dependencies);
     screen->session_ = session ? std::move(session) : std::make_shared<sdk::AVCaptureSession>();
-    screen->frameLoader_ = frameLoader ? std::move(frameLoader) : FrameLoader(defaultFrameLoader);
     screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
     return screen;
 }
@@ -90,7 +64,7 @@ void StoriesCaptureViewController::loadView() {
     collectionView->allowsSelection = true;
     collectionView->isScrollEnabled = true;
     collectionView->accessibilityIdentifier = "Filters Carousel";
-    dataSource = StoriesCaptureDataSource::make(collectionView, frameLoader_);
+    dataSource = StoriesCaptureDataSource::make(collectionView);
     backgroundView->setBackgroundColor(sdk::Color::black());
     previewView->accessibilityIdentifier = "storiesCameraPreview";
     selectedfilterImageView->accessibilityIdentifier = "storiesFrame";
@@ -255,23 +229,28 @@ void StoriesCaptureViewController::didGetMoldures(const std::vector<MoldureCellV
 void StoriesCaptureViewController::didSelectAnImage(const std::string& imageURL, const std::string& identifier) {
     // The frames list writes its addresses as they are named, blanks and accented letters and
     // all: they are loaded percent-encoded, and an address that still makes no URL loads nothing.
-    const auto address = sdk::addingPercentEncoding(imageURL, sdk::CharacterSet::urlQueryAllowed());
-    if (!sdk::URL::fromString(address)) return;
+    const auto url = sdk::URL::fromString(sdk::addingPercentEncoding(imageURL, sdk::CharacterSet::urlQueryAllowed()));
+    if (!url) return;
     std::weak_ptr<StoriesCaptureViewController> weak = self();
-    frameLoader_(address, [weak, identifier](sdk::Result<sdk::Image, std::string> image) {
-        auto s = weak.lock();
-        if (!s) return;
-        if (!image) {
-            const bool offline = image.error() == StoriesCaptureViewController::noInternet;
-            s->viewModel_->trackEvent(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - filters", "error",
-                                                                offline ? "no internet" : "generic", 0, std::nullopt));
-            return;
-        }
-        auto frameView = s->selectedfilterImageView;
-        sdk::View::transition(frameView, frameTransitionSeconds, sdk::transitionCrossDissolve,
-                              [frameView, picture = image.value()] { frameView->setImage(picture); });
-        s->moldureIdentifier = identifier;
-    });
+    // The loader shows a frame it has in the shared cache at once and fades in what it downloads;
+    // its failures come on the transfer's thread, and the screen is touched on the main queue only.
+    loadFrom(selectedfilterImageView, *url, frameTransitionSeconds,
+             [weak, identifier](std::optional<RovadaCore::HttpAdapterError> error) {
+                 auto answer = [weak, identifier, error] {
+                     auto s = weak.lock();
+                     if (!s) return;
+                     if (!error) {
+                         s->moldureIdentifier = identifier;
+                         return;
+                     }
+                     const bool offline = error->kind() == RovadaCore::HttpAdapterError::Case::noInternet;
+                     s->viewModel_->trackEvent(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - filters",
+                                                                         "error", offline ? "no internet" : "generic", 0,
+                                                                         std::nullopt));
+                 };
+                 if (sdk::DispatchQueue::isMainThread()) answer();
+                 else sdk::DispatchQueue::main().async(std::move(answer));
+             });
 }
 
 void StoriesCaptureViewController::showMessageFor(const sdk::Error& error) {

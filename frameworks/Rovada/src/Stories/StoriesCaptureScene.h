@@ -30,18 +30,16 @@ class StoriesCaptureViewController final : public sdk::ViewController,
                                            public StoriesCaptureViewModelDelegate,
                                            public StoriesNavigationDelegate {
 public:
-    using FrameLoader = std::function<void(const std::string& url, std::function<void(sdk::Result<sdk::Image, std::string>)>)>;
+    // The frames and the strip's thumbnails are loaded into their image views with the framework's
+    // loader (loadFrom), through the shared image cache.
     static std::shared_ptr<StoriesCaptureViewController> make(std::shared_ptr<MoldureRepository> repository,
                                                              StoriesDependencies dependencies,
-                                                             std::shared_ptr<sdk::AVCaptureSession> session,
-                                                             FrameLoader frameLoader = nullptr);
+                                                             std::shared_ptr<sdk::AVCaptureSession> session);
     static constexpr double maximumRecordingSeconds = 15.2;
-    // How long a chosen frame takes to dissolve over the one before it.
+    // How long a chosen frame takes to fade in over the one before it.
     static constexpr double frameTransitionSeconds = 0.5;
     // The white band behind the status bar.
     std::shared_ptr<sdk::View> statusBarBackground;
-    // A frame loader's failure text when the phone has no connection.
-    static constexpr std::string_view noInternet = "no internet";
     ~StoriesCaptureViewController() override;
 
     void loadView() override;
@@ -96,7 +94,6 @@ private:
     std::shared_ptr<StoriesCaptureViewModel> viewModel_;
     StoriesDependencies d_;
     std::shared_ptr<sdk::AVCaptureSession> session_;
-    FrameLoader frameLoader_;
     std::shared_ptr<sdk::Timer> stopTimer_;
     std::shared_ptr<sdk::AVCaptureVideoPreviewLayer> previewLayer_;
     std::shared_ptr<sdk::GradientLayer> gradientLayer_;

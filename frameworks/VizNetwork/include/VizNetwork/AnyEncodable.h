@@ -19,8 +19,9 @@ public:
     explicit AnyEncodable(T value)
         : encode_([v = std::move(value)]() { return nlohmann::json(v); }) {}
 
-    // The value's JSON, or an error when it cannot be encoded: a non-finite number, text that
-    // is not UTF-8, or a failing to_json.
+    // The value's JSON, or an error when it cannot be encoded: a non-finite number or a failing
+    // to_json. Text that is not UTF-8, in a value or a key, comes out with each invalid sequence
+    // replaced by U+FFFD, so a body holding it is still sent.
     sdk::Result<nlohmann::json, sdk::Error> encode() const;
     // The compact JSON bytes of the value, under the same rules.
     sdk::Result<std::string, sdk::Error> encodedText() const;

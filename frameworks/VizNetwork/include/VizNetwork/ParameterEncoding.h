@@ -26,12 +26,15 @@ struct URLParameterEncoder final : ParameterEncoding {
 };
 
 // Makes the parameters a pretty-printed JSON object body. Fails with parameterEncoding when the
-// map holds a value JSON cannot carry (a date, bytes, a non-finite number, text that is not UTF-8).
+// map holds a value JSON cannot carry (a date, bytes, a non-finite number). Text that is not
+// UTF-8, in a name or a value, goes out with each invalid sequence replaced by U+FFFD (as the
+// map is made JSON, detail::jsonObject), so that one bad byte does not lose the request.
 struct JSONParameterEncoder final : ParameterEncoding {
     EncodingResult encode(const Parameters& parameters, sdk::URLRequest& in) const override;
 };
 
-// Makes an encodable value the compact JSON body. Fails with encodableMapping.
+// Makes an encodable value the compact JSON body, its text that is not UTF-8 replaced as above
+// (AnyEncodable::encode). Fails with encodableMapping.
 struct EncodableParameterEncoder {
     EncodingResult encode(const AnyEncodable& value, sdk::URLRequest& in) const;
 };

@@ -51,6 +51,26 @@ TEST_F(ZVServiceHttpTest, AnUnbuildableRequestSendsNothing) {
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
+// A JSON body holding text that is not UTF-8 (a name typed with a bad byte) is sent with each
+// invalid sequence replaced by U+FFFD, never lost with its request.
+TEST_F(ZVServiceHttpTest, AJSONBodyWithTextThatIsNotUTF8IsSentReplaced) {
+    server.route("POST", "/notes", CannedResponse::json("{}"));
+    std::atomic<bool> done{false};
+    ZVResponse got;
+    client->execute(server.url("/notes"), ZVHTTPMethod::post, ZVJson{{"name", std::string("Mar\xed" "a")}}, JSONEncoding(),
+                    std::nullopt, [&](const ZVResponse& r) {
+                        got = r;
+                        done = true;
+                    });
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    EXPECT_EQ(got.statusCode, 200);
+    EXPECT_FALSE(got.error);
+    auto recorded = server.lastRequest();
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->body, "{\"name\":\"Mar\xef\xbf\xbd" "a\"}");
+    EXPECT_EQ(recorded->header("Content-Type"), "application/json");
+}
+
 TEST_F(ZVServiceHttpTest, ErrorAnswersAreMappedFromTheirBodies) {
     struct Case {
         const char* name;

@@ -125,8 +125,12 @@ TEST(JSONEncoding, WritesBodiesOnlyForMethodsThatTakeThem) {
     }
     ZVJson notJSON = {{"bytes", ZVJson::binary({1, 2})}};
     EXPECT_FALSE(encoding.encode(requestFor("https://h/p", "POST"), notJSON));
-    ZVJson badText = {{"t", std::string("\xff")}};
-    EXPECT_FALSE(encoding.encode(requestFor("https://h/p", "POST"), badText));
+    // Text that is not UTF-8, in a value or a name, goes out with each invalid sequence replaced.
+    ZVJson badText = {{"t", std::string("a\xff")}, {std::string("n\xfe"), ZVJson::array({std::string("caf\xe9")})}};
+    auto replaced = encoding.encode(requestFor("https://h/p", "POST"), badText);
+    ASSERT_TRUE(replaced);
+    const std::string r = "\xef\xbf\xbd";
+    EXPECT_EQ(bodyOf(replaced.value()), "{\"n" + r + "\":[\"caf" + r + "\"],\"t\":\"a" + r + "\"}");
 }
 
 TEST(ArrayEncoding, SendsTheListUnderItsKey) {

@@ -1,6 +1,6 @@
 // JSONCoder.h — the platform's JSON encoder and decoder for records with to_json / from_json:
-// bytes in and out, failures as values (the encoder refuses what the platform's refuses:
-// non-finite numbers and text that is not UTF-8).
+// bytes in and out, failures as values (the encoder refuses non-finite numbers, as the
+// platform's does, and writes text that is not UTF-8 with each invalid sequence replaced).
 #pragma once
 
 #include <cmath>
@@ -14,6 +14,34 @@
 
 namespace sdk {
 
+namespace json {
+// Every text of the tree, value or key, with each invalid UTF-8 sequence replaced by U+FFFD (the
+// rest as it was), as the system's JSON writers send a person's or a caller's text: refused, one
+// bad byte would lose the whole record or request. Two keys that differ only there become one,
+// the later kept.
+inline void replaceInvalidText(Json& value) {
+    if (value.is_string()) {
+        auto& text = value.get_ref<std::string&>();
+        if (!utf8::isValid(text)) text = utf8::replacingInvalid(text);
+        return;
+    }
+    if (value.is_array()) {
+        for (auto& element : value) replaceInvalidText(element);
+        return;
+    }
+    if (!value.is_object()) return;
+    bool keysValid = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        keysValid = keysValid && utf8::isValid(it.key());
+        replaceInvalidText(it.value());
+    }
+    if (keysValid) return;
+    Json repaired = Json::object();
+    for (auto it = value.begin(); it != value.end(); ++it) repaired[utf8::replacingInvalid(it.key())] = std::move(it.value());
+    value = std::move(repaired);
+}
+}  // namespace json
+
 struct EncodingError {
     std::vector<std::string> codingPath;  // keys and "Index N" from the root to the refused value
     std::string debugDescription;
@@ -23,7 +51,8 @@ struct EncodingError {
 
 class JSONEncoder {
 public:
-    // The record's JSON tree, after checking that every number is finite and every text UTF-8.
+    // The record's JSON tree, after checking that every number is finite; its texts that are not
+    // UTF-8 are replaced (json::replaceInvalidText), never refused.
     template <class T>
     Result<json::Json, EncodingError> encodeTree(const T& value) const {
         json::Json tree;
@@ -34,6 +63,7 @@ public:
         }
         std::vector<std::string> path;
         if (auto refused = check(tree, path)) return failure(std::move(*refused));
+        json::replaceInvalidText(tree);
         return tree;
     }
 
@@ -51,12 +81,8 @@ private:
         if (value.is_number_float() && !std::isfinite(value.get<double>())) {
             return EncodingError{path, "Unable to encode a non-finite number directly in JSON."};
         }
-        if (value.is_string() && !utf8::isValid(value.get_ref<const std::string&>())) {
-            return EncodingError{path, "Unable to encode a text that is not UTF-8."};
-        }
         if (value.is_object()) {
             for (const auto& [key, element] : value.items()) {
-                if (!utf8::isValid(key)) return EncodingError{path, "Unable to encode a key that is not UTF-8."};
                 path.push_back(key);
                 if (auto refused = check(element, path)) return refused;
                 path.pop_back();
