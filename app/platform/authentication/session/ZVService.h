@@ -159,9 +159,6 @@ private:
     // A new token of the commercial session becomes the gateway's session too.
     void adoptGatewayToken(const std::optional<std::string>& accessToken);
     void finishLogout(Completion completion);
-    void storeTokens(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
-                     const std::optional<std::string>& userName, const std::optional<std::string>& password);
-    void discardTokens();
     std::string buildTemplate(const std::string& templateText, const std::map<std::string, std::string>& parameters,
                               URLCompletion completion) const;
 
