@@ -8,6 +8,7 @@
 #include <charconv>
 #include <mutex>
 
+#include <VirazEdad/VizSessionManager.h>
 #include <VirazEdad/ZododSecureStore.h>
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/data/Keychain.h>
@@ -176,15 +177,53 @@ void ZVService::clearSession() { clearSession(nullptr); }
 
 void ZVService::clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion) {
     // The refresh token, its date and the gateway's own tokens go too: a signed-out session
-    // leaves no secret behind that could start it again.
+    // leaves no secret behind that could start it again. Her person id goes with them: the web
+    // pages of whoever signs in next would otherwise carry it.
     for (std::string_view key : {ZVSessionKey::refreshToken, ZVSessionKey::currentDate, SessionKeys::accessKey,
-                                 SessionKeys::accessKeyExpiresIn, SessionKeys::agsToken, SessionKeys::ssoToken}) {
+                                 SessionKeys::accessKeyExpiresIn, SessionKeys::agsToken, SessionKeys::ssoToken,
+                                 SessionKeys::personId}) {
         storage().remove(key);
     }
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
     client_->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));
+    forgetConsultant();
     ZVServiceClient::clearSession(std::move(completion));
     sdk::UserDefaults::standard().synchronize();
+}
+
+void ZVService::forgetConsultant() {
+    // Mend: what the process keeps of the consultant outside the session's stores goes with her
+    // session; kept, the next consultant on this phone would be served as her (her level in the
+    // analytics, the keyboard speaking for her, the showcase's cycle, app token and code).
+    userLevel.reset();
+    forgetKeyboardConsultant();
+    forgetLinkedSession(VirazEdad::VizSessionManager::shared());
+}
+
+void forgetLinkedSession(VirazEdad::VizSessionManager& session) {
+    // Each field a person fills goes back to its value at launch; the environment, the showcase
+    // gateway's address and the cookie splitters are the phone's, not hers, and stay.
+    const VirazEdad::VizSessionManager initial;
+    session.clearSession();
+    session.setCurrentCycle(initial.getCurrentCycle());
+    session.xAppToken = initial.getxAppToken();
+    session.jwtToken = initial.getJwtToken();
+    session.setAccessToken(initial.getAccessToken());
+    session.setCountry(initial.getCountry());
+    session.setLanguage(initial.getLanguage());
+    session.setClientId(initial.getClientId());
+    session.setPersonId(initial.getPersonId());
+    session.jSessionId = initial.getJSessionId();
+    session.jRoute = initial.getJRoute();
+    session.oamSessionToken = initial.getOamSessionToken();
+    session.setBrand(initial.getBrand());
+    session.setZizoNotifications(initial.getZizoNotifications());
+    session.setImpersonated(initial.isImpersonated());
+    session.userRole = initial.getUserRole();
+    session.userLevel = initial.getUserLevel();
+    session.commercialStructure = initial.getCommercialStructure();
+    session.gvCode = initial.gvCode;
+    session.setTaviroTermOptIn(initial.getTaviroTermOptIn());
 }
 
 bool ZVService::resumeStoredSession() {

@@ -29,6 +29,10 @@
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVServiceProtocol.h"
 
+namespace VirazEdad {
+class VizSessionManager;
+}
+
 namespace Zadovov {
 
 inline constexpr std::string_view kZVUserDidLoginNotification = "userDidLogin";
@@ -159,6 +163,9 @@ private:
     // A new token of the commercial session becomes the gateway's session too.
     void adoptGatewayToken(const std::optional<std::string>& accessToken);
     void finishLogout(Completion completion);
+    // What the session keeps of the consultant outside its stores: her level, the keyboard's
+    // values in the application group and the linked modules' session.
+    void forgetConsultant();
     std::string buildTemplate(const std::string& templateText, const std::map<std::string, std::string>& parameters,
                               URLCompletion completion) const;
 
@@ -171,6 +178,10 @@ private:
     std::shared_ptr<GraphQLUserClientProtocol> userClient_;
     bool isImpersonated_ = false;
 };
+
+// The linked modules' session singleton forgets the consultant: every field a person fills (her
+// code, cycle, tokens, country, language, brand, ...) back to its value at launch.
+void forgetLinkedSession(VirazEdad::VizSessionManager& session);
 
 // "ARG" for "AR" and so on; "none" for any other text (exact).
 std::string countryAlpha3(std::string_view twoLetterCode);
