@@ -157,8 +157,9 @@ void registerIntegrationsArea(ZVIntegrationsAreaLinks links) {
         });
     // The chat logs out with the session's clean-up at each sign-out.
     (void)chatClient();
-    // The showcase forgets the consultant at each sign-out.
+    // The showcase and the web pages forget the consultant at each sign-out.
     ShowcaseSignOut::install();
+    CustomWKWebView::forgetSessionsAtEachSignOut();
 }
 
 void addIntegrationsLaunchHooks(ZVLaunchHooks& hooks, ZVIntegrationsAreaLinks links) {

@@ -186,6 +186,9 @@ void ZVService::clearSession(std::function<void(bool, const std::optional<ZVNetw
     }
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
     client_->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));
+    // Her country's header goes too: a next consultant signed in on the classic screens (which
+    // set none) would otherwise send it.
+    client_->removeHeader(std::string(GraphQLUserSessionManager::countryHeader));
     forgetConsultant();
     ZVServiceClient::clearSession(std::move(completion));
     sdk::UserDefaults::standard().synchronize();

@@ -256,6 +256,7 @@ TEST_F(ZVServiceTest, SignOutForgetsWhatTheProcessKeptOfTheConsultant) {
     ASSERT_TRUE(group);
     group->set(sdk::PropertyValue(std::string("PERU")), "selectedCountry");
     ZVAuthSessionStorage().save(sdk::PropertyValue(std::string("P-2002")), "personId");
+    client()->setDefaultHeader("PE", std::string(GraphQLUserSessionManager::countryHeader));
 
     router->currentState = ZVAppState::home;
     service->logout();
@@ -276,6 +277,7 @@ TEST_F(ZVServiceTest, SignOutForgetsWhatTheProcessKeptOfTheConsultant) {
     EXPECT_FALSE(group->object("zkId"));
     EXPECT_FALSE(group->object("selectedCountry"));
     EXPECT_FALSE(stored("personId"));
+    EXPECT_FALSE(client()->headers().count(std::string(GraphQLUserSessionManager::countryHeader)));
 
     // The next consultant signs in on the same phone: nothing of the leader is hers.
     storeCountry("MEXICO");
