@@ -326,8 +326,10 @@ void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess o
             auto self = weak.lock();
             if (!self) return;
             if (!token) {
-                // The gateway's failure text tells a refused code and password from a connection
-                // problem; an answer without a session is the client's not-authorised error.
+                // Mend: the error is read from the gateway's failure text, not taken as a code:
+                // the transport's text names an HTTP status, and a refused password would be
+                // reported as a connection problem. An answer without a session is the client's
+                // not-authorised error.
                 std::optional<ZVNetworkError> failure = error;
                 if (!result) failure = result.error().empty() ? std::nullopt : std::optional(signInFailure(result.error()));
                 deliverOnMain<std::optional<ZVNetworkError>>(failure, onFailure);

@@ -132,8 +132,9 @@ void ZVServiceClientServer::saveSession(const std::optional<std::string>& user, 
     saveOrRemove(storage, K::userName, user);
     saveOrRemove(storage, K::password, pass);
     saveOrRemove(storage, K::refreshToken, refreshToken);
-    // A refreshed or renewed session authorises the commercial calls with its new token; the code
-    // and password of a sign-in also renew that authorisation.
+    // A refreshed or renewed session authorises the commercial calls with its new token. Mend:
+    // the code and password of a sign-in also become the commercial calls' own, or in the dv
+    // environment every commercial call of a consultant signed in with them is refused.
     zvStoreCommercialAuthorization(storage, accessToken, std::nullopt, user, pass, signedInWithCredentials);
 }
 
