@@ -761,10 +761,12 @@ protected:
         auto credentials = inputs.credentialStore();
         host_ = ShowcaseHostManager::make(credentials, inputs.sharedStore(),
                                           std::make_shared<ShowcaseRepository>(inputs.networkService(), credentials));
-        auto ready = std::make_shared<std::optional<bool>>();
-        host_->warmup([ready](bool r) { *ready = r; });
-        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return ready->has_value(); }));
-        return *ready;
+        // The warm-up completes on the network's queue.
+        auto ready = std::make_shared<std::atomic<int>>(0);
+        host_->warmup([ready](bool r) { *ready = r ? 2 : 1; });
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return ready->load() != 0; }));
+        if (ready->load() == 0) return std::nullopt;
+        return ready->load() == 2;
     }
     std::optional<VizShowcase::SessionHeaders> headers() {
         std::optional<VizShowcase::SessionHeaders> out;
