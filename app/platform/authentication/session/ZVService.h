@@ -102,7 +102,9 @@ public:
     void searchVersionNews(const std::string& masterRef, const std::string& appVersion,
                            std::function<void(std::optional<int>)> completion) override;
 
-    // Password sign-in: without a request, the remembered user name and password. On success the
+    // Password sign-in: without a request, the one the main endpoint's client makes from the
+    // remembered user name and password. The main endpoint's client takes the gateway's answer
+    // (and keeps its session); on success the gateway's requests go in that session and the
     // signed-in user is loaded (a new-password validation answers with the stored user instead).
     void signIn(std::optional<ZVModelTokenRequest> request, UserSuccess onSuccess, Failure onFailure);
     // Loads the user of a code; `configure` makes it the current user and refreshes its colour.
