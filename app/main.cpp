@@ -772,8 +772,13 @@ int main(int argc, char** argv) {
         // The side menu's environment from the bundle's "ENVIRONMENT"; an unknown one keeps its default.
         hooks.configureMenuEnvironment = [] { Zadovov::VizMenuWrapper::configureEnvironment(); };
         hooks.configureDataDeletion = [] { Zadovov::profile::ZVDataDeletionLauncher::configure(); };
-        // The menu cache opens on a background queue while the launch goes on.
-        hooks.configureServices.push_back([] { Zadovov::prepareMenuStore(); });
+        // The menu cache opens on a background queue while the launch goes on; each sign-out
+        // empties it.
+        hooks.configureServices.push_back([] {
+            Zadovov::prepareMenuStore();
+            static const auto forgetMenu = Zadovov::forgetMenuAtSignOut(Zadovov::sharedMenuStore);
+            (void)forgetMenu;
+        });
         // The sign-in's answer is read with the back end's date patterns: their formatters are
         // built on a background queue while the launch goes on.
         hooks.configureServices.push_back([] { sdk::DispatchQueue::global().async([] { Zadovov::loadDateReadersAhead(); }); });

@@ -28,6 +28,7 @@
 #include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/push/ZVPushCoordinator.h"
+#include "features/integrations/showcase/ShowcaseSignOut.h"
 #include "features/integrations/push/ZVWebViewAction.h"
 #include "features/integrations/web/CustomWKWebView.h"
 #include "platform/authentication/session/ZVService.h"
@@ -156,6 +157,9 @@ void registerIntegrationsArea(ZVIntegrationsAreaLinks links) {
         });
     // The chat logs out with the session's clean-up at each sign-out.
     (void)chatClient();
+    // The showcase and the web pages forget the consultant at each sign-out.
+    ShowcaseSignOut::install();
+    CustomWKWebView::forgetSessionsAtEachSignOut();
 }
 
 void addIntegrationsLaunchHooks(ZVLaunchHooks& hooks, ZVIntegrationsAreaLinks links) {

@@ -3,6 +3,7 @@
 
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/foundation/NotificationCenter.h>
 
 #include <future>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include "features/menu/ZVMoreViewController.h"
 #include "features/menu/ZVSideMenu.h"
 #include "platform/shell/ZVCoreDataStack.h"
+#include "platform/shell/ZVRouter.h"
 
 namespace Zadovov {
 namespace zv_menu_wiring {
@@ -49,6 +51,13 @@ std::shared_future<std::shared_ptr<ZVMenuStore>> startOpening() {
 void prepareMenuStore() { (void)zv_menu_wiring::startOpening(); }
 
 std::shared_ptr<ZVMenuStore> sharedMenuStore() { return zv_menu_wiring::startOpening().get(); }
+
+sdk::NotificationCenter::ObserverToken forgetMenuAtSignOut(std::function<std::shared_ptr<ZVMenuStore>()> store) {
+    return sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::userDidLogout), nullptr, nullptr, [store = std::move(store)](const sdk::Notification&) {
+            if (auto kept = store ? store() : nullptr) kept->deleteAll();
+        });
+}
 
 std::shared_ptr<GraphQLMenuRepository> makeMenuRepository(std::shared_ptr<ZVMenuStore> store) {
     auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/ViewController.h>
 
 #include "features/menu/ZVOptionType.h"
@@ -24,6 +25,10 @@ void prepareMenuStore();
 // The open menu cache (nothing when it cannot be opened); waits for the opening when it is
 // still under way.
 std::shared_ptr<ZVMenuStore> sharedMenuStore();
+// Makes each sign-out ("userDidLogout") delete the menu kept in `store`: it is the menu of her
+// profile, and a next consultant whose own menu cannot be fetched would be shown hers. The
+// observation lasts until the token is removed from the default centre.
+sdk::NotificationCenter::ObserverToken forgetMenuAtSignOut(std::function<std::shared_ptr<ZVMenuStore>()> store);
 
 // The signed-in user's menu over the shared GraphQL client, cached in `store`.
 std::shared_ptr<GraphQLMenuRepository> makeMenuRepository(std::shared_ptr<ZVMenuStore> store);

@@ -27,24 +27,32 @@ std::shared_ptr<VizDS::ui::VizIconButton> iconButton(const std::string& icon, co
     return button;
 }
 
-// Made on first use and kept for the process: the title chosen then stays.
-NavigationViews& views() {
-    static NavigationViews shared = [] {
-        NavigationViews made;
-        made.bar = std::make_shared<sdk::StackView>();
-        made.bar->axis = sdk::StackView::Axis::horizontal;
-        made.bar->alignment = sdk::StackView::Alignment::center;
-        made.bar->distribution = sdk::StackView::Distribution::fill;
-        made.bar->spacing = 8;
-        made.bar->setFrame({{0, 0}, {260, 40}});
-        made.close = iconButton("outlined-navigation-close", "closeButton");
-        made.title = std::make_shared<sdk::Label>();
-        made.title->setText(localizedShowcase(ConsultantSingleton::shared().isUnifiedBasketsEnabled() ? "basketUnifiedTitle" : "basketTitle"));
-        made.title->font = VizDS::VizFonts::font(5, 1);
-        made.help = iconButton("outlined-action-help", "helpButton");
-        return made;
-    }();
+NavigationViews makeViews() {
+    NavigationViews made;
+    made.bar = std::make_shared<sdk::StackView>();
+    made.bar->axis = sdk::StackView::Axis::horizontal;
+    made.bar->alignment = sdk::StackView::Alignment::center;
+    made.bar->distribution = sdk::StackView::Distribution::fill;
+    made.bar->spacing = 8;
+    made.bar->setFrame({{0, 0}, {260, 40}});
+    made.close = iconButton("outlined-navigation-close", "closeButton");
+    made.title = std::make_shared<sdk::Label>();
+    made.title->setText(localizedShowcase(ConsultantSingleton::shared().isUnifiedBasketsEnabled() ? "basketUnifiedTitle" : "basketTitle"));
+    made.title->font = VizDS::VizFonts::font(5, 1);
+    made.help = iconButton("outlined-action-help", "helpButton");
+    return made;
+}
+
+std::optional<NavigationViews>& sharedViews() {
+    static std::optional<NavigationViews> shared;
     return shared;
+}
+
+// Made on first use and kept while the consultant is signed in: the title chosen then stays.
+NavigationViews& views() {
+    auto& shared = sharedViews();
+    if (!shared) shared = makeViews();
+    return *shared;
 }
 
 }  // namespace
@@ -142,6 +150,8 @@ std::shared_ptr<sdk::StackView> BasketNavigation::barStackView() { return zv_bas
 std::shared_ptr<VizDS::ui::VizIconButton> BasketNavigation::closeButton() { return zv_basket_presenter::views().close; }
 std::shared_ptr<sdk::Label> BasketNavigation::titleLabel() { return zv_basket_presenter::views().title; }
 std::shared_ptr<VizDS::ui::VizIconButton> BasketNavigation::helpButton() { return zv_basket_presenter::views().help; }
+
+void BasketNavigation::reset() { zv_basket_presenter::sharedViews().reset(); }
 
 void BasketNavigation::configure(const std::shared_ptr<sdk::ViewController>& screen, std::function<void()> closeAction,
                                  std::function<void()> helpAction) {

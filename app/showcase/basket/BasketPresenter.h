@@ -100,6 +100,9 @@ public:
     static std::shared_ptr<VizDS::ui::VizIconButton> closeButton();
     static std::shared_ptr<sdk::Label> titleLabel();
     static std::shared_ptr<VizDS::ui::VizIconButton> helpButton();
+    // The next basket screen makes the views again, its title decided by the consultant then
+    // signed in (her toggles, her language).
+    static void reset();
 };
 
 }  // namespace VizShowcase

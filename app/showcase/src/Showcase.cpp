@@ -5,8 +5,14 @@
 #include <VirazEdad/Logger.h>
 #include <VizDS/VizDS.h>
 
+#include "Analytics/AnalyticsSingleton.h"
+#include "BasketPresenter.h"
+#include "Filter/UserSession.h"
 #include "Foundation/CrashlyticsLogOutput.h"
 #include "Home/ShowcaseViewController.h"
+#include "Models/CardViewModel.h"
+#include "Models/ConsultantSingleton.h"
+#include "State/LinkSingleton.h"
 #include "State/ShowcaseTheme.h"
 
 namespace VizShowcase {
@@ -23,6 +29,15 @@ std::shared_ptr<sdk::ViewController> Showcase::start(std::shared_ptr<ShowcaseHos
     // service's output, errors with the gateway's correlation identifier.
     VirazEdad::Logger::setOutput(std::make_shared<CrashlyticsLogOutput>());
     return home;
+}
+
+void Showcase::endSession() {
+    setBasketBadgeCount(0);
+    UserSession::shared().reset();
+    ConsultantSingleton::shared().reset();
+    LinkSingleton::shared().reset();
+    AnalyticsSingleton::shared().reset();
+    BasketNavigation::reset();
 }
 
 }  // namespace VizShowcase

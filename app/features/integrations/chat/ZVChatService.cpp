@@ -199,7 +199,13 @@ void ZVChatService::deauthenticate(Completion completion) {
     std::weak_ptr<ZVChatService> weak = weak_from_this();
     client_->deauthenticate([weak, completion](bool success, std::optional<sdk::Error> error) {
         auto self = weak.lock();
-        if (!self) return;
+        // Mend: answered even when the service has gone, since a sign-out waits for this answer
+        // before it shows the signed-out navigation.
+        if (!self) {
+            if (!completion) return;
+            if (success && !error) return completion(true, std::nullopt);
+            return completion(false, chatFailure(error ? error->localizedDescription : "The chat session could not be ended."));
+        }
         self->identity_.reset();
         if (success && !error) {
             if (completion) completion(true, std::nullopt);

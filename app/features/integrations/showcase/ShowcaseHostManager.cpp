@@ -7,6 +7,7 @@
 #include <sdk/ui/Navigation.h>
 
 #include "features/integrations/showcase/ShowcaseConstants.h"
+#include "features/integrations/showcase/ShowcaseSignOut.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/rest/errors/NetworkError.h"
@@ -127,7 +128,8 @@ void ShowcaseHostManager::warmup(WarmupCompletion completion) {
         return;
     }
     std::weak_ptr<ShowcaseHostManager> weak = weak_from_this();
-    repository_->fetchPersonData([weak, completion](sdk::Result<AuthPersonData, VirazEdad::NetworkError> person) {
+    const auto signedIn = ShowcaseSignOut::session();
+    repository_->fetchPersonData([weak, completion, signedIn](sdk::Result<AuthPersonData, VirazEdad::NetworkError> person) {
         if (!person) {
             if (completion) completion(false);
             return;
@@ -141,8 +143,10 @@ void ShowcaseHostManager::warmup(WarmupCompletion completion) {
         }
         self->repository_->fetchCommercialInfo(
             data.payload.roles.front().businessModelId, data.xAppToken,
-            [weak, completion](sdk::Result<CommercialInfoData, VirazEdad::NetworkError> info) {
-                if (!info) {
+            [weak, completion, signedIn](sdk::Result<CommercialInfoData, VirazEdad::NetworkError> info) {
+                // Mend: the answers of a consultant who has signed out since fill nothing, or
+                // the next one's showcase would start in her session.
+                if (!info || ShowcaseSignOut::session() != signedIn) {
                     if (completion) completion(false);
                     return;
                 }

@@ -1,6 +1,7 @@
 // CustomWKWebViewTest.cpp — the kept web session: one process pool across web views until it is
 // cleared, the cookies saved in the secure store and installed again, unreadable archives ignored.
 #include <sdk/data/Keychain.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/web/HTTPCookie.h>
@@ -79,6 +80,37 @@ TEST_F(CustomWKWebViewTest, CookiesAreSavedSecurelyAndInstalledAgain) {
     const auto cookies = store->allCookies();
     ASSERT_EQ(cookies.size(), 1u);
     EXPECT_EQ(cookies[0].value, "s3cr3t");
+}
+
+// The consultant signs out: the kept session and the shared store's cookies and page storage are
+// hers and go; the next web view starts a new pool with no cookie of hers.
+TEST_F(CustomWKWebViewTest, ASignOutForgetsTheKeptAndTheSharedWebSessions) {
+    auto view = std::make_shared<CustomWKWebView>();
+    restore(*view);
+    const auto pool = view->configuration()->processPool->identifier();
+    auto store = view->configuration()->websiteDataStore;
+    sdk::HTTPCookie session;
+    session.name = "zodod_session";
+    session.value = "code-7007";
+    session.domain = "127.0.0.1";
+    store->httpCookieStore()->setCookie(session);
+    store->setLocalStorageItem("http://127.0.0.1", "showcaseAccess", "true");
+    sdk::test::drainMainQueue();
+    view->saveCookies();
+    sdk::test::runMainQueueUntil([&] { return DataPreferences::load(CustomWKWebView::cookiesPreferenceKey).has_value(); });
+
+    CustomWKWebView::forgetSessionsAtEachSignOut();
+    sdk::NotificationCenter::defaultCenter().post("userDidLogin");
+    EXPECT_EQ(store->httpCookieStore()->allCookies().size(), 1u) << "a sign-in forgets nothing";
+    sdk::NotificationCenter::defaultCenter().post("userDidLogout");
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(store->httpCookieStore()->allCookies().empty());
+    EXPECT_FALSE(store->localStorageItem("http://127.0.0.1", "showcaseAccess"));
+    EXPECT_FALSE(DataPreferences::load(CustomWKWebView::cookiesPreferenceKey));
+    auto next = std::make_shared<CustomWKWebView>();
+    restore(*next);
+    EXPECT_NE(next->configuration()->processPool->identifier(), pool);
+    EXPECT_TRUE(next->configuration()->websiteDataStore->httpCookieStore()->allCookies().empty());
 }
 
 TEST_F(CustomWKWebViewTest, UnreadableArchivesCountAsNone) {

@@ -16,11 +16,21 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Navigation.h>
 
+#include <VizGraphQLClient/VizGraphQLClient.h>
+#include <sdk/data/Keychain.h>
+
 #include "LocalBackend.h"
 #include "features/integrations/showcase/ShowcaseAccessCheck.h"
+#include "features/integrations/showcase/ShowcaseConstants.h"
 #include "features/integrations/showcase/ShowcaseHostManager.h"
 #include "features/integrations/showcase/ShowcaseMenuItemAction.h"
 #include "features/integrations/showcase/ShowcaseRepository.h"
+#include "features/integrations/showcase/ShowcaseSignOut.h"
+#include "platform/authentication/login/LoginAnalytics.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/authentication/session/ZVService.h"
+#include "platform/rest/clients/ZVRestSettings.h"
+#include "platform/shell/ZVRouter.h"
 #include "FixtureDays.h"
 
 namespace Zadovov::showcase_test {
@@ -398,6 +408,24 @@ TEST_F(ShowcaseHostTest, ASetCycleAnswersAtOnceAndFailuresLeaveTheSessionAlone) 
     }
 }
 
+// The order system's answers of a consultant who signed out while they were on their way are not
+// hers to keep for the next one: the warm-up fills nothing and reports the showcase not ready.
+TEST_F(ShowcaseHostTest, AWarmUpWhoseConsultantSignedOutMeanwhileFillsNothing) {
+    repository->person = personWithRoles({1});
+    repository->info = commercialInfo("202418");
+    repository->beforeCommercialAnswer = [] { ShowcaseSignOut::forgetConsultant(); };
+    EXPECT_EQ(warmup(*host()), std::optional<bool>(false));
+    auto& s = VirazEdad::VizSessionManager::shared();
+    EXPECT_FALSE(s.getCurrentCycle());
+    EXPECT_FALSE(s.getxAppToken());
+    EXPECT_EQ(s.zkCode, "");
+    // The next warm-up, in the next consultant's session, asks again and fills it.
+    repository->beforeCommercialAnswer = nullptr;
+    EXPECT_EQ(warmup(*host()), std::optional<bool>(true));
+    EXPECT_EQ(repository->personCalls, 2);
+    EXPECT_TRUE(s.getCurrentCycle());
+}
+
 TEST_F(ShowcaseHostTest, CycleCodesAndMissingStoredValues) {
     const std::pair<const char*, std::int64_t> codes[] = {{"202418", 202418}, {"+7", 7}, {"-3", -3}, {"20A1", 0}, {"", 0},
                                                           {"99999999999999999999", 0}, {" 12", 0}, {"+", 0}, {"+-1", 0}};
@@ -659,6 +687,140 @@ TEST_F(ShowcaseMenuTest, EachRunPushesTheShowcaseOverANewHostThatWarmsUp) {
     action.execute(navigation);
     EXPECT_NE(action.lastHost(), first);
     EXPECT_FALSE(action.lastHost()->sharedPersistenceManager());
+}
+
+// Two consultants of different countries on one phone, through the session service over the
+// local back end: the leader of Peru signs in, her showcase's host readies her session from the
+// order system; she signs out and the demo consultant of Argentina signs in. Her showcase asks
+// the order system again and its session, headers and access flag are hers, none of the leader's.
+class ShowcaseSwapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSession();
+        sdk::UserDefaults::resetStandardForTesting();
+        sdk::Keychain::resetForTesting();
+        server_ = std::make_unique<LocalBackend::Server>(LocalBackend::LocalBackendConfig::defaults());
+        std::string error;
+        ASSERT_TRUE(server_->start(error)) << error;
+        origin_ = std::make_unique<ScopedVariable>("ZV_INFO_ORDER_SYSTEM_URL_DEV", server_->baseURL());
+        environment_ = std::make_unique<ScopedVariable>("ZV_INFO_ENVIRONMENT", "HML");
+        ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"APP_GROUP_IDENTIFIER", "group.com.zadovov.keyboard"}});
+        client_ = VizGraphQLClient::VizGraphQLClient::makeForTesting();
+        client_->setup(server_->baseURL() + "/graphql");
+        VizGraphQLClient::VizGraphQLClient::setShared(client_);
+        router_ = std::make_shared<ZVRouter>();
+        ZVService::Dependencies d;
+        d.client = client_;
+        d.router = router_;
+        d.appEnvironment = [] { return AppEnvironment::dev; };
+        saved_ = ZVService::shared();
+        service_ = ZVService::make(std::move(d));
+        ZVService::installShared(service_);
+        ShowcaseSignOut::install();
+    }
+    void TearDown() override {
+        sdk::test::drainMainQueue();
+        ZVService::installShared(saved_);
+        VizGraphQLClient::VizGraphQLClient::setShared(nullptr);
+        ZVRestSettings::setOverridesForTesting(std::nullopt);
+        resetSession();
+        sdk::UserDefaults::standard().removeObject(std::string(ShowcaseConstants::showcaseEnabled));
+    }
+
+    // The classic road's sign-in: her country, the password sign-in, the keyboard's code and the
+    // current user's configuration.
+    ZVUser signIn(const std::string& country, const std::string& code, const std::string& password) {
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(country), "country");
+        ZVModelTokenRequest request;
+        request.username = code;
+        request.password = password;
+        std::optional<ZVUser> user;
+        bool done = false;
+        service_->signIn(
+            request,
+            [&](std::optional<ZVUser> u) {
+                user = std::move(u);
+                done = true;
+            },
+            [&](std::optional<ZVNetworkError>) { done = true; });
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return done; }));
+        EXPECT_TRUE(user);
+        if (!user) return ZVUser(0);
+        storeKeyboardConsultantCode(user->code);
+        CurrentUserConfigurator::configure(*user);
+        return *user;
+    }
+    void signOut() {
+        router_->currentState = ZVAppState::home;
+        service_->logout();
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return router_->currentState == ZVAppState::login; }));
+    }
+    // The showcase's opening as the menu makes it: a new host over the live stores.
+    std::optional<bool> openShowcase() {
+        const auto inputs = ShowcaseMenuItemAction::Inputs::live();
+        auto credentials = inputs.credentialStore();
+        host_ = ShowcaseHostManager::make(credentials, inputs.sharedStore(),
+                                          std::make_shared<ShowcaseRepository>(inputs.networkService(), credentials));
+        // The warm-up completes on the network's queue.
+        auto ready = std::make_shared<std::atomic<int>>(0);
+        host_->warmup([ready](bool r) { *ready = r ? 2 : 1; });
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return ready->load() != 0; }));
+        if (ready->load() == 0) return std::nullopt;
+        return ready->load() == 2;
+    }
+    std::optional<VizShowcase::SessionHeaders> headers() {
+        std::optional<VizShowcase::SessionHeaders> out;
+        host_->getSessionHeader([&](auto h, auto) { out = std::move(h); });
+        return out;
+    }
+    std::optional<bool> accessCheck() {
+        auto open = std::make_shared<std::optional<bool>>();
+        ShowcaseAccessCheck::run(ShowcaseAccessCheck::liveRepository(), [open](bool o) { *open = o; });
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return open->has_value(); }));
+        return *open;
+    }
+
+    std::unique_ptr<LocalBackend::Server> server_;
+    std::unique_ptr<ScopedVariable> origin_;
+    std::unique_ptr<ScopedVariable> environment_;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClient> client_;
+    std::shared_ptr<ZVRouter> router_;
+    std::shared_ptr<ZVService> saved_;
+    std::shared_ptr<ZVService> service_;
+    std::shared_ptr<ShowcaseHostManager> host_;
+};
+
+TEST_F(ShowcaseSwapTest, TheNextConsultantsShowcaseIsHersAfterASignOut) {
+    auto& session = VirazEdad::VizSessionManager::shared();
+    ASSERT_EQ(signIn("PERU", "7007", "Peru2024!").code, 7007);
+    EXPECT_EQ(accessCheck(), std::optional<bool>(true));
+    ASSERT_EQ(openShowcase(), std::optional<bool>(true));
+    ASSERT_TRUE(session.getCurrentCycle());
+    EXPECT_EQ(session.zkCode, "7007");
+    EXPECT_EQ(session.getxAppToken(), std::optional<std::string>("showcase-app-7007"));
+    const std::string leadersToken = session.getAccessToken();
+
+    signOut();
+    EXPECT_FALSE(session.getCurrentCycle());
+    EXPECT_FALSE(session.getxAppToken());
+    EXPECT_EQ(session.zkCode, "");
+    EXPECT_FALSE(session.getJwtToken());
+    EXPECT_FALSE(sdk::UserDefaults::standard().object(std::string(ShowcaseConstants::showcaseEnabled)));
+
+    ASSERT_EQ(signIn("ARGENTINA", "1001", "Demo2024!").code, 1001);
+    ASSERT_EQ(openShowcase(), std::optional<bool>(true));
+    ASSERT_TRUE(session.getCurrentCycle());
+    EXPECT_EQ(session.getCurrentCycle()->number, LocalBackend::servedCycle());
+    EXPECT_EQ(session.zkCode, "1001");
+    EXPECT_EQ(session.getxAppToken(), std::optional<std::string>("showcase-app-1001"));
+    EXPECT_NE(session.getAccessToken(), leadersToken);
+    EXPECT_EQ(session.getJwtToken(), std::optional<std::string>(session.getAccessToken()));
+    const auto sent = headers();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->at("HTTP_USERNAME"), "1001");
+    EXPECT_EQ(sent->at("x-app-token"), "showcase-app-1001");
+    EXPECT_EQ(sent->at("authorization"), "Bearer " + session.getAccessToken());
+    EXPECT_EQ(accessCheck(), std::optional<bool>(true));
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+
+#include <sdk/foundation/NotificationCenter.h>
 
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVRouter.h"
 
 namespace Zadovov {
 namespace {
@@ -103,6 +107,25 @@ void CustomWKWebView::saveCookies() {
 void CustomWKWebView::clearStoredSession() {
     DataPreferences::remove(cookiesPreferenceKey);
     DataPreferences::remove(poolPreferenceKey);
+}
+
+void CustomWKWebView::forgetSessions() {
+    // Mend: kept, the next consultant's pages would open in her session: the identity server
+    // would take the next one for her, and her pages would read what she left in their storage.
+    DataPreferences::remove(cookiesPreferenceKey);
+    DataPreferences::remove(poolPreferenceKey);
+    sdk::WebsiteDataStore::defaultDataStore()->removeData(
+        {std::string(sdk::WebsiteDataStore::cookiesType), std::string(sdk::WebsiteDataStore::localStorageType)},
+        sdk::Date::fromTimeIntervalSince1970(0), nullptr);
+}
+
+void CustomWKWebView::forgetSessionsAtEachSignOut() {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        static auto observer = sdk::NotificationCenter::defaultCenter().addObserver(
+            std::string(Notifications::userDidLogout), nullptr, nullptr, [](const sdk::Notification&) { forgetSessions(); });
+        (void)observer;
+    });
 }
 
 }  // namespace Zadovov

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 
@@ -66,6 +67,22 @@ TEST_F(ZVMenuCacheTest, ReadsTheStoredCountrysMenuSortedTwoLevelsDeep) {
         ASSERT_TRUE(result.errorMessage());
         EXPECT_FALSE(result.errorMessage()->empty());
     });
+}
+
+// The kept menu is the signed-out consultant's (her profile's entries): the sign-out deletes it,
+// and the next consultant's cache holds nothing until her own menu comes.
+TEST_F(ZVMenuCacheTest, TheSignOutDeletesTheKeptMenu) {
+    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::peru, {entry("orders", 1), entry("myGroupOrders", 2)}}));
+    ASSERT_TRUE(store->menu(VizCommon::Country::peru));
+    auto kept = store;
+    const auto token = forgetMenuAtSignOut([kept] { return std::static_pointer_cast<ZVMenuStore>(kept); });
+    sdk::NotificationCenter::defaultCenter().post("userDidLogin");
+    EXPECT_TRUE(store->menu(VizCommon::Country::peru)) << "only a sign-out deletes it";
+    sdk::NotificationCenter::defaultCenter().post("userDidLogout");
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_FALSE(store->menu(VizCommon::Country::peru));
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("PERU")), "country");
+    repository->getMenu([](Result<ZVMenuTree> result) { EXPECT_FALSE(result.successValue()); });
 }
 
 TEST_F(ZVMenuCacheTest, TheCachedEntryOfAnOptionKeepsItsPageAndItsScreensPages) {

@@ -54,6 +54,15 @@ void storeKeyboardConsultantCode(std::int64_t code, std::shared_ptr<sdk::UserDef
     shared->synchronize();
 }
 
+void forgetKeyboardConsultant(std::shared_ptr<sdk::UserDefaults> sharedPreferences) {
+    auto shared = sharedPreferences ? std::move(sharedPreferences) : appGroupPreferences();
+    if (!shared) return;
+    if (!shared->object(SessionKeys::zkId) && !shared->object(SessionKeys::selectedCountry)) return;
+    shared->removeObject(SessionKeys::zkId);
+    shared->removeObject(SessionKeys::selectedCountry);
+    shared->synchronize();
+}
+
 LoginPersistenceManager::LoginPersistenceManager(std::shared_ptr<ZVSessionStorage> storage,
                                                  std::shared_ptr<sdk::UserDefaults> sharedPreferences,
                                                  std::shared_ptr<GraphQLUserSessionManagerProtocol> sessionManager)

@@ -62,6 +62,9 @@ std::shared_ptr<sdk::UserDefaults> appGroupPreferences();
 // extension knows her only by the number. A code below 1, or no application group, writes
 // nothing. `sharedPreferences` empty: the application group's.
 void storeKeyboardConsultantCode(std::int64_t code, std::shared_ptr<sdk::UserDefaults> sharedPreferences = nullptr);
+// At the end of a session: the keyboard extension no longer knows a consultant ("zkId") nor the
+// country chosen for her ("selectedCountry"). No application group: nothing to forget.
+void forgetKeyboardConsultant(std::shared_ptr<sdk::UserDefaults> sharedPreferences = nullptr);
 
 struct LoginTokenData {
     std::optional<std::string> accessToken;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <mutex>
 
+#include <VirazEdad/VizSessionManager.h>
 #include <VirazEdad/ZododSecureStore.h>
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/data/Keychain.h>
@@ -176,15 +177,56 @@ void ZVService::clearSession() { clearSession(nullptr); }
 
 void ZVService::clearSession(std::function<void(bool, const std::optional<ZVNetworkError>&)> completion) {
     // The refresh token, its date and the gateway's own tokens go too: a signed-out session
-    // leaves no secret behind that could start it again.
+    // leaves no secret behind that could start it again. Her person id goes with them: the web
+    // pages of whoever signs in next would otherwise carry it.
     for (std::string_view key : {ZVSessionKey::refreshToken, ZVSessionKey::currentDate, SessionKeys::accessKey,
-                                 SessionKeys::accessKeyExpiresIn, SessionKeys::agsToken, SessionKeys::ssoToken}) {
+                                 SessionKeys::accessKeyExpiresIn, SessionKeys::agsToken, SessionKeys::ssoToken,
+                                 SessionKeys::personId}) {
         storage().remove(key);
     }
     client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
     client_->removeHeader(std::string(GraphQLUserSessionManager::agsTokenHeader));
+    // Her country's header goes too: a next consultant signed in on the classic screens (which
+    // set none) would otherwise send it.
+    client_->removeHeader(std::string(GraphQLUserSessionManager::countryHeader));
+    forgetConsultant();
     ZVServiceClient::clearSession(std::move(completion));
     sdk::UserDefaults::standard().synchronize();
+}
+
+void ZVService::forgetConsultant() {
+    // Mend: what the process keeps of the consultant outside the session's stores goes with her
+    // session; kept, the next consultant on this phone would be served as her (her level in the
+    // analytics, the keyboard speaking for her, the showcase's cycle, app token and code).
+    userLevel.reset();
+    forgetKeyboardConsultant();
+    forgetLinkedSession(VirazEdad::VizSessionManager::shared());
+}
+
+void forgetLinkedSession(VirazEdad::VizSessionManager& session) {
+    // Each field a person fills goes back to its value at launch; the environment, the showcase
+    // gateway's address and the cookie splitters are the phone's, not hers, and stay.
+    const VirazEdad::VizSessionManager initial;
+    session.clearSession();
+    session.setCurrentCycle(initial.getCurrentCycle());
+    session.xAppToken = initial.getxAppToken();
+    session.jwtToken = initial.getJwtToken();
+    session.setAccessToken(initial.getAccessToken());
+    session.setCountry(initial.getCountry());
+    session.setLanguage(initial.getLanguage());
+    session.setClientId(initial.getClientId());
+    session.setPersonId(initial.getPersonId());
+    session.jSessionId = initial.getJSessionId();
+    session.jRoute = initial.getJRoute();
+    session.oamSessionToken = initial.getOamSessionToken();
+    session.setBrand(initial.getBrand());
+    session.setZizoNotifications(initial.getZizoNotifications());
+    session.setImpersonated(initial.isImpersonated());
+    session.userRole = initial.getUserRole();
+    session.userLevel = initial.getUserLevel();
+    session.commercialStructure = initial.getCommercialStructure();
+    session.gvCode = initial.gvCode;
+    session.setTaviroTermOptIn(initial.getTaviroTermOptIn());
 }
 
 bool ZVService::resumeStoredSession() {
@@ -287,24 +329,6 @@ void ZVService::searchVersionNews(const std::string& masterRef, const std::strin
 
 // --- Sign-in ------------------------------------------------------------------------------
 
-void ZVService::storeTokens(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
-                            const std::optional<std::string>& userName, const std::optional<std::string>& password) {
-    LoginPersistenceManager(storagePointer(), nullptr,
-                            std::make_shared<GraphQLUserSessionManager>(std::make_shared<VirazEdad::ZododKeychainService>(),
-                                                                        client_))
-        .save(LoginTokenData{accessToken, expiresIn, refreshToken, userName, password, std::nullopt, std::nullopt});
-    client_->setDefaultHeader(accessToken, std::string(GraphQLUserSessionManager::authorizationHeader));
-}
-
-void ZVService::discardTokens() {
-    for (std::string_view key : {ZVSessionKey::accessToken, ZVSessionKey::refreshToken, ZVSessionKey::accessExpireTimestamp,
-                                 ZVSessionKey::currentDate, ZVSessionKey::userName, ZVSessionKey::password}) {
-        storage().remove(key);
-    }
-    GraphQLUserSessionManager(std::make_shared<VirazEdad::ZododKeychainService>(), client_).clear();
-    client_->removeHeader(std::string(GraphQLUserSessionManager::authorizationHeader));
-}
-
 void ZVService::abandonSignIn() {
     for (std::string_view key : {ZVSessionKey::accessToken, ZVSessionKey::refreshToken, ZVSessionKey::accessExpireTimestamp,
                                  ZVSessionKey::currentDate}) {
@@ -315,45 +339,47 @@ void ZVService::abandonSignIn() {
 }
 
 void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess onSuccess, Failure onFailure) {
-    if (!request) {
-        ZVModelTokenRequest remembered;
-        remembered.username = storage().string(ZVSessionKey::userName);
-        remembered.password = storage().string(ZVSessionKey::password);
-        request = remembered;
-    }
-    auto login = std::make_shared<GraphQLLoginClient>(client_);
+    if (!request) request = endpointZodod->makeTokenRequest();
     std::weak_ptr<ZVService> weak = weakService();
-    const ZVModelTokenRequest sent = *request;
-    login->login(sent, [weak, login, sent, onSuccess, onFailure](Result<UserLogin> result) {
+    const std::optional<ZVModelTokenRequest> sent = request;
+    gateway()->login(sent, [weak, sent, onSuccess, onFailure](const ZVLoginResult& result) {
         auto self = weak.lock();
         if (!self) return;
-        const auto* answer = result.successValue();
-        if (!answer || !answer->accessToken || answer->accessToken->empty() || !answer->refreshToken) {
-            // A password validation proves a password only: the session stays as it was.
-            if (!sent.isValidationForNewPassword) self->discardTokens();
-            std::optional<ZVNetworkError> error;
-            if (const auto* text = result.errorMessage()) {
-                if (!text->empty()) error = signInFailure(*text);
-            } else {
-                // An answer without tokens: the not-authorised error.
-                error = ZVNetworkError(ZVError::missingAuthorization());
+        // The main endpoint's client takes the answer: it keeps the session of a sign-in with an
+        // access token and a lifetime, and clears the stored one after a failure (a password
+        // validation's excepted).
+        self->endpointZodod->receiveLogin(sent, result, [weak, sent, result, onSuccess, onFailure](
+                                                            std::optional<ZVDolmModelToken> token,
+                                                            std::optional<ZVNetworkError> error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!token) {
+                // Mend: the error is read from the gateway's failure text, not taken as a code:
+                // the transport's text names an HTTP status, and a refused password would be
+                // reported as a connection problem. An answer without a session is the client's
+                // not-authorised error.
+                std::optional<ZVNetworkError> failure = error;
+                if (!result) failure = result.error().empty() ? std::nullopt : std::optional(signInFailure(result.error()));
+                deliverOnMain<std::optional<ZVNetworkError>>(failure, onFailure);
+                return;
             }
-            deliverOnMain<std::optional<ZVNetworkError>>(error, onFailure);
-            return;
-        }
-        if (sent.isValidationForNewPassword) {
-            auto stored = loadStoredUser();
-            if (stored) return deliverOnMain<std::optional<ZVUser>>(stored, storingOnce(onSuccess));
-            return deliverOnMain<std::optional<ZVNetworkError>>(std::nullopt, onFailure);
-        }
-        self->storeTokens(*answer->accessToken, *answer->refreshToken, answer->expiresIn.value_or(0), sent.username,
-                          sent.password);
-        self->fetchUserLogin(decimalCode(sent.username), false,
-                             [onSuccess, onFailure](std::optional<ZVUser> user) {
-                                 if (user) return onSuccess(std::move(user));
-                                 onFailure(std::nullopt);
-                             },
-                             onFailure);
+            if (sent && sent->isValidationForNewPassword) {
+                auto stored = loadStoredUser();
+                if (stored) return deliverOnMain<std::optional<ZVUser>>(stored, storingOnce(onSuccess));
+                return deliverOnMain<std::optional<ZVNetworkError>>(std::nullopt, onFailure);
+            }
+            // The gateway's requests go in the new session: a code and password bring no global
+            // sign-on token, nor the person id of one.
+            self->storage().remove(SessionKeys::agsToken);
+            self->storage().remove(SessionKeys::personId);
+            self->adoptGatewayToken(token->accessToken);
+            self->fetchUserLogin(decimalCode(sent ? sent->username : std::nullopt), false,
+                                 [onSuccess, onFailure](std::optional<ZVUser> user) {
+                                     if (user) return onSuccess(std::move(user));
+                                     onFailure(std::nullopt);
+                                 },
+                                 onFailure);
+        });
     });
 }
 
@@ -498,15 +524,21 @@ void ZVService::finishLogout(Completion completion) {
     impersonatorMayImpersonate = false;
     sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("none")), std::string(persistencyKey::rawValue(ZVPersistencyKey::country)));
     center_->post(std::string(kZVUserDidLogoutNotification));
-    {
-        // Each preferences file and the secure store are written once, with the whole clean-up.
-        sdk::UserDefaults::Batch preferences;
-        sdk::Keychain::Batch secrets;
-        clearSession();
-    }
     auto router = router_ ? router_ : ZVRouter::sharedPointer();
-    if (router) router->setState(ZVAppState::login);
-    if (completion) completion(std::nullopt);
+    // The signed-out navigation comes once the clean-up is done, the chat's sign-out included,
+    // whatever that answered; it is shown on the main queue.
+    auto signedOut = [router, completion](bool, const std::optional<ZVNetworkError>&) {
+        auto show = [router, completion] {
+            if (router) router->setState(ZVAppState::login);
+            if (completion) completion(std::nullopt);
+        };
+        if (sdk::DispatchQueue::isMainThread()) return show();
+        sdk::DispatchQueue::main().async(std::move(show));
+    };
+    // Each preferences file and the secure store are written once, with the whole clean-up.
+    sdk::UserDefaults::Batch preferences;
+    sdk::Keychain::Batch secrets;
+    clearSession(std::move(signedOut));
 }
 
 // --- Country, dimensions, permissions -----------------------------------------------------

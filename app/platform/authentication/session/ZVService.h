@@ -29,6 +29,10 @@
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVServiceProtocol.h"
 
+namespace VirazEdad {
+class VizSessionManager;
+}
+
 namespace Zadovov {
 
 inline constexpr std::string_view kZVUserDidLoginNotification = "userDidLogin";
@@ -98,7 +102,9 @@ public:
     void searchVersionNews(const std::string& masterRef, const std::string& appVersion,
                            std::function<void(std::optional<int>)> completion) override;
 
-    // Password sign-in: without a request, the remembered user name and password. On success the
+    // Password sign-in: without a request, the one the main endpoint's client makes from the
+    // remembered user name and password. The main endpoint's client takes the gateway's answer
+    // (and keeps its session); on success the gateway's requests go in that session and the
     // signed-in user is loaded (a new-password validation answers with the stored user instead).
     void signIn(std::optional<ZVModelTokenRequest> request, UserSuccess onSuccess, Failure onFailure);
     // Loads the user of a code; `configure` makes it the current user and refreshes its colour.
@@ -162,9 +168,9 @@ private:
     // keyboard's consultant and her person.
     void completeSignOn(const std::string& userName, const std::string& accessToken, std::function<void()> then) override;
     void finishLogout(Completion completion);
-    void storeTokens(const std::string& accessToken, const std::string& refreshToken, std::int64_t expiresIn,
-                     const std::optional<std::string>& userName, const std::optional<std::string>& password);
-    void discardTokens();
+    // What the session keeps of the consultant outside its stores: her level, the keyboard's
+    // values in the application group and the linked modules' session.
+    void forgetConsultant();
     std::string buildTemplate(const std::string& templateText, const std::map<std::string, std::string>& parameters,
                               URLCompletion completion) const;
 
@@ -177,6 +183,10 @@ private:
     std::shared_ptr<GraphQLUserClientProtocol> userClient_;
     bool isImpersonated_ = false;
 };
+
+// The linked modules' session singleton forgets the consultant: every field a person fills (her
+// code, cycle, tokens, country, language, brand, ...) back to its value at launch.
+void forgetLinkedSession(VirazEdad::VizSessionManager& session);
 
 // "ARG" for "AR" and so on; "none" for any other text (exact).
 std::string countryAlpha3(std::string_view twoLetterCode);

@@ -6,7 +6,10 @@
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 
+#include <VirazEdad/VizSessionManager.h>
+
 #include "AuthTestSupport.h"
+#include "platform/authentication/session/LoginPersistenceManager.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
@@ -223,6 +226,108 @@ TEST_F(ZVServiceTest, SignOutClearsTheSessionAndEndsAtTheLogin) {
     EXPECT_EQ(logouts, 1);
     EXPECT_FALSE(service->isUserLogged());
     EXPECT_FALSE(sdk::UserDefaults::standard().object("loginTime"));
+}
+
+// What the process keeps of the consultant outside the session's stores goes with her sign-out:
+// the showcase's session in the linked modules' singleton (cycle, app token, code, tokens,
+// country, language, brand), her growth level, the keyboard's values in the application group
+// and her person id. What is the phone's stays. The next consultant starts from none of hers.
+TEST_F(ZVServiceTest, SignOutForgetsWhatTheProcessKeptOfTheConsultant) {
+    auto& session = VirazEdad::VizSessionManager::shared();
+    struct SessionRestored {
+        ~SessionRestored() { forgetLinkedSession(VirazEdad::VizSessionManager::shared()); }
+    } restored;
+    ASSERT_TRUE(signIn(kLeaderCode, kLeaderPassword).user);
+    // What her showcase, her level loading, her sign-in's configuration and a global sign-on
+    // would have kept.
+    session.setCurrentCycle(std::make_shared<VirazEdad::VizCycle>(202612, "202612", "2026-12-01", "2026-12-21"));
+    session.setxAppToken("app-token-2002");
+    session.setZKCode(kLeaderCode);
+    session.setJwtToken("jwt-2002");
+    session.setAccessToken("access-2002");
+    session.setCountry("PE");
+    session.setLanguage("es-PE");
+    session.setBrand(VirazEdad::VizBrand::vivozi);
+    session.setShowcaseBaseURL("https://showcase.example/showcase/graphql");
+    session.setEnvironment("hml");
+    service->userLevel = "3";
+    storeKeyboardConsultantCode(2002);
+    auto group = appGroupPreferences();
+    ASSERT_TRUE(group);
+    group->set(sdk::PropertyValue(std::string("PERU")), "selectedCountry");
+    ZVAuthSessionStorage().save(sdk::PropertyValue(std::string("P-2002")), "personId");
+    client()->setDefaultHeader("PE", std::string(GraphQLUserSessionManager::countryHeader));
+
+    router->currentState = ZVAppState::home;
+    service->logout();
+    ASSERT_TRUE(waitFor([&] { return router->currentState == ZVAppState::login; }));
+    EXPECT_FALSE(session.getCurrentCycle());
+    EXPECT_FALSE(session.getxAppToken());
+    EXPECT_EQ(session.zkCode, "");
+    EXPECT_FALSE(session.isLoggedIn());
+    EXPECT_FALSE(session.getJwtToken());
+    EXPECT_EQ(session.getAccessToken(), "");
+    EXPECT_EQ(session.getCountry(), "");
+    EXPECT_EQ(session.getLanguage(), "pt-BR");
+    EXPECT_EQ(session.getBrand(), VirazEdad::VizBrand::zodod);
+    // The phone's own values stay.
+    EXPECT_EQ(session.getShowcaseBaseURL(), std::optional<std::string>("https://showcase.example/showcase/graphql"));
+    EXPECT_EQ(session.getEnvironment(), VirazEdad::Environment::hml);
+    EXPECT_FALSE(service->userLevel);
+    EXPECT_FALSE(group->object("zkId"));
+    EXPECT_FALSE(group->object("selectedCountry"));
+    EXPECT_FALSE(stored("personId"));
+    EXPECT_FALSE(client()->headers().count(std::string(GraphQLUserSessionManager::countryHeader)));
+
+    // The next consultant signs in on the same phone: nothing of the leader is hers.
+    storeCountry("MEXICO");
+    storeSessionConfiguration();
+    auto next = signIn(kDemoCode, kDemoPassword);
+    ASSERT_TRUE(next.user);
+    EXPECT_EQ(next.user->code, 1001);
+    EXPECT_FALSE(session.getCurrentCycle());
+    EXPECT_FALSE(session.getxAppToken());
+    EXPECT_FALSE(service->userLevel);
+    EXPECT_FALSE(stored("personId"));
+}
+
+// The signed-out navigation waits for the clean-up's end, the chat's sign-out included: the
+// login comes when the chat has answered, also when it answers with a failure.
+TEST_F(ZVServiceTest, TheSignedOutNavigationComesOnceTheChatHasSignedOut) {
+    class LateChat final : public ZVMessagesService {
+    public:
+        std::vector<Completion> pending;
+        void connect(Completion c) override {
+            if (c) c(true, std::nullopt);
+        }
+        void disconnect(Completion c) override {
+            if (c) c(true, std::nullopt);
+        }
+        void deauthenticate(Completion c) override { pending.push_back(std::move(c)); }
+    };
+    for (bool chatSignedOut : {true, false}) {
+        SCOPED_TRACE(chatSignedOut);
+        auto chat = std::make_shared<LateChat>();
+        ZVService::Dependencies d;
+        d.client = client();
+        d.router = router;
+        d.messagesService = chat;
+        d.appEnvironment = [] { return AppEnvironment::prd; };
+        auto withChat = ZVService::make(std::move(d));
+        router->currentState = ZVAppState::home;
+        const int before = logouts;
+        withChat->logout();
+        ASSERT_TRUE(waitFor([&] { return !chat->pending.empty(); }));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(logouts, before + 1);
+        EXPECT_EQ(router->currentState, ZVAppState::home) << "not before the chat has signed out";
+        auto answer = std::move(chat->pending.front());
+        chat->pending.clear();
+        if (chatSignedOut) answer(true, std::nullopt);
+        else answer(false, ZVNetworkError(ZVServerError::chat, std::string("The chat session could not be ended."), std::nullopt));
+        ASSERT_TRUE(waitFor([&] { return router->currentState == ZVAppState::login; }));
+        storeCountry("MEXICO");
+    }
 }
 
 // The remembered code and password outlive the sign-out only when she chose to be remembered;

@@ -121,7 +121,7 @@ std::optional<ZVModelTokenRequest> ZVServiceClientServer::makeTokenRequest() con
 void ZVServiceClientServer::saveSession(const std::optional<std::string>& user, const std::optional<std::string>& pass,
                                         const std::optional<std::string>& accessToken,
                                         const std::optional<std::string>& refreshToken,
-                                        const std::optional<std::int64_t>& expiresIn) {
+                                        const std::optional<std::int64_t>& expiresIn, bool signedInWithCredentials) {
     auto s = owner();
     if (!s) return;
     auto& storage = s->storage();
@@ -132,8 +132,10 @@ void ZVServiceClientServer::saveSession(const std::optional<std::string>& user, 
     saveOrRemove(storage, K::userName, user);
     saveOrRemove(storage, K::password, pass);
     saveOrRemove(storage, K::refreshToken, refreshToken);
-    // A refreshed or renewed session authorises the commercial calls with its new token.
-    zvStoreCommercialAuthorization(storage, accessToken, std::nullopt, user, pass, false);
+    // A refreshed or renewed session authorises the commercial calls with its new token. Mend:
+    // the code and password of a sign-in also become the commercial calls' own, or in the dv
+    // environment every commercial call of a consultant signed in with them is refused.
+    zvStoreCommercialAuthorization(storage, accessToken, std::nullopt, user, pass, signedInWithCredentials);
 }
 
 void ZVServiceClientServer::clearTokens() {
@@ -212,28 +214,38 @@ void ZVServiceClientServer::login(const std::optional<ZVModelTokenRequest>& requ
     std::weak_ptr<ZVServiceClient> weak = s;
     s->gateway()->login(request, [weak, request, completion](const ZVLoginResult& result) {
         auto service = weak.lock();
-        auto self = service ? service->endpointZodod : nullptr;
-        if (!result) {
-            const bool validation = request && request->isValidationForNewPassword;
-            if (service && service->storage().string(K::accessToken) && !validation) clearSessionAndNotify(service);
-            if (completion) completion(std::nullopt, ZVNetworkError::fromCode(result.error()));
-            return;
-        }
-        const auto& answer = result.value();
-        if (!answer.accessToken || !answer.expiresIn) {
-            if (completion) completion(std::nullopt, notAuthorized());
-            return;
-        }
-        if (self) {
-            self->saveSession(request ? request->username : std::nullopt, request ? request->password : std::nullopt,
-                              answer.accessToken, std::nullopt, answer.expiresIn);
-        }
-        ZVDolmModelToken token;
-        token.accessToken = answer.accessToken;
-        token.tokenType = answer.tokenType;
-        token.expiresIn = *answer.expiresIn;
-        if (completion) completion(token, std::nullopt);
+        if (service && service->endpointZodod) return service->endpointZodod->receiveLogin(request, result, completion);
+        if (!completion) return;
+        if (!result) return completion(std::nullopt, ZVNetworkError::fromCode(result.error()));
+        completion(std::nullopt, notAuthorized());
     });
+}
+
+void ZVServiceClientServer::receiveLogin(const std::optional<ZVModelTokenRequest>& request, const ZVLoginResult& result,
+                                         ZVTokenCompletion completion) {
+    auto service = owner();
+    if (!result) {
+        const bool validation = request && request->isValidationForNewPassword;
+        if (service && service->storage().string(K::accessToken) && !validation) clearSessionAndNotify(service);
+        if (completion) completion(std::nullopt, ZVNetworkError::fromCode(result.error()));
+        return;
+    }
+    const auto& answer = result.value();
+    if (!answer.accessToken || !answer.expiresIn) {
+        if (completion) completion(std::nullopt, notAuthorized());
+        return;
+    }
+    // Mend: the refresh token the answer brings is kept, not removed: without it the per-country
+    // refresh of a consultant who signed in with her code and password fails at the token's
+    // first expiry (and signs her out), and the sign-out's "Logout" names no session to end.
+    // Her code and password also authorise the commercial calls, as every sign-in's do.
+    saveSession(request ? request->username : std::nullopt, request ? request->password : std::nullopt, answer.accessToken,
+                answer.refreshToken, answer.expiresIn, true);
+    ZVDolmModelToken token;
+    token.accessToken = answer.accessToken;
+    token.tokenType = answer.tokenType;
+    token.expiresIn = *answer.expiresIn;
+    if (completion) completion(token, std::nullopt);
 }
 
 // ZVServiceClientDolm

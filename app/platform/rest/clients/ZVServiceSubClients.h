@@ -77,11 +77,18 @@ public:
                     const std::optional<ZVHeaders>& headers, ZVRawCompletion completion) override;
 
     void refresh(const std::optional<ZVModelTokenRequest>& request, ZVTokenCompletion completion);
+    // Sends the GraphQL sign-in and takes its answer (receiveLogin).
     void login(const std::optional<ZVModelTokenRequest>& request, ZVTokenCompletion completion);
+    // The answer of a sign-in sent for `request`: a session with an access token and a lifetime is
+    // kept (with the request's code and password and the answer's refresh token) and handed on as
+    // a token; a failure clears a stored session unless the request validates a password.
+    void receiveLogin(const std::optional<ZVModelTokenRequest>& request, const ZVLoginResult& result,
+                      ZVTokenCompletion completion);
     std::optional<ZVModelTokenRequest> makeTokenRequest() const;
+    // `signedInWithCredentials`: the code and password also become the commercial calls' own.
     void saveSession(const std::optional<std::string>& userName, const std::optional<std::string>& password,
                      const std::optional<std::string>& accessToken, const std::optional<std::string>& refreshToken,
-                     const std::optional<std::int64_t>& expiresIn);
+                     const std::optional<std::int64_t>& expiresIn, bool signedInWithCredentials = false);
     void clearTokens();
 
 private:

@@ -29,6 +29,10 @@
 #include "LocalBackend.h"
 #include "Router/ShowcaseMainRouter.h"
 #include "Models/CardViewModel.h"
+#include "Analytics/AnalyticsSingleton.h"
+#include "Filter/UserSession.h"
+#include "State/LinkSingleton.h"
+#include <VizShowcase/Showcase.h>
 #include "../../tests/ShowcaseTestSupport.h"
 
 namespace VizShowcase::basket_screens_test {
@@ -142,6 +146,40 @@ TEST_F(BasketScreens, TheSwitchesChooseTheScreen) {
     EXPECT_EQ(BasketScene::kind(), BasketScene::Kind::webCart);
     EXPECT_FALSE(BasketScene::open(root_, host_, nullptr));
     EXPECT_EQ(cart_->opened, std::vector<bool>{true});
+}
+
+// A consultant signs out after her unified basket: the showcase forgets her basket's count, her
+// toggles, filters, search history and pending categories, and the basket's bar; the next
+// consultant, whose basket is the classic one, gets a bar titled for hers.
+TEST_F(BasketScreens, ASignOutLeavesTheNextConsultantNothingOfTheBasketBefore) {
+    signIn("1001", true);
+    auto unified = open<BasketUnifiedViewController>();
+    ASSERT_TRUE(unified);
+    ASSERT_TRUE(until([&] { return unified->basketUnifiedView()->basketSection.has_value(); }));
+    EXPECT_EQ(BasketNavigation::titleLabel()->text(), "Mi pedido multimarca");
+    EXPECT_EQ(basketBadgeCount(), 2);
+    ConsultantSingleton::shared().setSearchHistory(std::vector<std::string>{"labial"});
+    UserSession::shared().showcaseFilterOptions = FilterOptions{};
+    LinkSingleton::shared().setPending(LinkSingleton::Kind::popover, std::string("Maquillaje"), Context::zodod);
+    AnalyticsSingleton::shared().term = "labial";
+    unified->dismiss(false);
+    ASSERT_TRUE(until([&] { return !root_->presentedViewController(); }));
+
+    Showcase::endSession();
+    EXPECT_EQ(basketBadgeCount(), 0);
+    EXPECT_FALSE(ConsultantSingleton::shared().cartId());
+    EXPECT_FALSE(ConsultantSingleton::shared().toggles());
+    EXPECT_FALSE(ConsultantSingleton::shared().searchHistory());
+    EXPECT_FALSE(UserSession::shared().showcaseFilterOptions);
+    EXPECT_FALSE(LinkSingleton::shared().firstPending());
+    EXPECT_FALSE(AnalyticsSingleton::shared().term);
+
+    signIn("4004", false);
+    auto classic = open<BasketViewController>();
+    ASSERT_TRUE(classic);
+    ASSERT_TRUE(until([&] { return classic->basketView()->zododContext->basket.has_value(); }));
+    EXPECT_EQ(BasketNavigation::titleLabel()->text(), "Mi pedido");
+    picture("classic-after-sign-out");
 }
 
 TEST_F(BasketScreens, TheClassicBasketAddsChangesRemovesAndSends) {

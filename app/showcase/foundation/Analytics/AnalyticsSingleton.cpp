@@ -70,6 +70,19 @@ void AnalyticsSingleton::setBrandSelection(const std::string& value) {
     if (!brandSelection_) brandSelection_ = value;
 }
 
+void AnalyticsSingleton::reset() {
+    brandSelection_.reset();
+    cards.reset();
+    category.reset();
+    categoryLabel.reset();
+    context.reset();
+    itemListId.reset();
+    promotionCard.reset();
+    screenName.reset();
+    term.reset();
+    tabSelected.reset();
+}
+
 void AnalyticsSingleton::send(std::string_view event, sdk::PropertyDictionary parameters) const {
     provider_->logEvent(std::string(event), parameters);
 }

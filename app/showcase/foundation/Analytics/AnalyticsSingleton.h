@@ -87,6 +87,9 @@ public:
     void logRemoveFromCartBagList(const BasketProduct& product, std::int64_t itemListId, std::int64_t quantity);
     void logAddToCartByCode(std::int64_t code, std::int64_t quantity);
 
+    // Every value of the screens' state and the brand selection back to none (a new consultant).
+    void reset();
+
     // "<cycle label>:<consultant code>".
     static std::string basketId();
     // Two decimals, a full stop, no grouping.

@@ -16,6 +16,12 @@ public:
     // The home screen wired to the host, not inside a navigation controller: the host pushes or
     // presents it. It asks the host for the warm-up when it loads.
     std::shared_ptr<sdk::ViewController> start(std::shared_ptr<ShowcaseHostManagerProtocol> hostManager);
+
+    // The consultant signed out: what the showcase's screens kept of her for the process goes
+    // (her basket's count, her filters, sort orders, search history and cart, the categories a
+    // basket or a banner left to open, the analytics state of her screens, the basket's bar),
+    // so that the next consultant's showcase starts from nothing of hers. Main queue.
+    static void endSession();
 };
 
 // The home screen's identifier and title, which the application's walks look for.

@@ -411,6 +411,55 @@ TEST_F(ZVCommercialClientsTest, LoginFailuresClearTheSessionUnlessValidatingANew
     ASSERT_TRUE(waitFor([&] { return done.load() && !storage->has(K::accessToken); }));
 }
 
+// A sign-in's answer as the main endpoint's client keeps it: a session needs an access token and
+// a lifetime, not a refresh token; the refresh token an answer brings is kept for the refresh and
+// the sign-out, and one that brings none leaves none behind.
+TEST_F(ZVCommercialClientsTest, ASignInsAnswerIsKeptWithItsRefreshTokenOnlyWithALifetime) {
+    struct Case {
+        const char* name;
+        ZVLoginAnswer answer;
+        bool kept;
+        std::optional<std::string> refreshToken;
+    };
+    const Case cases[] = {
+        {"lifetime and refresh token", {"access-9", "refresh-9", "Bearer", 3600, std::nullopt}, true, "refresh-9"},
+        {"no refresh token", {"access-9", std::nullopt, "Bearer", 3600, std::nullopt}, true, std::nullopt},
+        {"no lifetime", {"access-9", "refresh-9", "Bearer", std::nullopt, std::nullopt}, false, "refresh-0"},
+        {"no access token", {std::nullopt, "refresh-9", "Bearer", 3600, std::nullopt}, false, "refresh-0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage->save(sdk::PropertyValue("refresh-0"), K::refreshToken);
+        storage->remove(K::accessToken);
+        gateway->loginResult = c.answer;
+        ZVModelTokenRequest request;
+        request.username = "1001";
+        request.password = "secret";
+        std::optional<ZVDolmModelToken> token;
+        std::optional<ZVNetworkError> error;
+        std::atomic<bool> done{false};
+        client->endpointZodod->login(request, [&](auto t, auto e) {
+            token = t;
+            error = e;
+            done = true;
+        });
+        ASSERT_TRUE(waitFor([&] { return done.load(); }));
+        EXPECT_EQ(token.has_value(), c.kept);
+        EXPECT_EQ(storage->string(K::refreshToken), c.refreshToken);
+        if (c.kept) {
+            EXPECT_EQ(token->accessToken, std::optional<std::string>("access-9"));
+            EXPECT_EQ(token->expiresIn, 3600);
+            EXPECT_EQ(storage->string(K::accessToken), std::optional<std::string>("access-9"));
+            EXPECT_EQ(storage->string(K::userName), std::optional<std::string>("1001"));
+            EXPECT_EQ(storage->string(K::password), std::optional<std::string>("secret"));
+        } else {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->message, zvLocalized("error_not_authorized"));
+            EXPECT_FALSE(storage->has(K::accessToken));
+        }
+    }
+}
+
 TEST_F(ZVCommercialClientsTest, ClearSessionKeepsRememberedCredentialsAndAlwaysCompletes) {
     for (bool remembered : {true, false}) {
         SCOPED_TRACE(remembered);
