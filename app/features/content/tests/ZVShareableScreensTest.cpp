@@ -552,8 +552,11 @@ TEST(ZVShareableVideoCollectionCell, ADownloadedVideoShowsItsFirstFrameUnderTheP
     EXPECT_EQ(layer.videoGravity(), sdk::PlayerLayer::resizeAspect);
     EXPECT_EQ(layer.frame(), cell->playerView->bounds());
     EXPECT_GT(cell->playerView->bounds().width(), 0);
-    // Not playing yet: the first frame is shown, the play symbol above it.
+    // Not playing yet: the first frame is shown once the movie has been read (off the main
+    // queue), the play symbol above it.
     EXPECT_EQ(cell->videoPlayer->rate(), 0);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return cell->videoPlayer->status() != sdk::PlayerItem::Status::unknown; }));
+    EXPECT_EQ(cell->videoPlayer->status(), sdk::PlayerItem::Status::readyToPlay);
     ASSERT_TRUE(layer.contents);
     EXPECT_FALSE(layer.contents->isEmpty());
     EXPECT_EQ(layer.framesShown(), 1);
