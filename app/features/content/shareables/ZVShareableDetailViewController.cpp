@@ -466,8 +466,11 @@ std::shared_ptr<sdk::CollectionViewCell> ZVShareableDetailViewController::cellFo
 
 void ZVShareableDetailViewController::downloadVideo(std::size_t index, const std::shared_ptr<ZVShareableVideoCollectionCell>& cell) {
     auto model = viewModel();
-    if (!model || !cell || !cell->viewModel) return;
-    const auto address = cell->viewModel->videoUrl.value_or("");
+    if (!model) return;
+    const auto& details = model->shareable->shareableDetails;
+    const auto detail = cell ? cell->viewModel : index < details.size() ? details[index] : nullptr;
+    if (!detail) return;
+    const auto address = detail->videoUrl.value_or("");
     auto& environment = ZVContentEnvironment::shared();
     if (!sdk::URL::fromString(address) || !environment.downloadFile) {
         // No download starts (the loader keeps turning): a share says the video cannot be had.
@@ -629,6 +632,9 @@ void ZVShareableDetailViewController::gatherAndPresent() {
             gathering->items[i] = sdk::ActivityItem::makeFile(path);
             continue;
         }
+        // A video whose cell was never shown (further along the carousel) has not been asked
+        // for yet: its download starts now.
+        if (model->videoDownloads.find(i) == model->videoDownloads.end()) downloadVideo(i, nullptr);
         const auto state = model->videoDownloads.find(i);
         const bool downloading =
             state != model->videoDownloads.end() && state->second.state == ZVShareableDetailViewModel::VideoDownload::downloading;

@@ -147,6 +147,8 @@ public:
     // fetched), the "Zodod" alert says which instead. The "Share" event goes either way.
     void share();
     void shareCompleted(std::optional<std::string> activityType, bool completed, std::optional<sdk::Error> error);
+    // Downloads the video of detail `index` into its file; its cell, when there is one, then
+    // plays it.
     void downloadVideo(std::size_t index, const std::shared_ptr<ZVShareableVideoCollectionCell>& cell);
 
     int numberOfItemsInSection(sdk::CollectionView&, int) override;

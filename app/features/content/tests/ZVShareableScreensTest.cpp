@@ -684,6 +684,42 @@ TEST(ZVShareableDetailViewController, ShareWithoutTheVideosFileSaysWhyAndReports
     EXPECT_EQ(cases.size(), 4u);
 }
 
+// A video further along the carousel than the screen has shown has not been downloaded yet:
+// "Compartir" starts its download and says it is on its way; once it is in, the sheet opens.
+TEST(ZVShareableDetailViewController, ShareStartsTheDownloadOfAVideoNotShownYet) {
+    Fixture f;
+    f.pictures.serve("1.png", picture());
+    f.files["https://v.test/3.mp4"] = sdk::Data{5, 6, 7};
+    json body = json::array();
+    body.push_back({{"primary", {{"image", {{"url", f.pictures.url("1.png")}}}}}});
+    body.push_back({{"primary", {{"image", {{"url", f.pictures.url("1.png")}}}}}});
+    body.push_back({{"primary", {{"video", {{"url", "https://v.test/3.mp4"}}}}}});
+    auto shareable = ZVShareableBuilder::shareable(
+        ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s4"}, {"data", {{"title", "Kit"}, {"body", body}}}}), ZVShareableResponse{});
+    auto model = std::make_shared<ZVShareableDetailViewModel>(shareable);
+    auto screen = ZVShareableDetailViewController::make(model);
+    auto window = show(std::make_shared<sdk::NavigationController>(screen));
+    screen->view()->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(screen->collectionView->cellForItem(sdk::IndexPath::forItem(2, 0)), nullptr);
+    ASSERT_TRUE(f.downloads.empty());
+    ASSERT_TRUE(sdk::finder::tap(screen->shareButton()));
+    expectShareAlert(screen, localized("shareable.videoDownloading"));
+    EXPECT_EQ(f.downloads, std::vector<std::string>{"https://v.test/3.mp4"});
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return sdk::FileManager::fileExists(model->localVideoPath(2)); }));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(shareAlert(screen)->tapAction("Ok"));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(screen->shareButton()));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController()) != nullptr; }));
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
+    ASSERT_EQ(sheet->activityItems().size(), 3u);
+    EXPECT_EQ(sheet->activityItems()[2].kind, sdk::ActivityItem::Kind::file);
+    EXPECT_EQ(sheet->activityItems()[2].text, model->localVideoPath(2));
+    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s4Kit"), 2);
+}
+
 // A shareable with nothing in it (a story not found among the cycle's) says there is nothing to
 // share rather than doing nothing.
 TEST(ZVShareableDetailViewController, AShareableWithNothingInItSaysSo) {
