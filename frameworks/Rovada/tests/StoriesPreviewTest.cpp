@@ -105,6 +105,9 @@ TEST_F(StoriesPreview, TheVideoPreviewLoopsPausesInTheBackgroundAndSharesTheFile
     sdk::test::drainMainQueue();
     ASSERT_TRUE(preview->player());
     EXPECT_EQ(preview->player()->rate(), 1.0);
+    // The recording is read off the main queue; it plays on from then.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return preview->player()->status() != sdk::PlayerItem::Status::unknown; }));
+    EXPECT_EQ(preview->player()->status(), sdk::PlayerItem::Status::readyToPlay);
     // The movie is stretched to its view, under everything else there, and the status bar's band
     // is white.
     auto layer = preview->playerLayer();

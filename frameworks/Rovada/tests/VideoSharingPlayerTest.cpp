@@ -52,6 +52,8 @@ TEST(VideoSharingPlayer, PlaysOnTheClockToTheEndAndAgainFromTheStart) {
     root->present(player, false);
     sdk::test::drainMainQueue();
     EXPECT_EQ(player->txtTitle->text(), "Preview");
+    // The movie is read off the main queue; its length shows once it has been read.
+    EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return player->durationView->text() == "00:10"; }));
     EXPECT_EQ(player->durationView->text(), "00:10");
     EXPECT_EQ(player->positionView->text(), "00:00");
     EXPECT_TRUE(player->stopView->isHidden());

@@ -1,5 +1,5 @@
-// Player.cpp — playback time on the sdk clock, the fetch of a remote movie, the player layer's
-// frame and the looper.
+// Player.cpp — playback time on the sdk clock, the read of a movie (and the fetch of a remote
+// one) off the main queue, the player layer's frames and the looper.
 #include <sdk/media/Player.h>
 
 #include <signal.h>
@@ -72,10 +72,9 @@ void removeCopiesOfEndedRuns() {
 
 }  // namespace
 
-PlayerItem::PlayerItem(std::string url) : url_(std::move(url)), duration_(std::numeric_limits<double>::quiet_NaN()) {
-    auto parsed = URL::fromString(url_);
-    if (parsed && parsed->isFileURL()) open(parsed->path(), false);
-}
+// A file address's movie is read by the first player of the item, off the main queue: an item
+// made on the main queue costs no read there.
+PlayerItem::PlayerItem(std::string url) : url_(std::move(url)), duration_(std::numeric_limits<double>::quiet_NaN()) {}
 
 PlayerItem::~PlayerItem() {
     if (ownsLocalFile_) (void)FileManager::removeItem(localPath_);
@@ -85,23 +84,10 @@ bool PlayerItem::needsFetch() const {
     return status_ == Status::unknown && localPath_.empty() && isRemote(URL::fromString(url_));
 }
 
-void PlayerItem::open(const std::string& path, bool owned) {
-    auto info = video::probe(path);
-    if (!info) {
-        if (ownsLocalFile_ && localPath_ != path) (void)FileManager::removeItem(localPath_);
-        localPath_ = path;
-        ownsLocalFile_ = owned;
-        // A fetched copy that cannot be played goes at once, not with the item.
-        if (owned) {
-            (void)FileManager::removeItem(path);
-            localPath_.clear();
-            ownsLocalFile_ = false;
-        }
-        info_.reset();
-        fail(info.error());
-        return;
-    }
-    opened(path, owned, info.value());
+bool PlayerItem::needsRead() const {
+    if (status_ != Status::unknown || !localPath_.empty()) return false;
+    const auto parsed = URL::fromString(url_);
+    return parsed && (parsed->isFileURL() || isRemote(parsed));
 }
 
 void PlayerItem::opened(const std::string& path, bool owned, const video::MovieInfo& info) {
@@ -139,8 +125,10 @@ void Player::stopWaitingForFetch() {
         auto player = weak.lock();
         return !player || player.get() == this;
     });
-    if (waiting.empty() && item_->fetch_) {
-        item_->fetch_->cancel();
+    if (waiting.empty() && item_->reading_) {
+        // Nobody waits for the read: its outcome, when it comes, is dropped (a fetched copy removed).
+        item_->reading_ = false;
+        if (item_->fetch_) item_->fetch_->cancel();
         item_->fetch_.reset();
     }
 }
@@ -161,23 +149,20 @@ void Player::loadCurrentItem() {
     error_.reset();
     if (!item_) return;
     if (item_->status() == PlayerItem::Status::failed) error_ = item_->error();
-    if (!item_->needsFetch()) return;
+    if (!item_->needsRead()) return;
     loading_ = true;
     item_->waiting_.push_back(weak_from_this());
-    // Another player of the item is fetching it already: this one hears of its end too.
-    if (item_->fetch_) return;
-    // A movie comes whole, past a document's length; the limited session ends a server that
-    // trickles it for ever.
-    URLRequest request(*URL::fromString(item_->url()));
-    request.maximumBodyLength = URLBodyLimit::movie;
+    // Another player of the item is reading it already: this one hears of its end too.
+    if (item_->reading_) return;
+    item_->reading_ = true;
     std::weak_ptr<PlayerItem> weakItem = item_;
-    const std::uint64_t number = ++item_->fetchNumber_;
+    const std::uint64_t number = ++item_->readNumber_;
     auto deliver = [weakItem, number](Fetched fetched) {
         DispatchQueue::main().async([weakItem, number, fetched = std::move(fetched)]() mutable {
             auto item = weakItem.lock();
-            if (!item || !item->fetch_ || item->fetchNumber_ != number) {
-                // Nobody waits for it any more: the copy goes.
-                if (fetched.path) (void)FileManager::removeItem(*fetched.path);
+            if (!item || !item->reading_ || item->readNumber_ != number) {
+                // Nobody waits for it any more: a fetched copy goes (a file of the device stays).
+                if (fetched.path && fetched.owned) (void)FileManager::removeItem(*fetched.path);
                 return;
             }
             finishFetch(item, std::move(fetched));
@@ -188,6 +173,17 @@ void Player::loadCurrentItem() {
         fetched.error = std::move(error);
         return fetched;
     };
+    const auto parsed = URL::fromString(item_->url());
+    if (parsed->isFileURL()) {
+        // A movie of the device is read on a background queue as a fetched one is: probing it and
+        // decoding its first frame held the main queue for tens of milliseconds.
+        DispatchQueue::global().async([deliver, path = parsed->path()] { deliver(read(path, false)); });
+        return;
+    }
+    // A movie comes whole, past a document's length; the limited session ends a server that
+    // trickles it for ever.
+    URLRequest request(*parsed);
+    request.maximumBodyLength = URLBodyLimit::movie;
     item_->fetch_ = URLSession::limited().dataTask(
         std::move(request),
         [deliver, failed](std::optional<Data> data, std::shared_ptr<const URLResponse> response, std::optional<Error> error) {
@@ -217,33 +213,39 @@ void Player::loadCurrentItem() {
                     deliver(failed(written.error()));
                     return;
                 }
-                auto info = video::probe(path);
-                if (!info) {
-                    // A copy that cannot be played goes at once.
-                    (void)FileManager::removeItem(path);
-                    deliver(failed(info.error()));
-                    return;
-                }
-                Fetched fetched;
-                fetched.path = path;
-                fetched.info = info.value();
-                // The frame its layers show first, read here rather than as they show it.
-                if (info.value().frameCount > 0) {
-                    if (auto frame = video::readFrame(path, 0)) fetched.firstFrame = std::move(frame.value());
-                }
-                deliver(std::move(fetched));
+                deliver(read(path, true));
             });
         });
     item_->fetch_->resume();
 }
 
+Player::Fetched Player::read(const std::string& path, bool owned) {
+    Fetched fetched;
+    auto info = video::probe(path);
+    if (!info) {
+        // A fetched copy that cannot be played goes at once.
+        if (owned) (void)FileManager::removeItem(path);
+        fetched.error = info.error();
+        return fetched;
+    }
+    fetched.path = path;
+    fetched.owned = owned;
+    fetched.info = info.value();
+    // The frame its layers show first, read here rather than as they show it.
+    if (info.value().frameCount > 0) {
+        if (auto frame = video::readFrame(path, 0)) fetched.firstFrame = std::move(frame.value());
+    }
+    return fetched;
+}
+
 void Player::finishFetch(const std::shared_ptr<PlayerItem>& item, Fetched fetched) {
+    item->reading_ = false;
     item->fetch_.reset();
     if (fetched.path) {
-        item->opened(*fetched.path, true, fetched.info);
+        item->opened(*fetched.path, fetched.owned, fetched.info);
         item->firstFrame_ = std::move(fetched.firstFrame);
     } else {
-        item->fail(std::move(fetched.error).value_or(Error{URLError::domain, URLError::unknown, "The movie could not be fetched.", {}}));
+        item->fail(std::move(fetched.error).value_or(Error{URLError::domain, URLError::unknown, "The movie could not be read.", {}}));
     }
     // Each player still waiting hears it, in the order they asked (one may release another).
     auto waiting = std::move(item->waiting_);
@@ -370,33 +372,59 @@ void PlayerLayer::setVideoGravity(std::string_view gravity) { contentsGravity = 
 
 void PlayerLayer::displayCurrentFrame() {
     const auto item = player_ ? player_->currentItem() : nullptr;
-    if (!item || item->localPath().empty()) {
+    if (!item || item->localPath().empty() || !item->info_) {
         contents.reset();
         shownURL_.clear();
         shownIndex_ = -1;
+        // A frame still on its way is no longer wanted.
+        wantedURL_.clear();
+        wantedIndex_ = -1;
+        ++readNumber_;
         return;
     }
-    const auto path = item->localPath();
-    // What the item read of its movie when it opened it (read again only when it has nothing).
-    if (!item->info_) {
-        auto info = video::probe(path);
-        if (!info) return;
-        item->info_ = info.value();
-    }
+    const auto& path = item->localPath();
+    // What the item read of its movie when it was read: its frames and length.
     const auto& info = *item->info_;
     if (info.frameCount <= 0) return;
     const double duration = info.durationSeconds;
     int index = 0;
     if (duration > 0) index = static_cast<int>(player_->currentTime() / duration * info.frameCount);
     index = std::clamp(index, 0, info.frameCount - 1);
-    if (path == shownURL_ && index == shownIndex_) return;
-    if (index == 0 && item->firstFrame_) {
-        contents = *item->firstFrame_;
-    } else {
-        auto frame = video::readFrame(path, index);
-        if (!frame) return;
-        contents = std::move(frame.value());
+    if (path == shownURL_ && index == shownIndex_) {
+        wantedURL_.clear();
+        wantedIndex_ = -1;
+        ++readNumber_;
+        return;
     }
+    if (index == 0 && item->firstFrame_) {
+        ++readNumber_;
+        frameRead(readNumber_, path, 0, *item->firstFrame_);
+        return;
+    }
+    if (path == wantedURL_ && index == wantedIndex_) return;
+    wantedURL_ = path;
+    wantedIndex_ = index;
+    const std::uint64_t number = ++readNumber_;
+    // Decoding a frame takes milliseconds: it is read on a background queue, and the main queue
+    // is handed the picture alone.
+    std::weak_ptr<Layer> weak = weak_from_this();
+    DispatchQueue::global().async([weak, number, path = std::string(path), index] {
+        auto frame = video::readFrame(path, index);
+        std::optional<Image> picture;
+        if (frame) picture = std::move(frame.value());
+        DispatchQueue::main().async([weak, number, path, index, picture = std::move(picture)]() mutable {
+            if (auto layer = std::static_pointer_cast<PlayerLayer>(weak.lock())) layer->frameRead(number, path, index, std::move(picture));
+        });
+    });
+}
+
+void PlayerLayer::frameRead(std::uint64_t number, const std::string& path, int index, std::optional<Image> frame) {
+    // A frame asked for before the latest request is not shown.
+    if (number != readNumber_) return;
+    wantedURL_.clear();
+    wantedIndex_ = -1;
+    if (!frame) return;
+    contents = std::move(*frame);
     shownURL_ = path;
     shownIndex_ = index;
     ++framesShown_;

@@ -1,6 +1,7 @@
 // PlayerTest.cpp — the player layer's picture at the player's time, the looper that starts an
-// item again each time it ends, the video player view playing its list to the end, and a movie
-// fetched over http from a loopback server (played, or failed with the error).
+// item again each time it ends, the video player view playing its list to the end, a movie of the
+// device read off the calling queue, and a movie fetched over http from a loopback server
+// (played, or failed with the error).
 #include <sdk/media/Player.h>
 #include <sdk/media/VideoComposer.h>
 #include <sdk/media/VideoPlayerView.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <sdk/foundation/BackgroundWork.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/FileManager.h>
 #include <sdk/net/URLSession.h>
@@ -33,6 +35,15 @@ std::string movie(const std::string& name) {
     return path;
 }
 
+bool settled(const std::shared_ptr<sdk::Player>& player) {
+    return sdk::test::runMainQueueUntil([&] { return player->status() != sdk::PlayerItem::Status::unknown; });
+}
+
+// Until the layer has shown `frames` frames in all.
+bool shown(const std::shared_ptr<sdk::PlayerLayer>& layer, int frames) {
+    return sdk::test::runMainQueueUntil([&] { return layer->framesShown() >= frames; });
+}
+
 TEST(PlayerLayer, ShowsTheFrameThePlayerStandsAt) {
     sdk::test::ScopedManualClock clock;
     const auto path = movie("layer.mp4");
@@ -40,16 +51,100 @@ TEST(PlayerLayer, ShowsTheFrameThePlayerStandsAt) {
     auto layer = sdk::PlayerLayer::make(player);
     layer->setVideoGravity(sdk::PlayerLayer::resize);
     EXPECT_EQ(layer->videoGravity(), "resize");
+    ASSERT_TRUE(settled(player));
+    EXPECT_EQ(player->status(), sdk::PlayerItem::Status::readyToPlay);
+    EXPECT_EQ(player->currentItem()->localPath(), path);
     ASSERT_TRUE(layer->contents);
     EXPECT_EQ(layer->contents->pixelWidth, 32);
+    EXPECT_EQ(layer->framesShown(), 1);
     const auto first = layer->contents->rgba;
+    // The frame the player stands at after a seek comes once it has been read.
     player->seek(0.55);
+    ASSERT_TRUE(shown(layer, 2));
     ASSERT_TRUE(layer->contents);
     EXPECT_NE(layer->contents->rgba, first);
     EXPECT_EQ(layer->framesShown(), 2);
+    // Back at the start before the frame read for a later time has come: that frame is not shown.
+    const auto second = layer->contents->rgba;
+    player->seek(0.95);
+    player->seek(0.55);
+    ASSERT_TRUE(sdk::RunLoop::waitForBackgroundWork(10));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(layer->framesShown(), 2);
+    EXPECT_EQ(layer->contents->rgba, second);
+    // A layer made later for the movie read reads its frame off the main queue too.
+    auto later = sdk::PlayerLayer::make(player);
+    EXPECT_FALSE(later->contents);
+    ASSERT_TRUE(shown(later, 1));
+    EXPECT_EQ(later->contents->rgba, second);
     // A remote movie shows nothing.
     auto remote = sdk::PlayerLayer::make(sdk::Player::make("https://v.test/clip.mp4"));
     EXPECT_FALSE(remote->contents);
+}
+
+// A movie of the device is probed and its first frame decoded away from the calling (main)
+// queue, which is handed the outcome alone: the player is made at once, its status unknown and
+// its layer empty, and the outcome waits on the main queue without the main queue having run.
+TEST(PlayerLayer, AMovieOfTheDeviceIsReadOffTheMainQueue) {
+    sdk::test::ScopedManualClock clock;
+    const auto path = movie("device.mp4");
+    sdk::test::drainMainQueue();
+    auto player = sdk::Player::make("file://" + path);
+    std::vector<sdk::PlayerItem::Status> heard;
+    player->addStatusObserver([&](sdk::PlayerItem::Status status) { heard.push_back(status); });
+    std::vector<double> ticks;
+    player->addPeriodicTimeObserver(10, [&](double t) { ticks.push_back(t); });
+    auto layer = sdk::PlayerLayer::make(player);
+    EXPECT_EQ(player->status(), sdk::PlayerItem::Status::unknown);
+    EXPECT_TRUE(std::isnan(player->currentItem()->duration()));
+    EXPECT_TRUE(player->currentItem()->localPath().empty());
+    EXPECT_FALSE(layer->contents);
+    EXPECT_EQ(layer->framesShown(), 0);
+    // Asked to play while it is read, its time stands still.
+    player->play();
+    clock.advance(0.3);
+    EXPECT_EQ(player->currentTime(), 0);
+    for (int i = 0; i < 5000 && sdk::RunLoop::pendingMainWork() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_GT(sdk::RunLoop::pendingMainWork(), 0u);
+    EXPECT_EQ(player->status(), sdk::PlayerItem::Status::unknown);
+    EXPECT_TRUE(heard.empty());
+    ASSERT_TRUE(settled(player));
+    EXPECT_EQ(heard, std::vector<sdk::PlayerItem::Status>{sdk::PlayerItem::Status::readyToPlay});
+    EXPECT_NEAR(player->currentItem()->duration(), 1.0, 0.05);
+    EXPECT_EQ(ticks, std::vector<double>{0.0});
+    // The first frame read with the movie is shown as the outcome runs, without another read.
+    ASSERT_TRUE(layer->contents);
+    EXPECT_EQ(layer->contents->pixelWidth, 32);
+    EXPECT_EQ(layer->framesShown(), 1);
+    EXPECT_GT(player->rate(), 0);
+    clock.advance(0.5);
+    EXPECT_NEAR(player->currentTime(), 0.5, 1e-6);
+}
+
+// A player let go while its movie of the device is read hears nothing, and the movie, which is
+// not the player's, stays; a layer let go while its frame is read is simply not shown it.
+TEST(PlayerLayer, APlayerLetGoWhileItsMovieIsReadHearsNothingAndLeavesTheMovie) {
+    const auto path = movie("kept.mp4");
+    sdk::test::drainMainQueue();
+    auto player = sdk::Player::make("file://" + path);
+    int heard = 0;
+    player->addStatusObserver([&](sdk::PlayerItem::Status) { ++heard; });
+    for (int i = 0; i < 5000 && sdk::RunLoop::pendingMainWork() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_GT(sdk::RunLoop::pendingMainWork(), 0u);
+    player.reset();
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(sdk::FileManager::fileExists(path));
+    auto again = sdk::Player::make("file://" + path);
+    ASSERT_TRUE(settled(again));
+    EXPECT_EQ(again->status(), sdk::PlayerItem::Status::readyToPlay);
+    auto layer = sdk::PlayerLayer::make(again);
+    std::weak_ptr<sdk::PlayerLayer> weakLayer = layer;
+    layer.reset();
+    ASSERT_TRUE(sdk::RunLoop::waitForBackgroundWork(10));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(weakLayer.expired());
+    EXPECT_TRUE(sdk::FileManager::fileExists(path));
 }
 
 TEST(PlayerLooper, StartsTheItemAgainEachTimeItEndsWhileItLives) {
@@ -61,6 +156,9 @@ TEST(PlayerLooper, StartsTheItemAgainEachTimeItEndsWhileItLives) {
     ASSERT_NE(player->currentItem(), nullptr);
     EXPECT_NE(player->currentItem(), item);
     EXPECT_EQ(player->currentItem()->url(), item->url());
+    // The template is never read: only the item the player plays is.
+    ASSERT_TRUE(settled(player));
+    EXPECT_EQ(item->status(), sdk::PlayerItem::Status::unknown);
     player->play();
     clock.advance(0.6);
     EXPECT_EQ(looper->loopCount(), 0);
@@ -86,9 +184,12 @@ TEST(VideoPlayerView, PlaysItsListToTheEndAndSaysSoOnce) {
     view->setURLs({"file://" + movie("a.mp4"), "file://" + movie("b.mp4")});
     view->play();
     EXPECT_TRUE(view->isPlaying());
+    ASSERT_TRUE(settled(view->player()));
     clock.advance(1.1);
     EXPECT_EQ(view->currentIndex(), 1u);
     EXPECT_EQ(finished, 0);
+    // The next movie plays once it has been read.
+    ASSERT_TRUE(settled(view->player()));
     clock.advance(1.1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(view->isPlaying());
@@ -118,10 +219,6 @@ void routeSlowMovie(sdk::test::LocalServer& server) {
     slow.body = movieBytes();
     slow.trickleSeconds = 0.05;
     server.route("GET", "/slow.mp4", slow);
-}
-
-bool settled(const std::shared_ptr<sdk::Player>& player) {
-    return sdk::test::runMainQueueUntil([&] { return player->status() != sdk::PlayerItem::Status::unknown; });
 }
 
 TEST(RemotePlayer, PlaysAnHttpMovieOnceItHasArrived) {
@@ -160,6 +257,7 @@ TEST(RemotePlayer, PlaysAnHttpMovieOnceItHasArrived) {
     EXPECT_TRUE(sdk::FileManager::fileExists(fetched));
     EXPECT_GT(player->rate(), 0);
     player->seek(0.55);
+    ASSERT_TRUE(shown(layer, 2));
     ASSERT_TRUE(layer->contents);
     EXPECT_NE(layer->contents->rgba, first);
     EXPECT_EQ(layer->framesShown(), 2);
@@ -241,10 +339,14 @@ TEST(RemotePlayer, AFetchThatFailsLeavesThePlayerFailedWithTheError) {
     EXPECT_EQ(cases.size(), 7u);
     // A local movie past the cap fails so too.
     auto onDevice = sdk::Player::make("file://" + hugePath);
+    ASSERT_TRUE(settled(onDevice));
     EXPECT_EQ(onDevice->status(), sdk::PlayerItem::Status::failed);
     ASSERT_TRUE(onDevice->error());
     EXPECT_EQ(onDevice->error()->code, 12);
+    EXPECT_TRUE(onDevice->currentItem()->localPath().empty());
     EXPECT_FALSE(sdk::PlayerLayer::make(onDevice)->contents);
+    // The movie of the device stays where it is.
+    EXPECT_TRUE(sdk::FileManager::fileExists(hugePath));
 }
 
 // Two players of one item fetch it once and keep one copy; each hears the item's status (and

@@ -254,9 +254,10 @@ void ZVPageViewController::openDocument(const std::string& id) {
 }
 
 void ZVPageViewController::shareContent(const std::string& address) {
-    if (!sdk::URL::fromString(address)) return;
     auto& environment = ZVContentEnvironment::shared();
-    if (!environment.downloadFile) return;
+    // A file that cannot be had says so as a failed download does: the button's tap otherwise
+    // met no sheet and no word.
+    if (!sdk::URL::fromString(address) || !environment.downloadFile) return showAlert("Zodod", localized("error_generic"), "Ok");
     startLoading();
     std::weak_ptr<ZVPageViewController> weak = std::static_pointer_cast<ZVPageViewController>(shared_from_this());
     environment.downloadFile(address, [weak](std::optional<sdk::Data> data) {

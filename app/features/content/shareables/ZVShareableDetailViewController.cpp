@@ -466,27 +466,50 @@ std::shared_ptr<sdk::CollectionViewCell> ZVShareableDetailViewController::cellFo
 
 void ZVShareableDetailViewController::downloadVideo(std::size_t index, const std::shared_ptr<ZVShareableVideoCollectionCell>& cell) {
     auto model = viewModel();
-    if (!model || !cell || !cell->viewModel) return;
-    const auto address = cell->viewModel->videoUrl.value_or("");
-    if (!sdk::URL::fromString(address)) return;
+    if (!model) return;
+    const auto& details = model->shareable->shareableDetails;
+    const auto detail = cell ? cell->viewModel : index < details.size() ? details[index] : nullptr;
+    if (!detail) return;
+    const auto address = detail->videoUrl.value_or("");
     auto& environment = ZVContentEnvironment::shared();
-    if (!environment.downloadFile) return;
+    if (!sdk::URL::fromString(address) || !environment.downloadFile) {
+        // No download starts (the loader keeps turning): a share says the video cannot be had.
+        if (!sdk::FileManager::fileExists(model->localVideoPath(index)))
+            model->videoDownloads[index] = {ZVShareableDetailViewModel::VideoDownload::failed, model->cantVideos};
+        return;
+    }
     model->cantVideos += 1;
     // The player that shows the movie needs the movie library: it loads on a background queue
     // while the movie downloads.
     sdk::DispatchQueue::global().async([] { (void)sdk::video::loadLibraryAhead(); });
     const auto path = model->localVideoPath(index);
+    // The download's outcome is kept only while the file is not there (one written by an earlier
+    // download is shared meanwhile); each download is told from those before by its number.
+    const int number = model->cantVideos;
+    if (!sdk::FileManager::fileExists(path)) model->videoDownloads[index] = {ZVShareableDetailViewModel::VideoDownload::downloading, number};
     std::weak_ptr<ZVShareableDetailViewModel> weakModel = model;
     std::weak_ptr<ZVShareableVideoCollectionCell> weakCell = cell;
-    environment.downloadFile(address, [weakModel, weakCell, path](std::optional<sdk::Data> data) {
-        if (!data || weakModel.expired()) return;
+    // A download that ends without a file is told to a share, which says so (the loader keeps turning).
+    auto failed = [weakModel, index, number, path] {
+        auto model = weakModel.lock();
+        if (!model) return;
+        const auto it = model->videoDownloads.find(index);
+        if (it == model->videoDownloads.end() || it->second.number != number || sdk::FileManager::fileExists(path)) return;
+        it->second.state = ZVShareableDetailViewModel::VideoDownload::failed;
+    };
+    environment.downloadFile(address, [weakModel, weakCell, path, index, failed](std::optional<sdk::Data> data) {
+        if (weakModel.expired()) return;
+        if (!data) return failed();
         // A movie is written to its file off the main queue (a write of megabytes held the screen
         // for tens of milliseconds); only the written file's path comes back to the screen.
-        sdk::DispatchQueue::global().async([weakModel, weakCell, path, data = std::move(*data)] {
+        sdk::DispatchQueue::global().async([weakModel, weakCell, path, index, failed, data = std::move(*data)] {
             (void)sdk::FileManager::createDirectory(ZVShareableDetailViewModel::videoFolder());
             const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-            if (!sdk::FileManager::writeAtomically(path, bytes, 0600)) return;
-            sdk::DispatchQueue::main().async([weakModel, weakCell, path] {
+            if (!sdk::FileManager::writeAtomically(path, bytes, 0600)) {
+                sdk::DispatchQueue::main().async(failed);
+                return;
+            }
+            sdk::DispatchQueue::main().async([weakModel, weakCell, path, index] {
                 auto model = weakModel.lock();
                 if (!model) {
                     // The screen went while the movie was written: its file goes too.
@@ -495,6 +518,7 @@ void ZVShareableDetailViewController::downloadVideo(std::size_t index, const std
                 }
                 if (std::find(model->downloaded.begin(), model->downloaded.end(), path) == model->downloaded.end())
                     model->downloaded.push_back(path);
+                model->videoDownloads.erase(index);
                 if (auto cell = weakCell.lock()) cell->setupPlayer(path);
             });
         });
@@ -558,6 +582,15 @@ void ZVShareableDetailViewController::pressShareButton() { share(); }
 void ZVShareableDetailViewController::share() {
     auto model = viewModel();
     if (!model) return;
+    gatherAndPresent();
+    // The share is told whether or not its media could be had.
+    if (model->shareable->id && model->shareable->title && ZVContentEnvironment::shared().sendEvent)
+        ZVContentEnvironment::shared().sendEvent("Shareable", "Share", *model->shareable->id + *model->shareable->title);
+}
+
+void ZVShareableDetailViewController::gatherAndPresent() {
+    auto model = viewModel();
+    if (!model) return;
     struct Gathering {
         std::vector<std::optional<sdk::ActivityItem>> items;
         std::size_t waiting = 0;
@@ -565,24 +598,24 @@ void ZVShareableDetailViewController::share() {
     };
     auto gathering = std::make_shared<Gathering>();
     std::weak_ptr<ZVShareableDetailViewController> weak = std::static_pointer_cast<ZVShareableDetailViewController>(shared_from_this());
+    // A share whose media cannot be had says so rather than doing nothing: the consultant's tap
+    // on "Compartir" otherwise met no sheet and no word.
     auto present = [weak, gathering] {
         auto self = weak.lock();
-        if (!self || gathering->failed) return;
+        if (!self) return;
+        if (gathering->failed) return self->showAlert(localized("histories-message-error"));
         // The gathered items (pictures among them) move on to the sheet: no copy of their pixels.
         std::vector<sdk::ActivityItem> items;
         for (auto& item : gathering->items)
             if (item) items.push_back(std::move(*item));
         gathering->items.clear();
-        if (items.empty()) return;
+        if (items.empty()) return self->showAlert(localized("shareable.nothingToShare"));
         auto sheet = std::make_shared<sdk::ActivityViewController>(std::move(items));
         sheet->view()->accessibilityIdentifier = "shareable.sheet";
         sheet->completionWithItemsHandler = [weak](std::optional<std::string> activity, bool completed, std::optional<sdk::Error> error) {
             if (auto self = weak.lock()) self->shareCompleted(std::move(activity), completed, std::move(error));
         };
         self->ZVViewController::present(sheet, true);
-        auto model = self->viewModel();
-        if (model && model->shareable->id && model->shareable->title && ZVContentEnvironment::shared().sendEvent)
-            ZVContentEnvironment::shared().sendEvent("Shareable", "Share", *model->shareable->id + *model->shareable->title);
     };
     if (model->image) {
         gathering->items.push_back(sdk::ActivityItem::makeImage(*model->image));
@@ -590,23 +623,38 @@ void ZVShareableDetailViewController::share() {
     }
     const auto& details = model->shareable->shareableDetails;
     gathering->items.resize(details.size());
+    // A video is shared from its downloaded file: while it is not there (still on its way, or its
+    // download failed) the alert says so, and no sheet offers a file that does not exist.
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        if (details[i]->mediaType == ZVShareableMediaType::image) continue;
+        const auto path = model->localVideoPath(i);
+        if (sdk::FileManager::fileExists(path)) {
+            gathering->items[i] = sdk::ActivityItem::makeFile(path);
+            continue;
+        }
+        // A video whose cell was never shown (further along the carousel) has not been asked
+        // for yet: its download starts now.
+        if (model->videoDownloads.find(i) == model->videoDownloads.end()) downloadVideo(i, nullptr);
+        const auto state = model->videoDownloads.find(i);
+        const bool downloading =
+            state != model->videoDownloads.end() && state->second.state == ZVShareableDetailViewModel::VideoDownload::downloading;
+        return showAlert(localized(downloading ? "shareable.videoDownloading" : "shareable.videoFailed"));
+    }
+    // Every image's address is judged before any is fetched: one that is none ends the share at once.
+    for (const auto& detail : details)
+        if (detail->mediaType == ZVShareableMediaType::image && !sdk::URL::fromString(detail->imageUrl.value_or("")))
+            return showAlert(localized("histories-message-error"));
     for (std::size_t i = 0; i < details.size(); ++i) {
         const auto& detail = *details[i];
-        if (detail.mediaType == ZVShareableMediaType::image) {
-            const auto address = detail.imageUrl.value_or("");
-            if (!sdk::URL::fromString(address)) return;
-            gathering->waiting += 1;
-            // The loader fetches and decodes off the main queue and answers on it.
-            ZVContentImageLoader::shared().load(address, [gathering, i, present](std::optional<sdk::Image> image) {
-                if (!image) gathering->failed = true;
-                else gathering->items[i] = sdk::ActivityItem::makeImage(*image);
-                if (--gathering->waiting == 0) present();
-            });
-        } else {
-            const auto path = model->localVideoPath(i);
-            if (!sdk::FileManager::fileExists(path)) return;
-            gathering->items[i] = sdk::ActivityItem::makeFile(path);
-        }
+        if (detail.mediaType != ZVShareableMediaType::image) continue;
+        const auto address = detail.imageUrl.value_or("");
+        gathering->waiting += 1;
+        // The loader fetches and decodes off the main queue and answers on it.
+        ZVContentImageLoader::shared().load(address, [gathering, i, present](std::optional<sdk::Image> image) {
+            if (!image) gathering->failed = true;
+            else gathering->items[i] = sdk::ActivityItem::makeImage(*image);
+            if (--gathering->waiting == 0) present();
+        });
     }
     if (gathering->waiting == 0) present();
 }

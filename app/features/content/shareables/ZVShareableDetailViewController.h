@@ -3,6 +3,7 @@
 // the share sheet; in the edited-image mode, the one image the image visor drew.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,16 @@ public:
     void removeDownloadedVideos();
 
     std::vector<std::string> downloaded;
+
+    // How the latest download of a video detail stands while its file is not there: on its way,
+    // or failed (no answer, an error, a dropped connection, a file that could not be written, an
+    // address that is none). A detail whose file was written has no entry.
+    enum class VideoDownload { downloading, failed };
+    struct VideoDownloadState {
+        VideoDownload state;
+        int number;  // `cantVideos` as the download started: a later download of the detail outranks it
+    };
+    std::map<std::size_t, VideoDownloadState> videoDownloads;
 
     // A story of the home's strip: the shareable of that id is looked up in the shareables of
     // the cycle and subcycle when the screen loads.
@@ -132,9 +143,12 @@ public:
     void pressShareButton();
     void backAction();
     // Gathers the media (images fetched off the main queue) and shows the share sheet once all
-    // are in hand; nothing is shown, and nothing reported as shared, when one cannot be had.
+    // are in hand; when one cannot be had (a video not downloaded, an image that cannot be
+    // fetched), the "Zodod" alert says which instead. The "Share" event goes either way.
     void share();
     void shareCompleted(std::optional<std::string> activityType, bool completed, std::optional<sdk::Error> error);
+    // Downloads the video of detail `index` into its file; its cell, when there is one, then
+    // plays it.
     void downloadVideo(std::size_t index, const std::shared_ptr<ZVShareableVideoCollectionCell>& cell);
 
     int numberOfItemsInSection(sdk::CollectionView&, int) override;
@@ -152,6 +166,9 @@ public:
 
 private:
     bool isEditedImage() const;
+    // Steps 1 and 2 of a share: the items gathered and the sheet shown, or the alert saying what
+    // could not be had.
+    void gatherAndPresent();
     void showAlert(const std::string& message);
     std::shared_ptr<sdk::Button> shareButton_;
     std::vector<std::shared_ptr<ZVShareableVideoCollectionCell>> videoCells_;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/LocalServer.h>
+#include <sdk/testing/RawServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Describe.h>
@@ -229,6 +231,60 @@ TEST(ZVPageViewController, ADocumentButtonPushesItsPageAndAButtonWithoutAddressA
     auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title(), localized("page.link_alert-title"));
+}
+
+// A page's download button: its file fetched over the loopback and handed to the share sheet as
+// data; a file that cannot be had (an address that is none, an error page, a dropped
+// connection) shows the "Zodod" alert instead, never nothing.
+TEST(ZVPageViewController, ADownloadButtonSharesItsFileOrSaysItCannotBeHad) {
+    sdk::test::LocalServer server;
+    server.route("GET", "/catalogo.pdf", sdk::test::CannedResponse::text("%PDF-1.4 catalogo"));
+    server.route("GET", "/gone.pdf", sdk::test::CannedResponse::text("not here", 404));
+    sdk::test::RawServer dropping("HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\nContent-Length: 100000\r\n\r\n%PDF",
+                                  sdk::test::RawServer::Ending::reset);
+    struct Case {
+        std::string name;
+        std::string address;
+        bool shared;
+    };
+    const std::vector<Case> cases = {
+        {"a file served", server.url("/catalogo.pdf"), true},
+        {"an address that is none", "catalogo del ciclo", false},
+        {"an error page", server.url("/gone.pdf"), false},
+        {"a dropped connection", dropping.url("http", "/catalogo.pdf"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        json reply = json::parse(R"({"results": [{"id": "p3", "data": {"title": [{"text": "Catálogo"}], "body": []}}]})");
+        reply["results"][0]["data"]["body"].push_back({{"primary", {{"action", "DESCARGAR"}, {"url", {{"linkType", "Media"}, {"url", c.address}}}}}});
+        auto page = ZVPageBuilder().build(reply.get<ZVEventsResponse>()).front();
+        auto screen = ZVPageViewController::make(ZVPageViewModel::make(page, f.service));
+        auto window = show(std::make_shared<sdk::NavigationController>(screen));
+        sdk::test::drainMainQueue();
+        window->layoutIfNeeded();
+        std::shared_ptr<sdk::View> button;
+        for (int row = 0; row < screen->tableView->numberOfRows(0) && !button; ++row)
+            button = sdk::finder::findByIdentifier(screen->view(), "page.button." + std::to_string(row));
+        ASSERT_NE(button, nullptr) << sdk::describe(window);
+        ASSERT_TRUE(sdk::finder::tap(button));
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; }));
+        auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
+        auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+        if (c.shared) {
+            ASSERT_NE(sheet, nullptr);
+            ASSERT_EQ(sheet->activityItems().size(), 1u);
+            EXPECT_EQ(sheet->activityItems()[0].kind, sdk::ActivityItem::Kind::data);
+            const auto& data = sheet->activityItems()[0].data;
+            EXPECT_EQ(std::string(data.begin(), data.end()), "%PDF-1.4 catalogo");
+        } else {
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->title(), "Zodod");
+            EXPECT_EQ(alert->message, localized("error_generic"));
+            ASSERT_EQ(alert->actions().size(), 1u);
+            EXPECT_EQ(alert->actions()[0]->title(), "Ok");
+        }
+    }
 }
 
 class FakeAccessKey final : public GraphQLAccessKeyClientProtocol {

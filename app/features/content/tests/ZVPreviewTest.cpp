@@ -159,8 +159,11 @@ TEST(ZVVideoPreviewViewController, LoopsTheVideoWithoutEndAndKeepsPlayingWhenBac
     EXPECT_EQ(preview->avPlayerLayer->videoGravity(), "resize");
     ASSERT_FALSE(preview->videoView()->layer()->sublayers().empty());
     EXPECT_EQ(preview->videoView()->layer()->sublayers().front(), preview->avPlayerLayer);
-    EXPECT_TRUE(preview->avPlayerLayer->contents);
     EXPECT_GT(preview->avPlayer->rate(), 0);
+    // The recording is read off the main queue: its first frame shows, and it plays, once read.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return preview->avPlayer->status() != sdk::PlayerItem::Status::unknown; }));
+    EXPECT_EQ(preview->avPlayer->status(), sdk::PlayerItem::Status::readyToPlay);
+    EXPECT_TRUE(preview->avPlayerLayer->contents);
     clock.advance(1.05);
     clock.advance(1.05);
     clock.advance(1.05);
@@ -229,6 +232,9 @@ TEST(ZVVideoPlayerViewController, PlaysTheAddressAndClosesItselfAtTheEnd) {
     EXPECT_EQ(player->controls()->alpha(), 0);
     EXPECT_DOUBLE_EQ(player->controlsFadeDuration, ZVVideoPlayerViewController::controlsFadeSeconds);
     EXPECT_EQ(player->urls(), std::vector<std::string>{*screen->urlVideo});
+    // The movie plays once it has been read, off the main queue.
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return player->player()->status() != sdk::PlayerItem::Status::unknown; }));
     clock.advance(1.1);
     sdk::test::drainMainQueue();
     EXPECT_TRUE(player->isHidden());

@@ -9,6 +9,7 @@
 #include <sdk/foundation/FileManager.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/media/VideoComposer.h>
+#include <sdk/testing/RawServer.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Alerts.h>
@@ -552,8 +553,11 @@ TEST(ZVShareableVideoCollectionCell, ADownloadedVideoShowsItsFirstFrameUnderTheP
     EXPECT_EQ(layer.videoGravity(), sdk::PlayerLayer::resizeAspect);
     EXPECT_EQ(layer.frame(), cell->playerView->bounds());
     EXPECT_GT(cell->playerView->bounds().width(), 0);
-    // Not playing yet: the first frame is shown, the play symbol above it.
+    // Not playing yet: the first frame is shown once the movie has been read (off the main
+    // queue), the play symbol above it.
     EXPECT_EQ(cell->videoPlayer->rate(), 0);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return cell->videoPlayer->status() != sdk::PlayerItem::Status::unknown; }));
+    EXPECT_EQ(cell->videoPlayer->status(), sdk::PlayerItem::Status::readyToPlay);
     ASSERT_TRUE(layer.contents);
     EXPECT_FALSE(layer.contents->isEmpty());
     EXPECT_EQ(layer.framesShown(), 1);
@@ -566,14 +570,29 @@ TEST(ZVShareableVideoCollectionCell, ADownloadedVideoShowsItsFirstFrameUnderTheP
     EXPECT_TRUE(cell->playerView->layer()->sublayers().empty());
 }
 
-TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetAndReportsNoShare) {
+// The alert a share's media that cannot be had shows in place of the sheet, or nothing.
+std::shared_ptr<sdk::AlertController> shareAlert(const std::shared_ptr<ZVShareableDetailViewController>& screen) {
+    return std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
+}
+
+void expectShareAlert(const std::shared_ptr<ZVShareableDetailViewController>& screen, const std::string& message) {
+    auto alert = shareAlert(screen);
+    ASSERT_NE(alert, nullptr) << "presented: " << (screen->presentedViewController() ? "another screen" : "nothing");
+    EXPECT_EQ(alert->title(), "Zodod");
+    EXPECT_EQ(alert->message, message);
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->title(), "Ok");
+}
+
+TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetSaysSoAndStillReportsTheShare) {
     Fixture f;
     f.files["https://v.test/1.mp4"] = sdk::Data{1};
-    auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(imageAndVideo(f.pictures.url("1.png"))));
+    auto model = std::make_shared<ZVShareableDetailViewModel>(imageAndVideo(f.pictures.url("1.png")));
+    auto screen = ZVShareableDetailViewController::make(model);
     auto window = show(std::make_shared<sdk::NavigationController>(screen));
     screen->view()->layoutIfNeeded();
-    sdk::test::drainMainQueue();
-    screen->share();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !model->downloaded.empty(); }));
+    ASSERT_TRUE(sdk::finder::tap(screen->shareButton()));
     // The picture's answer reaches every waiter in turn: once this one has it, the share has too.
     bool answered = false;
     ZVContentImageLoader::shared().load(f.pictures.url("1.png"), [&](std::optional<sdk::Image> image) {
@@ -583,8 +602,139 @@ TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetAndRepor
     sdk::test::runMainQueueUntil([&] { return answered; });
     sdk::test::drainMainQueue();
     EXPECT_TRUE(answered);
-    EXPECT_EQ(screen->presentedViewController(), nullptr);
-    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s1Promo"), 0);
+    EXPECT_EQ(std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController()), nullptr);
+    expectShareAlert(screen, localized("histories-message-error"));
+    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s1Promo"), 1);
+}
+
+std::shared_ptr<ZVShareable> videoAt(const std::optional<std::string>& address) {
+    json video = json::object();
+    if (address) video["url"] = *address;
+    json body = json::array({{{"primary", {{"video", video}}}}});
+    return ZVShareableBuilder::shareable(
+        ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s2"}, {"data", {{"title", "Lanzamiento"}, {"body", body}}}}),
+        ZVShareableResponse{});
+}
+
+// The tap on "Compartir" while the video's file is not there: its download over the loopback
+// dropped, answered with an error page, still on its way, or never started for want of an
+// address. The spinner keeps turning, and the tap says why there is no sheet rather than doing
+// nothing; the share is reported all the same, once.
+TEST(ZVShareableDetailViewController, ShareWithoutTheVideosFileSaysWhyAndReportsTheShare) {
+    // A length of a movie announced, a few bytes sent, then the connection dropped.
+    sdk::test::RawServer dropping("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nContent-Length: 100000\r\n\r\nabc",
+                                  sdk::test::RawServer::Ending::reset);
+    sdk::test::LocalServer server;
+    server.route("GET", "/gone.mp4", sdk::test::CannedResponse::text("not here", 404));
+    // Answers only after the test (cut short as the server stops).
+    sdk::test::CannedResponse late = sdk::test::CannedResponse::text("late");
+    late.delaySeconds = 60;
+    server.route("GET", "/late.mp4", late);
+    struct Case {
+        std::string name;
+        std::optional<std::string> address;
+        std::string message;  // its key
+        bool settles;         // the download ends (or never starts) before the tap
+    };
+    const std::vector<Case> cases = {
+        {"dropped connection", dropping.url("http", "/lanzamiento.mp4"), "shareable.videoFailed", true},
+        {"error page", server.url("/gone.mp4"), "shareable.videoFailed", true},
+        {"no address", std::nullopt, "shareable.videoFailed", true},
+        {"still on its way", server.url("/late.mp4"), "shareable.videoDownloading", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        const auto requestsBefore = server.requestCount();
+        // The application's own download, over the URL session.
+        ZVContentEnvironment real;
+        real.reset();
+        ZVContentEnvironment::shared().downloadFile = real.downloadFile;
+        auto model = std::make_shared<ZVShareableDetailViewModel>(videoAt(c.address));
+        auto screen = ZVShareableDetailViewController::make(model);
+        auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+        auto window = show(navigation);
+        navigation->pushViewController(screen, false);
+        screen->view()->layoutIfNeeded();
+        if (c.settles) {
+            ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+                const auto it = model->videoDownloads.find(0);
+                return it != model->videoDownloads.end() && it->second.state == ZVShareableDetailViewModel::VideoDownload::failed;
+            }));
+        } else {
+            ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return server.requestCount() > requestsBefore; }));
+            sdk::test::drainMainQueue();
+        }
+        auto cell = std::dynamic_pointer_cast<ZVShareableVideoCollectionCell>(screen->collectionView->cellForItem(sdk::IndexPath::forItem(0, 0)));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->loader->isAnimating());
+        EXPECT_EQ(cell->videoPlayer, nullptr);
+        EXPECT_FALSE(sdk::FileManager::fileExists(model->localVideoPath(0)));
+        ASSERT_TRUE(sdk::finder::tap(screen->shareButton()));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController()), nullptr);
+        expectShareAlert(screen, localized(c.message));
+        EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s2Lanzamiento"), 1);
+        // Its "Ok" closes it and leaves the screen as it was.
+        ASSERT_TRUE(shareAlert(screen)->tapAction("Ok"));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+        EXPECT_EQ(navigation->topViewController(), screen);
+    }
+    EXPECT_EQ(cases.size(), 4u);
+}
+
+// A video further along the carousel than the screen has shown has not been downloaded yet:
+// "Compartir" starts its download and says it is on its way; once it is in, the sheet opens.
+TEST(ZVShareableDetailViewController, ShareStartsTheDownloadOfAVideoNotShownYet) {
+    Fixture f;
+    f.pictures.serve("1.png", picture());
+    f.files["https://v.test/3.mp4"] = sdk::Data{5, 6, 7};
+    json body = json::array();
+    body.push_back({{"primary", {{"image", {{"url", f.pictures.url("1.png")}}}}}});
+    body.push_back({{"primary", {{"image", {{"url", f.pictures.url("1.png")}}}}}});
+    body.push_back({{"primary", {{"video", {{"url", "https://v.test/3.mp4"}}}}}});
+    auto shareable = ZVShareableBuilder::shareable(
+        ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s4"}, {"data", {{"title", "Kit"}, {"body", body}}}}), ZVShareableResponse{});
+    auto model = std::make_shared<ZVShareableDetailViewModel>(shareable);
+    auto screen = ZVShareableDetailViewController::make(model);
+    auto window = show(std::make_shared<sdk::NavigationController>(screen));
+    screen->view()->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(screen->collectionView->cellForItem(sdk::IndexPath::forItem(2, 0)), nullptr);
+    ASSERT_TRUE(f.downloads.empty());
+    ASSERT_TRUE(sdk::finder::tap(screen->shareButton()));
+    expectShareAlert(screen, localized("shareable.videoDownloading"));
+    EXPECT_EQ(f.downloads, std::vector<std::string>{"https://v.test/3.mp4"});
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return sdk::FileManager::fileExists(model->localVideoPath(2)); }));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(shareAlert(screen)->tapAction("Ok"));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(screen->shareButton()));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController()) != nullptr; }));
+    auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
+    ASSERT_EQ(sheet->activityItems().size(), 3u);
+    EXPECT_EQ(sheet->activityItems()[2].kind, sdk::ActivityItem::Kind::file);
+    EXPECT_EQ(sheet->activityItems()[2].text, model->localVideoPath(2));
+    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s4Kit"), 2);
+}
+
+// A shareable with nothing in it (a story not found among the cycle's) says there is nothing to
+// share rather than doing nothing.
+TEST(ZVShareableDetailViewController, AShareableWithNothingInItSaysSo) {
+    Fixture f;
+    auto empty = ZVShareableBuilder::shareable(
+        ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s3"}, {"data", {{"title", "Vacia"}, {"body", json::array()}}}}),
+        ZVShareableResponse{});
+    auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(empty));
+    auto window = show(std::make_shared<sdk::NavigationController>(screen));
+    screen->view()->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(sdk::finder::tap(screen->shareButton()));
+    sdk::test::drainMainQueue();
+    expectShareAlert(screen, localized("shareable.nothingToShare"));
+    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s3Vacia"), 1);
 }
 
 TEST(ZVShareableDetailViewController, TheEditedImageGoesBackPastTheVisorOrOneStep) {

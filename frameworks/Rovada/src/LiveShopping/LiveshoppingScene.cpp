@@ -315,7 +315,15 @@ void LiveshoppingInteractor::fetchImage() {
     presenter_->presentLoadingDialog();
     auto url = sdk::URL::fromString(model_.image.value_or(""));
     if (!url || !url->scheme()) {
-        presenter_->presentHideLoadingDialog(nullptr);
+        // An event without a picture says so once the loading dialog has gone: the share
+        // button's tap otherwise ended in nothing.
+        std::weak_ptr<LiveshoppingInteractor> weak = weak_from_this();
+        presenter_->presentHideLoadingDialog([weak] {
+            if (auto interactor = weak.lock())
+                interactor->presenter_->present(say("A imagem não está disponível para compartilhar.",
+                                                    "The picture is not available to share.",
+                                                    "La imagen no está disponible para compartir."));
+        });
         return;
     }
     std::weak_ptr<LiveshoppingInteractor> weak = weak_from_this();

@@ -1,14 +1,15 @@
 // Player.h — a movie player on the sdk clock: the item's duration is read from the movie file
 // (libavformat), its time runs on the shared clock while playing and stops at the end, where it
-// tells its observers once. An http(s) movie is fetched first, off the main queue, through the
-// shared URL session (which keeps the transport rule) into a temporary file the item owns (once
-// for all the players of one item), and read there too (its duration, tracks and first frame):
-// the main queue is handed only the outcome. Until it has arrived the item's status is unknown
-// and its time stands still, and a fetch that fails (no answer, an error page, a dropped
+// tells its observers once. A movie is read off the calling queue, whatever its address: a file
+// address's movie is read there (its duration, tracks and first frame), and an http(s) movie is
+// fetched first, through the shared URL session (which keeps the transport rule), into a
+// temporary file the item owns (once for all the players of one item), and read there too: the
+// main queue is handed only the outcome. Until it has been read the item's status is unknown
+// and its time stands still, and a movie that cannot be had (no answer, an error page, a dropped
 // connection, bytes that are no movie, pictures past an image's cap) leaves the item and every
-// player of it failed with the error, and no copy on disk. Copies that ended runs left are
-// cleared before a fetched copy is written. A player layer shows the frame its player stands at; a looper plays an
-// item again and again.
+// player of it failed with the error, and no fetched copy on disk. Copies that ended runs left
+// are cleared before a fetched copy is written. A player layer shows the frame its player stands
+// at, each frame read off the main queue too; a looper plays an item again and again.
 #pragma once
 
 #include <cstdint>
@@ -43,21 +44,24 @@ public:
     // Seconds; NaN while unknown.
     double duration() const { return duration_; }
     void setDuration(double seconds) { duration_ = seconds; }
-    // Ready once the movie's file has been read; failed (with the error) when it cannot be.
+    // Ready once the movie's file has been read (by a player of the item); failed (with the
+    // error) when it cannot be.
     Status status() const { return status_; }
     const std::optional<Error>& error() const { return error_; }
-    // The file the frames are read from: a file address's path, or the fetched copy of an
-    // http(s) movie once it has arrived; empty otherwise.
+    // The file the frames are read from once the movie has been read: a file address's path, or
+    // the fetched copy of an http(s) movie; empty before and when it cannot be read.
     const std::string& localPath() const { return localPath_; }
     // True for an http(s) address whose movie has yet to be fetched.
     bool needsFetch() const;
+    // True for an address whose movie has yet to be read: a file address not read yet, or an
+    // http(s) address not fetched yet.
+    bool needsRead() const;
 
 private:
     friend class Player;
     friend class PlayerLayer;
-    // Reads the movie at `path` (duration and readiness); `owned` files are removed with the item.
-    void open(const std::string& path, bool owned);
-    // The same for a movie already read (its fetched copy, read off the main queue).
+    // Takes what was read of the movie at `path` (off the main queue); `owned` files are removed
+    // with the item.
     void opened(const std::string& path, bool owned, const video::MovieInfo& info);
     void fail(Error error);
 
@@ -69,12 +73,14 @@ private:
     bool ownsLocalFile_ = false;
     // What the movie's file said when it was read (its frames and length, for the layers).
     std::optional<video::MovieInfo> info_;
-    // A fetched movie's first frame, read with it, until the players waiting for it have shown it.
+    // The movie's first frame, read with it, until the players waiting for it have shown it.
     std::optional<Image> firstFrame_;
-    // The one fetch of a remote movie, shared by every player of the item, and the players
-    // waiting for it (told its end, each in turn); the number tells a fetch from one cancelled.
+    // The one read of the movie (for a remote one, its fetch first), shared by every player of
+    // the item, and the players waiting for it (told its end, each in turn); the number tells a
+    // read from one given up.
+    bool reading_ = false;
     std::shared_ptr<URLSessionDataTask> fetch_;
-    std::uint64_t fetchNumber_ = 0;
+    std::uint64_t readNumber_ = 0;
     std::vector<std::weak_ptr<Player>> waiting_;
 };
 
@@ -92,7 +98,7 @@ public:
     const std::optional<Error>& error() const { return error_; }
     // The current item's status (unknown without an item).
     PlayerItem::Status status() const { return item_ ? item_->status() : PlayerItem::Status::unknown; }
-    // Runs on the main queue each time the current item's status changes (a fetched movie
+    // Runs on the main queue each time the current item's status changes (its movie read and
     // ready, or failed).
     void addStatusObserver(std::function<void(PlayerItem::Status)> block);
     // Cancels a fetch still running.
@@ -104,7 +110,7 @@ public:
     double currentTime() const;
 
     // Runs `block` on the main queue every `interval` seconds of the clock while the player lives,
-    // and once as soon as a fetched movie is ready (its duration known).
+    // and once as soon as the item's movie is read and ready (its duration known).
     void addPeriodicTimeObserver(double interval, std::function<void(double)> block);
     // Runs once when the item plays to its end.
     void addEndObserver(std::function<void()> block);
@@ -115,23 +121,28 @@ private:
     Player() = default;
     void scheduleEnd();
     void refreshLayers();
-    // Starts fetching the current item when it is a remote movie; cancels any earlier fetch.
+    // Starts reading the current item's movie (fetching it first when it is a remote one) unless
+    // another player of the item is at it; stops waiting for any earlier item.
     void loadCurrentItem();
-    // Stops waiting for the current item's fetch; the fetch ends once no player waits for it.
+    // Stops waiting for the current item's read; the read is given up (a fetch cancelled) once no
+    // player waits for it.
     void stopWaitingForFetch();
-    // What a fetch hands the main queue: the copy read (its path, what it said and its first
-    // frame), or why there is none.
+    // What a read hands the main queue: the movie read (its file, whether the item owns it, what
+    // it said and its first frame), or why there is none.
     struct Fetched {
         std::optional<std::string> path;
+        bool owned = false;
         video::MovieInfo info;
         std::optional<Image> firstFrame;
         std::optional<Error> error;
     };
-    // The item's fetch has ended: the item opens the movie or fails, and every player waiting
+    // Reads the movie at `path` (its length, tracks and first frame); on a background queue.
+    static Fetched read(const std::string& path, bool owned);
+    // The item's read has ended: the item takes the movie or fails, and every player waiting
     // for it hears its status.
     static void finishFetch(const std::shared_ptr<PlayerItem>& item, Fetched fetched);
     void finishLoading(const std::shared_ptr<PlayerItem>& item);
-    // Time runs while playing, except while the item's movie is still on its way.
+    // Time runs while playing, except while the item's movie is still being read.
     bool timeRuns() const { return playing_ && !loading_; }
     std::vector<std::weak_ptr<PlayerLayer>> layers_;
 
@@ -150,8 +161,9 @@ private:
 };
 
 // Shows its player's picture: the movie's frame at the player's time, read again each time the
-// player starts, pauses, seeks or ends (a remote movie not yet fetched, or an unreadable one,
-// shows nothing).
+// player starts, pauses, seeks or ends (a movie not read yet, or an unreadable one, shows
+// nothing). A frame is read off the main queue and shown once it has come, unless the layer has
+// asked for another since; the first frame read with the movie is shown at once.
 class PlayerLayer final : public Layer {
 public:
     static constexpr std::string_view resize = "resize";
@@ -163,15 +175,21 @@ public:
     std::shared_ptr<Player> player() const { return player_; }
     void setVideoGravity(std::string_view gravity);
     const std::string& videoGravity() const { return contentsGravity; }
-    // Reads the frame the player stands at into the layer's contents.
+    // Shows the frame the player stands at: at once when it is in hand, else once it has been read.
     void displayCurrentFrame();
     int framesShown() const { return framesShown_; }
 
 private:
+    // A frame read for the layer has come (nothing when it could not be read).
+    void frameRead(std::uint64_t number, const std::string& path, int index, std::optional<Image> frame);
     std::shared_ptr<Player> player_;
     std::string shownURL_;
     int shownIndex_ = -1;
     int framesShown_ = 0;
+    // The frame asked for and not come yet; the number tells the latest request from those before.
+    std::string wantedURL_;
+    int wantedIndex_ = -1;
+    std::uint64_t readNumber_ = 0;
 };
 
 // Plays a copy of the template item on the player and starts it again from the beginning each
