@@ -181,8 +181,9 @@ TEST(VizDSComponents, ATagWritesItsTextReadablyOnItsThemesFill) {
         EXPECT_EQ(tag->backgroundColor(), VizDS::VizColors::primary());
         EXPECT_GE(VizDS::VizColors::contrastRatio(tag->textColor(), tag->backgroundColor().value_or(sdk::Color::clear())), VizDS::VizColors::minimumTextContrast);
         // Where the theme's on-primary colour reads, the tag keeps it.
-        if (VizDS::VizColors::contrastRatio(VizDS::VizColors::onPrimary(), VizDS::VizColors::primary()) >= VizDS::VizColors::minimumTextContrast)
+        if (VizDS::VizColors::contrastRatio(VizDS::VizColors::onPrimary(), VizDS::VizColors::primary()) >= VizDS::VizColors::minimumTextContrast) {
             EXPECT_EQ(tag->textColor(), VizDS::VizColors::onPrimary());
+        }
     }
 }
 
