@@ -125,7 +125,6 @@ void ZVAwardHeaderViewCell::buildViews() {
     seeMoreLabel = sdk::Button::make();
     seeMoreLabel->setTitle(localizedForStoredCountry("award.see-more"));
     seeMoreArrow = sdk::Button::make();
-    seeMoreArrow->setTitle("›");
     for (const auto& b : {seeMoreLabel, seeMoreArrow}) {
         b->addAction(
             [this](sdk::Control&) { seeMoreButtonPressedAction(); }, sdk::ControlEvent::touchUpInside);
@@ -147,7 +146,7 @@ void ZVAwardHeaderViewCell::configure() {
     titleLabel->setText(c && c->title ? *c->title : "");
     descriptionLabel->setText(c && c->detail ? *c->detail : "");
     seeMoreLabel->setTitleColor(VizDS::VizColors::primary());
-    seeMoreArrow->setTitleColor(VizDS::VizColors::primary());
+    seeMoreArrow->setImage(sdk::Image::named(std::string(seeMoreArrowImageName)).withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate));
     seeMoreArrow->setTintColor(VizDS::VizColors::primary());
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sdk/ui/Constraints.h>
@@ -39,6 +40,8 @@ private:
 class ZVAwardHeaderViewCell final : public ZVAwardCell {
 public:
     static constexpr const char* kIdentifier = "ZVAwardHeaderViewCell";
+    // The see-more arrow, drawn as a template in the primary colour.
+    static constexpr std::string_view seeMoreArrowImageName = "orangeRightArrow";
     explicit ZVAwardHeaderViewCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
     std::shared_ptr<sdk::Label> titleLabel, descriptionLabel, cycleLabel;
     std::shared_ptr<sdk::Button> seeMoreLabel, seeMoreArrow;

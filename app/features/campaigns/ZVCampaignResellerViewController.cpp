@@ -411,7 +411,6 @@ void ZVCampaignResellerViewController::buildDetails(const ZVCampaignsResellersDe
     add("campaign-resellers.indication-validity.cancel", 9, 2, VizSpacing::tiny);
     if (campaign.results) {
         add("campaign-resellers.rules", 8, 1, VizSpacing::small);
-        y += VizSpacing::small - VizSpacing::micro;
         for (const auto& rule : campaign.results->rules) {
             auto panel = std::make_shared<ExpansionPanel>(16);
             panel->setTitle(rulePanelTitle(rule.indicationGoal));
@@ -463,10 +462,12 @@ void ZVCampaignResellerViewController::layoutRulePanels() {
     using namespace VizDS;
     if (!detailsView) return;
     const double w = detailsView->frame().width() > 0 ? detailsView->frame().width() : view()->bounds().width() - VizSpacing::semi;
+    // The first panel a small step below the rules' title, each next one a micro step below the
+    // last; the card ends a small step below its last view (the title without rules).
     double y = rulesTop_;
     for (std::size_t i = 0; i < awardPanels.size(); ++i) {
         auto& panel = awardPanels[i];
-        y += i == 0 ? 0 : VizSpacing::micro;
+        y += i == 0 ? VizSpacing::small : VizSpacing::micro;
         const double h = 48 + (panel->isExpanded() ? 130 : 0);
         panel->setFrame(sdk::Rect(VizSpacing::small, y, w - VizSpacing::semi, h));
         panel->headerButton()->setFrame(sdk::Rect(0, 0, w - VizSpacing::semi, 48));

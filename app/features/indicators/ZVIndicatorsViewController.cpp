@@ -1,10 +1,15 @@
 // ZVIndicatorsViewController.cpp — the indicators table, its states and the screens its rows open.
 #include "features/indicators/ZVIndicatorsViewController.h"
 
+#include <algorithm>
+
 #include <sdk/foundation/StringFormat.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
 
+#include <VizDS/VizDS.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "features/indicators/ZVEstimatedProfitTableViewCell.h"
@@ -163,6 +168,10 @@ private:
 
 ZVIndicatorsViewController::ZVIndicatorsViewController() : loadingView_(SmallLoadingView::make()) {}
 
+ZVIndicatorsViewController::~ZVIndicatorsViewController() {
+    for (const auto& token : keyboardTokens_) sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
 std::shared_ptr<ZVIndicatorsViewModel> ZVIndicatorsViewController::model() const {
     return viewModel<ZVIndicatorsViewModel>();
 }
@@ -175,6 +184,44 @@ void ZVIndicatorsViewController::viewDidLoad() {
     showLoading();
     setupTableView();
     bindViewModel();
+    std::weak_ptr<ZVIndicatorsViewController> weak = std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    for (const auto name : {sdk::Keyboard::willShowNotification, sdk::Keyboard::willChangeFrameNotification})
+        keyboardTokens_.push_back(center.addObserver(std::string(name), nullptr, nullptr, [weak](const sdk::Notification& n) {
+            auto self = weak.lock();
+            if (const auto frame = sdk::Keyboard::endFrame(n); self && frame) self->keyboardFrameChanged(frame);
+        }));
+    keyboardTokens_.push_back(
+        center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr, [weak](const sdk::Notification&) {
+            if (auto self = weak.lock()) self->keyboardFrameChanged(std::nullopt);
+        }));
+}
+
+void ZVIndicatorsViewController::keyboardFrameChanged(const std::optional<sdk::Rect>& keyboard) {
+    if (!tableView_ || !isViewLoaded()) return;
+    double covered = 0;
+    if (keyboard && tableView_->window()) covered = std::max(0.0, tableView_->convert(tableView_->bounds(), nullptr).maxY() - keyboard->minY());
+    tableView_->contentInset.bottom = covered;
+    tableView_->scrollIndicatorInsets.bottom = covered;
+    tableView_->setNeedsLayout();
+    tableView_->layoutIfNeeded();
+    if (!covered) return;
+    // The calculator's figures are typed on a pad without a return key: its button, under the
+    // fields, would otherwise stay under the keys.
+    auto window = tableView_->window();
+    auto responder = window ? window->firstResponder() : nullptr;
+    for (auto v = responder ? responder->superview() : nullptr; v && v != tableView_; v = v->superview())
+        if (auto calculator = std::dynamic_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(v)) {
+            const auto& button = calculator->calculatorButton;
+            if (!button || button->isHidden()) return;
+            // The button a tiny step over the keys (the table's content holds its insets).
+            const sdk::Rect shown = button->convert(button->bounds(), tableView_);
+            const double height = tableView_->bounds().height();
+            const double furthest = std::max(0.0, tableView_->contentSize().height - height);
+            const double y = std::clamp(shown.maxY() + VizDS::VizSpacing::tiny - (height - covered), 0.0, furthest);
+            if (y > tableView_->contentOffset().y) tableView_->setContentOffset({tableView_->contentOffset().x, y});
+            return;
+        }
 }
 
 void ZVIndicatorsViewController::viewDidLayoutSubviews() {

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -47,6 +49,7 @@ public:
     static constexpr std::string_view retryIdentifier = "indicators.retry";
 
     ZVIndicatorsViewController();
+    ~ZVIndicatorsViewController() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     void viewDidDisappear(bool animated) override;
@@ -86,6 +89,10 @@ private:
     void reloadTable();
     void loadComposition(const IndicatorQL& indicator, std::shared_ptr<ZVUser> holder);
     void showLoadError(const std::string& message);
+    // While the keys show, the table keeps their room under its rows, and the calculator whose
+    // figure is being typed shows its button above them; none once they go.
+    void keyboardFrameChanged(const std::optional<sdk::Rect>& keyboard);
+    std::vector<sdk::NotificationCenter::ObserverToken> keyboardTokens_;
 
     std::shared_ptr<Table> table_;
     std::shared_ptr<sdk::TableView> tableView_;

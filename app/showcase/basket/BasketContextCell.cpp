@@ -154,7 +154,7 @@ void BasketContextCell::rebuildBrandTag() {
 }
 
 void BasketContextCell::showPlaceholderImage() {
-    productImageView->configureImage(ShowcaseImages::named("outlined-product-perfumery"));
+    productImageView->configureImage(ShowcaseImages::productPlaceholderImage());
     productImageView->accessibilityLabel = "placeholder";
     productImageView->accessibilityIdentifier = "fallbackImage";
 }

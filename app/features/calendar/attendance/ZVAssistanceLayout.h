@@ -23,16 +23,20 @@ inline void pinTop(const std::shared_ptr<sdk::View>& root, const std::shared_ptr
     });
 }
 
-// `view` spans the root's width less the margins, `bottom` points over the safe area's bottom.
-inline void pinBottom(const std::shared_ptr<sdk::View>& root, const std::shared_ptr<sdk::View>& view, double bottom, double height) {
+// `view` spans the root's width less the margins, `bottom` points over the safe area's bottom;
+// the constraint that holds it there is handed back (a screen with a field lifts it over the keys).
+inline std::shared_ptr<sdk::Constraint> pinBottom(const std::shared_ptr<sdk::View>& root, const std::shared_ptr<sdk::View>& view,
+                                                  double bottom, double height) {
     view->translatesAutoresizingMaskIntoConstraints = false;
     if (!view->superview()) root->addSubview(view);
+    auto above = root->safeAreaLayoutGuide()->bottomAnchor().constraintEqualTo(view->bottomAnchor(), bottom);
     sdk::Constraint::activate({
-        root->safeAreaLayoutGuide()->bottomAnchor().constraintEqualTo(view->bottomAnchor(), bottom),
+        above,
         view->leadingAnchor().constraintEqualTo(root->leadingAnchor(), margin),
         root->trailingAnchor().constraintEqualTo(view->trailingAnchor(), margin),
         view->heightAnchor().constraintEqualToConstant(height),
     });
+    return above;
 }
 
 }  // namespace Zadovov::assistanceLayout

@@ -1,8 +1,11 @@
 // ZVManualAssistanceViewController.cpp — the manual entry's views, lookups and registration.
 #include "features/calendar/attendance/ZVManualAssistanceViewController.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Navigation.h>
 
@@ -60,11 +63,27 @@ std::optional<std::string> ZVManualAssistanceViewController::tagType() const {
     return std::string(ZVManualAssistanceViewModel::tagType);
 }
 
+ZVManualAssistanceViewController::~ZVManualAssistanceViewController() {
+    for (const auto& token : keyboardTokens_) sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
 void ZVManualAssistanceViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     buildViews();
     auto root = view();
     std::weak_ptr<ZVManualAssistanceViewController> weak = std::static_pointer_cast<ZVManualAssistanceViewController>(shared_from_this());
+    // While the code is typed the two buttons stand above the keys, as far over them as over the
+    // screen's bottom, instead of under them.
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    for (const auto name : {sdk::Keyboard::willShowNotification, sdk::Keyboard::willChangeFrameNotification})
+        keyboardTokens_.push_back(center.addObserver(std::string(name), nullptr, nullptr, [weak](const sdk::Notification& n) {
+            auto self = weak.lock();
+            if (const auto frame = sdk::Keyboard::endFrame(n); self && frame) self->keyboardFrameChanged(frame);
+        }));
+    keyboardTokens_.push_back(
+        center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr, [weak](const sdk::Notification&) {
+            if (auto self = weak.lock()) self->keyboardFrameChanged(std::nullopt);
+        }));
     root->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto self = weak.lock()) dismissKeyboard(*self);
     }));
@@ -120,8 +139,7 @@ void ZVManualAssistanceViewController::buildViews() {
     pinTop(root, title, 32, 28);
     pinTop(root, subtitle, 68, 48);
     pinTop(root, field, 136, 44);
-    pinBottom(root, track, 84, 48);
-    pinBottom(root, scan, 24, 48);
+    buttonsAbove_ = {{pinBottom(root, track, 84, 48), 84}, {pinBottom(root, scan, 24, 48), 24}};
     titleLabel = title;
     subtitleLabel = subtitle;
     codeTextField = field;
@@ -136,6 +154,17 @@ void ZVManualAssistanceViewController::buildViews() {
         field->setTintColor(sdk::Color::hex(tintColor));
     }
     updateTrackButton(false);
+}
+
+void ZVManualAssistanceViewController::keyboardFrameChanged(const std::optional<sdk::Rect>& keyboard) {
+    auto root = view();
+    double lift = 0;
+    if (keyboard) {
+        const auto onScreen = root->window() ? root->convert(root->bounds(), nullptr) : root->frame();
+        lift = std::max(0.0, onScreen.maxY() - keyboard->minY() - root->safeAreaInsets().bottom);
+    }
+    for (const auto& [constraint, bottom] : buttonsAbove_) constraint->constant = bottom + lift;
+    root->setNeedsLayout();
 }
 
 void ZVManualAssistanceViewController::updateTrackButton(bool enabled) {

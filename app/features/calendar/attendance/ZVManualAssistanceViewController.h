@@ -9,6 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Constraints.h>
 
 #include <sdk/ui/Label.h>
 
@@ -46,6 +51,7 @@ public:
     static constexpr std::string_view tintColor = "#E9AA25";
 
     ZVManualAssistanceViewController();
+    ~ZVManualAssistanceViewController() override;
     std::weak_ptr<sdk::Label> titleLabel, subtitleLabel;
     std::weak_ptr<JXButton> trackAssistanceButton, scanAgainButton;
     std::weak_ptr<ZVUnderlinedVerificationTextField> codeTextField;
@@ -67,6 +73,11 @@ protected:
 
 private:
     void buildViews();
+    // The keyboard's frame on the screen as it will stand; none once it goes.
+    void keyboardFrameChanged(const std::optional<sdk::Rect>& keyboard);
+    // The buttons' constraints over the bottom, with the room each keeps there.
+    std::vector<std::pair<std::shared_ptr<sdk::Constraint>, double>> buttonsAbove_;
+    std::vector<sdk::NotificationCenter::ObserverToken> keyboardTokens_;
     void registerAttendant(const std::string& userId);
     void failed();
     std::shared_ptr<SmallLoadingView> loadingView_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VizDS/VizDS.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Navigation.h>
 
@@ -89,6 +90,11 @@ TEST(ZVCampaignsViewController, SectionsOfStandardCampaignsWithGoalsAndSeparator
     EXPECT_GT(delegate->heightForRowAt(table, {0, 3}), 0);
     auto header = std::dynamic_pointer_cast<ZVAwardHeaderViewCell>(source->cellForRowAt(table, {0, 0}));
     ASSERT_TRUE(header);
+    // The arrow beside the text is the bundle's orange arrow drawn as a template in the primary colour.
+    EXPECT_EQ(header->seeMoreArrow->image(),
+              sdk::Image::named("orangeRightArrow").withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate));
+    EXPECT_EQ(header->seeMoreArrow->tintColor(), VizDS::VizColors::primary());
+    EXPECT_EQ(header->seeMoreArrow->currentTitle(), "");
     header->seeMoreButtonPressedAction();
     header->seeMoreArrow->sendActions(sdk::ControlEvent::touchUpInside);
     EXPECT_EQ(routes.pages, (std::vector<std::string>{"P1", "P1"}));

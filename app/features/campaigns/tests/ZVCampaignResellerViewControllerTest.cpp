@@ -176,6 +176,49 @@ TEST(ZVCampaignResellerDetail, SectionsFollowParticipationStatusAndHiddenIndicat
     }
 }
 
+// The details card: the first rule panel a small step under the rules' title, the next a micro
+// step under it, and the card ending a small step under its last view: the last panel, the title
+// of an empty rules list, or the cancel text of a campaign without results.
+TEST(ZVCampaignResellerDetail, TheRulesCardStandsItsPanelsUnderItsTitleAndEndsASmallStepBelow) {
+    using namespace VizDS;
+    struct Case {
+        const char* name;
+        std::optional<ZVResults> results;
+        std::size_t panels;
+        const char* lastKey;  // the view the card ends under when it has no panel
+    };
+    const Case cases[] = {
+        {"two rules", results(), 2, nullptr},
+        {"an empty rules list", ZVResults{}, 0, "campaign-resellers.rules"},
+        {"no results", std::nullopt, 0, "campaign-resellers.indication-validity.cancel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto client = std::make_shared<FakeResellers>();
+        client->details = details(1, true, false, c.results);
+        auto screen = open(client);
+        ASSERT_TRUE(screen->detailsView);
+        auto labelOf = [&](const char* key) -> std::shared_ptr<sdk::View> {
+            for (const auto& v : screen->detailsView->subviews())
+                if (auto l = std::dynamic_pointer_cast<sdk::Label>(v); l && l->text() == localizedForStoredCountry(key)) return l;
+            return nullptr;
+        };
+        ASSERT_EQ(screen->awardPanels.size(), c.panels);
+        const double height = screen->detailsView->frame().height();
+        if (c.panels > 0) {
+            auto title = labelOf("campaign-resellers.rules");
+            ASSERT_TRUE(title);
+            EXPECT_EQ(screen->awardPanels[0]->frame().minY(), title->frame().maxY() + VizSpacing::small);
+            EXPECT_EQ(screen->awardPanels[1]->frame().minY(), screen->awardPanels[0]->frame().maxY() + VizSpacing::micro);
+            EXPECT_EQ(height, screen->awardPanels.back()->frame().maxY() + VizSpacing::small);
+        } else {
+            auto last = labelOf(c.lastKey);
+            ASSERT_TRUE(last);
+            EXPECT_EQ(height, last->frame().maxY() + VizSpacing::small);
+        }
+    }
+}
+
 TEST(ZVCampaignResellerDetail, TheStatusHintTogglesAndAFailureRetriesTheSameCampaign) {
     auto client = std::make_shared<FakeResellers>();
     auto screen = open(client);

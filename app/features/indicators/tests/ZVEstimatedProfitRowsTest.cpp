@@ -4,11 +4,19 @@
 // the calculator's goals and estimate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
+#include <VizDS/VizDS.h>
 #include <sdk/foundation/Locale.h>
+#include <sdk/system/Keyboard.h>
+#include <sdk/testing/Testing.h>
+#include <sdk/ui/Describe.h>
+#include <sdk/ui/TextInput.h>
+#include <sdk/ui/Window.h>
 
+#include "features/indicators/ZVIndicatorsViewController.h"
 #include "features/indicators/ZVIndicatorsViewModel.h"
 #include "features/indicators/tests/ZVIndicatorsTestUsers.h"
 
@@ -263,6 +271,49 @@ TEST(ZVCalculateEstimatedProfit, TheTextsReadThePointOnly) {
         EXPECT_EQ(plainNumber(c.text), c.value) << c.locale << " " << c.text;
     }
     sdk::Locale::setCurrent(std::nullopt);
+}
+
+// The calculator's figures are typed on a pad without a return key: while one is typed the table
+// keeps the pad's room under its rows and shows the calculator's button above the keys, a tiny
+// step over them; once the pad goes, so does its room.
+TEST(ZVCalculateEstimatedProfit, TheCalculatorsButtonStandsAboveThePadWhileAFigureIsTyped) {
+    Fixture f;
+    f.earnings->goals = UserGoals{};
+    auto screen = std::make_shared<ZVIndicatorsViewController>();
+    screen->baseViewModel = f.model;
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{0, 0, 390, 844});
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    f.model->loadIndicators(202405);
+    f.answerKpis({"a", "b", "c", "d"});
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto table = screen->tableView();
+    ASSERT_TRUE(table);
+    auto field = std::dynamic_pointer_cast<sdk::TextField>(sdk::finder::findByIdentifier(table, "indicators.calculator.input.0"));
+    auto button = sdk::finder::findByIdentifier(table, "indicators.calculator.calculate");
+    ASSERT_TRUE(field && button);
+    auto onScreen = [](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), nullptr); };
+
+    // Keys as tall as a pad with a bar over it, which would cover the button where it rests.
+    const double keysHeight = 450;
+    const double resting = onScreen(button).maxY();
+    ASSERT_GT(resting, onScreen(table).maxY() - keysHeight);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    sdk::Keyboard::shared().show(keysHeight);
+    window->layoutIfNeeded();
+    const double keysTop = sdk::Keyboard::shared().frame().minY();
+    EXPECT_EQ(table->contentInset.bottom, onScreen(table).maxY() - keysTop);
+    EXPECT_NEAR(onScreen(button).maxY(), keysTop - VizDS::VizSpacing::tiny, 0.5);
+    EXPECT_LE(onScreen(field).maxY(), onScreen(button).minY());
+    EXPECT_GE(onScreen(field).minY(), onScreen(table).minY());
+
+    sdk::Keyboard::shared().hide();
+    window->layoutIfNeeded();
+    EXPECT_EQ(table->contentInset.bottom, 0);
+    // The table stays where it was scrolled, within its rows.
+    EXPECT_LE(table->contentOffset().y, std::max(0.0, table->contentSize().height - table->bounds().height()));
 }
 
 }  // namespace

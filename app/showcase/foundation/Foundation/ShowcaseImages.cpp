@@ -23,4 +23,13 @@ sdk::Image ShowcaseImages::named(std::string_view name) {
     return image;
 }
 
+sdk::Image ShowcaseImages::templated(std::string_view name) {
+    return named(name).withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate);
+}
+
+const sdk::Image& ShowcaseImages::productPlaceholderImage() {
+    static const sdk::Image image = templated(productPlaceholder);
+    return image;
+}
+
 }  // namespace VizShowcase

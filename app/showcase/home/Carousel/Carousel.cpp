@@ -28,6 +28,8 @@ std::shared_ptr<CarouselCell> CarouselCell::make(const std::string& reuseIdentif
     imageView->setCornerRadius(8);
     imageView->accessibilityIdentifier = std::string(AccessibilityIdentifiers::carouselCell);
     imageView->contentMode = sdk::ContentMode::scaleAspectFill;
+    // The placeholder's glyph in the colour the design system's standard icon button draws it in.
+    imageView->setTintColor(VizDS::VizIconButton::appearance(VizDS::VizIconButton::Style::standardDefault, 2).tint);
     imageView->configureImage(placeholder());
     contentView()->addSubview(imageView);
     sdk::Constraint::activate({
@@ -39,13 +41,11 @@ std::shared_ptr<CarouselCell> CarouselCell::make(const std::string& reuseIdentif
     return cell;
 }
 
-// The perfumery icon of the module's bundle. (Picturing the design system's icon button into an
-// image here would load the whole drawing stack into the application and block the main queue
-// for about 20 ms the first time a banner shows; the bundle's icon is the same picture.)
-const sdk::Image& CarouselCell::placeholder() {
-    static const sdk::Image image = ShowcaseImages::named("outlined-product-perfumery");
-    return image;
-}
+// The perfumery icon of the module's bundle, drawn as a template in the image view's tint, as the
+// icon button draws its glyph. (Picturing the design system's icon button into an image here
+// would load the whole drawing stack into the application and block the main queue for about
+// 20 ms the first time a banner shows; the bundle's icon is the same picture.)
+const sdk::Image& CarouselCell::placeholder() { return ShowcaseImages::productPlaceholderImage(); }
 
 void CarouselCell::setBannerImage(std::optional<sdk::Image> image) { imageView->configureImage(image ? *image : placeholder()); }
 

@@ -37,12 +37,7 @@ std::shared_ptr<VizDS::ui::VizButton> optionButton(const std::string& icon) {
     button->translatesAutoresizingMaskIntoConstraints = false;
     Shimmer::setShimmerPlaceholder(*button, true);
     // The option's icon after its text; taps go to the button.
-    auto glyph = std::make_shared<VizDS::ui::IconView>(18, VizDSIcons::getIcon(icon));
-    glyph->isUserInteractionEnabled = false;
-    glyph->translatesAutoresizingMaskIntoConstraints = false;
-    button->addSubview(glyph);
-    sdk::Constraint::activate({glyph->rightAnchor().constraintEqualTo(button->rightAnchor(), -8),
-                               glyph->centerYAnchor().constraintEqualTo(button->centerYAnchor())});
+    button->configureIcon(VizDSIcons::getIcon(icon), 1);
     return button;
 }
 

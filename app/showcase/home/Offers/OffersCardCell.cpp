@@ -43,10 +43,7 @@ std::shared_ptr<sdk::Label> label(double size, bool bold, sdk::Color color, std:
 
 OfferCardCellBase::OfferCardCellBase(std::string reuseIdentifier) : sdk::TableViewCell(Style::defaultStyle, std::move(reuseIdentifier)) {}
 
-const sdk::Image& OfferCardCellBase::fallbackImage() {
-    static const sdk::Image image = ShowcaseImages::named("outlined-product-perfumery");
-    return image;
-}
+const sdk::Image& OfferCardCellBase::fallbackImage() { return ShowcaseImages::productPlaceholderImage(); }
 
 void OfferCardCellBase::setProductImage(std::optional<sdk::Image> image) {
     productImageView->configureImage(image && !image->isEmpty() ? *image : fallbackImage());

@@ -175,7 +175,9 @@ TEST_F(ShowcaseHomeViewsTest, ABannerWithoutItsPictureShowsThePerfumeryIcon) {
     const auto shown = cell->imageView->image();
     ASSERT_TRUE(shown);
     EXPECT_EQ(*shown, CarouselCell::placeholder());
-    EXPECT_EQ(*shown, ShowcaseImages::named("outlined-product-perfumery"));
+    // The bundle's icon drawn as a template, in the standard icon button's colour.
+    EXPECT_EQ(*shown, ShowcaseImages::templated("outlined-product-perfumery"));
+    EXPECT_EQ(cell->imageView->tintColor(), VizDS::VizIconButton::appearance(VizDS::VizIconButton::Style::standardDefault, 2).tint);
     EXPECT_FALSE(shown->isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "Analytics/AnalyticsSingleton.h"
 #include "Foundation/ImageDownloader.h"
 #include "Foundation/Localization.h"
+#include "Foundation/ShowcaseImages.h"
 
 namespace VizShowcase {
 namespace zv_autocomplete_product_cell {
@@ -61,7 +62,7 @@ void AutocompleteProductCell::build() {
     headerStackView = stack(Axis::horizontal, 8, Align::leading, Dist::fillProportionally, "headerStackView");
     productImage = std::make_shared<VizDS::ui::VizImage>();
     productImage->configureRounded(true);
-    productImage->configureImage(sdk::Image::named("outlined-product-perfumery"));
+    productImage->configureImage(ShowcaseImages::productPlaceholderImage());
     productImage->setTintColor(VizDS::VizColors::mediumEmphasis());
     productImage->isAccessibilityElement = true;
     productImage->accessibilityIdentifier = "offerImageView";
@@ -178,6 +179,9 @@ void AutocompleteProductCell::configure(const AutocompleteModels::ViewModel::Car
 }
 
 void AutocompleteProductCell::loadImage(const std::string& address) {
+    // A row handed out again for another product shows the placeholder, not the last product's
+    // picture, until its own comes; with no address it keeps the placeholder.
+    if (address != loadingImage_) productImage->configureImage(ShowcaseImages::productPlaceholderImage());
     loadingImage_ = address;
     const auto url = sdk::URL::fromString(address);
     if (!url || address.empty()) return;

@@ -115,17 +115,19 @@ std::shared_ptr<CardSearchView> CardSearchView::make(std::shared_ptr<CardSearchO
     return view;
 }
 
-std::shared_ptr<sdk::View> CardSearchView::optionView(const char* identifier, const char* labelIdentifier, const char* titleKey,
-                                                      std::shared_ptr<sdk::Label>& optionLabel, std::shared_ptr<VizDS::ui::VizButton>& button,
-                                                      std::function<void()> tap) {
+std::shared_ptr<sdk::View> CardSearchView::optionView(const char* identifier, const char* tapAreaIdentifier, const char* labelIdentifier,
+                                                      const char* titleKey, const char* icon, std::shared_ptr<sdk::Label>& optionLabel,
+                                                      std::shared_ptr<VizDS::ui::VizButton>& button, std::function<void()> tap) {
     auto holder = std::make_shared<sdk::View>();
-    // The tappable button carries the option's identifier; its holder is named after the view.
-    holder->accessibilityIdentifier = std::string(identifier).replace(std::string(identifier).find("Button"), 6, "View");
+    holder->accessibilityIdentifier = identifier;
     holder->translatesAutoresizingMaskIntoConstraints = false;
     button = std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::Style::text, VizDS::ui::VizButton::Height::medium,
                                                     VizDS::AvailableTheme::onPrimary, 0);
+    button->setTitle(std::nullopt);
+    button->configureIcon(VizDSIcons::getIcon(std::string_view(icon)), 1);
     button->translatesAutoresizingMaskIntoConstraints = false;
-    button->accessibilityIdentifier = identifier;
+    // The button a finger takes, as on the home's option row.
+    button->accessibilityIdentifier = tapAreaIdentifier;
     button->addAction([tap](sdk::Control&) { tap(); }, sdk::ControlEvent::touchUpInside);
     optionLabel = zv_card_search_view::label(localizedShowcase(titleKey));
     optionLabel->accessibilityIdentifier = labelIdentifier;
@@ -180,8 +182,10 @@ void CardSearchView::setupViews() {
             else self->orderButtonTap();
         };
     };
-    filterOptionsView = optionView("filterOptionsButton", "filterOptionsLabel", "filterButton", filterOptionsLabel, filterOptionsButton, report(true));
-    sortOptionsView = optionView("sortOptionsButton", "sortOptionsLabel", "orderButton", sortOptionsLabel, sortOptionsButton, report(false));
+    filterOptionsView = optionView("filterOptionsButton", "filterOptionsTapArea", "filterOptionsLabel", "filterButton", "outlined-action-filter",
+                                   filterOptionsLabel, filterOptionsButton, report(true));
+    sortOptionsView = optionView("sortOptionsButton", "sortOptionsTapArea", "sortOptionsLabel", "orderButton", "outlined-action-order",
+                                 sortOptionsLabel, sortOptionsButton, report(false));
     if (ConsultantSingleton::shared().isFilterProductsEnabled()) optionsStackView->addArrangedSubview(filterOptionsView);
     optionsStackView->addArrangedSubview(std::make_shared<sdk::View>());
     optionsStackView->addArrangedSubview(sortOptionsView);
@@ -199,7 +203,7 @@ void CardSearchView::setupViews() {
                                                                   {"category", std::string("error showcase")},
                                                                   {"label", std::string("add_products_to_cart")}});
                                        });
-    emptyView = GenericEmptyView::make(ShowcaseImages::named(ShowcaseImages::search), localizedShowcase("emptyTitleLabel"),
+    emptyView = GenericEmptyView::make(ShowcaseImages::named(ShowcaseImages::search), localizedShowcase("emptyTitleLabel1"),
                                        localizedShowcase("emptyDescriptionCode"), true);
     skeletonView = CardSearchSkeletonView::make();
     autocompleteView = AutocompleteView::make();
@@ -243,7 +247,7 @@ void CardSearchView::showCards(const CardSearchModels::ViewModel& viewModel) {
     auto& analytics = AnalyticsSingleton::shared();
     analytics.cards = viewModel.offersViewModel.rawCards;
     analytics.category = viewModel.offersViewModel.category;
-    resultLabel->setText(sdk::formatString(localizedShowcase("cardSearchResult"), {viewModel.total, analytics.term.value_or("")}));
+    resultLabel->setText(sdk::formatString(localizedShowcase("cardSearchResult"), {viewModel.total}));
     configureContent(viewModel.showTotalItensInSearch);
     Shimmer::stopShimmer(*this);
     skeletonView->removeFromSuperview();

@@ -89,9 +89,9 @@ public:
 
 private:
     void setupViews();
-    std::shared_ptr<sdk::View> optionView(const char* identifier, const char* labelIdentifier, const char* titleKey,
-                                          std::shared_ptr<sdk::Label>& label, std::shared_ptr<VizDS::ui::VizButton>& button,
-                                          std::function<void()> tap);
+    std::shared_ptr<sdk::View> optionView(const char* identifier, const char* tapAreaIdentifier, const char* labelIdentifier,
+                                          const char* titleKey, const char* icon, std::shared_ptr<sdk::Label>& label,
+                                          std::shared_ptr<VizDS::ui::VizButton>& button, std::function<void()> tap);
 };
 
 }  // namespace VizShowcase

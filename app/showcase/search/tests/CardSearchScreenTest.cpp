@@ -177,6 +177,30 @@ TEST_F(CardSearchScreen, ATermBringsSuggestionsThenPagesOfResultsAndTheSheets) {
     EXPECT_EQ(scene.screen->searchedTerm, "labial");
     EXPECT_EQ(ConsultantSingleton::shared().searchHistory(), (std::vector<std::string>{"labial", "perfume", "crema"}));
     ASSERT_TRUE(UserSession::shared().cardSearchFilterViewModel);
+    // The total line tells the number of results alone.
+    EXPECT_EQ(scene.view().resultLabel->text(), "Resultados: 18");
+    // The option buttons show their icons after their labels, without a title; their holders carry
+    // the options' identifiers, the buttons the finger's.
+    struct Option {
+        std::shared_ptr<sdk::View> holder;
+        std::shared_ptr<VizDS::ui::VizButton> button;
+        const char* identifier;
+        const char* tapArea;
+        const char* icon;
+    };
+    for (const auto& o : {Option{scene.view().filterOptionsView, scene.view().filterOptionsButton, "filterOptionsButton", "filterOptionsTapArea",
+                                 "outlined-action-filter"},
+                          Option{scene.view().sortOptionsView, scene.view().sortOptionsButton, "sortOptionsButton", "sortOptionsTapArea",
+                                 "outlined-action-order"}}) {
+        SCOPED_TRACE(o.identifier);
+        EXPECT_EQ(o.holder->accessibilityIdentifier, o.identifier);
+        EXPECT_EQ(o.button->accessibilityIdentifier, o.tapArea);
+        EXPECT_EQ(o.button->currentTitle(), "");
+        ASSERT_TRUE(o.button->iconView());
+        EXPECT_EQ(o.button->iconView()->icon(), VizDSIcons::getIcon(std::string_view(o.icon)));
+        EXPECT_EQ(o.button->iconPosition(), 1);
+        EXPECT_GT(o.button->iconView()->frame().width(), 0);
+    }
     scene.picture("search-screen-results");
 
     scene.loadMore();
@@ -276,6 +300,8 @@ TEST_F(CardSearchScreen, ATermThatFindsNothingShowsTheEmptyView) {
     clock.advance(0.8);
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().emptyView); }));
     EXPECT_FALSE(scene.view().holds(scene.view().autocompleteView));
+    EXPECT_EQ(scene.view().emptyView->emptyTitleLabel->text(), localizedShowcase("emptyTitleLabel1"));
+    EXPECT_EQ(scene.view().emptyView->emptyTitleLabel->text(), "No encontramos productos");
     scene.picture("search-screen-no-suggestions");
 
     field->pressReturn();

@@ -15,6 +15,7 @@
 #include <sdk/net/URLResponse.h>
 #include <sdk/net/URLSession.h>
 #include <sdk/system/Device.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Window.h>
 
 namespace sdk::analytics {
@@ -85,6 +86,10 @@ BugReportFormViewController::BugReportFormViewController(BugReporter::ReportKind
     modalPresentationStyle = ModalPresentationStyle::fullScreen;
 }
 
+BugReportFormViewController::~BugReportFormViewController() {
+    for (const auto& token : keyboardTokens_) NotificationCenter::defaultCenter().removeObserver(token);
+}
+
 void BugReportFormViewController::loadView() {
     auto root = std::make_shared<View>();
     root->setBackgroundColor(Color::whiteColor());
@@ -102,13 +107,17 @@ void BugReportFormViewController::loadView() {
     emailField->accessibilityIdentifier = "bugReport.email";
     commentView->accessibilityIdentifier = "bugReport.comment";
     for (const std::shared_ptr<View>& box : std::vector<std::shared_ptr<View>>{emailField, commentView}) outline(*box);
-    root->addSubview(titleLabel);
-    root->addSubview(introLabel);
-    root->addSubview(emailField);
+    // The form lays its parts out itself, the screen's safe area included.
+    scrollView->contentInsetAdjustmentBehavior = ScrollView::ContentInsetAdjustmentBehavior::never;
+    scrollView->accessibilityIdentifier = "bugReport.scroll";
+    root->addSubview(scrollView);
+    scrollView->addSubview(titleLabel);
+    scrollView->addSubview(introLabel);
+    scrollView->addSubview(emailField);
     commentCaption->setText(texts.commentPlaceholder);
     commentCaption->font = Font::systemFont(14);
-    root->addSubview(commentCaption);
-    root->addSubview(commentView);
+    scrollView->addSubview(commentCaption);
+    scrollView->addSubview(commentView);
     fields_ = reporter.extraReportFields();
     extraFields.clear();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -117,7 +126,7 @@ void BugReportFormViewController::loadView() {
         field->accessibilityIdentifier = "bugReport.field." + std::to_string(i);
         outline(*field);
         extraFields.push_back(field);
-        root->addSubview(field);
+        scrollView->addSubview(field);
     }
     statusLabel->numberOfLines = 0;
     statusLabel->font = Font::systemFont(14);
@@ -141,13 +150,28 @@ void BugReportFormViewController::loadView() {
         },
         ControlEvent::touchUpInside);
     setView(root);
+    // The keyboard's frame, as the system tells it, moves the buttons above the keys.
+    auto& center = NotificationCenter::defaultCenter();
+    for (const auto name : {Keyboard::willShowNotification, Keyboard::willChangeFrameNotification})
+        keyboardTokens_.push_back(center.addObserver(std::string(name), nullptr, nullptr, [weak](const Notification& n) {
+            const auto frame = Keyboard::endFrame(n);
+            if (auto self = std::dynamic_pointer_cast<BugReportFormViewController>(weak.lock()); self && frame)
+                self->keyboardFrameChanged(frame);
+        }));
+    keyboardTokens_.push_back(center.addObserver(std::string(Keyboard::willHideNotification), nullptr, nullptr, [weak](const Notification&) {
+        if (auto self = std::dynamic_pointer_cast<BugReportFormViewController>(weak.lock())) self->keyboardFrameChanged(std::nullopt);
+    }));
+    // A form opened while the keys already show (typed into over another screen) starts above them.
+    if (Keyboard::shared().isVisible()) keyboardFrame_ = Keyboard::shared().frame();
 }
 
 void BugReportFormViewController::viewDidLayoutSubviews() {
     auto root = view();
     const Rect box = root->bounds();
+    const EdgeInsets safe = root->safeAreaInsets();
     const double width = std::max(0.0, box.width() - 2 * kSide);
-    double y = root->safeAreaInsets().top + kGap;
+    // The title, the texts and the fields, one under the other in the scrolling part.
+    double y = safe.top + kGap;
     auto place = [&](const std::shared_ptr<View>& part, double height) {
         part->setFrame({kSide, y, width, height});
         y += height + kGap;
@@ -160,10 +184,51 @@ void BugReportFormViewController::viewDidLayoutSubviews() {
         place(commentView, kCommentHeight);
         for (const auto& field : extraFields) place(field, kFieldHeight);
     }
-    place(statusLabel, statusLabel->text().empty() ? 0 : statusLabel->sizeThatFits({width, 1000}).height);
+    const double contentBottom = y;
+    // The status line and the buttons follow the fields, but never below the keyboard's top nor
+    // the screen's safe bottom: there the fields scroll under them instead.
+    keyboardOverlap_ = 0;
+    if (keyboardFrame_) {
+        const Rect onScreen = root->window() ? root->convert(box, nullptr) : root->frame();
+        keyboardOverlap_ = std::clamp(onScreen.maxY() - keyboardFrame_->minY(), 0.0, box.height());
+    }
+    const double statusHeight = statusLabel->text().empty() ? 0 : statusLabel->sizeThatFits({width, 1000}).height;
+    const double footerHeight = statusHeight + kGap + kButtonHeight;
+    const double lowest = box.height() - std::max(safe.bottom, keyboardOverlap_) - kGap - footerHeight;
+    const double footerTop = std::max(std::min(contentBottom, lowest), safe.top);
+    scrollView->setFrame({0, 0, box.width(), footerTop});
+    scrollView->setContentSize({box.width(), contentBottom});
+    const double furthest = std::max(0.0, contentBottom - footerTop);
+    if (scrollView->contentOffset().y > furthest) scrollView->setContentOffset({0, furthest});
+    statusLabel->setFrame({kSide, footerTop, width, statusHeight});
+    const double buttonsTop = footerTop + statusHeight + kGap;
     const double half = (width - kGap) / 2;
-    cancelButton->setFrame({kSide, y, sent_ ? width : half, kButtonHeight});
-    sendButton->setFrame({kSide + half + kGap, y, half, kButtonHeight});
+    cancelButton->setFrame({kSide, buttonsTop, sent_ ? width : half, kButtonHeight});
+    sendButton->setFrame({kSide + half + kGap, buttonsTop, half, kButtonHeight});
+    revealEditedField();
+}
+
+void BugReportFormViewController::keyboardFrameChanged(const std::optional<Rect>& keyboard) {
+    keyboardFrame_ = keyboard;
+    if (isViewLoaded()) view()->setNeedsLayout();
+}
+
+void BugReportFormViewController::revealEditedField() {
+    std::vector<std::shared_ptr<View>> inputs{emailField, commentView};
+    inputs.insert(inputs.end(), extraFields.begin(), extraFields.end());
+    for (const auto& input : inputs) {
+        if (!input->isFirstResponder() || input->isHidden()) continue;
+        const Rect f = input->frame();
+        const double shown = scrollView->bounds().height();
+        const double top = scrollView->contentOffset().y;
+        const double furthest = std::max(0.0, scrollView->contentSize().height - shown);
+        double offset = top;
+        if (f.maxY() + kGap > top + shown) offset = f.maxY() + kGap - shown;
+        if (f.minY() - kGap < offset) offset = f.minY() - kGap;
+        offset = std::clamp(offset, 0.0, furthest);
+        if (offset != top) scrollView->setContentOffset({0, offset});
+        return;
+    }
 }
 
 void BugReportFormViewController::showStatus(const std::string& text, bool error) {
@@ -231,8 +296,10 @@ void BugReportFormViewController::finishSending(bool accepted) {
     sendButton->setEnabled(true);
     if (!accepted) return showStatus(texts.sendFailed, true);
     sent_ = true;
-    for (const auto& part : view()->subviews())
-        if (part != titleLabel && part != introLabel && part != statusLabel && part != cancelButton) part->setHidden(true);
+    std::vector<std::shared_ptr<View>> done{emailField, commentCaption, commentView, sendButton};
+    done.insert(done.end(), extraFields.begin(), extraFields.end());
+    for (const auto& part : done) part->setHidden(true);
+    scrollView->setContentOffset({0, 0});
     cancelButton->setTitle(texts.close);
     showStatus(texts.thanks, false);
 }

@@ -9,6 +9,7 @@
 #include <sdk/analytics/BugReportForm.h>
 #include <sdk/foundation/Locale.h>
 #include <sdk/testing/LocalServer.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Window.h>
 
@@ -222,6 +223,49 @@ TEST_F(BugReportFormTest, AMissingCommentOrFieldOrAFailedSendKeepsTheTextAndSays
     EXPECT_EQ(form->statusLabel->text(), "No pudimos enviarlo. Inténtalo de nuevo.");
     EXPECT_EQ(form->commentView->text(), "La app se cierra");
     EXPECT_FALSE(form->commentView->isHidden());
+}
+
+// While the keys show, the form's status line and its buttons stand above them, whatever the form
+// shows (the status line included): the fields scroll under them, the one being edited kept in
+// sight; once the keys go, the line and the buttons follow the fields again.
+TEST_F(BugReportFormTest, TheStatusLineAndTheButtonsStandAboveTheKeyboard) {
+    BugReporter::shared().addExtraReportField("Cuenta", true);
+    BugReporter::shared().addExtraReportField("Teléfono", false);
+    auto form = open(BugReporter::invocationModeBugReport);
+    ASSERT_TRUE(form);
+    auto onScreen = [](const std::shared_ptr<View>& v) { return v->convert(v->bounds(), nullptr); };
+    auto aboveTheKeys = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const double keysTop = Keyboard::shared().frame().minY();
+        for (const std::shared_ptr<View>& part : std::vector<std::shared_ptr<View>>{form->statusLabel, form->sendButton, form->cancelButton})
+            EXPECT_LE(onScreen(part).maxY(), keysTop);
+        EXPECT_LE(onScreen(form->statusLabel).maxY(), onScreen(form->sendButton).minY());
+        // The fields end where the status line begins; the one being edited shows in full.
+        EXPECT_LE(onScreen(form->scrollView).maxY(), onScreen(form->statusLabel).minY());
+        const Rect edited = onScreen(form->extraFields[1]);
+        EXPECT_GE(edited.minY(), onScreen(form->scrollView).minY());
+        EXPECT_LE(edited.maxY(), onScreen(form->scrollView).maxY());
+    };
+    form->extraFields[1]->becomeFirstResponder();
+    Keyboard::shared().show();
+    window->layoutIfNeeded();
+    EXPECT_GT(form->keyboardOverlap(), 0);
+    aboveTheKeys("the keys shown");
+    // Send without a comment: the status line says why, the keys still up.
+    EXPECT_TRUE(form->sendButton->tap());
+    EXPECT_EQ(form->statusLabel->text(), "Escribe tu comentario.");
+    window->layoutIfNeeded();
+    EXPECT_GT(form->statusLabel->frame().height(), 0);
+    aboveTheKeys("the status line shown");
+    EXPECT_GT(form->scrollView->contentOffset().y, 0);
+
+    Keyboard::shared().hide();
+    window->layoutIfNeeded();
+    EXPECT_EQ(form->keyboardOverlap(), 0);
+    EXPECT_EQ(form->scrollView->contentOffset().y, 0);
+    EXPECT_EQ(form->statusLabel->frame().minY(), form->extraFields[1]->frame().maxY() + 12);
+    EXPECT_EQ(form->sendButton->frame().minY(), form->statusLabel->frame().maxY() + 12);
+    EXPECT_LE(form->sendButton->frame().maxY(), 844);
 }
 
 TEST(BugReporterForm, AServiceNotStartedOpensNoForm) {

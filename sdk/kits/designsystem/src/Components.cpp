@@ -99,6 +99,36 @@ VizButton::VizButton(Style style, Height size, AvailableTheme theme, int /*color
     setTitleColor(look.foreground);
 }
 
+void VizButton::configureIcon(std::optional<std::string> glyph, int position) {
+    iconPosition_ = position;
+    if (!glyph || glyph->empty()) {
+        if (iconView_) iconView_->removeFromSuperview();
+        iconView_.reset();
+        titleEdgeInsets = {};
+    } else {
+        if (!iconView_) {
+            iconView_ = std::make_shared<IconView>(iconSize, std::nullopt);
+            iconView_->isUserInteractionEnabled = false;
+            addSubview(iconView_);
+        }
+        iconView_->setIcon(std::move(glyph));
+        // The title keeps clear of the icon on its side.
+        const double room = iconSize + VizSpacing::tiny;
+        titleEdgeInsets = position == 1 ? sdk::EdgeInsets{0, 0, 0, room} : sdk::EdgeInsets{0, room, 0, 0};
+    }
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+void VizButton::layoutSubviews() {
+    sdk::Button::layoutSubviews();
+    if (!iconView_) return;
+    const auto b = bounds();
+    const double x = iconPosition_ == 1 ? b.width() - VizSpacing::tiny - iconSize : VizSpacing::tiny;
+    iconView_->setFrame({x, (b.height() - iconSize) / 2, iconSize, iconSize});
+    iconView_->setTintColor(currentTitleColor());
+}
+
 VizIconButton::VizIconButton(Style style, int sizeStep)
     : sdk::Button(sdk::Button::Type::custom), style_(style), sizeStep_(sizeStep) {
     // A square of its side: a stack or a row beside it gives the rest of its room to the views
@@ -274,10 +304,12 @@ void VizSelect::layoutSubviews() {
 }
 
 VizTag::VizTag(AvailableTheme /*theme*/) : label_(std::make_shared<sdk::Label>()) {
-    // A small pill in the theme's primary colour with its text in white.
+    // A small pill in the theme's primary colour with its text in the theme's on-primary colour,
+    // or in white or black where that does not stand out: white on the brand's orange was all but
+    // unreadable.
     setBackgroundColor(VizColors::primary());
     label_->font = VizFonts::font(VizFonts::Size::xs, VizFonts::Weight::semibold);
-    label_->textColor = sdk::Color::whiteColor();
+    label_->textColor = VizColors::readableText(VizColors::primary(), VizColors::onPrimary());
     label_->textAlignment = sdk::TextAlignment::center;
 }
 

@@ -47,13 +47,21 @@ sdk::Size VizButtonView::intrinsicContentSize() const {
 }
 
 namespace {
-sdk::Color tagColor(int colorCase) {
+// A colour case's fill and the colour its text is written in: each fill's own on-colour, never
+// the theme's, which may be as dark as a dark fill (a dark figure on the success green). The
+// neutral pill is a shade darker than the medium-emphasis grey, on which white text would not
+// stand out enough.
+struct TagLook {
+    sdk::Color fill, text;
+};
+TagLook tagLook(int colorCase) {
+    auto look = [](sdk::Color fill, sdk::Color on) { return TagLook{fill, VizColors::readableText(fill, on)}; };
     switch (colorCase) {
-        case 1: return VizColors::link();
-        case 2: return VizColors::success();
-        case 3: return VizColors::alert();
-        case 4: return VizColors::warning();
-        default: return VizColors::mediumEmphasis();
+        case 1: return look(VizColors::link(), VizColors::onLink());
+        case 2: return look(VizColors::success(), VizColors::onSuccess());
+        case 3: return look(VizColors::alert(), VizColors::onAlert());
+        case 4: return look(VizColors::warning(), VizColors::onWarning());
+        default: return look(sdk::Color::hex("#616161"), sdk::Color::whiteColor());
     }
 }
 }  // namespace
@@ -110,8 +118,9 @@ void VizTag::layoutSubviews() {
 
 void VizTag::setColorCase(int colorCase) {
     colorCase_ = colorCase;
-    setBackgroundColor(tagColor(colorCase));
-    label_->textColor = VizColors::onPrimary();
+    const TagLook look = tagLook(colorCase);
+    setBackgroundColor(look.fill);
+    label_->textColor = look.text;
 }
 
 void VizTag::setSizeCase(int sizeCase) {

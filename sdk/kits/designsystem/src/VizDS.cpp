@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <map>
 
 namespace VizDS {
@@ -79,7 +80,8 @@ Color onSurface() { return hex("#1A1A1A"); }
 Color highEmphasis() { return hex("#333333"); }
 Color mediumEmphasis() { return hex("#777777"); }
 Color lowEmphasis() { return hex("#BBBBBB"); }
-Color highlight() { return hex("#8C3A00"); }
+// Dark enough to be read as a small text over the low-emphasis grey (the points tag's fill).
+Color highlight() { return hex("#7A3200"); }
 Color success() { return hex("#2E7D32"); }
 Color onSuccess() { return hex("#FFFFFF"); }
 Color warning() { return hex("#F9A825"); }
@@ -89,6 +91,24 @@ Color onAlert() { return hex("#FFFFFF"); }
 Color link() { return hex("#1565C0"); }
 Color onLink() { return hex("#FFFFFF"); }
 Color grayBorderColor() { return hex("#E0E0E0"); }
+
+double contrastRatio(Color a, Color b) {
+    auto luminance = [](Color c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color readableText(Color fill, std::optional<Color> preferred) {
+    if (preferred && contrastRatio(*preferred, fill) >= minimumTextContrast) return *preferred;
+    const Color light = Color::whiteColor(), dark = onBackground();
+    const double onLight = contrastRatio(light, fill), onDark = contrastRatio(dark, fill);
+    if (onLight >= minimumTextContrast) return light;
+    if (onDark >= minimumTextContrast) return dark;
+    return onLight >= onDark ? light : dark;
+}
 }  // namespace VizColors
 
 namespace VizElevation {

@@ -166,6 +166,60 @@ TEST(VizDSComponents, AShortcutTileShowsItsIconInAWellAndItsNameUnderIt) {
     EXPECT_EQ(shortcut->describedText(), "Mi Espacio");
 }
 
+// A tag of its own colours fills its pill in the configured theme's primary colour and writes its
+// text in a colour that stands out on it (4.5 to 1 at least), for every theme: white text on the
+// brand's orange could hardly be read.
+TEST(VizDSComponents, ATagWritesItsTextReadablyOnItsThemesFill) {
+    struct Reset {
+        ~Reset() { VizDS::DesignSystem::resetForTesting(); }
+    } reset;
+    for (int theme = 0; theme < VizDS::availableThemeCount; ++theme) {
+        SCOPED_TRACE("theme " + std::to_string(theme));
+        ASSERT_TRUE(VizDS::DesignSystem().configure(theme));
+        auto tag = VizTag::make();
+        tag->configureText("-20%");
+        EXPECT_EQ(tag->backgroundColor(), VizDS::VizColors::primary());
+        EXPECT_GE(VizDS::VizColors::contrastRatio(tag->textColor(), tag->backgroundColor().value_or(sdk::Color::clear())), VizDS::VizColors::minimumTextContrast);
+        // Where the theme's on-primary colour reads, the tag keeps it.
+        if (VizDS::VizColors::contrastRatio(VizDS::VizColors::onPrimary(), VizDS::VizColors::primary()) >= VizDS::VizColors::minimumTextContrast) {
+            EXPECT_EQ(tag->textColor(), VizDS::VizColors::onPrimary());
+        }
+    }
+}
+
+// A button's icon stands against the edge of its position, in the title's colour, and leaves the
+// tap to the button: a finger on the glyph presses the button.
+TEST(VizDSComponents, AButtonsIconStandsAtItsPositionAndLeavesTheTapToTheButton) {
+    struct Case {
+        const char* name;
+        int position;
+        double x;  // in a 120-point button
+    };
+    const Case cases[] = {{"before the title", 0, VizDS::VizSpacing::tiny}, {"after the title", 1, 120 - VizDS::VizSpacing::tiny - VizButton::iconSize}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto button = std::make_shared<VizButton>(VizButton::Style::text, VizButton::Height::medium);
+        const double bare = button->intrinsicContentSize().width;
+        int taps = 0;
+        button->addAction([&](sdk::Control&) { ++taps; }, sdk::ControlEvent::touchUpInside);
+        button->configureIcon(VizDSIcons::getIcon("outlined-action-filter"), c.position);
+        ASSERT_TRUE(button->iconView());
+        EXPECT_EQ(button->iconView()->icon(), VizDSIcons::getIcon("outlined-action-filter"));
+        EXPECT_EQ(button->iconPosition(), c.position);
+        EXPECT_FALSE(button->iconView()->isUserInteractionEnabled);
+        EXPECT_EQ(button->intrinsicContentSize().width, bare + VizButton::iconSize + VizDS::VizSpacing::tiny);
+        button->setFrame({0, 0, 120, 40});
+        button->layoutIfNeeded();
+        EXPECT_EQ(button->iconView()->frame(), (sdk::Rect{c.x, 11, VizButton::iconSize, VizButton::iconSize}));
+        EXPECT_EQ(button->iconView()->tintColor(), *button->currentTitleColor());
+        EXPECT_TRUE(sdk::finder::tap(button->iconView()));
+        EXPECT_EQ(taps, 1);
+        button->configureIcon(std::nullopt);
+        EXPECT_FALSE(button->iconView());
+        EXPECT_EQ(button->intrinsicContentSize().width, bare);
+    }
+}
+
 TEST(VizDSComponents, ATagGivenAPairOfColoursFillsItsPillAndWritesItsTextInThem) {
     auto tag = VizTag::make();
     tag->configureText("12 pts");

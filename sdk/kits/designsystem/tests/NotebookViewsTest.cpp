@@ -92,6 +92,31 @@ TEST(NotebookVizTag, KeepsItsCasesAndText) {
     EXPECT_EQ(tag->sizeCase(), 1);
 }
 
+// Each colour case writes its text in a colour that stands out on its fill (4.5 to 1 at least,
+// as a small text needs), whatever theme the application configured: the theme's own on-primary
+// colour once wrote the count of sent products dark on the dark success green.
+TEST(NotebookVizTag, EachColourCaseWritesItsTextReadablyOnItsFill) {
+    struct Reset {
+        ~Reset() { VizDS::DesignSystem::resetForTesting(); }
+    } reset;
+    const char* cases[] = {"neutral", "info", "success", "alert", "warning"};
+    for (int theme = 0; theme < VizDS::availableThemeCount; ++theme) {
+        ASSERT_TRUE(VizDS::DesignSystem().configure(theme));
+        for (int colorCase = 0; colorCase < 5; ++colorCase) {
+            SCOPED_TRACE(std::string(cases[colorCase]) + " under theme " + std::to_string(theme));
+            VizDS::VizTag tag(VizDS::VizTag::Style::defaultAlert, std::nullopt, "3", 16, colorCase, 1);
+            EXPECT_GE(VizDS::VizColors::contrastRatio(tag.textColor(), tag.backgroundColor().value_or(sdk::Color::clear())), VizDS::VizColors::minimumTextContrast);
+            // A case set later reads as well as one given at the start.
+            VizDS::VizTag later(VizDS::VizTag::Style::defaultAlert);
+            later.setColorCase(colorCase);
+            EXPECT_EQ(later.textColor(), tag.textColor());
+            EXPECT_EQ(later.backgroundColor(), tag.backgroundColor());
+        }
+    }
+    // The success pill keeps the design system's success green.
+    EXPECT_EQ(VizDS::VizTag(VizDS::VizTag::Style::defaultAlert, std::nullopt, "3", 16, 2).backgroundColor(), VizDS::VizColors::success());
+}
+
 TEST(NotebookVizTag, DrawsItsTextInsideItsPillOnceItStandsInAView) {
     auto holder = std::make_shared<sdk::View>(sdk::Rect{0, 0, 300, 100});
     auto tag = std::make_shared<VizDS::VizTag>(VizDS::VizTag::Style::defaultAlert, std::nullopt, "En Curso");

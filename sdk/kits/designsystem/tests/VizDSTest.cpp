@@ -80,11 +80,41 @@ TEST(VizDS, TheApplicationsThemeDrawsOnSecondaryVisiblyOnTheSurfaceAndOnSecondar
 }
 
 // The highlight is a colour for text and icons: titles and marks on the surface, and the points
-// tag's text over the low-emphasis fill. Both need a clear contrast.
+// tag's small text over the low-emphasis fill. Each needs the contrast a small text needs.
 TEST(VizDS, TheHighlightWritesReadablyOnTheSurfaceAndOnTheLowEmphasisFill) {
     EXPECT_GE(contrast(VizColors::highlight(), VizColors::surface()), 4.5);
     EXPECT_GE(contrast(VizColors::highlight(), VizColors::background()), 4.5);
-    EXPECT_GE(contrast(VizColors::highlight(), VizColors::lowEmphasis()), 3.0);
+    EXPECT_GE(contrast(VizColors::highlight(), VizColors::lowEmphasis()), 4.5);
+}
+
+// The design system's contrast is the guidelines' ratio, and the text colour it picks for a fill
+// stands out on it: the preferred one where it reads, else white, else the dark on-colour.
+TEST(VizDS, ATextColourForAFillStandsOutOnIt) {
+    EXPECT_NEAR(VizColors::contrastRatio(sdk::Color::black(), sdk::Color::whiteColor()), 21, 1e-9);
+    EXPECT_NEAR(VizColors::contrastRatio(VizColors::success(), VizColors::success()), 1, 1e-9);
+    EXPECT_NEAR(VizColors::contrastRatio(VizColors::success(), sdk::Color::whiteColor()),
+                VizColors::contrastRatio(sdk::Color::whiteColor(), VizColors::success()), 1e-12);
+    EXPECT_NEAR(VizColors::contrastRatio(VizColors::success(), sdk::Color::whiteColor()), contrast(VizColors::success(), sdk::Color::whiteColor()),
+                1e-12);
+    struct Case {
+        const char* name;
+        sdk::Color fill;
+        std::optional<sdk::Color> preferred;
+        sdk::Color expected;
+    };
+    const Case cases[] = {
+        {"a preferred colour that reads", VizColors::success(), VizColors::onSuccess(), VizColors::onSuccess()},
+        {"a dark preferred colour on dark green", VizColors::success(), sdk::Color::hex("#333333"), sdk::Color::whiteColor()},
+        {"white on the warning yellow does not read", VizColors::warning(), sdk::Color::whiteColor(), VizColors::onBackground()},
+        {"nothing preferred on a dark fill", sdk::Color::hex("#1A1A1A"), std::nullopt, sdk::Color::whiteColor()},
+        {"nothing preferred on a light fill", sdk::Color::hex("#FEF2DE"), std::nullopt, VizColors::onBackground()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto chosen = VizColors::readableText(c.fill, c.preferred);
+        EXPECT_EQ(chosen, c.expected);
+        EXPECT_GE(VizColors::contrastRatio(chosen, c.fill), VizColors::minimumTextContrast);
+    }
 }
 
 TEST(VizDS, ComponentLooksUseTheThemeColours) {

@@ -8,6 +8,7 @@
 #include <sdk/media/CodeGenerator.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Navigation.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/ui/Window.h>
 
 #include "features/calendar/attendance/AssistanceProtocol.h"
@@ -345,6 +346,38 @@ TEST_F(AssistanceRegistrationTest, TheTrackButtonLooksEnabledFromTwoCharacters) 
     ASSERT_TRUE(field->validNumberCondition);
     EXPECT_FALSE(field->validNumberCondition("1"));
     EXPECT_TRUE(field->validNumberCondition("12"));
+}
+
+// While the code is typed, the keys come up and the two buttons stand above them, each as far over
+// them as over the screen's bottom; once the keys go, they stand over the bottom again.
+TEST_F(AssistanceRegistrationTest, TheButtonsStandAboveTheKeysWhileTheCodeIsTyped) {
+    auto scanner = openScanner();
+    scanner->openManualEntry();
+    settle();
+    auto manual = top<ZVManualAssistanceViewController>();
+    ASSERT_TRUE(manual);
+    auto track = manual->trackAssistanceButton.lock();
+    auto scan = manual->scanAgainButton.lock();
+    auto root = manual->view();
+    window->layoutIfNeeded();
+    auto onScreen = [](const std::shared_ptr<sdk::View>& v) { return v->convert(v->bounds(), nullptr); };
+    const double safeBottom = onScreen(root).maxY() - root->safeAreaInsets().bottom;
+    const sdk::Rect trackResting = onScreen(track), scanResting = onScreen(scan);
+    EXPECT_EQ(scanResting.maxY(), safeBottom - 24);
+    EXPECT_EQ(trackResting.maxY(), safeBottom - 84);
+
+    manual->codeTextField.lock()->becomeFirstResponder();
+    sdk::Keyboard::shared().show(sdk::Keyboard::numberPadHeight);
+    window->layoutIfNeeded();
+    const double keysTop = sdk::Keyboard::shared().frame().minY();
+    EXPECT_LT(keysTop, trackResting.maxY()) << "the keys would cover the buttons";
+    EXPECT_EQ(onScreen(scan).maxY(), keysTop - 24);
+    EXPECT_EQ(onScreen(track).maxY(), keysTop - 84);
+
+    sdk::Keyboard::shared().hide();
+    window->layoutIfNeeded();
+    EXPECT_EQ(onScreen(track), trackResting);
+    EXPECT_EQ(onScreen(scan), scanResting);
 }
 
 TEST_F(AssistanceRegistrationTest, FromAScanFailureTypingTheCodePutsTheManualEntryUnderTheFailure) {

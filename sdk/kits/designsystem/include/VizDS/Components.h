@@ -51,16 +51,27 @@ public:
     Style style() const { return style_; }
     Height size() const { return size_; }
     AvailableTheme theme() const { return theme_; }
-    // As wide as its title and as high as its height step.
+    // An icon of the icon set (its glyph) beside the title: at position 0 before it, against the
+    // leading edge, at position 1 after it, against the trailing edge. It is drawn in the
+    // title's colour and takes no touch, so that the whole button takes the tap. None removes it.
+    static constexpr double iconSize = 18;
+    void configureIcon(std::optional<std::string> glyph, int position = 0);
+    const std::shared_ptr<IconView>& iconView() const { return iconView_; }
+    int iconPosition() const { return iconPosition_; }
+    // As wide as its title (and its icon) and as high as its height step.
     sdk::Size intrinsicContentSize() const override {
         sdk::Size s = sdk::Button::intrinsicContentSize();
-        return {s.width + 2 * VizSpacing::small, VizDS::VizButton::height(size_)};
+        const double icon = iconView_ ? iconSize + VizSpacing::tiny : 0;
+        return {s.width + 2 * VizSpacing::small + icon, VizDS::VizButton::height(size_)};
     }
+    void layoutSubviews() override;
 
 private:
     Style style_;
     Height size_;
     AvailableTheme theme_;
+    std::shared_ptr<IconView> iconView_;
+    int iconPosition_ = 0;
 };
 
 // A round button showing one glyph.

@@ -52,7 +52,8 @@ private:
     int sizeCase_, themeCase_, colorCase_;
 };
 
-// A small pill with a text (drawn by the pill itself). Colour cases: 0 neutral, 1 info, 2 success, 3 alert, 4 warning.
+// A small pill with a text (drawn by the pill itself). Colour cases: 0 neutral, 1 info, 2 success, 3 alert, 4 warning;
+// each writes its text in a colour that stands out on its fill.
 // Size cases: 0 small, 1 medium, 2 large.
 class VizTag : public sdk::View {
 public:
@@ -61,6 +62,8 @@ public:
            int colorCase = 0, int sizeCase = 0);
     void setText(const std::string& text);
     const std::string& text() const { return label_->text(); }
+    // The colour the text is written in over the pill's fill (its background colour).
+    sdk::Color textColor() const { return label_->textColor; }
     void setColorCase(int colorCase);
     int colorCase() const { return colorCase_; }
     void setSizeCase(int sizeCase);

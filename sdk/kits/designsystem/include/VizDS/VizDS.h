@@ -70,6 +70,16 @@ Color onAlert();
 Color link();
 Color onLink();
 Color grayBorderColor();
+
+// How far two colours stand apart, as the accessibility guidelines measure it: the ratio of
+// their relative luminances (each plus 0.05), from 1 (the same) to 21 (black on white).
+double contrastRatio(Color a, Color b);
+// The least contrast a text of ordinary size needs over what it is written on.
+inline constexpr double minimumTextContrast = 4.5;
+// A colour for a text written over `fill`: `preferred` when it stands out enough, else white when
+// it does, else the darker of the on-colours (onBackground) when it does, else whichever of the
+// two stands out more.
+Color readableText(Color fill, std::optional<Color> preferred = std::nullopt);
 }  // namespace VizColors
 
 // Scales, in points.

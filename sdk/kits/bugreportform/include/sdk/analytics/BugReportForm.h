@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <sdk/analytics/BugReporter.h>
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/TextInput.h>
@@ -51,12 +53,17 @@ struct BugReportTexts {
     static BugReportTexts forKind(BugReporter::ReportKind kind, std::string_view languageCode);
 };
 
+// The form scrolls its title, texts and fields; its status line and its buttons follow them, and
+// stay above the keyboard while it is shown (and above the bottom of the screen), the fields
+// scrolling under them, as a phone's form keeps its buttons in reach while one types.
 class BugReportFormViewController final : public ViewController {
 public:
     explicit BugReportFormViewController(BugReporter::ReportKind kind);
+    ~BugReportFormViewController() override;
     const BugReporter::ReportKind kind;
     const BugReportTexts texts;
 
+    std::shared_ptr<ScrollView> scrollView = std::make_shared<ScrollView>();
     std::shared_ptr<Label> titleLabel = std::make_shared<Label>();
     std::shared_ptr<Label> introLabel = std::make_shared<Label>();
     std::shared_ptr<TextField> emailField = std::make_shared<TextField>();
@@ -81,10 +88,20 @@ public:
     // Presents the form of each kind the service opens over the key window's top screen.
     static void install();
 
+    // How much of the form the keyboard covers from its bottom (0 while it is hidden).
+    double keyboardOverlap() const { return keyboardOverlap_; }
+
 private:
     void showStatus(const std::string& text, bool error);
     void finishSending(bool accepted);
+    // The keyboard's frame on the screen as it will stand; none once it goes.
+    void keyboardFrameChanged(const std::optional<Rect>& keyboard);
+    // Scrolls the field being edited into the part of the form that shows.
+    void revealEditedField();
     std::vector<BugReporter::ExtraReportField> fields_;
+    std::vector<NotificationCenter::ObserverToken> keyboardTokens_;
+    std::optional<Rect> keyboardFrame_;
+    double keyboardOverlap_ = 0;
     bool sending_ = false;
     bool sent_ = false;
 };
