@@ -292,12 +292,13 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
     const Json filters = rule.value("filters", Json::object());
     const Json search = rule.value("search", Json::object());
     // The selectors the variables ask for, each with what it is asked.
-    std::vector<std::pair<ItemSelector, const Json*>> selecting;
+    std::vector<ItemPredicate> selecting;
     const Json selectorsAsked = rule.value("selectors", Json::object());
     for (const auto& [variable, name] : selectorsAsked.items()) {
         const Json* asked = at(ctx.request.variables, variable);
         if (asksNothing(asked)) continue;
-        if (auto selector = name.is_string() ? selectorNamed(name.get<std::string>()) : nullptr) selecting.emplace_back(selector, asked);
+        if (auto selector = name.is_string() ? selectorNamed(name.get<std::string>()) : nullptr)
+            if (auto keeps = selector(ctx.config, *asked, ctx.request)) selecting.push_back(std::move(keeps));
     }
     std::string needle;
     if (search.is_object()) {
@@ -316,8 +317,8 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
                 keep = actual && sameValue(*actual, *wanted);
             }
         }
-        for (const auto& [selector, asked] : selecting)
-            if (keep) keep = selector(ctx.config, *asked, item);
+        for (const auto& keeps : selecting)
+            if (keep) keep = keeps(item);
         if (keep && !needle.empty()) {
             keep = false;
             for (const auto& field : search.value("fields", Json::array())) {

@@ -26,6 +26,7 @@
 #include "FixtureDays.h"
 #include "LocalBackend.h"
 #include "MemberRecords.h"
+#include "PersonaFigures.h"
 #include "Personas.h"
 #include "PersonaRecords.h"
 
@@ -710,14 +711,22 @@ std::map<int, bool> businessRolesAnswered(LocalBackend::Server& server, const st
 
 // Every member of a leader's list, and the leader, is in the business roles her orders tell:
 // active with an order of the cycle, inactive one cycle with her last of the cycle before (the
-// list's "En riesgo"), inactive longer with neither; one role of activity, every role told once
-// with its flag; a seller of whom there are no records is in none, and the roles asked are those
-// answered.
+// list's "En riesgo"), inactive longer with neither, started when her leader's records tell she
+// incorporated her in the cycle; one role of activity, every role told once with its flag; a
+// seller of whom there are no records is in none, and the roles asked are those answered.
 TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
     const int running = LocalBackend::servedCycle();
     std::map<std::string, int> seen;
+    std::size_t startedCount = 0;
     for (const auto& leader : leaders()) {
         SCOPED_TRACE(leader);
+        std::set<std::string> started;  // whom her records tell she incorporated in the cycle
+        for (const auto& group : indicatorsOf(leader, leader, running))
+            for (const auto& kpi : group)
+                if (kpi.value("name", "") == "Incorporaciones")
+                    for (const auto& user : data(leader, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", running}})["kpiComposition"]
+                                                .value("users", json::array()))
+                        started.insert(digitsOf(user["id"]));
         std::vector<std::string> people{leader};
         for (const auto& row : groupRows(leader)) people.push_back(digitsOf(row["id"]));
         for (const auto& who : people) {
@@ -741,9 +750,12 @@ TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
                 EXPECT_EQ(roles.at(36), &situation == &kAtRisk);
                 ++seen[situation.name];
             }
+            EXPECT_EQ(roles.at(32), started.count(who) > 0) << "started as her leader's incorporations of the cycle tell";
+            startedCount += roles.at(32);
         }
     }
     EXPECT_EQ(seen.size(), 3u) << "every situation is some member's";
+    EXPECT_GE(startedCount, 2u) << "no one started";
     for (const auto& [code, active] : businessRolesAnswered(*server_, leaders().front(), "99999999", running))
         EXPECT_FALSE(active) << code << " of a seller without records";
     httplib::Client client("127.0.0.1", server_->port());
@@ -755,11 +767,108 @@ TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
     EXPECT_EQ(answered, (std::set<int>{7, 311}));
 }
 
+// Whether her start-up record puts her on the per-country back end, whose result screens ask for
+// an indicator's people by cycle (its composition) rather than the group search.
+bool onTheCountryBackEnd(const std::string& code) {
+    const json user = parsed(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json"));
+    return user.is_object() && user.value(json::json_pointer("/user/isVaskCountryApiBackend"), false);
+}
+
+// Every indicator's result screen opens exactly the people its figure counts, for every persona
+// who has indicators and every cycle and depth her screens ask: its business-role code names a
+// role of the commercial back end, and the group search by that role (or, on the per-country back
+// end, the indicator's composition of its cycle) lists her active consultants for her active
+// consultants, sales and activity (as many, and as much, as the figure says), the consultants she
+// incorporated for her incorporations, and none of another group. An indicator whose people the
+// group search cannot tell (a cycle before the running one: it tells the running cycle's roles)
+// offers no result screen.
+TEST_F(PersonaGroupAnswers, EveryIndicatorsPeopleAreThoseItsFigureCounts) {
+    static const std::set<std::string> counts{"Consultoras activas", "Incorporaciones"};
+    static const std::set<std::string> groupSales{"Ventas del grupo", "Venta de la red"};
+    const auto& roles = LocalBackend::businessRoleCodes();
+    const int running = LocalBackend::servedCycle();
+    std::size_t counted = 0, listed = 0, withoutScreen = 0;
+    for (const auto& code : personas()) {
+        SCOPED_TRACE(code);
+        const json rows = groupRows(code);
+        std::set<std::string> list, calledActive;
+        for (const auto& row : rows) {
+            list.insert(digitsOf(row["id"]));
+            if (row["situation"].value("name", "") == std::string(kActive.name)) calledActive.insert(digitsOf(row["id"]));
+        }
+        const bool byCycle = onTheCountryBackEnd(code);
+        const json record = answerOf(code, "graphql/GetKpis.json");
+        const json measures = record.is_object() ? record.value("measures", json::object()) : json::object();
+        for (int offset = 0; offset >= -5; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            for (const char* depth : {"", "GrupoDireto", "Rede"}) {
+                if (rows.empty() && *depth) continue;
+                SCOPED_TRACE(std::to_string(cycle) + " at \"" + depth + "\"");
+                const json kpis = data(code, "GetKpis",
+                                       {{"userId", json::array({code})}, {"kpiCodes", json::array()}, {"depth", depth},
+                                        {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+                for (const auto& group : kpis.is_array() ? kpis : json::array())
+                    for (const auto& kpi : group) {
+                        const std::string name = kpi.value("name", "");
+                        SCOPED_TRACE(name);
+                        const std::string role = kpi.value("businessRoleCode", "");
+                        ASSERT_FALSE(role.empty() || role.find_first_not_of("0123456789") != std::string::npos)
+                            << "\"" << role << "\" is no business role";
+                        EXPECT_NE(std::find(roles.begin(), roles.end(), std::stoi(role)), roles.end()) << role << " names no business role";
+                        if (!kpi.value("hasDetail", false)) {
+                            withoutScreen += cycle != running;
+                            continue;
+                        }
+                        EXPECT_TRUE(byCycle || cycle == running || rows.empty()) << "a result screen the group search cannot tell";
+                        std::set<std::string> people;
+                        if (byCycle) {
+                            const json composition = data(code, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", cycle}})["kpiComposition"];
+                            for (const auto& user : composition.value("users", json::array())) people.insert(digitsOf(user["id"]));
+                        } else {
+                            const json users = data(code, "GetUsers",
+                                                    {{"page", 1}, {"pageSize", 50}, {"userId", std::atoi(code.c_str())},
+                                                     {"situations", json::array({std::stoi(role)})}})["users"];
+                            for (const auto& user : users.is_array() ? users : json::array()) people.insert(digitsOf(user["id"]));
+                        }
+                        if (rows.empty()) {
+                            // Her own indicators: no one else's results.
+                            for (const auto& who : people) EXPECT_EQ(who, code) << "someone else's results";
+                            continue;
+                        }
+                        ++listed;
+                        for (const auto& who : people) EXPECT_TRUE(list.count(who)) << who << " is none of her group";
+                        const double value = kpi.value("currentValue", -1.0);
+                        if (counts.count(name)) {
+                            EXPECT_EQ(static_cast<double>(people.size()), value) << "people counted";
+                            ++counted;
+                        }
+                        if (name == "Incorporaciones") continue;  // who joined is told by her records of them alone
+                        double sales = 0;
+                        const auto ordered = orderedIn(code, cycle, &sales);
+                        EXPECT_EQ(people, ordered) << "not those with an order of the cycle";
+                        if (cycle == running) {
+                            EXPECT_EQ(people, calledActive) << "not those her list calls active";
+                        }
+                        if (kpi.value("valueType", "") == "percent") {
+                            EXPECT_DOUBLE_EQ(value, rounded(100.0 * static_cast<double>(people.size()) / static_cast<double>(rows.size())));
+                        }
+                        if (groupSales.count(name) && !(measures.contains(name) && std::string(depth) == "Rede")) {
+                            EXPECT_TRUE(sameAmount(value, rounded(sales))) << value << ", what they ordered " << sales;
+                        }
+                    }
+            }
+        }
+    }
+    EXPECT_GE(counted, 4u);
+    EXPECT_GE(listed, 8u);
+    EXPECT_GE(withoutScreen, 10u);
+}
+
 // The group search keeps the members in any of the business roles its situations ask for, in the
-// running cycle: active, inactive one cycle, both; situations that name no business role (an
+// running cycle: active, inactive one cycle, both, started (those she incorporated); situations that name no business role (an
 // indicator without a role of its own asks with 0), or none, keep her whole list.
 TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
-    std::size_t narrowed = 0;
+    std::size_t narrowed = 0, startedSeen = 0;
     for (const auto& leader : leaders()) {
         SCOPED_TRACE(leader);
         std::set<std::string> all, active, atRisk;
@@ -771,6 +880,14 @@ TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
         }
         std::set<std::string> both = active;
         both.insert(atRisk.begin(), atRisk.end());
+        // Those she incorporated in the running cycle, as her incorporations' people tell them.
+        std::set<std::string> started;
+        for (const auto& group : indicatorsOf(leader, leader, LocalBackend::servedCycle()))
+            for (const auto& kpi : group)
+                if (kpi.value("name", "") == "Incorporaciones")
+                    for (const auto& user : data(leader, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", LocalBackend::servedCycle()}})["kpiComposition"]
+                                                .value("users", json::array()))
+                        started.insert(digitsOf(user["id"]));
         const struct {
             const char* name;
             json situations;
@@ -779,10 +896,12 @@ TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
             {"active", json::array({7}), active},
             {"inactive one cycle", json::array({36}), atRisk},
             {"either", json::array({7, 36}), both},
+            {"started", json::array({32}), started},
             {"no business role", json::array({0}), all},
             {"none asked", json::array(), all},
             {"not asked", nullptr, all},
         };
+        startedSeen += started.size();
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const json users = data(leader, "GetUsers",
@@ -794,6 +913,7 @@ TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
         }
     }
     EXPECT_GE(narrowed, 4u);
+    EXPECT_GE(startedSeen, 2u) << "no leader incorporated anyone";
 }
 
 }  // namespace
