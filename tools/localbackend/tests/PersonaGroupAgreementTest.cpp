@@ -558,6 +558,58 @@ TEST(PersonaGroupAgreement, HerGroupsSalesAndContinuityAreWhatHerGroupOrdered) {
     EXPECT_GE(said, 6u);
 }
 
+// Each cycle's amounts are that cycle's own, in every record that tells a person's indicators cycle
+// by cycle (a leader's, a co-responsible's whose group is none of these records): no indicator
+// tells one amount in two cycles at one depth, as a figure copied from the cycle before would (her
+// continuity bonus's "REAL ACUMULADO" read the same in two cycles her group ordered differently
+// in), and her continuity bonus, what some of her group ordered, is never more than her group's
+// sales of that cycle.
+TEST(PersonaGroupAgreement, EachCyclesAmountsAreThatCyclesOwn) {
+    static const std::set<std::string> groupSales{"Ventas del grupo", "Venta de la red"};
+    std::size_t compared = 0, continuity = 0;
+    const auto root = std::filesystem::path(config().fixturesRoot);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "personas")) {
+        if (!entry.is_regular_file() || entry.path().filename() != "GetKpis.json") continue;
+        const std::string relative = entry.path().lexically_relative(root).string();
+        SCOPED_TRACE(relative);
+        const json record = parsed(LocalBackend::readSharedFixture(config(), relative));
+        if (!record.contains("answers")) continue;
+        // By indicator and depth: the amount of each cycle.
+        std::map<std::pair<std::string, std::string>, std::map<int, double>> amounts;
+        for (const auto& told : record["answers"]) {
+            const std::string depth = told.value("when", json::object()).value("depth", "(any)");
+            std::map<int, std::map<std::string, double>> byCycle;  // cycle → name → amount
+            for (const auto& group : told["answer"]["data"].value("kpis", json::array()))
+                for (const auto& kpi : group.is_array() ? group : json::array()) {
+                    if (kpi.value("valueType", "") != "currency") continue;
+                    const int cycle = std::atoi(digitsOf(kpi["cycle"]).c_str());
+                    const double value = kpi.value("currentValue", 0.0);
+                    amounts[{kpi.value("id", ""), depth}][cycle] = value;
+                    byCycle[cycle][kpi.value("name", "")] = value;
+                }
+            for (const auto& [cycle, named] : byCycle) {
+                if (!named.count("Bono de continuidad")) continue;
+                for (const auto& [name, sales] : named)
+                    if (groupSales.count(name)) {
+                        EXPECT_LE(named.at("Bono de continuidad"), sales) << "her continuity of " << cycle << " beyond her group's sales";
+                        ++continuity;
+                    }
+            }
+        }
+        for (const auto& [indicator, byCycle] : amounts) {
+            std::map<double, int> seen;
+            for (const auto& [cycle, value] : byCycle) {
+                if (value == 0) continue;  // nothing of a cycle is nothing in any
+                const auto [at, added] = seen.emplace(value, cycle);
+                EXPECT_TRUE(added) << indicator.first << " at " << indicator.second << ": " << value << " in " << cycle << " and in " << at->second;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GE(compared, 20u);
+    EXPECT_GE(continuity, 5u);
+}
+
 // Whether her start-up record makes her a leader (LNN), whose indicators show her earnings and
 // her calculator.
 bool reachesEarnings(const std::string& code) {
