@@ -178,6 +178,19 @@ protected:
     static json indicatorsOf(const std::string& asker, const std::string& code, int cycle) {
         return data(asker, "GetKpis", {{"userId", json::array({code})}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
     }
+
+    // Whom a leader's records tell she incorporated in the cycle: the people of her indicator
+    // "Incorporaciones" of that cycle, as its composition lists them.
+    static std::set<std::string> incorporatedIn(const std::string& leader, int cycle) {
+        std::set<std::string> started;
+        for (const auto& group : indicatorsOf(leader, leader, cycle))
+            for (const auto& kpi : group)
+                if (kpi.value("name", "") == "Incorporaciones")
+                    for (const auto& user : data(leader, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", cycle}})["kpiComposition"]
+                                                .value("users", json::array()))
+                        started.insert(digitsOf(user["id"]));
+        return started;
+    }
 };
 
 TEST_F(PersonaGroupAnswers, TheGroupScreenCallsEachMemberWhatHerListCallsHer) {
@@ -772,13 +785,7 @@ TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
     std::size_t startedCount = 0;
     for (const auto& leader : leaders()) {
         SCOPED_TRACE(leader);
-        std::set<std::string> started;  // whom her records tell she incorporated in the cycle
-        for (const auto& group : indicatorsOf(leader, leader, running))
-            for (const auto& kpi : group)
-                if (kpi.value("name", "") == "Incorporaciones")
-                    for (const auto& user : data(leader, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", running}})["kpiComposition"]
-                                                .value("users", json::array()))
-                        started.insert(digitsOf(user["id"]));
+        const auto started = incorporatedIn(leader, running);  // whom her records tell she incorporated in the cycle
         std::vector<std::string> people{leader};
         for (const auto& row : groupRows(leader)) people.push_back(digitsOf(row["id"]));
         for (const auto& who : people) {
@@ -826,20 +833,22 @@ bool onTheCountryBackEnd(const std::string& code) {
     return user.is_object() && user.value(json::json_pointer("/user/isVaskCountryApiBackend"), false);
 }
 
-// Every indicator's result screen opens exactly the people its figure counts, for every persona
-// who has indicators and every cycle and depth her screens ask: its business-role code names a
-// role of the commercial back end, and the group search by that role (or, on the per-country back
-// end, the indicator's composition of its cycle) lists her active consultants for her active
-// consultants, sales and activity (as many, and as much, as the figure says), the consultants she
-// incorporated for her incorporations, and none of another group. An indicator whose people the
-// group search cannot tell (a cycle before the running one: it tells the running cycle's roles)
-// offers no result screen.
+// Every indicator's result screen opens the people in its business role, for every persona who
+// has indicators and every cycle and depth her screens ask: its business-role code names a role
+// of the commercial back end, and the list it opens holds none of another group. The group search
+// by that role is asked no cycle and tells the running cycle's roles: a running cycle's indicator
+// opens the very people its figure counts (as many, and for sales and activity those with an
+// order of the cycle, as much as they ordered), her active consultants for her active consultants,
+// sales and activity, those she incorporated for her incorporations; an earlier cycle's indicator
+// opens the people in its role in the running cycle, her list filtered by the role, not her whole
+// group. On the per-country back end the indicator's composition of its own cycle is asked, and
+// it holds the people its figure counts in that cycle.
 TEST_F(PersonaGroupAnswers, EveryIndicatorsPeopleAreThoseItsFigureCounts) {
     static const std::set<std::string> counts{"Consultoras activas", "Incorporaciones"};
     static const std::set<std::string> groupSales{"Ventas del grupo", "Venta de la red"};
     const auto& roles = LocalBackend::businessRoleCodes();
     const int running = LocalBackend::servedCycle();
-    std::size_t counted = 0, listed = 0, withoutScreen = 0;
+    std::size_t counted = 0, listed = 0, earlier = 0, narrowedEarlier = 0;
     for (const auto& code : personas()) {
         SCOPED_TRACE(code);
         const json rows = groupRows(code);
@@ -849,6 +858,8 @@ TEST_F(PersonaGroupAnswers, EveryIndicatorsPeopleAreThoseItsFigureCounts) {
             if (row["situation"].value("name", "") == std::string(kActive.name)) calledActive.insert(digitsOf(row["id"]));
         }
         const bool byCycle = onTheCountryBackEnd(code);
+        // Her members in each role of her indicators in the running cycle, as her records tell.
+        const std::map<int, std::set<std::string>> inRoleNow{{7, orderedIn(code, running)}, {32, incorporatedIn(code, running)}};
         const json record = answerOf(code, "graphql/GetKpis.json");
         const json measures = record.is_object() ? record.value("measures", json::object()) : json::object();
         for (int offset = 0; offset >= -5; --offset) {
@@ -867,11 +878,7 @@ TEST_F(PersonaGroupAnswers, EveryIndicatorsPeopleAreThoseItsFigureCounts) {
                         ASSERT_FALSE(role.empty() || role.find_first_not_of("0123456789") != std::string::npos)
                             << "\"" << role << "\" is no business role";
                         EXPECT_NE(std::find(roles.begin(), roles.end(), std::stoi(role)), roles.end()) << role << " names no business role";
-                        if (!kpi.value("hasDetail", false)) {
-                            withoutScreen += cycle != running;
-                            continue;
-                        }
-                        EXPECT_TRUE(byCycle || cycle == running || rows.empty()) << "a result screen the group search cannot tell";
+                        if (!kpi.value("hasDetail", false)) continue;
                         std::set<std::string> people;
                         if (byCycle) {
                             const json composition = data(code, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", cycle}})["kpiComposition"];
@@ -889,6 +896,18 @@ TEST_F(PersonaGroupAnswers, EveryIndicatorsPeopleAreThoseItsFigureCounts) {
                         }
                         ++listed;
                         for (const auto& who : people) EXPECT_TRUE(list.count(who)) << who << " is none of her group";
+                        if (!byCycle && cycle != running) {
+                            // The group search tells the running cycle's people of the role.
+                            const auto now = inRoleNow.find(std::stoi(role));
+                            ASSERT_NE(now, inRoleNow.end()) << role << " is a role of none of her indicators";
+                            EXPECT_EQ(people, now->second) << "not her members in the role in the running cycle";
+                            if (role == "7") {
+                                EXPECT_EQ(people, calledActive) << "not those her list calls active";
+                            }
+                            ++earlier;
+                            narrowedEarlier += people.size() < list.size();
+                            continue;
+                        }
                         const double value = kpi.value("currentValue", -1.0);
                         if (counts.count(name)) {
                             EXPECT_EQ(static_cast<double>(people.size()), value) << "people counted";
@@ -913,7 +932,8 @@ TEST_F(PersonaGroupAnswers, EveryIndicatorsPeopleAreThoseItsFigureCounts) {
     }
     EXPECT_GE(counted, 4u);
     EXPECT_GE(listed, 8u);
-    EXPECT_GE(withoutScreen, 10u);
+    EXPECT_GE(earlier, 10u) << "hardly any earlier cycle's indicator opens its people";
+    EXPECT_GE(narrowedEarlier, 10u) << "no earlier cycle's indicator opens fewer than her whole group";
 }
 
 // The group search keeps the members in any of the business roles its situations ask for, in the
@@ -933,13 +953,7 @@ TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
         std::set<std::string> both = active;
         both.insert(atRisk.begin(), atRisk.end());
         // Those she incorporated in the running cycle, as her incorporations' people tell them.
-        std::set<std::string> started;
-        for (const auto& group : indicatorsOf(leader, leader, LocalBackend::servedCycle()))
-            for (const auto& kpi : group)
-                if (kpi.value("name", "") == "Incorporaciones")
-                    for (const auto& user : data(leader, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", LocalBackend::servedCycle()}})["kpiComposition"]
-                                                .value("users", json::array()))
-                        started.insert(digitsOf(user["id"]));
+        const auto started = incorporatedIn(leader, LocalBackend::servedCycle());
         const struct {
             const char* name;
             json situations;
