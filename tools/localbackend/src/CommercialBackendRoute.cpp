@@ -24,11 +24,15 @@ namespace {
 
 using nlohmann::json;
 
-// The elements of a fixture list whose `key` is one of the request's `parameter` values.
+// The elements of a fixture list whose `key` is one of the request's `parameter` values; a
+// parameter without a value ("businessRoles=") asks for nothing and keeps the whole list.
 json filtered(const json& list, const httplib::Request& req, const std::string& parameter, const std::string& key) {
     if (!list.is_array() || !req.has_param(parameter)) return list;
     std::set<std::string> wanted;
-    for (std::size_t i = 0; i < req.get_param_value_count(parameter); ++i) wanted.insert(req.get_param_value(parameter, i));
+    for (std::size_t i = 0; i < req.get_param_value_count(parameter); ++i)
+        if (auto value = req.get_param_value(parameter, i); !value.empty()) wanted.insert(std::move(value));
+    // An empty value is no value: taken as one, it kept no element at all.
+    if (wanted.empty()) return list;
     json out = json::array();
     for (const auto& element : list) {
         auto it = element.find(key);
@@ -43,7 +47,8 @@ const RouteRegistration registration("commercial", [](httplib::Server& server, c
         const bool subcycles = req.get_param_value("includeOptions") == "subcycles";
         auto list = rest::fixture(config, subcycles ? "commercial/subcycles.json" : "commercial/calendars.json");
         if (!list) return rest::answerJSON(res, 404, {{"message", "No calendars"}});
-        if (!subcycles && req.has_param("initialCycleNumber") && req.has_param("finalCycleNumber")) {
+        // Empty cycle numbers ask for no range (read as 0, they left no cycle).
+        if (!subcycles && !req.get_param_value("initialCycleNumber").empty() && !req.get_param_value("finalCycleNumber").empty()) {
             // The cycles from the first to the last asked for.
             const auto first = std::atoll(req.get_param_value("initialCycleNumber").c_str());
             const auto last = std::atoll(req.get_param_value("finalCycleNumber").c_str());

@@ -51,19 +51,38 @@ std::optional<std::string> consultantLanguage(std::string_view country, std::str
     return zv_consultant_language::primaryLanguage(personaLanguage);
 }
 
+namespace zv_consultant_language {
+namespace {
+
+// The persona a request's headers name ("userId", else "consultantid"), else that of its token.
+std::optional<Persona> personaOfHeaders(const LocalBackendConfig& config, const httplib::Request& req) {
+    for (const char* key : {"userId", "consultantid"}) {
+        const std::string code = req.get_header_value(key);
+        if (code.empty() || !isSafeFixtureName(code)) continue;
+        if (auto persona = loadPersona(config, code)) return persona;
+    }
+    return personaOfRequest(config, req);
+}
+
+}  // namespace
+}  // namespace zv_consultant_language
+
 std::optional<std::string> consultantLanguageOfRequest(const LocalBackendConfig& config, const httplib::Request& req,
                                                        std::string_view country) {
     const std::string header = req.get_header_value("country");
     if (auto spoken = languageOfCountry(country.empty() ? std::string_view(header) : country)) return std::string(*spoken);
-    std::optional<Persona> persona;
-    for (const char* key : {"userId", "consultantid"}) {
-        const std::string code = req.get_header_value(key);
-        if (!code.empty() && isSafeFixtureName(code)) persona = loadPersona(config, code);
-        if (persona) break;
-    }
-    if (!persona) persona = personaOfRequest(config, req);
+    const auto persona = zv_consultant_language::personaOfHeaders(config, req);
     if (!persona) return std::nullopt;
     return consultantLanguage({}, persona->facts.value("language", std::string()));
+}
+
+std::optional<std::string> consultantCountryOfRequest(const LocalBackendConfig& config, const httplib::Request& req) {
+    const std::string header = req.get_header_value("country");
+    if (languageOfCountry(header)) return std::string{zv_consultant_language::upper(header[0]), zv_consultant_language::upper(header[1])};
+    const auto persona = zv_consultant_language::personaOfHeaders(config, req);
+    const std::string country = persona ? persona->facts.value("country", std::string()) : std::string();
+    if (country.empty()) return std::nullopt;
+    return country;
 }
 
 std::vector<std::string> fixturesInLanguage(std::string_view fixture, std::string_view fixtureLanguage,

@@ -29,6 +29,11 @@ std::optional<std::string> consultantLanguage(std::string_view country, std::str
 std::optional<std::string> consultantLanguageOfRequest(const LocalBackendConfig& config, const httplib::Request& req,
                                                        std::string_view country = {});
 
+// The country a request's consultant sells in, as a region code ("AR"): the country its "country"
+// header names when it is one served here, else that of the persona its "userId" or
+// "consultantid" header names, else that of its token; nothing when none tells.
+std::optional<std::string> consultantCountryOfRequest(const LocalBackendConfig& config, const httplib::Request& req);
+
 // The fixtures to look for, in order, to answer with `fixture` ("rovada/home_content.json",
 // written in `fixtureLanguage`) in `language`: its translation beside it
 // ("rovada/en/home_content.json") when the two languages differ, then `fixture` itself.

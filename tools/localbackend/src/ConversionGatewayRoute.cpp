@@ -13,7 +13,10 @@
 //   shop(...)              → duridi/settings.json
 //   shareableLink(... type:CSP ...) products(... skus: [...]) → the digital-space cart link of
 //                            the shop for the products, and those of the products share/stickers.json
-//                            has (name, code, price and picture), an empty list when it has none
+//                            has (name, code, price and picture), an empty list when it has none;
+//                            the stickers' prices are the showcase's, in the currency of the
+//                            consultant's country (the "country" header, else the consultant the
+//                            "consultantid" header names; ShowcaseCountryAmounts.h)
 //   shareableLink(...)     → duridi/shareable_link.json
 //   specialMagazine(...)   → duridi/special_magazine.json
 //   moldure(...)           → share/moldures.json (the stories camera's frames)
@@ -49,6 +52,7 @@
 
 #include "ConsultantLanguage.h"
 #include "RecordingRoute.h"
+#include "ShowcaseCountryAmounts.h"
 
 namespace LocalBackend {
 namespace zv_conversion_gateway_route {
@@ -323,8 +327,27 @@ std::optional<RecordedAnswer> searchPage(const LocalBackendConfig& config, const
     return pageOf(matching, *page, "search");
 }
 
+// The product stickers of share/stickers.json, each priced in the currency of the consultant the
+// request speaks for: the fixture writes its prices once, at the showcase's scale (Argentine pesos),
+// as the showcase's own fixtures do, so that a product costs in the post editor what it costs her
+// in the showcase and the basket.
+nlohmann::json stickersFor(const LocalBackendConfig& config, const httplib::Request& req) {
+    const auto text = readFixture(config, "share/stickers.json");
+    const auto fixture = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    auto stickers = nlohmann::json::array();
+    if (!fixture.is_object() || !fixture.contains("stickers") || !fixture["stickers"].is_array()) return stickers;
+    const std::string country = consultantCountryOfRequest(config, req).value_or(std::string());
+    for (auto sticker : fixture["stickers"]) {
+        if (!sticker.is_object()) continue;
+        if (sticker.contains("price") && sticker["price"].is_string())
+            sticker["price"] = showcasePriceText(country, sticker["price"].get<std::string>());
+        stickers.push_back(std::move(sticker));
+    }
+    return stickers;
+}
+
 // The product stickers of "create your posts": the fixture's, narrowed by code or by name, by pages.
-std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, const std::string& query) {
+std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, const std::string& query, const httplib::Request& req) {
     const auto at = query.find("sticker(");
     if (at == std::string::npos) return std::nullopt;
     const std::string arguments = query.substr(at);
@@ -334,16 +357,11 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
     // The words travel as a GraphQL string, whose escapes are undone: a comma or a quote in
     // them is part of the words.
     const std::string tags = stringArgument(arguments, "tags:");
-    const auto text = readFixture(config, "share/stickers.json");
-    const auto fixture = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     auto matching = nlohmann::json::array();
-    if (fixture.is_object() && fixture["stickers"].is_array()) {
-        for (const auto& sticker : fixture["stickers"]) {
-            if (!sticker.is_object()) continue;
-            if (!sku.empty() && sticker.value("sku", std::string()).find(sku) == std::string::npos) continue;
-            if (!tags.empty() && lowered(sticker.value("name", std::string())).find(lowered(tags)) == std::string::npos) continue;
-            matching.push_back(sticker);
-        }
+    for (const auto& sticker : stickersFor(config, req)) {
+        if (!sku.empty() && sticker.value("sku", std::string()).find(sku) == std::string::npos) continue;
+        if (!tags.empty() && lowered(sticker.value("name", std::string())).find(lowered(tags)) == std::string::npos) continue;
+        matching.push_back(sticker);
     }
     // Each sticker holds what the query selects (its picture, id and code, not its name).
     matching = selected(matching, selectionOf(query, "sticker").value_or(nlohmann::json{{"imageUrl", nullptr}, {"nid", nullptr}, {"sku", nullptr}}));
@@ -354,7 +372,7 @@ std::optional<RecordedAnswer> stickerPage(const LocalBackendConfig& config, cons
 // products with their quantities (`linkParams:["skus: <code>-<quantity>,..."]`), beside the
 // catalogue data of those of the requested codes the catalogue (the stickers of
 // share/stickers.json) has, in the catalogue's order; an empty list when it has none of them.
-std::optional<RecordedAnswer> checkoutCart(const LocalBackendConfig& config, const std::string& query) {
+std::optional<RecordedAnswer> checkoutCart(const LocalBackendConfig& config, const std::string& query, const httplib::Request& req) {
     const auto at = query.find("shareableLink(");
     if (at == std::string::npos || query.find("type:CSP", at) == std::string::npos) return std::nullopt;
     const auto productsAt = query.find("products(", at);
@@ -362,18 +380,13 @@ std::optional<RecordedAnswer> checkoutCart(const LocalBackendConfig& config, con
     const std::string shopId = stringArgument(query.substr(at), "shopId:");
     if (shopId.empty()) return RecordedAnswer{400, R"({"errors":[{"message":"The cart link needs a shop."}]})"};
     const auto codes = listArgument(query.substr(productsAt), "skus:");
-    const auto text = readFixture(config, "share/stickers.json");
-    const auto fixture = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     auto products = nlohmann::json::array();
-    if (fixture.is_object() && fixture["stickers"].is_array()) {
-        for (const auto& sticker : fixture["stickers"]) {
-            if (!sticker.is_object()) continue;
-            const auto sku = sticker.value("sku", std::string());
-            if (std::find(codes.begin(), codes.end(), lowered(sku)) == codes.end()) continue;
-            products.push_back({{"name", sticker.value("name", std::string())}, {"sku", sku},
-                                {"price", sticker.value("price", std::string())},
-                                {"smallImageUrl", sticker.value("imageUrl", std::string())}});
-        }
+    for (const auto& sticker : stickersFor(config, req)) {
+        const auto sku = sticker.value("sku", std::string());
+        if (std::find(codes.begin(), codes.end(), lowered(sku)) == codes.end()) continue;
+        products.push_back({{"name", sticker.value("name", std::string())}, {"sku", sku},
+                            {"price", sticker.value("price", std::string())},
+                            {"smallImageUrl", sticker.value("imageUrl", std::string())}});
     }
     if (const auto selection = selectionOf(query.substr(productsAt), "products")) products = selected(products, *selection);
     // The link carries the shop and the products as the link parameter lists them ("1001-2,1002-1").
@@ -390,8 +403,8 @@ const RouteRegistration registration("conversion-gateway", [](httplib::Server& s
         server, config, "/consultants-conversion-backend/graphql", "/consultants-conversion-backend",
         [config](const std::string& query, const httplib::Request& req) { return fixturesFor(config, query, req); },
         [config](const std::string& query, const httplib::Request& req) {
-            if (auto stickers = stickerPage(config, query)) return stickers;
-            if (auto cart = checkoutCart(config, query)) return cart;
+            if (auto stickers = stickerPage(config, query, req)) return stickers;
+            if (auto cart = checkoutCart(config, query, req)) return cart;
             if (auto found = searchPage(config, query, req)) return found;
             return sectionPage(config, query, req);
         });

@@ -380,7 +380,7 @@ Json kpisOf(const std::map<int, Figures>& figures, double pointsGoal) {
         const char* color = completion >= 100 ? "GREEN" : completion >= 50 ? "YELLOW" : "RED";
         return Json{{"__typename", "Kpi"}, {"id", id},          {"name", name},       {"source", "1"},      {"cycle", cycle},
                     {"currentValue", value}, {"completion", completion}, {"color", color}, {"goalValue", goal},
-                    {"businessRoleCode", "CN"}, {"hasDetail", false}, {"valueType", type}, {"order", order},
+                    {"businessRoleCode", "7"}, {"hasDetail", false}, {"valueType", type}, {"order", order},
                     {"hasGain", false},      {"cycleList", nullptr}};
     };
     return Json{{"data",

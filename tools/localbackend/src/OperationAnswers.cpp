@@ -206,17 +206,26 @@ std::optional<Json> fill(const Context& ctx, const Json& templ) {
     return templ;
 }
 
-// "when": every listed variable holds the value ("*": any value but null).
+// Whether a variable asks nothing: it is absent, null, an empty text or an empty list. The
+// gateway's peers take such a value as no value at all (a search cleared and sent again is "").
+bool asksNothing(const Json* value) {
+    return !value || value->is_null() || (value->is_string() && value->get_ref<const std::string&>().empty()) ||
+           (value->is_array() && value->empty());
+}
+
+// "when": every listed variable holds the value ("*": any value that asks something; null: none).
 bool variablesMatch(const Context& ctx, const Json& when) {
     if (!when.is_object()) return true;
     for (auto it = when.begin(); it != when.end(); ++it) {
         const Json* actual = at(ctx.request.variables, it.key());
+        // An empty text is no value: a cleared search ("orderId": "") filters nothing, as the
+        // gateway answers it, instead of looking for an order numbered "".
         if (it.value() == "*") {
-            if (!actual || actual->is_null()) return false;
+            if (asksNothing(actual)) return false;
             continue;
         }
         if (it.value().is_null()) {
-            if (actual && !actual->is_null()) return false;
+            if (!asksNothing(actual)) return false;
             continue;
         }
         auto expected = fill(ctx, it.value());
@@ -283,13 +292,13 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
     const Json filters = rule.value("filters", Json::object());
     const Json search = rule.value("search", Json::object());
     // The selectors the variables ask for, each with what it is asked.
-    std::vector<std::pair<ItemSelector, const Json*>> selecting;
+    std::vector<ItemPredicate> selecting;
     const Json selectorsAsked = rule.value("selectors", Json::object());
     for (const auto& [variable, name] : selectorsAsked.items()) {
         const Json* asked = at(ctx.request.variables, variable);
-        if (!asked || asked->is_null() || (asked->is_string() && asked->get<std::string>().empty()) || (asked->is_array() && asked->empty()))
-            continue;
-        if (auto selector = name.is_string() ? selectorNamed(name.get<std::string>()) : nullptr) selecting.emplace_back(selector, asked);
+        if (asksNothing(asked)) continue;
+        if (auto selector = name.is_string() ? selectorNamed(name.get<std::string>()) : nullptr)
+            if (auto keeps = selector(ctx.config, *asked, ctx.request)) selecting.push_back(std::move(keeps));
     }
     std::string needle;
     if (search.is_object()) {
@@ -300,9 +309,7 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
         for (auto f = filters.begin(); keep && f != filters.end(); ++f) {
             const Json* wanted = at(ctx.request.variables, f.key());
             // Nothing asked (no value, null, an empty text or an empty list) filters nothing.
-            if (!wanted || wanted->is_null() || (wanted->is_string() && wanted->get<std::string>().empty()) ||
-                (wanted->is_array() && wanted->empty()))
-                continue;
+            if (asksNothing(wanted)) continue;
             const Json* actual = at(item, f.value().get<std::string>());
             if (wanted->is_array()) {
                 keep = actual && std::any_of(wanted->begin(), wanted->end(), [&](const Json& w) { return sameValue(*actual, w); });
@@ -310,8 +317,8 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
                 keep = actual && sameValue(*actual, *wanted);
             }
         }
-        for (const auto& [selector, asked] : selecting)
-            if (keep) keep = selector(ctx.config, *asked, item);
+        for (const auto& keeps : selecting)
+            if (keep) keep = keeps(item);
         if (keep && !needle.empty()) {
             keep = false;
             for (const auto& field : search.value("fields", Json::array())) {

@@ -32,9 +32,12 @@ GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& stat
                               const nlohmann::json& fixture);
 
 // A selector of a collection's items by what the back end works out of each (not a field it
-// reads): whether the item is kept for the value a variable holds. A case's "selectors" names it
-// for a variable: {"<variable>": "<selector>"}; a variable with no value (null, empty) keeps all.
-using ItemSelector = std::function<bool(const LocalBackendConfig& config, const nlohmann::json& asked, const nlohmann::json& item)>;
+// reads): made once for a request from the value a variable holds (and for whom it is answered),
+// it tells whether each item is kept. A case's "selectors" names it for a variable:
+// {"<variable>": "<selector>"}; a variable with no value (null, empty) keeps all.
+using ItemPredicate = std::function<bool(const nlohmann::json& item)>;
+using ItemSelector =
+    std::function<ItemPredicate(const LocalBackendConfig& config, const nlohmann::json& asked, const OperationRequest& request)>;
 
 // Registers a selector under its name from its own source file.
 struct ItemSelectorRegistration {

@@ -1,10 +1,13 @@
 // PersonaFigures.cpp — a person's figures of a cycle, from her records (see PersonaFigures.h).
 #include "PersonaFigures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <system_error>
 
 #include "FixtureDays.h"
 #include "GraphQLGateway.h"
@@ -140,8 +143,36 @@ const std::vector<int>& businessRoleCodes() {
     return codes;
 }
 
-std::set<int> businessRolesOf(const LocalBackendConfig& config, const std::string& code, int cycle) {
-    constexpr int kActive = 7, kInactiveOne = 36, kInactiveCycles = 6, kInArrears = 311, kLevels[] = {1198, 1230};
+std::optional<Persona> leaderOfMember(const LocalBackendConfig& config, const std::string& code) {
+    std::error_code ec;
+    std::vector<std::string> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(config.fixturesRoot) / kPersonasFolder, ec))
+        codes.push_back(entry.path().filename().string());
+    std::sort(codes.begin(), codes.end());
+    for (const auto& candidate : codes) {
+        if (candidate == code || !isSafeFixtureName(candidate)) continue;
+        auto persona = loadPersona(config, candidate);
+        if (persona && persona->canImpersonate() && persona->leads(code)) return persona;
+    }
+    return std::nullopt;
+}
+
+std::set<std::string> incorporatedBy(const LocalBackendConfig& config, const Persona& leader, int cycle) {
+    std::set<std::string> people;
+    for (const auto& kpi : indicatorsOfCycle(config, leader, cycle)) {
+        if (!kIncorporationNames.count(kpi.value("name", std::string()))) continue;
+        const auto data = answerFor(config, leader, "kpiComposition",
+                                    {{"id", Json::array({numberText(kpi.value("id", Json()))})}, {"cycle", cycle}});
+        const Json users = data ? data->value(Json::json_pointer("/kpiComposition/users"), Json()) : Json();
+        for (const auto& user : users.is_array() ? users : Json::array())
+            if (user.is_object() && numberText(user.value("id", Json())) != leader.code) people.insert(numberText(user.value("id", Json())));
+    }
+    return people;
+}
+
+std::set<int> businessRolesOf(const LocalBackendConfig& config, const std::string& code, int cycle,
+                              const std::optional<std::set<std::string>>& incorporated) {
+    constexpr int kActive = 7, kInactiveOne = 36, kInactiveCycles = 6, kStarted = 32, kInArrears = 311, kLevels[] = {1198, 1230};
     std::set<int> roles;
     std::set<std::string> ordered;  // the cycles of her own orders
     const auto text = readPersonaFixture(config, code, "collections/orders.json");
@@ -157,6 +188,11 @@ std::set<int> businessRolesOf(const LocalBackendConfig& config, const std::strin
         int back = 1;
         while (back < kInactiveCycles && !ordered.count(std::to_string(cycleAfter(cycle, -back)))) ++back;
         roles.insert(kInactiveOne + back - 1);
+    }
+    if (incorporated) {
+        if (incorporated->count(code)) roles.insert(kStarted);
+    } else if (const auto leader = leaderOfMember(config, code); leader && incorporatedBy(config, *leader, cycle).count(code)) {
+        roles.insert(kStarted);
     }
     const auto bills = readPersonaFixture(config, code, "collections/installments.json");
     const Json listed = bills ? Json::parse(*bills, nullptr, false) : Json();

@@ -61,8 +61,20 @@ const std::vector<int>& businessRoleCodes();
 // Her business roles in the cycle: active (7) with an order of her own in it; else inactive for as
 // many cycles as her last order lies back (36 for one, up to 41 for six, which also stands for
 // more and for none at all); in arrears (311) with an open bill past its due date; and her level
-// (1198 to 1203 and 1230 to 1235, bronze to diamond) as her rank tells it. Her records tell no
-// start, restart, recovery or cessation.
-std::set<int> businessRolesOf(const LocalBackendConfig& config, const std::string& code, int cycle);
+// (1198 to 1203 and 1230 to 1235, bronze to diamond) as her rank tells it; started (32) in the
+// cycle her leader's records of the people she incorporated in it name her (the people of her
+// leader's indicator "Incorporaciones" of that cycle). Her records tell no full start, restart,
+// recovery or cessation.
+// `incorporated`, when given, is what incorporatedBy tells of her leader in that cycle (asked once
+// for her whole group); without it her leader's records are read for her.
+std::set<int> businessRolesOf(const LocalBackendConfig& config, const std::string& code, int cycle,
+                              const std::optional<std::set<std::string>>& incorporated = std::nullopt);
+
+// The codes of the people a leader's records tell she incorporated in the cycle: the people of her
+// indicator "Incorporaciones" of that cycle, as its composition lists them.
+std::set<std::string> incorporatedBy(const LocalBackendConfig& config, const Persona& leader, int cycle);
+
+// The leader whose group holds her (a persona who may act for her group); nothing when none does.
+std::optional<Persona> leaderOfMember(const LocalBackendConfig& config, const std::string& code);
 
 }  // namespace LocalBackend

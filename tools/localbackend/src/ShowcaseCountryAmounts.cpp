@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "Personas.h"
@@ -74,6 +75,17 @@ std::optional<CurrencyScale> showcaseCurrencyScale(std::string_view country) {
     const auto found = scales.find(country);
     if (found == scales.end()) return std::nullopt;
     return found->second;
+}
+
+std::string showcasePriceText(std::string_view country, const std::string& price) {
+    const auto scale = showcaseCurrencyScale(country);
+    if (!scale || price.empty() || price.size() > 15 || price.find_first_not_of("0123456789.") != std::string::npos ||
+        price.find('.') != price.rfind('.') || price.front() == '.' || price.back() == '.')
+        return price;
+    const double amount = zv_showcase_country_amounts::scaled(std::stod(price), *scale);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", scale->decimals, amount);
+    return text;
 }
 
 bool holdsShowcaseAmounts(std::string_view relativePath) {

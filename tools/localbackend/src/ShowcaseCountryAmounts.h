@@ -23,6 +23,11 @@ struct CurrencyScale {
 };
 std::optional<CurrencyScale> showcaseCurrencyScale(std::string_view country);
 
+// A price text of the showcase's scale ("2510.00", Argentine pesos) as the country's currency
+// writes it: at its scale, with its decimals after a point ("6275" in Chile, "25.10" in Peru); the
+// text as it is for a country without a scale of its own, or for a text that is no amount.
+std::string showcasePriceText(std::string_view country, const std::string& price);
+
 // Whether the fixture at `relativePath` is one whose amounts are the showcase's.
 bool holdsShowcaseAmounts(std::string_view relativePath);
 

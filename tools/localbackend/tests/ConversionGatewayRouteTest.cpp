@@ -154,9 +154,9 @@ TEST_F(ConversionGatewayRouteTest, TheCartLinkComesWithTheRequestedProductsTheCa
     };
     const std::vector<Case> cases = {
         {"two found, one unknown", cartQuery("shop-42", "2002-1,1001-2,9999-1", R"("2002","1001","9999")"), 200,
-         {{"1001", "Labial Rubí", "24.90"}, {"2002", "Esmalte Coral", "9.90"}},
+         {{"1001", "Labial Rubí", "2510.00"}, {"2002", "Esmalte Coral", "2670.00"}},
          "https://loja.zodod.example/cart/shop-42?skus=2002-1,1001-2,9999-1"},
-        {"letters in a code", cartQuery("shop 7", "A1-1", R"("A1")"), 200, {{"A1", "Batom Mate", "12.50"}},
+        {"letters in a code", cartQuery("shop 7", "A1-1", R"("A1")"), 200, {{"A1", "Batom Mate", "2510.00"}},
          "https://loja.zodod.example/cart/shop%207?skus=A1-1"},
         {"none found", cartQuery("shop-42", "9999-3", R"("9999")"), 200, {}, "https://loja.zodod.example/cart/shop-42?skus=9999-3"},
         {"no shop", cartQuery("", "1001-1", R"("1001")"), 400, {}, ""},

@@ -563,6 +563,44 @@ TEST_F(PersonaGatewayTest, PagesSearchesAndFiltersOneList) {
     EXPECT_EQ(data("GetOrder", {{"orderId", "1000101"}}, ana)["order"]["id"], "100101");
 }
 
+// A value that asks nothing (an empty text, as a cleared search is sent again, or an empty list)
+// filters nothing: the list is the one asked without it, page by page, as the gateway answers.
+TEST_F(PersonaGatewayTest, AnEmptyTextFiltersNothing) {
+    const std::string ana = session("1001");
+    const struct {
+        const char* name;
+        const char* operation;
+        Json without, emptied;
+    } cases[] = {
+        {"a cleared order search", "GetOrders", {{"page", 1}, {"pageSize", 10}}, {{"page", 1}, {"pageSize", 10}, {"orderId", ""}}},
+        {"a cleared order search, its second page", "GetOrders", {{"page", 2}, {"pageSize", 10}},
+         {{"page", 2}, {"pageSize", 10}, {"orderId", ""}, {"search", ""}}},
+        {"a cleared search within a filter", "GetOrders", {{"page", 1}, {"pageSize", 50}, {"state", {1}}},
+         {{"page", 1}, {"pageSize", 50}, {"state", {1}}, {"orderId", ""}}},
+        {"no state", "GetOrders", {{"page", 1}, {"pageSize", 50}}, {{"page", 1}, {"pageSize", 50}, {"state", Json::array()}, {"orderId", ""}}},
+        {"the statuses of a cleared search", "GetOrdersStatus", {{"page", 1}, {"pageSize", 10}},
+         {{"page", 1}, {"pageSize", 10}, {"orderId", ""}}},
+        {"the bills of no order", "GetInstallments", {{"page", 1}, {"pageSize", 10}}, {{"page", 1}, {"pageSize", 10}, {"orderId", ""}}},
+        {"the bills of no filter", "GetInstallments", {{"page", 1}, {"pageSize", 15}}, {{"page", 1}, {"pageSize", 15}, {"filter", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json expected = data(c.operation, c.without, ana);
+        ASSERT_TRUE(expected.is_object() && !expected.empty());
+        const auto& list = expected.begin().value();
+        ASSERT_TRUE(list.is_array());
+        EXPECT_FALSE(list.empty()) << "nothing to compare with";
+        EXPECT_EQ(data(c.operation, c.emptied, ana), expected);
+    }
+    // Her invoiced orders come back after an order number searched for and cleared.
+    EXPECT_TRUE(data("GetOrders", {{"page", 1}, {"pageSize", 10}, {"orderId", "999"}}, ana)["orders"].empty());
+    const auto again = ids(data("GetOrders", {{"page", 1}, {"pageSize", 10}, {"orderId", ""}}, ana)["orders"]);
+    ASSERT_EQ(again.size(), 10u);
+    EXPECT_EQ(again.front(), "100101");
+    // An order looked up by an empty number is none.
+    EXPECT_EQ(errorCode(graphql("GetOrder", {{"orderId", ""}}, ana)), "NOT_FOUND");
+}
+
 TEST_F(PersonaGatewayTest, AnOrdersBillsLinksAndChangesAreAnsweredByItsNumber) {
     const std::string ana = session("1001");
     // Orders in each status the actions read, with the fiscal status that allows a change.

@@ -26,6 +26,7 @@
 #include "FixtureDays.h"
 #include "LocalBackend.h"
 #include "MemberRecords.h"
+#include "PersonaFigures.h"
 #include "Personas.h"
 #include "PersonaRecords.h"
 
@@ -176,6 +177,19 @@ protected:
     // Her indicators of a cycle, asked by whoever may ask for them.
     static json indicatorsOf(const std::string& asker, const std::string& code, int cycle) {
         return data(asker, "GetKpis", {{"userId", json::array({code})}, {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+    }
+
+    // Whom a leader's records tell she incorporated in the cycle: the people of her indicator
+    // "Incorporaciones" of that cycle, as its composition lists them.
+    static std::set<std::string> incorporatedIn(const std::string& leader, int cycle) {
+        std::set<std::string> started;
+        for (const auto& group : indicatorsOf(leader, leader, cycle))
+            for (const auto& kpi : group)
+                if (kpi.value("name", "") == "Incorporaciones")
+                    for (const auto& user : data(leader, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", cycle}})["kpiComposition"]
+                                                .value("users", json::array()))
+                        started.insert(digitsOf(user["id"]));
+        return started;
     }
 };
 
@@ -557,6 +571,58 @@ TEST(PersonaGroupAgreement, HerGroupsSalesAndContinuityAreWhatHerGroupOrdered) {
     EXPECT_GE(said, 6u);
 }
 
+// Each cycle's amounts are that cycle's own, in every record that tells a person's indicators cycle
+// by cycle (a leader's, a co-responsible's whose group is none of these records): no indicator
+// tells one amount in two cycles at one depth, as a figure copied from the cycle before would (her
+// continuity bonus's "REAL ACUMULADO" read the same in two cycles her group ordered differently
+// in), and her continuity bonus, what some of her group ordered, is never more than her group's
+// sales of that cycle.
+TEST(PersonaGroupAgreement, EachCyclesAmountsAreThatCyclesOwn) {
+    static const std::set<std::string> groupSales{"Ventas del grupo", "Venta de la red"};
+    std::size_t compared = 0, continuity = 0;
+    const auto root = std::filesystem::path(config().fixturesRoot);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "personas")) {
+        if (!entry.is_regular_file() || entry.path().filename() != "GetKpis.json") continue;
+        const std::string relative = entry.path().lexically_relative(root).string();
+        SCOPED_TRACE(relative);
+        const json record = parsed(LocalBackend::readSharedFixture(config(), relative));
+        if (!record.contains("answers")) continue;
+        // By indicator and depth: the amount of each cycle.
+        std::map<std::pair<std::string, std::string>, std::map<int, double>> amounts;
+        for (const auto& told : record["answers"]) {
+            const std::string depth = told.value("when", json::object()).value("depth", "(any)");
+            std::map<int, std::map<std::string, double>> byCycle;  // cycle → name → amount
+            for (const auto& group : told["answer"]["data"].value("kpis", json::array()))
+                for (const auto& kpi : group.is_array() ? group : json::array()) {
+                    if (kpi.value("valueType", "") != "currency") continue;
+                    const int cycle = std::atoi(digitsOf(kpi["cycle"]).c_str());
+                    const double value = kpi.value("currentValue", 0.0);
+                    amounts[{kpi.value("id", ""), depth}][cycle] = value;
+                    byCycle[cycle][kpi.value("name", "")] = value;
+                }
+            for (const auto& [cycle, named] : byCycle) {
+                if (!named.count("Bono de continuidad")) continue;
+                for (const auto& [name, sales] : named)
+                    if (groupSales.count(name)) {
+                        EXPECT_LE(named.at("Bono de continuidad"), sales) << "her continuity of " << cycle << " beyond her group's sales";
+                        ++continuity;
+                    }
+            }
+        }
+        for (const auto& [indicator, byCycle] : amounts) {
+            std::map<double, int> seen;
+            for (const auto& [cycle, value] : byCycle) {
+                if (value == 0) continue;  // nothing of a cycle is nothing in any
+                const auto [at, added] = seen.emplace(value, cycle);
+                EXPECT_TRUE(added) << indicator.first << " at " << indicator.second << ": " << value << " in " << cycle << " and in " << at->second;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GE(compared, 20u);
+    EXPECT_GE(continuity, 5u);
+}
+
 // Whether her start-up record makes her a leader (LNN), whose indicators show her earnings and
 // her calculator.
 bool reachesEarnings(const std::string& code) {
@@ -710,14 +776,16 @@ std::map<int, bool> businessRolesAnswered(LocalBackend::Server& server, const st
 
 // Every member of a leader's list, and the leader, is in the business roles her orders tell:
 // active with an order of the cycle, inactive one cycle with her last of the cycle before (the
-// list's "En riesgo"), inactive longer with neither; one role of activity, every role told once
-// with its flag; a seller of whom there are no records is in none, and the roles asked are those
-// answered.
+// list's "En riesgo"), inactive longer with neither, started when her leader's records tell she
+// incorporated her in the cycle; one role of activity, every role told once with its flag; a
+// seller of whom there are no records is in none, and the roles asked are those answered.
 TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
     const int running = LocalBackend::servedCycle();
     std::map<std::string, int> seen;
+    std::size_t startedCount = 0;
     for (const auto& leader : leaders()) {
         SCOPED_TRACE(leader);
+        const auto started = incorporatedIn(leader, running);  // whom her records tell she incorporated in the cycle
         std::vector<std::string> people{leader};
         for (const auto& row : groupRows(leader)) people.push_back(digitsOf(row["id"]));
         for (const auto& who : people) {
@@ -741,9 +809,12 @@ TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
                 EXPECT_EQ(roles.at(36), &situation == &kAtRisk);
                 ++seen[situation.name];
             }
+            EXPECT_EQ(roles.at(32), started.count(who) > 0) << "started as her leader's incorporations of the cycle tell";
+            startedCount += roles.at(32);
         }
     }
     EXPECT_EQ(seen.size(), 3u) << "every situation is some member's";
+    EXPECT_GE(startedCount, 2u) << "no one started";
     for (const auto& [code, active] : businessRolesAnswered(*server_, leaders().front(), "99999999", running))
         EXPECT_FALSE(active) << code << " of a seller without records";
     httplib::Client client("127.0.0.1", server_->port());
@@ -755,11 +826,121 @@ TEST_F(PersonaGroupAnswers, HerBusinessRolesAreThoseHerOrdersTell) {
     EXPECT_EQ(answered, (std::set<int>{7, 311}));
 }
 
+// Whether her start-up record puts her on the per-country back end, whose result screens ask for
+// an indicator's people by cycle (its composition) rather than the group search.
+bool onTheCountryBackEnd(const std::string& code) {
+    const json user = parsed(LocalBackend::readSharedFixture(config(), "signin/users/" + code + ".json"));
+    return user.is_object() && user.value(json::json_pointer("/user/isVaskCountryApiBackend"), false);
+}
+
+// Every indicator's result screen opens the people in its business role, for every persona who
+// has indicators and every cycle and depth her screens ask: its business-role code names a role
+// of the commercial back end, and the list it opens holds none of another group. The group search
+// by that role is asked no cycle and tells the running cycle's roles: a running cycle's indicator
+// opens the very people its figure counts (as many, and for sales and activity those with an
+// order of the cycle, as much as they ordered), her active consultants for her active consultants,
+// sales and activity, those she incorporated for her incorporations; an earlier cycle's indicator
+// opens the people in its role in the running cycle, her list filtered by the role, not her whole
+// group. On the per-country back end the indicator's composition of its own cycle is asked, and
+// it holds the people its figure counts in that cycle.
+TEST_F(PersonaGroupAnswers, EveryIndicatorsPeopleAreThoseItsFigureCounts) {
+    static const std::set<std::string> counts{"Consultoras activas", "Incorporaciones"};
+    static const std::set<std::string> groupSales{"Ventas del grupo", "Venta de la red"};
+    const auto& roles = LocalBackend::businessRoleCodes();
+    const int running = LocalBackend::servedCycle();
+    std::size_t counted = 0, listed = 0, earlier = 0, narrowedEarlier = 0;
+    for (const auto& code : personas()) {
+        SCOPED_TRACE(code);
+        const json rows = groupRows(code);
+        std::set<std::string> list, calledActive;
+        for (const auto& row : rows) {
+            list.insert(digitsOf(row["id"]));
+            if (row["situation"].value("name", "") == std::string(kActive.name)) calledActive.insert(digitsOf(row["id"]));
+        }
+        const bool byCycle = onTheCountryBackEnd(code);
+        // Her members in each role of her indicators in the running cycle, as her records tell.
+        const std::map<int, std::set<std::string>> inRoleNow{{7, orderedIn(code, running)}, {32, incorporatedIn(code, running)}};
+        const json record = answerOf(code, "graphql/GetKpis.json");
+        const json measures = record.is_object() ? record.value("measures", json::object()) : json::object();
+        for (int offset = 0; offset >= -5; --offset) {
+            const int cycle = LocalBackend::servedCycle(offset);
+            for (const char* depth : {"", "GrupoDireto", "Rede"}) {
+                if (rows.empty() && *depth) continue;
+                SCOPED_TRACE(std::to_string(cycle) + " at \"" + depth + "\"");
+                const json kpis = data(code, "GetKpis",
+                                       {{"userId", json::array({code})}, {"kpiCodes", json::array()}, {"depth", depth},
+                                        {"cycleRange", {{"initial", cycle}, {"final", cycle}}}})["kpis"];
+                for (const auto& group : kpis.is_array() ? kpis : json::array())
+                    for (const auto& kpi : group) {
+                        const std::string name = kpi.value("name", "");
+                        SCOPED_TRACE(name);
+                        const std::string role = kpi.value("businessRoleCode", "");
+                        ASSERT_FALSE(role.empty() || role.find_first_not_of("0123456789") != std::string::npos)
+                            << "\"" << role << "\" is no business role";
+                        EXPECT_NE(std::find(roles.begin(), roles.end(), std::stoi(role)), roles.end()) << role << " names no business role";
+                        if (!kpi.value("hasDetail", false)) continue;
+                        std::set<std::string> people;
+                        if (byCycle) {
+                            const json composition = data(code, "kpiComposition", {{"id", json::array({kpi["id"]})}, {"cycle", cycle}})["kpiComposition"];
+                            for (const auto& user : composition.value("users", json::array())) people.insert(digitsOf(user["id"]));
+                        } else {
+                            const json users = data(code, "GetUsers",
+                                                    {{"page", 1}, {"pageSize", 50}, {"userId", std::atoi(code.c_str())},
+                                                     {"situations", json::array({std::stoi(role)})}})["users"];
+                            for (const auto& user : users.is_array() ? users : json::array()) people.insert(digitsOf(user["id"]));
+                        }
+                        if (rows.empty()) {
+                            // Her own indicators: no one else's results.
+                            for (const auto& who : people) EXPECT_EQ(who, code) << "someone else's results";
+                            continue;
+                        }
+                        ++listed;
+                        for (const auto& who : people) EXPECT_TRUE(list.count(who)) << who << " is none of her group";
+                        if (!byCycle && cycle != running) {
+                            // The group search tells the running cycle's people of the role.
+                            const auto now = inRoleNow.find(std::stoi(role));
+                            ASSERT_NE(now, inRoleNow.end()) << role << " is a role of none of her indicators";
+                            EXPECT_EQ(people, now->second) << "not her members in the role in the running cycle";
+                            if (role == "7") {
+                                EXPECT_EQ(people, calledActive) << "not those her list calls active";
+                            }
+                            ++earlier;
+                            narrowedEarlier += people.size() < list.size();
+                            continue;
+                        }
+                        const double value = kpi.value("currentValue", -1.0);
+                        if (counts.count(name)) {
+                            EXPECT_EQ(static_cast<double>(people.size()), value) << "people counted";
+                            ++counted;
+                        }
+                        if (name == "Incorporaciones") continue;  // who joined is told by her records of them alone
+                        double sales = 0;
+                        const auto ordered = orderedIn(code, cycle, &sales);
+                        EXPECT_EQ(people, ordered) << "not those with an order of the cycle";
+                        if (cycle == running) {
+                            EXPECT_EQ(people, calledActive) << "not those her list calls active";
+                        }
+                        if (kpi.value("valueType", "") == "percent") {
+                            EXPECT_DOUBLE_EQ(value, rounded(100.0 * static_cast<double>(people.size()) / static_cast<double>(rows.size())));
+                        }
+                        if (groupSales.count(name) && !(measures.contains(name) && std::string(depth) == "Rede")) {
+                            EXPECT_TRUE(sameAmount(value, rounded(sales))) << value << ", what they ordered " << sales;
+                        }
+                    }
+            }
+        }
+    }
+    EXPECT_GE(counted, 4u);
+    EXPECT_GE(listed, 8u);
+    EXPECT_GE(earlier, 10u) << "hardly any earlier cycle's indicator opens its people";
+    EXPECT_GE(narrowedEarlier, 10u) << "no earlier cycle's indicator opens fewer than her whole group";
+}
+
 // The group search keeps the members in any of the business roles its situations ask for, in the
-// running cycle: active, inactive one cycle, both; situations that name no business role (an
+// running cycle: active, inactive one cycle, both, started (those she incorporated); situations that name no business role (an
 // indicator without a role of its own asks with 0), or none, keep her whole list.
 TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
-    std::size_t narrowed = 0;
+    std::size_t narrowed = 0, startedSeen = 0;
     for (const auto& leader : leaders()) {
         SCOPED_TRACE(leader);
         std::set<std::string> all, active, atRisk;
@@ -771,6 +952,8 @@ TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
         }
         std::set<std::string> both = active;
         both.insert(atRisk.begin(), atRisk.end());
+        // Those she incorporated in the running cycle, as her incorporations' people tell them.
+        const auto started = incorporatedIn(leader, LocalBackend::servedCycle());
         const struct {
             const char* name;
             json situations;
@@ -779,10 +962,12 @@ TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
             {"active", json::array({7}), active},
             {"inactive one cycle", json::array({36}), atRisk},
             {"either", json::array({7, 36}), both},
+            {"started", json::array({32}), started},
             {"no business role", json::array({0}), all},
             {"none asked", json::array(), all},
             {"not asked", nullptr, all},
         };
+        startedSeen += started.size();
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const json users = data(leader, "GetUsers",
@@ -794,6 +979,7 @@ TEST_F(PersonaGroupAnswers, TheGroupSearchKeepsTheMembersInTheSituationsAsked) {
         }
     }
     EXPECT_GE(narrowed, 4u);
+    EXPECT_GE(startedSeen, 2u) << "no leader incorporated anyone";
 }
 
 }  // namespace

@@ -68,6 +68,32 @@ TEST_F(RestRoutesTest, CommercialRoutesWantAValidToken) {
     EXPECT_EQ(json::parse(res->body)[0]["subCycles"].size(), 2u);
 }
 
+// A parameter sent without a value asks for nothing: the answer is the one asked without it.
+TEST_F(RestRoutesTest, CommercialParametersWithoutAValueFilterNothing) {
+    const httplib::Headers session{{"access_token", server->issueAccessToken("1001")}};
+    const struct {
+        const char* name;
+        const char* without;
+        const char* emptied;
+    } cases[] = {
+        {"business roles", "/api/sellers/businessRoles?sellerCodes=1001", "/api/sellers/businessRoles?businessRoles=&sellerCodes=1001"},
+        {"calendars", "/api/calendars", "/api/calendars?initialCycleNumber=&finalCycleNumber="},
+        {"a seller's indicators", "/api/sellers/123456/kpis", "/api/sellers/123456/kpis?kpiCode="},
+        {"a structure's indicators", "/api/commercialStructures/1234/kpis?cycle=202405", "/api/commercialStructures/1234/kpis?cycle=202405&code="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto expected = get(c.without, session);
+        auto emptied = get(c.emptied, session);
+        ASSERT_TRUE(expected && emptied);
+        EXPECT_EQ(emptied->status, 200);
+        const json list = json::parse(expected->body, nullptr, false);
+        ASSERT_TRUE(list.is_array());
+        EXPECT_FALSE(list.empty()) << "nothing to compare with";
+        EXPECT_EQ(json::parse(emptied->body, nullptr, false), list);
+    }
+}
+
 TEST_F(RestRoutesTest, ContentSearchAnswersTheQueriedTypeForTheMasterRef) {
     auto master = json::parse(get("/cms")->body);
     EXPECT_EQ(master["refs"][0]["ref"], "local-master-ref");

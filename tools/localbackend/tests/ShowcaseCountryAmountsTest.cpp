@@ -75,6 +75,59 @@ TEST_F(ShowcaseCountryAmountsTest, ALipstickCostsWhatALipstickCostsInHerCountry)
     EXPECT_EQ(lipstickCard("1001", "AR")["purchasePrice"].value("to", -1.0), 2510.0);
 }
 
+// The post editor's products, as the conversion back end prices its digital-space cart for the
+// consultant its headers name, cost what the showcase asks her for them: Perfume Brisa what its
+// showcase card costs her, the lipstick what the showcase's lipstick costs, each written as her
+// currency is (whole pesos in Chile and Colombia, cents elsewhere) and at her country's scale.
+TEST_F(ShowcaseCountryAmountsTest, ThePostEditorsProductsCostWhatTheShowcaseAsksInHerCountry) {
+    struct Country {
+        const char* consultant;
+        const char* country;
+        double least, most;  // what a product of the showcase costs her, in her currency
+    };
+    const Country countries[] = {{"1001", "AR", 1000, 10000}, {"9009", "CL", 1000, 20000}, {"1010", "CO", 10000, 100000},
+                                 {"6006", "MX", 50, 1000},    {"7007", "PE", 10, 100},     {"5005", "MY", 10, 100},
+                                 {"1212", "EC", 2, 50}};
+    const std::string query =
+        R"(query { shareableLink(brand: ZODOD, type:CSP ,shopId:"shop-1", linkParams:["skus: 1001-1"]) { link } )"
+        R"(products(brand: ZODOD, skus: ["1001","1002","1003","2001","2002","A1","B2"]) { name smallImageUrl sku price } })";
+    for (const auto& c : countries) {
+        SCOPED_TRACE(c.country);
+        auto res = client->Post("/consultants-conversion-backend/graphql", {{"consultantid", c.consultant}},
+                                Json{{"query", query}}.dump(), "application/json");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200) << res->body;
+        const Json products = Json::parse(res->body, nullptr, false).value(Json::json_pointer("/data/products"), Json::array());
+        ASSERT_EQ(products.size(), 7u) << res->body;
+        const Json perfume = showcase(c.consultant, c.country, "CardsQueryRequest", {{"code", 20021}, {"page", 1}, {"size", 8}})
+                                 .value(Json::json_pointer("/data/cardSection/cards/0"), Json());
+        ASSERT_EQ(perfume.value("name", ""), "Perfume Brisa");
+        const double lipstick = lipstickCard(c.consultant, c.country)["purchasePrice"].value("to", -1.0);
+        const auto scale = LocalBackend::showcaseCurrencyScale(c.country);
+        for (const auto& product : products) {
+            SCOPED_TRACE(product.dump());
+            const std::string text = product.value("price", "");
+            ASSERT_FALSE(text.empty());
+            const auto point = text.find('.');
+            EXPECT_EQ(point == std::string::npos ? 0u : text.size() - point - 1, scale ? static_cast<std::size_t>(scale->decimals) : 2u)
+                << "not written as her currency is";
+            const double price = std::stod(text);
+            EXPECT_GE(price, c.least);
+            EXPECT_LE(price, c.most);
+            if (product["name"] == "Perfume Brisa") {
+                EXPECT_DOUBLE_EQ(price, perfume["purchasePrice"].value("to", -1.0));
+            }
+            if (product["name"] == "Labial Rubí" || product["name"] == "Batom Mate") {
+                EXPECT_DOUBLE_EQ(price, lipstick);
+            }
+        }
+    }
+    // Asked for no one, the stickers read as written, at the showcase's own scale.
+    auto res = client->Post("/consultants-conversion-backend/graphql", Json{{"query", query}}.dump(), "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(Json::parse(res->body)["data"]["products"][0]["price"], "2510.00");
+}
+
 // In Peru the basket writes her lines and totals in soles, as the catalogue prices them, and the
 // order she sends carries those same amounts into her orders.
 TEST_F(ShowcaseCountryAmountsTest, HerBasketAndHerOrderAddUpHerCurrencysAmounts) {
