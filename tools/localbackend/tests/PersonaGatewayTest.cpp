@@ -39,7 +39,9 @@ struct Answer {
     Json json() const { return Json::parse(body, nullptr, false); }
 };
 
-Answer call(const std::string& url, const std::string& method, const std::string& body, const std::string& token = {}) {
+// `testSecret`, when given, goes in the header the back end's controls ask for.
+Answer call(const std::string& url, const std::string& method, const std::string& body, const std::string& token = {},
+            const std::string& testSecret = {}) {
     sdk::URLRequest request(*sdk::URL::fromString(url));
     request.httpMethod = method;
     if (!body.empty()) {
@@ -47,6 +49,7 @@ Answer call(const std::string& url, const std::string& method, const std::string
         request.setValue(std::string("application/json"), "Content-Type");
     }
     if (!token.empty()) request.setValue(token, "Authorization");
+    if (!testSecret.empty()) request.setValue(testSecret, std::string(LocalBackend::kTestSecretHeader));
     Answer answer;
     bool done = false;
     auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::ephemeral(), nullptr, sdk::URLSession::mainQueue());
@@ -107,7 +110,7 @@ protected:
         return j["errors"][0]["extensions"].value("code", std::string());
     }
     Answer control(const std::string& method, const std::string& path, const Json& body = nullptr) {
-        return call(server_->baseURL() + path, method, body.is_null() ? std::string() : body.dump());
+        return call(server_->baseURL() + path, method, body.is_null() ? std::string() : body.dump(), {}, server_->testSecret());
     }
     // A session of that consultant the back end issued, one a test.
     std::string session(const std::string& code) {
