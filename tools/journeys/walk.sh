@@ -59,9 +59,11 @@ cleanup() {
 }
 trap cleanup EXIT
 port_file="$(mktemp)"
-# The back end's test secret opens its recorders and the bug-reporting service's own side: the walk
-# makes one up and hands it to the back end alone (a file only this user reads), never to the
-# application, so no launch can read what others sent or clear it.
+# The back end's test secret opens its control route, its recorders and the bug-reporting service's
+# own side: the walk makes one up and hands it to the back end and to the journey runner (a file only
+# this user reads; the runner's backend steps call the control route), never to the application's
+# settings or environment, so no other process can stop, slow down or reset the back end, nor read
+# what others sent.
 test_secret_file="$(mktemp)"
 chmod 600 "$test_secret_file"
 od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$test_secret_file"
@@ -239,7 +241,7 @@ while IFS= read -r earlier; do
   earlier_steps="$(dated "$journey_dir/$earlier")"
   [ "$earlier_steps" = "$journey_dir/$earlier" ] || dated_copies="${dated_copies:-} $earlier_steps"
   "$build/bin/Zadovov" --journey "$earlier_steps" --journey-output "$pictures/$(basename "$earlier" .txt)" \
-    --journey-backend "$backend" ||
+    --journey-backend "$backend" --journey-backend-secret-file "$test_secret_file" ||
     exit $?
 done < <(sed -n 's/^# after: *//p' "$journey")
 # A journey with a line "# offline" makes its own launch with the back end stopped (after the
@@ -272,7 +274,8 @@ if grep -qx '# process: keyboard' "$journey"; then
   "$build/bin/zv-keyboard-host" --keyboard "$build/bin/zv-keyboard" --journey "$steps" \
     --journey-output "$pictures" || status=$?
 else
-  "$build/bin/Zadovov" --journey "$steps" --journey-output "$pictures" --journey-backend "$backend" || status=$?
+  "$build/bin/Zadovov" --journey "$steps" --journey-output "$pictures" --journey-backend "$backend" \
+    --journey-backend-secret-file "$test_secret_file" || status=$?
 fi
 stop_backend
 if [ -n "$backend_failed" ] && [ "$status" -eq 0 ]; then status=1; fi

@@ -1108,19 +1108,22 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
 
 std::string usage(const std::string& program) {
     return "usage: " + program +
-           " [--journey <file> [--journey-output <folder>] [--journey-backend <url>]]\n"
+           " [--journey <file> [--journey-output <folder>] [--journey-backend <url> [--journey-backend-secret-file <file>]]]\n"
            "  Without options, runs the application headless until it ends.\n"
            "  --journey <file>          walks the steps of the file on the application's screens, prints each\n"
            "                            described screen and exits with 0, or 1 naming the step that failed\n"
            "  --journey-output <folder> where the journey's pictures go (default: journey under the data root)\n"
            "  --journey-backend <url>   the local back end that the backend steps talk to\n"
+           "  --journey-backend-secret-file <file>\n"
+           "                            the file whose first line is the back end's test secret, which its\n"
+           "                            control route asks for\n"
            "  --help                    prints this text\n"
            "A journey is one step a line: tap, type, clear, wait, expect, scroll, scroll-end, describe, snapshot,\n"
            "back, sleep, open, backend, web-tap.\n";
 }
 
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName) {
-    std::string journeyPath, outputFolder, backendURL;
+    std::string journeyPath, outputFolder, backendURL, backendSecretFile;
     std::vector<char*> rest;
     const std::string program = std::filesystem::path(argc > 0 && argv[0] ? argv[0] : "application").filename().string();
     for (int i = 0; i < argc; ++i) {
@@ -1129,16 +1132,29 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
             std::printf("%s", usage(program).c_str());
             return 0;
         }
-        if ((a == "--journey" || a == "--journey-output" || a == "--journey-backend") && i + 1 >= argc) {
+        if ((a == "--journey" || a == "--journey-output" || a == "--journey-backend" || a == "--journey-backend-secret-file") &&
+            i + 1 >= argc) {
             std::fprintf(stderr, "%s: %s needs a value\n%s", program.c_str(), a.c_str(), usage(program).c_str());
             return 2;
         }
         if (a == "--journey") journeyPath = argv[++i];
         else if (a == "--journey-output") outputFolder = argv[++i];
         else if (a == "--journey-backend") backendURL = argv[++i];
+        else if (a == "--journey-backend-secret-file") backendSecretFile = argv[++i];
         else rest.push_back(argv[i]);
     }
     if (journeyPath.empty()) return ApplicationMain(argc, argv, delegateClassName);
+    // The secret stays with the walk: read here, it goes into no setting or environment of the
+    // application.
+    std::string backendSecret;
+    if (!backendSecretFile.empty()) {
+        std::ifstream in(backendSecretFile);
+        if (!in || !std::getline(in, backendSecret)) {
+            std::fprintf(stderr, "%s: cannot read the back end's test secret from %s\n", program.c_str(), backendSecretFile.c_str());
+            return 2;
+        }
+        if (!backendSecret.empty() && backendSecret.back() == '\r') backendSecret.pop_back();
+    }
     auto steps = parseFile(journeyPath);
     if (!steps) {
         std::fprintf(stderr, "%s\n", steps.error().localizedDescription.c_str());
@@ -1164,6 +1180,7 @@ int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegat
     options.outputFolder = outputFolder;
     options.out = &std::cout;
     options.backendURL = backendURL;
+    options.backendSecret = backendSecret;
     Runner runner(options);
     auto outcome = runner.run(steps.value());
     if (!writeScreens(outcome.screens, outputFolder))

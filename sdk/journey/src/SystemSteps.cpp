@@ -149,8 +149,13 @@ struct ControlAnswer {
     std::string error;
 };
 
-// One call of the local back end's control route, waited for (at most `limit` seconds).
-ControlAnswer callControl(const std::string& url, const std::string& method, const std::string& body, double limit) {
+// The header that carries the local back end's test secret, which its control route asks for.
+constexpr std::string_view kBackendSecretHeader = "X-Test-Secret";
+
+// One call of the local back end's control route with the walk's secret for it, waited for (at
+// most `limit` seconds).
+ControlAnswer callControl(const RunnerOptions& options, const std::string& url, const std::string& method, const std::string& body,
+                          double limit) {
     ControlAnswer answer;
     auto parsed = URL::fromString(url);
     if (!parsed) {
@@ -160,6 +165,7 @@ ControlAnswer callControl(const std::string& url, const std::string& method, con
     URLRequest request(*parsed);
     request.httpMethod = method;
     request.timeoutInterval = limit;
+    if (!options.backendSecret.empty()) request.setValue(options.backendSecret, std::string(kBackendSecretHeader));
     if (!body.empty()) {
         request.setHTTPBody(body);
         request.setValue(std::string("application/json"), "Content-Type");
@@ -218,7 +224,7 @@ void warnOfUnmetFaults(const RunnerOptions& options, const std::string& when) {
     const auto asked = std::move(watch.asked);
     watch.asked.clear();
     if (options.backendURL.empty()) return;
-    const auto answer = callControl(controlBase(options) + "/_control/faults", "GET", "", 10);
+    const auto answer = callControl(options, controlBase(options) + "/_control/faults", "GET", "", 10);
     const auto listed = sdk::json::parseOrDiscarded(answer.body);
     if (!answer.error.empty() || answer.status != 200 || !listed.is_object() || !listed.contains("faults") ||
         !listed["faults"].is_array())
@@ -244,9 +250,9 @@ bool runBackend(const Step& step, const RunnerOptions& options, std::string& fai
     if (kind == "reset" || kind == "clear")
         warnOfUnmetFaults(options, "before the backend " + kind + " of line " + std::to_string(step.line));
     ControlAnswer answer;
-    if (kind == "reset") answer = callControl(base + "/_control/reset", "POST", "", 10);
-    else if (kind == "clear") answer = callControl(base + "/_control/faults", "DELETE", "", 10);
-    else answer = callControl(base + "/_control/faults", "POST", step.arguments.at(1), 10);
+    if (kind == "reset") answer = callControl(options, base + "/_control/reset", "POST", "", 10);
+    else if (kind == "clear") answer = callControl(options, base + "/_control/faults", "DELETE", "", 10);
+    else answer = callControl(options, base + "/_control/faults", "POST", step.arguments.at(1), 10);
     if (!answer.error.empty() || answer.status != 200) {
         auto message = sdk::json::parseOrDiscarded(answer.body);
         std::string why = answer.error;

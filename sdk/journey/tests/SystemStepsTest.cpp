@@ -48,13 +48,15 @@ struct HostedApp {
         window->makeKeyAndVisible();
     }
     ~HostedApp() { sdk::Application::shared().resetForTesting(); }
-    sdk::journey::Outcome walk(const std::string& journey, std::ostream* out = nullptr, std::string backendURL = {}) {
+    sdk::journey::Outcome walk(const std::string& journey, std::ostream* out = nullptr, std::string backendURL = {},
+                               std::string backendSecret = {}) {
         auto steps = sdk::journey::parse(journey);
         EXPECT_TRUE(steps) << steps.error().localizedDescription;
         if (!steps) return {};
         sdk::journey::RunnerOptions options;
         options.out = out;
         options.backendURL = std::move(backendURL);
+        options.backendSecret = std::move(backendSecret);
         options.outputFolder = sdk::test::makeTempDir("journey");
         sdk::journey::Runner runner(options, [w = window] { return w; });
         return runner.run(steps.value());
@@ -212,16 +214,20 @@ TEST(JourneyBackendStep, RefusesWhatIsNoFault) {
     }
 }
 
+// Each step calls the control route with the walk's secret for it.
 TEST(JourneyBackendStep, TellsTheLocalBackEndThroughItsControlRoute) {
     sdk::test::LocalServer control;
     control.route("POST", "/_control/faults", sdk::test::CannedResponse::json(R"({"faults":[]})"));
     control.route("DELETE", "/_control/faults", sdk::test::CannedResponse::json(R"({"faults":[]})"));
     control.route("POST", "/_control/reset", sdk::test::CannedResponse::json(R"({"reset":true})"));
     HostedApp app;
-    auto outcome = app.walk("backend fail GetOrders 503 times 2\nbackend clear\nbackend reset\n", nullptr, control.baseURL());
+    const std::string secret = "walk-secret-0123456789abcdef";
+    auto outcome =
+        app.walk("backend fail GetOrders 503 times 2\nbackend clear\nbackend reset\n", nullptr, control.baseURL(), secret);
     EXPECT_TRUE(outcome.succeeded) << outcome.message;
     auto requests = control.requests();
     ASSERT_EQ(requests.size(), 4u);
+    for (const auto& request : requests) EXPECT_EQ(request.header("X-Test-Secret"), secret) << request.method << " " << request.path;
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].path, "/_control/faults");
     EXPECT_EQ(nlohmann::json::parse(requests[0].body), (nlohmann::json{{"route", "GetOrders"}, {"status", 503}, {"times", 2}}));

@@ -13,8 +13,9 @@
 // An unknown or missing application token is a 401; a body that is no JSON object, an unknown
 // kind, an empty comment or a reporter without an installation a 400; a report over
 // `kMaxReportBytes` a 413; one past what an installation of an application may keep
-// (`kMaxReportsPerInstallation` reports, `kMaxReportBytesPerInstallation` bytes) or past what the
-// whole route keeps (`kMaxReportsInAll`, `kMaxReportBytesInAll`) a 429; each with a "message".
+// (`kMaxReportsPerInstallation` reports, `kMaxReportBytesPerInstallation` bytes) a 429; each with
+// a "message". The whole route keeps `kMaxReportsInAll` reports or `kMaxReportBytesInAll` bytes at
+// the most: a new report past either lets the oldest go, so a new reporter is always taken.
 // A reset forgets the reports, and so does clearing the route's recorded requests (RecordingRoute.h,
 // "/bug-reporter/test/received", with the test secret too).
 #include <httplib.h>
@@ -22,10 +23,12 @@
 
 #include <sdk/foundation/JSON.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "LocalBackend.h"
 #include "RecordingRoute.h"
@@ -50,8 +53,11 @@ constexpr std::size_t kMaxReportsInAll = 2000;
 constexpr std::size_t kMaxReportBytesInAll = std::size_t{64} << 20;
 // The longest installation identifier taken.
 constexpr std::size_t kMaxInstallationIdBytes = 128;
-// The collection the reports are kept in: the service's own, of no consultant.
+// The collection the reports are kept in: the service's own, of no consultant; and the record that
+// numbers them and counts what they hold ({"filed": n, "bytes": b}), so that a report's id is never
+// given twice while the oldest go.
 constexpr const char* kCollection = "bugReports";
+constexpr const char* kNumbersCollection = "bugReportNumbers";
 constexpr const char* kServiceRecords = "";
 
 std::string message(const std::string& text) { return Json{{"message", text}}.dump(); }
@@ -73,25 +79,40 @@ std::optional<std::string> applicationOf(const LocalBackendConfig& config, const
     return std::nullopt;
 }
 
-std::string installationOf(const Json& report) {
-    return report.value("reporter", Json::object()).value("installationId", std::string());
+// The installation a kept report names (read where it stands: every report is looked at for each
+// one filed).
+std::string_view installationOf(const Json& report) {
+    const auto reporter = report.find("reporter");
+    if (reporter == report.end() || !reporter->is_object()) return {};
+    const auto installation = reporter->find("installationId");
+    return installation != reporter->end() && installation->is_string() ? std::string_view(installation->get_ref<const std::string&>())
+                                                                         : std::string_view();
 }
 
-// What the kept reports hold, counted as the bodies that brought them: of one installation of an
-// application, or all of them.
-struct Kept {
-    std::size_t reports = 0;
-    std::size_t bytes = 0;
-};
-Kept kept(const Json& reports, const std::string* application = nullptr, const std::string* installation = nullptr) {
-    Kept out;
-    for (const auto& report : reports) {
-        if (application && (report.value("application", "") != *application || installationOf(report) != *installation))
-            continue;
-        ++out.reports;
-        out.bytes += report.value("bytes", std::size_t{0});
+// The tally of what the kept reports hold, counted as the bodies that brought them: in all
+// ("bytes") and of each installation of an application ("installations": {"<application>\n<id>":
+// {"reports", "bytes"}}), so that a report filed is judged without reading every one kept.
+std::string installationKey(const std::string& application, std::string_view installation) {
+    return application + "\n" + std::string(installation);
+}
+
+// A report kept or let go: its installation's tally moves by it.
+void tally(Json& numbers, const Json& report, bool kept) {
+    auto& installations = numbers["installations"];
+    if (!installations.is_object()) installations = Json::object();
+    const auto key = installationKey(report.value("application", std::string()), installationOf(report));
+    auto& own = installations[key];
+    if (!own.is_object()) own = Json::object();
+    const auto bytes = report.value("bytes", std::size_t{0});
+    const auto reports = own.value("reports", std::size_t{0});
+    const auto held = own.value("bytes", std::size_t{0});
+    if (kept) {
+        own = {{"reports", reports + 1}, {"bytes", held + bytes}};
+    } else if (reports <= 1) {
+        installations.erase(key);
+    } else {
+        own = {{"reports", reports - 1}, {"bytes", held - std::min(held, bytes)}};
     }
-    return out;
 }
 
 // The reports as the service lists them: without what they are counted by.
@@ -131,13 +152,33 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
             const auto email = reporter->contains("email") && (*reporter)["email"].is_string() ? (*reporter)["email"] : Json();
             auto lock = config.runtime->state.lock();
             auto& reports = config.runtime->state.collectionOr(config, kServiceRecords, kCollection, Json::array());
-            const Kept all = kept(reports);
-            if (all.reports >= kMaxReportsInAll || all.bytes + req.body.size() > kMaxReportBytesInAll)
-                return {429, message("The service keeps no more reports.")};
-            const Kept own = kept(reports, &*application, &installation);
-            if (own.reports >= kMaxReportsPerInstallation || own.bytes + req.body.size() > kMaxReportBytesPerInstallation)
+            auto& numbers = config.runtime->state.collectionOr(config, kServiceRecords, kNumbersCollection, Json::object());
+            if (!numbers.is_object()) numbers = Json::object();
+            std::size_t ownReports = 0, ownBytes = 0;
+            if (const auto all = numbers.find("installations"); all != numbers.end() && all->is_object()) {
+                if (const auto own = all->find(installationKey(*application, installation)); own != all->end()) {
+                    ownReports = own->value("reports", std::size_t{0});
+                    ownBytes = own->value("bytes", std::size_t{0});
+                }
+            }
+            if (ownReports >= kMaxReportsPerInstallation || ownBytes + req.body.size() > kMaxReportBytesPerInstallation)
                 return {429, message("No more reports are kept for this installation.")};
-            const std::string id = "report-" + std::to_string(reports.size() + 1);
+            // The installation is named by the client itself, and every caller is on the loopback:
+            // refusing at the route's ceiling let made-up installations close the service to
+            // everyone, so the oldest reports go instead.
+            std::size_t bytes = numbers.value("bytes", std::size_t{0});
+            std::size_t gone = 0;
+            while (gone < reports.size() &&
+                   (reports.size() - gone >= kMaxReportsInAll || bytes + req.body.size() > kMaxReportBytesInAll)) {
+                bytes -= std::min(bytes, reports[gone].value("bytes", std::size_t{0}));
+                tally(numbers, reports[gone], /*kept=*/false);
+                ++gone;
+            }
+            reports.erase(reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(gone));
+            const auto filed = numbers.value("filed", std::size_t{0}) + 1;
+            numbers["filed"] = filed;
+            numbers["bytes"] = bytes + req.body.size();
+            const std::string id = "report-" + std::to_string(filed);
             // Taken out of the parsed body, not copied.
             auto take = [&body](const char* key, Json fallback) {
                 const auto it = body.find(key);
@@ -152,6 +193,7 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
                                {"reporter", {{"email", email}, {"installationId", installation}}},
                                {"application", *application},
                                {"bytes", req.body.size()}});
+            tally(numbers, reports.back(), /*kept=*/true);
             return {201, Json{{"id", id}, {"kind", kind}}.dump()};
         });
         res.status = answer.status;
@@ -169,6 +211,7 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
         if (!config.runtime) return;
         auto lock = config.runtime->state.lock();
         config.runtime->state.clearCollection(kCollection);
+        config.runtime->state.clearCollection(kNumbersCollection);
     });
     recorder->installControls(server, config, "/bug-reporter");
 });

@@ -132,7 +132,8 @@ Json* entryOf(const LocalBackendConfig& config, const Bill& bill) {
 
 // The balance of the consultant's bill with that number and order, when she has it.
 std::optional<double> balanceOf(const LocalBackendConfig& config, const Bill& bill) {
-    auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
+    std::optional<StateStore::Lock> lock;
+    if (config.runtime) lock.emplace(config.runtime->state);
     const auto* entry = entryOf(config, bill);
     if (!entry) return std::nullopt;
     const auto balance = (*entry)["installment"].value("currentBalance", Json());
@@ -141,7 +142,8 @@ std::optional<double> balanceOf(const LocalBackendConfig& config, const Bill& bi
 
 // The bill is paid: nothing is left to pay and the consultant's bills list it as paid.
 void markPaid(const LocalBackendConfig& config, const Bill& bill) {
-    auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
+    std::optional<StateStore::Lock> lock;
+    if (config.runtime) lock.emplace(config.runtime->state);
     auto* entry = entryOf(config, bill);
     if (!entry) return;
     (*entry)["state"] = "paid";

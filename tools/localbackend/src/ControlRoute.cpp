@@ -1,4 +1,7 @@
-// ControlRoute.cpp — the control routes of tests and journeys, for loopback callers only:
+// ControlRoute.cpp — the control routes of tests and journeys, for whoever started the back end
+// only: each asks for the back end's test secret (kTestSecretHeader), and a request without it
+// is answered 403 as soon as its head has come (the gate's check, LocalBackend.cpp), its body
+// never read, nothing done:
 //   POST   /_control/faults   {"route", "status"|"delay"|"body"|"drop", "times"}: the next calls
 //                             of the route meet the fault (see Faults.h)
 //   GET    /_control/faults   the faults still waiting, each with the calls that met it so far ("met")
@@ -23,11 +26,12 @@ void answer(httplib::Response& res, int status, const nlohmann::json& body) {
     res.set_content(body.dump(), "application/json");
 }
 
-// The back end listens on loopback only; a caller from elsewhere is turned away all the same.
-bool fromLoopback(const httplib::Request& req, httplib::Response& res) {
-    if (req.remote_addr == "127.0.0.1" || req.remote_addr == "::1") return true;
-    answer(res, 403, {{"message", "The control routes answer loopback callers only."}});
-    return false;
+// Any process of the machine reaches the loopback, and a web page open on it may send a form
+// there without asking first: a control without the secret would let either stop, slow down or
+// reset the back end. The gate refuses such a request before its body; this holds for a server
+// built without the gate's check too.
+bool fromItsStarter(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res) {
+    return allowsTestControls(config, req, res);
 }
 
 const RouteRegistration registration("control", [](httplib::Server& server, const LocalBackendConfig& config) {
@@ -35,35 +39,34 @@ const RouteRegistration registration("control", [](httplib::Server& server, cons
     const std::string reset = std::string(kControlPath) + "/reset";
     auto runtime = config.runtime;
     if (!runtime) return;
-    server.Post(faults, [runtime](const httplib::Request& req, httplib::Response& res) {
-        if (!fromLoopback(req, res)) return;
+    server.Post(faults, [runtime, config](const httplib::Request& req, httplib::Response& res) {
+        if (!fromItsStarter(config, req, res)) return;
         std::string error;
         auto fault = Fault::fromJSON(sdk::json::parseOrDiscarded(req.body), error);
-        if (!fault) {
+        if (!fault || !runtime->faults.add(*fault, error)) {
             answer(res, 400, {{"message", error}});
             return;
         }
-        runtime->faults.add(*fault);
         answer(res, 200, {{"faults", runtime->faults.list()}});
     });
-    server.Get(faults, [runtime](const httplib::Request& req, httplib::Response& res) {
-        if (!fromLoopback(req, res)) return;
+    server.Get(faults, [runtime, config](const httplib::Request& req, httplib::Response& res) {
+        if (!fromItsStarter(config, req, res)) return;
         answer(res, 200, {{"faults", runtime->faults.list()}});
     });
-    server.Delete(faults, [runtime](const httplib::Request& req, httplib::Response& res) {
-        if (!fromLoopback(req, res)) return;
+    server.Delete(faults, [runtime, config](const httplib::Request& req, httplib::Response& res) {
+        if (!fromItsStarter(config, req, res)) return;
         runtime->faults.clear();
         answer(res, 200, {{"faults", nlohmann::json::array()}});
     });
-    server.Post(reset, [runtime](const httplib::Request& req, httplib::Response& res) {
-        if (!fromLoopback(req, res)) return;
+    server.Post(reset, [runtime, config](const httplib::Request& req, httplib::Response& res) {
+        if (!fromItsStarter(config, req, res)) return;
         runtime->faults.clear();
         runtime->state.reset();
         runtime->acting.reset();
         answer(res, 200, {{"reset", true}});
     });
-    server.Post(std::string(kControlPath) + "/abort", [](const httplib::Request& req, httplib::Response& res) {
-        if (!fromLoopback(req, res)) return;
+    server.Post(std::string(kControlPath) + "/abort", [config](const httplib::Request& req, httplib::Response& res) {
+        if (!fromItsStarter(config, req, res)) return;
         std::abort();
     });
 });

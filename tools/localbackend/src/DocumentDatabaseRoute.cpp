@@ -9,6 +9,9 @@
 // Fields travel typed: {"stringValue": ...}, {"integerValue": "42"}, {"doubleValue": 1.5},
 // {"booleanValue": true}, {"nullValue": null}, {"timestampValue": {"seconds", "nanos"}},
 // {"arrayValue": {"values": [...]}}, {"mapValue": {"fields": {...}}}.
+// A document holds at most kMaxDocumentBytes of fields (past it, 400), and the overlay at most
+// kMaxWrittenDocuments documents the fixture does not hold (a write of a new one past them, 429);
+// every write of a document it holds is taken.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -34,6 +37,10 @@ using nlohmann::json;
 constexpr std::string_view kDocumentsPrefix = "/docdb/v1/documents/";
 constexpr std::string_view kDocumentsFixture = "docdb/documents.json";
 constexpr int kMaxDepth = 64;
+// What the overlay keeps of what it is sent: without a bound, writes to new paths one after
+// another (or a document merged again and again) would hold the memory without end.
+constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxWrittenDocuments = 1000;
 
 std::vector<std::string> split(const std::string& path) {
     std::vector<std::string> out;
@@ -238,6 +245,7 @@ public:
             for (const auto& [k, v] : fields.items()) typedFields[k] = typed(v);
             documents_[path] = std::move(typedFields);
         }
+        fixtureDocuments_ = documents_.size();
     }
 
     void answer(const httplib::Request& req, httplib::Response& res) {
@@ -252,13 +260,19 @@ public:
         json fields = body.value("fields", json::object());
         if (!isTypedFields(fields, 0)) return reply(res, 400, errorBody("The body's \"fields\" are not typed values."));
         std::lock_guard lock(mutex_);
-        json& stored = documents_[path];
-        if (!stored.is_object()) stored = json::object();
+        auto existing = documents_.find(path);
+        if (existing == documents_.end() && documents_.size() - fixtureDocuments_ >= kMaxWrittenDocuments)
+            return reply(res, 429, errorBody("The database keeps no more new documents."));
+        json written = existing != documents_.end() && existing->second.is_object() ? existing->second : json::object();
         if (req.method == "PUT") {
-            stored = std::move(fields);
+            written = std::move(fields);
         } else {
-            mergeFields(stored, fields);
+            mergeFields(written, fields);
         }
+        if (written.dump(-1, ' ', false, json::error_handler_t::replace).size() > kMaxDocumentBytes)
+            return reply(res, 400, errorBody("The document holds more than " + std::to_string(kMaxDocumentBytes >> 20) + " MB."));
+        json& stored = documents_[path];
+        stored = std::move(written);
         recordTermsAcceptance(config_, path, stored);
         reply(res, 200, json{{"name", path}, {"fields", stored}});
     }
@@ -314,6 +328,7 @@ private:
     LocalBackendConfig config_;
     std::mutex mutex_;
     std::map<std::string, json> documents_;  // typed fields by document path
+    std::size_t fixtureDocuments_ = 0;        // how many of them the fixture gave
 };
 
 const RouteRegistration registration("document-database", [](httplib::Server& server, const LocalBackendConfig& config) {

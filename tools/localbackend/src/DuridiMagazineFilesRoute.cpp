@@ -8,23 +8,26 @@
 //                                      any other name is not found (404)
 //   GET /duridi/covers/<name>.png      the cover picture duridi/covers/<name>.png as "image/png"
 //                                      (404 when there is none), as the homes' answers name them
-// Every GET is counted: GET /duridi/test/requests → {"paths": [...]}.
+// Every GET is counted, the latest 500 kept: GET /duridi/test/requests → {"paths": [...]}, with
+// the back end's test secret only (RecordingRoute.h).
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "FixturePages.h"
 #include "LocalBackend.h"
+#include "RecordingRoute.h"
 
 namespace LocalBackend {
 namespace {
 
 struct FilesState {
     std::mutex mutex;
-    std::vector<std::string> paths;
+    // Bounded as a recorder's requests: a stream of them could otherwise fill the memory.
+    std::deque<std::string> paths;
 };
 
 void install(httplib::Server& server, const LocalBackendConfig& config) {
@@ -32,6 +35,7 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
     auto remember = [state](const std::string& path) {
         std::lock_guard lock(state->mutex);
         state->paths.push_back(path);
+        while (state->paths.size() > RecordedRequests::kKeptRequests) state->paths.pop_front();
     };
     server.Get(R"(/duridi/magazines/([A-Za-z0-9_]+)\.pdf)", [config, remember](const httplib::Request& req, httplib::Response& res) {
         remember(req.path);
@@ -72,7 +76,8 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         res.status = 404;
         res.set_content(simpleWebPage("Página no encontrada", "<h1>Página no encontrada</h1>"), "text/html; charset=utf-8");
     });
-    server.Get("/duridi/test/requests", [state](const httplib::Request&, httplib::Response& res) {
+    server.Get("/duridi/test/requests", [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
         res.set_content(nlohmann::json{{"paths", state->paths}}.dump(), "application/json");
     });

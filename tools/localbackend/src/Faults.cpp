@@ -94,11 +94,16 @@ nlohmann::json Fault::toJSON() const {
     return j;
 }
 
-void Faults::add(Fault fault) {
+bool Faults::add(Fault fault, std::string& error) {
     std::lock_guard lock(mutex_);
     // A new fault for a route replaces the one before it.
     std::erase_if(faults_, [&](const Fault& f) { return f.route == fault.route; });
+    if (faults_.size() >= kMaxRoutes) {
+        error = "faults wait for " + std::to_string(kMaxRoutes) + " routes already: take them back first";
+        return false;
+    }
     faults_.push_back(std::move(fault));
+    return true;
 }
 
 void Faults::clear() {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,7 +36,12 @@ struct Fault {
 
 class Faults {
 public:
-    void add(Fault fault);
+    // The most routes that wait for faults at once.
+    static constexpr std::size_t kMaxRoutes = 256;
+
+    // A new fault for a route replaces the one before it; false (with `error` set) for a fault of
+    // a new route while kMaxRoutes routes wait already.
+    bool add(Fault fault, std::string& error);
     void clear();
     nlohmann::json list() const;
 

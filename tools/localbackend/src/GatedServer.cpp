@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <mutex>
@@ -156,6 +157,17 @@ void forEachHeaderField(std::string_view head, Field&& field) {
         if (colon == std::string_view::npos) continue;
         if (!field(line.substr(0, colon), trimmed(line.substr(colon + 1)))) return;
     }
+}
+
+// The path a request head names, decoded as the HTTP library decodes it before routing (without
+// its query).
+std::string requestPath(std::string_view head) {
+    const std::string_view requestLine = head.substr(0, head.find('\n'));
+    const std::size_t start = requestLine.find(' ');
+    if (start == std::string_view::npos) return {};
+    std::string_view target = requestLine.substr(start + 1);
+    target = target.substr(0, target.find(' '));
+    return httplib::detail::decode_url(std::string(target.substr(0, target.find('?'))), /*convert_plus_to_space=*/false);
 }
 
 // The body a request head announces, as the gate waits for it: its length when the head frames
@@ -344,6 +356,17 @@ std::string refusal(int status, std::string_view reason, std::string_view messag
 
 // Whether a body opens with an array or an object, after any byte-order marks and blanks (the
 // JSON parser skips a leading mark): what a JSON parser would nest into.
+bool startsJSONStructure(std::string_view body);
+
+// Whether a body is JSON nested deeper than any request needs (`kMaxRequestJSONDepth`), as the
+// handlers would parse it; and what its refusal says.
+bool nestsTooDeep(std::string_view body) {
+    return startsJSONStructure(body) && sdk::json::textNestedDeeperThan(body, kMaxRequestJSONDepth);
+}
+std::string tooDeepMessage() {
+    return "The JSON body nests more than " + std::to_string(kMaxRequestJSONDepth) + " levels deep.";
+}
+
 bool startsJSONStructure(std::string_view body) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     for (;;) {
@@ -363,15 +386,20 @@ bool startsJSONStructure(std::string_view body) {
 // (Named, not anonymous: the gate holds the decoders.)
 namespace gate_decoders {
 
-// A coded body's decoder ("Content-Encoding"), fed the body's bytes as they come. What they decode
-// to is appended to `out`, which never grows past `outLimit` bytes (more is `tooLong`, the piece
-// that would pass it not kept). The memory the decoder itself allocates is counted (`allocated`),
-// so that what it holds counts against the gate's bound with the request's bytes.
+// A coded body's decoder ("Content-Encoding"), fed the body's bytes as they come, a piece at a
+// time. What they decode to is appended to `out`, which never grows past `outLimit` bytes (more is
+// `tooLong`, the piece that would pass it not kept); a call stops once it has decoded about
+// `outBudget` bytes (`paused`: what is left of `input`, if anything, and of what the decoder holds
+// goes on at the next call). The memory the decoder itself
+// allocates is counted (`allocated`), so that what it holds counts against the gate's bound with
+// the request's bytes.
 class BodyDecoder {
 public:
-    enum class Fed { more, ended, malformed, tooLong };
+    // `more`: every byte of `input` is taken, and more are wanted; `paused`: the budget is spent.
+    enum class Fed { more, paused, ended, malformed, tooLong };
     virtual ~BodyDecoder() = default;
-    virtual Fed feed(const char* bytes, std::size_t n, std::string& out, std::size_t outLimit) = 0;
+    // Takes bytes from the front of `input` (what it did not take is left there).
+    virtual Fed feed(std::string_view& input, std::string& out, std::size_t outLimit, std::size_t outBudget) = 0;
     // Whether the coded stream has come to its end.
     virtual bool ended() const = 0;
     std::size_t allocated() const { return allocated_; }
@@ -411,8 +439,10 @@ private:
 // A coding the server does not decode: the body as it was sent.
 class SentAsIsDecoder final : public BodyDecoder {
 public:
-    Fed feed(const char* bytes, std::size_t n, std::string& out, std::size_t outLimit) override {
-        return append(out, bytes, n, outLimit) ? Fed::more : Fed::tooLong;
+    Fed feed(std::string_view& input, std::string& out, std::size_t outLimit, std::size_t) override {
+        const bool kept = append(out, input.data(), input.size(), outLimit);
+        input = {};
+        return kept ? Fed::more : Fed::tooLong;
     }
     bool ended() const override { return true; }
 };
@@ -433,12 +463,16 @@ public:
         if (ready_) ::inflateEnd(&stream_);
     }
 
-    Fed feed(const char* bytes, std::size_t n, std::string& out, std::size_t outLimit) override {
+    Fed feed(std::string_view& input, std::string& out, std::size_t outLimit, std::size_t outBudget) override {
         if (!ready_) return Fed::malformed;
-        if (ended_) return n == 0 ? Fed::ended : Fed::malformed;
+        if (ended_) return input.empty() ? Fed::ended : Fed::malformed;
         char piece[kPieceBytes];
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
-        stream_.avail_in = static_cast<uInt>(n);
+        const std::size_t given = std::min<std::size_t>(input.size(), std::numeric_limits<uInt>::max());
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+        stream_.avail_in = static_cast<uInt>(given);
+        // What it has taken of `input` leaves it.
+        const auto took = [&] { input.remove_prefix(given - stream_.avail_in); };
+        std::size_t made = 0;
         for (;;) {
             stream_.next_out = reinterpret_cast<Bytef*>(piece);
             stream_.avail_out = sizeof piece;
@@ -446,12 +480,21 @@ public:
             if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) return Fed::malformed;
             const std::size_t got = sizeof piece - stream_.avail_out;
             if (!append(out, piece, got, outLimit)) return Fed::tooLong;
+            made += got;
             if (result == Z_STREAM_END) {
                 ended_ = true;
-                return stream_.avail_in == 0 ? Fed::ended : Fed::malformed;
+                took();
+                return input.empty() ? Fed::ended : Fed::malformed;
             }
             // A piece left room: every byte given has been read.
-            if (stream_.avail_out > 0 || result == Z_BUF_ERROR) return Fed::more;
+            if (stream_.avail_out > 0 || result == Z_BUF_ERROR) {
+                took();
+                return Fed::more;
+            }
+            if (made >= outBudget) {
+                took();
+                return Fed::paused;
+            }
         }
     }
     bool ended() const override { return ended_; }
@@ -472,23 +515,35 @@ public:
         if (state_) ::BrotliDecoderDestroyInstance(state_);
     }
 
-    Fed feed(const char* bytes, std::size_t n, std::string& out, std::size_t outLimit) override {
+    Fed feed(std::string_view& input, std::string& out, std::size_t outLimit, std::size_t outBudget) override {
         if (!state_) return Fed::malformed;
-        if (ended_) return n == 0 ? Fed::ended : Fed::malformed;
+        if (ended_) return input.empty() ? Fed::ended : Fed::malformed;
         std::uint8_t piece[kPieceBytes];
-        const std::uint8_t* nextIn = reinterpret_cast<const std::uint8_t*>(bytes);
-        std::size_t availableIn = n;
+        const std::uint8_t* nextIn = reinterpret_cast<const std::uint8_t*>(input.data());
+        std::size_t availableIn = input.size();
+        const auto took = [&] { input.remove_prefix(input.size() - availableIn); };
+        std::size_t made = 0;
         for (;;) {
             std::uint8_t* nextOut = piece;
             std::size_t availableOut = sizeof piece;
             const auto result = ::BrotliDecoderDecompressStream(state_, &availableIn, &nextIn, &availableOut, &nextOut, nullptr);
             if (result == BROTLI_DECODER_RESULT_ERROR) return Fed::malformed;
-            if (!append(out, reinterpret_cast<const char*>(piece), sizeof piece - availableOut, outLimit)) return Fed::tooLong;
+            const std::size_t got = sizeof piece - availableOut;
+            if (!append(out, reinterpret_cast<const char*>(piece), got, outLimit)) return Fed::tooLong;
+            made += got;
             if (result == BROTLI_DECODER_RESULT_SUCCESS) {
                 ended_ = true;
-                return availableIn == 0 ? Fed::ended : Fed::malformed;
+                took();
+                return input.empty() ? Fed::ended : Fed::malformed;
             }
-            if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) return Fed::more;
+            if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) {
+                took();
+                return Fed::more;
+            }
+            if (made >= outBudget) {
+                took();
+                return Fed::paused;
+            }
         }
     }
     bool ended() const override { return ended_; }
@@ -512,12 +567,116 @@ std::unique_ptr<BodyDecoder> decoderFor(std::string_view coding) {
     return std::make_unique<SentAsIsDecoder>();
 }
 
+// A coded body on its way, decoded by the decoding workers (never the gate's thread: decoding
+// takes far longer than the bytes took to come, a small body may decode to the whole limit, and
+// every connection waits while the gate works). The gate hands it the coded bytes as they come;
+// a worker decodes a piece, then queues the next behind the other bodies' pieces, and tells the
+// gate how far it got (`noticed`), until the body is whole, too long or not what its coding says.
+struct CodedBody {
+    enum class Outcome { decoding, whole, tooLong, malformed, tooDeep };
+
+    CodedBody(int fd, const std::string& head, std::unique_ptr<BodyDecoder> decoder, std::size_t payloadLimit)
+        : fd(fd), headBytes(head.size()), limit(head.size() + payloadLimit), decoder(std::move(decoder)), decoded(head) {}
+
+    const int fd;
+    const std::size_t headBytes;  // the request's head without its coding and length, which `decoded` starts with
+    const std::size_t limit;      // the most `decoded` holds: the head and the server's payload limit
+    std::atomic<bool> cancelled{false};  // the gate no longer wants it: its buffers go at its next piece
+    std::atomic<bool> noticed{false};    // the gate has been told of its progress and not yet looked
+    // What it holds, for the gate's bound: the coded bytes waiting, and what its worker holds.
+    std::atomic<std::size_t> waitingBytes{0};
+    std::atomic<std::size_t> decodingBytes{0};
+
+    std::mutex mutex;  // guards the members below it, up to the worker's own
+    std::string arrived;  // coded bytes the gate took, not yet taken to decode
+    bool last = false;    // every coded byte has come
+    bool queued = false;  // a piece of it is queued or being decoded
+    Outcome outcome = Outcome::decoding;
+    std::string request;        // once whole: the head, the decoded length's line and the body
+    std::size_t requestHeadEnd = 0;
+
+    // The decoding worker's own (one piece at a time).
+    std::unique_ptr<BodyDecoder> decoder;
+    std::string taking;  // coded bytes being decoded, from `takenFrom` on
+    std::size_t takenFrom = 0;
+    std::string decoded;
+
+    void letGo() {
+        decoder.reset();
+        std::string().swap(taking);
+        std::string().swap(decoded);
+        takenFrom = 0;
+        decodingBytes.store(0);
+    }
+};
+
+// The threads that decode coded bodies, apart from the gate's and the request workers: one piece
+// of a body at a time, first come, first served, each body's next piece queued behind the others'
+// pieces, so that no body, however much it decodes to, holds the others up. Shutting down drops
+// what is still queued.
+class DecodingWorkers {
+public:
+    explicit DecodingWorkers(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { run(); });
+    }
+    ~DecodingWorkers() { shutdown(); }
+    DecodingWorkers(const DecodingWorkers&) = delete;
+    DecodingWorkers& operator=(const DecodingWorkers&) = delete;
+
+    void enqueue(std::function<void()> piece) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            pieces_.push_back(std::move(piece));
+        }
+        changed_.notify_one();
+    }
+
+    void shutdown() {
+        std::deque<std::function<void()>> dropped;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            dropped.swap(pieces_);
+        }
+        changed_.notify_all();
+        for (auto& thread : threads_) thread.join();
+        threads_.clear();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || !pieces_.empty(); });
+            if (stopping_) return;
+            auto piece = std::move(pieces_.front());
+            pieces_.pop_front();
+            lock.unlock();
+            piece();
+            piece = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> pieces_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
 }  // namespace gate_decoders
 
 namespace {
 
 using gate_decoders::BodyDecoder;
+using gate_decoders::CodedBody;
+using gate_decoders::DecodingWorkers;
 using gate_decoders::decoderFor;
+
+// What a decoding worker decodes of a body before it lets the next body's piece go first.
+constexpr std::size_t kDecodedBytesPerPiece = 256 * 1024;
 
 // The first "Content-Encoding" value of a request head; nothing when it has none.
 std::optional<std::string_view> contentCodingOf(std::string_view head) {
@@ -571,10 +730,13 @@ struct GatedServer::Gate {
         std::uint64_t bodyLeft = 0;
         bool holding = false;
         bool skipping = false;
-        // A body sent with a "Content-Encoding": decoded as it comes, only what it decodes to held
-        // after the head (which then ends with its last header line until the body is whole).
-        std::unique_ptr<BodyDecoder> decoder;
-        // The bytes of `held` counted in the gate's total (what its buffer has allocated).
+        // A body sent with a "Content-Encoding": decoded as it comes by the decoding workers, `held`
+        // keeping the head alone (without its coding and length) until the decoded request is whole.
+        std::shared_ptr<CodedBody> coded;
+        // The client stopped sending once its whole (coded) request had come: it is no longer read,
+        // and is answered all the same.
+        bool readEnded = false;
+        // The bytes of `held` (and of its coded body) counted in the gate's total.
         std::size_t counted = 0;
         bool draining = false;
         Clock::time_point drainUntil;
@@ -591,6 +753,8 @@ struct GatedServer::Gate {
     int wake = -1;
     std::thread thread;
     std::unique_ptr<Workers> workers;
+    std::unique_ptr<DecodingWorkers> decoders;
+    std::vector<std::shared_ptr<CodedBody>> decodingMoved;  // bodies whose decoding moved on, for the gate to look at
     std::atomic<bool> stopping{false};
     std::unordered_map<int, Pending> pending;  // the gate's thread only
     // What `pending` holds in all; what the requests handed to the workers hold, until each one's
@@ -632,6 +796,7 @@ struct GatedServer::Gate {
         ::epoll_ctl(epoll, EPOLL_CTL_ADD, wake, &event);
         stopping.store(false);
         workers = std::make_unique<Workers>(kRequestWorkerCount, kMaxWorkersPerClientRoute);
+        decoders = std::make_unique<DecodingWorkers>(kDecodingWorkerCount);
         thread = std::thread([this] { run(); });
         running = true;
         return true;
@@ -658,7 +823,15 @@ struct GatedServer::Gate {
             [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
         }
         thread.join();
+        // The decoding workers tell the gate through its mutex: they end before it is held.
+        std::unique_ptr<DecodingWorkers> decoding;
+        {
+            std::lock_guard lock(mutex);
+            decoding = std::move(decoders);
+        }
+        if (decoding) decoding->shutdown();
         std::lock_guard lock(mutex);
+        decodingMoved.clear();
         for (const auto& [fd, started] : arrived) ::close(fd);
         arrived.clear();
         ::close(epoll);
@@ -675,7 +848,7 @@ struct GatedServer::Gate {
     void account(Pending& connection) {
         static const std::size_t ownRoom = std::string().capacity();
         const std::size_t now = (connection.held.capacity() > ownRoom ? connection.held.capacity() : 0) +
-                                (connection.decoder ? connection.decoder->allocated() : 0);
+                                (connection.coded ? connection.coded->waitingBytes.load() + connection.coded->decodingBytes.load() : 0);
         heldBytes.fetch_add(now, std::memory_order_relaxed);
         heldBytes.fetch_sub(connection.counted, std::memory_order_relaxed);
         connection.counted = now;
@@ -683,8 +856,15 @@ struct GatedServer::Gate {
 
     void release(Pending& connection) {
         std::string().swap(connection.held);
-        connection.decoder.reset();
+        dropCoded(connection);
         account(connection);
+    }
+
+    // The connection's coded body is no longer decoded: its worker lets its buffers go.
+    static void dropCoded(Pending& connection) {
+        if (!connection.coded) return;
+        connection.coded->cancelled.store(true);
+        connection.coded.reset();
     }
 
     void close(int fd) {
@@ -701,6 +881,11 @@ struct GatedServer::Gate {
         const std::string answer = refusal(status, reason, message);
         // The answer is small: it fits the connection's empty send buffer.
         if (::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer.size())) {
+            close(fd);
+            return;
+        }
+        // A client that has stopped sending has nothing left to drain.
+        if (connection.readEnded) {
             close(fd);
             return;
         }
@@ -732,14 +917,14 @@ struct GatedServer::Gate {
     // A request whose body has come whole goes to a worker unless, with it, the server would hold
     // more than its bound: then the arriving bodies that hold the most are refused first (this one
     // among them). False when the connection is no longer the gate's to read.
-    bool handOverWithinBound(int fd, Pending& connection) {
+    // (A decoded body was judged by its decoding worker: `judged`.)
+    bool handOverWithinBound(int fd, Pending& connection, bool judged = false) {
         // A JSON body nested deeper than any request needs is turned away before a handler parses
         // or copies it: a value walked recursively that deep would overflow a worker's stack. The
         // body is judged as the handlers parse it: decoded, past a byte-order mark and blanks.
         const std::string_view body = std::string_view(connection.held).substr(std::min(connection.headEnd, connection.held.size()));
-        if (startsJSONStructure(body) && sdk::json::textNestedDeeperThan(body, kMaxRequestJSONDepth)) {
-            refuse(fd, connection, 400, "Bad Request",
-                   "The JSON body nests more than " + std::to_string(kMaxRequestJSONDepth) + " levels deep.");
+        if (!judged && nestsTooDeep(body)) {
+            refuse(fd, connection, 400, "Bad Request", tooDeepMessage());
             return false;
         }
         if (!shed(fd)) return false;
@@ -752,6 +937,22 @@ struct GatedServer::Gate {
     // False when the connection is no longer the gate's to read.
     bool headArrived(int fd, Pending& connection, std::size_t end) {
         connection.headEnd = end;
+        if (owner.headCheck_) {
+            const std::string_view head = std::string_view(connection.held).substr(0, end);
+            const auto header = [head](std::string_view name) -> std::optional<std::string_view> {
+                std::optional<std::string_view> found;
+                forEachHeaderField(head, [&](std::string_view field, std::string_view value) {
+                    if (!equalsIgnoringCase(field, name)) return true;
+                    found = value;
+                    return false;
+                });
+                return found;
+            };
+            if (const auto refusal = owner.headCheck_(requestPath(head), header)) {
+                refuse(fd, connection, refusal->status, refusal->reason, refusal->message);
+                return false;
+            }
+        }
         const auto length = announcedBodyLength(std::string_view(connection.held).substr(0, end));
         if (!length || *length == 0) {
             handOver(fd, connection);
@@ -766,16 +967,20 @@ struct GatedServer::Gate {
             connection.held.shrink_to_fit();
             account(connection);
         } else if (const auto coding = contentCodingOf(std::string_view(connection.held).substr(0, end))) {
-            // A coded body is decoded here, as it comes, within the bound of a plain body: the HTTP
-            // library, left to itself, would inflate it whole after the gate, however large.
+            // A coded body is decoded as it comes, within the bound of a plain body: the HTTP
+            // library, left to itself, would inflate it whole after the gate, however large. The
+            // decoding workers decode it, not the gate's thread, which every connection waits on.
             connection.holding = true;
-            connection.decoder = decoderFor(*coding);
             connection.bodyLeft = *length;
+            // (The coding is read where it stands in the head, before the head is written anew.)
+            auto decoder = decoderFor(*coding);
             const std::string arrived = connection.held.substr(end, static_cast<std::size_t>(std::min<std::uint64_t>(after, *length)));
             connection.held = headWithoutCoding(std::string_view(connection.held).substr(0, end));
             connection.headEnd = connection.held.size();
+            connection.coded = std::make_shared<CodedBody>(fd, connection.held, std::move(decoder), owner.payload_max_length_);
+            connection.coded->decodingBytes.store(connection.coded->decoded.capacity());
             account(connection);
-            return takeCoded(fd, connection, arrived.data(), arrived.size());
+            return takeCoded(connection, arrived.data(), arrived.size());
         } else {
             connection.holding = true;
             connection.bodyLeft = *length - std::min<std::uint64_t>(after, *length);
@@ -790,31 +995,148 @@ struct GatedServer::Gate {
         return handOverWithinBound(fd, connection);
     }
 
-    // Takes bytes of a coded body: decodes them into what the connection holds, up to the bound of
-    // a plain body (past it, 413); once the body has come, its decoded length goes into the head.
-    // A body that is not what its coding says, or that ends before its coded stream does, is
-    // answered 400. False when the connection is no longer the gate's to read.
-    bool takeCoded(int fd, Pending& connection, const char* bytes, std::size_t n) {
+    // Takes bytes of a coded body: hands them to its decoding, and has a decoding worker take them
+    // unless one has them queued already. The gate hears of the outcome from the worker
+    // (`lookAtDecoding`). Always true: the connection is still the gate's to read.
+    bool takeCoded(Pending& connection, const char* bytes, std::size_t n) {
         const std::size_t taken = static_cast<std::size_t>(std::min<std::uint64_t>(n, connection.bodyLeft));
         connection.bodyLeft -= taken;
-        const auto fed = connection.decoder->feed(bytes, taken, connection.held, connection.headEnd + owner.payload_max_length_);
-        account(connection);
-        if (fed == BodyDecoder::Fed::tooLong) {
-            refuse(fd, connection, 413, "Payload Too Large",
-                   "The body decodes to more than " + std::to_string(owner.payload_max_length_) + " bytes.");
-            return false;
+        const auto body = connection.coded;
+        bool queue = false;
+        {
+            std::lock_guard lock(body->mutex);
+            body->arrived.append(bytes, taken);
+            body->last = connection.bodyLeft == 0;
+            if (!body->queued && (taken > 0 || body->last)) body->queued = queue = true;
+            body->waitingBytes.store(body->arrived.capacity());
         }
-        if (fed == BodyDecoder::Fed::malformed || (connection.bodyLeft == 0 && !connection.decoder->ended())) {
-            refuse(fd, connection, 400, "Bad Request", "The body is not what its Content-Encoding says.");
-            return false;
-        }
-        if (connection.bodyLeft > 0) return true;
-        const std::string length = "Content-Length: " + std::to_string(connection.held.size() - connection.headEnd) + "\r\n\r\n";
-        connection.held.insert(connection.headEnd, length);
-        connection.headEnd += length.size();
-        connection.decoder.reset();
         account(connection);
-        return handOverWithinBound(fd, connection);
+        if (queue && decoders) decodeLater(*decoders, body);
+        return true;
+    }
+
+    // (The pool is named by the piece that queues the next: the gate's own member is not read off
+    // its thread.)
+    void decodeLater(DecodingWorkers& pool, const std::shared_ptr<CodedBody>& body) {
+        pool.enqueue([this, &pool, body] { decodePiece(pool, body); });
+    }
+
+    // A decoding worker's part: decodes a piece of the body, and queues the next one while bytes
+    // wait; once the body is whole, too long or not what its coding says, or the bytes that came
+    // are decoded, the gate is told.
+    void decodePiece(DecodingWorkers& pool, const std::shared_ptr<CodedBody>& body) {
+        if (owner.decodingHook_) owner.decodingHook_();
+        if (body->cancelled.load()) {
+            body->letGo();
+            return;
+        }
+        if (body->takenFrom == body->taking.size()) {
+            std::lock_guard lock(body->mutex);
+            body->taking.clear();
+            body->taking.swap(body->arrived);
+            body->takenFrom = 0;
+            body->waitingBytes.store(body->arrived.capacity());
+        }
+        std::string_view input = std::string_view(body->taking).substr(body->takenFrom);
+        const auto fed = body->decoder->feed(input, body->decoded, body->limit, kDecodedBytesPerPiece);
+        body->takenFrom = body->taking.size() - input.size();
+        body->decodingBytes.store(body->taking.capacity() + body->decoded.capacity() + body->decoder->allocated());
+        auto outcome = fed == BodyDecoder::Fed::tooLong     ? CodedBody::Outcome::tooLong
+                       : fed == BodyDecoder::Fed::malformed ? CodedBody::Outcome::malformed
+                                                            : CodedBody::Outcome::decoding;
+        if (outcome == CodedBody::Outcome::decoding && fed != BodyDecoder::Fed::paused && input.empty()) {
+            std::unique_lock lock(body->mutex);
+            if (body->arrived.empty()) {
+                if (!body->last) {
+                    // The bytes that came are decoded: the next ones queue a piece again.
+                    body->queued = false;
+                    lock.unlock();
+                    tellGate(body);
+                    return;
+                }
+                outcome = body->decoder->ended() ? CodedBody::Outcome::whole : CodedBody::Outcome::malformed;
+            }
+        }
+        if (outcome == CodedBody::Outcome::decoding) {
+            tellGate(body);
+            decodeLater(pool, body);
+            return;
+        }
+        std::string request;
+        std::size_t headEnd = 0;
+        if (outcome == CodedBody::Outcome::whole) {
+            if (nestsTooDeep(std::string_view(body->decoded).substr(body->headBytes))) {
+                outcome = CodedBody::Outcome::tooDeep;
+            } else {
+                // Its decoded length goes into the head.
+                const std::string length = "Content-Length: " + std::to_string(body->decoded.size() - body->headBytes) + "\r\n\r\n";
+                body->decoded.insert(body->headBytes, length);
+                headEnd = body->headBytes + length.size();
+                request.swap(body->decoded);
+            }
+        }
+        const std::size_t requestBytes = request.capacity();
+        body->letGo();
+        {
+            std::lock_guard lock(body->mutex);
+            body->outcome = outcome;
+            body->request = std::move(request);
+            body->requestHeadEnd = headEnd;
+        }
+        body->decodingBytes.store(requestBytes);
+        tellGate(body);
+    }
+
+    // Tells the gate a body's decoding moved on (once, until the gate has looked).
+    void tellGate(const std::shared_ptr<CodedBody>& body) {
+        if (body->noticed.exchange(true)) return;
+        std::lock_guard lock(mutex);
+        decodingMoved.push_back(body);
+        const std::uint64_t one = 1;
+        if (wake >= 0) [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
+    }
+
+    // The gate's part once a body's decoding moved on: what it holds is counted again, and a body
+    // whole, too long or not what its coding says is handed over or refused.
+    void lookAtDecoding() {
+        std::vector<std::shared_ptr<CodedBody>> moved;
+        {
+            std::lock_guard lock(mutex);
+            moved.swap(decodingMoved);
+        }
+        for (const auto& body : moved) {
+            body->noticed.store(false);
+            const auto it = pending.find(body->fd);
+            if (it == pending.end() || it->second.coded != body) continue;
+            const int fd = it->first;
+            Pending& connection = it->second;
+            account(connection);
+            CodedBody::Outcome outcome;
+            {
+                std::lock_guard lock(body->mutex);
+                outcome = body->outcome;
+                if (outcome == CodedBody::Outcome::whole) {
+                    connection.held = std::move(body->request);
+                    connection.headEnd = body->requestHeadEnd;
+                }
+            }
+            switch (outcome) {
+                case CodedBody::Outcome::decoding: break;
+                case CodedBody::Outcome::tooLong:
+                    refuse(fd, connection, 413, "Payload Too Large",
+                           "The body decodes to more than " + std::to_string(owner.payload_max_length_) + " bytes.");
+                    break;
+                case CodedBody::Outcome::malformed:
+                    refuse(fd, connection, 400, "Bad Request", "The body is not what its Content-Encoding says.");
+                    break;
+                case CodedBody::Outcome::tooDeep: refuse(fd, connection, 400, "Bad Request", tooDeepMessage()); break;
+                case CodedBody::Outcome::whole:
+                    dropCoded(connection);
+                    account(connection);
+                    handOverWithinBound(fd, connection, /*judged=*/true);
+                    break;
+            }
+        }
     }
 
     // Takes bytes that came on a connection; false when the connection is no longer the gate's to
@@ -826,7 +1148,7 @@ struct GatedServer::Gate {
             handOver(fd, connection);
             return false;
         }
-        if (connection.holding && connection.decoder) return takeCoded(fd, connection, bytes, n);
+        if (connection.holding && connection.coded) return takeCoded(connection, bytes, n);
         if (connection.holding) {
             const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(n, connection.bodyLeft));
             // The buffer grows by doubling, and at most to the whole request.
@@ -913,8 +1235,17 @@ struct GatedServer::Gate {
             else if (errno != EAGAIN && errno != EWOULDBLOCK) ended = true;
             break;
         }
+        if (!ended) return;
+        auto it = pending.find(fd);
+        if (it == pending.end()) return;
+        // One that stops sending once its whole coded request has come is answered once decoded.
+        if (it->second.coded && it->second.bodyLeft == 0 && !it->second.draining) {
+            ::epoll_ctl(epoll, EPOLL_CTL_DEL, fd, nullptr);
+            it->second.readEnded = true;
+            return;
+        }
         // A client that stops sending before its request has come whole is not answered.
-        if (ended) close(fd);
+        close(fd);
     }
 
     void sweep(Clock::time_point now) {
@@ -967,6 +1298,8 @@ struct GatedServer::Gate {
                 }
                 readFrom(fd);
             }
+            lookAtDecoding();
+            shed();
             const auto now = Clock::now();
             if (now - lastSweep >= std::chrono::milliseconds(100)) {
                 sweep(now);
@@ -999,6 +1332,10 @@ std::size_t GatedServer::handedOverRequestBytes() const { return gate_->handedBy
 void GatedServer::setHeldRequestBytesLimit(std::size_t bytes) { gate_->heldLimit.store(bytes); }
 
 void GatedServer::setCallerOf(CallerOf callerOf) { callerOf_ = std::move(callerOf); }
+
+void GatedServer::setHeadCheck(HeadCheck check) { headCheck_ = std::move(check); }
+
+void GatedServer::setDecodingHook(std::function<void()> hook) { decodingHook_ = std::move(hook); }
 
 bool GatedServer::process_and_close_socket(socket_t sock) {
     gate_->admit(sock);

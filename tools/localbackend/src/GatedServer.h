@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,11 +48,15 @@ inline constexpr std::size_t kMaxHeldRequestBytes = std::size_t{64} << 20;
 // leading byte-order mark and blanks.
 inline constexpr std::size_t kMaxRequestJSONDepth = 256;
 
-// A body sent with a "Content-Encoding" is decoded by the gate as it comes ("gzip" and "deflate"
-// inflated, "br" read as brotli, any other coding left as it was sent), never to more than the
-// server's payload limit (`set_payload_max_length`): a body that would decode to more is answered
-// 413 and read no further, one that is not what its coding says (or ends before its coded stream
-// does) 400. A handler is handed the decoded body, its length, and no "Content-Encoding".
+// A body sent with a "Content-Encoding" is decoded as it comes ("gzip" and "deflate" inflated, "br"
+// read as brotli, any other coding left as it was sent), never to more than the server's payload
+// limit (`set_payload_max_length`): a body that would decode to more is answered 413 and read no
+// further, one that is not what its coding says (or ends before its coded stream does) 400. A
+// handler is handed the decoded body, its length, and no "Content-Encoding". The decoding workers
+// decode, never the gate's thread (a small body may take long to decode to the limit, and every
+// connection waits while the gate works): a piece of one body at a time, each body's next piece
+// behind the others', and what they hold counts against the bound above.
+inline constexpr std::size_t kDecodingWorkerCount = 4;
 
 class GatedServer final : public httplib::Server {
 public:
@@ -76,6 +81,23 @@ public:
     using CallerOf = std::function<std::string(std::string_view authorization)>;
     void setCallerOf(CallerOf callerOf);
 
+    // What the gate asks of each request as soon as its head has come, before any of its body is
+    // read: a refusal is answered at once (its status, reason and "message"), the body never read
+    // and nothing routed; nothing lets the request on. `header` gives the first value of a header
+    // (trimmed), or nothing. Set before the server starts listening.
+    struct HeadRefusal {
+        int status = 403;
+        std::string reason;
+        std::string message;
+    };
+    using HeaderOf = std::function<std::optional<std::string_view>(std::string_view name)>;
+    using HeadCheck = std::function<std::optional<HeadRefusal>(std::string_view path, const HeaderOf& header)>;
+    void setHeadCheck(HeadCheck check);
+
+    // Called before each piece of a coded body is decoded, on the thread that decodes it (a test
+    // holds the decoding with it). Set before the server starts listening.
+    void setDecodingHook(std::function<void()> hook);
+
 private:
     // Called for each accepted connection: hands it to the gate, which waits for its head.
     bool process_and_close_socket(socket_t sock) override;
@@ -86,6 +108,8 @@ private:
     struct Gate;
     std::unique_ptr<Gate> gate_;
     CallerOf callerOf_;
+    HeadCheck headCheck_;
+    std::function<void()> decodingHook_;
 };
 
 }  // namespace LocalBackend

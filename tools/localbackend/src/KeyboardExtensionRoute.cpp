@@ -12,10 +12,12 @@
 //   GET  /keyboard-extension-bff/pictures/<name>.png|gif → keyboard/pictures/<name>.<ext> (not recorded)
 //   POST /keyboard-extension-bff/shortenLink    {"type": "HOME_ED"|"RI", "linkParams": {...}}
 //                                                 → {"shortenLink": {"link": "<base>/s/<shopId>/<n>"}}, the
-//                                                 n-th link made for that shop ("<base>/s/<n>" without one)
+//                                                 n-th link made for that shop ("<base>/s/<n>" without one);
+//                                                 a shop's name of more than kMaxShopBytes is refused (400)
 // A persona's home names her own shop ("tienda-<first name>-<code>", "shop-..." in English).
-// Every request is recorded (method, path as sent, query, headers, body, status), credentials
-// as "<redacted>" (RecordingRoute.h). Controls, each only with the back end's test secret:
+// Every request is recorded (method, path as sent, query, headers, body, status) as every
+// recorder keeps them (RecordedRequests: the latest 500, bodies cut at 64 KiB, credentials as
+// "<redacted>"). Controls, each only with the back end's test secret:
 //   GET    /keyboard-extension-bff/test/received  → {"received": [...]}
 //   DELETE /keyboard-extension-bff/test/received  forgets requests and answers set
 //   PUT    /keyboard-extension-bff/test/answers   {"statuses": [500, ...], "requiredAuthorization": "Bearer ..."}
@@ -24,13 +26,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "KeyboardContentLanguage.h"
 #include "LocalBackend.h"
@@ -46,12 +49,39 @@ using nlohmann::json;
 
 constexpr std::string_view kPrefix = "/keyboard-extension-bff";
 
+// The longest shop name a short link is made for, and how many shops' counts are kept: past them
+// the shop that had its first link longest ago is forgotten, and a forgotten shop counts on from
+// the highest number any forgotten shop reached, so that no short link is made twice.
+constexpr std::size_t kMaxShopBytes = 256;
+constexpr std::size_t kMaxCountedShops = 1024;
+
 struct KeyboardState {
     std::mutex mutex;
-    std::vector<json> received;
+    // Bounded as every recorder's: kept whole, a flood of large (or coded) requests would hold the
+    // process's memory.
+    RecordedRequests received;
     std::deque<int> statuses;
     std::optional<std::string> requiredAuthorization;
     std::map<std::string, int> shortLinks;  // by shop
+    std::deque<std::string> shopsCounted;   // in the order of their first links
+    int forgottenHighest = 0;
+
+    // The number of the next short link of `shop`. Under `mutex`.
+    int nextLink(const std::string& shop) {
+        auto it = shortLinks.find(shop);
+        if (it == shortLinks.end()) {
+            // Made-up shop names, one after another, could otherwise fill the memory.
+            while (shortLinks.size() >= kMaxCountedShops && !shopsCounted.empty()) {
+                const auto forgotten = shortLinks.find(shopsCounted.front());
+                forgottenHighest = std::max(forgottenHighest, forgotten->second);
+                shortLinks.erase(forgotten);
+                shopsCounted.pop_front();
+            }
+            it = shortLinks.emplace(shop, forgottenHighest).first;
+            shopsCounted.push_back(shop);
+        }
+        return ++it->second;
+    }
 };
 
 // A persona's shop: the word the language's home gives its shops ("tienda", "shop", "loja"), her
@@ -95,9 +125,9 @@ std::string rawQuery(const httplib::Request& req) {
     return q == std::string::npos ? std::string() : req.target.substr(q + 1);
 }
 
-// Records the request and, when a status was queued or authorisation fails, answers it.
-// Returns true when the request was answered here.
-bool recordAndIntercept(KeyboardState& state, const httplib::Request& req, httplib::Response& res) {
+// Answers the request with a status the test queued, or 401 when a required Authorization header
+// is missing or another; false leaves it to the route.
+bool intercepted(KeyboardState& state, const httplib::Request& req, httplib::Response& res) {
     std::lock_guard lock(state.mutex);
     int status = 0;
     auto authorization = req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization")) : std::nullopt;
@@ -107,20 +137,26 @@ bool recordAndIntercept(KeyboardState& state, const httplib::Request& req, httpl
         status = state.statuses.front();
         state.statuses.pop_front();
     }
-    state.received.push_back(json{{"method", req.method},
-                                  {"path", rawPath(req)},
-                                  {"query", recordedRawQuery(rawQuery(req))},
-                                  {"headers", recordedHeaders(req)},
-                                  {"body", req.body},
-                                  {"status", status == 0 ? 200 : status}});
     if (status == 0) return false;
     answerJSON(res, status, errorBody("Answer set by the test."));
     return true;
 }
 
-void setLastStatus(KeyboardState& state, int status) {
-    std::lock_guard lock(state.mutex);
-    if (!state.received.empty()) state.received.back()["status"] = status;
+using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+// The route's handler, each request recorded once answered, with the status it was answered:
+// the record is made of this request, whatever others were answered meanwhile.
+Handler recorded(const std::shared_ptr<KeyboardState>& state, Handler handler) {
+    return [state, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+        if (!intercepted(*state, req, res)) handler(req, res);
+        json entry{{"method", req.method},
+                   {"path", rawPath(req)},
+                   {"query", recordedRawQuery(rawQuery(req))},
+                   {"headers", recordedHeaders(req)},
+                   {"status", res.status == -1 ? 200 : res.status}};
+        std::lock_guard lock(state->mutex);
+        state->received.add(RecordedRequests::withBody(std::move(entry), req));
+    };
 }
 
 bool isText(const json& object, const char* key) {
@@ -147,11 +183,9 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
     auto state = std::make_shared<KeyboardState>();
     const std::string prefix(kPrefix);
 
-    server.Get(prefix + "/home", [state, config](const httplib::Request& req, httplib::Response& res) {
-        if (recordAndIntercept(*state, req, res)) return;
+    server.Get(prefix + "/home", recorded(state, [config](const httplib::Request& req, httplib::Response& res) {
         auto document = readContent(config, req, "home.json");
         if (!document) {
-            setLastStatus(*state, 404);
             answerJSON(res, 404, errorBody("No home fixture."));
             return;
         }
@@ -165,20 +199,18 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
             return;
         }
         res.set_content(*document, "application/json");
-    });
+    }));
 
-    server.Get(prefix + R"(/folder/(.+))", [state, config](const httplib::Request& req, httplib::Response& res) {
-        if (recordAndIntercept(*state, req, res)) return;
+    server.Get(prefix + R"(/folder/(.+))", recorded(state, [config](const httplib::Request& req, httplib::Response& res) {
         const std::string id = req.matches[1];
         auto document = isSafeFixtureName(id) ? readContent(config, req, "folder_" + id + ".json") : std::nullopt;
         if (!document) {
-            setLastStatus(*state, 404);
             answerJSON(res, 404, errorBody("No such folder."));
             return;
         }
         res.set_content(withOwnAddress(std::move(*document), req.has_header("Host") ? req.get_header_value("Host") : std::string()),
                         "application/json");
-    });
+    }));
 
     server.Get(prefix + R"(/pictures/([A-Za-z0-9_]+)\.(png|gif))", [config](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];
@@ -191,8 +223,7 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         res.set_content(*bytes, extension == "gif" ? "image/gif" : "image/png");
     });
 
-    server.Post(prefix + "/shortenLink", [state](const httplib::Request& req, httplib::Response& res) {
-        if (recordAndIntercept(*state, req, res)) return;
+    server.Post(prefix + "/shortenLink", recorded(state, [state](const httplib::Request& req, httplib::Response& res) {
         const auto body = sdk::json::parseOrDiscarded(req.body);
         bool valid = body.is_object() && isText(body, "type") && body.contains("linkParams") && body["linkParams"].is_object();
         if (valid) {
@@ -205,9 +236,9 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
             } else {
                 valid = false;
             }
+            valid = valid && params["shopId"].get_ref<const std::string&>().size() <= kMaxShopBytes;
         }
         if (!valid) {
-            setLastStatus(*state, 400);
             answerJSON(res, 400, errorBody("The short-link body is not valid."));
             return;
         }
@@ -215,16 +246,16 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         int n = 0;
         {
             std::lock_guard lock(state->mutex);
-            n = ++state->shortLinks[shop];
+            n = state->nextLink(shop);
         }
         const std::string host = req.has_header("Host") ? req.get_header_value("Host") : std::string(kListenHost);
         answerJSON(res, 200, json{{"shortenLink", {{"link", "http://" + host + "/s/" + (shop.empty() ? std::string() : percentEncoded(shop) + "/") + std::to_string(n)}}}});
-    });
+    }));
 
     server.Get(prefix + "/test/received", [state, config](const httplib::Request& req, httplib::Response& res) {
         if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
-        answerJSON(res, 200, json{{"received", state->received}});
+        answerJSON(res, 200, json{{"received", state->received.list()}});
     });
 
     server.Delete(prefix + "/test/received", [state, config](const httplib::Request& req, httplib::Response& res) {

@@ -454,6 +454,14 @@ bool Server::start(std::string& error) {
         const auto code = token.empty() || !config.runtime ? std::nullopt : config.runtime->tokens.consultantOf(token);
         return code ? "consultant " + *code : std::string();
     });
+    // A control route's request without the test secret is refused as soon as its head has come:
+    // none of its body is read, nothing is done (ControlRoute.cpp).
+    d.server.setHeadCheck([config](std::string_view path, const GatedServer::HeaderOf& header)
+                              -> std::optional<GatedServer::HeadRefusal> {
+        if (path != kControlPath && path.rfind(std::string(kControlPath) + "/", 0) != 0) return std::nullopt;
+        if (carriesTestSecret(config, header(kTestSecretHeader).value_or(std::string_view()))) return std::nullopt;
+        return GatedServer::HeadRefusal{403, "Forbidden", std::string(kTestSecretRefusal)};
+    });
     d.server.set_error_handler([config](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
         // A target the HTTP library refused to read (only its request line is known).
@@ -538,26 +546,19 @@ httplib::Client Server::testClient() const {
     return client;
 }
 
-bool allowsTestControls(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res) {
-    const std::string sent = req.get_header_value(std::string(kTestSecretHeader));
+bool carriesTestSecret(const LocalBackendConfig& config, std::string_view sent) {
     const std::string& secret = config.testSecret;
     // Every byte of the secret is looked at, so the time taken tells nothing of how much was right.
     unsigned char differs = !secret.empty() && sent.size() == secret.size() ? 0 : 1;
     for (std::size_t i = 0; i < secret.size(); ++i)
         differs |= static_cast<unsigned char>(secret[i] ^ (i < sent.size() ? sent[i] : '\0'));
-    if (!differs) return true;
-    res.status = 403;
-    res.set_content(R"({"message":"The test controls need the back end's test secret."})", "application/json");
-    return false;
+    return !differs;
 }
 
-bool isCredentialHeader(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (std::string_view mark : {"authorization", "cookie", "token", "secret", "password", "api-key", "api_key"})
-        if (lower.find(mark) != std::string::npos) return true;
-    // "x-api-key", "apikey", "subscription-key"...
-    if (lower.size() >= 3 && lower.compare(lower.size() - 3, 3, "key") == 0) return true;
+bool allowsTestControls(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res) {
+    if (carriesTestSecret(config, req.get_header_value(std::string(kTestSecretHeader)))) return true;
+    res.status = 403;
+    res.set_content(nlohmann::json{{"message", std::string(kTestSecretRefusal)}}.dump(), "application/json");
     return false;
 }
 

@@ -25,12 +25,15 @@ class Runtime;
 // The only address the back end listens on.
 inline constexpr std::string_view kListenHost = "127.0.0.1";
 inline constexpr std::string_view kHealthPath = "/health";
-// The control routes of tests and journeys (loopback callers only): faults and a fresh start.
+// The control routes of tests and journeys: faults, a fresh start, an end. Only with the test
+// secret (kTestSecretHeader).
 inline constexpr std::string_view kControlPath = "/_control";
-// The header that opens the test controls of the recording routes (what they received, the
-// answers they give next) and the bug-reporting service's own side (its reports): it must carry
-// the back end's test secret, which only whoever started the back end holds.
+// The header that opens the control routes, the test controls of the recording routes (what they
+// received, the answers they give next) and the bug-reporting service's own side (its reports): it
+// must carry the back end's test secret, which only whoever started the back end holds.
 inline constexpr std::string_view kTestSecretHeader = "X-Test-Secret";
+// What a request without it is answered (403).
+inline constexpr std::string_view kTestSecretRefusal = "The test controls need the back end's test secret.";
 // Every path the GraphQL gateway answers on (POST, dispatched by operation name).
 inline constexpr std::array<std::string_view, 1> kGraphQLPaths = {"/graphql"};
 // Under the fixtures root: graphql/<operationName>.json.
@@ -115,13 +118,12 @@ std::string percentEncoded(const std::string& text, std::string_view alsoKept = 
 // 32 hex digits from the system's entropy: a secret nobody can guess.
 std::string madeUpSecret();
 
-// Whether the request carries the back end's test secret; when it does not, the request is
-// answered 403 and false is returned. The comparison takes as long whatever the text sent.
-bool allowsTestControls(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res);
+// Whether `sent` is the back end's test secret. The comparison takes as long whatever the text sent.
+bool carriesTestSecret(const LocalBackendConfig& config, std::string_view sent);
 
-// Whether a header of that name carries a credential (a session or application token, a key, a
-// password, a cookie): what the back end records of a request keeps no such value.
-bool isCredentialHeader(std::string_view name);
+// Whether the request carries the back end's test secret; when it does not, the request is
+// answered 403 and false is returned.
+bool allowsTestControls(const LocalBackendConfig& config, const httplib::Request& req, httplib::Response& res);
 
 // A page of the back end's web front ends as a phone shows it: `title` as the document's title
 // and in the page's bar, `body` (HTML) under it, in the pages' one style sheet (a form's fields

@@ -459,7 +459,9 @@ Json creditOf(const LocalBackendConfig& config, const Member& member, const Json
 
 // What a record is made of (the fixtures as written and the day) does not change while the back
 // end runs, so each record is made once a day: a leader's screens ask for her members' records
-// again and again, and making one reads every persona's facts and her leader's lists.
+// again and again, and making one reads every persona's facts and her leader's lists. That a code
+// has none is kept for `kMaxKeptAbsences` codes and paths a day: codes no one has, asked one
+// after another, would otherwise be kept without end.
 class MadeRecords {
 public:
     template <class Make>
@@ -470,20 +472,24 @@ public:
             std::lock_guard lock(mutex_);
             if (day != day_) {
                 records_.clear();
+                absences_ = 0;
                 day_ = day;
             }
             if (const auto known = records_.find(key); known != records_.end()) return known->second;
         }
         auto record = make();
         std::lock_guard lock(mutex_);
-        if (day == day_) records_.emplace(key, record);
+        if (day != day_ || (!record && absences_ >= kMaxKeptAbsences)) return record;
+        if (records_.emplace(key, record).second && !record) ++absences_;
         return record;
     }
 
 private:
+    static constexpr std::size_t kMaxKeptAbsences = 4096;
     std::mutex mutex_;
     long long day_ = -1;
     std::map<std::string, std::optional<std::string>> records_;
+    std::size_t absences_ = 0;
 };
 
 MadeRecords& madeRecords() {

@@ -384,20 +384,72 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
     return std::nullopt;
 }
 
+// What a change may write of what a request sends: the values it sets, appends or adds, each at
+// most kMaxChangeBytes as JSON, an item (or a record) it sets into at most kMaxItemBytes, and a
+// list grown by "add" or "append" at most kMaxGrownItems long. Without them, a mutation sent again
+// and again (a basket's item of another product each time, a record merged with new members)
+// would grow a persona's collection without end.
+constexpr std::size_t kMaxChangeBytes = 64 * 1024;
+constexpr std::size_t kMaxItemBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxGrownItems = kMaxGrownListItems;
+
+std::size_t bytesOf(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace).size(); }
+bool tooLarge(const Json& value) { return bytesOf(value) > kMaxChangeBytes; }
+
 // "change": "set" merges into the chosen items (or the whole record), "remove" takes them out,
-// "add" appends a new item.
-void applyChange(Context& ctx, const Json& change) {
-    if (!ctx.collection || !change.is_object()) return;
+// "add" appends a new item. A change past the bounds above is not made: the failure says so.
+std::optional<Failure> applyChange(Context& ctx, const Json& change) {
+    if (!ctx.collection || !change.is_object()) return std::nullopt;
+    const Failure tooMuch{"The change writes more than the list keeps.", "BAD_USER_INPUT"};
     Json& coll = *ctx.collection;
+    // What the change writes, judged before any of it is made: a change is made whole or not at all.
+    std::optional<Json> patch;
     if (change.contains("set")) {
-        Json patch = fill(ctx, change["set"]).value_or(Json::object());
+        patch = fill(ctx, change["set"]).value_or(Json::object());
+        if (tooLarge(*patch)) return tooMuch;
+        const auto growsTooLarge = [&](const Json& item) {
+            Json merged = item;
+            merged.merge_patch(*patch);
+            return bytesOf(merged) > kMaxItemBytes;
+        };
+        if (!coll.is_array() ? growsTooLarge(coll) : std::any_of(ctx.selected.begin(), ctx.selected.end(), growsTooLarge))
+            return tooMuch;
+    }
+    // "append": {"<array path>": <item>}: the item goes at the end of that array of each chosen
+    // item, once (an attendance registered twice is one).
+    std::vector<std::pair<std::string, Json>> appended;
+    if (change.contains("append") && change["append"].is_object()) {
+        for (auto it = change["append"].begin(); it != change["append"].end(); ++it) {
+            auto value = fill(ctx, it.value());
+            if (!value) continue;
+            if (tooLarge(*value)) return tooMuch;
+            appended.emplace_back(it.key(), std::move(*value));
+        }
+        const auto fits = [&](const Json& target) {
+            for (const auto& [key, value] : appended) {
+                const auto list = target.find(key);
+                if (list != target.end() && list->is_array() && list->size() >= kMaxGrownItems &&
+                    std::find(list->begin(), list->end(), value) == list->end())
+                    return false;
+            }
+            return true;
+        };
+        if (!coll.is_array() ? !fits(coll) : !std::all_of(ctx.selected.begin(), ctx.selected.end(), fits)) return tooMuch;
+    }
+    std::optional<Json> added;
+    if (change.contains("add") && coll.is_array()) {
+        added = fill(ctx, change["add"]);
+        if (added && (coll.size() >= kMaxGrownItems || tooLarge(*added))) return tooMuch;
+    }
+
+    if (patch) {
         if (coll.is_array()) {
             for (auto& item : coll) {
-                if (std::find(ctx.selected.begin(), ctx.selected.end(), item) != ctx.selected.end()) item.merge_patch(patch);
+                if (std::find(ctx.selected.begin(), ctx.selected.end(), item) != ctx.selected.end()) item.merge_patch(*patch);
             }
-            for (auto& item : ctx.selected) item.merge_patch(patch);
+            for (auto& item : ctx.selected) item.merge_patch(*patch);
         } else {
-            coll.merge_patch(patch);
+            coll.merge_patch(*patch);
             ctx.selected = Json::array({coll});
         }
     }
@@ -409,16 +461,12 @@ void applyChange(Context& ctx, const Json& change) {
         }
         coll = std::move(kept);
     }
-    if (change.contains("append") && change["append"].is_object()) {
-        // "append": {"<array path>": <item>}: the item goes at the end of that array of each chosen
-        // item, once (an attendance registered twice is one).
+    if (!appended.empty()) {
         auto addTo = [&](Json& target) {
-            for (auto it = change["append"].begin(); it != change["append"].end(); ++it) {
-                auto value = fill(ctx, it.value());
-                if (!value) continue;
-                Json& list = target[it.key()];
+            for (const auto& [key, value] : appended) {
+                Json& list = target[key];
                 if (!list.is_array()) list = Json::array();
-                if (std::find(list.begin(), list.end(), *value) == list.end()) list.push_back(*value);
+                if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
             }
         };
         if (coll.is_array()) {
@@ -431,12 +479,11 @@ void applyChange(Context& ctx, const Json& change) {
             ctx.selected = Json::array({coll});
         }
     }
-    if (change.contains("add") && coll.is_array()) {
-        if (auto added = fill(ctx, change["add"])) {
-            coll.push_back(*added);
-            ctx.selected = Json::array({*added});
-        }
+    if (added) {
+        coll.push_back(*added);
+        ctx.selected = Json::array({*added});
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -473,7 +520,9 @@ GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& stat
             } else {
                 ctx.selected = Json::array({coll});
             }
-            applyChange(ctx, c.value("change", Json::object()));
+            if (auto refused = applyChange(ctx, c.value("change", Json::object()))) {
+                return {200, graphQLErrorsBody(refused->message, refused->code)};
+            }
             const Json source = c.contains("find") || !coll.is_array() ? ctx.selected : coll;
             if (auto failed = pageOf(ctx, c, source)) {
                 return {200, graphQLErrorsBody(failed->message, failed->code)};

@@ -23,6 +23,10 @@ struct OperationRequest {
     std::optional<Persona> persona;
 };
 
+// The longest a case's "add" or "append" grows a list, past which the change is refused with the
+// gateway's error ("BAD_USER_INPUT").
+inline constexpr std::size_t kMaxGrownListItems = 256;
+
 // Whether a fixture lists cases ({"answers": [...]}) rather than being the answer itself.
 bool isCaseFixture(const nlohmann::json& fixture);
 

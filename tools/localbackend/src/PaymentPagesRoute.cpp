@@ -89,7 +89,8 @@ void answerBill(const LocalBackendConfig& config, const httplib::Request& req, b
         return answer(res, 400, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No pudimos abrir el pago. Vuelve a "
                                         "intentarlo desde tus facturas.</p>");
     }
-    auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
+    std::optional<StateStore::Lock> lock;
+    if (config.runtime) lock.emplace(config.runtime->state);
     const auto bill = billOf(config, pageConsultant(config, req), number);
     if (!bill) return answer(res, 404, "Pago", "<h1>Pago</h1><p id=\"error\" class=\"error\">No encontramos esta factura.</p>");
     const double balance = balanceOf(*bill->entry);

@@ -14,14 +14,15 @@ using nlohmann::json;
 json recordedHeaders(const httplib::Request& req) {
     json headers = json::object();
     for (const auto& [name, value] : req.headers)
-        headers[name] = isCredentialHeader(name) ? std::string(kRedacted) : value;
+        headers[name] = isCredentialName(name) || isCredentialValue(value) ? std::string(kRedacted) : value;
     return headers;
 }
 
 std::string recordedQuery(const httplib::Request& req) {
     std::string query;
     for (const auto& [name, value] : req.params)
-        query += (query.empty() ? "" : "&") + name + "=" + (isCredentialHeader(name) ? std::string(kRedacted) : value);
+        query += (query.empty() ? "" : "&") + name + "=" +
+                 (isCredentialName(name) || isCredentialValue(value) ? std::string(kRedacted) : value);
     return query;
 }
 
@@ -31,7 +32,10 @@ std::string recordedRawQuery(const std::string& rawQuery) {
     while (start <= rawQuery.size()) {
         const std::size_t end = std::min(rawQuery.find('&', start), rawQuery.size());
         std::string pair = rawQuery.substr(start, end - start);
-        if (const auto equals = pair.find('='); equals != std::string::npos && isCredentialHeader(pair.substr(0, equals)))
+        if (const auto equals = pair.find('=');
+            equals != std::string::npos &&
+            (isCredentialName(httplib::detail::decode_url(pair.substr(0, equals), true)) ||
+             isCredentialValue(httplib::detail::decode_url(pair.substr(equals + 1), true))))
             pair = pair.substr(0, equals + 1) + std::string(kRedacted);
         out += (start == 0 ? "" : "&") + pair;
         start = end + 1;
@@ -39,29 +43,58 @@ std::string recordedRawQuery(const std::string& rawQuery) {
     return out;
 }
 
-RecordedAnswer RequestRecorder::answer(const httplib::Request& req, const std::function<RecordedAnswer()>& fallback) {
-    std::lock_guard lock(mutex_);
-    RecordedAnswer answer;
-    const auto authorization =
-        req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization")) : std::nullopt;
-    if (requiredAuthorization_ && authorization != requiredAuthorization_) {
-        answer = {401, R"({"errors":[{"message":"Unauthorized."}]})"};
-    } else if (!answers_.empty()) {
-        answer = answers_.front();
-        answers_.pop_front();
-    } else {
-        answer = fallback();
-    }
-    json entry{{"method", req.method},
-               {"path", req.path},
-               {"query", recordedQuery(req)},
-               {"headers", recordedHeaders(req)},
-               {"body", req.body.substr(0, kKeptBodyBytes)},
-               {"status", answer.status}};
+json RecordedRequests::withBody(json entry, const httplib::Request& req) {
+    const auto redacted = redactedBody(req.body, req.get_header_value("Content-Type"));
+    const std::string& body = redacted ? *redacted : req.body;
+    entry["body"] = body.substr(0, kKeptBodyBytes);
     if (req.body.size() > kKeptBodyBytes) entry["bodyBytes"] = req.body.size();
-    received_.push_back(std::move(entry));
-    while (received_.size() > kKeptRequests) received_.pop_front();
-    return answer;
+    return entry;
+}
+
+void RecordedRequests::add(json entry) {
+    // What the entry holds, as the list writes it out.
+    const std::size_t bytes = entry.dump(-1, ' ', false, json::error_handler_t::replace).size();
+    bytes_ += bytes;
+    entries_.push_back({std::move(entry), bytes});
+    while (entries_.size() > kKeptRequests || (bytes_ > kKeptBytes && entries_.size() > 1)) {
+        bytes_ -= entries_.front().bytes;
+        entries_.pop_front();
+    }
+}
+
+json RecordedRequests::list() const {
+    json out = json::array();
+    for (const auto& kept : entries_) out.push_back(kept.entry);
+    return out;
+}
+
+void RecordedRequests::clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
+RecordedAnswer RequestRecorder::answer(const httplib::Request& req, const std::function<RecordedAnswer()>& fallback) {
+    std::optional<RecordedAnswer> answer;
+    {
+        std::lock_guard lock(mutex_);
+        const auto authorization =
+            req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization")) : std::nullopt;
+        if (requiredAuthorization_ && authorization != requiredAuthorization_) {
+            answer = RecordedAnswer{401, R"({"errors":[{"message":"Unauthorized."}]})"};
+        } else if (!answers_.empty()) {
+            answer = answers_.front();
+            answers_.pop_front();
+        }
+    }
+    // The route's own answer and the record are made outside the recorder's lock, so that the
+    // route's requests are handled side by side.
+    if (!answer) answer = fallback();
+    auto entry = RecordedRequests::withBody(
+        json{{"method", req.method}, {"path", req.path}, {"query", recordedQuery(req)}, {"headers", recordedHeaders(req)}, {"status", answer->status}},
+        req);
+    std::lock_guard lock(mutex_);
+    received_.add(std::move(entry));
+    return *answer;
 }
 
 void RequestRecorder::installControls(httplib::Server& server, const LocalBackendConfig& config, const std::string& prefix) {
@@ -69,9 +102,8 @@ void RequestRecorder::installControls(httplib::Server& server, const LocalBacken
     server.Get(prefix + "/test/received", [self, config](const httplib::Request& req, httplib::Response& res) {
         if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(self->mutex_);
-        json received = json::array();
-        for (const auto& entry : self->received_) received.push_back(entry);
-        res.set_content(json{{"received", received}}.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+        res.set_content(json{{"received", self->received_.list()}}.dump(-1, ' ', false, json::error_handler_t::replace),
+                        "application/json");
     });
     server.Delete(prefix + "/test/received", [self, config](const httplib::Request& req, httplib::Response& res) {
         if (!allowsTestControls(config, req, res)) return;

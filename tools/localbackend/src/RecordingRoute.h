@@ -9,10 +9,12 @@
 //   PUT    <prefix>/test/answers   {"answers": [{"status": 500, "body": "..."}],
 //                                   "requiredAuthorization": "Bearer ..."}
 // Queued answers are given in order, one per request, before the route's own answer again.
-// No credential is recorded: a header that carries one (isCredentialHeader) and a query value of
-// such a name are kept as kRedacted, so whether it was sent shows, never what it was.
+// No credential is recorded (Credentials.h): a header or query value of a credential's name or
+// shape, and a body's credentials, are kept as kRedacted, so whether one was sent shows, never
+// what it was.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Credentials.h"
 #include "LocalBackend.h"
 
 namespace httplib {
@@ -33,15 +36,46 @@ struct Response;
 
 namespace LocalBackend {
 
-// What a recorded request shows in place of a credential.
-inline constexpr std::string_view kRedacted = "<redacted>";
-
 // A request's headers as a recorder keeps them: credentials as kRedacted.
 nlohmann::json recordedHeaders(const httplib::Request& req);
-// Its query as a recorder keeps it ("a=1&b=2"): a value of a credential's name as kRedacted.
+// Its query as a recorder keeps it ("a=1&b=2"): a value of a credential's name or shape as kRedacted.
 std::string recordedQuery(const httplib::Request& req);
-// A query as it was sent (still percent-encoded), each value of a credential's name as kRedacted.
+// A query as it was sent (still percent-encoded), each value of a credential's name or shape as
+// kRedacted.
 std::string recordedRawQuery(const std::string& rawQuery);
+
+// The requests one recorder keeps, so that a stream of them, or large ones, hold a bounded
+// amount: the latest `kKeptRequests`, each body without its credentials and cut after
+// `kKeptBodyBytes` (then "bodyBytes" tells its whole length), and no more than `kKeptBytes` of
+// them in all, the oldest going first. Its owner guards it.
+class RecordedRequests {
+public:
+    static constexpr std::size_t kKeptRequests = 500;
+    static constexpr std::size_t kKeptBodyBytes = 64 * 1024;
+    static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+
+    // Keeps `entry` (a request's record: its "body" as `withBody` puts it, and what else the
+    // recorder tells of it), letting the oldest go past the bounds.
+    void add(nlohmann::json entry);
+    // Those kept, oldest first.
+    nlohmann::json list() const;
+    std::size_t size() const { return entries_.size(); }
+    void clear();
+    // The last one kept, to complete (its status once answered); null when none is.
+    nlohmann::json* last() { return entries_.empty() ? nullptr : &entries_.back().entry; }
+
+    // `entry` with the request's body as it is kept: "body" without credentials and cut after
+    // kKeptBodyBytes, and "bodyBytes" when it was cut.
+    static nlohmann::json withBody(nlohmann::json entry, const httplib::Request& req);
+
+private:
+    struct Kept {
+        nlohmann::json entry;
+        std::size_t bytes = 0;
+    };
+    std::deque<Kept> entries_;
+    std::size_t bytes_ = 0;
+};
 
 struct RecordedAnswer {
     int status = 200;
@@ -60,16 +94,14 @@ public:
     // Run when the test controls forget the requests: what the route keeps of them goes too.
     void onClear(std::function<void()> cleared);
 
-    // What is kept of the requests, so that a stream of them, or a large one, holds a bounded
-    // amount: the latest `kKeptRequests`, each body cut after `kKeptBodyBytes` (then
-    // "bodyBytes" tells its whole length).
-    static constexpr std::size_t kKeptRequests = 500;
-    static constexpr std::size_t kKeptBodyBytes = 64 * 1024;
+    // What is kept of the requests: see RecordedRequests.
+    static constexpr std::size_t kKeptRequests = RecordedRequests::kKeptRequests;
+    static constexpr std::size_t kKeptBodyBytes = RecordedRequests::kKeptBodyBytes;
 
 private:
     std::mutex mutex_;
     std::function<void()> cleared_;
-    std::deque<nlohmann::json> received_;
+    RecordedRequests received_;
     std::deque<RecordedAnswer> answers_;
     std::optional<std::string> requiredAuthorization_;
 };

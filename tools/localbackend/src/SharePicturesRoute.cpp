@@ -1,7 +1,8 @@
 // SharePicturesRoute.cpp — "/rovada-content/pictures/<name>.png": the product thumbnails of the
 // selling framework's sales-options sheet, from share/pictures/<name>.png; a missing picture gets
-// 404 with a JSON error. Every request is counted by name:
-//   GET /rovada-content/test/pictures → {"requested": ["A1", "missing", ...]} in order.
+// 404 with a JSON error. Every request is counted by name, the latest 500 kept:
+//   GET /rovada-content/test/pictures → {"requested": ["A1", "missing", ...]} in order, with the
+//   back end's test secret only (RecordingRoute.h).
 // The stories camera's frames (clear in the middle, for the photo under them) and their strip
 // thumbnails: "/rovada-content/frames/<name>.png" from share/frames/<name>.png, a name being
 // words with single blanks between them, as a frame's maker names it ("dia de la madre.png",
@@ -14,6 +15,7 @@
 
 #include "FixturePictures.h"
 #include "LocalBackend.h"
+#include "RecordingRoute.h"
 
 namespace LocalBackend {
 namespace {
@@ -22,7 +24,8 @@ using nlohmann::json;
 
 struct PictureState {
     std::mutex mutex;
-    json requested = json::array();
+    // Bounded as a recorder's requests: a stream of them could otherwise fill the memory.
+    RecordedRequests requested;
 };
 
 void install(httplib::Server& server, const LocalBackendConfig& config) {
@@ -33,7 +36,7 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         const std::string name = req.matches[1];
         {
             std::lock_guard lock(state->mutex);
-            state->requested.push_back(name);
+            state->requested.add(name);
         }
         auto bytes = readFixture(config, "share/pictures/" + name + ".png");
         if (!bytes) {
@@ -43,9 +46,10 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         }
         res.set_content(*bytes, "image/png");
     });
-    server.Get("/rovada-content/test/pictures", [state](const httplib::Request&, httplib::Response& res) {
+    server.Get("/rovada-content/test/pictures", [state, config](const httplib::Request& req, httplib::Response& res) {
+        if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
-        res.set_content(json{{"requested", state->requested}}.dump(), "application/json");
+        res.set_content(json{{"requested", state->requested.list()}}.dump(), "application/json");
     });
 }
 

@@ -131,15 +131,34 @@ void takeCardProducts(Json& store, const Json& cards) {
     }
 }
 
+// The most cycles a basket keeps lines of, and the most orders a consultant's sent baskets
+// leave among her orders: a cycle named anew (or a basket sent again) with each request would
+// otherwise grow her records without end.
+constexpr std::size_t kMaxBasketCycles = 24;
+constexpr std::size_t kMaxOrders = 1000;
+
 class Basket {
 public:
-    Basket(Json& store, const std::string& persona, std::int64_t cycle, std::string symbol = "$")
+    // The basket of that cycle; one only read (`kept` false) is not kept for a cycle it had none of.
+    Basket(Json& store, const std::string& persona, std::int64_t cycle, std::string symbol = "$", bool kept = true)
         : store_(store), persona_(persona), symbol_(std::move(symbol)) {
         auto& cycles = store_["cycles"];
         if (!cycles.is_object()) cycles = Json::object();
         const auto key = std::to_string(cycle);
+        if (!cycles.contains(key) && !kept) {
+            unkept_ = store_.value("lines", Json::array());
+            lines_ = &unkept_;
+            return;
+        }
         if (!cycles.contains(key)) cycles[key] = store_.value("lines", Json::array());
         lines_ = &cycles[key];
+    }
+
+    // Whether the store keeps the lines of that cycle, or has room for them.
+    static bool keeps(const Json& store, std::int64_t cycle) {
+        const auto cycles = store.find("cycles");
+        return cycles == store.end() || !cycles->is_object() || cycles->size() < kMaxBasketCycles ||
+               cycles->contains(std::to_string(cycle));
     }
 
     std::string cartId() const { return "cart-" + persona_; }
@@ -319,6 +338,7 @@ public:
 
 private:
     Json& store_;
+    Json unkept_;
     std::string persona_;
     std::string symbol_;
     Json* lines_ = nullptr;
@@ -452,6 +472,12 @@ std::optional<Json> orderRefusal(const Json& store, const std::vector<std::pair<
 }
 
 // The refusal of an order with nothing in it, as the gateway's error payload.
+Json fullOrdersError() {
+    return {{"title", "No pudimos enviar tu pedido"},
+            {"message", "Tienes demasiados pedidos guardados. Intenta nuevamente más tarde."},
+            {"buttons", Json::array({{{"title", "Entendido"}, {"action", "close_modal"}}})}};
+}
+
 Json emptyOrderError() {
     return {{"title", "Tu pedido está vacío"},
             {"message", "Agrega productos a tu pedido antes de enviarlo."},
@@ -479,19 +505,24 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     };
     const auto cycle = here::integer(v.value("cycle", Json()), -1);
 
+    const auto noRoom = [&](const std::string& root) {
+        return here::rejected(root, "The basket keeps the lines of no more cycles.", "BAD_USER_INPUT", 400);
+    };
+
     if (request.name == "BasketQueryRequest") {
         if (!here::hasKeys(v, {"cycle"}, {"sync", "version"}) || cycle < 0) return invalid("getCart");
-        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
+        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona), /*kept=*/false);
         return here::data("getCart", basket.section());
     }
     if (request.name == "SyncBasketRequest") {
         if (!here::hasKeys(v, {"cycle"}, {}) || cycle < 0) return invalid("syncBasket");
-        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
+        here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona), /*kept=*/false);
         return here::data("syncBasket", {{"total", basket.totalProducts()}, {"cartId", basket.cartId()}});
     }
     if (request.name == "SendBasketOrderRequest") {
         if (!here::hasKeys(v, {"context", "cycle"}, {"version"}) || cycle < 0 || !v["context"].is_string())
             return invalid("sendBasketOrder");
+        if (!here::Basket::keeps(*store, cycle)) return noRoom("sendBasketOrder");
         here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         const auto context = v["context"].get<std::string>();
         std::set<std::string> sent;
@@ -508,7 +539,10 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
         if (auto refused = here::orderRefusal(*store, lines, sent, context == here::kUnified))
             return here::data("sendBasketOrder", {{"status", "REFUSED"}, {"errorData", *refused}});
         // The order joins her orders before the basket lets its lines go.
-        here::recordOrder(state.collection(config, persona, here::kOrdersCollection), lines, cycle);
+        Json* orders = state.collection(config, persona, here::kOrdersCollection);
+        if (orders && orders->is_array() && orders->size() >= here::kMaxOrders)
+            return here::data("sendBasketOrder", {{"status", "REFUSED"}, {"errorData", here::fullOrdersError()}});
+        here::recordOrder(orders, lines, cycle);
         basket.placeOrder(sent);
         return here::data("sendBasketOrder", {{"status", "SENT"}});
     }
@@ -517,6 +551,7 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (request.name == "AddToBasketMutation") {
         if (!here::hasKeys(v, {"cartId", "products", "cycle"}, {"context", "version"}) || cycle < 0 || !v["products"].is_array())
             return invalid("addProductsToCart");
+        if (!here::Basket::keeps(*store, cycle)) return noRoom("addProductsToCart");
         here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         if (v["cartId"] != basket.cartId()) return here::refusedAdd("The cart is not this consultant's.", "CART_NOT_FOUND", 404);
         for (const auto& input : v["products"]) {
@@ -542,6 +577,7 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (request.name == "UpdateBasketProducts") {
         if (!here::hasKeys(v, {"cartId", "products", "context", "cycle"}, {"version"}) || cycle < 0 || !v["products"].is_array())
             return invalid("updateCartProductsAndReturn");
+        if (!here::Basket::keeps(*store, cycle)) return noRoom("updateCartProductsAndReturn");
         here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
         if (v["cartId"] != basket.cartId())
             return here::rejected("updateCartProductsAndReturn", "The cart is not this consultant's.", "CART_NOT_FOUND", 404);
@@ -557,6 +593,7 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     // RemoveFromBasketMutation
     if (!here::hasKeys(v, {"cartId", "itemId", "quantity", "context", "cycle"}, {"version"}) || cycle < 0 || !v["itemId"].is_string())
         return invalid("deleteCartProduct");
+    if (!here::Basket::keeps(*store, cycle)) return noRoom("deleteCartProduct");
     here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona));
     if (v["cartId"] != basket.cartId()) return here::rejected("deleteCartProduct", "The cart is not this consultant's.", "CART_NOT_FOUND", 404);
     auto* line = basket.lineOfItem(v["itemId"].get<std::string>());

@@ -30,6 +30,8 @@ using Json = nlohmann::json;
 
 constexpr const char* kTokenPath = "/auth/realms/Zodod/protocol/openid-connect/token";
 constexpr const char* kIntrospectPath = "/auth/realms/Zodod/protocol/openid-connect/token/introspect";
+// The longest new password a consultant may set.
+constexpr std::size_t kMaxPasswordBytes = 256;
 
 std::string errorsBody(const std::string& message, const std::string& code) {
     return Json{{"data", nullptr}, {"errors", {{{"message", message}, {"extensions", {{"code", code}}}}}}}.dump();
@@ -266,6 +268,11 @@ bool answerSignIn(SignInState& state, const Json& request, const httplib::Reques
             const std::string newPassword = text(variables, "newPassword");
             if (newPassword.empty()) {
                 answer(res, 200, errorsBody("The new password is empty.", "BAD_USER_INPUT"));
+                return true;
+            }
+            // Kept for the life of the back end: a password of any length would hold as much.
+            if (newPassword.size() > kMaxPasswordBytes) {
+                answer(res, 200, errorsBody("The new password is too long.", "BAD_USER_INPUT"));
                 return true;
             }
             state.setPassword(*caller, newPassword);

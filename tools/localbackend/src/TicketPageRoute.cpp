@@ -51,7 +51,8 @@ const RouteRegistration registration("ticket-page", [](httplib::Server& server, 
         Json installment;
         std::string state;
         {
-            auto lock = config.runtime ? config.runtime->state.lock() : std::unique_lock<std::recursive_mutex>();
+            std::optional<StateStore::Lock> lock;
+            if (config.runtime) lock.emplace(config.runtime->state);
             auto* list = config.runtime ? config.runtime->state.collection(config, persona->code, std::string(kInstallmentsCollection))
                                         : nullptr;
             if (list && list->is_array()) {

@@ -1,9 +1,8 @@
 // TransactionalReceiverRoute.cpp — "/data-transactional-receiver/user-action": the receiver of
-// user actions. It records every post (headers, body, the status it answered) in memory, per
-// server, and answers 200 unless told otherwise; a body that is not a JSON object gets 400.
-//
-// Its headers are recorded with every credential as "<redacted>" (RecordingRoute.h). Test
-// controls beside it, each only with the back end's test secret:
+// user actions. It records the posts (headers, body, the status it answered) in memory, per
+// server, as every recorder keeps them (RecordedRequests: the latest 500, bodies cut at 64 KiB,
+// credentials as "<redacted>"), and answers 200 unless told otherwise; a body that is not a JSON
+// object gets 400. Test controls beside it, each only with the back end's test secret:
 //   GET    /data-transactional-receiver/test/received   → {"received": [{"headers", "body", "status"}]}
 //   DELETE /data-transactional-receiver/test/received   forgets the posts and every answer set
 //   PUT    /data-transactional-receiver/test/answers    {"statuses": [503, 200, ...],
@@ -17,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 #include "LocalBackend.h"
 #include "RecordingRoute.h"
@@ -33,15 +31,11 @@ constexpr std::string_view kUserActionPath = "/data-transactional-receiver/user-
 constexpr std::string_view kReceivedPath = "/data-transactional-receiver/test/received";
 constexpr std::string_view kAnswersPath = "/data-transactional-receiver/test/answers";
 
-struct ReceivedPost {
-    json headers;
-    std::string body;
-    int status = 200;
-};
-
 struct ReceiverState {
     std::mutex mutex;
-    std::vector<ReceivedPost> received;
+    // Bounded as every recorder's: kept whole, a flood of large (or coded) posts would hold the
+    // process's memory.
+    RecordedRequests received;
     std::deque<int> statuses;
     std::optional<std::string> requiredAuthorization;
 };
@@ -58,23 +52,18 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
 
     server.Post(std::string(kUserActionPath), [state](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(state->mutex);
-        ReceivedPost post;
-        post.headers = recordedHeaders(req);
-        post.body = req.body;
-
-        const auto parsed = sdk::json::parseOrDiscarded(req.body);
+        int status = 200;
         const auto authorization = req.has_header("Authorization") ? std::optional(req.get_header_value("Authorization"))
                                                                    : std::nullopt;
         if (state->requiredAuthorization && authorization != state->requiredAuthorization) {
-            post.status = 401;
+            status = 401;
         } else if (!state->statuses.empty()) {
-            post.status = state->statuses.front();
+            status = state->statuses.front();
             state->statuses.pop_front();
-        } else if (parsed.is_discarded() || !parsed.is_object()) {
-            post.status = 400;
+        } else if (const auto parsed = sdk::json::parseOrDiscarded(req.body); parsed.is_discarded() || !parsed.is_object()) {
+            status = 400;
         }
-        const int status = post.status;
-        state->received.push_back(std::move(post));
+        state->received.add(RecordedRequests::withBody(json{{"headers", recordedHeaders(req)}, {"status", status}}, req));
         if (status >= 200 && status < 300) {
             answerJSON(res, status, json{{"received", true}});
         } else {
@@ -85,11 +74,7 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
     server.Get(std::string(kReceivedPath), [state, config](const httplib::Request& req, httplib::Response& res) {
         if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
-        json list = json::array();
-        for (const auto& post : state->received) {
-            list.push_back(json{{"headers", post.headers}, {"body", post.body}, {"status", post.status}});
-        }
-        answerJSON(res, 200, json{{"received", list}});
+        answerJSON(res, 200, json{{"received", state->received.list()}});
     });
 
     server.Delete(std::string(kReceivedPath), [state, config](const httplib::Request& req, httplib::Response& res) {

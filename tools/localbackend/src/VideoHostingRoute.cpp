@@ -5,9 +5,9 @@
 //   GET /video-host/videos/<digits>  → share/video_host_video.json (same token rule)
 //   GET /video-host/files/<name>     → the bytes of share/videos/<name> as video/mp4; a missing
 //                                      file gets 404 with an HTML error page
-// Every request is recorded, its path and the status it was answered (its token never):
-// GET /video-host/test/received → {"received": [{"path", "status"}]}, with the back end's test
-// secret only.
+// Every request is recorded, its path and the status it was answered (its token never), the
+// latest 500 of them (RecordedRequests): GET /video-host/test/received → {"received": [{"path",
+// "status"}]}, with the back end's test secret only.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "LocalBackend.h"
+#include "RecordingRoute.h"
 
 namespace LocalBackend {
 namespace {
@@ -26,7 +27,7 @@ constexpr std::string_view kToken = "Bearer local-video-token";
 
 struct HostState {
     std::mutex mutex;
-    json received = json::array();
+    RecordedRequests received;  // bounded: a stream of requests could otherwise fill the memory
 };
 
 bool isSafeFileName(const std::string& name) {
@@ -45,7 +46,7 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
         return [state, handler](const httplib::Request& req, httplib::Response& res) {
             handler(req, res);
             std::lock_guard lock(state->mutex);
-            state->received.push_back(json{{"path", req.path}, {"status", res.status == -1 ? 200 : res.status}});
+            state->received.add(json{{"path", req.path}, {"status", res.status == -1 ? 200 : res.status}});
         };
     };
     auto authorised = [](const httplib::Request& req, httplib::Response& res) {
@@ -75,7 +76,8 @@ void install(httplib::Server& server, const LocalBackendConfig& config) {
     server.Get("/video-host/test/received", [state, config](const httplib::Request& req, httplib::Response& res) {
         if (!allowsTestControls(config, req, res)) return;
         std::lock_guard lock(state->mutex);
-        res.set_content(json{{"received", state->received}}.dump(), "application/json");
+        res.set_content(json{{"received", state->received.list()}}.dump(-1, ' ', false, json::error_handler_t::replace),
+                        "application/json");
     });
 }
 

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "LocalBackend.h"
 #include "StartedBackend.h"
@@ -211,27 +214,62 @@ TEST_F(BugReporterRouteTest, WhatAnInstallationKeepsIsBoundedAndClearedWithTheRe
     EXPECT_EQ(json::parse(again->body)["id"], "report-1");
 }
 
-// Installations made up one after another cannot hold the service without end: the route keeps
-// what its ceiling allows in all (64 MB), then refuses every installation until it is cleared.
-TEST_F(BugReporterRouteTest, TheWholeRouteKeepsNoMoreThanItsCeiling) {
-    const std::string large((std::size_t{1} << 20) - 300, 'x');
-    int taken = 0;
-    for (int installation = 0; installation < 8; ++installation) {
-        for (int i = 0; i < 8; ++i) {
-            auto res = post(application(), report("made-up-" + std::to_string(installation), large).dump());
-            ASSERT_TRUE(res);
-            EXPECT_EQ(res->status, 201) << installation << "/" << i;
-            if (res->status == 201) ++taken;
+// Installations made up one after another cannot close the service to anyone: every caller is on
+// the loopback and names its installation itself, so past what the route keeps in all (2000
+// reports, 64 MB) the oldest reports go and a new reporter is still taken. No id is given twice.
+TEST_F(BugReporterRouteTest, MadeUpInstallationsNeverCloseTheServiceToANewReporter) {
+    struct Case {
+        const char* name;
+        int reports;
+        std::size_t commentBytes;
+        int perInstallation;  // within what one installation keeps
+        std::size_t kept;     // what the route keeps of them with the new reporter's
+        bool large;           // their whole list is long to read: one installation's is read
+    };
+    const Case floods[] = {{"small reports past the count", 2010, 10, 49, 2000, false},
+                           {"large reports past the bytes", 70, (std::size_t{1} << 20) - 300, 8, 64, true}};
+    for (const auto& c : floods) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(service->Delete("/bug-reporter/test/received")->status, 200);
+        const std::string comment(c.commentBytes, 'x');
+        // Sent by a few clients at once, as a flood comes (the large ones by one, in order).
+        const int kClients = c.large ? 1 : 4;
+        std::vector<int> statuses(static_cast<std::size_t>(c.reports), 0);
+        std::vector<std::thread> clients;
+        for (int t = 0; t < kClients; ++t) {
+            clients.emplace_back([&, t] {
+                httplib::Client flood("127.0.0.1", server->port());
+                flood.set_read_timeout(LocalBackendTest::kAnswerPatienceSeconds, 0);
+                for (int i = t; i < c.reports; i += kClients) {
+                    const auto body = report("made-up-" + std::to_string(i / c.perInstallation), comment).dump();
+                    auto res = flood.Post("/bug-reporter/reports", application(), body, "application/json");
+                    statuses[static_cast<std::size_t>(i)] = res ? res->status : -1;
+                }
+            });
         }
+        for (auto& client : clients) client.join();
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 201), c.reports);
+        auto fresh = post(application(), report("yet-another", comment, "vale@zadovov.test").dump());
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(fresh->status, 201) << fresh->body;
+        EXPECT_EQ(json::parse(fresh->body)["id"], "report-" + std::to_string(c.reports + 1));
+
+        // The newest are kept, the new reporter's last (of the first installation, filed first,
+        // only those filed after the oldest went).
+        const std::size_t firstKept = static_cast<std::size_t>(c.reports) + 2 - c.kept;
+        const auto hers = listed("?installationId=yet-another");
+        ASSERT_EQ(hers.size(), 1u);
+        EXPECT_EQ(hers[0]["reporter"]["email"], "vale@zadovov.test");
+        if (c.large) {
+            const auto first = listed("?installationId=made-up-0");
+            ASSERT_EQ(first.size(), static_cast<std::size_t>(c.perInstallation) - (firstKept - 1));
+            EXPECT_EQ(first[0]["id"], "report-" + std::to_string(firstKept));
+            continue;
+        }
+        const auto reports = listed();
+        ASSERT_EQ(reports.size(), c.kept);
+        for (std::size_t i = 0; i < reports.size(); ++i) ASSERT_EQ(reports[i]["id"], "report-" + std::to_string(firstKept + i)) << i;
     }
-    EXPECT_EQ(taken, 64);
-    auto fresh = post(application(), report("yet-another", large).dump());
-    ASSERT_TRUE(fresh);
-    EXPECT_EQ(fresh->status, 429);
-    EXPECT_EQ(json::parse(fresh->body).value("message", ""), "The service keeps no more reports.");
-    EXPECT_EQ(listed("?installationId=made-up-7").size(), 8u);
-    ASSERT_EQ(service->Delete("/bug-reporter/test/received")->status, 200);
-    EXPECT_EQ(post(application(), report("yet-another", large).dump())->status, 201);
 }
 
 }  // namespace

@@ -98,4 +98,33 @@ TEST_F(DocumentDatabaseRouteTest, EveryBundledDocumentCarriesTheTypesItsReaderDe
 
 }  // namespace
 
+// What the database keeps of writes is bounded: a document past a megabyte is refused, so are new
+// documents past those it keeps, while a document it holds is written still.
+TEST_F(DocumentDatabaseRouteTest, WhatTheDatabaseKeepsOfWritesIsBounded) {
+    const auto put = [&](const std::string& path, const std::string& note) {
+        const Json body = {{"fields", {{"note", {{"stringValue", note}}}}}};
+        auto res = client->Put("/docdb/v1/documents/" + path, body.dump(), "application/json");
+        return res ? res->status : -1;
+    };
+    EXPECT_EQ(put("notes/large", std::string((std::size_t{1} << 20) + 1, 'x')), 400);
+    auto missing = client->Get("/docdb/v1/documents/notes/large");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+    int taken = 0;
+    for (int i = 0; i < 1001; ++i) {
+        const int status = put("notes/n" + std::to_string(i), "nota");
+        if (status != 200) {
+            EXPECT_EQ(status, 429) << i;
+            break;
+        }
+        ++taken;
+    }
+    EXPECT_EQ(taken, 1000);
+    EXPECT_EQ(put("notes/one-more", "nota"), 429);
+    EXPECT_EQ(put("notes/n0", "otra nota"), 200);
+    const Json documents = Json::parse(LocalBackend::readFixture(LocalBackend::LocalBackendConfig::defaults(), "docdb/documents.json").value_or("{}"));
+    ASSERT_FALSE(documents.empty());
+    EXPECT_EQ(put(documents.begin().key(), "escrito"), 200);
+}
+
 }  // namespace document_database_route_test

@@ -1,7 +1,8 @@
 // GatedServerTest.cpp — the back end's server against clients that misbehave on loopback: idle
 // and slow connections (slow heads, slow bodies) beside requests that must still be answered,
-// request heads past their bounds, many unfinished heads past what the gate holds, a body with two
-// framings, and a client that half-closes after its request.
+// request heads past their bounds, many unfinished heads past what the gate holds, coded bodies
+// decoded off the gate's thread, a body with two framings, and a client that half-closes after its
+// request.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 
 #include <sdk/testing/Testing.h>
 
+#include "CodedBodies.h"
 #include "GatedServer.h"
 #include "RawConnection.h"
 #include "LocalBackend.h"
@@ -432,6 +434,46 @@ TEST(GatedServerWorkers, SlowRequestsOfOneClientAndRouteLeaveWorkersToTheOthers)
         ::close(clients[i]);
     }
     EXPECT_EQ(slow.entered(), static_cast<int>(kSlowClients));
+}
+
+// Coded bodies are decoded by the decoding workers, never on the gate's thread: with every
+// decoding worker held in the middle of a body that decodes past the limit, a health check and a
+// plain request are answered; let go, each coded body is answered 413.
+TEST(GatedServerDecoding, CodedBodiesAreDecodedOffTheGatesThread) {
+    KeptHandlers decoding;
+    GatedServerAlone gate(LocalBackend::kMaxHeldRequestBytes, [&](httplib::Server& server) {
+        auto& gated = static_cast<LocalBackend::GatedServer&>(server);
+        gated.set_payload_max_length(std::size_t{1} << 20);
+        gated.setDecodingHook([&] { decoding.handle(); });
+        server.Post("/plain", [](const httplib::Request& req, httplib::Response& res) { res.set_content(req.body, "text/plain"); });
+    });
+    ASSERT_GT(gate.port(), 0);
+    // Two megabytes of zeros in a few kilobytes: twice what the server reads.
+    const std::string bomb = LocalBackendTest::coded(std::string(std::size_t{2} << 20, '\0'), LocalBackendTest::Coding::br);
+    ASSERT_LT(bomb.size(), std::size_t{16} << 10);
+    const std::string request = "POST /plain HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n"
+                                "Content-Encoding: br\r\nContent-Length: " + std::to_string(bomb.size()) + "\r\n\r\n" + bomb;
+    std::vector<int> bombs;
+    for (std::size_t i = 0; i < LocalBackend::kDecodingWorkerCount; ++i) {
+        const int fd = connectTo(gate.port());
+        ASSERT_GE(fd, 0);
+        bombs.push_back(fd);
+        ASSERT_TRUE(sendAll(fd, request));
+    }
+    ASSERT_TRUE(sdk::test::runMainQueueUntil(
+        [&] { return decoding.entered() >= static_cast<int>(LocalBackend::kDecodingWorkerCount); }, kPatienceSeconds));
+    EXPECT_EQ(exchange(gate.port(), kHealth), "HTTP/1.1 200 OK");
+    EXPECT_EQ(exchange(gate.port(), "POST /plain HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nplain"),
+              "HTTP/1.1 200 OK");
+    // All of that while every decoding worker was held: no coded body has been answered.
+    std::vector<std::string> answers(bombs.size());
+    readAnswers(bombs, answers);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), std::string()), static_cast<std::ptrdiff_t>(bombs.size()));
+    decoding.release();
+    for (std::size_t i = 0; i < bombs.size(); ++i) {
+        EXPECT_EQ(statusLineOf(bombs[i]), "HTTP/1.1 413 Payload Too Large") << "bomb " << i;
+        ::close(bombs[i]);
+    }
 }
 
 // A request that frames its body both with a length and with a transfer coding is refused 400

@@ -137,6 +137,26 @@ TEST_F(KeyboardExtensionRouteTest, EachPersonaHasHerOwnShopAndHerOwnLinks) {
     EXPECT_EQ(shorten(""), base + "1");
 }
 
+// Short links are counted for a bounded number of shops: past them the shop whose first link is
+// the oldest is forgotten, and its next link is numbered past every one made, so that no short link
+// is made twice; a shop's name longer than any shop's is refused.
+TEST_F(KeyboardExtensionRouteTest, NoShortLinkIsMadeTwiceHoweverManyShopsAsk) {
+    const auto shorten = [&](const std::string& shop) {
+        const json body{{"type", "HOME_ED"}, {"linkParams", {{"url", "https://mitienda.example/" + shop}, {"shopId", shop}}}};
+        auto res = client->Post("/keyboard-extension-bff/shortenLink", body.dump(), "application/json");
+        if (!res || res->status != 200) return std::string("(") + (res ? std::to_string(res->status) : "no answer") + ")";
+        return json::parse(res->body)["shortenLink"].value("link", "");
+    };
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->port()) + "/s/";
+    ASSERT_EQ(shorten("tienda-primera"), base + "tienda-primera/1");
+    ASSERT_EQ(shorten("tienda-primera"), base + "tienda-primera/2");
+    // A thousand more shops: the last of them is one too many, and the first shop is forgotten.
+    for (int i = 0; i < 1023; ++i) ASSERT_EQ(shorten("tienda-" + std::to_string(i)), base + "tienda-" + std::to_string(i) + "/1") << i;
+    ASSERT_EQ(shorten("tienda-1023").rfind(base + "tienda-1023/", 0), 0u);
+    EXPECT_EQ(shorten("tienda-primera"), base + "tienda-primera/3");
+    EXPECT_EQ(shorten(std::string(300, 's')), "(400)");
+}
+
 TEST_F(KeyboardExtensionRouteTest, FoldersComeInTheSameLanguageWithTheServersOwnAddress) {
     const httplib::Headers argentina = {{"country", "AR"}, {"language", "es-ar"}, {"userId", "1001"}};
     auto texts = get("/keyboard-extension-bff/folder/123?shopId=tienda-ana", argentina);

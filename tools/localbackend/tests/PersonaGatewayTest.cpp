@@ -39,7 +39,9 @@ struct Answer {
     Json json() const { return Json::parse(body, nullptr, false); }
 };
 
-Answer call(const std::string& url, const std::string& method, const std::string& body, const std::string& token = {}) {
+// `testSecret`, when given, goes in the header the back end's controls ask for.
+Answer call(const std::string& url, const std::string& method, const std::string& body, const std::string& token = {},
+            const std::string& testSecret = {}) {
     sdk::URLRequest request(*sdk::URL::fromString(url));
     request.httpMethod = method;
     if (!body.empty()) {
@@ -47,6 +49,7 @@ Answer call(const std::string& url, const std::string& method, const std::string
         request.setValue(std::string("application/json"), "Content-Type");
     }
     if (!token.empty()) request.setValue(token, "Authorization");
+    if (!testSecret.empty()) request.setValue(testSecret, std::string(LocalBackend::kTestSecretHeader));
     Answer answer;
     bool done = false;
     auto session = sdk::URLSession::make(sdk::URLSessionConfiguration::ephemeral(), nullptr, sdk::URLSession::mainQueue());
@@ -107,7 +110,7 @@ protected:
         return j["errors"][0]["extensions"].value("code", std::string());
     }
     Answer control(const std::string& method, const std::string& path, const Json& body = nullptr) {
-        return call(server_->baseURL() + path, method, body.is_null() ? std::string() : body.dump());
+        return call(server_->baseURL() + path, method, body.is_null() ? std::string() : body.dump(), {}, server_->testSecret());
     }
     // A session of that consultant the back end issued, one a test.
     std::string session(const std::string& code) {
@@ -191,6 +194,54 @@ TEST_F(PersonaGatewayTest, OnlyAnIssuedTokenSpeaksForSomeone) {
               401);
     EXPECT_EQ(graphql("RefreshTokenCognito", {{"data", {{"ssoToken", login["login"].value("accessToken", std::string())}}}}, "").status,
               401);
+}
+
+// Of each consultant only her latest sessions are known: signed in again and again, her oldest
+// session names no one any more (as one that expired), her newest still names her.
+TEST_F(PersonaGatewayTest, OnlyTheLatestSessionsOfAConsultantAreKnown) {
+    const Json anonymous = data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, "");
+    const std::string first = signIn("lider", "Lider2024!");
+    const Json hers = data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, first);
+    ASSERT_NE(hers, anonymous);
+    std::string latest;
+    for (std::size_t i = 0; i < LocalBackend::IssuedTokens::kKeptPerConsultant; ++i) latest = signIn("lider", "Lider2024!");
+    EXPECT_EQ(data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, first), anonymous);
+    EXPECT_EQ(data("GetNotifications", {{"page", 1}, {"pageSize", 50}}, latest), hers);
+}
+
+// A new password longer than any a consultant needs is refused, and the one she had still signs
+// her in.
+TEST_F(PersonaGatewayTest, ANewPasswordIsBoundedInLength) {
+    const std::string token = signIn("demo", "Demo2024!");
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(errorCode(graphql("Password", {{"newPassword", std::string(300, 'p')}}, token)), "BAD_USER_INPUT");
+    EXPECT_FALSE(signIn("demo", "Demo2024!").empty());
+}
+
+// A list that mutations grow keeps a bounded number of items, each of a bounded size: past
+// either, the mutation is refused with the gateway's error and nothing changes, while what the
+// list holds still changes as asked.
+TEST_F(PersonaGatewayTest, AMutationGrowsAListOnlyWithinItsBounds) {
+    const std::string ana = session("1001");
+    auto add = [&](const std::string& product, const Json& quantity) {
+        return graphql("AddBasketItem", {{"brand", "zizo"}, {"productId", product}, {"quantity", quantity}}, ana);
+    };
+    EXPECT_EQ(errorCode(add(std::string(70 * 1024, 'p'), 1)), "BAD_USER_INPUT");
+    EXPECT_EQ(errorCode(add("P1", std::string(70 * 1024, '9'))), "BAD_USER_INPUT");
+    // Her basket holds what its fixture gives; new products fill it to its bound.
+    const int held = data("GetBasket", {{"brand", "zizo"}}, ana)["basket"].value("count", 0);
+    int taken = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Answer answer = add("P" + std::to_string(i), 1);
+        if (answer.json().contains("errors")) {
+            EXPECT_EQ(errorCode(answer), "BAD_USER_INPUT") << i;
+            break;
+        }
+        ++taken;
+    }
+    EXPECT_EQ(taken, static_cast<int>(LocalBackend::kMaxGrownListItems) - held);
+    EXPECT_EQ(errorCode(add("one-more", 1)), "BAD_USER_INPUT");
+    EXPECT_EQ(data("AddBasketItem", {{"brand", "zizo"}, {"productId", "P1"}, {"quantity", 7}}, ana)["addBasketItem"]["quantity"], 7);
 }
 
 // The consultant of Malaysia reads her menu in her own language, each entry under its own title.

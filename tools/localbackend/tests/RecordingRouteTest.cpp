@@ -1,6 +1,7 @@
 // RecordingRouteTest.cpp — the recording GraphQL gateways of the local back end: the fixture a
 // query names, queued answers first, a required Authorization header, and the record of it all;
-// every recorder's controls only with the back end's test secret, and no credential recorded.
+// every recorder's controls only with the back end's test secret, its record bounded under a
+// flood, and no credential recorded, in a header or in a body.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -9,11 +10,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "CodedBodies.h"
 #include "FixtureDays.h"
 #include "LocalBackend.h"
+#include "RecordingRoute.h"
 
 namespace recording_route_test {
 
@@ -383,12 +387,15 @@ TEST_F(RecordingRouteTest, EveryRecordersControlsAskForTheTestSecret) {
         ASSERT_TRUE(read);
         EXPECT_EQ(read->status, 200) << prefix;
     }
-    for (const auto& caller : refused) {
-        auto read = client->Get("/video-host/test/received", caller.headers);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->status, 403) << caller.name;
+    // The routes that only count what they were asked for keep their counts to the secret too.
+    for (const char* counted : {"/video-host/test/received", "/duridi/test/requests", "/rovada-content/test/pictures"}) {
+        for (const auto& caller : refused) {
+            auto read = client->Get(counted, caller.headers);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->status, 403) << counted << " " << caller.name;
+        }
+        EXPECT_EQ(control->Get(counted)->status, 200) << counted;
     }
-    EXPECT_EQ(control->Get("/video-host/test/received")->status, 200);
     // Nothing was queued or cleared by the refused callers.
     EXPECT_EQ(post(kComponents).first, 200);
     EXPECT_EQ(received().size(), 2u);
@@ -398,10 +405,13 @@ TEST_F(RecordingRouteTest, EveryRecordersControlsAskForTheTestSecret) {
 // one is marked as sent, never kept.
 TEST_F(RecordingRouteTest, NoRecorderKeepsACredential) {
     const std::string secrets[] = {"Bearer session-9d1f-credential", "cookie-9d1f-credential", "key-9d1f-credential",
-                                   "app-9d1f-credential", "password-9d1f-credential"};
+                                   "app-9d1f-credential", "password-9d1f-credential", "auth-9d1f-credential",
+                                   "session-9e2a-credential", "signature-9d1f-credential", "Bearer 9d1fcredential0123456789"};
     const httplib::Headers sent{{"Authorization", secrets[0]}, {"Cookie", "zodod_session=" + secrets[1]},
                                 {"x-api-key", secrets[2]}, {"X-Application-Token", secrets[3]},
-                                {"Consultant-Token", secrets[4]}, {"brand", "ZODOD"}};
+                                {"Consultant-Token", secrets[4]}, {"X-Auth", secrets[5]},
+                                {"X-Session", secrets[6]}, {"X-Signature", secrets[7]},
+                                {"X-Forwarded-Client", secrets[8]}, {"brand", "ZODOD"}};
     ASSERT_TRUE(client->Post("/graphql-consultants/graphql?token=" + secrets[0].substr(7) + "&cid=1", sent,
                              json{{"query", kComponents}}.dump(), "application/json"));
     ASSERT_TRUE(client->Get("/zkd-panel-catalog-share-api/AR/config/code/1001", sent));
@@ -424,13 +434,148 @@ TEST_F(RecordingRouteTest, NoRecorderKeepsACredential) {
         ASSERT_EQ(received.size(), 1u);
         if (!recorder.headersKey) continue;
         const auto& headers = received[0][recorder.headersKey];
-        for (const char* name : {"Authorization", "Cookie", "x-api-key", "X-Application-Token", "Consultant-Token"})
+        for (const char* name : {"Authorization", "Cookie", "x-api-key", "X-Application-Token", "Consultant-Token", "X-Auth",
+                                 "X-Session", "X-Signature", "X-Forwarded-Client"})
             EXPECT_EQ(headers.value(name, ""), "<redacted>") << name;
         EXPECT_EQ(headers.value("brand", ""), "ZODOD");
     }
     const auto graphql = json::parse(control->Get("/graphql-consultants/test/received")->body)["received"][0];
     EXPECT_NE(graphql["query"].get<std::string>().find("cid=1"), std::string::npos);
     EXPECT_NE(graphql["query"].get<std::string>().find("token=<redacted>"), std::string::npos);
+}
+
+namespace {
+
+// A body whose credentials a recorder must not keep, and the texts of it that are data.
+struct CredentialBody {
+    const char* name;
+    std::string body;
+    const char* contentType;
+    std::vector<std::string> credentials;  // none of them is kept
+    std::vector<std::string> data;         // each of them is
+};
+
+}  // namespace
+
+// What a body sends as a credential is recorded as "<redacted>", told by what it is: a member of a
+// credential's name at any depth, a value shaped as one under any name (a bearer authorization, a
+// web token, a session this back end issued), a form's field; what is data stays as it was sent.
+TEST_F(RecordingRouteTest, NoRecorderKeepsABodysCredential) {
+    const std::string issued = server->issueAccessToken("1001");
+    const std::string webToken = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMDAxIn0.c2lnbmF0dXJlLTlkMWYtY3JlZGVudGlhbA";
+    const std::vector<CredentialBody> bodies = {
+        {"members of a credential's name, at any depth",
+         json{{"operationName", "UserLogin"},
+              {"variables", {{"data", {{"userId", "demo"}, {"password", "Demo2024!-9d1f"}, {"grantType", "password"}}}}},
+              {"session", {{"accessToken", "access-9d1f-kept-nowhere"}, {"refresh_token", "refresh-9d1f-kept-nowhere"}}},
+              {"keys", json::array({{{"apiKey", "api-9d1f-kept-nowhere"}, {"label", "principal"}}})},
+              {"sessionId", "7d3c0f7e-uso-de-la-app"}}
+             .dump(),
+         "application/json",
+         {"Demo2024!-9d1f", "access-9d1f-kept-nowhere", "refresh-9d1f-kept-nowhere", "api-9d1f-kept-nowhere"},
+         {"\"userId\":\"demo\"", "\"grantType\":\"password\"", "principal", "7d3c0f7e-uso-de-la-app"}},
+        {"values shaped as credentials under any name",
+         json{{"comment", "Bearer of bad news"}, {"header", "Bearer 9d1f0123456789abcdefcredential"}, {"link", webToken},
+              {"value", issued}}
+             .dump(),
+         "application/json", {"9d1f0123456789abcdefcredential", webToken, issued}, {"Bearer of bad news"}},
+        {"a form's fields", "username=demo&password=Demo2024%21-9d1f&client_secret=form-9d1f-secret&grant_type=password",
+         "application/x-www-form-urlencoded", {"Demo2024%21-9d1f", "form-9d1f-secret"}, {"username=demo", "grant_type=password"}},
+        {"text that is no JSON", "token: " + issued + " sent with Bearer 9d1f0123456789abcdefcredential", "text/plain",
+         {issued, "9d1f0123456789abcdefcredential"}, {"sent with"}},
+    };
+    struct Recorder {
+        const char* path;
+        const char* received;
+    };
+    const Recorder recorders[] = {{"/graphql-consultants/graphql", "/graphql-consultants/test/received"},
+                                  {"/data-transactional-receiver/user-action", "/data-transactional-receiver/test/received"},
+                                  {"/keyboard-extension-bff/shortenLink", "/keyboard-extension-bff/test/received"},
+                                  {"/bug-reporter/reports", "/bug-reporter/test/received"}};
+    for (const auto& recorder : recorders) {
+        for (const auto& c : bodies) {
+            SCOPED_TRACE(std::string(recorder.path) + ": " + c.name);
+            ASSERT_EQ(control->Delete(recorder.received)->status, 200);
+            ASSERT_TRUE(client->Post(recorder.path, c.body, c.contentType));
+            auto res = control->Get(recorder.received);
+            ASSERT_TRUE(res);
+            const auto received = json::parse(res->body)["received"];
+            ASSERT_EQ(received.size(), 1u);
+            const std::string kept = received[0]["body"].get<std::string>();
+            for (const auto& credential : c.credentials) EXPECT_EQ(res->body.find(credential), std::string::npos) << credential;
+            EXPECT_NE(kept.find("<redacted>"), std::string::npos) << kept;
+            for (const auto& data : c.data) EXPECT_NE(kept.find(data), std::string::npos) << data << " in " << kept;
+        }
+    }
+}
+
+// A recorder keeps a bounded record however many or however large the requests it takes: of coded
+// bodies that decode to 8 MB each, the start of each body and its whole length; of more requests
+// than it keeps, the latest; of large ones, no more bytes than its bound in all.
+TEST_F(RecordingRouteTest, EveryRecorderKeepsABoundedRecordUnderAFlood) {
+    using Kept = LocalBackend::RecordedRequests;
+    const std::string large = json{{"note", std::string(std::size_t{8} << 20, 'x')}}.dump();
+    const std::string gzipped = LocalBackendTest::coded(large, LocalBackendTest::Coding::gzip);
+    ASSERT_LT(gzipped.size(), std::size_t{16} << 10);
+    const std::string chunk = json{{"note", std::string(Kept::kKeptBodyBytes, 'y')}}.dump();
+    const auto flood = [&](const std::string& path, int count, const std::function<std::string(int)>& body,
+                           const httplib::Headers& headers = {}) {
+        // A few clients at once, as a flood comes.
+        constexpr int kClients = 4;
+        std::vector<std::thread> clients;
+        for (int t = 0; t < kClients; ++t) {
+            clients.emplace_back([&, t] {
+                httplib::Client c("127.0.0.1", server->port());
+                c.set_read_timeout(60, 0);
+                for (int i = t; i < count; i += kClients) c.Post(path, headers, body(i), "application/json");
+            });
+        }
+        for (auto& c : clients) c.join();
+    };
+    struct Recorder {
+        const char* name;
+        const char* path;
+        const char* received;
+    };
+    const Recorder recorders[] = {
+        {"the user actions' receiver", "/data-transactional-receiver/user-action", "/data-transactional-receiver/test/received"},
+        {"the keyboard's back end", "/keyboard-extension-bff/shortenLink", "/keyboard-extension-bff/test/received"}};
+    for (const auto& recorder : recorders) {
+        SCOPED_TRACE(recorder.name);
+        const auto read = [&](std::size_t& bytes) {
+            auto res = control->Get(recorder.received);
+            EXPECT_TRUE(res);
+            bytes = res ? res->body.size() : 0;
+            return res ? json::parse(res->body)["received"] : json();
+        };
+        std::size_t bytes = 0;
+
+        flood(recorder.path, 2, [&](int) { return gzipped; }, {{"Content-Encoding", "gzip"}});
+        auto received = read(bytes);
+        ASSERT_EQ(received.size(), 2u);
+        for (const auto& entry : received) {
+            EXPECT_EQ(entry["body"].get<std::string>().size(), Kept::kKeptBodyBytes);
+            EXPECT_EQ(entry["bodyBytes"], large.size());
+        }
+        EXPECT_LT(bytes, 2 * Kept::kKeptBodyBytes + 64 * 1024);
+
+        ASSERT_EQ(control->Delete(recorder.received)->status, 200);
+        const int many = static_cast<int>(Kept::kKeptRequests) + 20;
+        flood(recorder.path, many, [](int i) { return json{{"n", i}}.dump(); });
+        received = read(bytes);
+        ASSERT_EQ(received.size(), Kept::kKeptRequests);
+        std::vector<bool> kept(static_cast<std::size_t>(many), false);
+        for (const auto& entry : received) kept[static_cast<std::size_t>(json::parse(entry["body"].get<std::string>())["n"].get<int>())] = true;
+        // The last request of each client is among those kept.
+        for (int i = many - 4; i < many; ++i) EXPECT_TRUE(kept[static_cast<std::size_t>(i)]) << i;
+
+        ASSERT_EQ(control->Delete(recorder.received)->status, 200);
+        flood(recorder.path, static_cast<int>(Kept::kKeptBytes / Kept::kKeptBodyBytes) + 40, [&](int) { return chunk; });
+        received = read(bytes);
+        EXPECT_LT(received.size(), Kept::kKeptBytes / Kept::kKeptBodyBytes + 40);
+        EXPECT_LE(bytes, Kept::kKeptBytes + 64 * 1024);
+        ASSERT_EQ(control->Delete(recorder.received)->status, 200);
+    }
 }
 
 }  // namespace recording_route_test

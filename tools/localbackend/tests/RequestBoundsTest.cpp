@@ -6,9 +6,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <brotli/encode.h>
-#include <zlib.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -26,6 +23,7 @@
 
 #include <sdk/testing/Testing.h>
 
+#include "CodedBodies.h"
 #include "GatedServer.h"
 #include "LocalBackend.h"
 #include "RawConnection.h"
@@ -41,43 +39,9 @@ std::string nested(std::size_t depth) { return std::string(depth, '[') + std::st
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
-enum class Coding { gzip, deflate, br };
-
-const char* nameOf(Coding coding) {
-    switch (coding) {
-        case Coding::gzip: return "gzip";
-        case Coding::deflate: return "deflate";
-        case Coding::br: return "br";
-    }
-    return "";
-}
-
-// `text` coded as a client sends it under "Content-Encoding: <coding>" (deflate: a zlib stream).
-std::string coded(std::string_view text, Coding coding) {
-    if (coding == Coding::br) {
-        std::size_t size = BrotliEncoderMaxCompressedSize(text.size());
-        std::string out(size, '\0');
-        const bool done = BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, text.size(),
-                                                reinterpret_cast<const std::uint8_t*>(text.data()), &size,
-                                                reinterpret_cast<std::uint8_t*>(out.data()));
-        EXPECT_TRUE(done);
-        out.resize(done ? size : 0);
-        return out;
-    }
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, coding == Coding::gzip ? 16 + MAX_WBITS : MAX_WBITS, 8,
-                           Z_DEFAULT_STRATEGY),
-              Z_OK);
-    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
+using LocalBackendTest::Coding;
+using LocalBackendTest::coded;
+using LocalBackendTest::nameOf;
 
 // The status line of the answer to `request` sent over a connection of its own (the rest of the
 // announced body never sent); empty when none comes within the patience.
@@ -130,15 +94,17 @@ TEST_F(RequestBoundsTest, ABodyNestedTooDeepIsRefusedAndTheServerAnswersOn) {
 
 // A body nested a hundred thousand levels deep, led by a byte-order mark or blanks, or coded, is
 // judged as the handlers would parse it: refused 400 on every route (a document's fields, an
-// operation, a report, a deletion request, a fault), and the health check answered after each.
+// operation, a report, a deletion request, a fault sent with the test secret), and the health
+// check answered after each.
 TEST_F(RequestBoundsTest, ABodyNestedTooDeepIsRefusedHoweverItIsSent) {
-    struct Route { const char* method; const char* path; std::string body; };
+    struct Route { const char* method; const char* path; std::string body; httplib::Headers headers; };
     const Route routes[] = {
-        {"PUT", "/docdb/v1/documents/c/d", R"({"fields":)" + nested(100000) + "}"},
-        {"POST", "/graphql", R"({"operationName":"GetOrders","variables":)" + nested(100000) + "}"},
-        {"POST", "/bug-reporter/reports", R"({"kind":"bug","comment":"x","fields":)" + nested(100000) + "}"},
-        {"POST", "/lgpd-data-flow/request", R"({"brand":)" + nested(100000) + "}"},
-        {"POST", "/_control/faults", R"({"route":"/graphql","body":)" + nested(100000) + "}"},
+        {"PUT", "/docdb/v1/documents/c/d", R"({"fields":)" + nested(100000) + "}", {}},
+        {"POST", "/graphql", R"({"operationName":"GetOrders","variables":)" + nested(100000) + "}", {}},
+        {"POST", "/bug-reporter/reports", R"({"kind":"bug","comment":"x","fields":)" + nested(100000) + "}", {}},
+        {"POST", "/lgpd-data-flow/request", R"({"brand":)" + nested(100000) + "}", {}},
+        {"POST", "/_control/faults", R"({"route":"/graphql","body":)" + nested(100000) + "}",
+         {{std::string(LocalBackend::kTestSecretHeader), server->testSecret()}}},
     };
     struct Form { const char* name; std::string (*sent)(const std::string&); const char* coding; };
     const Form forms[] = {
@@ -153,7 +119,7 @@ TEST_F(RequestBoundsTest, ABodyNestedTooDeepIsRefusedHoweverItIsSent) {
         for (const auto& form : forms) {
             SCOPED_TRACE(std::string(route.path) + ", " + form.name);
             const std::string body = form.sent(route.body);
-            httplib::Headers headers;
+            httplib::Headers headers = route.headers;
             if (form.coding) headers.emplace("Content-Encoding", form.coding);
             auto res = std::string_view(route.method) == "PUT" ? client->Put(route.path, headers, body, "application/json")
                                                                : client->Post(route.path, headers, body, "application/json");
@@ -228,7 +194,9 @@ TEST_F(RequestBoundsTest, ACodedBodyIsDecodedWithinTheBoundOfAPlainOne) {
             EXPECT_EQ(answer.value("error", ""), "Payload Too Large");
         }
         // Decoded to the limit exactly, it is a body like any other.
-        auto whole = client->Post("/_control/faults", {{"Content-Encoding", nameOf(coding)}}, coded(at, coding), "application/json");
+        auto whole = client->Post("/_control/faults",
+                                  {{"Content-Encoding", nameOf(coding)}, {std::string(LocalBackend::kTestSecretHeader), server->testSecret()}},
+                                  coded(at, coding), "application/json");
         ASSERT_TRUE(whole);
         EXPECT_EQ(whole->status, 400);
         EXPECT_EQ(whole->body.find("Payload Too Large"), std::string::npos) << whole->body;
@@ -262,16 +230,50 @@ TEST_F(RequestBoundsTest, ACodedBodyIsDecodedWithinTheBoundOfAPlainOne) {
     }
 }
 
+// Clients sending coded bodies that decode past the bound, again and again, keep no one else
+// waiting on them: while they send, each health check is answered, and each of theirs is refused,
+// 413 (or 503, while what they hold at once passes what the server holds in all).
+TEST_F(RequestBoundsTest, TheHealthCheckIsAnsweredWhileClientsSendCodedBombs) {
+    const std::string bomb = coded(std::string(LocalBackend::kMaxRequestBodyBytes + 1, '\0'), Coding::br);
+    ASSERT_LT(bomb.size(), std::size_t{64} << 10);
+    constexpr int kClients = 4;
+    std::atomic<bool> sending{true};
+    std::atomic<int> sent{0}, refused{0};
+    std::vector<std::thread> clients;
+    const int port = server->port();
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back([&] {
+            httplib::Client c("127.0.0.1", port);
+            c.set_read_timeout(LocalBackendTest::kAnswerPatienceSeconds, 0);
+            while (sending.load()) {
+                auto res = c.Post("/graphql", {{"Content-Encoding", "br"}}, bomb, "application/json");
+                ++sent;
+                if (res && (res->status == 413 || res->status == 503)) ++refused;
+            }
+        });
+    }
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return sent.load() >= kClients; }, LocalBackendTest::kAnswerPatienceSeconds));
+    for (int i = 0; i < 20; ++i) {
+        auto health = client->Get("/health");
+        ASSERT_TRUE(health);
+        EXPECT_EQ(health->status, 200);
+    }
+    sending.store(false);
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(refused.load(), sent.load());
+}
+
 // One caller sending many slow requests under nine different Authorization values, eight of them
 // made up, holds no more workers than one client may: another route is answered while they are
 // held, and a consultant of her own session reaches the slow route too.
 TEST_F(RequestBoundsTest, MadeUpTokensWinACallerNoMoreThanItsShareOfTheWorkers) {
     const std::string route = "/cards-service/cards";
-    auto fault = client->Post("/_control/faults", json{{"route", route}, {"delay", 4}, {"times", -1}}.dump(), "application/json");
+    auto control = server->testClient();
+    auto fault = control.Post("/_control/faults", json{{"route", route}, {"delay", 4}, {"times", -1}}.dump(), "application/json");
     ASSERT_TRUE(fault);
     ASSERT_EQ(fault->status, 200);
     const auto met = [&]() -> int {
-        auto listed = client->Get("/_control/faults");
+        auto listed = control.Get("/_control/faults");
         if (!listed) return -1;
         const auto faults = json::parse(listed->body, nullptr, false);
         if (!faults.is_object() || !faults.contains("faults")) return -1;
@@ -310,7 +312,7 @@ TEST_F(RequestBoundsTest, MadeUpTokensWinACallerNoMoreThanItsShareOfTheWorkers) 
     own.join();
     for (auto& t : slow) t.join();
     EXPECT_EQ(slowAnswered.load(), static_cast<int>(slow.size()));
-    client->Delete("/_control/faults");
+    control.Delete("/_control/faults");
 }
 
 }  // namespace

@@ -160,6 +160,37 @@ TEST_F(ShowcaseBasketRouteTest, AnUpdateNamesTheLineByItsItemIdOrItsCode) {
     }
 }
 
+// A basket keeps the lines of a bounded number of cycles: a cycle only read is not kept, a product
+// added to a cycle past the bound is refused with the gateway's error, and the cycles kept go on.
+TEST_F(ShowcaseBasketRouteTest, ABasketKeepsTheLinesOfABoundedNumberOfCycles) {
+    const auto add = [&](std::int64_t inCycle, int* status) {
+        return showcase("AddToBasketMutation", {{"cartId", "cart-1001"},
+                                                {"products", {{{"code", 10234}, {"quantity", 1}}}},
+                                                {"context", "ZODOD"},
+                                                {"cycle", inCycle},
+                                                {"version", "v1"}},
+                        status);
+    };
+    // Read, cycles far apart are answered and leave nothing behind.
+    for (std::int64_t c = 0; c < 40; ++c) {
+        const Json read = showcase("BasketQueryRequest", {{"cycle", 900000 + c}, {"sync", false}, {"version", "v1"}});
+        ASSERT_TRUE(read["data"]["getCart"].is_object()) << read.dump();
+    }
+    // The running cycle and 23 more are kept; a 25th is refused.
+    int status = 0;
+    for (std::int64_t c = 0; c < 24; ++c) {
+        const Json added = add(c == 0 ? cycle() : 800000 + c, &status);
+        ASSERT_EQ(status, 200) << c;
+        ASSERT_TRUE(added["data"]["addProductsToCart"].is_object()) << c << ": " << added.dump();
+    }
+    const Json refused = add(700000, &status);
+    ASSERT_TRUE(refused.contains("errors")) << refused.dump();
+    expectGatewayError(refused["errors"][0], "addProductsToCart", "BAD_USER_INPUT");
+    const Json again = add(cycle(), &status);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(again["data"]["addProductsToCart"].is_object()) << again.dump();
+}
+
 // Every line removed: the carts stay, empty, with no products and no points; the synchronisation
 // counts nothing; an order of nothing is refused with the gateway's dialog.
 TEST_F(ShowcaseBasketRouteTest, AnEmptiedBasketAnswersEmptyCarts) {

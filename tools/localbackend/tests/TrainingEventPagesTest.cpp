@@ -11,6 +11,7 @@
 
 #include <sdk/testing/Testing.h>
 
+#include "Runtime.h"
 #include "StartedBackend.h"
 
 namespace training_event_pages_test {
@@ -128,6 +129,33 @@ TEST(TrainingEventPages, AnEnrolmentIsShownAgainOnTheEventsPageForThatConsultant
             EXPECT_FALSE(has(page->body, "Inscripción confirmada"));
         }
     }
+}
+
+// Enrolments under names that are no one's are kept for the latest of them only, a consultant's
+// for good, and one under a name no consultant could have not at all: names made up one after
+// another do not hold the back end's memory without end.
+TEST(TrainingEventPages, EnrolmentsUnderNamesOfNoOneAreBounded) {
+    Backend backend;
+    std::filesystem::create_directories(std::filesystem::path(backend.config.fixturesRoot) / "personas" / "1001");
+    std::ofstream(std::filesystem::path(backend.config.fixturesRoot) / "personas" / "1001" / "persona.json") << R"({"name":"Ana"})";
+    auto client = backend.client();
+    const auto enrol = [&](const std::string& user) {
+        auto res = client.Post("/training-site/events/2/enroll", httplib::Params{{"user", user}, {"country", "ar"}});
+        return res ? res->status : -1;
+    };
+    const auto enrolled = [&](const std::string& user) {
+        auto page = client.Get("/training-site/events/2?user=" + user + "&country=ar");
+        return page && page->status == 200 && has(page->body, "id=\"enrolled\"");
+    };
+    ASSERT_EQ(enrol("1001"), 200);
+    const std::size_t strangers = LocalBackend::StateStore::kMaxStrangerCollections + 1;
+    for (std::size_t i = 0; i < strangers; ++i) ASSERT_EQ(enrol("visita" + std::to_string(i)), 200) << i;
+    EXPECT_TRUE(enrolled("1001"));
+    EXPECT_TRUE(enrolled("visita" + std::to_string(strangers - 1)));
+    EXPECT_FALSE(enrolled("visita0"));
+    const std::string unnamed(200, 'n');
+    ASSERT_EQ(enrol(unnamed), 200);
+    EXPECT_FALSE(enrolled(unnamed));
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ protected:
         request.url = sdk::URL::fromString(backend_->baseURL() + "/_control/faults");
         request.httpMethod = method;
         request.allHTTPHeaderFields["Content-Type"] = "application/json";
+        // The control route is the test's own: it carries the back end's test secret.
+        request.allHTTPHeaderFields[std::string(LocalBackend::kTestSecretHeader)] = backend_->testSecret();
         if (!body.empty()) request.httpBody = sdk::Data(body.begin(), body.end());
         auto done = std::make_shared<bool>(false);
         auto mutex = std::make_shared<std::mutex>();

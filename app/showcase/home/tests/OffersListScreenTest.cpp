@@ -191,6 +191,8 @@ protected:
         request.url = sdk::URL::fromString(server_->baseURL() + "/_control/faults");
         request.httpMethod = "POST";
         request.allHTTPHeaderFields["Content-Type"] = "application/json";
+        // The control route is the test's own: it carries the back end's test secret.
+        request.allHTTPHeaderFields[std::string(LocalBackend::kTestSecretHeader)] = server_->testSecret();
         const std::string body = nlohmann::json{{"route", operation}, {"status", status}, {"times", times}}.dump();
         request.httpBody = sdk::Data(body.begin(), body.end());
         auto done = std::make_shared<std::atomic<bool>>(false);

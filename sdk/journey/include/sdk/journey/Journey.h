@@ -128,6 +128,7 @@ struct RunnerOptions {
     double settleSeconds = 5;
     std::ostream* out = nullptr;       // where describe prints (nothing when null)
     std::string backendURL;            // the local back end the backend steps talk to ("http://127.0.0.1:<port>")
+    std::string backendSecret;         // the test secret its control route asks for (none: asked without)
 };
 
 struct Outcome {
@@ -180,7 +181,9 @@ std::string usage(const std::string& program);
 // does, waits for the launch to settle, walks the journey named by "--journey <file>" (pictures
 // into "--journey-output <folder>", default "journey" under the data root), prints each described
 // screen, ends the application and returns 0, or 1 with the failure on standard error. The
-// backend steps talk to the local back end named by "--journey-backend <url>". Without
+// backend steps talk to the local back end named by "--journey-backend <url>", with the test secret
+// of the first line of "--journey-backend-secret-file <file>" (the walk's own; the application is
+// never given it). Without
 // "--journey" it is the plain headless host. "--help" (or "-h") prints the usage and returns 0;
 // an option without its value prints it on standard error and returns 2.
 int ApplicationMainWithJourney(int argc, char** argv, const std::string& delegateClassName);
