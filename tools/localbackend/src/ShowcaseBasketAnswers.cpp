@@ -48,6 +48,10 @@ Json gatewayError(const std::string& root, const std::string& message, const std
 // A request the gateway does not execute (variables it does not take): no data at all, so that no
 // caller reads the refusal as a result (an order whose answer holds no "sendBasketOrder" counts
 // as sent).
+// The most units one line of a basket holds.
+constexpr std::int64_t kMaxLineQuantity = 999;
+std::string tooManyUnits() { return "La cantidad supera las " + std::to_string(kMaxLineQuantity) + " unidades por producto."; }
+
 GraphQLAnswer rejected(const std::string& root, const std::string& message, const std::string& code, int status) {
     Json body = {{"data", nullptr}, {"errors", Json::array({gatewayError(root, message, code, status)})}};
     return {200, body.dump()};
@@ -201,6 +205,11 @@ public:
         return nullptr;
     }
 
+    // What a line of this code holds now (0 when the basket has none).
+    std::int64_t quantityOf(std::int64_t code) {
+        const auto* existing = line(code);
+        return existing ? integer((*existing)["quantity"]) : 0;
+    }
     void add(std::int64_t code, std::int64_t quantity) {
         if (auto* existing = line(code)) {
             (*existing)["quantity"] = integer((*existing)["quantity"]) + quantity;
@@ -566,6 +575,9 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
             }
             if (quantity <= 0)
                 return here::refusedAdd("La cantidad debe ser mayor que cero.", "BAD_USER_INPUT", 400, {{"total", basket.totalProducts()}});
+            // A line holds a bounded quantity, so that adding to it can never overflow its count.
+            if (quantity > here::kMaxLineQuantity - basket.quantityOf(code))
+                return here::refusedAdd(here::tooManyUnits(), "BAD_USER_INPUT", 400, {{"total", basket.totalProducts()}});
             if (!basket.product(code))
                 return here::refusedAdd("El código " + std::to_string(code) + " no existe en este ciclo.", "PRODUCT_NOT_FOUND", 404,
                                         {{"total", basket.totalProducts()}});
@@ -585,6 +597,8 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
             const auto item = input.value("itemId", std::string());
             if (!basket.lineOfItem(item))
                 return here::rejected("updateCartProductsAndReturn", "The line " + item + " is not in the cart.", "ITEM_NOT_FOUND", 404);
+            if (here::integer(input.value("quantity", Json())) > here::kMaxLineQuantity)
+                return here::rejected("updateCartProductsAndReturn", here::tooManyUnits(), "BAD_USER_INPUT", 400);
         }
         for (const auto& input : v["products"])
             basket.setQuantity(*basket.lineOfItem(input.value("itemId", std::string())), here::integer(input.value("quantity", Json())));
@@ -598,6 +612,9 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (v["cartId"] != basket.cartId()) return here::rejected("deleteCartProduct", "The cart is not this consultant's.", "CART_NOT_FOUND", 404);
     auto* line = basket.lineOfItem(v["itemId"].get<std::string>());
     if (!line) return here::rejected("deleteCartProduct", "The line is not in the cart.", "ITEM_NOT_FOUND", 404);
+    // A removal takes units away: a negative count would add them past the line's bound.
+    if (here::integer(v["quantity"]) < 0)
+        return here::rejected("deleteCartProduct", "La cantidad debe ser mayor que cero.", "BAD_USER_INPUT", 400);
     basket.setQuantity(*line, here::integer((*line)["quantity"]) - here::integer(v["quantity"]));
     return here::data("deleteCartProduct", basket.section());
 }

@@ -221,6 +221,10 @@ TEST_F(ShowcaseBasketRouteTest, AnEmptiedBasketAnswersEmptyCarts) {
 // "sendBasketOrder" counts as sent); the add mutation's refusals name no basket products, or
 // only the count, and its caller shows the first error's text.
 TEST_F(ShowcaseBasketRouteTest, EveryRefusalCarriesTheGatewaysErrorObject) {
+    const Json before = showcase("BasketQueryRequest", {{"cycle", cycle()}, {"sync", false}, {"version", "v1"}});
+    const auto& carts = before["data"]["getCart"]["carts"];
+    ASSERT_TRUE(carts.is_array() && !carts.empty() && !carts[0]["products"].empty()) << before.dump();
+    const Json itemId = carts[0]["products"][0]["itemId"];
     struct Case {
         const char* name;
         const char* operation;
@@ -239,6 +243,9 @@ TEST_F(ShowcaseBasketRouteTest, EveryRefusalCarriesTheGatewaysErrorObject) {
         {"a removal of a line not there", "RemoveFromBasketMutation", {{"cartId", "cart-1001"}, {"itemId", "item-1"}, {"quantity", 1}, {"context", "ZODOD"}, {"cycle", cycle()}}, "deleteCartProduct", "ITEM_NOT_FOUND", false},
         {"an add to another cart", "AddToBasketMutation", {{"cartId", "cart-2002"}, {"products", {{{"code", 10234}, {"quantity", 1}}}}, {"cycle", cycle()}}, "addProductsToCart", "CART_NOT_FOUND", true},
         {"an add of no quantity", "AddToBasketMutation", {{"cartId", "cart-1001"}, {"products", {{{"code", 10234}, {"quantity", 0}}}}, {"cycle", cycle()}}, "addProductsToCart", "BAD_USER_INPUT", true},
+        {"an add past a line's bound", "AddToBasketMutation", {{"cartId", "cart-1001"}, {"products", {{{"code", 10234}, {"quantity", INT64_MAX}}}}, {"cycle", cycle()}}, "addProductsToCart", "BAD_USER_INPUT", true},
+        {"an update past a line's bound", "UpdateBasketProducts", {{"cartId", "cart-1001"}, {"products", {{{"itemId", itemId}, {"quantity", 1000}}}}, {"context", "ZODOD"}, {"cycle", cycle()}}, "updateCartProductsAndReturn", "BAD_USER_INPUT", false},
+        {"a removal of a negative count", "RemoveFromBasketMutation", {{"cartId", "cart-1001"}, {"itemId", itemId}, {"quantity", INT64_MIN}, {"context", "ZODOD"}, {"cycle", cycle()}}, "deleteCartProduct", "BAD_USER_INPUT", false},
         {"an add of a code the cycle has not", "AddToBasketMutation", {{"cartId", "cart-1001"}, {"products", {{{"code", 4242}, {"quantity", 1}}}}, {"cycle", cycle()}}, "addProductsToCart", "PRODUCT_NOT_FOUND", true},
     };
     for (const auto& c : cases) {
