@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FixtureDays.h"
+#include "PersonaFigures.h"
 #include "Personas.h"
 
 namespace LocalBackend {
@@ -59,21 +60,6 @@ std::string upper(std::string word) {
     return word;
 }
 
-// The leader whose group lists her: nothing when no persona's group does.
-std::optional<Persona> leaderOf(const LocalBackendConfig& config, const std::string& code) {
-    std::error_code ec;
-    const auto folder = std::filesystem::path(config.fixturesRoot) / kPersonasFolder;
-    std::vector<std::string> codes;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) codes.push_back(entry.path().filename().string());
-    std::sort(codes.begin(), codes.end());
-    for (const auto& candidate : codes) {
-        if (candidate == code || !isSafeFixtureName(candidate)) continue;
-        auto persona = loadPersona(config, candidate);
-        if (persona && persona->canImpersonate() && persona->leads(code)) return persona;
-    }
-    return std::nullopt;
-}
-
 struct Member {
     Persona self;
     Persona leader;
@@ -86,7 +72,7 @@ std::optional<Member> memberOf(const LocalBackendConfig& config, const std::stri
     if (!self) return std::nullopt;
     const Json logins = self->facts.value("logins", Json::array());
     if (logins.is_array() && !logins.empty()) return std::nullopt;  // she signs in: her fixtures are her own
-    auto leader = leaderOf(config, code);
+    auto leader = leaderOfMember(config, code);
     if (!leader) return std::nullopt;
     auto like = kLikeConsultantOf.find(self->facts.value("country", std::string()));
     if (like == kLikeConsultantOf.end() || like->second == code) return std::nullopt;

@@ -22,15 +22,7 @@ namespace {
 using nlohmann::json;
 using ControlRouteTest = LocalBackendTest::BundledBackendTest;
 
-// The status line of the answer to `request` sent over a connection of its own; empty when none
-// comes within the patience.
-std::string statusLineOfRaw(int port, const std::string& request) {
-    const int fd = LocalBackendTest::rawConnection(port, 20);
-    if (fd < 0) return {};
-    const std::string line = LocalBackendTest::sendAll(fd, request) ? LocalBackendTest::statusLineOf(fd) : std::string();
-    ::close(fd);
-    return line;
-}
+using LocalBackendTest::statusLineOfRaw;
 
 // A fault, a reset or the end of the back end asked without the secret (none, another, the
 // secret cut short or in another header, a web page's form) is refused: the health check still

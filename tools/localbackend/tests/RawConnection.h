@@ -55,4 +55,15 @@ inline std::string statusLineOf(int fd) {
     return end == std::string::npos ? std::string() : answer.substr(0, end);
 }
 
+// The status line of the answer to `request` sent over a connection of its own (the rest of an
+// announced body never sent); empty when none comes within the patience, which is shorter than
+// the back end's own deadline for a whole request (408).
+inline std::string statusLineOfRaw(int port, const std::string& request) {
+    const int fd = rawConnection(port, 20);
+    if (fd < 0) return {};
+    const std::string line = sendAll(fd, request) ? statusLineOf(fd) : std::string();
+    ::close(fd);
+    return line;
+}
+
 }  // namespace LocalBackendTest

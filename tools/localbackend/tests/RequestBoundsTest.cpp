@@ -43,16 +43,7 @@ using LocalBackendTest::Coding;
 using LocalBackendTest::coded;
 using LocalBackendTest::nameOf;
 
-// The status line of the answer to `request` sent over a connection of its own (the rest of the
-// announced body never sent); empty when none comes within the patience.
-std::string statusLineOfRaw(int port, const std::string& request) {
-    // Shorter than the back end's own deadline for a whole request, which answers 408.
-    const int fd = LocalBackendTest::rawConnection(port, 20);
-    if (fd < 0) return {};
-    const std::string line = LocalBackendTest::sendAll(fd, request) ? LocalBackendTest::statusLineOf(fd) : std::string();
-    ::close(fd);
-    return line;
-}
+using LocalBackendTest::statusLineOfRaw;
 
 // A hundred thousand levels under a report's fields or an operation's variables: each refused 400
 // with a message, whoever sends it, and the health check and a plain request answered after.
