@@ -376,6 +376,26 @@ TEST_F(ShowcaseHomeViewsTest, ChipsSelectTheFirstCategoryAndATapReportsItsPositi
     EXPECT_GT(chips[1]->titleLabel()->frame().height(), 0);
     EXPECT_EQ(chips[1]->accessibilityLabel, "chip");
     EXPECT_EQ(std::optional(chips[1]->icon()), CategoryView::chipIcon(std::nullopt));
+    // Each option is the design system's text button of the medium height step, its label 12
+    // points in and the button 40 points wider than the label.
+    struct Option {
+        const char* name;
+        std::shared_ptr<VizDS::ui::VizButton> button;
+        std::shared_ptr<sdk::Label> label;
+    };
+    for (const auto& option : {Option{"filter", row->filterOptionsButton, row->filterOptionsLabel},
+                               Option{"sort", row->sortOptionsButton, row->sortOptionsLabel}}) {
+        SCOPED_TRACE(option.name);
+        EXPECT_EQ(option.button->style(), VizDS::ui::VizButton::Style::text);
+        EXPECT_EQ(option.button->size(), VizDS::ui::VizButton::Height::medium);
+        EXPECT_EQ(option.button->theme(), VizDS::AvailableTheme::onPrimary);
+        EXPECT_DOUBLE_EQ(option.button->intrinsicContentSize().height, VizDS::VizButton::height(VizDS::VizButton::Height::medium));
+        EXPECT_DOUBLE_EQ(option.button->frame().height(), 40);
+        EXPECT_DOUBLE_EQ(option.label->frame().height(), option.button->frame().height());
+        EXPECT_DOUBLE_EQ(option.label->frame().x(), option.button->frame().x() + 12);
+        EXPECT_DOUBLE_EQ(option.button->frame().width(), option.label->frame().width() + 40);
+        EXPECT_EQ(option.label->font, VizDS::VizFonts::font(9, 0));
+    }
     FilterOptions filters;
     filters.productCategories = std::vector<std::string>{"x", "y"};
     filters.productLines = std::vector<std::string>{"z"};
