@@ -2,6 +2,7 @@
 // records and their decoding rules, the error payload, the text lookup in the session's
 // language, hex colours and the accessibility identifiers.
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <VirazEdad/VizSessionManager.h>
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/JSON.h>
+#include <sdk/testing/TreePaths.h>
 
 #include "Foundation/AccessibilityIdentifiers.h"
 #include "Foundation/HexColor.h"
@@ -234,6 +236,38 @@ TEST(Localization, TextsReadAgainStayThoseOfTheirLanguageAndTable) {
     EXPECT_EQ(localized("updateButton", showcaseTable, "fr-FR"), "Update");
     EXPECT_EQ(localized("updateButton", showcaseTable, ""), "Update");
     sdk::Bundle::setPreferredLanguages(languages);
+}
+
+// The search's empty view says what was not found, then what to try, in the offers list's
+// words: the same title over a description that does not repeat it, in every language table.
+TEST(Localization, TheSearchsEmptyViewSaysWhatToTryInEveryLanguage) {
+    struct Case {
+        std::string_view language, title, search, offers;
+    };
+    constexpr std::string_view es = "No encontramos productos", esSearch = "Prueba con otras palabras o revisa los filtros.",
+                               esOffers = "Prueba con otra categoría u otros filtros.";
+    constexpr std::string_view en = "We found no products", enSearch = "Try other words or check the filters.",
+                               enOffers = "Try another category or other filters.";
+    const Case cases[] = {
+        {"es-AR", es, esSearch, esOffers}, {"es-CL", es, esSearch, esOffers}, {"es-CO", es, esSearch, esOffers},
+        {"es-EC", es, esSearch, esOffers}, {"es-MX", es, esSearch, esOffers}, {"es-PE", es, esSearch, esOffers},
+        {"en", en, enSearch, enOffers},    {"en-MY", en, enSearch, enOffers},
+        {"pt-BR", "Não encontramos produtos", "Tente outras palavras ou revise os filtros.", "Tente outra categoria ou outros filtros."},
+    };
+    std::set<std::string> tables, covered;
+    for (const auto& entry : std::filesystem::directory_iterator(sdk::test::sourcePath("app/showcase/resources")))
+        if (entry.path().extension() == ".lproj") tables.insert(entry.path().stem().string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        covered.insert(std::string(c.language));
+        const auto title = localized("emptyTitleLabel1", showcaseTable, c.language);
+        const auto search = localized("emptyDescriptionCode", showcaseTable, c.language);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(search, c.search);
+        EXPECT_EQ(localized("emptyDescriptionFilters", showcaseTable, c.language), c.offers);
+        EXPECT_EQ(search.find(title), std::string::npos);
+    }
+    EXPECT_EQ(covered, tables);
 }
 
 TEST(HexColor, ReadsRGBRRGGBBAndRRGGBBAA) {

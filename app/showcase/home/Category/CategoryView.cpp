@@ -21,7 +21,7 @@ namespace {
 
 std::shared_ptr<sdk::Label> optionLabel(const std::string& text, std::string_view identifier) {
     auto label = std::make_shared<sdk::Label>();
-    label->font = sdk::Font::systemFont(14);
+    label->font = VizDS::VizFonts::font(9, 0);
     label->textColor = VizDS::VizColors::highEmphasis();
     label->setText(text);
     label->accessibilityIdentifier = std::string(identifier);
@@ -31,7 +31,7 @@ std::shared_ptr<sdk::Label> optionLabel(const std::string& text, std::string_vie
 }
 
 std::shared_ptr<VizDS::ui::VizButton> optionButton(const std::string& icon) {
-    auto button = std::make_shared<VizDS::ui::VizButton>(VizDS::VizButton::Style::text, VizDS::VizButton::Height::small,
+    auto button = std::make_shared<VizDS::ui::VizButton>(VizDS::VizButton::Style::text, VizDS::VizButton::Height::medium,
                                                          VizDS::AvailableTheme::onPrimary, 0);
     button->setTitle(std::nullopt);
     button->translatesAutoresizingMaskIntoConstraints = false;

@@ -1,6 +1,8 @@
 // OffersCardCell.cpp — the card cells' views, their filling and their buttons.
 #include "Offers/OffersCardCell.h"
 
+#include <limits>
+
 #include <VirazEdad/AnalyticsProvider.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/StringFormat.h>
@@ -135,7 +137,8 @@ void OffersCardCell::build() {
                             std::string(AccessibilityIdentifiers::actionStackView));
     actionStackView->distribution = sdk::StackView::Distribution::fill;
     counter = VizDS::ui::VizCounter::make();
-    counter->configureBounds(0, 99);
+    // A floor of 0 and no ceiling: a basket line of any quantity shows as it is.
+    counter->configureBounds(0, std::numeric_limits<std::int64_t>::max());
     counter->accessibilityIdentifier = std::string(AccessibilityIdentifiers::offerCounter);
     pointsTag = VizDS::ui::VizTag::make(VizDS::AvailableTheme::onPrimary);
     pointsTag->translatesAutoresizingMaskIntoConstraints = false;
@@ -179,7 +182,8 @@ void OffersCardCell::build() {
     auto counterLabel = label(16, true, VizDS::VizColors::highEmphasis(), "offerCounterValue");
     counterLabel->textAlignment = sdk::TextAlignment::center;
     counterLabel->translatesAutoresizingMaskIntoConstraints = false;
-    sdk::Constraint::activate({counterLabel->widthAnchor().constraintEqualToConstant(32)});
+    // As wide as a button, wider when the quantity takes more digits.
+    sdk::Constraint::activate({counterLabel->widthAnchor().constraintGreaterThanOrEqualToConstant(32)});
     counter->translatesAutoresizingMaskIntoConstraints = false;
     counter->setHidden(true);
     counterStackView->addArrangedSubview(decrementButton);

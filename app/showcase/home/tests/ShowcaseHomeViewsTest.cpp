@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <VirazEdad/AnalyticsProvider.h>
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/VizDS.h>
+#include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/PictureCheck.h>
 #include <sdk/testing/Testing.h>
+#include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Constraints.h>
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/Window.h>
@@ -65,6 +69,15 @@ protected:
         window_->addSubview(strip);
         strip->delegate = pictures_;
         return strip;
+    }
+    // The window pictured, every text of it drawn whole.
+    void picture(const std::string& name) {
+        sdk::ScreenRenderer::installTextMeasurement();
+        window_->layoutIfNeeded();
+        const auto folder = sdk::test::buildPath("test-pictures/showcase");
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*window_, folder + "/" + name + ".png"));
+        EXPECT_EQ(sdk::undrawnTexts(*window_, sdk::ScreenRenderer::render(*window_)), std::vector<std::string>{});
     }
     std::shared_ptr<sdk::Window> window_;
     std::shared_ptr<Pictures> pictures_ = std::make_shared<Pictures>();
@@ -376,6 +389,26 @@ TEST_F(ShowcaseHomeViewsTest, ChipsSelectTheFirstCategoryAndATapReportsItsPositi
     EXPECT_GT(chips[1]->titleLabel()->frame().height(), 0);
     EXPECT_EQ(chips[1]->accessibilityLabel, "chip");
     EXPECT_EQ(std::optional(chips[1]->icon()), CategoryView::chipIcon(std::nullopt));
+    // Each option is the design system's text button of the medium height step, its label 12
+    // points in and the button 40 points wider than the label.
+    struct Option {
+        const char* name;
+        std::shared_ptr<VizDS::ui::VizButton> button;
+        std::shared_ptr<sdk::Label> label;
+    };
+    for (const auto& option : {Option{"filter", row->filterOptionsButton, row->filterOptionsLabel},
+                               Option{"sort", row->sortOptionsButton, row->sortOptionsLabel}}) {
+        SCOPED_TRACE(option.name);
+        EXPECT_EQ(option.button->style(), VizDS::ui::VizButton::Style::text);
+        EXPECT_EQ(option.button->size(), VizDS::ui::VizButton::Height::medium);
+        EXPECT_EQ(option.button->theme(), VizDS::AvailableTheme::onPrimary);
+        EXPECT_DOUBLE_EQ(option.button->intrinsicContentSize().height, VizDS::VizButton::height(VizDS::VizButton::Height::medium));
+        EXPECT_DOUBLE_EQ(option.button->frame().height(), 40);
+        EXPECT_DOUBLE_EQ(option.label->frame().height(), option.button->frame().height());
+        EXPECT_DOUBLE_EQ(option.label->frame().x(), option.button->frame().x() + 12);
+        EXPECT_DOUBLE_EQ(option.button->frame().width(), option.label->frame().width() + 40);
+        EXPECT_EQ(option.label->font, VizDS::VizFonts::font(9, 0));
+    }
     FilterOptions filters;
     filters.productCategories = std::vector<std::string>{"x", "y"};
     filters.productLines = std::vector<std::string>{"z"};
@@ -446,12 +479,15 @@ TEST_F(ShowcaseHomeViewsTest, AConfigureTakesOnePendingLinkAndTheFilterOptionLea
 class Table final : public OffersViewDelegate {
 public:
     int retries = 0, exceeded = 0, downloads = 0;
+    std::vector<std::optional<std::int64_t>> added;
     void loadMoreCards() override {}
     void downloadImage(const std::string&, std::function<void(std::optional<sdk::Image>)> completion) override {
         ++downloads;
         completion(std::nullopt);
     }
-    void addToBasket(OffersView&, const OfferCardsModels::CardViewModel&, std::optional<std::int64_t>, std::int64_t) override {}
+    void addToBasket(OffersView&, const OfferCardsModels::CardViewModel&, std::optional<std::int64_t> quantity, std::int64_t) override {
+        added.push_back(quantity);
+    }
     void showProducts(OffersView&, const OfferCardsModels::CardViewModel&, std::int64_t, bool) override {}
     void tryAgain() override { ++retries; }
     void tryAgainExceeded() override { ++exceeded; }
@@ -563,6 +599,62 @@ TEST_F(ShowcaseHomeViewsTest, ThePictureCacheKeepsAtMostItsLimit) {
     }
     EXPECT_GT(delegate->downloads, static_cast<int>(OffersView::imagesCacheLimit));
     EXPECT_LE(table->cachedImageCount(), OffersView::imagesCacheLimit);
+}
+
+// A card's counter never goes below 0 and has no ceiling: a basket line of 99 goes on to 100 and one
+// of 120 shows 120, each quantity in whole digits, and the add button sends what the counter shows.
+TEST_F(ShowcaseHomeViewsTest, ACardsCounterHasAFloorAndNoCeiling) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> inBasket;
+        bool up;
+        std::int64_t shown, after;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"a line of 99 goes on to 100", 99, true, 99, 100, true},
+        {"a line of 120 shows 120 and steps down to 119", 120, false, 120, 119, true},
+        {"no line stays at 0", std::nullopt, false, 0, 0, false},
+    };
+    // Laid out with the texts measured as they are drawn.
+    sdk::ScreenRenderer::installTextMeasurement();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = OffersView::make();
+        auto delegate = std::make_shared<Table>();
+        table->delegate = delegate;
+        table->setFrame({{0, 100}, {390, 600}});  // below the status bar
+        window_->addSubview(table);
+        table->setupLayout();
+        auto page = cardsPage(1, 0, "Fin", true);
+        page.rawCards[0].name = "Labial Mate";
+        page.rawCards[0].brand = "Zodod";
+        page.rawCards[0].products = std::vector<CardProducts>{CardProducts{}};
+        page.rawCards[0].products->front().code = 10300;
+        page.rawCards[0].products->front().quantity = c.inBasket;
+        page.cards = OfferCardsConverter::viewModels(page.rawCards);
+        table->configure(page, showcaseTheme(), false);
+        window_->layoutIfNeeded();
+        auto card = std::dynamic_pointer_cast<OffersCardCell>(table->offersTableView->cellForRow({0, 0}));
+        ASSERT_NE(card, nullptr);
+        auto shown = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(card, "offerCounterValue"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), std::to_string(c.shown));
+        sdk::finder::tap(c.up ? card->incrementButton : card->decrementButton);
+        window_->layoutIfNeeded();
+        EXPECT_EQ(card->counter->value(), c.after);
+        EXPECT_EQ(shown->text(), std::to_string(c.after));
+        EXPECT_GE(shown->frame().width(), shown->intrinsicContentSize().width);
+        picture("offer-card-counter-" + std::to_string(c.after));
+        EXPECT_EQ(card->button->isEnabled(), c.sends);
+        sdk::finder::tap(card->button);
+        if (c.sends) {
+            EXPECT_EQ(delegate->added, (std::vector<std::optional<std::int64_t>>{c.after}));
+        } else {
+            EXPECT_TRUE(delegate->added.empty());
+        }
+        table->removeFromSuperview();
+    }
 }
 
 // A card's points tag is written in the highlight over the low-emphasis fill, as every card shows

@@ -1,6 +1,8 @@
 // AutocompleteProductCell.cpp — the suggestion row's views, filling and tap.
 #include "Views/AutocompleteProductCell.h"
 
+#include <limits>
+
 #include <VirazEdad/VizSessionManager.h>
 #include <VizDS/VizDS.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -81,7 +83,8 @@ void AutocompleteProductCell::build() {
     purchasePriceFinalLabel = label(8, 2, VizDS::VizColors::highEmphasis(), "purchasePriceFinalLabel");
     actionStackView = stack(Axis::horizontal, 8, Align::lastBaseline, Dist::fill, "actionStackView");
     productCounter = VizDS::ui::VizCounter::make();
-    productCounter->configureBounds(0, 99);
+    // A floor of 0 and no ceiling: a basket line of any quantity shows as it is.
+    productCounter->configureBounds(0, std::numeric_limits<std::int64_t>::max());
     productCounter->accessibilityIdentifier = "offerCounter";
     productCounter->translatesAutoresizingMaskIntoConstraints = false;
     std::weak_ptr<sdk::View> weak = weak_from_this();

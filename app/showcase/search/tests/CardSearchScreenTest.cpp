@@ -308,6 +308,9 @@ TEST_F(CardSearchScreen, ATermThatFindsNothingShowsTheEmptyView) {
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.view().holds(scene.view().emptyView); }));
     EXPECT_EQ(scene.screen->searchedTerm, "zzzqqq");
     EXPECT_EQ(scene.resultCount(), 0u);
+    // The title says nothing was found; the description says what to try instead.
+    EXPECT_EQ(scene.view().emptyView->emptyTitleLabel->text(), "No encontramos productos");
+    EXPECT_EQ(scene.view().emptyView->emptyDescriptionLabel->text(), "Prueba con otras palabras o revisa los filtros.");
 
     field->setText("");
     field->insertText("labial");

@@ -10,6 +10,7 @@
 
 #include <VirazEdad/AnalyticsProvider.h>
 #include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/PictureCheck.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Screen.h>
@@ -297,6 +298,46 @@ TEST_F(SearchViews, TheRowsButtonFollowsTheCounterAndATapReportsTheQuantity) {
     cell->didTapButton();
     EXPECT_FALSE(cell->addButton->isEnabled());
     EXPECT_EQ(recorded.service->events.back().first, "add_to_cart");
+}
+
+// The row's counter has a floor of 0 and no ceiling: a basket line of 99 goes on to 100 and one of
+// 120 shows 120, each drawn whole, and the button sends what the counter shows.
+TEST_F(SearchViews, TheRowsCounterHasAFloorAndNoCeiling) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> inBasket;
+        const char* step;
+        std::int64_t shown, after;
+        const char* event;  // none: the button stays off
+    };
+    const Case cases[] = {
+        {"a line of 99 goes on to 100", 99, "counterIncrementButton", 99, 100, "add_to_cart"},
+        {"a line of 120 shows 120 and steps down to 119", 120, "counterDecrementButton", 120, 119, "remove_from_cart"},
+        {"no line stays at 0", std::nullopt, "counterDecrementButton", 0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedEvents recorded;
+        Host host;
+        auto cell = AutocompleteProductCell::make("cellIdentifier");
+        auto delegate = std::make_shared<RecordingRowDelegate>();
+        cell->delegate = delegate;
+        cell->configure(row("Labial Mate", c.inBasket), 1, VizDS::AvailableTheme::neutral);
+        host.place(cell, {{0, 80}, {375, 180}});
+        EXPECT_EQ(cell->productCounter->describedText(), std::to_string(c.shown));
+        sdk::finder::tap(sdk::finder::findByIdentifier(cell->productCounter, c.step));
+        EXPECT_EQ(cell->productCounter->value(), c.after);
+        EXPECT_EQ(cell->addButton->isEnabled(), c.event != nullptr);
+        host.picture(std::string("suggestion-row-counter-") + std::to_string(c.after));
+        sdk::finder::tap(cell->addButton);
+        if (!c.event) {
+            EXPECT_TRUE(delegate->adds.empty());
+            continue;
+        }
+        EXPECT_EQ(delegate->adds, (std::vector<RecordingRowDelegate::Add>{{"Labial Mate", c.after, 1}}));
+        ASSERT_FALSE(recorded.service->events.empty());
+        EXPECT_EQ(recorded.service->events.back().first, c.event);
+    }
 }
 
 TEST_F(SearchViews, TheSuggestionListIsAsTallAsItsRowsAndReplacesOneRow) {
