@@ -47,7 +47,7 @@ std::string named(const std::shared_ptr<View>& v) {
 
 }  // namespace
 
-FingerReach fingerReach(const std::shared_ptr<Window>& window, const std::shared_ptr<View>& view) {
+FingerReach fingerReach(const std::shared_ptr<Window>& window, const std::shared_ptr<View>& view, Keys keys) {
     if (!window || !view) return {};
     // A presented screen takes every touch: only what it shows can be reached.
     auto top = window->topViewController();
@@ -59,11 +59,14 @@ FingerReach fingerReach(const std::shared_ptr<Window>& window, const std::shared
     // Where the view and everything above it have frames, a finger reaches the view when, at some
     // point of its frame on the screen, the front-most view is the view itself, inside it, or one
     // it lies in (a label in a button): a cell half under a bar is still reached by its other half.
+    // While the keyboard is up its keys stand over every view: a point under them is a key.
     for (auto v = view; v; v = v->superview())
         if (!hasSize(*v)) return {};
     const Rect frame = onWindow(view);
     const Rect screen = onWindow(window);
+    const std::optional<Rect> keysFrame = keys == Keys::cover ? window->keysFrame() : std::nullopt;
     std::shared_ptr<View> cover;
+    bool underKeys = false;
     bool onTheScreen = false;
     constexpr double fractions[] = {0.5, 0.1, 0.3, 0.7, 0.9};
     for (double fy : fractions) {
@@ -71,13 +74,17 @@ FingerReach fingerReach(const std::shared_ptr<Window>& window, const std::shared
             const Point point{frame.minX() + frame.width() * fx, frame.minY() + frame.height() * fy};
             if (!contains(screen, point)) continue;
             onTheScreen = true;
+            if (keysFrame && contains(*keysFrame, point)) {
+                if (!cover) underKeys = true;
+                continue;
+            }
             auto hit = hitTest(window, point);
             if (!hit || isWithin(hit, view) || isWithin(view, hit)) return {};
-            if (!cover) cover = hit;
+            if (!cover && !underKeys) cover = hit;
         }
     }
-    if (!onTheScreen || !cover) return {};  // off the screen: no frame to compare
-    return {false, named(cover)};
+    if (!onTheScreen || (!cover && !underKeys)) return {};  // off the screen: no frame to compare
+    return {false, underKeys ? std::string(keysCoverName) : named(cover)};
 }
 
 }  // namespace sdk::journey

@@ -226,14 +226,28 @@ std::vector<std::shared_ptr<View>> findInputs(const std::shared_ptr<View>& root,
     });
 }
 
+// What the keys are to a step on `view`: a step that types (or empties) reaches the input being
+// edited through the keys, with no touch of the input itself; anything else is under them.
+enum class Typing { no, yes };
+
 // The first of `views` on the screen that a finger could reach. When every one on the screen is
 // covered, nothing, with what covers the first in `coveredBy`; `coveredBy` stays empty when none
 // is on the screen at all.
 std::shared_ptr<View> reachable(const std::shared_ptr<Window>& window, const std::vector<std::shared_ptr<View>>& views,
-                                std::string& coveredBy) {
+                                std::string& coveredBy, Typing typing = Typing::no) {
+    const auto edited = typing == Typing::yes && window ? window->firstResponder() : nullptr;
+    // The input being edited, or the bar or field around it or in it (a search bar's field).
+    auto isEdited = [&edited](const std::shared_ptr<View>& v) {
+        if (!edited) return false;
+        for (auto a = edited; a; a = a->superview())
+            if (a == v) return true;
+        for (auto a = v; a; a = a->superview())
+            if (a == edited) return true;
+        return false;
+    };
     for (const auto& v : views) {
         if (!onScreen(v)) continue;
-        auto reach = fingerReach(window, v);
+        auto reach = fingerReach(window, v, isEdited(v) ? Keys::passedOver : Keys::cover);
         if (reach.reachable) return v;
         if (coveredBy.empty()) coveredBy = reach.coveredBy;
     }
@@ -384,7 +398,9 @@ double contentBelowEnd(const std::shared_ptr<Window>& window, const std::shared_
     auto bottomOnScreen = [](const std::shared_ptr<ScrollView>& s) {
         return s->convert(s->bounds(), nullptr).maxY() - scrollingInset(*s).bottom;
     };
-    double visibleBottom = std::min(bottomOnScreen(list), window->bounds().height());
+    // The keyboard's keys, while it is up, hide what lies under them.
+    const auto keys = window->keysFrame();
+    double visibleBottom = std::min(bottomOnScreen(list), keys ? keys->minY() : window->bounds().height());
     for (auto s = list->superview(); s; s = s->superview())
         if (auto around = std::dynamic_pointer_cast<ScrollView>(s)) visibleBottom = std::min(visibleBottom, bottomOnScreen(around));
     double deepest = -1e9;
@@ -769,7 +785,8 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             while (true) {
                 std::string coveredBy;
                 auto v = reachable(w, findAll(root, step.target), coveredBy);
-                if (!v && coveredBy.empty()) {
+                // The keys' own return key: nothing of its text in reach over them.
+                if (!v && (coveredBy.empty() || coveredBy == keysCoverName)) {
                     if (auto field = fieldWithReturnKey(w, step.target)) {
                         field->pressReturn();
                         return true;
@@ -811,7 +828,7 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
         case Step::Kind::type:
         case Step::Kind::clear: {
             std::string coveredBy;
-            auto input = reachable(w, findInputs(root, step.target), coveredBy);
+            auto input = reachable(w, findInputs(root, step.target), coveredBy, Typing::yes);
             if (!input) {
                 failure = coveredBy.empty() ? "no text input " + step.target.spelled() + " on the screen"
                                             : "the input " + step.target.spelled() + " is under " + coveredBy +
@@ -984,7 +1001,14 @@ bool Runner::runStep(const Step& step, Outcome& outcome, std::string& failure) {
             const EdgeInsets inset = scrollingInset(*list);
             const double minY = -inset.top;
             const double maxY = std::max(minY, list->contentSize().height + inset.bottom - visible.height());
-            const double y = std::clamp(frame.midY() - visible.height() / 2, minY, maxY);
+            // While the keyboard is up, the middle is that of the part of the list above its
+            // keys: a list whose insets make room for them brings the row above them.
+            double seen = visible.height();
+            if (const auto keys = w->keysFrame()) {
+                const Rect listOnScreen = list->convert(list->bounds(), nullptr);
+                if (keys->minY() < listOnScreen.maxY()) seen = std::clamp(keys->minY() - listOnScreen.minY(), 0.0, seen);
+            }
+            const double y = std::clamp(frame.midY() - seen / 2, minY, maxY);
             // A row that runs sideways (content wider than the list) is dragged across as well.
             double x = list->contentOffset().x;
             const double minX = -inset.left;

@@ -18,6 +18,7 @@
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/journey/Journey.h>
 #include <sdk/foundation/NotificationCenter.h>
+#include <sdk/system/Keyboard.h>
 #include <sdk/system/URLOpener.h>
 
 #include <sdk/ui/KeyboardKeys.h>
@@ -25,6 +26,7 @@
 #include <sdk/testing/LocalServer.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/PictureCheck.h>
+#include <sdk/ui/Screen.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Application.h>
@@ -924,6 +926,174 @@ TEST(JourneyRunner, TapsOnlyWhatAFingerCouldReach) {
         }
         EXPECT_EQ(taps, c.screenTaps);
         EXPECT_EQ(alertTapped, c.alertTapped);
+    }
+}
+
+// The keyboard follows text entry while one lives, as it does in the application; it goes down
+// at the end.
+struct FollowedKeyboard {
+    FollowedKeyboard() { sdk::Keyboard::followTextInput(true); }
+    ~FollowedKeyboard() {
+        sdk::Keyboard::shared().hide();
+        sdk::Keyboard::followTextInput(false);
+    }
+};
+
+// A form whose e-mail field stands high and whose "Enviar" and notes field stand low, where the
+// keys come up over them; the e-mail's return key ends its editing, as a form's does.
+class LowButtonScreen final : public sdk::ViewController {
+public:
+    void viewDidLoad() override {
+        email = std::make_shared<sdk::TextField>(sdk::Rect{20, 120, 300, 44});
+        email->accessibilityIdentifier = "email";
+        email->addAction([](sdk::Control& c) { static_cast<sdk::TextField&>(c).resignFirstResponder(); },
+                         sdk::ControlEvent::editingDidEndOnExit);
+        view()->addSubview(email);
+        notes = std::make_shared<sdk::TextField>(sdk::Rect{20, 640, 300, 44});
+        notes->accessibilityIdentifier = "notes";
+        view()->addSubview(notes);
+        send = sdk::Button::make(sdk::Button::Type::system);
+        send->setFrame(sdk::Rect{20, 720, 300, 44});
+        send->setTitle("Enviar");
+        send->addAction([this](sdk::Control&) { ++sent; }, sdk::ControlEvent::touchUpInside);
+        view()->addSubview(send);
+        auto above = sdk::Button::make(sdk::Button::Type::system);
+        above->setFrame(sdk::Rect{20, 180, 300, 44});
+        above->setTitle("Ayuda");
+        above->addAction([this](sdk::Control&) { ++helped; }, sdk::ControlEvent::touchUpInside);
+        view()->addSubview(above);
+    }
+    std::shared_ptr<sdk::TextField> email, notes;
+    std::shared_ptr<sdk::Button> send;
+    int sent = 0;
+    int helped = 0;
+};
+
+// While the keyboard is up its keys stand over the bottom of the screen: a button or a field
+// under them is out of a finger's reach (a touch there is a key), what stands above them is not,
+// and the field being edited takes what the keys type wherever it stands. Once the field's return
+// key takes the keyboard down, the button is reached; with the keyboard down nothing covers it.
+TEST(JourneyRunner, WhatStandsUnderTheKeyboardsKeysIsOutOfAFingersReach) {
+    sdk::test::ScopedManualClock clock;
+    const std::string returnKey(sdk::KeyboardKeyTexts::current().returnKey(sdk::ReturnKeyType::defaultKey));
+    struct Case {
+        const char* name;
+        std::string journey;
+        const char* says;  // the failure; nothing: the walk succeeds
+        int sent;
+        int helped;
+        std::string notes = "";
+    };
+    const Case cases[] = {
+        {"a button under the keys", "type #email \"Ana\"\ntap \"Enviar\"\n", "\"Enviar\" is under the keyboard's keys", 0, 0},
+        {"a button above the keys", "type #email \"Ana\"\ntap \"Ayuda\"\n", nullptr, 0, 1},
+        {"a field under the keys", "type #email \"Ana\"\ntype #notes \"x\"\n", "the input #notes is under the keyboard's keys",
+         0, 0},
+        {"the return key takes the keys down first", "type #email \"Ana\"\ntap \"" + returnKey + "\"\ntap \"Enviar\"\n",
+         nullptr, 1, 0},
+        {"the field being edited under its own keys", "type #notes \"Hola\"\ntype #notes \" Ana\"\n", nullptr, 0, 0,
+         "Hola Ana"},
+        {"no keyboard up", "tap \"Enviar\"\n", nullptr, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FollowedKeyboard keyboard;
+        auto window = std::make_shared<sdk::Window>();
+        auto screen = std::make_shared<LowButtonScreen>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+        ASSERT_GT(screen->send->frame().minY(), sdk::Screen::main().bounds().height() - sdk::Keyboard::defaultHeight);
+        auto steps = sdk::journey::parse(c.journey);
+        ASSERT_TRUE(steps) << steps.error().localizedDescription;
+        sdk::journey::RunnerOptions options;
+        options.outputFolder = sdk::test::makeTempDir("journey");
+        options.defaultWaitSeconds = 1;
+        auto outcome = sdk::journey::Runner(options, [window] { return window; }).run(steps.value());
+        EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
+        if (c.says) {
+            EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        }
+        EXPECT_EQ(screen->sent, c.sent);
+        EXPECT_EQ(screen->helped, c.helped);
+        EXPECT_EQ(screen->notes->text(), c.notes);
+    }
+}
+
+// While the keyboard is up, a row scrolled to stands in the middle of the part of its list above
+// the keys, when the list's insets make room for them, and a finger then reaches it; a list that
+// leaves its bottom under the keys keeps its last rows there, out of reach and out of sight at
+// its end.
+TEST(JourneyRunner, ScrollBringsARowAboveTheKeysOfAListThatMakesRoomForThem) {
+    sdk::test::ScopedManualClock clock;
+    struct Case {
+        const char* name;
+        bool makesRoom;  // the list's bottom inset follows the keyboard's frame
+        const char* journey;
+        const char* says;  // the failure; nothing: the walk succeeds
+        int tapped;        // the row whose tap was heard, -1 for none
+    };
+    const Case cases[] = {
+        {"a row in the list's middle", true, "type #email \"a\"\nscroll \"Fila 12\"\ntap \"Fila 12\"\n", nullptr, 12},
+        {"its last row", true, "type #email \"a\"\nscroll \"Fila 39\"\ntap \"Fila 39\"\n", nullptr, 39},
+        {"to its end", true, "type #email \"a\"\nscroll-end #list\ntap \"Fila 39\"\n", nullptr, 39},
+        {"the last row of a list that keeps its bottom under the keys", false,
+         "type #email \"a\"\nscroll \"Fila 39\"\ntap \"Fila 39\"\n", "\"Fila 39\" is under the keyboard's keys", -1},
+        {"to the end of a list that keeps its bottom under the keys", false, "type #email \"a\"\nscroll-end #list\n",
+         "still holds content", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FollowedKeyboard keyboard;
+        auto window = std::make_shared<sdk::Window>();
+        auto screen = std::make_shared<LowButtonScreen>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+        const double height = sdk::Screen::main().bounds().height();
+        // The list's middle lies under the keys: only a row set in its part above them is seen.
+        auto list = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 300, 390, height - 300});
+        list->accessibilityIdentifier = "list";
+        list->setContentSize(sdk::Size{390, 1600});
+        int tapped = -1;
+        for (int i = 0; i < 40; ++i) {
+            auto row = sdk::Button::make();
+            row->setFrame(sdk::Rect{0, 40.0 * i, 390, 40});
+            row->setTitle("Fila " + std::to_string(i));
+            row->addAction([&tapped, i](sdk::Control&) { tapped = i; }, sdk::ControlEvent::touchUpInside);
+            list->addSubview(row);
+        }
+        screen->view()->addSubview(list);
+        auto& center = sdk::NotificationCenter::defaultCenter();
+        std::vector<sdk::NotificationCenter::ObserverToken> tokens;
+        if (c.makesRoom) {
+            for (auto name : {sdk::Keyboard::willShowNotification, sdk::Keyboard::willHideNotification}) {
+                tokens.push_back(center.addObserver(std::string(name), nullptr, nullptr, [list](const sdk::Notification& n) {
+                    const auto end = sdk::Keyboard::endFrame(n);
+                    const double listBottom = list->convert(list->bounds(), nullptr).maxY();
+                    list->contentInset.bottom = end ? std::max(0.0, listBottom - end->minY()) : 0;
+                }));
+            }
+        }
+        auto steps = sdk::journey::parse(c.journey);
+        ASSERT_TRUE(steps) << steps.error().localizedDescription;
+        sdk::journey::RunnerOptions options;
+        options.outputFolder = sdk::test::makeTempDir("journey");
+        options.defaultWaitSeconds = 1;
+        auto outcome = sdk::journey::Runner(options, [window] { return window; }).run(steps.value());
+        for (const auto& t : tokens) center.removeObserver(t);
+        EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
+        if (c.says) {
+            EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        }
+        EXPECT_EQ(tapped, c.tapped);
+        if (c.tapped >= 0) {
+            // The row stands whole above the keys.
+            auto row = sdk::finder::findByText(list, "Fila " + std::to_string(c.tapped));
+            ASSERT_TRUE(row);
+            EXPECT_LE(row->convert(row->bounds(), nullptr).maxY(), height - sdk::Keyboard::defaultHeight);
+            EXPECT_GE(row->convert(row->bounds(), nullptr).minY(), 300);
+        }
     }
 }
 

@@ -53,7 +53,15 @@ void postPair(std::string_view will, std::string_view did, Rect begin, Rect end,
 }  // namespace
 
 Keyboard& Keyboard::shared() {
-    static auto* keyboard = new Keyboard();
+    static auto* keyboard = [] {
+        // The views' side reads where the keys stand (what a finger on them reaches) from here.
+        TextInputEditing::setKeyboardFrameSource([]() -> std::optional<Rect> {
+            auto& shown = Keyboard::shared();
+            if (!shown.isVisible()) return std::nullopt;
+            return shown.frame();
+        });
+        return new Keyboard();
+    }();
     return *keyboard;
 }
 

@@ -273,6 +273,37 @@ TEST_F(KeyboardFollowing, AnAccessoryAloneRaisesTheKeyboardByItsHeightOverTheKey
     EXPECT_EQ(window->inputViewsHost()->frame().maxY(), 844 - sdk::Keyboard::numberPadHeight);
 }
 
+// What the keys cover of a window while the keyboard is up: its frame, less the input views the
+// edited field shows over it (an accessory stands on the keys, an input view takes their place).
+TEST_F(KeyboardFollowing, TheWindowsKeysAreTheKeyboardsFrameBelowTheInputViews) {
+    auto window = std::make_shared<sdk::Window>(sdk::Rect(0, 0, 390, 844));
+    struct Case {
+        const char* name;
+        bool accessory;
+        bool inputView;
+        std::optional<sdk::Rect> keys;
+    };
+    const Case cases[] = {
+        {"the letters", false, false, sdk::Rect(0, 844 - sdk::Keyboard::defaultHeight, 390, sdk::Keyboard::defaultHeight)},
+        {"under a toolbar", true, false, sdk::Rect(0, 844 - sdk::Keyboard::defaultHeight, 390, sdk::Keyboard::defaultHeight)},
+        {"a picker in their place", true, true, std::nullopt},
+    };
+    EXPECT_FALSE(window->keysFrame());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto field = std::make_shared<sdk::TextField>();
+        if (c.accessory) field->inputAccessoryView = std::make_shared<sdk::View>(sdk::Rect(0, 0, 390, 44));
+        if (c.inputView) field->inputView = std::make_shared<sdk::View>(sdk::Rect(0, 0, 390, 200));
+        window->addSubview(field);
+        ASSERT_TRUE(field->becomeFirstResponder());
+        EXPECT_TRUE(sdk::Keyboard::shared().isVisible());
+        EXPECT_EQ(window->keysFrame(), c.keys);
+        ASSERT_TRUE(field->resignFirstResponder());
+        EXPECT_FALSE(window->keysFrame());
+        field->removeFromSuperview();
+    }
+}
+
 TEST(Haptics, EveryFeedbackIsRecorded) {
     sdk::ImpactFeedbackGenerator impact(sdk::ImpactFeedbackGenerator::Style::heavy);
     impact.prepare();

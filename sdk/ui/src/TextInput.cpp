@@ -2,6 +2,7 @@
 #include <sdk/ui/TextInput.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <sdk/ui/ImageView.h>
@@ -175,6 +176,20 @@ std::vector<std::string> TextField::describedStates() const {
 
 void TextInputEditing::setListener(Listener listener) { editing().listener = std::move(listener); }
 bool TextInputEditing::hasListener() { return static_cast<bool>(editing().listener); }
+
+namespace {
+std::atomic<TextInputEditing::KeyboardFrameSource>& keyboardFrameSource() {
+    static std::atomic<TextInputEditing::KeyboardFrameSource> source{nullptr};
+    return source;
+}
+}  // namespace
+
+std::optional<Rect> TextInputEditing::keyboardFrame() {
+    const auto source = keyboardFrameSource().load();
+    return source ? source() : std::nullopt;
+}
+
+void TextInputEditing::setKeyboardFrameSource(KeyboardFrameSource source) { keyboardFrameSource().store(source); }
 
 double TextInputEditing::keysHeight(KeyboardType type) {
     switch (type) {

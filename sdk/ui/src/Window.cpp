@@ -6,6 +6,7 @@
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Screen.h>
+#include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 
 namespace sdk {
@@ -66,6 +67,20 @@ double Window::showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<V
     addSubview(host);
     inputHost_ = host;
     return accessoryHeight + inputHeight + keysBelow;
+}
+
+std::optional<Rect> Window::keysFrame() const {
+    auto keyboard = TextInputEditing::keyboardFrame();
+    if (!keyboard) return std::nullopt;
+    // The keyboard stands on the screen; the window may not start at its corner.
+    Rect keys{keyboard->x() - frame().x(), keyboard->y() - frame().y(), keyboard->width(), keyboard->height()};
+    if (inputHost_) {
+        const double top = inputHost_->frame().maxY();
+        if (top >= keys.maxY() - 0.5) return std::nullopt;
+        keys = Rect{keys.x(), top, keys.width(), keys.maxY() - top};
+    }
+    if (keys.width() <= 0 || keys.height() <= 0) return std::nullopt;
+    return keys;
 }
 
 void Window::hideInputViews() {

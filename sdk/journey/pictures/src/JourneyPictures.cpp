@@ -20,16 +20,10 @@ Result<Unit, Error> writePicture(const Window& window, const std::string& path, 
     // The keys are drawn unless the field being edited shows input views of its own in their
     // place; under an accessory shown alone, the keys are what lies below it.
     if (Keyboard::shared().isVisible()) {
-        const Rect keyboard = Keyboard::shared().frame();
         render.keyboardType = Keyboard::shared().keyboardType();
         render.returnKeyType = Keyboard::shared().returnKeyType();
         if (render.keyboardType == KeyboardType::decimalPad) render.decimalSeparator = Locale::current().decimalSeparator();
-        const auto host = window.inputViewsHost();
-        if (!host) {
-            render.keyboardFrame = keyboard;
-        } else if (const double top = host->frame().maxY(); top < keyboard.maxY() - 0.5) {
-            render.keyboardFrame = Rect{keyboard.x(), top, keyboard.width(), keyboard.maxY() - top};
-        }
+        render.keyboardFrame = window.keysFrame();
     }
     auto picture = ScreenRenderer::render(window, render);
     auto png = ImageCodec::pngData(picture);

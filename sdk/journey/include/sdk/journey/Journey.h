@@ -6,7 +6,8 @@
 // or #"Filters Carousel" for one that holds blanks).
 // A quoted text takes \" for a quote and \\ for a backslash; seconds are decimal ("2", "0.5").
 // Only what a finger could reach is tapped or typed into: a view under a presented screen (an
-// alert, a sheet) or under another view drawn over it is not.
+// alert, a sheet), under another view drawn over it or, while the keyboard is up, under its keys
+// (a touch there is a key) is not; the input being edited takes what the keys type wherever it stands.
 //   tap <target>                  taps the control (button, switch, cell, tappable view); one
 //                                 that shows but is disabled is waited for as `wait` does; while
 //                                 a field is edited, its keys' return key by the text it reads
@@ -20,7 +21,8 @@
 //   wait-gone <target> [seconds]  waits until nothing with the target is on screen (same default)
 //   expect <target>               the target must be on screen now
 //   scroll <target>               drags the list (scroll view) that holds the target until the
-//                                 target stands in the middle of it, as far as the list goes
+//                                 target stands in the middle of it (of its part above the
+//                                 keyboard's keys while they are up), as far as the list goes
 //                                 (across too, for a list whose content is wider than itself)
 //   scroll-end <target>           drags the scroll view (a table, a collection, a plain scroll
 //                                 view, a scrolling text) a screenful at a time with a finger

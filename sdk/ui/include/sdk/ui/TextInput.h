@@ -40,6 +40,13 @@ public:
     static constexpr double padKeysHeight = 291;
     static double keysHeight(KeyboardType type);
 
+    // Where the system keyboard stands on the screen while it is up (screen coordinates), as the
+    // keyboard tells it; nothing while it is down, or in a process that has none (a keyboard's own).
+    static std::optional<Rect> keyboardFrame();
+    // Internal: the system keyboard tells how its frame is read (nothing while it is down).
+    using KeyboardFrameSource = std::optional<Rect> (*)();
+    static void setKeyboardFrameSource(KeyboardFrameSource source);
+
     // Internal: the text inputs report here.
     static void began(KeyboardType type, double inputViewsHeight = 0, ReturnKeyType returnKey = ReturnKeyType::defaultKey);
     static void ended();

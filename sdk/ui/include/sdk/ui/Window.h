@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sdk/ui/View.h>
@@ -45,6 +46,11 @@ public:
     double showInputViews(std::shared_ptr<View> accessory, std::shared_ptr<View> input, double keysBelow = 0);
     void hideInputViews();
     std::shared_ptr<View> inputViewsHost() const { return inputHost_; }
+    // The part of the screen the system keyboard's keys cover while it is up (window
+    // coordinates): its frame below the input views of the field being edited (an accessory
+    // stands on the keys, an input view takes their place). Nothing while it is down, or where
+    // input views fill it.
+    std::optional<Rect> keysFrame() const;
 
     // The windows alive in the process, in creation order, and the key one.
     static std::vector<std::shared_ptr<Window>> allWindows();
