@@ -185,16 +185,9 @@ void ZVIndicatorsViewController::viewDidLoad() {
     setupTableView();
     bindViewModel();
     std::weak_ptr<ZVIndicatorsViewController> weak = std::static_pointer_cast<ZVIndicatorsViewController>(shared_from_this());
-    auto& center = sdk::NotificationCenter::defaultCenter();
-    for (const auto name : {sdk::Keyboard::willShowNotification, sdk::Keyboard::willChangeFrameNotification})
-        keyboardTokens_.push_back(center.addObserver(std::string(name), nullptr, nullptr, [weak](const sdk::Notification& n) {
-            auto self = weak.lock();
-            if (const auto frame = sdk::Keyboard::endFrame(n); self && frame) self->keyboardFrameChanged(frame);
-        }));
-    keyboardTokens_.push_back(
-        center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr, [weak](const sdk::Notification&) {
-            if (auto self = weak.lock()) self->keyboardFrameChanged(std::nullopt);
-        }));
+    keyboardTokens_ = sdk::Keyboard::observeFrame([weak](std::optional<sdk::Rect> keys) {
+        if (auto self = weak.lock()) self->keyboardFrameChanged(keys);
+    });
 }
 
 void ZVIndicatorsViewController::keyboardFrameChanged(const std::optional<sdk::Rect>& keyboard) {

@@ -153,6 +153,18 @@ void Keyboard::followTextInput(bool follow) {
 
 bool Keyboard::isFollowingTextInput() { return TextInputEditing::hasListener(); }
 
+std::vector<NotificationCenter::ObserverToken> Keyboard::observeFrame(std::function<void(std::optional<Rect>)> changed) {
+    auto& center = NotificationCenter::defaultCenter();
+    std::vector<NotificationCenter::ObserverToken> tokens;
+    for (const auto name : {willShowNotification, willChangeFrameNotification})
+        tokens.push_back(center.addObserver(std::string(name), nullptr, nullptr, [changed](const Notification& n) {
+            if (const auto frame = endFrame(n)) changed(frame);
+        }));
+    tokens.push_back(center.addObserver(std::string(willHideNotification), nullptr, nullptr,
+                                        [changed](const Notification&) { changed(std::nullopt); }));
+    return tokens;
+}
+
 std::optional<Rect> Keyboard::endFrame(const Notification& n) { return n.value<Rect>(std::string(frameEndUserInfoKey)); }
 std::optional<Rect> Keyboard::beginFrame(const Notification& n) { return n.value<Rect>(std::string(frameBeginUserInfoKey)); }
 std::optional<double> Keyboard::animationDuration(const Notification& n) {

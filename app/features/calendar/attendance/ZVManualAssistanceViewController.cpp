@@ -74,16 +74,9 @@ void ZVManualAssistanceViewController::viewDidLoad() {
     std::weak_ptr<ZVManualAssistanceViewController> weak = std::static_pointer_cast<ZVManualAssistanceViewController>(shared_from_this());
     // While the code is typed the two buttons stand above the keys, as far over them as over the
     // screen's bottom, instead of under them.
-    auto& center = sdk::NotificationCenter::defaultCenter();
-    for (const auto name : {sdk::Keyboard::willShowNotification, sdk::Keyboard::willChangeFrameNotification})
-        keyboardTokens_.push_back(center.addObserver(std::string(name), nullptr, nullptr, [weak](const sdk::Notification& n) {
-            auto self = weak.lock();
-            if (const auto frame = sdk::Keyboard::endFrame(n); self && frame) self->keyboardFrameChanged(frame);
-        }));
-    keyboardTokens_.push_back(
-        center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr, [weak](const sdk::Notification&) {
-            if (auto self = weak.lock()) self->keyboardFrameChanged(std::nullopt);
-        }));
+    keyboardTokens_ = sdk::Keyboard::observeFrame([weak](std::optional<sdk::Rect> keys) {
+        if (auto self = weak.lock()) self->keyboardFrameChanged(keys);
+    });
     root->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto self = weak.lock()) dismissKeyboard(*self);
     }));

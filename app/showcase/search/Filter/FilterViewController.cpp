@@ -191,16 +191,9 @@ std::shared_ptr<FilterView> FilterView::make() {
     auto view = std::make_shared<FilterView>();
     view->setupViews();
     std::weak_ptr<FilterView> weak = view;
-    auto& center = sdk::NotificationCenter::defaultCenter();
-    for (const auto name : {sdk::Keyboard::willShowNotification, sdk::Keyboard::willChangeFrameNotification})
-        view->keyboardTokens_.push_back(center.addObserver(std::string(name), nullptr, nullptr, [weak](const sdk::Notification& n) {
-            auto frame = sdk::Keyboard::endFrame(n);
-            if (auto self = weak.lock(); self && frame) self->keyboardFrameChanged(frame);
-        }));
-    view->keyboardTokens_.push_back(
-        center.addObserver(std::string(sdk::Keyboard::willHideNotification), nullptr, nullptr, [weak](const sdk::Notification&) {
-            if (auto self = weak.lock()) self->keyboardFrameChanged(std::nullopt);
-        }));
+    view->keyboardTokens_ = sdk::Keyboard::observeFrame([weak](std::optional<sdk::Rect> keys) {
+        if (auto self = weak.lock()) self->keyboardFrameChanged(keys);
+    });
     return view;
 }
 

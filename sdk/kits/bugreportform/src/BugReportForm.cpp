@@ -151,16 +151,9 @@ void BugReportFormViewController::loadView() {
         ControlEvent::touchUpInside);
     setView(root);
     // The keyboard's frame, as the system tells it, moves the buttons above the keys.
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto name : {Keyboard::willShowNotification, Keyboard::willChangeFrameNotification})
-        keyboardTokens_.push_back(center.addObserver(std::string(name), nullptr, nullptr, [weak](const Notification& n) {
-            const auto frame = Keyboard::endFrame(n);
-            if (auto self = std::dynamic_pointer_cast<BugReportFormViewController>(weak.lock()); self && frame)
-                self->keyboardFrameChanged(frame);
-        }));
-    keyboardTokens_.push_back(center.addObserver(std::string(Keyboard::willHideNotification), nullptr, nullptr, [weak](const Notification&) {
-        if (auto self = std::dynamic_pointer_cast<BugReportFormViewController>(weak.lock())) self->keyboardFrameChanged(std::nullopt);
-    }));
+    keyboardTokens_ = Keyboard::observeFrame([weak](std::optional<Rect> keys) {
+        if (auto self = std::dynamic_pointer_cast<BugReportFormViewController>(weak.lock())) self->keyboardFrameChanged(keys);
+    });
     // A form opened while the keys already show (typed into over another screen) starts above them.
     if (Keyboard::shared().isVisible()) keyboardFrame_ = Keyboard::shared().frame();
 }

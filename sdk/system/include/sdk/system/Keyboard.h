@@ -7,8 +7,10 @@
 // animation curve (`int`) and whether the keyboard belongs to this application (`bool`).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Geometry.h>
@@ -64,6 +66,11 @@ public:
     static std::optional<Rect> endFrame(const Notification& notification);
     static std::optional<Rect> beginFrame(const Notification& notification);
     static std::optional<double> animationDuration(const Notification& notification);
+
+    // Follows where the keys will stand on the default centre: `changed` hears the end frame each
+    // time the keyboard will show or change its frame, and nothing when it will hide. The caller
+    // keeps the tokens while it listens and removes them when it goes.
+    static std::vector<NotificationCenter::ObserverToken> observeFrame(std::function<void(std::optional<Rect>)> changed);
 
 private:
     Keyboard() = default;
