@@ -55,15 +55,13 @@ TEST_F(DocumentDatabaseRouteTest, EveryBundledDocumentCarriesTheTypesItsReaderDe
         {"shortcut", {{"title", {"stringValue"}}, {"platform", {"stringValue"}}, {"order", {"integerValue"}}}},
         {"filter", {{"name", {"stringValue"}}, {"order", {"integerValue"}}, {"code", {"stringValue"}},
                     {"sendUserCode", {"booleanValue"}}, {"type", {"stringValue"}}, {"path", {"stringValue"}},
-                    // One filter keeps a number where a text belongs, which its reader reads as none.
-                    {"backendParameter", {"stringValue", "integerValue"}}}},
+                    {"backendParameter", {"stringValue"}}}},
         {"option", {{"name", {"stringValue"}}, {"order", {"integerValue"}}, {"code", {"stringValue", "integerValue"}},
                     {"codes", {"mapValue"}}, {"time", {"stringValue"}}}},
     };
     const std::map<std::string, std::set<std::string>> texts = {
         {"platform", {"Todos", "App", "Web"}},
-        // One filter keeps a kind its reader does not know, which it reads as a single option.
-        {"type", {"singleOption", "multipleOption", "switchOption", "switch"}},
+        {"type", {"singleOption", "multipleOption", "switchOption"}},
         {"time", {"day", "week", "month"}},
     };
     std::map<std::string, int> read;

@@ -1,7 +1,9 @@
-// FilterTestSupport.h — the bundled local back end for the filter tests, a request filter and a
-// structure client that record what the filter view models do.
+// FilterTestSupport.h — a local back end over filter definitions of the tests' own for the filter
+// tests, a request filter and a structure client that record what the filter view models do.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include <sdk/docdb/Firestore.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
+#include <sdk/testing/Testing.h>
 
 #include "LocalBackend.h"
 #include "platform/uikit/filters/ZVFilterSources.h"
@@ -17,11 +20,32 @@
 
 namespace Zadovov::test {
 
-// The local back end on 127.0.0.1 with its fixtures, and a database client over it. The stored
-// country is Chile and the profile the consultant's.
+// The filter definitions the tests read: a Chilean consultant's orders filters holding every case
+// the readers tell apart (a filter left out by its name, one named alike with a blank, a kind its
+// reader does not know, a number where a text belongs, a stored path, the late-order option, an
+// option left out by its code and one with a numeric code and a code map, time options), so that
+// no consultant of the bundled fixtures meets them.
+inline constexpr const char* kFilterTestDocuments = R"({
+  "countries/chile/profiles/ZK/screens/orders/filters/status": {"name": "Estado", "order": 1, "backendParameter": "status", "type": "multipleOption"},
+  "countries/chile/profiles/ZK/screens/orders/filters/period": {"name": "Periodo", "order": 2, "backendParameter": "period", "sendUserCode": true, "type": "singleOption"},
+  "countries/chile/profiles/ZK/screens/orders/filters/mine": {"name": "Mis pedidos", "order": 3, "type": "switchOption"},
+  "countries/chile/profiles/ZK/screens/orders/filters/mineSpaced": {"name": "Mis pedidos ", "order": 4, "type": "switchOption", "code": "own"},
+  "countries/chile/profiles/ZK/screens/orders/filters/kind": {"name": "Tipo", "order": 5, "type": "switch", "path": "stored-path", "backendParameter": 12},
+  "countries/chile/profiles/ZK/screens/orders/filters/status/options/open": {"name": "Abierto", "order": 1, "code": "1"},
+  "countries/chile/profiles/ZK/screens/orders/filters/status/options/closed": {"name": "Cerrado", "order": 2, "code": "2"},
+  "countries/chile/profiles/ZK/screens/orders/filters/status/options/late": {"name": "", "order": 3, "code": "198"},
+  "countries/chile/profiles/ZK/screens/orders/filters/status/options/hidden": {"name": "Interno", "order": 4, "code": "311"},
+  "countries/chile/profiles/ZK/screens/orders/filters/status/options/numeric": {"name": "Numérico", "order": 5, "code": 311, "codes": {"a": "1", "b": "2"}},
+  "countries/chile/profiles/ZK/screens/orders/filters/period/options/day": {"name": "Hoy", "order": 1, "code": "1", "time": "day"},
+  "countries/chile/profiles/ZK/screens/orders/filters/period/options/week": {"name": "Semana", "order": 2, "code": "7", "time": "week"},
+  "countries/chile/profiles/ZK/screens/orders/filters/period/options/month": {"name": "Mes", "order": 3, "code": "30", "time": "month"}
+})";
+
+// The local back end on 127.0.0.1 over a fixtures folder holding the documents above, and a
+// database client over it. The stored country is Chile and the profile the consultant's.
 class LocalDocumentDatabase {
 public:
-    LocalDocumentDatabase() : server_(LocalBackend::LocalBackendConfig::defaults()) {
+    LocalDocumentDatabase() : server_(config()) {
         std::string error;
         started_ = server_.start(error);
         EXPECT_TRUE(started_) << error;
@@ -34,6 +58,14 @@ public:
     std::shared_ptr<ZVFilterDocumentDatabaseClient> client;
 
 private:
+    static LocalBackend::LocalBackendConfig config() {
+        LocalBackend::LocalBackendConfig config;
+        config.fixturesRoot = sdk::test::makeTempDir("filter-documents");
+        std::filesystem::create_directories(std::filesystem::path(config.fixturesRoot) / "docdb");
+        std::ofstream(std::filesystem::path(config.fixturesRoot) / "docdb" / "documents.json") << kFilterTestDocuments;
+        return config;
+    }
+
     ScopedTextBundle bundle_;
     LocalBackend::Server server_;
     bool started_ = false;
