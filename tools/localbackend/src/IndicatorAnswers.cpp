@@ -13,11 +13,16 @@
 //   indicator and cycle, each named as her group list names her (one who is not of her group is
 //   left out); a consultant who leads no group is the one person of her own indicators. An
 //   indicator she does not have in that cycle (as "GetKpis" answers it) is not found.
-//   "GetStructures": the structures her filter offers are her own fixture's. Without one, the
-//   structure she belongs to, as her user answer tells it, so that no consultant is offered
-//   another country's sectors.
+//   Asked for a structure ("structure.code", one of those "GetStructures" offers her), her
+//   indicators of that structure: when she lies in it, all of them; when it lies below hers (a
+//   sector of her group), each figure of the members of her group in it, as their orders of the
+//   indicator's cycle tell (her group's sales, active consultants, activity, continuity bonus and
+//   incorporations), her own sales and points none (she is not in it), without the goal set for
+//   her whole group and so grey; a figure her records do not tell by member is left out. A
+//   structure her records do not tell has none.
 //
 // Without a persona (no session) each is the fixture's answer as it is.
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -29,6 +34,7 @@
 #include "GraphQLGateway.h"
 #include "OperationAnswers.h"
 #include "PersonaFigures.h"
+#include "PersonaStructures.h"
 #include "Personas.h"
 #include "Runtime.h"
 
@@ -183,9 +189,111 @@ std::optional<int> askedCycle(const Json& variables) {
     }
 }
 
+// Her indicators as asked without a structure, when her records make them (see above); nothing
+// when her fixture answers them as it is written.
+std::optional<GraphQLAnswer> indicatorsAsked(const LocalBackendConfig& config, const OperationRequest& request) {
+    const auto cycle = askedCycle(request.variables);
+    if (!cycle) return std::nullopt;
+    const auto answer = indicatorsOfAnotherCycle(config, *request.persona, *cycle);
+    if (!answer) return std::nullopt;
+    return GraphQLAnswer{200, answer->dump()};
+}
+
+// Her indicators as asked without a structure, whoever answers them: her records, else her fixture.
+GraphQLAnswer wholeIndicators(const LocalBackendConfig& config, StateStore& state, const OperationRequest& request) {
+    if (auto answer = indicatorsAsked(config, request)) return *answer;
+    const auto text = readFixture(config, std::string(kGraphQLFixturesFolder) + "/GetKpis.json");
+    if (!text) return GraphQLAnswer{200, graphQLErrorsBody("Unknown operation \"GetKpis\".", "UNKNOWN_OPERATION")};
+    const auto document = Json::parse(*text, nullptr, false);
+    if (isCaseFixture(document)) return answerFromCases(config, state, request, document);
+    return GraphQLAnswer{200, *text};
+}
+
+// The code of the structure the indicators are asked for; nothing when they name none (a structure
+// without a code narrows nothing).
+std::optional<std::string> askedStructure(const Json& variables) {
+    const Json structure = variables.is_object() ? variables.value("structure", Json()) : Json();
+    const std::string code = structure.is_object() ? numberText(structure.value("code", Json())) : std::string();
+    if (code.empty()) return std::nullopt;
+    return code;
+}
+
+// What the members `people` of her group did in the cycle, for one of her indicators by its name:
+// nothing for a figure her records do not tell by member. Her own sales and points are none, since
+// she lies in none of her group's sectors.
+std::optional<double> figureOfMembers(const LocalBackendConfig& config, const Persona& leader, const std::string& name, int cycle,
+                                      const std::vector<std::string>& people) {
+    static const std::set<std::string, std::less<>> own{"Ventas", "Sales", "Puntos", "Points"};
+    static const std::set<std::string, std::less<>> sales{"Ventas del grupo", "Venta de la red"}, active{"Consultoras activas"},
+        activity{"Actividad", "Actividad de la red"}, continuity{"Bono de continuidad"}, incorporations{"Incorporaciones"};
+    if (own.count(name)) return 0.0;
+    auto salesOf = [&](const std::string& code, int ofCycle) {
+        double total = 0;
+        for (const auto& order : ordersOfCycle(config, code, ofCycle)) total += order.value("totalValue", 0.0);
+        return total;
+    };
+    auto ordered = [&](const std::string& code, int ofCycle) { return !ordersOfCycle(config, code, ofCycle).empty(); };
+    if (sales.count(name) || continuity.count(name)) {
+        const bool continuing = continuity.count(name) > 0;
+        double total = 0;
+        for (const auto& code : people)
+            if (!continuing || ordered(code, cycleAfter(cycle, -1))) total += salesOf(code, cycle);
+        return rounded(total);
+    }
+    if (active.count(name) || activity.count(name)) {
+        const auto withAnOrder = std::count_if(people.begin(), people.end(), [&](const std::string& code) { return ordered(code, cycle); });
+        if (active.count(name)) return static_cast<double>(withAnOrder);
+        return people.empty() ? 0.0 : rounded(100.0 * static_cast<double>(withAnOrder) / static_cast<double>(people.size()));
+    }
+    if (incorporations.count(name)) {
+        const auto incorporated = incorporatedBy(config, leader, cycle);
+        return static_cast<double>(std::count_if(people.begin(), people.end(), [&](const std::string& code) { return incorporated.count(code) > 0; }));
+    }
+    return std::nullopt;
+}
+
+// Her indicators of the structure `code` (see above).
+GraphQLAnswer indicatorsOfStructure(const LocalBackendConfig& config, StateStore& state, const OperationRequest& request,
+                                    const std::string& code) {
+    const Persona& persona = *request.persona;
+    const auto told = structuresOf(config, persona);
+    if (!told.tells(code)) return GraphQLAnswer{200, Json{{"data", {{"kpis", Json::array({Json::array()})}}}}.dump()};
+    OperationRequest whole = request;
+    whole.variables.erase("structure");
+    GraphQLAnswer answer = wholeIndicators(config, state, whole);
+    if (told.liesIn(told.own, code)) return answer;
+    Json body = Json::parse(answer.body, nullptr, false);
+    const Json lists = body.is_object() ? body.value(Json::json_pointer("/data/kpis"), Json()) : Json();
+    if (answer.status != 200 || body.contains("errors") || !lists.is_array()) return answer;
+    const auto people = told.membersIn(code);
+    const int asked = askedCycle(request.variables).value_or(servedCycle());
+    Json narrowed = Json::array();
+    for (const auto& list : lists) {
+        Json kpis = Json::array();
+        for (const auto& kpi : list.is_array() ? list : Json::array()) {
+            if (!kpi.is_object()) continue;
+            int cycle = asked;
+            const std::string named = numberText(kpi.value("cycle", Json()));
+            if (!named.empty() && named.size() < 10 && named.find_first_not_of("0123456789") == std::string::npos) cycle = std::stoi(named);
+            const auto value = figureOfMembers(config, persona, kpi.value("name", std::string()), cycle, people);
+            if (!value) continue;
+            // The goal is her whole group's: a part of it has none of its own.
+            Json ofStructure = kpi;
+            ofStructure["currentValue"] = *value;
+            ofStructure["goalValue"] = nullptr;
+            ofStructure["completion"] = 0.0;
+            ofStructure["color"] = "GRAY";
+            kpis.push_back(std::move(ofStructure));
+        }
+        narrowed.push_back(std::move(kpis));
+    }
+    body["data"]["kpis"] = std::move(narrowed);
+    return GraphQLAnswer{200, body.dump()};
+}
+
 const OperationRegistration indicators(
     "GetKpis",
-    [](const LocalBackendConfig& config, StateStore&, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
+    [](const LocalBackendConfig& config, StateStore& state, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
         if (!request.persona) return std::nullopt;
         const Json asked = request.variables.value("userId", Json());
         const Json codes = asked.is_array() ? asked : Json::array({asked});
@@ -197,11 +305,8 @@ const OperationRegistration indicators(
             herself = herself || text == request.persona->code;
         }
         if (named && !herself) return GraphQLAnswer{200, Json{{"data", {{"kpis", Json::array({Json::array()})}}}}.dump()};
-        const auto cycle = askedCycle(request.variables);
-        if (!cycle) return std::nullopt;
-        const auto answer = indicatorsOfAnotherCycle(config, *request.persona, *cycle);
-        if (!answer) return std::nullopt;
-        return GraphQLAnswer{200, answer->dump()};
+        if (const auto structure = askedStructure(request.variables)) return indicatorsOfStructure(config, state, request, *structure);
+        return indicatorsAsked(config, request);
     });
 
 const OperationRegistration composition(
@@ -250,37 +355,6 @@ const OperationRegistration composition(
                               {"id", numberText(indicator->value("id", Json()))},
                               {"name", indicator->value("name", std::string())},
                               {"users", std::move(people)}}}}}};
-        return GraphQLAnswer{200, answer.dump()};
-    });
-
-// The structures of her user answer, as the structures query writes them.
-Json herStructures(const LocalBackendConfig& config, StateStore& state, const Persona& persona) {
-    OperationRequest user;
-    user.name = "GetUser";
-    user.persona = persona;
-    user.variables = Json{{"id", persona.code}, {"code", persona.code}, {"userId", persona.code}};
-    Json structures = Json::array();
-    const auto answer = fixtureAnswer(config, state, user);
-    if (!answer || !answer->is_object()) return structures;
-    const Json data = answer->value("data", Json());
-    const Json record = data.is_object() ? data.value("user", Json()) : Json();
-    const Json listed = record.is_object() ? record.value("structures", Json()) : Json();
-    if (!listed.is_array()) return structures;
-    for (const auto& structure : listed) {
-        if (!structure.is_object()) continue;
-        Json copy = structure;
-        copy["__typename"] = "CommercialStructure";
-        structures.push_back(std::move(copy));
-    }
-    return structures;
-}
-
-const OperationRegistration structures(
-    "GetStructures",
-    [](const LocalBackendConfig& config, StateStore& state, const OperationRequest& request) -> std::optional<GraphQLAnswer> {
-        if (!request.persona) return std::nullopt;
-        if (ownDocument(config, request.persona->code, std::string(kGraphQLFixturesFolder) + "/GetStructures.json")) return std::nullopt;
-        const Json answer{{"data", {{"structures", herStructures(config, state, *request.persona)}}}};
         return GraphQLAnswer{200, answer.dump()};
     });
 
