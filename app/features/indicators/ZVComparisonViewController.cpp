@@ -309,7 +309,13 @@ void ZVComparisonViewController::showFilter() {
 
 void ZVComparisonViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>&,
                                                  const std::optional<StructureFilter>& structure) {
-    if (auto m = model()) m->structureFilter = structure;
+    auto m = model();
+    if (!m) return;
+    m->structureFilter = structure;
+    // Loaded at once: the filter's sheet never hides the screen, so waiting for its next appearance
+    // would leave the matrix of the structure before on show while the filter names this one.
+    startLoading();
+    collectionViewModel->loadComparison(indicatorsStructureInput(structure));
 }
 
 }  // namespace Zadovov
