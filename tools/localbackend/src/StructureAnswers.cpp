@@ -7,6 +7,8 @@
 // her own (no user record of hers, or one that tells none) and no group is offered none.
 //
 // Without a persona (no session) the fixture's sample answers as it is.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
