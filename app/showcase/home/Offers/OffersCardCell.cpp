@@ -136,7 +136,7 @@ void OffersCardCell::build() {
         wraps->compressionResistancePriority[0] = sdk::LayoutPriority::defaultLow;
     actionStackView = stack(sdk::StackView::Axis::horizontal, 8, sdk::StackView::Alignment::lastBaseline,
                             std::string(AccessibilityIdentifiers::actionStackView));
-    actionStackView->distribution = sdk::StackView::Distribution::fill;
+    actionStackView->distribution = sdk::StackView::Distribution::fillProportionally;
     counter = VizDS::ui::VizCounter::make();
     // A floor of 0 and no ceiling: a basket line of any quantity shows as it is.
     counter->configureBounds(0, std::numeric_limits<std::int64_t>::max());
