@@ -16,6 +16,7 @@
 #include "Foundation/ShowcaseImages.h"
 #include "Foundation/ViewLayout.h"
 #include "Models/ConsultantSingleton.h"
+#include "Views/CounterButtons.h"
 
 namespace VizShowcase {
 namespace zv_basket_context_cell {
@@ -121,6 +122,7 @@ void BasketContextCell::setupViews() {
     productCounter = VizDS::ui::VizCounter::make();
     productCounter->configureBounds(1, std::numeric_limits<std::int64_t>::max());
     productCounter->accessibilityIdentifier = "productCounter";
+    identifyCounterButtons(*productCounter);
     productCounter->valueChanged = [weak](std::int64_t value) {
         if (auto self = weak.lock()) self->counterValueChanged(value);
     };

@@ -86,7 +86,8 @@ json plainFields(const json& fields) {
     json out = json::object();
     for (const auto& [key, typed] : fields.items()) {
         if (!typed.is_object() || typed.empty()) continue;
-        const auto& [kind, value] = *typed.items().begin();
+        const std::string kind = typed.begin().key();
+        const json& value = typed.begin().value();
         if (kind == "integerValue" && value.is_string()) out[key] = std::stoll(value.get<std::string>());
         else if (kind == "mapValue") out[key] = plainFields(value.value("fields", json::object()));
         else out[key] = value;

@@ -221,7 +221,7 @@ TEST_F(BasketScreens, TheClassicBasketAddsChangesRemovesAndSends) {
     auto first = std::dynamic_pointer_cast<BasketContextCell>(view->zododContext->cellForRowAt(*view->zododContext->tableView, {0, 0}));
     ASSERT_TRUE(first);
     const auto before = view->zododContext->products[0].quantity;
-    first->productCounter->increment();
+    ASSERT_TRUE(sdk::finder::tap(sdk::finder::findByIdentifier(first->productCounter, "counterButton - 2")));
     ASSERT_TRUE(until([&] { return view->zododContext->products[0].quantity == before + 1; }));
     EXPECT_EQ(basketBadgeCount(), 12);
     picture("classic-quantity");
@@ -588,6 +588,75 @@ TEST(BasketContextCellImages, AReusedRowShowsNoOtherLinesPicture) {
     sdk::test::drainMainQueue();
     EXPECT_NE(cell->productImageView->image(), cleanserPicture);
     BasketContextCell::setImageDownloader(std::make_shared<ImageDownloader>());
+}
+
+class RecordingRow final : public BasketContextCellDelegate {
+public:
+    void didTapRemove(BasketContextCell&, const std::optional<BasketProduct>&, std::int64_t, std::optional<Context>) override {}
+    void didChangeQuantity(BasketContextCell&, const std::optional<BasketProduct>&, std::optional<std::int64_t> quantity,
+                           std::optional<Context>) override {
+        told.push_back(quantity);
+    }
+    std::vector<std::optional<std::int64_t>> told;
+};
+
+// A row's counter names the minus, the figure and the plus of its row by their places, from 0, for
+// the accessibility tree; taps on its buttons step the line's quantity, never below 1, each step
+// told to the delegate, and the row is drawn with every text whole.
+TEST(BasketContextCellCounter, NamesItsViewsByPlaceAndStepsNoLowerThanOne) {
+    VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
+    auto window = std::make_shared<sdk::Window>(sdk::Rect{{0, 0}, {375, 260}});
+    window->setBackgroundColor(sdk::Color::whiteColor());
+    auto cell = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, "row");
+    cell->isSizingRow = true;
+    auto delegate = std::make_shared<RecordingRow>();
+    cell->delegate = delegate;
+    BasketProduct line;
+    line.code = 10234;
+    line.name = "Labial Mate Rojo Pasión";
+    line.brand = ProductBrand::zodod;
+    line.points = 20;
+    line.quantity = 2;
+    line.price = BasketProductPrice{"$ 3.100,00", "$ 2.510,00"};
+    cell->configure(line, 0, Context::zodod);
+    cell->setFrame({{0, 40}, {375, 150}});
+    window->addSubview(cell);
+    sdk::ScreenRenderer::installTextMeasurement();
+    window->layoutIfNeeded();
+
+    const auto& counter = cell->productCounter;
+    EXPECT_EQ(counter->accessibilityIdentifier, "productCounter");
+    struct Case {
+        const char* identifier;
+        std::shared_ptr<sdk::View> view;
+        const char* shows;
+    };
+    const Case cases[] = {{"counterButton - 0", counter->decrementButton(), "\u2212"},
+                          {"counterButton - 1", counter->valueLabel(), "2"},
+                          {"counterButton - 2", counter->incrementButton(), "+"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        EXPECT_EQ(sdk::finder::findByIdentifier(cell, c.identifier), c.view);
+        EXPECT_TRUE(c.view->isAccessibilityElement);
+        EXPECT_EQ(c.view->superview(), counter->stackView());
+        EXPECT_EQ(c.view->describedText(), c.shows);
+        EXPECT_GT(c.view->frame().width(), 0);
+    }
+    const auto folder = sdk::test::buildPath("test-pictures/showcase-basket");
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(sdk::ScreenRenderer::writePNG(*window, folder + "/basket-row-counter.png"));
+    EXPECT_EQ(sdk::undrawnTexts(*window, sdk::ScreenRenderer::render(*window)), std::vector<std::string>{});
+
+    auto tap = [&](const char* identifier) { return sdk::finder::tap(sdk::finder::findByIdentifier(cell, identifier)); };
+    EXPECT_TRUE(tap("counterButton - 2"));
+    EXPECT_TRUE(tap("counterButton - 0"));
+    EXPECT_TRUE(tap("counterButton - 0"));
+    // At 1 the minus is off: the line goes with its delete button, not with the counter.
+    EXPECT_FALSE(counter->decrementButton()->isEnabled());
+    tap("counterButton - 0");
+    EXPECT_EQ(counter->value(), 1);
+    EXPECT_EQ(counter->valueLabel()->text(), "1");
+    EXPECT_EQ(delegate->told, (std::vector<std::optional<std::int64_t>>{3, 2, 1}));
 }
 
 TEST_F(BasketScreens, AFailedLoadShowsTheErrorAndItsRetry) {

@@ -13,6 +13,7 @@
 #include "Foundation/AccessibilityIdentifiers.h"
 #include "Foundation/Localization.h"
 #include "Foundation/ShowcaseImages.h"
+#include "Views/CounterButtons.h"
 
 namespace VizShowcase {
 namespace zv_offers_card_cell {
@@ -135,11 +136,12 @@ void OffersCardCell::build() {
         wraps->compressionResistancePriority[0] = sdk::LayoutPriority::defaultLow;
     actionStackView = stack(sdk::StackView::Axis::horizontal, 8, sdk::StackView::Alignment::lastBaseline,
                             std::string(AccessibilityIdentifiers::actionStackView));
-    actionStackView->distribution = sdk::StackView::Distribution::fill;
+    actionStackView->distribution = sdk::StackView::Distribution::fillProportionally;
     counter = VizDS::ui::VizCounter::make();
     // A floor of 0 and no ceiling: a basket line of any quantity shows as it is.
     counter->configureBounds(0, std::numeric_limits<std::int64_t>::max());
     counter->accessibilityIdentifier = std::string(AccessibilityIdentifiers::offerCounter);
+    identifyCounterButtons(*counter);
     pointsTag = VizDS::ui::VizTag::make(VizDS::AvailableTheme::onPrimary);
     pointsTag->translatesAutoresizingMaskIntoConstraints = false;
     pointsTag->isAccessibilityElement = true;
@@ -164,40 +166,8 @@ void OffersCardCell::build() {
     purchase->addArrangedSubview(purchaseValues);
     purchaseValues->addArrangedSubview(purchasePriceOriginalLabel);
     purchaseValues->addArrangedSubview(purchasePriceFinalLabel);
-    counterStackView = stack(sdk::StackView::Axis::horizontal, 4, sdk::StackView::Alignment::center);
-    auto step = [this](const char* glyph, int position) {
-        auto button = std::make_shared<sdk::Button>(sdk::Button::Type::custom);
-        button->setTitle(std::string(glyph));
-        button->setTitleColor(VizDS::VizColors::highEmphasis());
-        button->setBorder(1, VizDS::VizColors::grayBorderColor());
-        button->setCornerRadius(16);
-        button->isAccessibilityElement = true;
-        button->accessibilityIdentifier = "counterButton - " + std::to_string(position);
-        button->translatesAutoresizingMaskIntoConstraints = false;
-        sdk::Constraint::activate({button->widthAnchor().constraintEqualToConstant(32), button->heightAnchor().constraintEqualToConstant(32)});
-        return button;
-    };
-    decrementButton = step("-", 0);
-    incrementButton = step("+", 1);
-    auto counterLabel = label(16, true, VizDS::VizColors::highEmphasis(), "offerCounterValue");
-    counterLabel->textAlignment = sdk::TextAlignment::center;
-    counterLabel->translatesAutoresizingMaskIntoConstraints = false;
-    // As wide as a button, wider when the quantity takes more digits.
-    sdk::Constraint::activate({counterLabel->widthAnchor().constraintGreaterThanOrEqualToConstant(32)});
     counter->translatesAutoresizingMaskIntoConstraints = false;
-    counter->setHidden(true);
-    counterStackView->addArrangedSubview(decrementButton);
-    counterStackView->addArrangedSubview(counterLabel);
-    counterStackView->addArrangedSubview(incrementButton);
-    counterStackView->addArrangedSubview(counter);
-    std::weak_ptr<sdk::Label> weakLabel = counterLabel;
-    auto show = [this, weakLabel] {
-        if (auto l = weakLabel.lock()) l->setText(std::to_string(counter->value()));
-    };
-    decrementButton->addAction([this, show](sdk::Control&) { if (counter->decrement()) show(); }, sdk::ControlEvent::touchUpInside);
-    incrementButton->addAction([this, show](sdk::Control&) { if (counter->increment()) show(); }, sdk::ControlEvent::touchUpInside);
-    counterValueLabel_ = counterLabel;
-    actionStackView->addArrangedSubview(counterStackView);
+    actionStackView->addArrangedSubview(counter);
     auto low = bottomStackView->heightAnchor().constraintEqualToConstant(0);
     low->priority = 250;
     sdk::Constraint::activate({
@@ -250,7 +220,6 @@ void OffersCardCell::configure(const OfferCardsModels::CardViewModel& model, std
     }
     // The counter's last value, kept by the table in the card, outlives the cell.
     counter->configure(model.card.quantity && *model.card.quantity > 0 ? *model.card.quantity : model.quantity);
-    counterValueLabel_->setText(std::to_string(counter->value()));
     std::weak_ptr<OffersCardCell> weak = std::static_pointer_cast<OffersCardCell>(shared_from_this());
     counter->valueChanged = [weak](std::int64_t value) {
         if (auto self = weak.lock()) self->counterDidChange(value);

@@ -78,10 +78,6 @@ public:
     std::shared_ptr<sdk::Label> resalePriceFinalLabel;
     std::shared_ptr<sdk::StackView> actionStackView;
     std::shared_ptr<VizDS::ui::VizCounter> counter;
-    // The counter's minus and plus, "counterButton - 0" and "counterButton - 1".
-    std::shared_ptr<sdk::StackView> counterStackView;
-    std::shared_ptr<sdk::Button> decrementButton;
-    std::shared_ptr<sdk::Button> incrementButton;
     std::shared_ptr<VizDS::ui::VizButton> button;
     std::shared_ptr<VizDS::ui::VizTag> pointsTag;
 
@@ -94,7 +90,6 @@ public:
 
 private:
     void build();
-    std::shared_ptr<sdk::Label> counterValueLabel_;
 };
 
 class OffersListCardCell final : public OfferCardCellBase {

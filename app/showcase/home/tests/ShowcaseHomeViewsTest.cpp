@@ -637,10 +637,17 @@ TEST_F(ShowcaseHomeViewsTest, ACardsCounterHasAFloorAndNoCeiling) {
         window_->layoutIfNeeded();
         auto card = std::dynamic_pointer_cast<OffersCardCell>(table->offersTableView->cellForRow({0, 0}));
         ASSERT_NE(card, nullptr);
-        auto shown = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(card, "offerCounterValue"));
+        // The design system's counter itself, its minus, figure and plus named by their places.
+        EXPECT_EQ(card->counter->superview(), card->actionStackView);
+        EXPECT_FALSE(card->counter->isHidden());
+        EXPECT_EQ(card->counter->accessibilityIdentifier, "offerCounter");
+        auto shown = std::dynamic_pointer_cast<sdk::Label>(sdk::finder::findByIdentifier(card, "counterButton - 1"));
         ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown, card->counter->valueLabel());
         EXPECT_EQ(shown->text(), std::to_string(c.shown));
-        sdk::finder::tap(c.up ? card->incrementButton : card->decrementButton);
+        EXPECT_EQ(sdk::finder::findByIdentifier(card, "counterButton - 0"), card->counter->decrementButton());
+        EXPECT_EQ(sdk::finder::findByIdentifier(card, "counterButton - 2"), card->counter->incrementButton());
+        sdk::finder::tap(sdk::finder::findByIdentifier(card, c.up ? "counterButton - 2" : "counterButton - 0"));
         window_->layoutIfNeeded();
         EXPECT_EQ(card->counter->value(), c.after);
         EXPECT_EQ(shown->text(), std::to_string(c.after));

@@ -14,6 +14,7 @@
 #include "Foundation/ImageDownloader.h"
 #include "Foundation/Localization.h"
 #include "Foundation/ShowcaseImages.h"
+#include "Views/CounterButtons.h"
 
 namespace VizShowcase {
 namespace zv_autocomplete_product_cell {
@@ -86,6 +87,7 @@ void AutocompleteProductCell::build() {
     // A floor of 0 and no ceiling: a basket line of any quantity shows as it is.
     productCounter->configureBounds(0, std::numeric_limits<std::int64_t>::max());
     productCounter->accessibilityIdentifier = "offerCounter";
+    identifyCounterButtons(*productCounter);
     productCounter->translatesAutoresizingMaskIntoConstraints = false;
     std::weak_ptr<sdk::View> weak = weak_from_this();
     productCounter->valueChanged = [weak](std::int64_t value) {

@@ -301,7 +301,9 @@ TEST_F(SearchViews, TheRowsButtonFollowsTheCounterAndATapReportsTheQuantity) {
 }
 
 // The row's counter has a floor of 0 and no ceiling: a basket line of 99 goes on to 100 and one of
-// 120 shows 120, each drawn whole, and the button sends what the counter shows.
+// 120 shows 120, each drawn whole, and the button sends what the counter shows. The counter's
+// minus, figure and plus are named by their places in its row, and a tap on the figure steps
+// nothing.
 TEST_F(SearchViews, TheRowsCounterHasAFloorAndNoCeiling) {
     struct Case {
         const char* name;
@@ -311,9 +313,10 @@ TEST_F(SearchViews, TheRowsCounterHasAFloorAndNoCeiling) {
         const char* event;  // none: the button stays off
     };
     const Case cases[] = {
-        {"a line of 99 goes on to 100", 99, "counterIncrementButton", 99, 100, "add_to_cart"},
-        {"a line of 120 shows 120 and steps down to 119", 120, "counterDecrementButton", 120, 119, "remove_from_cart"},
-        {"no line stays at 0", std::nullopt, "counterDecrementButton", 0, 0, nullptr},
+        {"a line of 99 goes on to 100", 99, "counterButton - 2", 99, 100, "add_to_cart"},
+        {"a line of 120 shows 120 and steps down to 119", 120, "counterButton - 0", 120, 119, "remove_from_cart"},
+        {"no line stays at 0", std::nullopt, "counterButton - 0", 0, 0, nullptr},
+        {"a tap on the figure keeps the line's 2", 2, "counterButton - 1", 2, 2, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,7 +328,16 @@ TEST_F(SearchViews, TheRowsCounterHasAFloorAndNoCeiling) {
         cell->configure(row("Labial Mate", c.inBasket), 1, VizDS::AvailableTheme::neutral);
         host.place(cell, {{0, 80}, {375, 180}});
         EXPECT_EQ(cell->productCounter->describedText(), std::to_string(c.shown));
+        EXPECT_EQ(cell->productCounter->accessibilityIdentifier, "offerCounter");
+        const std::shared_ptr<sdk::View> named[] = {cell->productCounter->decrementButton(), cell->productCounter->valueLabel(),
+                                                    cell->productCounter->incrementButton()};
+        for (std::size_t place = 0; place < std::size(named); ++place) {
+            EXPECT_EQ(named[place]->accessibilityIdentifier, "counterButton - " + std::to_string(place));
+            EXPECT_TRUE(named[place]->isAccessibilityElement);
+            EXPECT_EQ(named[place]->superview(), cell->productCounter->stackView());
+        }
         sdk::finder::tap(sdk::finder::findByIdentifier(cell->productCounter, c.step));
+        EXPECT_EQ(cell->productCounter->valueLabel()->text(), std::to_string(c.after));
         EXPECT_EQ(cell->productCounter->value(), c.after);
         EXPECT_EQ(cell->addButton->isEnabled(), c.event != nullptr);
         host.picture(std::string("suggestion-row-counter-") + std::to_string(c.after));

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include <sdk/foundation/DispatchQueue.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Gestures.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Window.h>
@@ -13,10 +14,20 @@ namespace VizDS::ui {
 namespace zv_feedback {
 namespace {
 
-// The counter's value, drawn between its two buttons.
-void showValue(sdk::View& counter, std::int64_t value) {
-    for (const auto& sub : counter.subviews())
-        if (auto label = std::dynamic_pointer_cast<sdk::Label>(sub)) label->setText(std::to_string(value));
+// One of the counter's round step buttons: its glyph in the strong text colour, which a button
+// turned off shows faded.
+std::shared_ptr<sdk::Button> stepButton(const char* glyph, const char* identifier) {
+    auto button = sdk::Button::make(sdk::Button::Type::custom);
+    button->setTitle(std::string(glyph));
+    button->setTitleColor(VizColors::highEmphasis());
+    button->titleLabel()->font = VizFonts::font(VizFonts::Size::l, VizFonts::Weight::bold);
+    button->setBorder(1, VizColors::grayBorderColor());
+    button->setCornerRadius(VizCounter::buttonSide / 2);
+    button->accessibilityIdentifier = identifier;
+    button->translatesAutoresizingMaskIntoConstraints = false;
+    sdk::Constraint::activate({button->widthAnchor().constraintEqualToConstant(VizCounter::buttonSide),
+                               button->heightAnchor().constraintEqualToConstant(VizCounter::buttonSide)});
+    return button;
 }
 
 }  // namespace
@@ -199,40 +210,73 @@ void VizBadge::layoutSubviews() {
 
 VizCounter::VizCounter() { record("init()"); }
 
-// The counter's two buttons, "-" at its leading end and "+" at its trailing end, each a step of one.
 std::shared_ptr<VizCounter> VizCounter::make() {
     auto counter = std::make_shared<VizCounter>();
+    auto& row = counter->stack_;
+    row = std::make_shared<sdk::StackView>();
+    row->axis = sdk::StackView::Axis::horizontal;
+    row->alignment = sdk::StackView::Alignment::center;
+    row->distribution = sdk::StackView::Distribution::fill;
+    row->spacing = spacing;
+    row->translatesAutoresizingMaskIntoConstraints = false;
+    counter->minus_ = zv_feedback::stepButton("\u2212", "counterDecrementButton");
+    counter->plus_ = zv_feedback::stepButton("+", "counterIncrementButton");
+    auto& label = counter->label_;
+    label = std::make_shared<sdk::Label>();
+    label->font = VizFonts::font(VizFonts::Size::m, VizFonts::Weight::bold);
+    label->textColor = VizColors::highEmphasis();
+    label->textAlignment = sdk::TextAlignment::center;
+    label->accessibilityIdentifier = "counterValueLabel";
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    // Beside views that may stretch, the counter keeps to its buttons and its figure: a wider
+    // place never pulls its buttons apart.
+    for (sdk::View* view : {static_cast<sdk::View*>(counter.get()), static_cast<sdk::View*>(label.get())})
+        view->contentHuggingPriority[0] = view->contentHuggingPriority[1] = sdk::LayoutPriority::defaultHigh;
+    row->addArrangedSubview(counter->minus_);
+    row->addArrangedSubview(label);
+    row->addArrangedSubview(counter->plus_);
+    counter->addSubview(row);
+    sdk::Constraint::activate({label->widthAnchor().constraintGreaterThanOrEqualToConstant(buttonSide),
+                               row->topAnchor().constraintEqualTo(counter->topAnchor()),
+                               row->bottomAnchor().constraintEqualTo(counter->bottomAnchor()),
+                               row->leadingAnchor().constraintEqualTo(counter->leadingAnchor()),
+                               row->trailingAnchor().constraintEqualTo(counter->trailingAnchor())});
+    // A button kept after its counter has gone steps nothing.
     std::weak_ptr<VizCounter> weak = counter;
-    auto valueLabel = std::make_shared<sdk::Label>();
-    valueLabel->textAlignment = sdk::TextAlignment::center;
-    valueLabel->setText(std::to_string(counter->value()));
-    valueLabel->translatesAutoresizingMaskIntoConstraints = false;
-    counter->addSubview(valueLabel);
-    sdk::Constraint::activate({valueLabel->centerXAnchor().constraintEqualTo(counter->centerXAnchor()),
-                               valueLabel->centerYAnchor().constraintEqualTo(counter->centerYAnchor())});
-    for (const bool up : {false, true}) {
-        auto button = sdk::Button::make(sdk::Button::Type::custom);
-        button->setTitle(std::string(up ? "+" : "-"));
-        button->setTitleColor(VizColors::primary());
-        button->accessibilityIdentifier = up ? "counterIncrementButton" : "counterDecrementButton";
-        button->addAction([weak, up](sdk::Control&) {
-            if (auto self = weak.lock()) up ? self->increment() : self->decrement();
-        }, sdk::ControlEvent::touchUpInside);
-        button->translatesAutoresizingMaskIntoConstraints = false;
-        counter->addSubview(button);
-        sdk::Constraint::activate({button->topAnchor().constraintEqualTo(counter->topAnchor()),
-                                   button->bottomAnchor().constraintEqualTo(counter->bottomAnchor()),
-                                   button->widthAnchor().constraintEqualToConstant(VizSizes::semi),
-                                   up ? button->trailingAnchor().constraintEqualTo(counter->trailingAnchor())
-                                      : button->leadingAnchor().constraintEqualTo(counter->leadingAnchor())});
-    }
+    counter->minus_->addAction([weak](sdk::Control&) {
+        if (auto self = weak.lock()) self->decrement();
+    }, sdk::ControlEvent::touchUpInside);
+    counter->plus_->addAction([weak](sdk::Control&) {
+        if (auto self = weak.lock()) self->increment();
+    }, sdk::ControlEvent::touchUpInside);
+    counter->show();
     return counter;
+}
+
+void VizCounter::show() {
+    if (label_) {
+        label_->setText(std::to_string(value_));
+        // More digits make the counter wider.
+        invalidateIntrinsicContentSize();
+    }
+    if (minus_) minus_->setEnabled(isEnabled() && value_ > minimum_);
+    if (plus_) plus_->setEnabled(isEnabled() && value_ < maximum_);
+}
+
+void VizCounter::setEnabled(bool enabled) {
+    sdk::Control::setEnabled(enabled);
+    show();
+}
+
+sdk::Size VizCounter::intrinsicContentSize() const {
+    const double figure = label_ ? std::max(buttonSide, label_->intrinsicContentSize().width) : buttonSide;
+    return {2 * buttonSide + 2 * spacing + figure, buttonSide};
 }
 
 void VizCounter::configure(std::int64_t value) {
     record("configure(value:" + std::to_string(value) + ")");
     value_ = std::clamp(value, minimum_, maximum_);
-    zv_feedback::showValue(*this, value_);
+    show();
 }
 
 void VizCounter::configureBounds(std::int64_t minimum, std::int64_t maximum) {
@@ -240,13 +284,13 @@ void VizCounter::configureBounds(std::int64_t minimum, std::int64_t maximum) {
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
     value_ = std::clamp(value_, minimum_, maximum_);
-    zv_feedback::showValue(*this, value_);
+    show();
 }
 
 bool VizCounter::increment() {
     if (value_ >= maximum_) return false;
     ++value_;
-    zv_feedback::showValue(*this, value_);
+    show();
     if (valueChanged) valueChanged(value_);
     return true;
 }
@@ -254,7 +298,7 @@ bool VizCounter::increment() {
 bool VizCounter::decrement() {
     if (value_ <= minimum_) return false;
     --value_;
-    zv_feedback::showValue(*this, value_);
+    show();
     if (valueChanged) valueChanged(value_);
     return true;
 }

@@ -52,30 +52,85 @@ TEST(VizCounter, StaysWithinItsBoundsAndTellsEachChange) {
     EXPECT_EQ(counter->settings().front(), "init()");
 }
 
-TEST(VizCounter, ItsButtonsStepTheValueWithinTheBoundsAndItsLabelShowsIt) {
+// The counter is a composed control: one horizontal row among its subviews holds the minus
+// button, the figure and the plus button. A tap on a button (touch down, then up inside) steps the
+// value by one within the bounds and tells the change; the button of a reached bound is off.
+TEST(VizCounter, ItsRowsButtonsStepTheValueWithinTheBoundsAndItsFigureShowsIt) {
     auto counter = ui::VizCounter::make();
     counter->configureBounds(1, 3);
     counter->configure(2);
-    std::shared_ptr<sdk::Button> minus, plus;
-    std::shared_ptr<sdk::Label> shown;
-    for (const auto& sub : counter->subviews()) {
-        if (auto button = std::dynamic_pointer_cast<sdk::Button>(sub))
-            (button->accessibilityIdentifier == "counterIncrementButton" ? plus : minus) = button;
-        if (auto label = std::dynamic_pointer_cast<sdk::Label>(sub)) shown = label;
-    }
-    ASSERT_TRUE(minus && plus && shown);
-    EXPECT_EQ(minus->accessibilityIdentifier, "counterDecrementButton");
+    ASSERT_EQ(counter->subviews().size(), 1u);
+    auto row = std::dynamic_pointer_cast<sdk::StackView>(counter->subviews().front());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row, counter->stackView());
+    EXPECT_EQ(row->axis, sdk::StackView::Axis::horizontal);
+    ASSERT_EQ(row->arrangedSubviews().size(), 3u);
+    EXPECT_EQ(row->subviews().size(), 3u);
+    auto minus = std::dynamic_pointer_cast<sdk::Button>(row->arrangedSubviews()[0]);
+    auto shown = std::dynamic_pointer_cast<sdk::Label>(row->arrangedSubviews()[1]);
+    auto plus = std::dynamic_pointer_cast<sdk::Button>(row->arrangedSubviews()[2]);
+    ASSERT_TRUE(minus && shown && plus);
+    EXPECT_EQ(minus, counter->decrementButton());
+    EXPECT_EQ(shown, counter->valueLabel());
+    EXPECT_EQ(plus, counter->incrementButton());
+    EXPECT_EQ(minus->currentTitle(), "\u2212");
+    EXPECT_EQ(plus->currentTitle(), "+");
     EXPECT_EQ(shown->text(), "2");
     std::vector<std::int64_t> told;
     counter->valueChanged = [&told](std::int64_t v) { told.push_back(v); };
-    plus->sendActions(sdk::ControlEvent::touchUpInside);
-    plus->sendActions(sdk::ControlEvent::touchUpInside);
-    EXPECT_EQ(shown->text(), "3");
-    minus->sendActions(sdk::ControlEvent::touchUpInside);
-    minus->sendActions(sdk::ControlEvent::touchUpInside);
-    minus->sendActions(sdk::ControlEvent::touchUpInside);
+    struct Step {
+        const char* name;
+        std::shared_ptr<sdk::Button> button;
+        bool taken;
+        std::int64_t value;
+        bool minusOn, plusOn;
+    };
+    const Step steps[] = {
+        {"up to the ceiling", plus, true, 3, true, false},
+        {"the plus is off at the ceiling", plus, false, 3, true, false},
+        {"down", minus, true, 2, true, true},
+        {"down to the floor", minus, true, 1, false, true},
+        {"the minus is off at the floor", minus, false, 1, false, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(step.button->tap(), step.taken);
+        EXPECT_EQ(counter->value(), step.value);
+        EXPECT_EQ(shown->text(), std::to_string(step.value));
+        EXPECT_EQ(minus->isEnabled(), step.minusOn);
+        EXPECT_EQ(plus->isEnabled(), step.plusOn);
+    }
     EXPECT_EQ(told, (std::vector<std::int64_t>{3, 2, 1}));
-    EXPECT_EQ(shown->text(), "1");
+    EXPECT_EQ(minus->currentTitleColor(), VizColors::highEmphasis());
+    EXPECT_EQ(plus->currentTitleColor(), VizColors::highEmphasis());
+
+    // Turned off, the counter turns both buttons off; on again, each follows its bound.
+    counter->setEnabled(false);
+    EXPECT_FALSE(minus->isEnabled());
+    EXPECT_FALSE(plus->isEnabled());
+    counter->setEnabled(true);
+    EXPECT_FALSE(minus->isEnabled());
+    EXPECT_TRUE(plus->isEnabled());
+
+    // A button kept after its counter has gone steps nothing.
+    std::weak_ptr<ui::VizCounter> gone = counter;
+    counter.reset();
+    row.reset();
+    EXPECT_TRUE(gone.expired());
+    plus->tap();
+    EXPECT_EQ(told, (std::vector<std::int64_t>{3, 2, 1}));
+}
+
+// The figure is at least as wide as a button, and the counter widens with its digits.
+TEST(VizCounter, WidensForMoreDigits) {
+    auto counter = ui::VizCounter::make();
+    const double least = 3 * ui::VizCounter::buttonSide + 2 * ui::VizCounter::spacing;
+    EXPECT_DOUBLE_EQ(counter->intrinsicContentSize().width, least);
+    EXPECT_DOUBLE_EQ(counter->intrinsicContentSize().height, ui::VizCounter::buttonSide);
+    counter->configureBounds(0, 99999999);
+    counter->configure(12345678);
+    EXPECT_GT(counter->intrinsicContentSize().width, least);
+    EXPECT_EQ(counter->valueLabel()->text(), "12345678");
 }
 
 TEST(VizComponents, ImageIndicatorAndCardRecordTheirSettingsInOrder) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sdk/foundation/Image.h>
+#include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
@@ -120,26 +121,46 @@ private:
     std::shared_ptr<sdk::Label> label_;
 };
 
-// A minus button, the quantity and a plus button, within bounds.
+// The quantity counter: a round minus button, the quantity and a round plus button in a row of
+// their own (a horizontal stack view, the counter's one subview), each button a step of one
+// within the bounds; a button stands dimmed and off where its bound stops it.
 class VizCounter : public sdk::Control, public RecordedSettings {
 public:
+    // Each button is a circle of this side; the quantity is at least as wide, wider for more digits.
+    static constexpr double buttonSide = VizSizes::semi;
+    static constexpr double spacing = VizSpacing::micro;
     VizCounter();
+    // A counter with its row built; one made with the constructor alone has no row.
     static std::shared_ptr<VizCounter> make();
     void configure(std::int64_t value);
     void configureBounds(std::int64_t minimum, std::int64_t maximum);
     // Told the new value after a user's tap.
     std::function<void(std::int64_t)> valueChanged;
     std::int64_t value() const { return value_; }
+    std::int64_t minimum() const { return minimum_; }
+    std::int64_t maximum() const { return maximum_; }
     // A user's taps; false when the bound stops it.
     bool increment();
     bool decrement();
+    // The row and what it holds, in its order: the minus button, the quantity, the plus button.
+    const std::shared_ptr<sdk::StackView>& stackView() const { return stack_; }
+    const std::shared_ptr<sdk::Button>& decrementButton() const { return minus_; }
+    const std::shared_ptr<sdk::Label>& valueLabel() const { return label_; }
+    const std::shared_ptr<sdk::Button>& incrementButton() const { return plus_; }
+    // A counter turned off turns both its buttons off.
+    void setEnabled(bool enabled) override;
     std::string describedText() const override { return std::to_string(value_); }
-    sdk::Size intrinsicContentSize() const override { return {112, VizSizes::semi}; }
+    sdk::Size intrinsicContentSize() const override;
 
 private:
+    // The quantity written out and each button on or off by its bound.
+    void show();
     std::int64_t value_ = 0;
     std::int64_t minimum_ = 0;
     std::int64_t maximum_ = 99;
+    std::shared_ptr<sdk::StackView> stack_;
+    std::shared_ptr<sdk::Button> minus_, plus_;
+    std::shared_ptr<sdk::Label> label_;
 };
 
 // The design system's image view: one Boolean setting before its image.
