@@ -25,19 +25,10 @@ namespace {
 
 using nlohmann::json;
 
-const LocalBackend::LocalBackendConfig& config() { return LocalBackendTest::treeConfig(); }
-
-json answerOf(const std::string& code, const std::string& fixture) { return LocalBackendTest::personaAnswerOf(code, fixture); }
-
-json personaOf(const std::string& code) {
-    return LocalBackendTest::parsedFixture(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json"));
-}
-
-std::string textOf(const json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return std::to_string(value.get<long long>());
-    return std::string();
-}
+using LocalBackendTest::codeText;
+using LocalBackendTest::personaAnswerOf;
+using LocalBackendTest::personaRecordOf;
+const auto& config = LocalBackendTest::treeConfig;
 
 // A text field of a document; empty when it is missing or holds another kind (as its reader reads it).
 std::string textField(const json& fields, const char* key) {
@@ -51,7 +42,7 @@ std::vector<std::string> personas() {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(config().fixturesRoot) / "personas")) {
         const std::string code = entry.path().filename().string();
         if (!entry.is_directory() || !std::filesystem::exists(entry.path() / "persona.json")) continue;
-        const json logins = personaOf(code).value("logins", json::array());
+        const json logins = personaRecordOf(code).value("logins", json::array());
         if (logins.is_array() && !logins.empty()) codes.push_back(code);
     }
     std::sort(codes.begin(), codes.end());
@@ -63,7 +54,7 @@ std::string countryDocumentOf(const std::string& code) {
     static const std::map<std::string, std::string> names{{"AR", "argentina"}, {"BR", "brazil"}, {"CL", "chile"},
                                                           {"CO", "colombia"},  {"EC", "ecuador"}, {"MX", "mexico"},
                                                           {"PE", "peru"},      {"MY", "malaysia"}};
-    const auto found = names.find(personaOf(code).value("country", ""));
+    const auto found = names.find(personaRecordOf(code).value("country", ""));
     return found == names.end() ? std::string() : found->second;
 }
 
@@ -111,16 +102,16 @@ struct Filter {
 // The identifiers of the rows of a list answer.
 std::set<std::string> idsOf(const json& rows, const char* key = "id") {
     std::set<std::string> ids;
-    for (const auto& row : rows.is_array() ? rows : json::array()) ids.insert(textOf(row.value(key, json())));
+    for (const auto& row : rows.is_array() ? rows : json::array()) ids.insert(codeText(row.value(key, json())));
     return ids;
 }
 
 // Her own rows of a collection (a leader's also hold her group's).
 std::vector<json> ownRows(const std::string& code, const std::string& collection, const json::json_pointer& whose) {
     std::vector<json> rows;
-    const json all = answerOf(code, "collections/" + collection + ".json");
+    const json all = personaAnswerOf(code, "collections/" + collection + ".json");
     for (const auto& row : all.is_array() ? all : json::array()) {
-        const std::string owner = row.contains(whose) ? textOf(row[whose]) : textOf(row.value("user", json()));
+        const std::string owner = row.contains(whose) ? codeText(row[whose]) : codeText(row.value("user", json()));
         if (owner.empty() || owner == code) rows.push_back(row);
     }
     return rows;
@@ -133,7 +124,7 @@ bool inBusinessRole(const std::string& member, long long role) {
     const int running = LocalBackend::servedCycle();
     std::set<int> cycles;
     for (const auto& order : ownRows(member, "orders", json::json_pointer("/list/user")))
-        cycles.insert(std::atoi(textOf(order["list"].value("cycle", json())).c_str()));
+        cycles.insert(std::atoi(codeText(order["list"].value("cycle", json())).c_str()));
     if (role == 7) return cycles.count(running) > 0;
     if (role >= 36 && role <= 41) {
         const int back = static_cast<int>(role - 35);
@@ -227,9 +218,9 @@ protected:
             kept = idsOf(answer.value("orders", json::array()));
             for (const auto& order : ownRows(code, "orders", json::json_pointer("/list/user"))) {
                 const json& list = order["list"];
-                all.insert(textOf(list.value("id", json())));
-                if (textOf(list["status"].value("id", json())) != *option.code) continue;
-                expected.insert(textOf(list.value("id", json())));
+                all.insert(codeText(list.value("id", json())));
+                if (codeText(list["status"].value("id", json())) != *option.code) continue;
+                expected.insert(codeText(list.value("id", json())));
                 EXPECT_EQ(list["status"].value("name", ""), option.name) << "her orders name this status otherwise";
             }
         } else if (screen == "installments") {
@@ -238,7 +229,7 @@ protected:
             const json answer = data(code, "GetInstallments", {{"userId", code}, {"page", 1}, {"pageSize", 200}, {"filter", *option.code}});
             kept = idsOf(answer.value("installments", json::array()), "number");
             for (const auto& bill : ownRows(code, "installments", json::json_pointer("/user"))) {
-                const std::string number = textOf(bill["installment"].value("number", json()));
+                const std::string number = codeText(bill["installment"].value("number", json()));
                 all.insert(number);
                 if (bill.value("state", "") == *option.code) expected.insert(number);
             }
@@ -246,15 +237,15 @@ protected:
             // The group's request sends the filter named "Origen" as the origin, and the one
             // of the business role as the situations asked.
             json variables{{"page", 1}, {"pageSize", 100}, {"userId", std::stoi(code)}};
-            const json rows = answerOf(code, "collections/groupMembers.json");
-            for (const auto& row : rows.is_array() ? rows : json::array()) all.insert(textOf(row["id"]));
+            const json rows = personaAnswerOf(code, "collections/groupMembers.json");
+            for (const auto& row : rows.is_array() ? rows : json::array()) all.insert(codeText(row["id"]));
             if (filter.name == "Origen") {
                 ASSERT_TRUE(option.code == std::string("ZODOD") || option.code == std::string("VIVOZI") ||
                             option.code == std::string("null"))
                     << "an origin the group's request does not know";
                 if (*option.code != "null") variables["origin"] = *option.code;
                 for (const auto& row : rows)
-                    if (*option.code == "null" || row.value("origin", "") == *option.code) expected.insert(textOf(row["id"]));
+                    if (*option.code == "null" || row.value("origin", "") == *option.code) expected.insert(codeText(row["id"]));
             } else {
                 ASSERT_EQ(filter.backendParameter, "businessRoleActive") << "a filter the group's request does not send";
                 ASSERT_FALSE(option.code.has_value()) << "a business role is sent as a number";
@@ -285,7 +276,7 @@ TEST_F(PersonaFilters, EveryFilterableScreenSheReachesHasFiltersThatNarrowHerLis
         const std::string country = countryDocumentOf(code), profile = profileOf(code);
         ASSERT_FALSE(country.empty()) << "her persona names no country";
         ASSERT_FALSE(profile.empty()) << "her sign-in names no profile";
-        const bool english = personaOf(code).value("language", "").rfind("en", 0) == 0;
+        const bool english = personaRecordOf(code).value("language", "").rfind("en", 0) == 0;
         auto noteName = [&](const std::string& screen, const std::string& name) {
             if (english) englishNames.emplace_back(screen, name);
             else spanishNames[screen].insert(name);

@@ -31,6 +31,18 @@ inline nlohmann::json personaAnswerOf(const std::string& code, const std::string
     return parsedFixture(LocalBackend::readPersonaFixture(treeConfig(), code, fixture));
 }
 
+// The persona's own description (`personas/<code>/persona.json`); null when there is none.
+inline nlohmann::json personaRecordOf(const std::string& code) {
+    return parsedFixture(LocalBackend::readSharedFixture(treeConfig(), "personas/" + code + "/persona.json"));
+}
+
+// A code as the records write it, as a text or as a whole number; empty for anything else.
+inline std::string codeText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    return std::string();
+}
+
 // A back end over the tree's fixtures for the whole suite, asked over the loopback as the
 // application asks it.
 class PersonaBackend : public ::testing::Test {

@@ -26,19 +26,10 @@ namespace {
 
 using nlohmann::json;
 
-const LocalBackend::LocalBackendConfig& config() { return LocalBackendTest::treeConfig(); }
-
-json answerOf(const std::string& code, const std::string& fixture) { return LocalBackendTest::personaAnswerOf(code, fixture); }
-
-json personaOf(const std::string& code) {
-    return LocalBackendTest::parsedFixture(LocalBackend::readSharedFixture(config(), "personas/" + code + "/persona.json"));
-}
-
-std::string textOf(const json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return std::to_string(value.get<long long>());
-    return std::string();
-}
+using LocalBackendTest::codeText;
+using LocalBackendTest::personaAnswerOf;
+using LocalBackendTest::personaRecordOf;
+const auto& config = LocalBackendTest::treeConfig;
 
 // Every person of the fixtures (a folder of personas/ with her persona.json): those who sign in,
 // the members whom only their leader opens, a co-responsible without a user record.
@@ -63,10 +54,10 @@ json userStructuresOf(const std::string& code) {
 // The members of her group list whom she leads, in its order.
 std::vector<std::string> membersOf(const std::string& leader) {
     std::vector<std::string> members;
-    const json group = personaOf(leader).value("group", json::array());
-    const json list = answerOf(leader, "collections/groupMembers.json");
+    const json group = personaRecordOf(leader).value("group", json::array());
+    const json list = personaAnswerOf(leader, "collections/groupMembers.json");
     for (const auto& row : list.is_array() ? list : json::array()) {
-        const std::string code = textOf(row.value("id", json()));
+        const std::string code = codeText(row.value("id", json()));
         if (std::find(group.begin(), group.end(), json(code)) != group.end()) members.push_back(code);
     }
     return members;
@@ -74,7 +65,7 @@ std::vector<std::string> membersOf(const std::string& leader) {
 
 std::string parentOf(const json& structure) {
     const json parent = structure.value("parent", json());
-    return parent.is_object() ? textOf(parent.value("id", json())) : std::string();
+    return parent.is_object() ? codeText(parent.value("id", json())) : std::string();
 }
 
 // What her records tell of structures: hers, then her group's, each once; and where each person is.
@@ -88,12 +79,12 @@ struct Told {
         if (found == placed.end()) return false;
         for (const auto& structure : found->second) {
             std::set<std::string> seen;
-            for (std::string at = textOf(structure.value("id", json())), parent = parentOf(structure); !at.empty() && seen.insert(at).second;) {
+            for (std::string at = codeText(structure.value("id", json())), parent = parentOf(structure); !at.empty() && seen.insert(at).second;) {
                 if (at == code) return true;
                 at = parent;
                 parent.clear();
                 for (const auto& known : structures)
-                    if (textOf(known.value("id", json())) == at) parent = parentOf(known);
+                    if (codeText(known.value("id", json())) == at) parent = parentOf(known);
             }
         }
         return false;
@@ -101,7 +92,7 @@ struct Told {
     bool below(const json& structure, const std::string& code) const {
         Told alone = *this;
         alone.placed = {{"", json::array({structure})}};
-        return textOf(structure.value("id", json())) != code && alone.liesIn("", code);
+        return codeText(structure.value("id", json())) != code && alone.liesIn("", code);
     }
 };
 
@@ -111,7 +102,7 @@ Told toldOf(const std::string& code) {
     auto add = [&](const std::string& who) {
         told.placed[who] = userStructuresOf(who);
         for (const auto& structure : told.placed[who])
-            if (ids.insert(textOf(structure.value("id", json()))).second) told.structures.push_back(structure);
+            if (ids.insert(codeText(structure.value("id", json()))).second) told.structures.push_back(structure);
     };
     add(code);
     for (const auto& member : membersOf(code)) add(member);
@@ -124,24 +115,24 @@ std::string askedParentOf(const std::string& code) {
     const json structures = userStructuresOf(code);
     if (structures.empty()) return "0";
     const std::string parent = parentOf(structures[0]);
-    return parent.empty() ? textOf(structures[0].value("id", json())) : parent;
+    return parent.empty() ? codeText(structures[0].value("id", json())) : parent;
 }
 
 // The structure input the indicator screens send for a structure of the filter.
 json structureInput(const json& structure) {
     const json level = structure.value("level", json::object());
-    return json{{"code", std::stoll(textOf(structure.value("id", json())))},
-                {"level", {{"code", std::stoll(textOf(level.value("id", json("0"))))}, {"name", level.value("name", "")}}}};
+    return json{{"code", std::stoll(codeText(structure.value("id", json())))},
+                {"level", {{"code", std::stoll(codeText(level.value("id", json("0"))))}, {"name", level.value("name", "")}}}};
 }
 
 // Her own orders of a cycle: how many and what they come to.
 std::pair<int, double> ordersOf(const std::string& code, int cycle) {
     std::pair<int, double> figures{0, 0.0};
-    const json orders = answerOf(code, "collections/orders.json");
+    const json orders = personaAnswerOf(code, "collections/orders.json");
     for (const auto& order : orders.is_array() ? orders : json::array()) {
         const json list = order.value("list", json());
-        if (!list.is_object() || textOf(order.value("user", list.value("user", json()))) != code) continue;
-        if (textOf(list.value("cycle", json())) != std::to_string(cycle)) continue;
+        if (!list.is_object() || codeText(order.value("user", list.value("user", json()))) != code) continue;
+        if (codeText(list.value("cycle", json())) != std::to_string(cycle)) continue;
         ++figures.first;
         figures.second += list.value("totalValue", 0.0);
     }
@@ -197,7 +188,7 @@ TEST_F(PersonaStructures, EachPersonaIsOfferedHerOwnStructuresAndHerGroups) {
             for (const auto& structure : userStructuresOf(member)) {
                 EXPECT_NE(std::find(offered.begin(), offered.end(), structure), offered.end()) << structure.dump();
                 bool underHers = false;
-                for (const auto& own : userStructuresOf(code)) underHers = underHers || told.liesIn(member, textOf(own.value("id", json())));
+                for (const auto& own : userStructuresOf(code)) underHers = underHers || told.liesIn(member, codeText(own.value("id", json())));
                 EXPECT_TRUE(underHers) << "a member outside her leader's structure";
             }
         }
@@ -224,8 +215,8 @@ TEST_F(PersonaStructures, TheStructuresAreOnePageBelowTheParentAsked) {
     };
     const Case cases[] = {
         {"below her region", {{"parentId", askedParentOf(leader)}, {"page", 1}, {"pageSize", 100}}, all.size()},
-        {"below her zone", {{"parentId", textOf(userStructuresOf(leader)[0]["id"])}, {"page", 1}, {"pageSize", 100}}, all.size() - 1},
-        {"below a sector", {{"parentId", textOf(userStructuresOf("8008")[0]["id"])}, {"page", 1}, {"pageSize", 100}}, 0u},
+        {"below her zone", {{"parentId", codeText(userStructuresOf(leader)[0]["id"])}, {"page", 1}, {"pageSize", 100}}, all.size() - 1},
+        {"below a sector", {{"parentId", codeText(userStructuresOf("8008")[0]["id"])}, {"page", 1}, {"pageSize", 100}}, 0u},
         {"below nothing of hers", {{"parentId", "987654"}, {"page", 1}, {"pageSize", 100}}, 0u},
         {"a first page of one", {{"parentId", ""}, {"page", 1}, {"pageSize", 1}}, 1u},
         {"the last page of one", {{"parentId", ""}, {"page", static_cast<int>(all.size())}, {"pageSize", 1}}, 1u},
@@ -270,7 +261,7 @@ TEST_F(PersonaStructures, ChoosingAStructureNarrowsHerIndicatorsAsHerRecordsSay)
     const int running = LocalBackend::servedCycle();
     std::size_t narrowed = 0, whole = 0, differing = 0;
     for (const auto& code : everyone()) {
-        const json facts = personaOf(code);
+        const json facts = personaRecordOf(code);
         if (!facts.value("logins", json::array()).is_array() || facts.value("logins", json::array()).empty()) continue;
         SCOPED_TRACE(code);
         const Told told = toldOf(code);
@@ -282,7 +273,7 @@ TEST_F(PersonaStructures, ChoosingAStructureNarrowsHerIndicatorsAsHerRecordsSay)
                 const json all = indicatorsOf(code, code, comparison, cycle, std::nullopt);
                 std::map<std::string, double> summed;  // over her group's sectors, by indicator
                 for (const auto& structure : offered) {
-                    const std::string id = textOf(structure.value("id", json()));
+                    const std::string id = codeText(structure.value("id", json()));
                     SCOPED_TRACE(structure.value("name", ""));
                     const json answered = indicatorsOf(code, code, comparison, cycle, structureInput(structure));
                     if (told.liesIn(code, id)) {
@@ -301,7 +292,7 @@ TEST_F(PersonaStructures, ChoosingAStructureNarrowsHerIndicatorsAsHerRecordsSay)
                         for (const auto& kpi : all[l]) {
                             const std::string name = kpi.value("name", "");
                             SCOPED_TRACE(name);
-                            const int ofCycle = std::stoi(textOf(kpi.value("cycle", json(std::to_string(cycle)))));
+                            const int ofCycle = std::stoi(codeText(kpi.value("cycle", json(std::to_string(cycle)))));
                             std::optional<double> expected;
                             int ordered = 0;
                             double sales = 0, continuing = 0;
@@ -318,10 +309,10 @@ TEST_F(PersonaStructures, ChoosingAStructureNarrowsHerIndicatorsAsHerRecordsSay)
                             if (name == "Consultoras activas") expected = ordered;
                             if (name == "Actividad" || name == "Actividad de la red") expected = rounded(100.0 * ordered / static_cast<double>(in.size()));
                             if (name == "Incorporaciones") {
-                                const json people = data(code, "kpiComposition", {{"id", json::array({textOf(kpi["id"])})}, {"cycle", ofCycle}})["kpiComposition"]["users"];
+                                const json people = data(code, "kpiComposition", {{"id", json::array({codeText(kpi["id"])})}, {"cycle", ofCycle}})["kpiComposition"]["users"];
                                 int incorporated = 0;
                                 for (const auto& person : people)
-                                    if (std::find(in.begin(), in.end(), textOf(person.value("id", json()))) != in.end()) ++incorporated;
+                                    if (std::find(in.begin(), in.end(), codeText(person.value("id", json()))) != in.end()) ++incorporated;
                                 expected = incorporated;
                             }
                             if (!expected) continue;  // told by nobody of her group
@@ -369,7 +360,7 @@ TEST_F(PersonaStructures, ALeadersFilterNarrowsHerMembersIndicatorsToTheirOwnSec
     std::size_t kept = 0, emptied = 0;
     for (const auto& leader : everyone()) {
         const auto members = membersOf(leader);
-        if (members.empty() || personaOf(leader).value("logins", json::array()).empty()) continue;
+        if (members.empty() || personaRecordOf(leader).value("logins", json::array()).empty()) continue;
         SCOPED_TRACE(leader);
         const Told told = toldOf(leader);
         for (const auto& member : members) {
@@ -378,7 +369,7 @@ TEST_F(PersonaStructures, ALeadersFilterNarrowsHerMembersIndicatorsToTheirOwnSec
             for (const auto& structure : offeredTo(leader, askedParentOf(member))) {
                 SCOPED_TRACE(structure.value("name", ""));
                 const json answered = indicatorsOf(leader, member, false, running, structureInput(structure));
-                if (told.liesIn(member, textOf(structure.value("id", json())))) {
+                if (told.liesIn(member, codeText(structure.value("id", json())))) {
                     EXPECT_EQ(answered, all);
                     ++kept;
                 } else {
