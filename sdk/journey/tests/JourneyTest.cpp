@@ -969,6 +969,32 @@ public:
     int helped = 0;
 };
 
+// The form shown alone in a key window, laid out.
+struct ShownLowButtonScreen {
+    std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
+    std::shared_ptr<LowButtonScreen> screen = std::make_shared<LowButtonScreen>();
+    ShownLowButtonScreen() {
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        sdk::test::drainMainQueue();
+    }
+};
+
+// A journey's text walked over the window, waits short.
+sdk::journey::Outcome walkOver(const std::shared_ptr<sdk::Window>& window, const std::string& journey) {
+    auto steps = sdk::journey::parse(journey);
+    if (!steps) {
+        sdk::journey::Outcome unread;
+        unread.succeeded = false;
+        unread.message = steps.error().localizedDescription;
+        return unread;
+    }
+    sdk::journey::RunnerOptions options;
+    options.outputFolder = sdk::test::makeTempDir("journey");
+    options.defaultWaitSeconds = 1;
+    return sdk::journey::Runner(options, [window] { return window; }).run(steps.value());
+}
+
 // While the keyboard is up its keys stand over the bottom of the screen: a button or a field
 // under them is out of a finger's reach (a touch there is a key), what stands above them is not,
 // and the field being edited takes what the keys type wherever it stands. Once the field's return
@@ -998,18 +1024,10 @@ TEST(JourneyRunner, WhatStandsUnderTheKeyboardsKeysIsOutOfAFingersReach) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FollowedKeyboard keyboard;
-        auto window = std::make_shared<sdk::Window>();
-        auto screen = std::make_shared<LowButtonScreen>();
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
-        sdk::test::drainMainQueue();
+        ShownLowButtonScreen shown;
+        const auto& screen = shown.screen;
         ASSERT_GT(screen->send->frame().minY(), sdk::Screen::main().bounds().height() - sdk::Keyboard::defaultHeight);
-        auto steps = sdk::journey::parse(c.journey);
-        ASSERT_TRUE(steps) << steps.error().localizedDescription;
-        sdk::journey::RunnerOptions options;
-        options.outputFolder = sdk::test::makeTempDir("journey");
-        options.defaultWaitSeconds = 1;
-        auto outcome = sdk::journey::Runner(options, [window] { return window; }).run(steps.value());
+        auto outcome = walkOver(shown.window, c.journey);
         EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
         if (c.says) {
             EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
@@ -1045,11 +1063,8 @@ TEST(JourneyRunner, ScrollBringsARowAboveTheKeysOfAListThatMakesRoomForThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FollowedKeyboard keyboard;
-        auto window = std::make_shared<sdk::Window>();
-        auto screen = std::make_shared<LowButtonScreen>();
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
-        sdk::test::drainMainQueue();
+        ShownLowButtonScreen shown;
+        const auto& screen = shown.screen;
         const double height = sdk::Screen::main().bounds().height();
         // The list's middle lies under the keys: only a row set in its part above them is seen.
         auto list = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 300, 390, height - 300});
@@ -1075,12 +1090,7 @@ TEST(JourneyRunner, ScrollBringsARowAboveTheKeysOfAListThatMakesRoomForThem) {
                 }));
             }
         }
-        auto steps = sdk::journey::parse(c.journey);
-        ASSERT_TRUE(steps) << steps.error().localizedDescription;
-        sdk::journey::RunnerOptions options;
-        options.outputFolder = sdk::test::makeTempDir("journey");
-        options.defaultWaitSeconds = 1;
-        auto outcome = sdk::journey::Runner(options, [window] { return window; }).run(steps.value());
+        auto outcome = walkOver(shown.window, c.journey);
         for (const auto& t : tokens) center.removeObserver(t);
         EXPECT_EQ(outcome.succeeded, c.says == nullptr) << outcome.message;
         if (c.says) {
