@@ -17,6 +17,7 @@
 #include <sdk/docdb/Firestore.h>
 #include <sdk/net/URL.h>
 #include <sdk/net/URLSession.h>
+#include <sdk/testing/ForwardingSession.h>
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Application.h>
 #include <sdk/ui/Describe.h>
@@ -91,7 +92,7 @@ public:
 
 // The real transport of the session service's requests, recording each code the identity
 // server's token endpoint is asked to exchange.
-class RecordingSession final : public sdk::URLSession {
+class RecordingSession final : public sdk::test::ForwardingSession {
 public:
     std::shared_ptr<sdk::URLSessionDataTask> dataTask(sdk::URLRequest request, DataTaskCompletion completion) override {
         const auto path = request.url ? request.url->path() : std::string();
@@ -106,16 +107,8 @@ public:
         std::lock_guard lock(mutex_);
         return codes_;
     }
-    const sdk::URLSessionConfiguration& configuration() const override { return real_->configuration(); }
-    std::shared_ptr<sdk::URLSessionDelegate> delegate() const override { return nullptr; }
-    std::shared_ptr<sdk::DispatchQueue> delegateQueue() const override { return real_->delegateQueue(); }
-    void invalidateAndCancel() override { real_->invalidateAndCancel(); }
-    void finishTasksAndInvalidate() override { real_->finishTasksAndInvalidate(); }
-    bool isInvalidated() const override { return real_->isInvalidated(); }
-    std::size_t outstandingTaskCount() const override { return real_->outstandingTaskCount(); }
 
 private:
-    std::shared_ptr<sdk::URLSession> real_ = sdk::URLSession::make();
     mutable std::mutex mutex_;
     std::vector<std::string> codes_;
 };

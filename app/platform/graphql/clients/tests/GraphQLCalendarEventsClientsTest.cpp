@@ -5,6 +5,7 @@
 #include <sdk/foundation/Locale.h>
 #include <sdk/media/ImageCodec.h>
 #include <sdk/net/URLSession.h>
+#include <sdk/testing/ForwardingSession.h>
 
 #include <algorithm>
 #include <mutex>
@@ -20,7 +21,7 @@ using Events = std::vector<ZVEvent>;
 
 // The real transport, with a record of each request it was given. A request for a path in
 // `timingOut` is answered as the transport answers one that stays silent past its time-out.
-class RecordingSession final : public sdk::URLSession {
+class RecordingSession final : public sdk::test::ForwardingSession {
 public:
     explicit RecordingSession(std::vector<std::string> timingOut) : timingOut_(std::move(timingOut)) {}
 
@@ -39,13 +40,6 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
-    const sdk::URLSessionConfiguration& configuration() const override { return real_->configuration(); }
-    std::shared_ptr<sdk::URLSessionDelegate> delegate() const override { return nullptr; }
-    std::shared_ptr<sdk::DispatchQueue> delegateQueue() const override { return real_->delegateQueue(); }
-    void invalidateAndCancel() override { real_->invalidateAndCancel(); }
-    void finishTasksAndInvalidate() override { real_->finishTasksAndInvalidate(); }
-    bool isInvalidated() const override { return real_->isInvalidated(); }
-    std::size_t outstandingTaskCount() const override { return real_->outstandingTaskCount(); }
 
 private:
     struct SilentTask final : sdk::URLSessionDataTask {
@@ -68,7 +62,6 @@ private:
         DataTaskCompletion completion;
     };
 
-    std::shared_ptr<sdk::URLSession> real_ = sdk::URLSession::make();
     std::vector<std::string> timingOut_;
     mutable std::mutex mutex_;
     std::vector<sdk::URLRequest> requests_;
