@@ -25,7 +25,6 @@
 
 #include "MovieService.h"
 
-extern char** environ;
 
 namespace sdk::detail {
 
@@ -168,7 +167,7 @@ private:
         std::string name = program_;
         char* argv[] = {name.data(), nullptr};
         pid_t pid = -1;
-        const int spawned = ::posix_spawn(&pid, program_.c_str(), &actions, nullptr, argv, environ);
+        const int spawned = ::posix_spawn(&pid, program_.c_str(), &actions, nullptr, argv, serviceEnvironment());
         posix_spawn_file_actions_destroy(&actions);
         ::close(ends[1]);
         fd_ = ends[0];

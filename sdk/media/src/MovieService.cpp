@@ -63,7 +63,7 @@ std::optional<Connection> start(const std::string& program, std::string& why) {
     std::string name = program;
     char* argv[] = {name.data(), nullptr};
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, serviceEnvironment());
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     Connection c{spawned == 0 ? pid : -1, ends[0]};
@@ -248,6 +248,29 @@ std::string serviceProgram(std::string_view name) {
     }
     return {};
 }
+
+namespace {
+
+// The environment at load, while the process has one thread; kept for the process's life.
+struct LaunchEnvironment {
+    std::vector<std::string> entries;
+    std::vector<char*> pointers;
+    LaunchEnvironment() {
+        for (char** e = environ; e && *e; ++e) entries.emplace_back(*e);
+        for (auto& entry : entries) pointers.push_back(entry.data());
+        pointers.push_back(nullptr);
+    }
+};
+const LaunchEnvironment& launchEnvironment() {
+    static const LaunchEnvironment* copy = new LaunchEnvironment();
+    return *copy;
+}
+// Taken when the library is loaded, not at the first service's start on whichever thread.
+[[maybe_unused]] const LaunchEnvironment& takenAtLoad = launchEnvironment();
+
+}  // namespace
+
+char* const* serviceEnvironment() { return launchEnvironment().pointers.data(); }
 
 std::string movieServiceProgram() { return serviceProgram(zv_movie_service_client::programName); }
 

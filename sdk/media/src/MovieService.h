@@ -21,4 +21,9 @@ std::string movieServiceProgram();
 // The same for another of the media library's service programs (zv-codereader).
 std::string serviceProgram(std::string_view name);
 
+// The environment a service program is started with: the one this process was launched with,
+// copied when the media library was loaded. A service may be started from any thread, and reading
+// the live environment there would race with a `setenv` elsewhere (the C library does not lock it).
+char* const* serviceEnvironment();
+
 }  // namespace sdk::detail
