@@ -4,6 +4,7 @@
 #include <mutex>
 
 
+#include <VizCommon/VizAnalyticsManager.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/NotificationCenter.h>
@@ -140,10 +141,13 @@ void registerIntegrationsArea(ZVIntegrationsAreaLinks links) {
 
     // Each tagged base screen sends its screen hit as it appears.
     ZVScreenTracking::setShared(std::make_shared<ZVTagScreenTracking>());
-    // A signed-out application's screen hits carry no consultant's dimensions.
+    // A signed-out application's screen hits and events carry no consultant's dimensions, on
+    // every road that ends her session.
     static auto logoutObserver = sdk::NotificationCenter::defaultCenter().addObserver(
-        std::string(Notifications::userDidLogout), nullptr, nullptr,
-        [](const sdk::Notification&) { ZVAnalyticsCoordinator::shared().clearScreenDimensions(); });
+        std::string(Notifications::sessionDidEnd), nullptr, nullptr, [](const sdk::Notification&) {
+            ZVAnalyticsCoordinator::shared().clearScreenDimensions();
+            VizCommon::VizAnalyticsManager::shared().clearUserDimensions();
+        });
     // The user configurator's push controller: it registers the signed-in consultant's contact
     // attributes with both marketing-push services at each sign-in.
     static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(

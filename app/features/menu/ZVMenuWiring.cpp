@@ -54,7 +54,7 @@ std::shared_ptr<ZVMenuStore> sharedMenuStore() { return zv_menu_wiring::startOpe
 
 sdk::NotificationCenter::ObserverToken forgetMenuAtSignOut(std::function<std::shared_ptr<ZVMenuStore>()> store) {
     return sdk::NotificationCenter::defaultCenter().addObserver(
-        std::string(Notifications::userDidLogout), nullptr, nullptr, [store = std::move(store)](const sdk::Notification&) {
+        std::string(Notifications::sessionDidEnd), nullptr, nullptr, [store = std::move(store)](const sdk::Notification&) {
             if (auto kept = store ? store() : nullptr) kept->deleteAll();
         });
 }

@@ -25,7 +25,7 @@ void prepareMenuStore();
 // The open menu cache (nothing when it cannot be opened); waits for the opening when it is
 // still under way.
 std::shared_ptr<ZVMenuStore> sharedMenuStore();
-// Makes each sign-out ("userDidLogout") delete the menu kept in `store`: it is the menu of her
+// Makes each end of a session (Notifications::sessionDidEnd, whichever road ended it) delete the menu kept in `store`: it is the menu of her
 // profile, and a next consultant whose own menu cannot be fetched would be shown hers. The
 // observation lasts until the token is removed from the default centre.
 sdk::NotificationCenter::ObserverToken forgetMenuAtSignOut(std::function<std::shared_ptr<ZVMenuStore>()> store);

@@ -26,6 +26,10 @@ enum class ZVAppState : int { splashScreen = 0, walkthrough = 1, login = 2, home
 namespace Notifications {
 inline constexpr std::string_view userDidLogin = "userDidLogin";
 inline constexpr std::string_view userDidLogout = "userDidLogout";
+// Posted on the main queue by the session service's clean-up, whichever road ends the session
+// (a sign-out, its age, a failed renewal or access key, a refused sign-in, a sign-in without
+// credentials, the clearing at launch): each area forgets the person who leaves on it.
+inline constexpr std::string_view sessionDidEnd = "ZVSessionDidEnd";
 inline constexpr std::string_view wantsToLogin = "WantsToLoginNotification";
 inline constexpr std::string_view callback = "CallbackNotification";
 }  // namespace Notifications

@@ -15,21 +15,29 @@
 // `kMaxReportBytes` a 413; one past what an installation of an application may keep
 // (`kMaxReportsPerInstallation` reports, `kMaxReportBytesPerInstallation` bytes) a 429; each with
 // a "message". The whole route keeps `kMaxReportsInAll` reports or `kMaxReportBytesInAll` bytes at
-// the most: a new report past either lets the oldest go, so a new reporter is always taken.
+// the most: a new report past either lets the oldest go, so a new reporter is always taken. What a
+// report holds is counted as the memory it is kept in once parsed (KeptBytes.h), not as the bytes
+// of its body, and it is kept without the credentials it carries (Credentials.h: a "password" of
+// its fields, a token in its comment), as the recorder keeps its request.
 // A reset forgets the reports, and so does clearing the route's recorded requests (RecordingRoute.h,
-// "/bug-reporter/test/received", with the test secret too).
+// "/bug-reporter/test/received", with the test secret too); the ids go on from the last one given,
+// so that no id is given twice while the service runs.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <sdk/foundation/JSON.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Credentials.h"
+#include "KeptBytes.h"
 #include "LocalBackend.h"
 #include "RecordingRoute.h"
 #include "Runtime.h"
@@ -54,8 +62,7 @@ constexpr std::size_t kMaxReportBytesInAll = std::size_t{64} << 20;
 // The longest installation identifier taken.
 constexpr std::size_t kMaxInstallationIdBytes = 128;
 // The collection the reports are kept in: the service's own, of no consultant; and the record that
-// numbers them and counts what they hold ({"filed": n, "bytes": b}), so that a report's id is never
-// given twice while the oldest go.
+// counts what they hold ({"bytes": b, "installations": ...}).
 constexpr const char* kCollection = "bugReports";
 constexpr const char* kNumbersCollection = "bugReportNumbers";
 constexpr const char* kServiceRecords = "";
@@ -130,7 +137,9 @@ Json listed(const Json& reports, const std::optional<std::string>& installation)
 
 const RouteRegistration registration("bug-reporter", [](httplib::Server& server, const LocalBackendConfig& config) {
     auto recorder = std::make_shared<RequestRecorder>();
-    server.Post("/bug-reporter/reports", [recorder, config](const httplib::Request& req, httplib::Response& res) {
+    // The last report's number, which neither a reset nor a clear takes back.
+    auto numbered = std::make_shared<std::atomic<std::uint64_t>>(0);
+    server.Post("/bug-reporter/reports", [recorder, config, numbered](const httplib::Request& req, httplib::Response& res) {
         const auto answer = recorder->answer(req, [&]() -> RecordedAnswer {
             const auto application = applicationOf(config, req);
             if (!application || !config.runtime) return {401, message("The application token is not one this service issued.")};
@@ -150,6 +159,22 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
             if (installation.empty() || installation.size() > kMaxInstallationIdBytes)
                 return {400, message("The report names no installation it comes from.")};
             const auto email = reporter->contains("email") && (*reporter)["email"].is_string() ? (*reporter)["email"] : Json();
+            // Taken out of the parsed body, not copied.
+            auto take = [&body](const char* key, Json fallback) {
+                const auto it = body.find(key);
+                return it == body.end() ? fallback : std::move(*it);
+            };
+            Json report = {{"kind", kind},
+                           {"mode", take("mode", Json())},
+                           {"email", take("email", Json())},
+                           {"comment", comment},
+                           {"fields", take("fields", Json::object())},
+                           {"reporter", {{"email", email}, {"installationId", installation}}},
+                           {"application", *application}};
+            redactCredentials(report);
+            const std::size_t reportBytes = keptBytes(report);
+            if (reportBytes > kMaxReportBytes)
+                return {413, message("A report may hold " + std::to_string(kMaxReportBytes >> 20) + " MB at the most.")};
             auto lock = config.runtime->state.lock();
             auto& reports = config.runtime->state.collectionOr(config, kServiceRecords, kCollection, Json::array());
             auto& numbers = config.runtime->state.collectionOr(config, kServiceRecords, kNumbersCollection, Json::object());
@@ -161,7 +186,7 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
                     ownBytes = own->value("bytes", std::size_t{0});
                 }
             }
-            if (ownReports >= kMaxReportsPerInstallation || ownBytes + req.body.size() > kMaxReportBytesPerInstallation)
+            if (ownReports >= kMaxReportsPerInstallation || ownBytes + reportBytes > kMaxReportBytesPerInstallation)
                 return {429, message("No more reports are kept for this installation.")};
             // The installation is named by the client itself, and every caller is on the loopback:
             // refusing at the route's ceiling let made-up installations close the service to
@@ -169,30 +194,17 @@ const RouteRegistration registration("bug-reporter", [](httplib::Server& server,
             std::size_t bytes = numbers.value("bytes", std::size_t{0});
             std::size_t gone = 0;
             while (gone < reports.size() &&
-                   (reports.size() - gone >= kMaxReportsInAll || bytes + req.body.size() > kMaxReportBytesInAll)) {
+                   (reports.size() - gone >= kMaxReportsInAll || bytes + reportBytes > kMaxReportBytesInAll)) {
                 bytes -= std::min(bytes, reports[gone].value("bytes", std::size_t{0}));
                 tally(numbers, reports[gone], /*kept=*/false);
                 ++gone;
             }
             reports.erase(reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(gone));
-            const auto filed = numbers.value("filed", std::size_t{0}) + 1;
-            numbers["filed"] = filed;
-            numbers["bytes"] = bytes + req.body.size();
-            const std::string id = "report-" + std::to_string(filed);
-            // Taken out of the parsed body, not copied.
-            auto take = [&body](const char* key, Json fallback) {
-                const auto it = body.find(key);
-                return it == body.end() ? fallback : std::move(*it);
-            };
-            reports.push_back({{"id", id},
-                               {"kind", kind},
-                               {"mode", take("mode", Json())},
-                               {"email", take("email", Json())},
-                               {"comment", comment},
-                               {"fields", take("fields", Json::object())},
-                               {"reporter", {{"email", email}, {"installationId", installation}}},
-                               {"application", *application},
-                               {"bytes", req.body.size()}});
+            numbers["bytes"] = bytes + reportBytes;
+            const std::string id = "report-" + std::to_string(++*numbered);
+            report["id"] = id;
+            report["bytes"] = reportBytes;
+            reports.push_back(std::move(report));
             tally(numbers, reports.back(), /*kept=*/true);
             return {201, Json{{"id", id}, {"kind", kind}}.dump()};
         });

@@ -9,9 +9,10 @@
 // Fields travel typed: {"stringValue": ...}, {"integerValue": "42"}, {"doubleValue": 1.5},
 // {"booleanValue": true}, {"nullValue": null}, {"timestampValue": {"seconds", "nanos"}},
 // {"arrayValue": {"values": [...]}}, {"mapValue": {"fields": {...}}}.
-// A document holds at most kMaxDocumentBytes of fields (past it, 400), and the overlay at most
-// kMaxWrittenDocuments documents the fixture does not hold (a write of a new one past them, 429);
-// every write of a document it holds is taken.
+// A document holds at most kMaxDocumentBytes of fields in memory once parsed (past it, 400), and
+// the overlay at most kMaxWrittenDocuments documents the fixture does not hold and kMaxWrittenBytes
+// more than the fixture's documents held (a write past either, 429); within them every write is
+// taken.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,7 @@
 #include <mutex>
 #include <vector>
 
+#include "KeptBytes.h"
 #include "LocalBackend.h"
 #include "Personas.h"
 #include "Runtime.h"
@@ -37,10 +39,13 @@ using nlohmann::json;
 constexpr std::string_view kDocumentsPrefix = "/docdb/v1/documents/";
 constexpr std::string_view kDocumentsFixture = "docdb/documents.json";
 constexpr int kMaxDepth = 64;
-// What the overlay keeps of what it is sent: without a bound, writes to new paths one after
-// another (or a document merged again and again) would hold the memory without end.
+// What the overlay keeps of what it is sent, by the memory it holds once parsed (KeptBytes.h),
+// not by the length of its text (a megabyte of empty maps holds twenty): without a bound, writes
+// to new paths one after another (or a document merged again and again) would hold the memory
+// without end.
 constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
 constexpr std::size_t kMaxWrittenDocuments = 1000;
+constexpr std::size_t kMaxWrittenBytes = std::size_t{64} << 20;
 
 std::vector<std::string> split(const std::string& path) {
     std::vector<std::string> out;
@@ -243,9 +248,14 @@ public:
             if (!isValidPath(path) || !isDocumentPath(path) || !fields.is_object()) continue;
             json typedFields = json::object();
             for (const auto& [k, v] : fields.items()) typedFields[k] = typed(v);
+            std::size_t& bytes = bytes_[path];
+            heldBytes_ -= bytes;
+            bytes = keptBytes(typedFields);
+            heldBytes_ += bytes;
             documents_[path] = std::move(typedFields);
         }
         fixtureDocuments_ = documents_.size();
+        fixtureBytes_ = heldBytes_;
     }
 
     void answer(const httplib::Request& req, httplib::Response& res) {
@@ -263,14 +273,21 @@ public:
         auto existing = documents_.find(path);
         if (existing == documents_.end() && documents_.size() - fixtureDocuments_ >= kMaxWrittenDocuments)
             return reply(res, 429, errorBody("The database keeps no more new documents."));
-        json written = existing != documents_.end() && existing->second.is_object() ? existing->second : json::object();
+        json written;
         if (req.method == "PUT") {
             written = std::move(fields);
         } else {
+            written = existing != documents_.end() && existing->second.is_object() ? existing->second : json::object();
             mergeFields(written, fields);
         }
-        if (written.dump(-1, ' ', false, json::error_handler_t::replace).size() > kMaxDocumentBytes)
+        const std::size_t bytes = keptBytes(written);
+        if (bytes > kMaxDocumentBytes)
             return reply(res, 400, errorBody("The document holds more than " + std::to_string(kMaxDocumentBytes >> 20) + " MB."));
+        const auto before = bytes_.find(path);
+        const std::size_t held = heldBytes_ - (before != bytes_.end() ? before->second : 0) + bytes;
+        if (held > fixtureBytes_ + kMaxWrittenBytes) return reply(res, 429, errorBody("The database keeps no more."));
+        heldBytes_ = held;
+        bytes_[path] = bytes;
         json& stored = documents_[path];
         stored = std::move(written);
         recordTermsAcceptance(config_, path, stored);
@@ -328,7 +345,10 @@ private:
     LocalBackendConfig config_;
     std::mutex mutex_;
     std::map<std::string, json> documents_;  // typed fields by document path
+    std::map<std::string, std::size_t> bytes_;  // what each of them holds in memory
+    std::size_t heldBytes_ = 0;                 // what they hold in all
     std::size_t fixtureDocuments_ = 0;        // how many of them the fixture gave
+    std::size_t fixtureBytes_ = 0;            // and what those held
 };
 
 const RouteRegistration registration("document-database", [](httplib::Server& server, const LocalBackendConfig& config) {

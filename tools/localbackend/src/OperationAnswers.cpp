@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <vector>
 
+#include "KeptBytes.h"
 #include "Runtime.h"
 
 namespace LocalBackend {
@@ -99,7 +102,10 @@ struct Context {
     const LocalBackendConfig& config;
     const OperationRequest& request;
     Json* collection = nullptr;
-    Json selected = Json::array();  // the items "find" chose
+    // The items "find" chose (the whole list without one; the record itself), where the
+    // collection keeps them: a change is made in place, never on a copy of the collection.
+    std::vector<Json*> chosen;
+    std::vector<Json> removed;  // the chosen items, as they were before a removal took them out
     Json items = Json::array();     // the page
     long long total = 0, page = 0, size = 0, pages = 0;
     bool paged = false, hasNext = false;
@@ -136,7 +142,8 @@ std::optional<Json> lookup(const Context& ctx, std::string expression) {
     else if (expression == "hasNextPage") value = ctx.hasNext;
     else if (expression == "nextCursor") value = ctx.nextCursor;
     else if (auto rest = after("item")) {
-        if (!ctx.selected.empty()) value = from(ctx.selected.front(), *rest);
+        if (!ctx.removed.empty()) value = from(ctx.removed.front(), *rest);
+        else if (!ctx.chosen.empty()) value = from(*ctx.chosen.front(), *rest);
     } else if (auto rest = after("collection")) {
         if (ctx.collection) value = from(*ctx.collection, *rest);
     } else if (auto rest = after("vars")) {
@@ -287,8 +294,8 @@ bool ownedByAnother(const Context& ctx, const Json& rule, const Json& item) {
 }
 
 // Filters and search over the collection's items, then the page the variables ask for.
-std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source) {
-    Json kept = Json::array();
+std::optional<Failure> pageOf(Context& ctx, const Json& rule, const std::vector<const Json*>& source) {
+    std::vector<const Json*> kept;
     const Json filters = rule.value("filters", Json::object());
     const Json search = rule.value("search", Json::object());
     // The selectors the variables ask for, each with what it is asked.
@@ -304,7 +311,8 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
     if (search.is_object()) {
         if (const Json* v = at(ctx.request.variables, search.value("variable", std::string("search")))) needle = lowered(textOf(*v));
     }
-    for (const auto& item : source) {
+    for (const Json* each : source) {
+        const Json& item = *each;
         bool keep = !ownedByAnother(ctx, rule, item);
         for (auto f = filters.begin(); keep && f != filters.end(); ++f) {
             const Json* wanted = at(ctx.request.variables, f.key());
@@ -326,12 +334,13 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
                 if (v && lowered(textOf(*v)).find(needle) != std::string::npos) keep = true;
             }
         }
-        if (keep) kept.push_back(item);
+        if (keep) kept.push_back(each);
     }
     ctx.total = static_cast<long long>(kept.size());
     const Json page = rule.value("page", Json());
     if (!page.is_object()) {
-        ctx.items = std::move(kept);
+        ctx.items = Json::array();
+        for (const Json* item : kept) ctx.items.push_back(*item);
         project(ctx.items, rule);
         return std::nullopt;
     }
@@ -377,43 +386,42 @@ std::optional<Failure> pageOf(Context& ctx, const Json& rule, const Json& source
     ctx.size = size;
     ctx.pages = (ctx.total + size - 1) / size;
     ctx.items = Json::array();
-    for (long long i = offset; i < ctx.total && i < offset + size; ++i) ctx.items.push_back(kept[static_cast<std::size_t>(i)]);
+    for (long long i = offset; i < ctx.total && i < offset + size; ++i) ctx.items.push_back(*kept[static_cast<std::size_t>(i)]);
     project(ctx.items, rule);
     ctx.hasNext = offset + size < ctx.total;
     ctx.nextCursor = ctx.hasNext ? Json("cursor-" + std::to_string(offset + size)) : Json();
     return std::nullopt;
 }
 
-// What a change may write of what a request sends: the values it sets, appends or adds, each at
-// most kMaxChangeBytes as JSON, an item (or a record) it sets into at most kMaxItemBytes, and a
-// list grown by "add" or "append" at most kMaxGrownItems long. Without them, a mutation sent again
-// and again (a basket's item of another product each time, a record merged with new members)
+// What a change may keep of what a request sends, judged by what it holds in memory once parsed
+// (KeptBytes.h), not by the length of its text: each value it sets, appends or adds at most
+// kMaxChangeBytes, an item (or a record) it sets into at most kMaxItemBytes, a list grown by "add"
+// or "append" at most kMaxGrownItems long, and the collection no more than the store lets it grow
+// (StateStore::mayHold). Without them, a mutation sent again and again (a basket's item of another
+// product each time, a record merged with new members, a quantity sent as a tree of empty maps)
 // would grow a persona's collection without end.
 constexpr std::size_t kMaxChangeBytes = 64 * 1024;
-constexpr std::size_t kMaxItemBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxItemBytes = 256 * 1024;
 constexpr std::size_t kMaxGrownItems = kMaxGrownListItems;
 
-std::size_t bytesOf(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace).size(); }
-bool tooLarge(const Json& value) { return bytesOf(value) > kMaxChangeBytes; }
-
-// "change": "set" merges into the chosen items (or the whole record), "remove" takes them out,
-// "add" appends a new item. A change past the bounds above is not made: the failure says so.
-std::optional<Failure> applyChange(Context& ctx, const Json& change) {
+// "change": "set" merges into the chosen items (or the whole record), "append" adds to a list of
+// each, "remove" takes them out, "add" appends a new item. A change past the bounds above is not
+// made: the failure says so. A change is judged whole before any of it is made.
+std::optional<Failure> applyChange(Context& ctx, const StateStore& state, const Json& change) {
     if (!ctx.collection || !change.is_object()) return std::nullopt;
     const Failure tooMuch{"The change writes more than the list keeps.", "BAD_USER_INPUT"};
     Json& coll = *ctx.collection;
-    // What the change writes, judged before any of it is made: a change is made whole or not at all.
+    std::size_t growth = 0;  // the most the collection comes to hold more
     std::optional<Json> patch;
     if (change.contains("set")) {
         patch = fill(ctx, change["set"]).value_or(Json::object());
-        if (tooLarge(*patch)) return tooMuch;
-        const auto growsTooLarge = [&](const Json& item) {
-            Json merged = item;
-            merged.merge_patch(*patch);
-            return bytesOf(merged) > kMaxItemBytes;
-        };
-        if (!coll.is_array() ? growsTooLarge(coll) : std::any_of(ctx.selected.begin(), ctx.selected.end(), growsTooLarge))
-            return tooMuch;
+        const std::size_t bytes = keptBytes(*patch);
+        if (bytes > kMaxChangeBytes) return tooMuch;
+        // A merge holds at most the item and the patch together.
+        for (const Json* item : ctx.chosen) {
+            if (keptBytes(*item) + bytes > kMaxItemBytes) return tooMuch;
+            growth += bytes;
+        }
     }
     // "append": {"<array path>": <item>}: the item goes at the end of that array of each chosen
     // item, once (an attendance registered twice is one).
@@ -422,68 +430,134 @@ std::optional<Failure> applyChange(Context& ctx, const Json& change) {
         for (auto it = change["append"].begin(); it != change["append"].end(); ++it) {
             auto value = fill(ctx, it.value());
             if (!value) continue;
-            if (tooLarge(*value)) return tooMuch;
+            const std::size_t bytes = keptBytes(*value);
+            if (bytes > kMaxChangeBytes) return tooMuch;
+            for (const Json* target : ctx.chosen) {
+                const auto list = target->find(it.key());
+                const bool holds = list != target->end() && list->is_array() && std::find(list->begin(), list->end(), *value) != list->end();
+                if (holds) continue;
+                if (list != target->end() && list->is_array() && list->size() >= kMaxGrownItems) return tooMuch;
+                if (keptBytes(*target) + bytes > kMaxItemBytes) return tooMuch;
+                growth += bytes;
+            }
             appended.emplace_back(it.key(), std::move(*value));
         }
-        const auto fits = [&](const Json& target) {
-            for (const auto& [key, value] : appended) {
-                const auto list = target.find(key);
-                if (list != target.end() && list->is_array() && list->size() >= kMaxGrownItems &&
-                    std::find(list->begin(), list->end(), value) == list->end())
-                    return false;
-            }
-            return true;
-        };
-        if (!coll.is_array() ? !fits(coll) : !std::all_of(ctx.selected.begin(), ctx.selected.end(), fits)) return tooMuch;
     }
     std::optional<Json> added;
     if (change.contains("add") && coll.is_array()) {
         added = fill(ctx, change["add"]);
-        if (added && (coll.size() >= kMaxGrownItems || tooLarge(*added))) return tooMuch;
+        if (added) {
+            const std::size_t bytes = keptBytes(*added);
+            if (coll.size() >= kMaxGrownItems || bytes > kMaxChangeBytes) return tooMuch;
+            growth += bytes;
+        }
     }
+    if (growth > 0 && !state.mayHold(ctx.collection, keptBytes(coll) + growth)) return tooMuch;
 
     if (patch) {
-        if (coll.is_array()) {
-            for (auto& item : coll) {
-                if (std::find(ctx.selected.begin(), ctx.selected.end(), item) != ctx.selected.end()) item.merge_patch(*patch);
-            }
-            for (auto& item : ctx.selected) item.merge_patch(*patch);
-        } else {
-            coll.merge_patch(*patch);
-            ctx.selected = Json::array({coll});
+        for (Json* item : ctx.chosen) item->merge_patch(*patch);
+    }
+    for (Json* target : ctx.chosen) {
+        for (const auto& [key, value] : appended) {
+            Json& list = (*target)[key];
+            if (!list.is_array()) list = Json::array();
+            if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
         }
     }
-    if (change.value("remove", false) && coll.is_array()) {
+    if (change.value("remove", false) && coll.is_array() && !ctx.chosen.empty()) {
         // The answer still shows what was taken out.
+        const std::set<const Json*> gone(ctx.chosen.begin(), ctx.chosen.end());
+        for (const Json* item : ctx.chosen) ctx.removed.push_back(*item);
         Json kept = Json::array();
         for (auto& item : coll) {
-            if (std::find(ctx.selected.begin(), ctx.selected.end(), item) == ctx.selected.end()) kept.push_back(item);
+            if (!gone.count(&item)) kept.push_back(std::move(item));
         }
         coll = std::move(kept);
-    }
-    if (!appended.empty()) {
-        auto addTo = [&](Json& target) {
-            for (const auto& [key, value] : appended) {
-                Json& list = target[key];
-                if (!list.is_array()) list = Json::array();
-                if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
-            }
-        };
-        if (coll.is_array()) {
-            for (auto& item : coll) {
-                if (std::find(ctx.selected.begin(), ctx.selected.end(), item) != ctx.selected.end()) addTo(item);
-            }
-            for (auto& item : ctx.selected) addTo(item);
-        } else {
-            addTo(coll);
-            ctx.selected = Json::array({coll});
-        }
+        ctx.chosen.clear();
     }
     if (added) {
-        coll.push_back(*added);
-        ctx.selected = Json::array({*added});
+        coll.push_back(std::move(*added));
+        ctx.removed.clear();
+        ctx.chosen = {&coll.back()};
     }
     return std::nullopt;
+}
+
+// The operation's variables as its document defines them, in a fixture's "variables"
+// ({"<name>": "<type>"}, a type as the document writes it: "Int!", "[String]", "ContactInformation!")
+// with its input objects in "inputs" ({"<Input>": {"<field>": "<type>"}}): each value is checked
+// against its type as the gateway coerces variables (an Int a whole number of 32 bits, an ID a
+// text or a whole number, a list of one value or more, an input object with its own fields only),
+// and a variable the document does not define never reaches a case. A quantity sent as a tree of
+// maps is refused, never kept.
+constexpr std::size_t kMaxInputDepth = 32;
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Whether `value` (null when absent) is a value of `type`; the reason when it is not.
+std::optional<std::string> notOfType(const Json& value, std::string_view type, const Json& inputs, std::size_t depth) {
+    type = trimmed(type);
+    if (depth > kMaxInputDepth) return "it nests too deep";
+    const bool required = !type.empty() && type.back() == '!';
+    if (required) type = trimmed(type.substr(0, type.size() - 1));
+    if (value.is_null()) return required ? std::optional<std::string>("a value is required") : std::nullopt;
+    if (type.size() >= 2 && type.front() == '[' && type.back() == ']') {
+        const auto element = type.substr(1, type.size() - 2);
+        if (!value.is_array()) return notOfType(value, element, inputs, depth + 1);
+        for (const auto& each : value)
+            if (auto why = notOfType(each, element, inputs, depth + 1)) return why;
+        return std::nullopt;
+    }
+    if (type == "Int") {
+        const bool whole = value.is_number_integer() &&
+                           (value.is_number_unsigned() ? value.get<std::uint64_t>() <= 2147483647u
+                                                       : value.get<std::int64_t>() >= -2147483648LL && value.get<std::int64_t>() <= 2147483647LL);
+        return whole ? std::nullopt : std::optional<std::string>("Int cannot represent it");
+    }
+    if (type == "Float") return value.is_number() ? std::nullopt : std::optional<std::string>("Float cannot represent it");
+    if (type == "String") return value.is_string() ? std::nullopt : std::optional<std::string>("String cannot represent it");
+    if (type == "Boolean") return value.is_boolean() ? std::nullopt : std::optional<std::string>("Boolean cannot represent it");
+    if (type == "ID")
+        return value.is_string() || value.is_number_integer() ? std::nullopt : std::optional<std::string>("ID cannot represent it");
+    const std::string name(type);
+    const auto fields = inputs.is_object() ? inputs.find(name) : inputs.end();
+    if (!inputs.is_object() || fields == inputs.end() || !fields->is_object()) return "the type \"" + name + "\" is unknown";
+    if (!value.is_object()) return "\"" + name + "\" takes an object";
+    for (auto it = value.begin(); it != value.end(); ++it)
+        if (!fields->contains(it.key())) return "the field \"" + it.key() + "\" is not defined by \"" + name + "\"";
+    for (auto it = fields->begin(); it != fields->end(); ++it) {
+        const auto given = value.find(it.key());
+        const Json& field = given == value.end() ? Json() : *given;
+        if (!it.value().is_string()) continue;
+        if (auto why = notOfType(field, it.value().get_ref<const std::string&>(), inputs, depth + 1))
+            return "the field \"" + it.key() + "\": " + *why;
+    }
+    return std::nullopt;
+}
+
+// The variables a case sees: those the fixture's "variables" define, each of its type; all of
+// them when it defines none. Nothing when one is not of its type (`refused` says which).
+std::optional<Json> coercedVariables(const Json& fixture, const Json& variables, Failure& refused) {
+    const auto defined = fixture.find("variables");
+    if (defined == fixture.end() || !defined->is_object()) return variables;
+    const Json inputs = fixture.value("inputs", Json::object());
+    Json kept = Json::object();
+    for (auto it = defined->begin(); it != defined->end(); ++it) {
+        const auto given = variables.is_object() ? variables.find(it.key()) : variables.end();
+        const bool present = variables.is_object() && given != variables.end();
+        const Json& value = present ? *given : Json();
+        if (!it.value().is_string()) continue;
+        if (auto why = notOfType(value, it.value().get_ref<const std::string&>(), inputs, 0)) {
+            refused = {"Variable \"$" + it.key() + "\" got an invalid value: " + *why + ".", "BAD_USER_INPUT"};
+            return std::nullopt;
+        }
+        if (present) kept[it.key()] = value;
+    }
+    return kept;
 }
 
 }  // namespace
@@ -496,11 +570,15 @@ ItemSelectorRegistration::ItemSelectorRegistration(std::string name, ItemSelecto
 
 GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& state, const OperationRequest& request,
                               const Json& fixture) {
+    Failure refused;
+    auto variables = coercedVariables(fixture, request.variables, refused);
+    if (!variables) return {200, graphQLErrorsBody(refused.message, refused.code)};
+    OperationRequest coerced{request.name, std::move(*variables), request.persona};
     auto guard = state.lock();
     const std::string persona = request.persona ? request.persona->code : std::string();
     for (const auto& c : fixture["answers"]) {
         if (!c.is_object()) continue;
-        Context ctx(config, request);
+        Context ctx(config, coerced);
         if (!variablesMatch(ctx, c.value("when", Json::object()))) continue;
         if (c.contains("collection") && c["collection"].is_string()) {
             ctx.collection = state.collection(config, persona, c["collection"].get<std::string>());
@@ -511,19 +589,28 @@ GraphQLAnswer answerFromCases(const LocalBackendConfig& config, StateStore& stat
             Json& coll = *ctx.collection;
             if (c.contains("find") && c["find"].is_object()) {
                 if (!coll.is_array()) continue;
-                for (const auto& item : coll) {
-                    if (itemMatches(ctx, item, c["find"])) ctx.selected.push_back(item);
+                for (auto& item : coll) {
+                    if (itemMatches(ctx, item, c["find"])) ctx.chosen.push_back(&item);
                 }
-                if (ctx.selected.empty()) continue;  // no such item: the next case, or no match
+                if (ctx.chosen.empty()) continue;  // no such item: the next case, or no match
             } else if (coll.is_array()) {
-                ctx.selected = coll;
+                for (auto& item : coll) ctx.chosen.push_back(&item);
             } else {
-                ctx.selected = Json::array({coll});
+                ctx.chosen = {&coll};
             }
-            if (auto refused = applyChange(ctx, c.value("change", Json::object()))) {
+            if (auto refused = applyChange(ctx, state, c.value("change", Json::object()))) {
                 return {200, graphQLErrorsBody(refused->message, refused->code)};
             }
-            const Json source = c.contains("find") || !coll.is_array() ? ctx.selected : coll;
+            // The page is read from the items where they are kept: the chosen ones (what was
+            // taken out, after a removal), or the whole list.
+            std::vector<const Json*> source;
+            if (!ctx.removed.empty() && c.contains("find")) {
+                for (const auto& item : ctx.removed) source.push_back(&item);
+            } else if (c.contains("find") || !coll.is_array()) {
+                source.assign(ctx.chosen.begin(), ctx.chosen.end());
+            } else {
+                for (const auto& item : coll) source.push_back(&item);
+            }
             if (auto failed = pageOf(ctx, c, source)) {
                 return {200, graphQLErrorsBody(failed->message, failed->code)};
             }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "ScriptedAnswers.h"
+
 namespace LocalBackend {
 
 using nlohmann::json;
@@ -14,14 +16,15 @@ using nlohmann::json;
 json recordedHeaders(const httplib::Request& req) {
     json headers = json::object();
     for (const auto& [name, value] : req.headers)
-        headers[name] = isCredentialName(name) || isCredentialValue(value) ? std::string(kRedacted) : value;
+        headers[name] = isRecordedHeader(name) && !isCredentialName(name) && !isCredentialValue(value) ? value : std::string(kRedacted);
     return headers;
 }
 
 std::string recordedQuery(const httplib::Request& req) {
     std::string query;
+    // A part without "=" (a form's body that is no pairs) comes as a name: a token may stand there.
     for (const auto& [name, value] : req.params)
-        query += (query.empty() ? "" : "&") + name + "=" +
+        query += (query.empty() ? "" : "&") + (isCredentialValue(name) ? std::string(kRedacted) : name) + "=" +
                  (isCredentialName(name) || isCredentialValue(value) ? std::string(kRedacted) : value);
     return query;
 }
@@ -37,6 +40,8 @@ std::string recordedRawQuery(const std::string& rawQuery) {
             (isCredentialName(httplib::detail::decode_url(pair.substr(0, equals), true)) ||
              isCredentialValue(httplib::detail::decode_url(pair.substr(equals + 1), true))))
             pair = pair.substr(0, equals + 1) + std::string(kRedacted);
+        else if (equals == std::string::npos && isCredentialValue(httplib::detail::decode_url(pair, true)))
+            pair = std::string(kRedacted);
         out += (start == 0 ? "" : "&") + pair;
         start = end + 1;
     }
@@ -44,7 +49,7 @@ std::string recordedRawQuery(const std::string& rawQuery) {
 }
 
 json RecordedRequests::withBody(json entry, const httplib::Request& req) {
-    const auto redacted = redactedBody(req.body, req.get_header_value("Content-Type"));
+    const auto redacted = redactedBody(req.body);
     const std::string& body = redacted ? *redacted : req.body;
     entry["body"] = body.substr(0, kKeptBodyBytes);
     if (req.body.size() > kKeptBodyBytes) entry["bodyBytes"] = req.body.size();
@@ -128,6 +133,11 @@ void RequestRecorder::installControls(httplib::Server& server, const LocalBacken
         }
         std::lock_guard lock(self->mutex_);
         if (auto it = parsed.find("answers"); it != parsed.end() && it->is_array()) {
+            if (it->size() + self->answers_.size() > kMaxScriptedAnswers) {
+                res.status = 400;
+                res.set_content(R"({"error":{"message":"More answers than a test needs."}})", "application/json");
+                return;
+            }
             for (const auto& item : *it) {
                 RecordedAnswer answer;
                 if (item.is_object()) {

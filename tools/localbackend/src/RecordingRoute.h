@@ -9,9 +9,10 @@
 //   PUT    <prefix>/test/answers   {"answers": [{"status": 500, "body": "..."}],
 //                                   "requiredAuthorization": "Bearer ..."}
 // Queued answers are given in order, one per request, before the route's own answer again.
-// No credential is recorded (Credentials.h): a header or query value of a credential's name or
-// shape, and a body's credentials, are kept as kRedacted, so whether one was sent shows, never
-// what it was.
+// No credential is recorded (Credentials.h): a header's value only when the tests read it and it
+// is none (isRecordedHeader), a query value unless it is of a credential's name or shape, and a
+// body without its credentials, whatever type it says it is; what goes is kept as kRedacted, so
+// whether it was sent shows, never what it was.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +37,8 @@ struct Response;
 
 namespace LocalBackend {
 
-// A request's headers as a recorder keeps them: credentials as kRedacted.
+// A request's headers as a recorder keeps them: those isRecordedHeader names as they were sent
+// (a credential's shape excepted), every other as kRedacted.
 nlohmann::json recordedHeaders(const httplib::Request& req);
 // Its query as a recorder keeps it ("a=1&b=2"): a value of a credential's name or shape as kRedacted.
 std::string recordedQuery(const httplib::Request& req);

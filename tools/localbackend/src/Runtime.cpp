@@ -1,6 +1,7 @@
 // Runtime.cpp — the collections of the running back end.
 #include "Runtime.h"
 
+#include "KeptBytes.h"
 #include "MemberRecords.h"
 #include "Personas.h"
 
@@ -37,12 +38,28 @@ nlohmann::json& StateStore::keep(const LocalBackendConfig& config, Key key, nloh
     // Names that are no one's, one after another, would otherwise keep a copy each without end.
     const bool someones = key.first.empty() || loadPersona(config, key.first) || isMadeMember(config, key.first);
     if (!someones) strangers_.push_back(key);
-    return collections_.insert_or_assign(std::move(key), std::move(collection)).first->second;
+    const std::size_t limit = keptBytes(collection) + (someones ? kMaxGrowthBytes : kMaxStrangerGrowthBytes);
+    auto& kept = collections_.insert_or_assign(std::move(key), std::move(collection)).first->second;
+    limits_[&kept] = limit;
+    return kept;
+}
+
+bool StateStore::mayHold(const nlohmann::json* collection, std::size_t bytes) const {
+    const auto limit = limits_.find(collection);
+    // One handed out unkept lives only while the lock is held: it grows no more than a stranger's.
+    return bytes <= (limit != limits_.end() ? limit->second : kMaxStrangerGrowthBytes);
+}
+
+void StateStore::forget(const Key& key) {
+    const auto it = collections_.find(key);
+    if (it == collections_.end()) return;
+    limits_.erase(&it->second);
+    collections_.erase(it);
 }
 
 void StateStore::forgetPastTheBound() {
     while (strangers_.size() > kMaxStrangerCollections) {
-        collections_.erase(strangers_.front());
+        forget(strangers_.front());
         strangers_.pop_front();
     }
     unkept_.clear();
@@ -61,12 +78,17 @@ StateStore::Lock::~Lock() {
 void StateStore::reset() {
     std::lock_guard lock(mutex_);
     collections_.clear();
+    limits_.clear();
     strangers_.clear();
 }
 
 void StateStore::clearCollection(const std::string& name) {
     std::lock_guard lock(mutex_);
-    std::erase_if(collections_, [&](const auto& entry) { return entry.first.second == name; });
+    std::erase_if(collections_, [&](const auto& entry) {
+        if (entry.first.second != name) return false;
+        limits_.erase(&entry.second);
+        return true;
+    });
     std::erase_if(strangers_, [&](const Key& key) { return key.second == name; });
 }
 

@@ -53,6 +53,12 @@ public:
     nlohmann::json& collectionOr(const LocalBackendConfig& config, const std::string& persona, const std::string& name,
                                  const nlohmann::json& empty);
     Lock lock() { return Lock(*this); }
+    // Whether a collection may come to hold `bytes` (its memory, KeptBytes.h): what it held when
+    // it was made, and kMaxGrowthBytes more (kMaxStrangerGrowthBytes for one of no one's), so that
+    // what the mutations keep of what they are sent stays bounded. The caller holds lock().
+    static constexpr std::size_t kMaxGrowthBytes = 256 * 1024;
+    static constexpr std::size_t kMaxStrangerGrowthBytes = 16 * 1024;
+    bool mayHold(const nlohmann::json* collection, std::size_t bytes) const;
     // Back to the fixtures.
     void reset();
     // Forgets every persona's collection of that name (back to its fixture, if it has one).
@@ -66,10 +72,13 @@ private:
     // Lets go of the oldest of no one past the bound, and of what was handed out unkept. Under
     // `mutex_`, when the outermost lock is let go.
     void forgetPastTheBound();
+    // Lets go of one kept collection.
+    void forget(const Key& key);
 
     std::recursive_mutex mutex_;
     std::size_t depth_ = 0;  // how many locks the holding thread holds
     std::map<Key, nlohmann::json> collections_;
+    std::map<const nlohmann::json*, std::size_t> limits_;  // the most each kept collection may hold
     std::deque<Key> strangers_;          // the keys of those of no one, oldest first
     std::deque<nlohmann::json> unkept_;  // handed out, kept only while the lock is held
 };

@@ -23,6 +23,7 @@ std::optional<ScriptedAnswers> readScriptedAnswers(const httplib::Request& req, 
     ScriptedAnswers answers;
     if (auto it = body.find("statuses"); it != body.end()) {
         if (!it->is_array()) return refuse(res, "\"statuses\" is not a list.");
+        if (it->size() > kMaxScriptedAnswers) return refuse(res, "More answers than a test needs.");
         for (const auto& status : *it) {
             if (!status.is_number_integer() || status.get<long long>() < 100 || status.get<long long>() > 599)
                 return refuse(res, "A status is not an HTTP status code.");

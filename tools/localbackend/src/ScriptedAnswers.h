@@ -3,6 +3,8 @@
 //   PUT <route>/test/answers  {"statuses": [503, 200, ...], "requiredAuthorization": "Bearer ..."}
 #pragma once
 
+#include <cstddef>
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -13,6 +15,9 @@ struct Response;
 }  // namespace httplib
 
 namespace LocalBackend {
+
+// The most answers one control queues: what a test scripts, not a store of what it is sent.
+inline constexpr std::size_t kMaxScriptedAnswers = 10000;
 
 struct ScriptedAnswers {
     std::deque<int> statuses;

@@ -98,8 +98,10 @@ std::string priceText(double amount, const std::string& symbol) {
     return symbol + " " + whole + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-// The showcase's cards, whose products the consultant adds from the showcase.
+// The showcase's cards, whose products the consultant adds from the showcase, and those its search
+// finds.
 constexpr const char* kCardsCollection = "showcaseCards";
+constexpr const char* kSearchCollection = "showcaseSearch";
 
 // Adds to the store's catalogue each product of the cards it does not hold yet, at the purchase
 // price the card shows (its regular price the one before the discount).
@@ -493,11 +495,58 @@ Json emptyOrderError() {
             {"buttons", Json::array({{{"title", "Entendido"}, {"action", "close_modal"}}})}};
 }
 
+// A product's code as the cards write it: a number, or its digits.
+std::int64_t codeOf(const Json& value) {
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos) return std::stoll(text);
+    }
+    return -1;
+}
+
+// Every card under `value` (the members named "cards", and a suggestion's card), its products'
+// quantities and its own from the basket.
+void showQuantities(Json& value, Basket& basket, std::size_t depth) {
+    if (depth > 64) return;
+    if (value.is_array()) {
+        for (auto& element : value) showQuantities(element, basket, depth + 1);
+        return;
+    }
+    if (!value.is_object()) return;
+    if (auto products = value.find("products"); products != value.end() && products->is_array()) {
+        std::optional<std::int64_t> least;
+        for (auto& product : *products) {
+            if (!product.is_object() || !product.contains("code")) continue;
+            const auto held = basket.quantityOf(codeOf(product["code"]));
+            if (product.contains("quantity")) product["quantity"] = held;
+            least = least ? std::min(*least, held) : held;
+        }
+        if (least && value.contains("quantity")) value["quantity"] = *least;
+    }
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (it.key() == "products" || it.key() == "filterData") continue;
+        showQuantities(it.value(), basket, depth + 1);
+    }
+}
+
 const std::set<std::string> kOperations = {"BasketQueryRequest",       "SyncBasketRequest",    "AddToBasketMutation",
                                            "UpdateBasketProducts",     "RemoveFromBasketMutation", "SendBasketOrderRequest"};
 
 }  // namespace
 }  // namespace zv_showcase_basket_answers
+
+void showBasketQuantities(const LocalBackendConfig& config, StateStore& state, const OperationRequest& request,
+                          const std::string& persona, nlohmann::json& answer) {
+    namespace here = zv_showcase_basket_answers;
+    using here::Json;
+    Json* store = state.collection(config, persona, here::kCollection);
+    if (!store || !store->is_object()) return;
+    const auto cycle = here::integer(request.variables.value("cycle", Json()), -1);
+    // Read only: a cycle she has no lines of is not kept for it.
+    here::Basket basket(*store, persona, cycle, here::currencySymbol(request.persona), /*kept=*/false);
+    here::showQuantities(answer, basket, 0);
+}
 
 std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& config, StateStore& state,
                                                   const OperationRequest& request, const std::string& persona) {
@@ -506,8 +555,10 @@ std::optional<GraphQLAnswer> showcaseBasketAnswer(const LocalBackendConfig& conf
     if (!here::kOperations.count(request.name)) return std::nullopt;
     Json* store = state.collection(config, persona, here::kCollection);
     if (!store || !store->is_object()) return std::nullopt;
-    // What the showcase offers the basket takes too: the products of its cards join the catalogue.
-    if (const Json* cards = state.collection(config, persona, here::kCardsCollection)) here::takeCardProducts(*store, *cards);
+    // What the showcase offers the basket takes too: the products of its cards, and of the cards
+    // its search finds, join the catalogue (a product found by a search is one she can add).
+    for (const char* shown : {here::kCardsCollection, here::kSearchCollection})
+        if (const Json* cards = state.collection(config, persona, shown)) here::takeCardProducts(*store, *cards);
     const Json& v = request.variables;
     const auto invalid = [&](const std::string& root) {
         return here::rejected(root, "The operation's variables are not the ones it takes.", "BAD_USER_INPUT", 400);

@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <httplib.h>
@@ -38,6 +39,10 @@ constexpr const char* kCorrelationHeader = "x-showcase-correlation-id";
 constexpr const char* kFixturesFolder = "showcase";
 
 std::atomic<long> correlationCounter{0};
+
+// The operations whose answers show products with what the basket holds of them.
+const std::set<std::string> kShowsProducts = {"AutocompleteRequest", "CardSearchRequest", "CardsQueryRequest",
+                                              "OffersListRequest", "ShowcaseQueryRequest"};
 
 // The session headers the host puts on every showcase request, besides the two checked above.
 constexpr const char* kSessionHeaders[] = {"application", "Content-Type", "HTTP_USERNAME", "country", "accept-language"};
@@ -119,16 +124,22 @@ const RouteRegistration registration("showcase-gateway", [](httplib::Server& ser
         if (!fixture)
             return route::answerJSON(res, 200, graphQLErrorsBody("Unknown operation \"" + request.name + "\".", "UNKNOWN_OPERATION"));
         const auto document = nlohmann::json::parse(*fixture, nullptr, false);
-        if (isCaseFixture(document)) {
-            StateStore fresh;
-            StateStore& state = config.runtime ? config.runtime->state : fresh;
-            auto guard = state.lock();
-            CurrentPersona::set(*code);
-            const auto answer = answerFromCases(config, state, request, document);
-            CurrentPersona::set(std::string());
-            return route::answerJSON(res, answer.status, route::filled(answer.body, req, *code));
+        StateStore fresh;
+        StateStore& state = config.runtime ? config.runtime->state : fresh;
+        auto guard = state.lock();
+        CurrentPersona::set(*code);
+        GraphQLAnswer answer = isCaseFixture(document) ? answerFromCases(config, state, request, document) : GraphQLAnswer{200, *fixture};
+        // The products a search, a suggestion, a section or an offer shows are in her basket as
+        // many times as the basket says, not as the fixture was written.
+        if (route::kShowsProducts.count(request.name)) {
+            auto shown = nlohmann::json::parse(answer.body, nullptr, false);
+            if (shown.is_object()) {
+                showBasketQuantities(config, state, request, *code, shown);
+                answer.body = shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            }
         }
-        route::answerJSON(res, 200, route::filled(*fixture, req, *code));
+        CurrentPersona::set(std::string());
+        route::answerJSON(res, answer.status, route::filled(answer.body, req, *code));
     });
 });
 

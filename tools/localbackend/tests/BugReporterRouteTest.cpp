@@ -179,11 +179,11 @@ TEST_F(BugReporterRouteTest, WhatAnInstallationKeepsIsBoundedAndClearedWithTheRe
 
     // Eight reports of almost a megabyte fill what one installation may keep; the ninth is refused.
     for (int i = 0; i < 8; ++i) {
-        auto res = post(application(), sized("install-A", (1u << 20) - 300));
+        auto res = post(application(), sized("install-A", (1u << 20) - 4096));
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 201) << "report " << i;
     }
-    auto past = post(application(), sized("install-A", (1u << 20) - 300));
+    auto past = post(application(), sized("install-A", (1u << 20) - 4096));
     ASSERT_TRUE(past);
     EXPECT_EQ(past->status, 429);
     EXPECT_TRUE(json::parse(past->body).contains("message"));
@@ -206,12 +206,13 @@ TEST_F(BugReporterRouteTest, WhatAnInstallationKeepsIsBoundedAndClearedWithTheRe
     ASSERT_TRUE(another);
     EXPECT_EQ(another->status, 201);
 
+    // The ids go on after a clear: 8 of install-A, 50 of install-B and install-C's were given.
     ASSERT_EQ(service->Delete("/bug-reporter/test/received")->status, 200);
     EXPECT_TRUE(listed().empty());
     auto again = post(application(), sized("install-A", 10));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->status, 201);
-    EXPECT_EQ(json::parse(again->body)["id"], "report-1");
+    EXPECT_EQ(json::parse(again->body)["id"], "report-60");
 }
 
 // Installations made up one after another cannot close the service to anyone: every caller is on
@@ -227,7 +228,8 @@ TEST_F(BugReporterRouteTest, MadeUpInstallationsNeverCloseTheServiceToANewReport
         bool large;           // their whole list is long to read: one installation's is read
     };
     const Case floods[] = {{"small reports past the count", 2010, 10, 49, 2000, false},
-                           {"large reports past the bytes", 70, (std::size_t{1} << 20) - 300, 8, 64, true}};
+                           {"large reports past the bytes", 70, (std::size_t{1} << 20) - 4096, 8, 64, true}};
+    std::size_t filedBefore = 0;  // the ids go on from one flood to the next, a clear between them
     for (const auto& c : floods) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(service->Delete("/bug-reporter/test/received")->status, 200);
@@ -252,24 +254,62 @@ TEST_F(BugReporterRouteTest, MadeUpInstallationsNeverCloseTheServiceToANewReport
         auto fresh = post(application(), report("yet-another", comment, "vale@zadovov.test").dump());
         ASSERT_TRUE(fresh);
         EXPECT_EQ(fresh->status, 201) << fresh->body;
-        EXPECT_EQ(json::parse(fresh->body)["id"], "report-" + std::to_string(c.reports + 1));
+        EXPECT_EQ(json::parse(fresh->body)["id"], "report-" + std::to_string(filedBefore + c.reports + 1));
 
         // The newest are kept, the new reporter's last (of the first installation, filed first,
         // only those filed after the oldest went).
         const std::size_t firstKept = static_cast<std::size_t>(c.reports) + 2 - c.kept;
+        const std::size_t base = filedBefore;
+        filedBefore += static_cast<std::size_t>(c.reports) + 1;
         const auto hers = listed("?installationId=yet-another");
         ASSERT_EQ(hers.size(), 1u);
         EXPECT_EQ(hers[0]["reporter"]["email"], "vale@zadovov.test");
         if (c.large) {
             const auto first = listed("?installationId=made-up-0");
             ASSERT_EQ(first.size(), static_cast<std::size_t>(c.perInstallation) - (firstKept - 1));
-            EXPECT_EQ(first[0]["id"], "report-" + std::to_string(firstKept));
+            EXPECT_EQ(first[0]["id"], "report-" + std::to_string(base + firstKept));
             continue;
         }
         const auto reports = listed();
         ASSERT_EQ(reports.size(), c.kept);
-        for (std::size_t i = 0; i < reports.size(); ++i) ASSERT_EQ(reports[i]["id"], "report-" + std::to_string(firstKept + i)) << i;
+        for (std::size_t i = 0; i < reports.size(); ++i)
+            ASSERT_EQ(reports[i]["id"], "report-" + std::to_string(base + firstKept + i)) << i;
     }
+}
+
+// What a report holds is counted as the memory it is kept in, not as the bytes of its body: fields
+// of a few hundred kilobytes of empty maps, within the bound on a body, are refused as too large
+// to keep, and nothing is kept of them.
+TEST_F(BugReporterRouteTest, AReportIsBoundedByWhatItHoldsOnceKept) {
+    json report = BugReporterRouteTest::report("install-maps");
+    json maps = json::array();
+    for (int i = 0; i < 100000; ++i) maps.push_back(json::object());
+    report["fields"] = {{"steps", maps}};
+    const std::string body = report.dump();
+    ASSERT_LT(body.size(), std::size_t{1} << 20);
+    auto res = post(application(), body);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 413);
+    EXPECT_TRUE(listed().empty());
+}
+
+// The reports are kept without the credentials they carry, as the recorder keeps its requests: a
+// password among the fields, a token in the comment, a session the back end issued anywhere.
+TEST_F(BugReporterRouteTest, TheReportsAreKeptWithoutTheCredentialsTheyCarry) {
+    const std::string issued = server->issueAccessToken("1001");
+    json filed = report("install-A", "No puedo entrar con Bearer 9d1f0123456789abcdefcredential desde ayer");
+    filed["fields"] = {{"password", "Demo2024!-9d1f"}, {"pin", "4411"}, {"session", issued}, {"screen", "Login"}};
+    auto res = post(application(), filed.dump());
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 201);
+    auto list = service->Get("/bug-reporter/reports");
+    ASSERT_TRUE(list);
+    for (const std::string& secret : std::vector<std::string>{"Demo2024!-9d1f", "4411", issued, "9d1f0123456789abcdefcredential"})
+        EXPECT_EQ(list->body.find(secret), std::string::npos) << secret;
+    const auto kept = listed()[0];
+    EXPECT_EQ(kept["fields"]["password"], "<redacted>");
+    EXPECT_EQ(kept["fields"]["screen"], "Login");
+    EXPECT_NE(kept["comment"].get<std::string>().find("desde ayer"), std::string::npos);
 }
 
 }  // namespace

@@ -125,4 +125,33 @@ TEST_F(DocumentDatabaseRouteTest, WhatTheDatabaseKeepsOfWritesIsBounded) {
     EXPECT_EQ(put(documents.begin().key(), "escrito"), 200);
 }
 
+// What a document holds is judged by the memory it is kept in once parsed, not by the length of
+// its text: less than a megabyte of empty maps, which parses to many more, is refused; documents of
+// almost a megabyte each are taken until what the written ones hold reaches the store's bound,
+// far below the count it keeps; a document it holds is still written within it.
+TEST_F(DocumentDatabaseRouteTest, WhatADocumentKeepsIsJudgedByItsMemory) {
+    const auto put = [&](const std::string& path, int fields) {
+        Json typed = Json::object();
+        for (int i = 0; i < fields; ++i) typed["f" + std::to_string(i)] = {{"mapValue", Json::object()}};
+        const std::string body = Json{{"fields", typed}}.dump();
+        auto res = client->Put("/docdb/v1/documents/" + path, body, "application/json");
+        return std::make_pair(res ? res->status : -1, body.size());
+    };
+    const auto [status, bytes] = put("notes/maps", 38000);
+    EXPECT_LT(bytes, std::size_t{1} << 20);
+    EXPECT_EQ(status, 400);
+    int taken = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int written = put("notes/m" + std::to_string(i), 2800).first;
+        if (written != 200) {
+            EXPECT_EQ(written, 429) << i;
+            break;
+        }
+        ++taken;
+    }
+    EXPECT_GT(taken, 40);
+    EXPECT_LT(taken, 100);
+    EXPECT_EQ(put("notes/m0", 10).first, 200);
+}
+
 }  // namespace document_database_route_test

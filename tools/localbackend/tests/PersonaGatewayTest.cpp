@@ -244,6 +244,66 @@ TEST_F(PersonaGatewayTest, AMutationGrowsAListOnlyWithinItsBounds) {
     EXPECT_EQ(data("AddBasketItem", {{"brand", "zizo"}, {"productId", "P1"}, {"quantity", 7}}, ana)["addBasketItem"]["quantity"], 7);
 }
 
+// What a mutation keeps of what it is sent is what the operation's document takes, each value of
+// its type, and bounded by the memory it holds once parsed, not by the length of its text: a
+// quantity that is no whole number (a list of empty maps, a map, a text, a fraction, past 32 bits)
+// is refused and nothing of it kept; a list of empty texts well within the text's bound, a field
+// the input object does not define, are refused; the values she may set are set.
+TEST_F(PersonaGatewayTest, AMutationKeepsEachValueAsItsTypeWithinWhatItsMemoryMayHold) {
+    const std::string ana = session("1001");
+    Json maps = Json::array();
+    for (int i = 0; i < 20000; ++i) maps.push_back(Json::object());
+    struct Case {
+        const char* name;
+        Json quantity;
+    };
+    const Case cases[] = {{"a list of empty maps", maps}, {"a map", {{"n", 1}}},       {"a text of digits", "5"},
+                          {"a fraction", 1.5},             {"past 32 bits", 1LL << 40}, {"nothing", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorCode(graphql("AddBasketItem", {{"brand", "zizo"}, {"productId", "P-kept"}, {"quantity", c.quantity}}, ana)),
+                  "BAD_USER_INPUT");
+        EXPECT_EQ(errorCode(graphql("UpdateBasketItem", {{"brand", "zizo"}, {"productId", "P-kept"}, {"quantity", c.quantity}}, ana)),
+                  "BAD_USER_INPUT");
+    }
+    const Json added = data("AddBasketItem", {{"brand", "zizo"}, {"productId", "P-kept"}, {"quantity", 3}}, ana)["addBasketItem"];
+    EXPECT_EQ(added["quantity"], 3);
+    EXPECT_EQ(data("UpdateBasketItem", {{"brand", "zizo"}, {"productId", "P-kept"}, {"quantity", 4}}, ana)["updateBasketItem"]["quantity"], 4);
+
+    const Json before = data("getUserProfile", Json::object(), ana)["user"];
+    Json emails = Json::array();
+    for (int i = 0; i < 20000; ++i) emails.push_back("");
+    ASSERT_LT(Json({{"data", {{"userId", "1001"}, {"emails", emails}}}}).dump().size(), std::size_t{64} * 1024);
+    EXPECT_EQ(errorCode(graphql("EditContactInfo", {{"data", {{"userId", "1001"}, {"emails", emails}}}}, ana)), "BAD_USER_INPUT");
+    EXPECT_EQ(errorCode(graphql("EditContactInfo", {{"data", {{"userId", "1001"}, {"emails", {"a@zadovov.test"}}, {"notes", maps}}}}, ana)),
+              "BAD_USER_INPUT");
+    EXPECT_EQ(errorCode(graphql("ReadNotifications", {{"userId", "1001"}, {"didUserRead", maps}}, ana)), "BAD_USER_INPUT");
+    EXPECT_EQ(data("getUserProfile", Json::object(), ana)["user"], before);
+}
+
+// A collection grows by what its items hold, not by how many they are: lines of large texts fill
+// what her basket may keep beyond its fixture after a few, the next is refused and not kept, and a
+// change of what a kept line holds is still made.
+TEST_F(PersonaGatewayTest, ACollectionGrowsOnlyByWhatItMayHoldBeyondItsFixture) {
+    const std::string ana = session("1001");
+    const std::string large(40 * 1024, 'x');
+    int taken = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Answer answer = graphql("AddBasketItem", {{"brand", "zizo"}, {"productId", std::to_string(i) + large}, {"quantity", 1}}, ana);
+        if (answer.json().contains("errors")) {
+            EXPECT_EQ(errorCode(answer), "BAD_USER_INPUT") << i;
+            break;
+        }
+        ++taken;
+    }
+    EXPECT_GE(taken, 3);
+    EXPECT_LE(taken, 7);
+    EXPECT_EQ(data("UpdateBasketItem", {{"brand", "zizo"}, {"productId", "0" + large}, {"quantity", 2}}, ana)["updateBasketItem"]["quantity"], 2);
+    EXPECT_TRUE(graphql("AddBasketItem", {{"brand", "zizo"}, {"productId", std::to_string(taken) + large}, {"quantity", 1}}, ana)
+                    .json()
+                    .contains("errors"));
+}
+
 // The consultant of Malaysia reads her menu in her own language, each entry under its own title.
 TEST_F(PersonaGatewayTest, TheMalaysianMenuSpeaksHerLanguage) {
     Json menu = data("GetMenu", Json::object(), session("5005"))["menu"];

@@ -406,12 +406,16 @@ TEST_F(RecordingRouteTest, EveryRecordersControlsAskForTheTestSecret) {
 TEST_F(RecordingRouteTest, NoRecorderKeepsACredential) {
     const std::string secrets[] = {"Bearer session-9d1f-credential", "cookie-9d1f-credential", "key-9d1f-credential",
                                    "app-9d1f-credential", "password-9d1f-credential", "auth-9d1f-credential",
-                                   "session-9e2a-credential", "signature-9d1f-credential", "Bearer 9d1fcredential0123456789"};
+                                   "session-9e2a-credential", "signature-9d1f-credential", "Bearer 9d1fcredential0123456789",
+                                   "pin-9d1f-4411", "otp-9d1f-552211", "passcode-9d1f-credential", "access-code-9d1f-credential",
+                                   "note-9d1f-of-no-known-header"};
     const httplib::Headers sent{{"Authorization", secrets[0]}, {"Cookie", "zodod_session=" + secrets[1]},
                                 {"x-api-key", secrets[2]}, {"X-Application-Token", secrets[3]},
                                 {"Consultant-Token", secrets[4]}, {"X-Auth", secrets[5]},
                                 {"X-Session", secrets[6]}, {"X-Signature", secrets[7]},
-                                {"X-Forwarded-Client", secrets[8]}, {"brand", "ZODOD"}};
+                                {"X-Forwarded-Client", secrets[8]}, {"X-Pin", secrets[9]}, {"X-Otp", secrets[10]},
+                                {"X-Passcode", secrets[11]}, {"X-Access-Code", secrets[12]}, {"X-Note", secrets[13]},
+                                {"brand", "ZODOD"}};
     ASSERT_TRUE(client->Post("/graphql-consultants/graphql?token=" + secrets[0].substr(7) + "&cid=1", sent,
                              json{{"query", kComponents}}.dump(), "application/json"));
     ASSERT_TRUE(client->Get("/zkd-panel-catalog-share-api/AR/config/code/1001", sent));
@@ -434,8 +438,10 @@ TEST_F(RecordingRouteTest, NoRecorderKeepsACredential) {
         ASSERT_EQ(received.size(), 1u);
         if (!recorder.headersKey) continue;
         const auto& headers = received[0][recorder.headersKey];
+        // Only the headers the tests read keep their values; every other shows it was sent.
         for (const char* name : {"Authorization", "Cookie", "x-api-key", "X-Application-Token", "Consultant-Token", "X-Auth",
-                                 "X-Session", "X-Signature", "X-Forwarded-Client"})
+                                 "X-Session", "X-Signature", "X-Forwarded-Client", "X-Pin", "X-Otp", "X-Passcode",
+                                 "X-Access-Code", "X-Note"})
             EXPECT_EQ(headers.value(name, ""), "<redacted>") << name;
         EXPECT_EQ(headers.value("brand", ""), "ZODOD");
     }
@@ -483,6 +489,30 @@ TEST_F(RecordingRouteTest, NoRecorderKeepsABodysCredential) {
          "application/x-www-form-urlencoded", {"Demo2024%21-9d1f", "form-9d1f-secret"}, {"username=demo", "grant_type=password"}},
         {"text that is no JSON", "token: " + issued + " sent with Bearer 9d1f0123456789abcdefcredential", "text/plain",
          {issued, "9d1f0123456789abcdefcredential"}, {"sent with"}},
+        // Told by what they are, whatever the body says it is or how it is written.
+        {"a form that is no pairs", "Bearer 9d1f0123456789abcdefcredential&" + issued + "&nota", "application/x-www-form-urlencoded",
+         {"9d1f0123456789abcdefcredential", issued}, {"nota"}},
+        {"pairs sent as plain text", "usuario=ana&pin=4411&clave=clave-9d1f-plana&cvv=9174&senha=senha-9d1f&grupo=12",
+         "text/plain", {"4411", "clave-9d1f-plana", "9174", "senha-9d1f"}, {"usuario=ana", "grupo=12"}},
+        {"members a password goes by",
+         json{{"pin", "5522"}, {"cvv", "9183"}, {"passcode", "passcode-9d1f"}, {"authCode", "auth-code-9d1f"},
+              {"new_pass", "new-pass-9d1f"}, {"senha", "senha-9d1f-json"}, {"contrasena", "contrasena-9d1f"},
+              {"clave", "clave-9d1f"}, {"cycle", "202612"}}
+             .dump(),
+         "application/json",
+         {"5522", "9183", "passcode-9d1f", "auth-code-9d1f", "new-pass-9d1f", "senha-9d1f-json", "contrasena-9d1f", "clave-9d1f"},
+         {"202612"}},
+        {"JSON inside a text", json{{"payload", json{{"password", "inner-9d1f-secret"}, {"step", 2}}.dump()}}.dump(),
+         "application/json", {"inner-9d1f-secret"}, {"step"}},
+        {"a GraphQL query's arguments",
+         json{{"query", "mutation { signIn(login: \"ana\", password: \"query-9d1f-secret\", pin: 7788) { ok } }"}}.dump(),
+         "application/json", {"query-9d1f-secret", "7788"}, {"signIn(login"}},
+        {"XML", "<login><user>ana</user><password>xml-9d1f-secret</password><pin>6633</pin></login>", "application/xml",
+         {"xml-9d1f-secret", "6633"}, {"<user>ana</user>"}},
+        {"JSON with bytes after it", R"({"password":"trailing-9d1f-secret","step":3} and more)", "application/json",
+         {"trailing-9d1f-secret"}, {"and more"}},
+        {"an escaped member name", R"({"pass\u0077ord":"escaped-9d1f-secret"} .)", "application/json", {"escaped-9d1f-secret"},
+         {"\"pass"}},
     };
     struct Recorder {
         const char* path;

@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <map>
+#include <functional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "FixtureDays.h"
+#include "LocalBackend.h"
 #include "StartedBackend.h"
 
 namespace showcase_basket_route_test {
@@ -270,5 +275,99 @@ TEST_F(ShowcaseBasketRouteTest, EveryRefusalCarriesTheGatewaysErrorObject) {
 }
 
 }  // namespace
+
+// Every quantity a search, a suggestion, a section's card or an offer shows is what her basket
+// holds of that product in the cycle asked, for every persona who signs in: none of a product her
+// basket has no line of, whatever the fixture was written with, and a card holds what it holds of
+// each of its products. Once Ana adds a product her search found, her search and her suggestions
+// say how many she added.
+TEST_F(ShowcaseBasketRouteTest, EveryQuantityShownIsWhatHerBasketHolds) {
+    const auto ask = [&](const std::string& code, const std::string& operation, const Json& variables) {
+        const httplib::Headers headers = {{"application", "IOS"},
+                                          {"HTTP_USERNAME", code},
+                                          {"country", "AR"},
+                                          {"accept-language", "es-AR"},
+                                          {"authorization", "Bearer " + server->issueAccessToken(code)},
+                                          {"x-app-token", "showcase-app-" + code}};
+        const Json body = {{"query", "query " + operation + "($cycle: Int!) { x }"}, {"variables", variables}};
+        auto res = client->Post("/showcase/graphql", headers, body.dump(), "application/json");
+        EXPECT_TRUE(res && res->status == 200) << operation;
+        return res ? Json::parse(res->body, nullptr, false) : Json();
+    };
+    const auto held = [&](const std::string& code) {
+        std::map<std::int64_t, std::int64_t> lines;
+        const Json cart = ask(code, "BasketQueryRequest", {{"cycle", cycle()}, {"sync", false}, {"version", "v1"}});
+        for (const auto& each : cart["data"]["getCart"]["carts"])
+            for (const auto& line : each["products"]) lines[line["code"].get<std::int64_t>()] += line["quantity"].get<std::int64_t>();
+        return lines;
+    };
+    // Each card of an answer, wherever it stands.
+    std::function<void(const Json&, const std::function<void(const Json&)>&)> eachCard = [&](const Json& value, const auto& visit) {
+        if (value.is_array()) {
+            for (const auto& element : value) eachCard(element, visit);
+        } else if (value.is_object()) {
+            if (value.contains("products") && value["products"].is_array()) visit(value);
+            for (const auto& [key, member] : value.items())
+                if (key != "products" && key != "filterData") eachCard(member, visit);
+        }
+    };
+    const auto shown = [&](const std::string& code) {
+        const std::vector<std::pair<std::string, Json>> asked = {
+            {"AutocompleteRequest", {{"cycle", cycle()}, {"term", "labial"}, {"size", 5}}},
+            {"CardSearchRequest", {{"cycle", cycle()}, {"term", "labial"}, {"page", 1}, {"size", 20}, {"category", ""}}},
+            {"CardsQueryRequest", {{"context", "ZODOD"}, {"category", "maquillaje"}, {"cycle", cycle()}, {"page", 1}, {"size", 20}}},
+            {"OffersListRequest", {{"context", "ZODOD"}, {"category", "cuidado"}, {"code", 901}, {"cycle", cycle()}}}};
+        std::vector<std::pair<std::string, Json>> cards;
+        for (const auto& [operation, variables] : asked)
+            eachCard(ask(code, operation, variables)["data"], [&](const Json& card) { cards.emplace_back(operation, card); });
+        return cards;
+    };
+    const auto codeOf = [](const Json& value) -> std::int64_t {
+        return value.is_number_integer() ? value.get<std::int64_t>() : std::stoll(value.get<std::string>());
+    };
+    std::vector<std::string> personas;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LocalBackend::LocalBackendConfig::defaults().fixturesRoot) / "personas")) {
+        const auto facts = Json::parse(LocalBackend::readSharedFixture(LocalBackend::LocalBackendConfig::defaults(),
+                                                                      "personas/" + entry.path().filename().string() + "/persona.json")
+                                           .value_or("null"),
+                                       nullptr, false);
+        if (facts.is_object() && facts.contains("logins") && !facts["logins"].empty()) personas.push_back(entry.path().filename().string());
+    }
+    ASSERT_GE(personas.size(), 10u);
+    for (const auto& code : personas) {
+        SCOPED_TRACE(code);
+        const auto lines = held(code);
+        const auto cards = shown(code);
+        EXPECT_FALSE(cards.empty());
+        for (const auto& [operation, card] : cards) {
+            std::optional<std::int64_t> least;
+            for (const auto& product : card["products"]) {
+                if (!product.contains("quantity")) continue;
+                const auto productCode = codeOf(product["code"]);
+                const auto line = lines.find(productCode);
+                EXPECT_EQ(product["quantity"], line == lines.end() ? 0 : line->second) << operation << " " << productCode;
+                least = least ? std::min(*least, product["quantity"].get<std::int64_t>()) : product["quantity"].get<std::int64_t>();
+            }
+            if (card.contains("quantity") && least) {
+                EXPECT_EQ(card["quantity"], *least) << operation << " " << card.dump();
+            }
+        }
+    }
+
+    // Ana adds "Labial Cremoso Nude", which her search finds, twice.
+    const Json added = ask("1001", "AddToBasketMutation",
+                           {{"cartId", "cart-1001"}, {"products", {{{"code", 10301}, {"quantity", 2}}}}, {"context", "ZODOD"}, {"cycle", cycle()}, {"version", "v1"}});
+    ASSERT_FALSE(added.contains("errors")) << added.dump();
+    ASSERT_EQ(held("1001").at(10301), 2);
+    int seen = 0;
+    for (const auto& [operation, card] : shown("1001")) {
+        for (const auto& product : card["products"]) {
+            if (codeOf(product["code"]) != 10301) continue;
+            EXPECT_EQ(product["quantity"], 2) << operation;
+            ++seen;
+        }
+    }
+    EXPECT_GE(seen, 2);  // her search's card and her suggestion's
+}
 
 }  // namespace showcase_basket_route_test

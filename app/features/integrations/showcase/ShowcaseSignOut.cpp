@@ -25,7 +25,7 @@ void ShowcaseSignOut::install() {
     static std::once_flag installed;
     std::call_once(installed, [] {
         static auto observer = sdk::NotificationCenter::defaultCenter().addObserver(
-            std::string(kZVUserDidLogoutNotification), nullptr, nullptr,
+            std::string(Notifications::sessionDidEnd), nullptr, nullptr,
             [](const sdk::Notification&) { ShowcaseSignOut::forgetConsultant(); });
         (void)observer;
     });

@@ -8,7 +8,8 @@ namespace Zadovov {
 
 class ShowcaseSignOut {
 public:
-    // Registers, once, the sign-out's "userDidLogout" as the moment the showcase forgets her.
+    // Registers, once, the end of her session (Notifications::sessionDidEnd, on every road that ends
+    // it) as the moment the showcase forgets her.
     static void install();
     // The showcase module forgets her (basket count, filters, sort orders, search history,
     // pending categories, analytics state, basket bar), her "showcaseEnabled" goes, and an

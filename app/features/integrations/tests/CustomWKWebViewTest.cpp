@@ -17,6 +17,7 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Window.h>
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/shell/ZVRouter.h"
 
 namespace Zadovov::customwk_web_view_test {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(CustomWKWebViewTest, ASignOutForgetsTheKeptAndTheSharedWebSessions) {
     CustomWKWebView::forgetSessionsAtEachSignOut();
     sdk::NotificationCenter::defaultCenter().post("userDidLogin");
     EXPECT_EQ(store->httpCookieStore()->allCookies().size(), 1u) << "a sign-in forgets nothing";
-    sdk::NotificationCenter::defaultCenter().post("userDidLogout");
+    sdk::NotificationCenter::defaultCenter().post(std::string(Notifications::sessionDidEnd));
     sdk::test::drainMainQueue();
     EXPECT_TRUE(store->httpCookieStore()->allCookies().empty());
     EXPECT_FALSE(store->localStorageItem("http://127.0.0.1", "showcaseAccess"));

@@ -11,6 +11,7 @@
 #include <VirazEdad/VizSessionManager.h>
 #include <VizShowcase/Showcase.h>
 #include <sdk/foundation/JSON.h>
+#include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Label.h>
@@ -821,6 +822,52 @@ TEST_F(ShowcaseSwapTest, TheNextConsultantsShowcaseIsHersAfterASignOut) {
     EXPECT_EQ(sent->at("x-app-token"), "showcase-app-1001");
     EXPECT_EQ(sent->at("authorization"), "Bearer " + session.getAccessToken());
     EXPECT_EQ(accessCheck(), std::optional<bool>(true));
+}
+
+// The showcase forgets the consultant on every road that ends her session, not only on a sign-out
+// she asked for: a renewal the back end refuses, a sign-in with no credentials to sign in with and
+// the clearing at a launch that finds no session take her showcase's state at once, though no
+// "userDidLogout" is posted on them.
+TEST_F(ShowcaseSwapTest, TheShowcaseForgetsHerOnEveryRoadThatEndsHerSession) {
+    int logouts = 0;
+    const auto token = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(kZVUserDidLogoutNotification), nullptr, nullptr, [&](const sdk::Notification&) { ++logouts; });
+    struct Road {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Road roads[] = {
+        {"a refused renewal",
+         [&] {
+             ZVAuthSessionStorage().save(sdk::PropertyValue(std::string("a-refresh-token-nobody-issued")), "refreshToken");
+             service_->ZVServiceClient::refreshToken([](std::optional<ZVDolmModelToken>, std::optional<ZVNetworkError>) {});
+         }},
+        {"a sign-in without credentials",
+         [&] {
+             ZVAuthSessionStorage().remove("userNameDolm");
+             ZVAuthSessionStorage().remove("passwordDolm");
+             service_->endpointDolm->authenticate(std::nullopt, [](std::optional<ZVDolmModelToken>, std::optional<ZVNetworkError>) {});
+         }},
+        {"the clearing at launch",
+         [&] {
+             ZVAuthSessionStorage().remove("accessToken");
+             router_->currentState = ZVAppState::splashScreen;
+             router_->handleCurrentState();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_EQ(signIn("ARGENTINA", "1001", "Demo2024!").code, 1001);
+        ASSERT_EQ(accessCheck(), std::optional<bool>(true));
+        ASSERT_TRUE(sdk::UserDefaults::standard().object(std::string(ShowcaseConstants::showcaseEnabled)));
+        const auto before = ShowcaseSignOut::session();
+        road.end();
+        EXPECT_TRUE(sdk::test::runMainQueueUntil([&] { return ShowcaseSignOut::session() > before; }));
+        EXPECT_FALSE(sdk::UserDefaults::standard().object(std::string(ShowcaseConstants::showcaseEnabled)));
+        EXPECT_FALSE(VirazEdad::VizSessionManager::shared().getxAppToken());
+    }
+    EXPECT_EQ(logouts, 0);
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void CustomWKWebView::forgetSessionsAtEachSignOut() {
     static std::once_flag installed;
     std::call_once(installed, [] {
         static auto observer = sdk::NotificationCenter::defaultCenter().addObserver(
-            std::string(Notifications::userDidLogout), nullptr, nullptr, [](const sdk::Notification&) { forgetSessions(); });
+            std::string(Notifications::sessionDidEnd), nullptr, nullptr, [](const sdk::Notification&) { forgetSessions(); });
         (void)observer;
     });
 }

@@ -31,7 +31,7 @@ public:
     void saveCookies() override;
     void clearStoredSession() override;
 
-    // Makes each sign-out ("userDidLogout") forget the web sessions of the consultant who leaves:
+    // Makes each end of a session (Notifications::sessionDidEnd) forget the web sessions of the consultant who leaves:
     // the kept pool and cookies, and the cookies and page storage of the web views' shared
     // store (her identity server's session, her pages' storage). Registered once.
     static void forgetSessionsAtEachSignOut();

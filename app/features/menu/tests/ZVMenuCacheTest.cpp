@@ -11,6 +11,7 @@
 
 #include "features/menu/ZVMenuCache.h"
 #include "features/menu/ZVMenuWiring.h"
+#include "platform/shell/ZVRouter.h"
 
 namespace Zadovov::zv_menu_cache_test {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(ZVMenuCacheTest, TheSignOutDeletesTheKeptMenu) {
     const auto token = forgetMenuAtSignOut([kept] { return std::static_pointer_cast<ZVMenuStore>(kept); });
     sdk::NotificationCenter::defaultCenter().post("userDidLogin");
     EXPECT_TRUE(store->menu(VizCommon::Country::peru)) << "only a sign-out deletes it";
-    sdk::NotificationCenter::defaultCenter().post("userDidLogout");
+    sdk::NotificationCenter::defaultCenter().post(std::string(Notifications::sessionDidEnd));
     sdk::NotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_FALSE(store->menu(VizCommon::Country::peru));
     sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("PERU")), "country");

@@ -43,7 +43,7 @@ void ZVCoResponsibleSession::install() {
     if (installed_) return;
     installed_ = true;
     auto& center = sdk::NotificationCenter::defaultCenter();
-    center.addObserver(this, std::string(kZVUserDidLogoutNotification),
+    center.addObserver(this, std::string(Notifications::sessionDidEnd),
                        [](const sdk::Notification&) { ZVCoResponsibleSession::shared().clear(); });
     center.addObserver(this, std::string(kZVUserDidLoginNotification), [](const sdk::Notification&) {
         const auto user = loadStoredUser();

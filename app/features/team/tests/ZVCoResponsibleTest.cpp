@@ -129,7 +129,7 @@ TEST(ZVCoResponsibleSession, ASignOutOrAnotherConsultantClearsTheChoice) {
     session.userDidSignIn(1001);
     EXPECT_FALSE(ZVConfig::shared().coUser);
     session.choose({9009, "Rosa Méndez", {}, {}}, 2002);
-    sdk::NotificationCenter::defaultCenter().post(std::string(kZVUserDidLogoutNotification), nullptr, {});
+    sdk::NotificationCenter::defaultCenter().post(std::string(Notifications::sessionDidEnd), nullptr, {});
     EXPECT_FALSE(ZVConfig::shared().coUser);
     EXPECT_FALSE(session.chosenBy());
 }

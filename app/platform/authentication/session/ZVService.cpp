@@ -192,6 +192,20 @@ void ZVService::clearSession(std::function<void(bool, const std::optional<ZVNetw
     forgetConsultant();
     ZVServiceClient::clearSession(std::move(completion));
     sdk::UserDefaults::standard().synchronize();
+    announceSessionEnd();
+}
+
+void ZVService::announceSessionEnd() {
+    // Every road that ends a session comes through here, so each area forgets the person who
+    // leaves on this one event, on the main queue, where its screens and stores are used.
+    if (sdk::DispatchQueue::isMainThread()) {
+        center_->post(std::string(Notifications::sessionDidEnd));
+        return;
+    }
+    std::weak_ptr<ZVService> weak = weakService();
+    sdk::DispatchQueue::main().async([weak] {
+        if (auto self = weak.lock()) self->center_->post(std::string(Notifications::sessionDidEnd));
+    });
 }
 
 void ZVService::forgetConsultant() {

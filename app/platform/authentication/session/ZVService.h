@@ -168,6 +168,8 @@ private:
     // keyboard's consultant and her person.
     void completeSignOn(const std::string& userName, const std::string& accessToken, std::function<void()> then) override;
     void finishLogout(Completion completion);
+    // Posts Notifications::sessionDidEnd once the session's stores are cleared.
+    void announceSessionEnd();
     // What the session keeps of the consultant outside its stores: her level, the keyboard's
     // values in the application group and the linked modules' session.
     void forgetConsultant();

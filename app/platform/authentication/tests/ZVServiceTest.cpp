@@ -291,6 +291,78 @@ TEST_F(ZVServiceTest, SignOutForgetsWhatTheProcessKeptOfTheConsultant) {
     EXPECT_FALSE(stored("personId"));
 }
 
+// Every road that ends a session says so once, on the main queue, after the session's stores
+// are cleared: the areas forget the person who leaves on that one event (the showcase, the kept
+// menu, the web sessions, the analytics dimensions, the co-responsible), whichever road it was.
+TEST_F(ZVServiceTest, EveryRoadThatEndsASessionAnnouncesItsEndOnce) {
+    struct SharedRestored {
+        std::shared_ptr<ZVService> saved = ZVService::shared();
+        ~SharedRestored() { ZVService::installShared(saved); }
+    } restored;
+    ZVService::installShared(service);
+    int ended = 0;
+    bool clearedFirst = true;
+    const auto token = sdk::NotificationCenter::defaultCenter().addObserver(
+        std::string(Notifications::sessionDidEnd), nullptr, nullptr, [&](const sdk::Notification&) {
+            EXPECT_TRUE(sdk::DispatchQueue::isMainThread());
+            clearedFirst = clearedFirst && !stored("accessToken") && !service->isUserLogged();
+            ++ended;
+        });
+    struct Road {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Road roads[] = {
+        {"a sign-out", [&] { service->logout(); }},
+        {"the session's age",
+         [&] {
+             sdk::UserDefaults::standard().set(
+                 sdk::PropertyValue(sdk::Date::fromTimeIntervalSince1970(sdk::Date::now().timeIntervalSince1970 - 13 * 3600)),
+                 "loginTime");
+             EXPECT_TRUE(service->logoutIfSessionExpired(true));
+         }},
+        {"a failed renewal",
+         [&] {
+             ZVAuthSessionStorage().save(sdk::PropertyValue(std::string("a-refresh-token-nobody-issued")), "refreshToken");
+             service->ZVServiceClient::refreshToken([](std::optional<ZVDolmModelToken>, std::optional<ZVNetworkError>) {});
+         }},
+        {"a failed access key",
+         [&] {
+             client()->setDefaultHeader("expired-access-token", "Authorization");
+             service->openWebPage(std::string("https://pages.example/k?t={token}"), [](auto, auto) {});
+         }},
+        {"a refused sign-in", [&] { EXPECT_TRUE(signIn(kDemoCode, "not-her-password").error); }},
+        {"a sign-in without credentials",
+         [&] {
+             ZVAuthSessionStorage().remove("userNameDolm");
+             ZVAuthSessionStorage().remove("passwordDolm");
+             service->endpointDolm->authenticate(std::nullopt, [](std::optional<ZVDolmModelToken>, std::optional<ZVNetworkError>) {});
+         }},
+        {"the clearing at launch",
+         [&] {
+             // A launch that finds no session it may resume clears what is left of one.
+             ZVAuthSessionStorage().remove("accessToken");
+             router->currentState = ZVAppState::splashScreen;
+             router->handleCurrentState();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        storeCountry("MEXICO");
+        storeSessionConfiguration();
+        ASSERT_TRUE(signIn(kDemoCode, kDemoPassword).user);
+        sdk::test::drainMainQueue();
+        ended = 0;
+        clearedFirst = true;
+        road.end();
+        EXPECT_TRUE(waitFor([&] { return ended > 0; }));
+        sdk::test::drainMainQueue();
+        EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(clearedFirst);
+    }
+    sdk::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
 // The signed-out navigation waits for the clean-up's end, the chat's sign-out included: the
 // login comes when the chat has answered, also when it answers with a failure.
 TEST_F(ZVServiceTest, TheSignedOutNavigationComesOnceTheChatHasSignedOut) {

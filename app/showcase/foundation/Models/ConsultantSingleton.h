@@ -98,7 +98,9 @@ public:
     bool isSustainableTermModalEnabled() const { return isEnabled(FeatureKey::sustainableTermModal, true); }
     bool isEnabled(FeatureKey key, bool defaultValue) const;
 
-    // Back to the state of a new process (tests).
+    // Back to the state of a new process: the sign-out calls it (Showcase::endSession), so that
+    // the next consultant starts without the toggles, sort orders, search history and cart id of
+    // the one who left.
     void reset();
 
 private:

@@ -9,8 +9,8 @@
 
 namespace VizShowcase {
 
-// Read and written on the main thread only. Only the flags are reset: a kind's category and
-// context keep their last values until the next target of that kind.
+// Read and written on the main thread only. Opening a target lowers its kind's flag alone: the
+// kind's category and context keep their last values until the next target of that kind.
 class LinkSingleton {
 public:
     static LinkSingleton& shared();
@@ -39,7 +39,8 @@ public:
     // A stopper leaves when one of these is pending (the banner flag is not looked at).
     bool hasPendingBasketTarget() const { return shouldOpenCrossSellCategory || shouldOpenPopoverCategory; }
 
-    // Back to the state of a new process (tests).
+    // Back to the state of a new process, every target, category and context gone: the sign-out
+    // calls it (Showcase::endSession), so that no target of one consultant opens for the next.
     void reset() { *this = LinkSingleton{}; }
 };
 
