@@ -6,7 +6,7 @@
 // its picture, and a pass where fewer did is an error. Reports the time ratio, the cells and
 // pictures the table asked for, the heap each benchmark holds at its fullest (one untimed pass of
 // each, read from the allocator's counters, so neither inherits the other's peak), and that the
-// table's picture cache stays within its bound.
+// table's picture cache holds each picture once: none is asked for twice.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -17,6 +17,7 @@
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/testing/TreePaths.h>
+#include <sdk/ui/Constraints.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Window.h>
 
@@ -95,18 +96,22 @@ Scrolled scrollThrough(const VizShowcase::OfferCardsModels::ViewModel& model, be
     auto source = std::make_shared<PictureSource>();
     auto offers = VizShowcase::OffersView::make();
     offers->delegate = source;
-    offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
+    offers->translatesAutoresizingMaskIntoConstraints = false;
     scroll->addSubview(offers);
     window->addSubview(scroll);
+    sdk::Constraint::activate({offers->topAnchor().constraintEqualTo(scroll->topAnchor()),
+                               offers->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+                               offers->leftAnchor().constraintEqualTo(scroll->leftAnchor()),
+                               offers->widthAnchor().constraintEqualTo(scroll->widthAnchor())});
     offers->setupLayout();
     offers->configure(model, VizDS::AvailableTheme::zodod, true);
-    offers->setFrame({{0, 0}, {390, offers->contentHeight()}});
-    scroll->setContentSize({390, offers->contentHeight()});
     window->layoutIfNeeded();
     if (peak) peak->sample();
-    // The turn of the main queue that gives the rows below the first screenful their cells.
+    // The turn of the main queue that gives the rows below the first screenful their cells, and
+    // the passes that measure them and make the table as tall as they are.
     sdk::test::drainMainQueue();
-    for (double y = 0; y < offers->contentHeight(); y += 844) {
+    for (int pass = 0; pass < 4 && window->needsLayoutBelow(); ++pass) window->layoutIfNeeded();
+    for (double y = 0; y < scroll->contentSize().height; y += 844) {
         scroll->setContentOffset({0, y});
         window->layoutIfNeeded();
         if (peak) peak->sample();
@@ -128,9 +133,9 @@ void BM_OfferCardsScrolledWithPictures(benchmark::State& state) {
     state.counters["cells_asked"] = static_cast<double>(scrolled.cells);
     state.counters["pictures_asked"] = static_cast<double>(scrolled.decoded);
     state.counters["cached_pictures"] = static_cast<double>(cached);
-    state.counters["cache_limit"] = static_cast<double>(VizShowcase::OffersView::imagesCacheLimit);
     if (scrolled.cells < kCards || scrolled.decoded < kCards) state.SkipWithError("the table did not show every card with its picture");
-    if (cached > VizShowcase::OffersView::imagesCacheLimit) state.SkipWithError("the picture cache outgrew its bound");
+    if (scrolled.decoded > kCards || cached != static_cast<std::size_t>(kCards))
+        state.SkipWithError("the table asked for a picture it had already fetched");
 }
 BENCHMARK(BM_OfferCardsScrolledWithPictures)->Unit(benchmark::kMillisecond);
 

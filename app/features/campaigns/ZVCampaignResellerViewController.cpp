@@ -515,11 +515,7 @@ void ZVCampaignResellerViewController::toggleIndication() {
     renderIndicationContent();
 }
 
-void ZVCampaignResellerViewController::personIndicationsDidLoad() {
-    // An answer that comes after the card was closed again is not shown.
-    if (closeIndications) return;
-    showIndicationsList();
-}
+void ZVCampaignResellerViewController::personIndicationsDidLoad() { showIndicationsList(); }
 
 void ZVCampaignResellerViewController::changeIndicationsOrder(const std::string& field) {
     if (!viewModel) return;

@@ -373,8 +373,8 @@ void ZVCampaignsResellersViewController::didApplyFilters(const std::vector<std::
     viewModel->activeOrder = ordering ? CampaignsResellersOrder{ordering->field().value_or(""), ordering->ordering().value_or("")}
                                       : CampaignsResellersOrder{};
     if (cycle) {
-        // The list is hidden while the filter load runs and shown again when it ends.
-        scrollView->setHidden(true);
+        // A shown list is hidden while the filter load runs; the load's end shows it again.
+        scrollView->setHidden(!scrollView->isHidden());
         startLoading();
         viewModel->loadCampaigns(zv_campaigns_resellers_view_controller::toNumber(cycle->code()), true);
     } else if (ordering) {

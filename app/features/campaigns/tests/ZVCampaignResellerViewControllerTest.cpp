@@ -239,7 +239,7 @@ TEST(ZVCampaignResellerDetail, TheStatusHintTogglesAndAFailureRetriesTheSameCamp
     EXPECT_EQ(screen->misLogrosImageList[1]->icon, VizDSIcons::getIcon(127));
 }
 
-TEST(ZVCampaignResellerDetail, OpeningAsksForNamesAndALateAnswerAfterClosingIsIgnored) {
+TEST(ZVCampaignResellerDetail, OpeningAsksForNamesAndALateAnswerAfterClosingStillShowsTheList) {
     auto client = std::make_shared<FakeResellers>();
     client->details = details(1, true, false, results());
     auto screen = open(client);
@@ -248,7 +248,10 @@ TEST(ZVCampaignResellerDetail, OpeningAsksForNamesAndALateAnswerAfterClosingIsIg
     EXPECT_FALSE(screen->closeIndications);
     screen->toggleIndication();  // closed before the answer
     client->pendingPersons(Result<std::vector<ZVCampaignPersonIndication>>::success({{"ANA", "p1"}}));
-    EXPECT_TRUE(screen->indicationPanels.empty());
+    // The answer still fills the card, while its button keeps offering the names.
+    EXPECT_EQ(screen->indicationPanels.size(), 1u);
+    EXPECT_TRUE(screen->closeIndications);
+    EXPECT_EQ(screen->indicationButton->title(), localizedForStoredCountry("campaign-resellers.indications.see-names"));
     screen->toggleIndication();
     EXPECT_EQ(client->personCalls, 2);
     client->pendingPersons(Result<std::vector<ZVCampaignPersonIndication>>::success({{"carla", "p1"}, {"ana", "p2"}, {"bea", "p3"}}));

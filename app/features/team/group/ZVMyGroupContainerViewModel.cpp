@@ -141,6 +141,8 @@ void ZVMyGroupContainerViewModel::setupGroupViewControllers() {
     }
 }
 
+// The code a text of digits names; none for other texts and for more digits than a code holds,
+// which are searched as names rather than opening a consultant whose code the number overflowed.
 std::optional<std::int64_t> ZVMyGroupContainerViewModel::consultantCode(const std::string& text) {
     if (text.empty() || text.size() > 19) return std::nullopt;
     std::uint64_t value = 0;

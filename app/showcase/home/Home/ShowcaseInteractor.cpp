@@ -149,10 +149,8 @@ void ShowcaseInteractor::fetchCards(const Category& category, bool resetPage, st
     this->sortBy = std::move(sortBy);
     this->filterOptions = std::move(filterOptions);
     if (resetPage) {
-        // A new listing: its own pages, and no last product of the one before.
         currentCardsPage = 1;
         totalCardsPage = unknownTotalPages;
-        lastProductCode.reset();
         ++listing_;
     }
     selectedCategory = category;
@@ -176,7 +174,8 @@ void ShowcaseInteractor::fetchCards(const Category& category, bool resetPage, st
 }
 
 void ShowcaseInteractor::handleCards(const OfferCardsQueryWorker::Result& result, std::uint64_t listing, std::int64_t page) {
-    // The answer of a listing the consultant has left is not shown.
+    // The answer of a listing the consultant has left is not shown: a late answer for another
+    // category, sort or filter would put its cards under the chip and options now chosen.
     if (listing != listing_) return;
     if (!result) {
         if (presenter) presenter->presentCardsError();
@@ -189,8 +188,7 @@ void ShowcaseInteractor::handleCards(const OfferCardsQueryWorker::Result& result
     if (!cards.empty() && cards.back().products && !cards.back().products->empty()) lastProductCode = cards.back().products->back().code;
     totalCardsPage = data.cardSection.totalPages;
     if (!presenter) return;
-    // The last page is reached once the page is at least the number of pages (none included).
-    presenter->presentCards(cards, page >= totalCardsPage, *selectedCategory);
+    presenter->presentCards(cards, page == totalCardsPage, *selectedCategory);
     if (data.sortOptionsSection && !data.sortOptionsSection->sortOptions.empty()) presenter->presentSortOptions(*data.sortOptionsSection);
     // The filter sheet shows the category's filters with the ones the consultant chose marked.
     if (selectedCategory->filterData) {

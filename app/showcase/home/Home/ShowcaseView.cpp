@@ -28,6 +28,7 @@ std::shared_ptr<ShowcaseView> ShowcaseView::make() {
     view->scrollView->setBackgroundColor(gray);
     view->scrollView->showsVerticalScrollIndicator = false;
     view->scrollView->showsHorizontalScrollIndicator = false;
+    view->scrollView->contentInsetAdjustmentBehavior = sdk::ScrollView::ContentInsetAdjustmentBehavior::automatic;
     view->scrollView->translatesAutoresizingMaskIntoConstraints = false;
     view->scrollView->accessibilityIdentifier = "showcaseScrollView";
     view->contentView = std::make_shared<sdk::StackView>();
@@ -102,7 +103,7 @@ void ShowcaseView::setupConstraints() {
         scrollView->topAnchor().constraintEqualTo(safeAreaLayoutGuide()->topAnchor()),
         scrollView->leadingAnchor().constraintEqualTo(leadingAnchor()),
         scrollView->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        scrollView->bottomAnchor().constraintEqualTo(safeAreaLayoutGuide()->bottomAnchor()),
+        scrollView->bottomAnchor().constraintEqualTo(bottomAnchor()),
         contentView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
         contentView->leftAnchor().constraintEqualTo(scrollView->leftAnchor()),
         contentView->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
@@ -111,12 +112,6 @@ void ShowcaseView::setupConstraints() {
         low,
         showcaseCycleView->heightAnchor().constraintGreaterThanOrEqualToConstant(61),
     });
-}
-
-void ShowcaseView::layoutSubviews() {
-    sdk::View::layoutSubviews();
-    const double end = std::max(0.0, contentView->frame().size.height - scrollView->bounds().size.height);
-    if (scrollView->contentOffset().y > end) scrollView->setContentOffset({scrollView->contentOffset().x, end});
 }
 
 void ShowcaseView::showBanners(const BannersSection& section) {
@@ -199,7 +194,7 @@ void ShowcaseNavigation::configure(sdk::ViewController& controller, std::functio
     backButton->isAccessibilityElement = true;
     titleLabel = std::make_shared<sdk::Label>();
     titleLabel->setText(localizedShowcase("showcaseTitle"));
-    titleLabel->font = sdk::Font::systemFont(20, sdk::Font::Weight::medium);
+    titleLabel->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::xl, VizDS::VizFonts::Weight::medium);
     titleLabel->accessibilityIdentifier = std::string(AccessibilityIdentifiers::appBarTitle);
     basketButton = std::make_shared<VizDS::ui::VizIconButton>(Style::standardDefault, 0);
     basketButton->configure(VizDSIcons::getIcon(201));

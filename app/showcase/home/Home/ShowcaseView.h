@@ -55,8 +55,6 @@ public:
     void resetForContextChange();
     // A pending link of a kind: select its category when its brand is on show, else switch brand.
     void openPendingCategory(LinkSingleton::Kind kind, LinkSingleton& links);
-    // A shorter content (another brand, another category) never leaves the view scrolled past its end.
-    void layoutSubviews() override;
 
 private:
     std::vector<std::shared_ptr<sdk::Constraint>> errorConstraints_;

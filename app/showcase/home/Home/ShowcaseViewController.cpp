@@ -210,8 +210,8 @@ void ShowcaseViewController::logIconClick(const std::string& name) {
 
 void ShowcaseViewController::displayShowcase(const ShowcaseModels::ViewModel& viewModel) {
     auto root = showcaseView();
-    // The skeleton waits for the content only until it comes: a first layout pass after it
-    // starts none over it.
+    // The skeleton waits for the content only until it comes: a first layout pass after it would
+    // otherwise cover the loaded showcase with a skeleton that nothing takes away.
     loadedSubviews = true;
     Shimmer::stopShimmer(*root);
     root->brandSelectorView->configure(viewModel.contextSelectorSection.contexts, viewModel.contextSelectorSection.contextsInfo);
@@ -224,8 +224,7 @@ void ShowcaseViewController::displayShowcase(const ShowcaseModels::ViewModel& vi
     navigationBar.helpButton->setHidden(!(consultant.isUnifiedBasketsEnabled() && consultant.isHelpButtonEnabled()));
     if (consultant.isSustainableTermModalEnabled())
         if (auto terms = VirazEdad::Router::shared().terms()) terms->startSustainableTermIfNeededFromParent(shared_from_this());
-    // The brand on show, not always the main brand.
-    logScreenView(zv_showcase_view_controller::sessionContext());
+    logScreenView(Context::zodod);
 }
 
 void ShowcaseViewController::displayContextChange(const ShowcaseModels::ViewModel& viewModel) {
@@ -457,7 +456,8 @@ void ShowcaseViewController::tryAgain() {
     if (!interactor) return;
     const auto category = interactor->currentCategory();
     if (!category) return;
-    // The sort on show goes with the filters, so that the list and the sort label agree.
+    // The sort on show goes with the filters: a retry without it would bring the cards back
+    // unsorted while the sort label still names the chosen order.
     const auto sort = ConsultantSingleton::shared().selectedSortOption();
     interactor->fetchCards(*category, true, sort ? std::optional<std::string>(sort->id) : std::nullopt, interactor->currentFilterOptions());
 }

@@ -54,7 +54,10 @@ void OffersView::build() {
     offersTableView->allowsSelection = false;
     offersTableView->bounces = false;
     offersTableView->isScrollEnabled = false;
+    // Each row is as tall as its cell's content makes it (a long title takes more lines); the
+    // estimate only places the rows not measured yet.
     offersTableView->rowHeight = sdk::TableView::automaticDimension;
+    offersTableView->estimatedRowHeight = OffersCardCell::rowHeight;
     offersTableView->accessibilityIdentifier = "offersTableView";
     auto self = std::static_pointer_cast<OffersView>(shared_from_this());
     offersTableView->setDataSource(self);
@@ -158,9 +161,8 @@ void OffersView::configure(const OfferCardsModels::ViewModel& page, VizDS::Avail
         offersTableView->visibleCellLimit = everyRow;
     }
     offersTableView->reloadData();
-    // The table is as high as its rows: the screen's scroll view scrolls them.
-    offersTableHeight->constant = contentHeight();
     setNeedsLayout();
+    layoutIfNeeded();
     loadMoreButton->setTitle(page.loadMoreButton.title);
     loadMoreButton->setHidden(page.loadMoreButton.isHidden);
     AnalyticsSingleton::shared().cards = viewModel->rawCards;
@@ -186,33 +188,16 @@ void OffersView::showError() {
 void OffersView::reloadCard(std::int64_t index, const OfferCardsModels::CardViewModel& card) {
     if (!viewModel || index < 0 || static_cast<std::size_t>(index) >= viewModel->cards.size()) return;
     viewModel->cards[static_cast<std::size_t>(index)] = card;
-    offersTableHeight->constant = contentHeight();
     offersTableView->reloadRows({{0, static_cast<int>(index)}}, sdk::TableView::RowAnimation::automatic);
-}
-
-double OffersView::heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) {
-    if (!viewModel || static_cast<std::size_t>(indexPath.row) >= viewModel->cards.size()) return 0;
-    return viewModel->cards[static_cast<std::size_t>(indexPath.row)].card.type == CardType::list ? OffersListCardCell::rowHeight
-                                                                                                   : OffersCardCell::rowHeight;
-}
-
-double OffersView::contentHeight() const {
-    double height = headerHeight;
-    if (viewModel)
-        for (const auto& card : viewModel->cards) height += card.card.type == CardType::list ? OffersListCardCell::rowHeight : OffersCardCell::rowHeight;
-    return height;
 }
 
 std::size_t OffersView::rowsOfFirstScreenful() const {
     if (!viewModel) return 0;
+    // A reload measures the rows afresh: until then each is as tall as the table's estimate.
     const double screen = sdk::Screen::main().bounds().size.height;
-    double top = headerHeight;
+    const double estimate = std::max(1.0, offersTableView->estimatedRowHeight);
     std::size_t rows = 0;
-    for (const auto& card : viewModel->cards) {
-        if (top >= screen) break;
-        top += card.card.type == CardType::list ? OffersListCardCell::rowHeight : OffersCardCell::rowHeight;
-        ++rows;
-    }
+    for (double top = headerHeight; rows < viewModel->cards.size() && top < screen; top += estimate) ++rows;
     return rows;
 }
 
@@ -242,14 +227,7 @@ std::optional<std::optional<sdk::Image>> OffersView::cachedImage(const std::stri
     return found->second;
 }
 
-void OffersView::storeImage(const std::string& url, std::optional<sdk::Image> image) {
-    if (imagesCache_.find(url) == imagesCache_.end()) imagesOrder_.push_back(url);
-    imagesCache_[url] = std::move(image);
-    while (imagesCache_.size() > imagesCacheLimit && !imagesOrder_.empty()) {
-        imagesCache_.erase(imagesOrder_.front());
-        imagesOrder_.pop_front();
-    }
-}
+void OffersView::storeImage(const std::string& url, std::optional<sdk::Image> image) { imagesCache_[url] = std::move(image); }
 
 void OffersView::loadImage(const std::shared_ptr<OfferCardCellBase>& cell, const std::string& url) {
     if (const auto cached = cachedImage(url)) return cell->setProductImage(*cached);
@@ -260,7 +238,8 @@ void OffersView::loadImage(const std::shared_ptr<OfferCardCellBase>& cell, const
     const auto row = cell->index;
     source->downloadImage(url, [weak, weakCell, url, row](std::optional<sdk::Image> image) {
         if (auto self = weak.lock()) self->storeImage(url, image);
-        // The cell that asked, while it still shows that card.
+        // Only while the cell that asked still shows that card: a cell reused for another row
+        // before the picture came would otherwise show another product's picture.
         auto target = weakCell.lock();
         if (target && target->index == row && target->viewModel && target->viewModel->card.image == url) target->setProductImage(image);
     });
@@ -281,14 +260,26 @@ void OffersView::didTapSeeProducts(const OfferCardsModels::CardViewModel& card, 
 
 void OffersView::layoutSubviews() {
     sdk::View::layoutSubviews();
-    if (!viewModel || viewModel->cards.empty() || !offersTableView->superview()) return;
-    const double height = contentHeight();
-    if (height != offersTableHeight->constant) {
+    if (sizing_ || !viewModel || viewModel->cards.empty() || !offersTableView->superview()) return;
+    // The table is as high as its rows: the screen's scroll view scrolls them. Rows shown for
+    // the first time are measured in the pass that shows them, so the height follows them until
+    // it settles.
+    sizing_ = true;
+    layoutIfNeeded();
+    bool changed = false;
+    for (int pass = 0; pass < 8; ++pass) {
+        offersTableView->layoutIfNeeded();
+        const double height = offersTableView->contentSize().height;
+        if (height == offersTableHeight->constant) break;
         offersTableHeight->constant = height;
-        offersTableView->setBackgroundView(nullptr);
+        changed = true;
         setNeedsLayout();
-        if (auto parent = superview()) parent->setNeedsLayout();
+        layoutIfNeeded();
     }
+    offersTableView->setBackgroundView(nullptr);
+    sizing_ = false;
+    if (changed)
+        if (auto parent = superview()) parent->setNeedsLayout();
 }
 
 }  // namespace VizShowcase

@@ -1,12 +1,11 @@
 // OffersView.h — the table of offer cards that the home, the offers list and the card search
 // embed: a loading skeleton, the cards of the pages handed to it, a load-more button, an error
 // state with a try-again and an empty state; its height follows its content so the screen's
-// own scroll view scrolls the cards with the rest. Pictures are kept in a bounded cache.
+// own scroll view scrolls the cards with the rest. Every picture fetched is kept while the view lives.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,8 +48,6 @@ class OffersView final : public sdk::View,
 public:
     static constexpr const char* simpleCellIdentifier = OffersCardCell::reuseIdentifier;
     static constexpr const char* listCellIdentifier = OffersListCardCell::reuseIdentifier;
-    // The most pictures kept; the oldest goes first.
-    static constexpr std::size_t imagesCacheLimit = 64;
 
     static std::shared_ptr<OffersView> make();
 
@@ -81,12 +78,10 @@ public:
     int numberOfRowsInSection(sdk::TableView&, int) override;
     std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override;
     double heightForHeaderInSection(sdk::TableView&, int) override { return headerHeight; }
-    double heightForRowAt(sdk::TableView&, const sdk::IndexPath& indexPath) override;
     static constexpr double headerHeight = 16;
-    // The table's height for the stored cards: the header and every row.
-    double contentHeight() const;
-    // The rows of the stored cards that start within a screen's height of the table's top: the
-    // ones laid out in the turn the cards are configured; the rest follow on the next turn.
+    // The rows of the stored cards that start within a screen's height of the table's top, each
+    // row counted at the table's estimate until it is measured: the ones laid out in the turn the
+    // cards are configured; the rest follow on the next turn.
     std::size_t rowsOfFirstScreenful() const;
     void willDisplayCell(sdk::TableView&, const std::shared_ptr<sdk::TableViewCell>&, const sdk::IndexPath&) override { setNeedsLayout(); }
     void didChangeQuantity(std::int64_t value, std::int64_t index) override;
@@ -102,11 +97,12 @@ private:
     void loadImage(const std::shared_ptr<OfferCardCellBase>& cell, const std::string& url);
 
     std::map<std::string, std::optional<sdk::Image>> imagesCache_;
-    std::deque<std::string> imagesOrder_;
     std::vector<std::shared_ptr<sdk::Constraint>> stateConstraints_;
     // Counts the configurations, so that a later one's rows are not shown by an earlier one's
     // next turn.
     std::uint64_t configurations_ = 0;
+    // While the table's height follows its rows within one layout pass.
+    bool sizing_ = false;
 };
 
 }  // namespace VizShowcase

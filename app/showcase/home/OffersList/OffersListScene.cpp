@@ -50,8 +50,9 @@ std::pair<std::vector<Card>, bool> slice(const std::vector<Card>& cards, std::in
     return {part, end >= cards.size()};
 }
 
-// A simple card of one product of a promotion card, with the product itself as its one product,
-// so that the card can be added to the basket.
+// A simple card of one product of a promotion card, with the product itself as its one product:
+// a card without a product list sends nothing to the basket, so an add from the list would
+// otherwise fail without a word while its counter shows the quantity asked for.
 Card productCard(const CardProducts& product, const Card& promotion, Context context, std::vector<std::string> categories) {
     Card c;
     c.image = product.image.value_or("");
@@ -91,11 +92,10 @@ std::shared_ptr<sdk::Button> tabButton(const std::string& title, const char* ide
     auto button = std::make_shared<sdk::Button>(sdk::Button::Type::custom);
     button->setTitle(title);
     button->setTitleColor(VizDS::VizColors::highEmphasis());
-    button->titleLabel()->font = sdk::Font::systemFont(14, sdk::Font::Weight::medium);
+    button->titleLabel()->font = VizDS::VizFonts::font(8, 1);
     button->setBackgroundColor(sdk::Color::clear());
     button->contentEdgeInsets = sdk::EdgeInsets{16, 12, 16, 12};
     button->accessibilityIdentifier = identifier;
-    Shimmer::setShimmerPlaceholder(*button, true);
     return button;
 }
 
@@ -343,6 +343,7 @@ std::shared_ptr<OffersListView> OffersListView::make() {
     view->progressiveDiscountStackView->axis = sdk::StackView::Axis::horizontal;
     view->progressiveDiscountStackView->distribution = sdk::StackView::Distribution::fillEqually;
     view->productsButton = tabButton(localizedShowcase("offersListProducts"), "offersListProductsButton");
+    Shimmer::setShimmerPlaceholder(*view->productsButton, true);
     view->helpButton = tabButton(localizedShowcase("offersListHelp"), "offersListHelpButton");
     view->productsIndicatorView = indicator();
     view->helpIndicatorView = indicator();
@@ -372,7 +373,7 @@ std::shared_ptr<OffersListView> OffersListView::make() {
     view->titleStackView->isLayoutMarginsRelativeArrangement = true;
     view->titleStackView->layoutMargins = sdk::EdgeInsets{16, 8, 0, 8};
     view->titleLabel = std::make_shared<sdk::Label>();
-    view->titleLabel->font = sdk::Font::systemFont(16);
+    view->titleLabel->font = VizDS::VizFonts::font(9, 0);
     view->titleLabel->numberOfLines = 0;
     view->titleLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
     view->titleLabel->isAccessibilityElement = true;
@@ -417,7 +418,7 @@ std::shared_ptr<OffersListView> OffersListView::make() {
 void OffersListView::display(const OffersListModels::ViewModel& viewModel, std::int64_t, VizDS::AvailableTheme theme, bool shouldReset,
                              bool hidesTitle) {
     // A list that follows the error state (a failed basket sync is followed by the cards) takes
-    // the empty view's place again.
+    // the empty view's place again: its cards would otherwise load into a table no longer shown.
     if (emptyView->superview()) {
         emptyView->removeFromSuperview();
         contentStackView->addArrangedSubview(titleStackView);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VirazEdad/AnalyticsProvider.h>
 #include <VirazEdad/Logger.h>
 #include <VirazEdad/Router.h>
 #include <VirazEdad/VizCycle.h>
@@ -189,6 +190,29 @@ TEST_F(ShowcaseHomeScreenTest, TheSecondBrandTabSwitchesTheShowcaseAndItsTheme) 
     EXPECT_EQ(VizDS::rawValue(showcaseTheme()), 3);
     EXPECT_EQ(home_->showcaseView()->bannerView->carousel->count(), 2u);
     picture("home-vivozi");
+}
+
+// The screen view of a loaded showcase names the main brand, whichever brand the session opens
+// on; the one of an appearance names the brand chosen in the selector.
+TEST_F(ShowcaseHomeScreenTest, TheLoadedShowcasesScreenViewNamesTheMainBrand) {
+    class Recording final : public VirazEdad::AnalyticsProtocol {
+    public:
+        void logEvent(const std::string& name, const sdk::PropertyDictionary& parameters) override {
+            if (name != "screen_view") return;
+            if (auto it = parameters.find("screen_name"); it != parameters.end() && it->second.string()) names.push_back(*it->second.string());
+        }
+        std::vector<std::string> names;
+    };
+    auto recording = std::make_shared<Recording>();
+    auto& provider = static_cast<VirazEdad::AnalyticsProvider&>(VirazEdad::AnalyticsProvider::shared());
+    const auto previous = provider.service;
+    provider.service = recording;
+    VirazEdad::VizSessionManager::shared().setBrand(VirazEdad::VizBrand::vivozi);
+    open();
+    ASSERT_TRUE(waitFor([&] { return shownCards() == 8; }));
+    provider.service = previous;
+    EXPECT_FALSE(recording->names.empty());
+    for (const auto& name : recording->names) EXPECT_EQ(name, "Showcase - ZODOD");
 }
 
 TEST_F(ShowcaseHomeScreenTest, TheFilterSheetShowsTheCategorysFiltersAndAppliedFiltersReloadTheCards) {

@@ -1,7 +1,7 @@
 // ShowcaseHomeViewsTest.cpp — the home's views on their own: the banner strip's copies, timer,
 // start position and loop correction; the brand tabs' selection, theme and analytics order; the
-// category chips' selection, pending links and option texts; the offer table's pages, states and
-// bounded picture cache.
+// category chips' selection, pending links and option texts; the offer table's pages, states,
+// row heights and picture cache.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -525,7 +525,6 @@ TEST_F(ShowcaseHomeViewsTest, TheTableAppendsPagesKeepsTheFirstRawCardsAndShowsI
     EXPECT_EQ(table->viewModel->rawCards.size(), 2u);
     EXPECT_EQ(table->loadMoreButton->title(), "Fin");
     EXPECT_TRUE(table->loadMoreButton->isHidden());
-    EXPECT_EQ(table->contentHeight(), OffersView::headerHeight + 2 * OffersCardCell::rowHeight + OffersListCardCell::rowHeight);
     window_->layoutIfNeeded();
     EXPECT_TRUE(std::dynamic_pointer_cast<OffersListCardCell>(table->offersTableView->cellForRow({0, 2})));
     table->showError();
@@ -554,11 +553,10 @@ TEST_F(ShowcaseHomeViewsTest, TheCardsBelowTheFirstScreenfulFollowOnTheNextTurn)
     const std::size_t first = table->rowsOfFirstScreenful();
     ASSERT_GT(first, 0u);
     ASSERT_LT(first, 8u);
-    EXPECT_GE(OffersView::headerHeight + static_cast<double>(first) * OffersCardCell::rowHeight,
+    EXPECT_GE(OffersView::headerHeight + static_cast<double>(first) * table->offersTableView->estimatedRowHeight,
               sdk::Screen::main().bounds().size.height);
     table->offersTableView->layoutIfNeeded();
     EXPECT_EQ(table->offersTableView->visibleCells().size(), first);
-    EXPECT_EQ(table->contentHeight(), OffersView::headerHeight + 8 * OffersCardCell::rowHeight);
     sdk::test::drainMainQueue();
     table->offersTableView->layoutIfNeeded();
     EXPECT_EQ(table->offersTableView->visibleCells().size(), 8u);
@@ -582,23 +580,74 @@ TEST_F(ShowcaseHomeViewsTest, TheCardsBelowTheFirstScreenfulFollowOnTheNextTurn)
     EXPECT_EQ(table->offersTableView->visibleCells().size(), 6u);
 }
 
-TEST_F(ShowcaseHomeViewsTest, ThePictureCacheKeepsAtMostItsLimit) {
+// Every picture fetched stays while the table lives: scrolled through more cards than a screen
+// holds and back, the table asks for each card's picture once.
+TEST_F(ShowcaseHomeViewsTest, ThePictureCacheKeepsEveryPictureFetched) {
     auto table = OffersView::make();
     auto delegate = std::make_shared<Table>();
     table->delegate = delegate;
-    const int count = static_cast<int>(OffersView::imagesCacheLimit) + 20;
+    const int count = 90;
     table->setFrame({{0, 0}, {390, 100000}});
     window_->addSubview(table);
     table->setupLayout();
     table->configure(cardsPage(count, 0, "Más", true), showcaseTheme(), true);
     table->setFrame({{0, 0}, {390, 844}});
-    // Row after row comes into view and asks for its picture.
-    for (double y = 0; y < table->contentHeight(); y += 400) {
+    window_->layoutIfNeeded();
+    const double end = table->offersTableView->contentSize().height;
+    for (double y = 0; y < end; y += 400) {
         table->offersTableView->setContentOffset({0, y});
         window_->layoutIfNeeded();
     }
-    EXPECT_GT(delegate->downloads, static_cast<int>(OffersView::imagesCacheLimit));
-    EXPECT_LE(table->cachedImageCount(), OffersView::imagesCacheLimit);
+    for (double y = end; y >= 0; y -= 400) {
+        table->offersTableView->setContentOffset({0, y});
+        window_->layoutIfNeeded();
+    }
+    EXPECT_EQ(delegate->downloads, count);
+    EXPECT_EQ(table->cachedImageCount(), static_cast<std::size_t>(count));
+}
+
+// Each row is as tall as its card's content: a simple card whose title takes several lines gets a
+// taller row, every card holds its whole title, and the table is as tall as its rows.
+TEST_F(ShowcaseHomeViewsTest, ARowIsAsTallAsItsCardAndTheTableAsItsRows) {
+    sdk::ScreenRenderer::installTextMeasurement();
+    auto scroll = std::make_shared<sdk::ScrollView>(sdk::Rect{{0, 0}, {390, 844}});
+    window_->addSubview(scroll);
+    auto table = OffersView::make();
+    table->delegate = std::make_shared<Table>();
+    table->translatesAutoresizingMaskIntoConstraints = false;
+    scroll->addSubview(table);
+    sdk::Constraint::activate({table->topAnchor().constraintEqualTo(scroll->topAnchor()),
+                               table->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+                               table->leftAnchor().constraintEqualTo(scroll->leftAnchor()),
+                               table->widthAnchor().constraintEqualTo(scroll->widthAnchor())});
+    table->setupLayout();
+    for (const auto type : {CardType::simple, CardType::list}) {
+        SCOPED_TRACE(type == CardType::simple ? "simple" : "list");
+        auto page = cardsPage(2, 0, "Fin", true, type);
+        page.rawCards[0].name = "Labial";
+        page.rawCards[1].name = "Kit de cuidado facial con limpiador suave, tónico equilibrante, sérum de vitamina C, crema "
+                                "hidratante de día, crema reparadora de noche y protector solar de amplio espectro";
+        page.cards = OfferCardsConverter::viewModels(page.rawCards);
+        table->configure(page, showcaseTheme(), true);
+        for (int pass = 0; pass < 6; ++pass) {
+            sdk::test::drainMainQueue();
+            window_->layoutIfNeeded();
+        }
+        auto& rows = *table->offersTableView;
+        auto shortCard = std::dynamic_pointer_cast<OfferCardCellBase>(rows.cellForRow({0, 0}));
+        auto longCard = std::dynamic_pointer_cast<OfferCardCellBase>(rows.cellForRow({0, 1}));
+        ASSERT_NE(shortCard, nullptr);
+        ASSERT_NE(longCard, nullptr);
+        EXPECT_GT(longCard->titleLabel->frame().height(), shortCard->titleLabel->frame().height());
+        if (type == CardType::simple) EXPECT_GT(rows.rectForRow({0, 1}).height(), rows.rectForRow({0, 0}).height());
+        const auto bottom = longCard->cardView->convert(longCard->cardView->bounds(), longCard).maxY();
+        EXPECT_LE(bottom, longCard->bounds().height());
+        const auto title = longCard->titleLabel->convert(longCard->titleLabel->bounds(), longCard->cardView);
+        EXPECT_LE(title.maxY(), longCard->cardView->bounds().height());
+        EXPECT_DOUBLE_EQ(rows.frame().height(), rows.contentSize().height);
+        EXPECT_DOUBLE_EQ(rows.contentSize().height, OffersView::headerHeight + rows.rectForRow({0, 0}).height() +
+                                                        rows.rectForRow({0, 1}).height());
+    }
 }
 
 // A card's counter never goes below 0 and has no ceiling: a basket line of 99 goes on to 100 and one

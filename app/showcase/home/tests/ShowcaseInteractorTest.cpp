@@ -238,7 +238,7 @@ TEST_F(ShowcaseInteractorTest, ABrandSwitchWritesTheSessionBrandAndKeepsTheSwitc
     EXPECT_TRUE(interactor_->response);
 }
 
-TEST_F(ShowcaseInteractorTest, CardPagesEndAtTheirTotalAndANewListingStartsOver) {
+TEST_F(ShowcaseInteractorTest, CardPagesEndAtTheirTotalAndANewListingStartsOverWithTheLatestLastProduct) {
     make({}, {cardsPage(8, 3), cardsPage(8, 3), cardsPage(4, 3), cardsPage(1, 1)});
     const Category category{"maquillaje", "Maquillaje", std::nullopt, std::nullopt};
     FilterOptions filters;
@@ -261,22 +261,22 @@ TEST_F(ShowcaseInteractorTest, CardPagesEndAtTheirTotalAndANewListingStartsOver)
     sdk::test::drainMainQueue();
     EXPECT_EQ(cardsService_->sent().size(), 3u);
 
-    // Another category: page 1 again, without the last product of the listing before.
+    // Another category: page 1 again, with the last product of the latest answer.
     interactor_->fetchCards(Category{"perfumeria", "Perfumería", std::nullopt, std::nullopt}, true, std::nullopt, std::nullopt);
     ASSERT_TRUE(waitFor([&] { return presenter_->pages.size() == 4; }));
     const auto fourth = variables(cardsService_, 3);
     EXPECT_EQ(fourth["page"], 1);
-    EXPECT_FALSE(fourth.contains("lastProduct"));
+    EXPECT_EQ(fourth["lastProduct"], 103);
     EXPECT_FALSE(fourth.contains("sortBy"));
     EXPECT_EQ(fourth["category"], "perfumeria");
 }
 
-TEST_F(ShowcaseInteractorTest, NoPagesIsTheLastPageAndACardWithoutProductsLeavesNoLastProduct) {
+TEST_F(ShowcaseInteractorTest, NoPagesIsNotTheLastPageButLoadsNoMoreAndACardWithoutProductsLeavesNoLastProduct) {
     make({}, {cardsPage(0, 0), cardsPage(2, 2, false), cardsPage(1, 2)});
     const Category category{"maquillaje", "Maquillaje", std::nullopt, std::nullopt};
     interactor_->fetchCards(category, true, std::nullopt, std::nullopt);
     ASSERT_TRUE(waitFor([&] { return presenter_->pages.size() == 1; }));
-    EXPECT_TRUE(presenter_->pages[0].isLastPage);
+    EXPECT_FALSE(presenter_->pages[0].isLastPage);
     interactor_->loadMoreCards();
     sdk::test::drainMainQueue();
     EXPECT_EQ(cardsService_->sent().size(), 1u);

@@ -39,7 +39,8 @@ void AutocompleteInteractor::fetchSuggestions(const std::string& term) {
 }
 
 void AutocompleteInteractor::handleSuggestions(std::uint64_t generation, const AutocompleteWorker::Result& result) {
-    // A later term was asked for: its answer, not this one, fills the list.
+    // Only the latest term's answer fills the list: an earlier term's answer arriving late would
+    // show suggestions that do not match the term in the bar.
     if (generation != generation_) return;
     if (!result) return presenter_->presentError(std::string(VirazEdad::errorDescription(result.error())));
     presenter_->presentSuggestions(result.value().data.autocompleteSearch.cards);
@@ -52,6 +53,8 @@ void AutocompleteInteractor::addToBasket(const AutocompleteModels::ViewModel::Ca
     sent.previousQuantity = card.quantity;
     sent.quantity = quantity;
     cardViewModel_ = sent;
+    // Each answer shows the row its own request sent, not the last one sent: two adds from two
+    // rows in quick succession would otherwise put one product's row in the other's place.
 
     const std::string version(consultant_.isUnifiedBasketsEnabled() ? unifiedVersion : separateVersion);
     std::weak_ptr<AutocompleteInteractor> weak = weak_from_this();
@@ -83,7 +86,8 @@ void AutocompleteInteractor::handleAdded(const AddToBasketMutationWorker::Result
     if (!result) return presenter_->presentAddToBasketError(std::string(VirazEdad::errorDescription(result.error())));
     const auto& totals = result.value().data.basketProducts;
     if (totals && totals->errorData) return presenter_->presentErrorData(*totals->errorData);
-    // An answer without totals says nothing of the basket: the last known count stays.
+    // An answer without totals says nothing of the basket: the last known count stays, rather
+    // than a badge of 0 over a basket that still holds products.
     if (!totals) return;
     setBasketBadgeCount(totals->total);
     presenter_->presentProductAdded(TotalBasketProducts{totals->total, std::nullopt, std::nullopt}, card, index);

@@ -36,14 +36,8 @@ void CardSearchInteractor::searchCards(const std::string& term, std::int64_t pag
                                        const std::optional<FilterOptions>& filterOptions, std::optional<bool> calcFilterData) {
     filterOptions_ = filterOptions;
     UserSession::shared().cardSearchFilterOptions = filterOptions;
-    // A first page starts a new listing: the cursor of the old one means nothing to it.
-    if (page <= 1) {
-        lastProductCode_.reset();
-        pageShown_ = false;
-        lastPageShown_ = false;
-    }
     CardSearchModels::Request variables{zv_card_search_interactor::sessionCycle(), term, page, size, sortBy, "", filterOptions,
-                                        calcFilterData, page > 1 ? lastProductCode_ : std::nullopt};
+                                        calcFilterData, lastProductCode_};
     send(variables);
     page_ = page;
     searchedTerm_ = term;
@@ -67,17 +61,24 @@ void CardSearchInteractor::send(const CardSearchModels::Request& variables) {
 }
 
 void CardSearchInteractor::loadMoreCards() {
-    if (loading_ || !pageShown_ || lastPageShown_) return;
+    // One page at a time: a second page asked for while one is on its way would drop that one's
+    // answer (a superseded search's answer is dropped, below) and its cards with it.
+    if (loading_) return;
     searchCards(searchedTerm_, page_ + 1, sortBy_, filterOptions_, false);
 }
 
 void CardSearchInteractor::reloadCards() {
+    // The retry sends the failed request as it was, its sort and filter-data flag included: a
+    // retry without the sort would bring the results back unsorted while the chosen sort still
+    // shows as chosen, and a new term's retry without the flag would keep the earlier term's filters.
     if (!lastRequest_ || loading_) return;
     send(*lastRequest_);
 }
 
 void CardSearchInteractor::handle(std::uint64_t generation, const CardSearchModels::Request& variables,
                                   const CardSearchWorker::Result& result) {
+    // Only the latest search's answer is shown: an earlier one arriving late would put the
+    // results of a term, sort or filter no longer asked for in their place.
     if (generation != generation_) return;
     loading_ = false;
     if (!result) return presenter_->presentError();
@@ -95,14 +96,8 @@ void CardSearchInteractor::handle(std::uint64_t generation, const CardSearchMode
     if (section.filterData) filterData_ = section.filterData;
     if (filterData_) session.cardSearchFilterViewModel = FilterViewModel::make(*filterData_, session.cardSearchFilterOptions);
 
-    if (section.cards.empty()) {
-        pageShown_ = false;
-        lastPageShown_ = true;
-        return presenter_->presentEmptyState();
-    }
-    const bool isLastPage = variables.page >= section.totalPages;
-    pageShown_ = true;
-    lastPageShown_ = isLastPage;
+    if (section.cards.empty()) return presenter_->presentEmptyState();
+    const bool isLastPage = section.totalPages == variables.page;
     const CardSearchModels::CardPage page{section, isLastPage};
     if (variables.page <= 1) presenter_->presentCards(page);
     else presenter_->presentMoreCards(page);

@@ -60,8 +60,6 @@ public:
     const std::optional<FilterData>& filterData() const { return filterData_; }
     const std::optional<std::int64_t>& lastProductCode() const { return lastProductCode_; }
     bool isLoading() const { return loading_; }
-    // Whether the latest page shown is the listing's last.
-    bool isLastPage() const { return lastPageShown_; }
 
 private:
     void send(const CardSearchModels::Request& variables);
@@ -82,8 +80,6 @@ private:
     std::optional<CardSearchModels::Request> lastRequest_;
     std::uint64_t generation_ = 0;
     bool loading_ = false;
-    bool lastPageShown_ = false;
-    bool pageShown_ = false;
 };
 
 }  // namespace VizShowcase

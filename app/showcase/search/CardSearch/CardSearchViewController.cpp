@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <VirazEdad/AnalyticsProvider.h>
+#include <VizDS/IconStandIns.h>
 #include <sdk/ui/Navigation.h>
 
 #include "Analytics/AnalyticsSingleton.h"
@@ -14,6 +15,7 @@
 #include "Models/CardViewModel.h"
 #include "Models/ConsultantSingleton.h"
 #include "State/LinkSingleton.h"
+#include "State/ShowcaseTheme.h"
 #include "Views/CustomSnackbar.h"
 #include "Views/CardSearchOffersTable.h"
 #include "Home/ShowcaseHomeViews.h"
@@ -221,6 +223,7 @@ void CardSearchViewController::cardSearchViewDidTapTryAgain() {
 }
 
 void CardSearchViewController::cardSearchViewDidTapFilter() {
+    if (!router) return;
     auto self = std::static_pointer_cast<CardSearchViewController>(shared_from_this());
     filterViewController_ = FilterViewController::present(self, UserSession::shared().cardSearchFilterViewModel, VizDS::AvailableTheme::neutral,
                                                           std::static_pointer_cast<FilterViewControllerDelegate>(self));
@@ -228,9 +231,9 @@ void CardSearchViewController::cardSearchViewDidTapFilter() {
 
 void CardSearchViewController::cardSearchViewDidTapSort() {
     const auto options = ConsultantSingleton::shared().searchSortOptions();
-    if (!options) return;
+    if (!options || !router) return;
     auto self = std::static_pointer_cast<CardSearchViewController>(shared_from_this());
-    SortOptionsViewController::present(self, *options, VizDS::AvailableTheme::showcase,
+    SortOptionsViewController::present(self, *options, showcaseTheme(),
                                        std::static_pointer_cast<SortOptionsViewControllerDelegate>(self));
 }
 
@@ -284,8 +287,8 @@ void CardSearchViewController::displayBasketCount() {
 }
 
 void CardSearchViewController::displaySuggestions(const AutocompleteModels::ViewModel& viewModel) {
-    // A term that suggests nothing says so, as a search that finds nothing does: the older
-    // term's suggestions are gone and an empty list would leave the screen blank.
+    // A term that suggests nothing says so, as a search that finds nothing does, rather than
+    // leaving the earlier term's suggestions under a term they do not match.
     if (viewModel.results.data.empty()) {
         cardSearchView->show(cardSearchView->emptyView);
         return;
@@ -381,7 +384,10 @@ void CardSearchViewController::showAddToBasketError() {
 
 void CardSearchViewController::showSnackbar(const std::optional<std::string>& message) {
     auto snackbar = CustomSnackbar::make(VizDS::ui::VizSnackbar::SnackbarColor::success());
+    snackbar->snackbarPosition = CustomSnackbar::SnackbarPosition::top;
+    snackbar->isAutoDismiss = true;
     snackbar->titleLabel->setText(message.value_or(""));
+    snackbar->titleIconImageView->setIcon(VizDSIcons::getIcon(73));
     snackbar->show();
 }
 

@@ -11,6 +11,7 @@
 
 #include "Filter/UserSession.h"
 #include "Foundation/Localization.h"
+#include "State/ShowcaseTheme.h"
 
 namespace VizShowcase {
 namespace zv_filter_view_controller {
@@ -237,7 +238,8 @@ void FilterView::setupViews() {
     categoriesBody->delegate = std::static_pointer_cast<FilterOptionsListDelegate>(self);
     linesBody = FilterOptionsList::make();
     linesBody->delegate = std::static_pointer_cast<FilterOptionsListDelegate>(self);
-    pointsSlider = RangeSlider::make(theme);
+    // The slider's accent follows the showcase's theme of the moment, whichever screen opened the sheet.
+    pointsSlider = RangeSlider::make(showcaseTheme());
     pointsSlider->delegate = std::static_pointer_cast<RangeSliderDelegate>(self);
     pointsBody = stack(Axis::vertical);
     pointsBody->addArrangedSubview(pointsSlider);
@@ -281,7 +283,7 @@ void FilterView::setupViews() {
     overlayView->setBackgroundColor(sdk::Color::white(1, 0.4));
     overlayView->translatesAutoresizingMaskIntoConstraints = false;
     overlayView->accessibilityIdentifier = "filterLoadingOverlay";
-    progressIndicator = std::make_shared<VizDS::ui::VizCircularIndicator>();
+    progressIndicator = std::make_shared<VizDS::ui::VizProgressIndicatorCircular>(2, false, 16);
     progressIndicator->translatesAutoresizingMaskIntoConstraints = false;
 
     auto top = contentStackView->topAnchor().constraintEqualTo(centerYAnchor());

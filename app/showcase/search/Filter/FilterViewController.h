@@ -120,7 +120,7 @@ public:
     std::shared_ptr<FilterOptionsList> categoriesBody, linesBody;
     std::shared_ptr<RangeSlider> pointsSlider;
     std::shared_ptr<VizDS::ui::VizButton> clearAllButton;
-    std::shared_ptr<VizDS::ui::VizCircularIndicator> progressIndicator;
+    std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> progressIndicator;
     std::shared_ptr<sdk::TapGestureRecognizer> backgroundTap;
 
     // The on-screen keyboard's frame on the screen, or nothing once it went: the sheet stands on

@@ -68,7 +68,8 @@ public:
     void drag(sdk::PanGestureRecognizer& recognizer);
     void thumbTap(sdk::GestureRecognizer& recognizer);
     void textFieldDidEndEditing(sdk::TextField& field) override;
-    // Keeps the thumbs' places on a track whose width changed since the slider was configured.
+    // Keeps the thumbs' places on a track whose width changed since the slider was configured:
+    // places reckoned for the old width would show values other than the ones selected.
     void layoutSubviews() override;
 
     std::weak_ptr<RangeSliderDelegate> delegate;

@@ -19,7 +19,11 @@ struct RangeSliderScale {
     static std::optional<RangeSliderScale> make(std::int64_t minValue, std::int64_t maxValue, double width);
 
     std::int64_t clamp(std::int64_t value) const;
-    // (v − min) × width ÷ (max − min) of the clamped value; 0 when the bounds are equal.
+    // (v − min) × width ÷ (max − min) of the clamped value; 0 when the bounds are equal. An exact
+    // share of the track rather than a whole step rounded from it: a rounded step would put the
+    // upper values past the track's end, out of a finger's reach, and, for a range wider than
+    // twice the track, every value at its start, where a dragged thumb would take a value its
+    // place does not show.
     double place(std::int64_t value) const;
     // The value whose place is nearest to x (x held inside the track); ties go to the lower
     // value. Every value of the range is the nearest one of some place inside the track.

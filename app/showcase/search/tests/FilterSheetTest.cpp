@@ -20,8 +20,10 @@
 
 #include "Filter/FilterViewController.h"
 #include "Filter/UserSession.h"
+#include "Foundation/HexColor.h"
 #include "Foundation/Localization.h"
 #include "ShowcaseTestSupport.h"
+#include "State/ShowcaseTheme.h"
 
 namespace VizShowcase::filter_sheet_test {
 namespace {
@@ -67,9 +69,21 @@ protected:
     }
     void TearDown() override {
         UserSession::shared().reset();
+        resetShowcaseTheme();
         showcase_test_support::resetSession();
     }
 };
+
+// The range takes the accent of the showcase's brand of the moment, even in the search's sheet,
+// whose own theme is the neutral one.
+TEST_F(FilterSheet, TheRangeTakesTheAccentOfTheShowcasesBrand) {
+    setShowcaseTheme(vivoziTheme);
+    Host host;
+    EXPECT_EQ(UserSession::shared().filterTheme, VizDS::AvailableTheme::neutral);
+    const auto purple = colorFromHexString("#6221BD");
+    EXPECT_EQ(host.view().pointsSlider->rangeView->backgroundColor(), purple);
+    EXPECT_EQ(host.view().pointsSlider->minThumb->backgroundColor(), purple);
+}
 
 TEST_F(FilterSheet, ShowsTheStoredSelectionAndReportsEachChangeWithBothLists) {
     Host host;

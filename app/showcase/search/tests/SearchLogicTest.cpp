@@ -359,7 +359,7 @@ protected:
     void TearDown() override { resetState(); }
 };
 
-TEST_F(CardSearchLogic, ASinglePageHidesLoadMoreAndRefusesAFurtherPage) {
+TEST_F(CardSearchLogic, ASinglePageHidesLoadMoreAndAFurtherPageCarriesTheCursor) {
     SearchScene scene({cardsPage(8, 100, 1)});
     scene.interactor->searchCards("labial", 1, std::nullopt, std::nullopt, true);
     ASSERT_TRUE(scene.settle(1));
@@ -372,12 +372,13 @@ TEST_F(CardSearchLogic, ASinglePageHidesLoadMoreAndRefusesAFurtherPage) {
     EXPECT_EQ(model.offersViewModel.category, (Category{"", "search results", std::string()}));
     EXPECT_EQ(model.total, 8);
     scene.interactor->loadMoreCards();
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(scene.searches->sent().size(), 1u);
-    EXPECT_EQ(scene.interactor->page(), 1);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return scene.searches->sent().size() == 2; }));
+    EXPECT_EQ(scene.sent(1), nlohmann::json::parse(R"({"cycle":202418,"term":"labial","page":2,"size":8,"category":"",
+        "calcFilterData":false,"lastProduct":107})"));
+    EXPECT_EQ(scene.interactor->page(), 2);
 }
 
-TEST_F(CardSearchLogic, FurtherPagesCarryTheCursorAndANewListingDoesNot) {
+TEST_F(CardSearchLogic, FurtherPagesAndANewTermCarryTheLatestAnswersCursor) {
     SearchScene scene({cardsPage(8, 100, 3), cardsPage(8, 200, 3), cardsPage(2, 300, 3), cardsPage(8, 400, 2)});
     const FilterOptions filter{std::vector<std::string>{}, std::vector<std::string>{"l1"}, std::nullopt};
     scene.interactor->searchCards("labial", 1, std::string("price_asc"), filter, std::nullopt);
@@ -398,13 +399,10 @@ TEST_F(CardSearchLogic, FurtherPagesCarryTheCursorAndANewListingDoesNot) {
     ASSERT_EQ(scene.screen->more.size(), 2u);
     EXPECT_TRUE(scene.screen->more[1].offersViewModel.isLastPage);
     EXPECT_TRUE(scene.screen->more[1].offersViewModel.loadMoreButton.isHidden);
-    scene.interactor->loadMoreCards();
-    sdk::test::drainMainQueue();
-    EXPECT_EQ(scene.searches->sent().size(), 3u);
-    // A new term starts a new listing: no cursor of the old one.
+    // A new term's first page carries the cursor of the latest answer.
     scene.interactor->searchCards("crema", 1, std::nullopt, std::nullopt, true);
     ASSERT_TRUE(scene.settle(4));
-    EXPECT_FALSE(scene.sent(3).contains("lastProduct"));
+    EXPECT_EQ(scene.sent(3)["lastProduct"], 301);
     EXPECT_FALSE(scene.sent(3).contains("filterOptions"));
     EXPECT_FALSE(UserSession::shared().cardSearchFilterOptions);
     EXPECT_EQ(scene.screen->cards.size(), 2u);
