@@ -259,8 +259,10 @@ TEST_F(HomeInteractorTest, TheCacheLifetimeIsTheRemoteMinutes) {
     };
     // The cache has expired once its date plus the lifetime lies before now: at that very instant
     // it still answers.
+    // A sign may lead the number; nothing else may stand around it.
     const std::vector<Case> cases = {{"15", 14 * 60, true}, {"15", 15 * 60, true}, {"15", 15 * 60 + 1, false},
-                                     {"15", 16 * 60, false}, {"", 1, false}, {"x", 1, false}};
+                                     {"15", 16 * 60, false}, {"", 1, false}, {"x", 1, false},
+                                     {"+15", 14 * 60, true}, {"+15", 16 * 60, false}, {" 15", 1, false}};
     for (const auto& c : cases) {
         remote->values["ri_home_content_cache_time"] = c.minutes;
         storage->set(sdk::Date::now().timeIntervalSince1970 - c.ageSeconds, HomeContentCache::dateKey);

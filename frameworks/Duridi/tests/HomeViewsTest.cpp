@@ -53,7 +53,7 @@ TEST_F(HomeViewsTest, TheBrandRowViewModelByKind) {
     EXPECT_EQ(special.headerTitle, "special");
 }
 
-TEST_F(HomeViewsTest, TheCycleCardCountsDaysAndShowsThemAgainForANewCycle) {
+TEST_F(HomeViewsTest, TheCycleCardCountsDaysAndHidesThemOnceTheCycleIsOver) {
     sdk::test::ScopedManualClock clock(sdk::Date{1767225600 + 21 * kDay});  // the day after a cycle of 1...21 January
     configure(configuration(RovadaCore::Language::malaysia));
     auto cell = MagazineCycleComponentTableViewCell::make();
@@ -67,11 +67,11 @@ TEST_F(HomeViewsTest, TheCycleCardCountsDaysAndShowsThemAgainForANewCycle) {
     EXPECT_TRUE(card.finishCycleLabel->isHidden());
     EXPECT_EQ(card.color, ZizoColors::orange());
 
-    // The next cycle: the labels come back.
+    // The next cycle on the same card: its days are counted, and the hidden labels stay hidden.
     cell->setup(sdk::Date{1767225600 + 21 * kDay}, sdk::Date{1767225600 + 41 * kDay}, ZizoColors::gold(), 202606, "até", "Fim",
                 DateFormat::notAmerican);
-    EXPECT_FALSE(card.daysLabel->isHidden());
-    EXPECT_FALSE(card.finishCycleLabel->isHidden());
+    EXPECT_TRUE(card.daysLabel->isHidden());
+    EXPECT_TRUE(card.finishCycleLabel->isHidden());
     EXPECT_EQ(card.daysLabel->text(), "20 days");
     EXPECT_EQ(card.finishCycleLabel->text(), "Fim");
     EXPECT_DOUBLE_EQ(card.circularProgressBarView->progress, 1.0);  // the first day: nothing elapsed

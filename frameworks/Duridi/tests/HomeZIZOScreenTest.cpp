@@ -246,6 +246,32 @@ TEST_F(HomeZIZOScreenTest, CoversSeeAllAndMenusReachTheirDestinations) {
     EXPECT_EQ(screen->shareViewSource().view, row(2));  // a download does not move the anchor
 }
 
+// A shortcut's page and its help page mark the moment under the shortcut's name, its first
+// character in capitals and the rest in small letters, accents and all.
+TEST_F(HomeZIZOScreenTest, AShortcutsTasksCarryItsNameInSentenceCase) {
+    configure(configuration(RovadaCore::Language::brazil, RovadaCore::Brand::zodod));
+    auto answer = reply();
+    answer["data"]["shortcuts"] = json::array({{{"nid", "1"},
+                                                {"title", "INFORMAÇÕES"},
+                                                {"icon_link", "https://shop.example.com/info"},
+                                                {"icon_help", "https://help.example.com/info"},
+                                                {"icon_enable", true}}});
+    backend.queueGatewayAnswers(json::array({{{"status", 200}, {"body", answer.dump()}}}));
+    open([](HomeSceneParts parts) { return HomeZIZOFactory::make(parts); }, false);
+    waitForRows();
+    auto strip = std::dynamic_pointer_cast<ShortcutsContainer>(screen->magazineSectionsTableView->tableHeaderView());
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(sdk::finder::tap(strip->controls()[0]));
+    sdk::test::drainMainQueue();
+    if (auto presented = screen->presentedViewController()) presented->dismiss(false);
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(screen->helpButtonItem()->menu->children[0].choose());
+    const auto names = performance->names();
+    for (const char* name : {"Touch on - Rov ivevor \u2013 RI - Informações", "Touch on - Rov ivevor \u2013 RI - Help - Informações"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+}
+
 // The two homes share one cache: a reply the standard home stored within the lifetime is shown
 // by the branded home without a new request. Having no brand groups, it yields at most the
 // consultant row.

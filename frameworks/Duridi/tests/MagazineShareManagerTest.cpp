@@ -187,4 +187,21 @@ TEST_F(MagazineShareManagerTest, AMissingPageOrAFailedLinkShowsTheErrorDialog) {
     EXPECT_EQ(sheet->activityItems()[0].text, " https://zdv.example.com/a1B2c3");  // the special magazine has no text
 }
 
+// Only an absent page stops a share: an empty address is asked for its link like any other.
+TEST_F(MagazineShareManagerTest, AnEmptyPageAddressStillAsksForItsLink) {
+    configure(configuration(RovadaCore::Language::brazil, RovadaCore::Brand::zodod, DuridiEnvironment::development, 12345,
+                            std::string("shop-9")));
+    for (bool byPreference : {false, true}) {
+        SCOPED_TRACE(byPreference);
+        remote->toggles["ri_checkout_type_preference"] = byPreference;
+        const auto asked = backend.gatewayReceived().size();
+        manager->share(magazine("", std::nullopt), MagazineSection::user({}), false, RovadaCore::Brand::zodod, screen);
+        EXPECT_EQ(screen->presentedViewController(), manager->loadingDialogController());
+        ASSERT_TRUE(std::dynamic_pointer_cast<MagazineShareSheet>(outcome()));
+        EXPECT_EQ(backend.gatewayReceived().size(), asked + 1);
+        screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+}
+
 }  // namespace magazine_share_manager_test

@@ -141,6 +141,19 @@ TEST_F(ShopSettingsTest, WithoutACacheTimeEveryCallAsksAgain) {
     EXPECT_EQ(backend.gatewayReceived().size(), 3u);
 }
 
+// The lifetime may carry a sign, and the record still answers at its very last instant.
+TEST_F(ShopSettingsTest, TheCacheLastsItsSignedMinutesToTheirEnd) {
+    sdk::test::ScopedManualClock clock;
+    remote->values["ri_settings_cache_time"] = "+30";
+    ASSERT_TRUE(*fetch(*interactor(), 0, "ZODOD"));
+    clock.advance(30 * 60);
+    ASSERT_TRUE(*fetch(*interactor(), 0, "ZODOD"));
+    EXPECT_EQ(backend.gatewayReceived().size(), 1u);
+    clock.advance(1);
+    ASSERT_TRUE(*fetch(*interactor(), 0, "ZODOD"));
+    EXPECT_EQ(backend.gatewayReceived().size(), 2u);
+}
+
 TEST_F(ShopSettingsTest, AbsentIdIsAnEmptyShopAndFailuresChangeNothing) {
     auto value = configuration();
     value.shopId = "kept";

@@ -152,4 +152,26 @@ TEST_F(SharingPreferenceSceneTest, StoredValuesAndClosingWithoutSaving) {
     }
 }
 
+// The cards start with the second one's place marked: opening on the digital space moves
+// nothing, any other stored choice moves the mark there with the group's animation.
+TEST_F(SharingPreferenceSceneTest, OpeningMovesTheMarkOnlyFromTheSecondCard) {
+    for (const auto& [value, moves] : std::vector<std::pair<std::string, std::size_t>>{{"ECOMMERCE", 0}, {"WHATSAPP", 1}}) {
+        SCOPED_TRACE(value);
+        sdk::UserDefaults::standard().set(value, std::string(DependencyContainer::sharingPreferenceKey));
+        auto navigation = std::dynamic_pointer_cast<sdk::NavigationController>(SharingPreferenceFactory::make());
+        ASSERT_TRUE(navigation);
+        sdk::View::clearAnimationLog();
+        home->present(navigation, false);
+        sdk::test::drainMainQueue();
+        auto screen = std::dynamic_pointer_cast<SharingPreferenceViewController>(navigation->topViewController());
+        ASSERT_TRUE(screen);
+        screen->loadViewIfNeeded();
+        std::size_t marks = 0;
+        for (const auto& animation : sdk::View::animationLog()) marks += animation.duration == 0.3 ? 1 : 0;
+        EXPECT_EQ(marks, moves);
+        home->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
+}
+
 }  // namespace sharing_preference_scene_test

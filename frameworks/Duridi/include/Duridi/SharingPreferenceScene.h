@@ -160,7 +160,12 @@ public:
 
     const std::shared_ptr<sdk::Label> headlineLabel = std::make_shared<sdk::Label>();
     const std::shared_ptr<sdk::Label> footerLabel = std::make_shared<sdk::Label>();
-    const std::shared_ptr<GraphicRadioGroupView> radioOptions = GraphicRadioGroupView::make();
+    // Made with its second card's place marked: the stored preference moves the mark from there.
+    const std::shared_ptr<GraphicRadioGroupView> radioOptions = [] {
+        auto group = GraphicRadioGroupView::make();
+        group->setSelectedOptionIndex(1);
+        return group;
+    }();
     std::shared_ptr<VizDS::ui::VizButton> confirmPreferencesButton;
     std::shared_ptr<VizDS::ui::VizIconButton> closeButton;
     // The headline over the cards; the footer over the confirm button; the two, spread over the

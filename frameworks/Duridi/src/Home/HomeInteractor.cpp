@@ -1,8 +1,6 @@
 // HomeInteractor.cpp — the standard home's decisions, its cache and error texts.
 #include <Duridi/HomeScene.h>
 
-#include <charconv>
-
 #include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/DispatchQueue.h>
 
@@ -24,10 +22,7 @@ std::shared_ptr<RovadaCore::PerformanceTask> startTask(const std::shared_ptr<Rov
 int homeCacheMinutes(const std::shared_ptr<RovadaCore::ToggleSettingsProtocol>& toggles) {
     const auto text = toggles ? toggles->remoteValue(RovadaCore::FeatureToggle::RemoteValue::homeContentCacheTimeRI)
                               : std::string();
-    int minutes = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), minutes);
-    if (error != std::errc() || end != text.data() + text.size()) return 0;
-    return minutes;
+    return detail::decimalInteger(text).value_or(0);
 }
 
 std::string errorDescription(HomeError error) {
@@ -107,9 +102,10 @@ HomeInteractor::HomeInteractor(std::shared_ptr<HomePresenting> presenter, std::s
 HomeInteractor::~HomeInteractor() { sendUserAction(HomeTransactionalEvent::Case::exitApp); }
 
 void HomeInteractor::sendUserAction(HomeTransactionalEvent::Case action) {
-    auto task = startTask(dependencies_->performanceTracker(), Task::sendTransactionalEvents);
+    // The trace measures the send: with no user-action tracker there is none, and no trace is left open.
     auto tracker = dependencies_->transactionalDataTracker();
     if (!tracker) return;
+    auto task = startTask(dependencies_->performanceTracker(), Task::sendTransactionalEvents);
     tracker->track(HomeTransactionalEvent(action), std::nullopt, [task](auto error) {
         if (!task) return;
         if (error) task->reportError(RovadaCore::asError(*error), "transactionalDataTracker");

@@ -1,9 +1,11 @@
 // HomeSupport.h — small helpers both magazine homes share.
 #pragma once
 
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sdk/net/URL.h>
 
@@ -23,6 +25,19 @@ inline std::shared_ptr<RovadaCore::PerformanceTask> startTask(
 inline void markTask(const std::shared_ptr<RovadaCore::PerformanceTracker>& tracker,
                      const RovadaCore::PerformanceTaskIdentifierConvertible& identifier) {
     if (auto task = startTask(tracker, identifier)) task->leave();
+}
+
+// A remote value read as a whole number: decimal digits after an optional sign, nothing else
+// ("+15" is 15, " 15" and "1.5" are none).
+inline std::optional<int> decimalInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 // The text as a URL when it makes one.

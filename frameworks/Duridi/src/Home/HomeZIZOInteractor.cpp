@@ -1,7 +1,8 @@
 // HomeZIZOInteractor.cpp — the branded home's decisions.
 #include <Duridi/HomeScene.h>
 
-#include <cctype>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/JSON.h>
@@ -19,14 +20,19 @@ RovadaCore::Brand configuredBrand() {
     return configuration ? configuration->target : RovadaCore::Brand::zodod;
 }
 
-// "PEDIDOS online" → "Pedidos online".
+// "PEDIDOS online" → "Pedidos online", "INFORMAÇÕES" → "Informações": the first character in
+// capitals and the rest in small letters, by their Unicode case.
 std::string taskName(const std::string& name) {
-    std::string text = name;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        text[i] = static_cast<char>(i == 0 ? std::toupper(byte) : std::tolower(byte));
-    }
-    return text;
+    const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+    if (text.isEmpty()) return name;
+    const int32_t firstEnd = text.moveIndex32(0, 1);
+    icu::UnicodeString first(text, 0, firstEnd);
+    icu::UnicodeString rest(text, firstEnd);
+    first.toUpper(icu::Locale::getRoot());
+    rest.toLower(icu::Locale::getRoot());
+    std::string out;
+    first.append(rest).toUTF8String(out);
+    return out;
 }
 }  // namespace
 
@@ -50,10 +56,11 @@ HomeZIZOInteractor::HomeZIZOInteractor(std::shared_ptr<HomePresenting> presenter
 HomeZIZOInteractor::~HomeZIZOInteractor() { sendUserAction(HomeTransactionalEvent::Case::exitApp); }
 
 void HomeZIZOInteractor::sendUserAction(HomeTransactionalEvent::Case action) {
-    auto task = detail::startTask(dependencies_->performanceTracker(),
-                                  DuridiPerformanceTaskIdentifier(Task::sendTransactionalEvents));
+    // The trace measures the send: with no user-action tracker there is none, and no trace is left open.
     auto tracker = dependencies_->transactionalDataTracker();
     if (!tracker) return;
+    auto task = detail::startTask(dependencies_->performanceTracker(),
+                                  DuridiPerformanceTaskIdentifier(Task::sendTransactionalEvents));
     tracker->track(HomeTransactionalEvent(action), configuredBrand(), [task](auto error) {
         if (!task) return;
         if (error) task->reportError(RovadaCore::asError(*error), "transactionalDataTracker");

@@ -2,12 +2,13 @@
 #include <Duridi/Settings.h>
 
 #include <cctype>
-#include <charconv>
 
 #include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/Date.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/JSON.h>
+
+#include "HomeSupport.h"
 
 namespace Duridi {
 
@@ -23,6 +24,7 @@ std::string SettingsRequest::query() const {
 }
 
 std::optional<sdk::URLRequest> SettingsRequest::asURLRequest() const {
+    // The brand is written bare into the query: one that is no plain name could change what it asks.
     if (!Gateway::isPlainName(brand)) return std::nullopt;
     return DuridiGraphQLRequest::asURLRequest();
 }
@@ -74,12 +76,10 @@ bool SettingsInteractor::cacheIsExpired() const {
     if (!stored) return true;
     const auto text = toggles_ ? toggles_->remoteValue(RovadaCore::FeatureToggle::RemoteValue::settingsCacheTimeRI)
                                : std::string();
-    int minutes = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), minutes);
-    if (error != std::errc() || end != text.data() + text.size()) minutes = 0;
+    const int minutes = detail::decimalInteger(text).value_or(0);
     const auto until = sdk::Calendar::current().date(sdk::CalendarComponent::minute, minutes, sdk::Date{*stored});
     if (!until) return true;
-    return until->timeIntervalSince1970 <= sdk::Date::now().timeIntervalSince1970;
+    return until->timeIntervalSince1970 < sdk::Date::now().timeIntervalSince1970;
 }
 
 void SettingsInteractor::fetchSettings(std::int64_t userID, const std::string& brand,

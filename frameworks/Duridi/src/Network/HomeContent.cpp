@@ -39,6 +39,7 @@ std::string HoveraContentRequest::brandsList() const {
     const auto join = [](const std::vector<std::string>& names) {
         std::string joined;
         for (const auto& name : names) {
+            // Written bare into the query: a name that is no plain name could change what it asks.
             if (!Gateway::isPlainName(name)) continue;
             if (!joined.empty()) joined += ',';
             joined += name;

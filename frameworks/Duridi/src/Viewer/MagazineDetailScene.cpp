@@ -97,8 +97,9 @@ void MagazineDetailInteractor::fetchMagazine() {
     presenter_->present(magazine_);
     auto performance = dependencies_->performanceTracker();
     loadMagazineAction_ = detail::startTask(performance, DuridiPerformanceTaskIdentifier(Task::loadingDetailsMagazine));
-    auto sending = detail::startTask(performance, DuridiPerformanceTaskIdentifier(Task::sendTransactionalEvents));
+    // The trace measures the send: with no user-action tracker there is none, and no trace is left open.
     if (auto tracker = dependencies_->transactionalDataTracker()) {
+        auto sending = detail::startTask(performance, DuridiPerformanceTaskIdentifier(Task::sendTransactionalEvents));
         tracker->track(MagazineDetailTransactionalEvent::open(magazine_), brand_, [sending](auto error) {
             if (!sending) return;
             if (error) sending->reportError(RovadaCore::asError(*error), "transactionalDataTracker");

@@ -283,12 +283,10 @@ void MagazineDownloadManager::confirmedDownload(const Magazine& magazine, const 
 }
 
 void MagazineDownloadManager::record(const MagazineDownloadTransactionalDataEvent& event, RovadaCore::Brand brand) {
-    auto task = detail::startTask(dependencies_->performanceTracker(), DuridiPerformanceTaskIdentifier(Task::sendTransactionalEvents));
+    // The trace measures a send: with no user-action tracker there is none, and no trace is left open.
     auto tracker = dependencies_->transactionalDataTracker();
-    if (!tracker) {
-        if (task) task->leave();
-        return;
-    }
+    if (!tracker) return;
+    auto task = detail::startTask(dependencies_->performanceTracker(), DuridiPerformanceTaskIdentifier(Task::sendTransactionalEvents));
     tracker->track(event, brand, [task](auto error) {
         if (!task) return;
         if (error) task->reportError(RovadaCore::asError(*error), "transactionalDataTracker");

@@ -143,7 +143,7 @@ void MagazineShareManager::share(const Magazine& magazine, const MagazineSection
         }
     }
     auto task = startShareTrace();
-    if (!present(magazine.viewUrl)) {
+    if (!magazine.viewUrl) {
         failShare(task, MagazineShareError::missingViewURL, from);
         return;
     }
@@ -193,7 +193,7 @@ void MagazineShareManager::shareMagazineBasedOnPreference(const Magazine& magazi
         action = Case::shareEcommerce;
         linkType = MagazineLinkType::ecommerce;
     }
-    if (!present(address)) {
+    if (!address) {
         failShare(task, MagazineShareError::missingViewURL, from);
         return;
     }

@@ -36,6 +36,7 @@ std::string ShareableLinkRequest::query() const {
 }
 
 std::optional<sdk::URLRequest> ShareableLinkRequest::asURLRequest() const {
+    // The brand is written bare into the query: one that is no plain name could change what it asks.
     if (!Gateway::isPlainName(brand)) return std::nullopt;
     return DuridiGraphQLRequest::asURLRequest();
 }

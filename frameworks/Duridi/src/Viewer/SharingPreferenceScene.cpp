@@ -220,16 +220,15 @@ void SharingPreferenceInteractor::savePreference(int index) {
     const auto preference = options_[static_cast<std::size_t>(index)];
     dependencies_->sharingPreferencesProvider()->setSharingPreference(preference);
     if (auto analytics = dependencies_->analyticsTracker()) analytics->track(SharingPreferenceAnalytics::saved(preference));
-    auto task = detail::startTask(dependencies_->performanceTracker(),
-                                  DuridiPerformanceTaskIdentifier(DuridiPerformanceTaskIdentifier::Case::sendTransactionalEvents));
+    // The trace measures the send: with no user-action tracker there is none, and no trace is left open.
     if (auto tracker = dependencies_->transactionalDataTracker()) {
+        auto task = detail::startTask(dependencies_->performanceTracker(),
+                                      DuridiPerformanceTaskIdentifier(DuridiPerformanceTaskIdentifier::Case::sendTransactionalEvents));
         tracker->track(SharingPreferenceTransactionalEvent(preference), std::nullopt, [task](auto error) {
             if (!task) return;
             if (error) task->reportError(RovadaCore::asError(*error), "transactionalDataTracker");
             task->leave();
         });
-    } else if (task) {
-        task->leave();
     }
     presenter_->close();
 }

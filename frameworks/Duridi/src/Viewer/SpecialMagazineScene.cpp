@@ -53,6 +53,7 @@ std::string SpecialMagazineRequest::query() const {
 }
 
 std::optional<sdk::URLRequest> SpecialMagazineRequest::asURLRequest() const {
+    // The brand is written bare into the query: one that is no plain name could change what it asks.
     if (!Gateway::isPlainName(brand)) return std::nullopt;
     return DuridiGraphQLRequest::asURLRequest();
 }

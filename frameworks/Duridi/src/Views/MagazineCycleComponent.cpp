@@ -178,7 +178,7 @@ void MagazineCycleComponent::build() {
     componentView->setCornerRadius(8);
     for (auto label : {cycleLabel, daysLabel}) {
         label->textColor = sdk::Color::black();
-        label->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::xl, VizDS::VizFonts::Weight::bold);
+        label->font = sdk::Font::systemFont(19, sdk::Font::Weight::bold);
     }
     for (auto label : {dateLabel, finishCycleLabel}) {
         label->textColor = sdk::Color::black();
@@ -206,7 +206,8 @@ void MagazineCycleComponent::build() {
         view->translatesAutoresizingMaskIntoConstraints = false;
     }
     // The card's own width gives way to its side insets on a screen narrower than 412 points:
-    // both required, they cannot hold together, and the layout would break one of them at will.
+    // both required, they cannot hold together, and the layout would break one of them at will,
+    // which could leave the card wider than the screen.
     auto cardWidth = componentView->widthAnchor().constraintEqualToConstant(380);
     cardWidth->priority = sdk::LayoutPriority::defaultHigh;
     sdk::Constraint::activate({
@@ -285,10 +286,11 @@ void MagazineCycleComponent::refreshDateText() {
 void MagazineCycleComponent::refreshDaysText() {
     const int days = circularProgressBarView->remainingDays;
     daysLabel->setText(DaysLabelText::stringValue(days));
-    // Hidden while the cycle is over; shown again once a later cycle's dates come in (a reused
-    // card would otherwise hide a running cycle's days).
-    daysLabel->setHidden(days < 0);
-    finishCycleLabel->setHidden(days < 0);
+    // Once the cycle is over the days are hidden, and nothing in the card shows them again.
+    if (days < 0) {
+        daysLabel->setHidden(true);
+        finishCycleLabel->setHidden(true);
+    }
 }
 
 void MagazineCycleComponent::refreshCycleText() {

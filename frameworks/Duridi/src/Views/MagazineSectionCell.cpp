@@ -66,6 +66,8 @@ MagazineSectionView::MagazineSectionView()
     seeAllLabel->compressionResistancePriority[0] = sdk::LayoutPriority::defaultHigh;
     seeAllLabel->accessibilityIdentifier = "seeAllButton";
     headerStackView->setBackgroundColor(sdk::Color::clear());
+    headerStackView->layoutMargins = sdk::EdgeInsets{2, 0, 2, 0};
+    headerStackView->isLayoutMarginsRelativeArrangement = true;
     collectionViewLayout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
     collectionViewLayout->minimumLineSpacing = 16;
     // Measured from the strip's layout margins: the covers start at the strip's top, 16 points in.
@@ -77,6 +79,7 @@ MagazineSectionView::MagazineSectionView()
         return cell;
     });
     magazineCollectionView->setBackgroundColor(sdk::Color::clear());
+    magazineCollectionView->preservesSuperviewLayoutMargins = true;
     magazineCollectionView->showsHorizontalScrollIndicator = false;
     magazineCollectionView->showsVerticalScrollIndicator = false;
 }
@@ -93,7 +96,6 @@ void MagazineSectionView::setupView() {
     magazineCollectionView->setDelegate(self);
     // The header row: the section's coloured marker, its title taking the room, the see-all link.
     headerStackView->axis = sdk::StackView::Axis::horizontal;
-    headerStackView->alignment = sdk::StackView::Alignment::center;
     headerStackView->spacing = 8;
     headerStackView->addArrangedSubview(coloredSmallView);
     headerStackView->addArrangedSubview(titleLabel);

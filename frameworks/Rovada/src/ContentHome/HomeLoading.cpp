@@ -282,17 +282,16 @@ void HomeInteractor::featureFlagManagedFeatures(const HomeConfiguration& configu
     if (!toggles_->isEnable(toggleKey(MDFeatureToggle::showNewBanners), brand)) {
         presentBanners(configuration, shouldShowChatbot_ && !chatbotURL_.empty());
     }
-    std::shared_ptr<RovadaCore::PerformanceTask> task;
-    if (auto tracker = dependencies->performanceTracker()) task = tracker->startTask(transactionalTrace());
+    // The trace measures the send: with no user-action tracker there is none, and no trace is left open.
     if (auto tracker = dependencies->transactionalDataTracker()) {
+        std::shared_ptr<RovadaCore::PerformanceTask> task;
+        if (auto performance = dependencies->performanceTracker()) task = performance->startTask(transactionalTrace());
         const auto event = HomeTransactionalEvent::openModule();
         tracker->track(event, std::nullopt, [task, action = event.action](auto error) {
             if (!task) return;
             if (error) task->reportError(RovadaCore::asError(*error), "transactionalDataTrackerMD_" + action);
             task->leave();
         });
-    } else if (task) {
-        task->leave();
     }
     if (toggles_->isEnable(RovadaCore::FeatureToggle::Brand::Flag::showContentSearchButton, brand)) {
         presenter->presentSearchButton();

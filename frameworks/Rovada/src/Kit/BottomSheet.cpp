@@ -127,6 +127,8 @@ sdk::Rect BottomSheetPresentationController::frameOfPresentedViewInContainerView
     auto container = container_.lock();
     const auto preferred = sizeForChildContentContainer();
     const double containerHeight = container ? container->bounds().size.height : preferred.height;
+    // Held within the container: a taller sheet would put its header and close button above the
+    // screen and cover all the dimmed area, leaving the consultant no way to close it.
     const double sheetHeight = std::clamp(preferred.height, 0.0, std::max(containerHeight, 0.0));
     return sdk::Rect{sdk::Point{0, containerHeight - sheetHeight}, sdk::Size{preferred.width, sheetHeight}};
 }

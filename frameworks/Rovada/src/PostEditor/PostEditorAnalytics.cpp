@@ -75,13 +75,11 @@ std::shared_ptr<const RovadaCore::DictionaryConvertible> GiftAssemblerTransactio
 void sendTransactional(const std::shared_ptr<RovadaCore::TransactionalDataTrackerProtocol>& tracker,
                        const std::shared_ptr<RovadaCore::PerformanceTracker>& performance,
                        const RovadaCore::TransactionalDataEventConvertible& event, std::optional<RovadaCore::Brand> brand) {
+    // The trace measures the send: with no user-action tracker there is none, and no trace is left open.
+    if (!tracker) return;
     std::shared_ptr<RovadaCore::PerformanceTask> task;
     if (performance)
         task = performance->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::transactionalEvents));
-    if (!tracker) {
-        if (task) task->leave();
-        return;
-    }
     auto record = event.asTransactionalDataEvent();
     auto dictionary = record ? record->asDictionary() : std::nullopt;
     std::string action;

@@ -325,10 +325,11 @@ void ZizoHomeInteractor::didFetchStoreConfiguration(const ShareableLink& link, B
 void ZizoHomeInteractor::featureFlagManagedFeatures(const HomeConfiguration& configuration) {
     const Brand brand = currentBrand_;
     if (!brandSwitch(MDFeatureToggle::showNewBanners, brand)) presentBanners(configuration);
-    std::shared_ptr<RovadaCore::PerformanceTask> task;
-    if (auto tracker = dependencies_->performanceTracker())
-        task = tracker->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::transactionalEvents));
+    // The trace measures the send: with no user-action tracker there is none, and no trace is left open.
     if (auto tracker = dependencies_->transactionalDataTracker()) {
+        std::shared_ptr<RovadaCore::PerformanceTask> task;
+        if (auto performance = dependencies_->performanceTracker())
+            task = performance->startTask(RovadaTaskPerformance::Loading(RovadaTaskPerformance::Loading::transactionalEvents));
         tracker->track(RovadaCore::ActionTransactionalDataEvent(std::string(openModuleAction)), brand,
                        [task](std::optional<RovadaCore::TransactionalDataError> error) {
                            if (!task) return;
@@ -337,8 +338,6 @@ void ZizoHomeInteractor::featureFlagManagedFeatures(const HomeConfiguration& con
                                                  std::string(transactionalErrorPrefix) + std::string(openModuleAction));
                            task->leave();
                        });
-    } else if (task) {
-        task->leave();
     }
     auto view = presenter_->view();
     if (view && brandFlag(BrandFlag::showContentSearchButton, brand)) view->displaySearchButton();
