@@ -131,8 +131,8 @@ bool LoginCoordinator::isDigitalSignatureEnabled() const {
 }
 
 void LoginCoordinator::presentLoadingGate() {
-    // The sign-on kept the session only: the loading gate loads the consultant's record,
-    // configures her services, announces the login and leads home.
+    // The loading gate loads the consultant's record, configures her services, announces the
+    // login and leads home.
     show(std::make_shared<ZQLoadingConditionViewController>(), VizCommon::VizNavigationType::present(), true);
 }
 
