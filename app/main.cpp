@@ -700,6 +700,8 @@ int main(int argc, char** argv) {
     // free, and the next pictures land in the arenas, whose freed pages it keeps.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     sdk::signpost::mark("main");
+    // The remote-configuration facade holds the application's analytics manager from its creation.
+    Zadovov::ZVConfig::metrivoManagerMaker() = [] { return std::make_shared<Zadovov::MetrivoManager>(); };
     // The transfer library's start-up (TLS included) runs on a background queue while the
     // areas are wired; the first session made on the main queue finds it done.
     sdk::DispatchQueue::global().async([] { sdk::URLTransport::prepare(); });

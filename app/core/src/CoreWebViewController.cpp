@@ -88,6 +88,8 @@ void CoreWebViewController::observeLoads() {
     });
 }
 
+// A page that cannot be loaded says why and offers a retry, where it would otherwise stay blank
+// with nothing to tell the failure from a page still on its way.
 void CoreWebViewController::loadingChanged() {
     auto page = webView();
     if (page->isLoading()) return;

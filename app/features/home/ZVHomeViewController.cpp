@@ -97,7 +97,7 @@ ZVHomeViewController::ZVHomeViewController(std::shared_ptr<ZVHomeViewModel> view
     refreshUser = [] { sharedService()->fetchUserLogin(nullptr); };
     countryCodeISO = [] { return std::string(countryType::code(countryType::current())); };
     logEvent = [](Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) {
-        if (auto tracker = ZVConfig::shared().metrivoManager())
+        if (const auto& tracker = eventAnalyticsTracker())
             tracker->track(std::string(Metrivo::metrivoEventsConstants::event(event)), parameters);
     };
     isImpersonated = [] { return sharedService()->isImpersonated(); };

@@ -34,6 +34,7 @@
 #include "features/integrations/web/CustomWKWebView.h"
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/authentication/login/LoginAnalytics.h"
 #include "platform/authentication/websso/SSOBackgroundLogin.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/shell/ZVConfig.h"
@@ -148,17 +149,12 @@ void registerIntegrationsArea(ZVIntegrationsAreaLinks links) {
             ZVAnalyticsCoordinator::shared().clearScreenDimensions();
             VizCommon::VizAnalyticsManager::shared().clearUserDimensions();
         });
-    // The user configurator's push controller: it registers the signed-in consultant's contact
-    // attributes with both marketing-push services at each sign-in.
-    static auto loginObserver = sdk::NotificationCenter::defaultCenter().addObserver(
-        std::string(Notifications::userDidLogin), nullptr, nullptr, [](const sdk::Notification&) {
-            static auto controller = std::make_shared<ZVPushController>(std::make_shared<ZVDocumentStoreClient>());
-            const auto user = loadStoredUser();
-            if (!user) return;
-            const std::string country = storedCountryCode();
-            controller->registerUser(country.empty() ? std::nullopt : std::optional<std::string>(country), user->code,
-                                     user->mainEmail);
-        });
+    // The user configurator registers each configured consultant's contact attributes with both
+    // marketing-push services through the shared push controller.
+    CurrentUserConfigurator::pushRegistration() = [](const std::optional<std::string>& countryCode, std::int64_t userCode,
+                                                     const std::optional<std::string>& email) {
+        appPushController()->registerUser(countryCode, userCode, email);
+    };
     // The chat logs out with the session's clean-up at each sign-out.
     (void)chatClient();
     // The showcase and the web pages forget the consultant at each sign-out.

@@ -253,6 +253,7 @@ int AppDelegate::supportedInterfaceOrientations() const {
 void AppDelegate::handleLogin() {
     auto& config = ZVConfig::shared();
     config.isUserLogged = true;
+    if (const auto& manager = config.metrivoManager()) manager->setUserProperties();
     config.setAnalyticsCountry();
     config.setAnalyticsProfile();
     if (hooks_.recordPushToken) hooks_.recordPushToken(true);
@@ -292,13 +293,13 @@ void AppDelegate::didReceiveRemoteNotification(sdk::Application&, const nlohmann
         using Metrivo::MetrivoParamsKeysConstants;
         namespace keys = Metrivo::metrivoParamsKeysConstants;
         auto key = [](MetrivoParamsKeysConstants k) { return std::string(keys::rawValue(k)); };
-        metrivo->track(std::string(Metrivo::metrivoEventsConstants::event(Metrivo::MetrivoEventsConstants::viewContent)),
-                       {{key(MetrivoParamsKeysConstants::contentType), std::string("push")},
-                        {key(MetrivoParamsKeysConstants::category), std::string("push")},
-                        {key(MetrivoParamsKeysConstants::action), std::string("view")},
-                        {key(MetrivoParamsKeysConstants::label), std::string("null")},
-                        {key(MetrivoParamsKeysConstants::impersonated),
-                         std::string(sharedService()->isImpersonated() ? "true" : "false")}});
+        metrivo->logEvent(Metrivo::MetrivoEventsConstants::viewContent,
+                          {{key(MetrivoParamsKeysConstants::contentType), std::string("push")},
+                           {key(MetrivoParamsKeysConstants::category), std::string("push")},
+                           {key(MetrivoParamsKeysConstants::action), std::string("view")},
+                           {key(MetrivoParamsKeysConstants::label), std::string("null")},
+                           {key(MetrivoParamsKeysConstants::impersonated),
+                            std::string(sharedService()->isImpersonated() ? "true" : "false")}});
     }
     if (remoteConfigUpdate && userInfo.is_object() && userInfo.contains(remoteConfigUpdate->configState())) {
         remoteConfigUpdate->setStale(true);

@@ -104,7 +104,7 @@ void ZVAppCoordinator::start() {
     auto controller = sdk::Storyboard(std::string(RootScenes::mainStoryboard)).instantiateViewController(std::string(RootScenes::splash));
     if (!controller) return;
     if (auto splash = std::dynamic_pointer_cast<ZVSplashViewController>(controller)) splash->delegate = weak_from_this();
-    if (auto window = window_.lock()) window->transition(controller, ZVRouter::crossFadeDuration);
+    if (auto window = window_.lock()) show(controller, VizCommon::VizNavigationType::root(window), true);
 }
 
 void ZVAppCoordinator::startLogin() {
@@ -134,7 +134,8 @@ void ZVAppCoordinator::splashDidFinish() {
         startLogin();
         return;
     }
-    // The stored expiry is a lifetime counted from the moment the token was issued.
+    // The stored expiry is the token's lifetime counted from its issue: read as a moment it would
+    // always have passed, and a launch without network would sign out a still valid session.
     const auto expiry = ZVPersistencyCoordinator::accessExpiryDate();
     const auto now = static_cast<std::int64_t>(sdk::Date::now().timeIntervalSince1970);
     if (expiry && now < static_cast<std::int64_t>(expiry->timeIntervalSince1970)) {

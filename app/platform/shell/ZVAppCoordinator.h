@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include <VizCommon/VizCoordinator.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/ViewController.h>
 
@@ -66,7 +67,8 @@ public:
     virtual void start() = 0;
 };
 
-class ZVAppCoordinator final : public ZVSplashViewControllerDelegate,
+class ZVAppCoordinator final : public VizCommon::VizCoordinator,
+                               public ZVSplashViewControllerDelegate,
                                public std::enable_shared_from_this<ZVAppCoordinator> {
 public:
     // Makes the login flow (sign-in provides it); without one, login goes through the router.
@@ -81,11 +83,16 @@ public:
                                                   LoginFlowFactory loginFlowFactory = {});
     ~ZVAppCoordinator() override;
 
-    void start();
+    // The splash from the storyboard, shown as the window's new root.
+    void start() override;
     void startLogin();
     void splashDidFinish() override;
 
-    std::shared_ptr<sdk::NavigationController> navigationController() const { return navigationController_; }
+    std::shared_ptr<sdk::ViewController> currentViewController() const override { return currentViewController_; }
+    void setCurrentViewController(std::shared_ptr<sdk::ViewController> controller) override {
+        currentViewController_ = std::move(controller);
+    }
+    std::shared_ptr<sdk::NavigationController> navigationController() const override { return navigationController_; }
     std::shared_ptr<ZVLoginFlow> currentCoordinator() const { return currentCoordinator_; }
     // Design-system theme numbers chosen after a refresh (9 for countries on the new list, else 5),
     // and where the choice goes (the design system, from creation on).
@@ -98,6 +105,7 @@ private:
     void finishRefresh(std::optional<sdk::Error> error);
 
     std::weak_ptr<sdk::Window> window_;
+    std::shared_ptr<sdk::ViewController> currentViewController_;
     std::shared_ptr<sdk::NavigationController> navigationController_;
     std::shared_ptr<ZVLoginFlow> currentCoordinator_;
     std::shared_ptr<ZVServiceProtocol> service_;

@@ -6,35 +6,16 @@
 #include <charconv>
 
 #include <sdk/analytics/EventAnalytics.h>
-#include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/DateFormatter.h>
 
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVProfileType.h"
+#include "platform/uikit/DateHelper.h"
 #include <sdk/foundation/JSON.h>
 
 namespace Zadovov {
 
-namespace {
-
-// The event-analytics client as Metrivo's adapter type.
-struct EventAnalyticsAdapter {
-    static void logEvent(const std::string& name, const std::optional<Metrivo::MetrivoParams>& parameters) {
-        sdk::PropertyDictionary out;
-        if (parameters) {
-            for (const auto& [key, value] : *parameters) {
-                if (auto p = propertyValueFromAny(value)) out.emplace(key, std::move(*p));
-            }
-        }
-        sdk::analytics::EventAnalytics::shared().logEvent(name, out);
-    }
-    static void setUserProperty(const std::optional<std::string>& value, const std::string& forName) {
-        sdk::analytics::EventAnalytics::shared().setUserProperty(value, forName);
-    }
-};
-
-}  // namespace
 
 int compareVersions(std::string_view a, std::string_view b) {
     auto components = [](std::string_view text) {
@@ -88,20 +69,25 @@ void from_json(const nlohmann::json& j, ZVConfig::IndicatorRemuneration& v) {
     j.at("code").get_to(v.code);
 }
 
+std::function<std::shared_ptr<MetrivoProtocol>()>& ZVConfig::metrivoManagerMaker() {
+    static std::function<std::shared_ptr<MetrivoProtocol>()> maker;
+    return maker;
+}
+
 ZVConfig& ZVConfig::shared() {
-    static ZVConfig instance(
-        std::make_shared<RemoteConfigUpdate>(std::make_shared<StandardUserDefaults>()),
-        Metrivo::MetrivoFactory({Metrivo::MetrivoType::eventAnalytics<EventAnalyticsAdapter>()}).create());
+    static ZVConfig instance(std::make_shared<RemoteConfigUpdate>(std::make_shared<StandardUserDefaults>()),
+                             metrivoManagerMaker() ? metrivoManagerMaker()() : nullptr);
     return instance;
 }
 
-ZVConfig::ZVConfig(std::shared_ptr<RemoteConfigUpdateType> remoteConfigUpdate,
-                   std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivoManager,
-                   std::shared_ptr<VizCommon::VizConfigWrapperType> wrapper)
+ZVConfig::ZVConfig(std::shared_ptr<RemoteConfigUpdateType> remoteConfigUpdate, std::shared_ptr<MetrivoProtocol> metrivoManager,
+                   std::shared_ptr<VizCommon::VizConfigWrapperType> wrapper,
+                   std::shared_ptr<Metrivo::MetrivoTrackerProtocol> userPropertiesTracker)
     : wrapper_(wrapper),
       appSettings_(std::make_unique<ZVAppSettingsZodod>(wrapper)),
       remoteConfigUpdate_(std::move(remoteConfigUpdate)),
-      metrivoManager_(std::move(metrivoManager)) {}
+      metrivoManager_(std::move(metrivoManager)),
+      userPropertiesTracker_(userPropertiesTracker ? std::move(userPropertiesTracker) : eventAnalyticsTracker()) {}
 
 VizCommon::VizConfigWrapperType& ZVConfig::configWrapper() const { return appSettings_->featureToggle(); }
 
@@ -128,7 +114,8 @@ bool ZVConfig::isRemunerationCalculationActive(sdk::Date date, const std::string
     sdk::DateFormatter formatter;
     formatter.setDateFormat("dd'/'MM'/'yyyy");
     formatter.setLenient(false);
-    auto calendar = sdk::Calendar::current();
+    // Days are compared in the shared date helper's calendar (UTC).
+    const auto& calendar = DateHelper::shared().calendar();
     const auto day = calendar.startOfDay(date);
     for (const auto& activation : activations) {
         auto parsed = formatter.date(activation.data);
@@ -149,13 +136,11 @@ bool ZVConfig::isCountryEnabled(std::string_view key) const {
 }
 
 void ZVConfig::setAnalyticsCountry() {
-    if (!metrivoManager_) return;
-    metrivoManager_->setUserProperties("country", localized("country", countryType::current()));
+    userPropertiesTracker_->setUserProperties("country", localized("country", countryType::current()));
 }
 
 void ZVConfig::setAnalyticsProfile() {
-    if (!metrivoManager_) return;
-    metrivoManager_->setUserProperties("profile", std::string(profileType::rawValue(profileType::current())));
+    userPropertiesTracker_->setUserProperties("profile", std::string(profileType::rawValue(profileType::current())));
 }
 
 float ZVConfig::minimumVersion() const { return configWrapper().decodableValue<float>(std::string(minimumVersionKey), 0.0f); }

@@ -18,6 +18,7 @@
 #include <VizCommon/VizConfigWrapper.h>
 #include <sdk/foundation/Date.h>
 
+#include "platform/shell/MetrivoProtocol.h"
 #include "platform/shell/ZVFeature.h"
 
 namespace Zadovov {
@@ -102,10 +103,15 @@ public:
     // The process-wide instance (created on first use, safely under concurrent first use).
     static ZVConfig& shared();
 
+    // How the shared instance gets its analytics manager (the executable installs it before the
+    // first use; without it the shared instance holds none).
+    static std::function<std::shared_ptr<MetrivoProtocol>()>& metrivoManagerMaker();
+
     // `wrapper` empty: every reading goes to whatever VizConfigWrapper::shared() holds.
-    ZVConfig(std::shared_ptr<RemoteConfigUpdateType> remoteConfigUpdate,
-             std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivoManager,
-             std::shared_ptr<VizCommon::VizConfigWrapperType> wrapper = nullptr);
+    // `userPropertiesTracker` empty: "country" and "profile" go to the event-analytics tracker.
+    ZVConfig(std::shared_ptr<RemoteConfigUpdateType> remoteConfigUpdate, std::shared_ptr<MetrivoProtocol> metrivoManager,
+             std::shared_ptr<VizCommon::VizConfigWrapperType> wrapper = nullptr,
+             std::shared_ptr<Metrivo::MetrivoTrackerProtocol> userPropertiesTracker = nullptr);
     virtual ~ZVConfig() = default;
 
     bool didFetchRemoteConfigInfo = false;
@@ -115,7 +121,9 @@ public:
     VizCommon::VizConfigWrapperType& configWrapper() const;
     const ZVAppSettingsType& appSettings() const { return *appSettings_; }
     const std::shared_ptr<RemoteConfigUpdateType>& remoteConfigUpdate() const { return remoteConfigUpdate_; }
-    const std::shared_ptr<Metrivo::MetrivoTrackerProtocol>& metrivoManager() const { return metrivoManager_; }
+    // The analytics manager handed over at construction (none for a shared instance made before
+    // the executable installed its maker).
+    const std::shared_ptr<MetrivoProtocol>& metrivoManager() const { return metrivoManager_; }
 
     // Registers "minimum_version" 2.1, "request_rating" false, "display_stories" true and
     // "chat_zodod" "" with the wrapper.
@@ -186,7 +194,8 @@ private:
     std::shared_ptr<VizCommon::VizConfigWrapperType> wrapper_;
     std::unique_ptr<ZVAppSettingsType> appSettings_;
     std::shared_ptr<RemoteConfigUpdateType> remoteConfigUpdate_;
-    const std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivoManager_;
+    const std::shared_ptr<MetrivoProtocol> metrivoManager_;
+    const std::shared_ptr<Metrivo::MetrivoTrackerProtocol> userPropertiesTracker_;
 };
 
 void from_json(const nlohmann::json& j, ZVConfig::ShowGanancia& v);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include <VizCommon/VizCoordinator.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/Signpost.h>
@@ -141,7 +142,7 @@ void ZVRouter::swapRoot(const std::string& identifier, const std::string& storyb
     sdk::DispatchQueue::main().async([window, controller, identifier] {
         controller->loadViewIfNeeded();
         sdk::DispatchQueue::main().async([window, controller, identifier] {
-            window->transition(controller, crossFadeDuration);
+            if (!VizCommon::swapRootWithSnapshot(*window, controller)) return;
             sdk::signpost::mark("root becomes " + identifier);
         });
     });

@@ -46,8 +46,6 @@ inline constexpr std::string_view news = "ZVNewsViewController";
 
 class ZVRouter : public std::enable_shared_from_this<ZVRouter> {
 public:
-    static constexpr double crossFadeDuration = 0.3;
-
     static ZVRouter& shared();
     static std::shared_ptr<ZVRouter> sharedPointer();
     // Replaces the shared router (tests); nullptr makes a new one on next use.

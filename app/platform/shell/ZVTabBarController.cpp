@@ -61,11 +61,13 @@ ZVTabBarEnvironment tabBarEnvironment() {
 
 std::string sellingTabTitle() { return localized(ZVTabBarController::sellingTitleKey, countryType::current()); }
 
+// A new analytics manager of the application's (none before the executable installed its maker).
 ZVTabBarController::ZVTabBarController()
-    : ZVTabBarController(sharedService(), ZVConfig::shared().metrivoManager(), tabBarEnvironment()) {}
+    : ZVTabBarController(sharedService(), ZVConfig::metrivoManagerMaker() ? ZVConfig::metrivoManagerMaker()() : nullptr,
+                         tabBarEnvironment()) {}
 
 ZVTabBarController::ZVTabBarController(std::shared_ptr<ZVServiceProtocol> serviceConfig,
-                                       std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivo,
+                                       std::shared_ptr<MetrivoProtocol> metrivo,
                                        ZVTabBarEnvironment environment)
     : serviceConfig_(serviceConfig ? std::move(serviceConfig) : sharedService()),
       metrivo_(std::move(metrivo)),
@@ -188,8 +190,7 @@ void ZVTabBarController::trackTabSelection(const std::shared_ptr<sdk::ViewContro
             {std::string(keys::rawValue(MetrivoParamsKeysConstants::impersonated)),
              std::string(serviceConfig_->isImpersonated() ? "true" : "false")},
         };
-        metrivo_->track(std::string(Metrivo::metrivoEventsConstants::event(Metrivo::MetrivoEventsConstants::selectContent)),
-                        params);
+        metrivo_->logEvent(Metrivo::MetrivoEventsConstants::selectContent, params);
     }
     if (auto tag = tagOfFirstScreen(controller)) {
         constexpr std::string_view bottomBar = "Bottom bar (iOS)";

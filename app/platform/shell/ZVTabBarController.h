@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include <Metrivo/Metrivo.h>
+
+#include "platform/shell/MetrivoProtocol.h"
 #include <sdk/ui/Navigation.h>
 
 #include "platform/shell/ZVServiceProtocol.h"
@@ -61,7 +63,7 @@ public:
 
     ZVTabBarController();
     ZVTabBarController(std::shared_ptr<ZVServiceProtocol> serviceConfig,
-                       std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivo, ZVTabBarEnvironment environment);
+                       std::shared_ptr<MetrivoProtocol> metrivo, ZVTabBarEnvironment environment);
     ~ZVTabBarController() override;
 
     void viewDidLoad() override;
@@ -86,7 +88,7 @@ private:
     bool newMenuEnabled() const;
 
     std::shared_ptr<ZVServiceProtocol> serviceConfig_;
-    std::shared_ptr<Metrivo::MetrivoTrackerProtocol> metrivo_;
+    std::shared_ptr<MetrivoProtocol> metrivo_;
     ZVTabBarEnvironment environment_;
 };
 

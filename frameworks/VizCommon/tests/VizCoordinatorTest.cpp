@@ -63,6 +63,22 @@ TEST(VizCoordinator, RootSwapCrossFadesTheSnapshotOverThreeTenthsOfASecondWhatev
     EXPECT_TRUE(next->view()->subviews().empty());
 }
 
+TEST(VizCoordinator, AnInterruptedRootSwapLeavesItsSnapshotInPlace) {
+    sdk::test::ScopedManualClock clock;
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(std::make_shared<sdk::ViewController>());
+    window->makeKeyAndVisible();
+    TestCoordinator coordinator;
+    auto next = std::make_shared<sdk::ViewController>();
+    coordinator.show(next, VizNavigationType::root(window), true);
+    ASSERT_EQ(next->view()->subviews().size(), 1u);
+    auto snapshot = next->view()->subviews().back();
+    EXPECT_EQ(snapshot->transform(), sdk::AffineTransform::scale(1.5, 1.5));
+    snapshot->layer()->removeAllAnimations();
+    clock.advance(0.5);
+    EXPECT_EQ(next->view()->subviews().size(), 1u);
+}
+
 TEST(VizNavigationType, EqualityComparesWindowsOnlyForRoot) {
     auto a = std::make_shared<sdk::Window>();
     auto b = std::make_shared<sdk::Window>();

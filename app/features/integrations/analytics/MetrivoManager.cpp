@@ -15,7 +15,7 @@ MetrivoManager::MetrivoManager(std::shared_ptr<Metrivo::MetrivoTrackerProtocol> 
     : tracker_(std::move(tracker)), service_(std::move(service)) {}
 
 std::shared_ptr<Metrivo::MetrivoTrackerProtocol> MetrivoManager::tracker() const {
-    return tracker_ ? tracker_ : ZVConfig::shared().metrivoManager();
+    return tracker_ ? tracker_ : eventAnalyticsTracker();
 }
 
 std::shared_ptr<ZVService> MetrivoManager::service() const { return service_ ? service_ : ZVService::shared(); }

@@ -9,17 +9,11 @@
 #include <Metrivo/Metrivo.h>
 #include <Metrivo/MetrivoConstants.h>
 
+#include "platform/shell/MetrivoProtocol.h"
+
 namespace Zadovov {
 
 class ZVService;
-
-class MetrivoProtocol {
-public:
-    virtual ~MetrivoProtocol() = default;
-    virtual void logEvent(Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) = 0;
-    virtual void logScreenView(const std::string& name, const std::string& screenClass) = 0;
-    virtual void setUserProperties() = 0;
-};
 
 class MetrivoManager final : public MetrivoProtocol {
 public:

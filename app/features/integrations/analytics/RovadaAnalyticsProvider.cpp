@@ -41,7 +41,7 @@ void RovadaAnalyticsProvider::screenView(const std::string& name, const std::opt
 }
 
 std::shared_ptr<Metrivo::MetrivoTrackerProtocol> RovadaAnalyticsProvider::tracker() const {
-    return tracker_ ? tracker_ : ZVConfig::shared().metrivoManager();
+    return tracker_ ? tracker_ : eventAnalyticsTracker();
 }
 
 void RovadaAnalyticsProvider::event(const RovadaCore::AnalyticEvent& event) {

@@ -37,27 +37,6 @@ private:
     std::function<void()> accepted_;
 };
 
-class SignatureFinished final : public ZVDigitalFirmLoadingDelegate {
-public:
-    SignatureFinished(std::weak_ptr<sdk::ViewController> screen, std::function<void()> finished)
-        : screen_(std::move(screen)), finished_(std::move(finished)) {}
-    void digitalFirmLoadingDidFinish() override {
-        auto finished = std::move(finished_);
-        finished_ = nullptr;
-        if (!finished) return;
-        auto screen = screen_;
-        sdk::DispatchQueue::main().async([screen, finished] {
-            auto s = screen.lock();
-            if (!s || !s->presentingViewController()) return finished();
-            s->dismiss(false, finished);
-        });
-    }
-
-private:
-    std::weak_ptr<sdk::ViewController> screen_;
-    std::function<void()> finished_;
-};
-
 // Hands control back once; the one who presented the screen closes it.
 class SignatureHandedBack final : public ZVDigitalFirmLoadingDelegate {
 public:
@@ -171,16 +150,6 @@ void ZVSignInScreens::presentSellingGuidelines(const AppStartup& appStartup, std
     screen->viewModel->userID = appStartup.user.code;
     keepDelegate(screen, std::make_shared<GuidelinesAccepted>(std::move(accepted)));
     from->present(screen, true);
-}
-
-void ZVSignInScreens::presentDigitalSignature(std::function<void()> finished) {
-    using namespace zv_sign_in_screens;
-    auto from = topScreen();
-    if (!from) return finished();
-    auto screen = std::make_shared<ZVDigitalFirmLoadingViewController>();
-    screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
-    keepDelegate(screen, std::make_shared<SignatureFinished>(screen, std::move(finished)));
-    from->present(screen, false);
 }
 
 std::shared_ptr<sdk::ViewController> ZVSignInScreens::makeDigitalSignature(std::function<void()> finished) {

@@ -36,8 +36,7 @@ public:
     void presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted,
                                    std::function<void()> closed) override;
     void presentSellingGuidelines(const AppStartup& appStartup, std::function<void()> accepted) override;
-    void presentDigitalSignature(std::function<void()> finished) override;
-    // Login coordinator, after a browser sign-on.
+    // Login coordinator, after a sign-in.
     std::shared_ptr<sdk::ViewController> makeDigitalSignature(std::function<void()> finished) override;
     // Classic login: the terms over the top-most screen; `accepted` once she accepts (the classic
     // sign-in records the acceptance itself), `closed` when the text cannot be shown.

@@ -19,6 +19,7 @@
 #include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/shell/ZVCountryType.h"
 #include "platform/shell/ZVFeature.h"
+#include "platform/shell/ZVHitEvents.h"
 #include "platform/shell/ZVModelEnvironment.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/AlertExtensions.h"
@@ -168,8 +169,7 @@ void ZVLoginViewModel::finishLogin(const ZVUser& user, bool saveInformation) {
     // whoever was stored before her.
     setUserProperties();
     const auto* entry = storedCountryEntry();
-    VizCommon::VizAnalyticsManager::shared().track(
-        LoginAnalyticsEvent::countrySelection(entry ? entry->countryCodeISO.value_or("") : std::string()));
+    sendHitEvent("Country", "Select", entry ? entry->countryCodeISO.value_or("") : std::string());
     ZVPersistencyCoordinator::save(sdk::PropertyValue(saveInformation), ZVPersistencyKey::saveInformation);
     std::weak_ptr<ZVLoginViewModel> weak = weak_from_this();
     dependencies_.documents->fetchVersionApp(user.code, [weak](std::optional<std::string> versionApp) {

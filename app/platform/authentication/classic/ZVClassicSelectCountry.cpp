@@ -318,8 +318,10 @@ void ZVSelectCountryViewController::openSingleSignOn() {
 
 void ZVSelectCountryViewController::safariLogin(const sdk::Notification& notification) {
     const auto address = notification.value<std::string>(std::string(SignOnKeys::callbackURLKey));
-    // A callback no waiting sign-on asked for (another state, or none waiting) is ignored.
-    if (!address || !ZVPendingSignOn::shared().accept(*address)) return;
+    if (!address) return stopObserving();
+    // A callback without the state this sign-on sent (another state, or none waiting) is ignored
+    // and the wait goes on: another page or application cannot sign her into a session it chose.
+    if (!ZVPendingSignOn::shared().accept(*address)) return;
     stopObserving();
     const auto components = sdk::URLComponents::fromString(*address);
     const auto items = components ? components->queryItems() : std::nullopt;

@@ -49,13 +49,18 @@ bool configureQuietly(const ZVUser& user) {
 
 }  // namespace
 
-ZVEventLogger metrivoEventLogger() {
-    return [](const std::string& name, const std::map<std::string, std::string>& parameters) {
-        auto tracker = ZVConfig::shared().metrivoManager();
-        if (!tracker) return;
+ZVEventLogger metrivoEventLogger(std::shared_ptr<MetrivoProtocol> manager) {
+    return [manager](const std::string& name, const std::map<std::string, std::string>& parameters) {
         Metrivo::MetrivoParams params;
         for (const auto& [k, v] : parameters) params[k] = v;
-        tracker->track(name, params);
+        // Through the manager, which adds the impersonated consultant's parameters to an event
+        // logged while a leader acts as her.
+        if (manager) {
+            for (int raw = 0; auto event = Metrivo::metrivoEventsConstants::fromRawValue(raw); ++raw) {
+                if (Metrivo::metrivoEventsConstants::event(*event) == name) return manager->logEvent(*event, params);
+            }
+        }
+        if (const auto& tracker = eventAnalyticsTracker()) tracker->track(name, params);
     };
 }
 

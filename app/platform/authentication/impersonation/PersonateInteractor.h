@@ -13,14 +13,16 @@
 
 #include "platform/authentication/session/ZVService.h"
 #include "platform/graphql/clients/GraphQLUserSessionManager.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVRouter.h"
 
 namespace Zadovov {
 
 // An analytics event as it is logged: the name and its text parameters.
 using ZVEventLogger = std::function<void(const std::string&, const std::map<std::string, std::string>&)>;
-// The application's analytics manager as an event logger.
-ZVEventLogger metrivoEventLogger();
+// The application's analytics manager as an event logger (the event-analytics tracker as it is,
+// for a name that is no event of the manager's or without a manager).
+ZVEventLogger metrivoEventLogger(std::shared_ptr<MetrivoProtocol> manager = ZVConfig::shared().metrivoManager());
 
 class PersonateInteractor : public std::enable_shared_from_this<PersonateInteractor> {
 public:

@@ -5,6 +5,7 @@
 #include <sdk/foundation/UserDefaults.h>
 
 #include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/uikit/Localization.h"
 
@@ -84,8 +85,22 @@ void CurrentUserConfigurator::configure(const ZVUser& user) {
         defaults.synchronize();
     }
     storeCurrentUser(user);
+    registerPush(user);
     VizCommon::VizAnalyticsManager::shared().track(SignInAnalyticsEvent());
     if (auto& configured = onConfigured()) configured(user);
+}
+
+CurrentUserConfigurator::PushRegistration& CurrentUserConfigurator::pushRegistration() {
+    static PushRegistration hook;
+    return hook;
+}
+
+void CurrentUserConfigurator::registerPush(const ZVUser& user) {
+    std::optional<std::string> countryCode;
+    if (const auto* country = ZVService::shared()->currentCountry(); country && country->sensediaCountryCode) {
+        countryCode = std::to_string(static_cast<std::int64_t>(*country->sensediaCountryCode));
+    }
+    if (auto& registration = pushRegistration()) registration(countryCode, user.code, user.mainEmail);
 }
 
 void ZVStartupUserConfigurator::setHandlers(std::function<void(const std::string&)> onFailure, std::function<void()> onSuccess) {

@@ -62,10 +62,20 @@ public:
     static std::function<void(const ZVUser&)>& onConfigured();
     static std::function<void(const std::string&)>& onConfigurationFailed();
 
+    // The shared push controller's registration of a user: the country code, her code and her
+    // main e-mail (the integrations area installs it).
+    using PushRegistration = std::function<void(const std::optional<std::string>& countryCode, std::int64_t userCode,
+                                                const std::optional<std::string>& email)>;
+    static PushRegistration& pushRegistration();
+
     // Completes the stored profile ("ZK" when the record names none) and commercial-structure
-    // code, stores the user as the current one, records the sign-in and calls onConfigured. A
-    // record without structures while none is stored ends with onConfigurationFailed.
+    // code, stores the user as the current one, registers her for pushes, records the sign-in
+    // and calls onConfigured. A record without structures while none is stored ends with
+    // onConfigurationFailed.
     static void configure(const ZVUser& user);
+    // Registers the user with the push controller, with the stored country's gateway code
+    // ("sensediaCountryCode" of its entry in the environment file) as text.
+    static void registerPush(const ZVUser& user);
 };
 
 // The login handler's configurator for one start-up record: its user is the one configured.

@@ -54,8 +54,8 @@ void LoginCoordinator::start() {
     navigationController_->setViewControllers({first}, false);
     currentViewController_ = navigationController_;
     if (auto window = window_ ? window_() : nullptr) {
-        window->setRootViewController(navigationController_);
-        window->makeKeyAndVisible();
+        show(navigationController_, VizCommon::VizNavigationType::root(window), true);
+        if (!window->isVisible()) window->makeKeyAndVisible();
     }
 }
 
@@ -93,14 +93,15 @@ void LoginCoordinator::openSingleSignOn(const std::string& url) {
     auto browser = std::make_shared<sdk::SafariViewController>(url);
     browser->delegate = shared_from_this();
     if (metrivoManager) metrivoManager->logScreenView("Login", VizCommon::unqualifiedTypeName(typeid(*browser)));
-    currentViewController_ = browser;
-    navigationController_->present(browser, true);
+    show(browser, VizCommon::VizNavigationType::present(), true);
 }
 
 void LoginCoordinator::handleAuthenticateFromURL(const sdk::Notification& notification) {
     auto address = notification.value<std::string>(std::string(SignOnKeys::callbackURLKey));
-    // A callback that no waiting sign-on asked for is ignored, and the observer stays.
-    if (!address || !ZVPendingSignOn::shared().accept(*address)) return;
+    if (!address) return stopObserving();
+    // A callback without the state this sign-on sent is ignored and the wait goes on: another
+    // page or application cannot sign her into a session it chose.
+    if (!ZVPendingSignOn::shared().accept(*address)) return;
     stopObserving();
     std::optional<std::string> token;
     if (auto components = sdk::URLComponents::fromString(*address)) {
@@ -130,15 +131,17 @@ bool LoginCoordinator::isDigitalSignatureEnabled() const {
 }
 
 void LoginCoordinator::presentLoadingGate() {
-    // The sign-on kept the session only: the loading gate loads the consultant's record,
-    // configures her services, announces the login and leads home.
-    auto gate = std::make_shared<ZQLoadingConditionViewController>();
-    currentViewController_ = gate;
-    navigationController_->present(gate, true);
+    // The loading gate loads the consultant's record, configures her services, announces the
+    // login and leads home.
+    show(std::make_shared<ZQLoadingConditionViewController>(), VizCommon::VizNavigationType::present(), true);
 }
 
 void LoginCoordinator::didFinishSingleSignOn() {
     if (!isDigitalSignatureEnabled()) return presentLoadingGate();
+    presentDigitalSignature();
+}
+
+void LoginCoordinator::presentDigitalSignature() {
     std::weak_ptr<LoginCoordinator> weak = weak_from_this();
     std::shared_ptr<sdk::ViewController> screen;
     if (gates) {
@@ -149,9 +152,8 @@ void LoginCoordinator::didFinishSingleSignOn() {
     // Without a signature screen of its own the step ends at once.
     if (!screen) return digitalFirmLoadingDidFinish();
     screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
-    currentViewController_ = screen;
     digitalSignatureScreen_ = screen;
-    navigationController_->present(screen, false);
+    show(screen, VizCommon::VizNavigationType::present(), false);
 }
 
 void LoginCoordinator::digitalFirmLoadingDidFinish() {
@@ -172,13 +174,15 @@ void LoginCoordinator::digitalFirmLoadingDidFinish() {
     });
 }
 
-void LoginCoordinator::didFinishLogin() { goHome(); }
+void LoginCoordinator::didFinishLogin() {
+    if (!isDigitalSignatureEnabled()) return goHome();
+    presentDigitalSignature();
+}
 
 void LoginCoordinator::showBrowser(const std::string& url) {
     auto browser = std::make_shared<sdk::SafariViewController>(url);
     browser->view()->accessibilityIdentifier = std::string(browserIdentifier);
-    currentViewController_ = browser;
-    navigationController_->present(browser, true);
+    show(browser, VizCommon::VizNavigationType::present(), true);
 }
 
 ZVAppCoordinator::LoginFlowFactory makeLoginFlowFactory(std::shared_ptr<LoginGatesPresenter> gates) {

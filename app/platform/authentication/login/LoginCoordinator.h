@@ -14,12 +14,15 @@
 
 #include "platform/authentication/login/LoginViewController.h"
 #include "platform/authentication/login/SelectCountryViewController.h"
+#include <VizCommon/VizCoordinator.h>
+
 #include "platform/shell/ZVAppCoordinator.h"
 #include "platform/shell/ZVRouter.h"
 
 namespace Zadovov {
 
 class LoginCoordinator final : public ZVLoginFlow,
+                               public VizCommon::VizCoordinator,
                                public SelectCountryViewControllerDelegate,
                                public LoginViewControllerDelegate,
                                public sdk::SafariViewControllerDelegate,
@@ -58,8 +61,11 @@ public:
     std::shared_ptr<LoginGatesPresenter> gates;
     // Where the sign-on browser's screen view is logged.
     std::shared_ptr<LoginMetrivoManager> metrivoManager = std::make_shared<LoginMetrivoManager>();
-    const std::shared_ptr<sdk::NavigationController>& navigationController() const { return navigationController_; }
-    std::shared_ptr<sdk::ViewController> currentViewController() const { return currentViewController_; }
+    std::shared_ptr<sdk::NavigationController> navigationController() const override { return navigationController_; }
+    std::shared_ptr<sdk::ViewController> currentViewController() const override { return currentViewController_; }
+    void setCurrentViewController(std::shared_ptr<sdk::ViewController> controller) override {
+        currentViewController_ = std::move(controller);
+    }
     std::shared_ptr<SelectCountryViewController> selectCountryViewController() const { return selectCountryViewController_; }
 
 private:
@@ -67,6 +73,9 @@ private:
     void goHome();
     void stopObserving();
     bool isDigitalSignatureEnabled() const;
+    // The signature screen, full screen and at once; it hands control back through
+    // digitalFirmLoadingDidFinish.
+    void presentDigitalSignature();
     void presentLoadingGate();
 
     std::shared_ptr<LoginSettingsType> settings_;

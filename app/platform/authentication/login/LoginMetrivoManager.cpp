@@ -31,7 +31,7 @@ LoginMetrivoManager::LoginMetrivoManager(std::shared_ptr<Metrivo::MetrivoTracker
     : tracker_(std::move(tracker)), service_(std::move(service)) {}
 
 std::shared_ptr<Metrivo::MetrivoTrackerProtocol> LoginMetrivoManager::tracker() const {
-    return tracker_ ? tracker_ : ZVConfig::shared().metrivoManager();
+    return tracker_ ? tracker_ : eventAnalyticsTracker();
 }
 
 std::shared_ptr<ZVService> LoginMetrivoManager::service() const { return service_ ? service_ : ZVService::shared(); }

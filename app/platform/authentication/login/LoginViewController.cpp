@@ -317,16 +317,7 @@ void LoginViewController::bindViewModel() {
     viewModel_->onLoginFinished = [weak] {
         auto s = weak.lock();
         if (!s) return;
-        auto finish = [weak] {
-            auto me = weak.lock();
-            if (!me) return;
-            if (auto d = me->delegate.lock()) d->didFinishLogin();
-        };
-        if (s->gates && s->settings_->featureToggle().isOn(std::string_view("digital_firm_enabled"), false)) {
-            s->gates->presentDigitalSignature(finish);
-            return;
-        }
-        finish();
+        if (auto d = s->delegate.lock()) d->didFinishLogin();
     };
 }
 

@@ -36,14 +36,9 @@ public:
     virtual void presentTermsAndConditions(const AppStartup& appStartup, std::function<void()> accepted,
                                            std::function<void()> closed) = 0;
     virtual void presentSellingGuidelines(const AppStartup& appStartup, std::function<void()> accepted) = 0;
-    // After a successful sign-in with the digital signature switched on: the signature step,
-    // which ends in `finished` whatever happens. Without a step of its own it ends at once.
-    virtual void presentDigitalSignature(std::function<void()> finished) {
-        if (finished) finished();
-    }
-    // The signature step after a browser sign-on: the screen the login coordinator presents and
-    // closes itself; it calls `finished` once, when it hands control back. Nothing when there is
-    // no step of its own (the road then goes on at once).
+    // The signature step after a sign-in: the screen the login coordinator presents and closes
+    // itself; it calls `finished` once, when it hands control back. Nothing when there is no step
+    // of its own (the road then goes on at once).
     virtual std::shared_ptr<sdk::ViewController> makeDigitalSignature(std::function<void()> finished) {
         (void)finished;
         return nullptr;

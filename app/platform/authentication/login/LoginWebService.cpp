@@ -64,16 +64,12 @@ void LoginHttpClient::send(const LoginWebServiceEndpoint& endpoint,
         return;
     }
     auto task = sdk::URLSession::limited(request->timeoutInterval).dataTask(
-        *request, [completion](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse> response,
+        *request, [completion](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>,
                                std::optional<sdk::Error> error) {
-            if (error) return completion(std::nullopt, NetworkError::generic());
-            const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());
-            if (!http || http->statusCode() < 200 || http->statusCode() > 299) {
-                return completion(std::nullopt, NetworkError::invalidGrant());
-            }
-            std::string body;
-            if (data) body.assign(data->begin(), data->end());
-            completion(std::move(body), std::nullopt);
+            // The status is not looked at: an error answer reaches the caller as its bytes.
+            if (error) return completion(std::nullopt, NetworkError::missingInformation());
+            if (!data) return completion(std::nullopt, std::nullopt);
+            completion(std::string(data->begin(), data->end()), std::nullopt);
         });
     task->resume();
 }

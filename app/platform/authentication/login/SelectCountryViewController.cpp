@@ -125,7 +125,7 @@ void SelectCountryViewModel::authenticate(const std::optional<std::string>& ssoT
                                     [done](std::optional<NetworkError> error) { done(!error); });
         return;
     }
-    if (isGlobalSignOnCountry(loginCognitoMap(toggle), selectedCountry)) {
+    if (globalSignOnEntry(loginCognitoMap(toggle), selectedCountry).value_or(false)) {
         if (auto d = delegate.lock()) d->showLoading();
         loginCognitoService_->login(*ssoToken, [done](LoginResult r) { done(r.isSuccess()); });
         return;

@@ -116,6 +116,17 @@ bool isGlobalSignOnCountry(const std::map<std::string, bool>& map, std::optional
     return it != map.end() && it->second;
 }
 
+std::optional<bool> globalSignOnEntry(const std::map<std::string, bool>& map, std::optional<Country> country) {
+    if (!country || *country == Country::none) return std::nullopt;
+    // No country has no code, and an empty code would be found in every key.
+    const std::string code = sdk::ascii::lowercased(VizCommon::country::abbreviation(*country));
+    if (code.empty()) return std::nullopt;
+    for (const auto& [key, value] : map) {
+        if (sdk::ascii::lowercased(key).find(code) != std::string::npos) return value;
+    }
+    return std::nullopt;
+}
+
 // --- Pending sign-on ------------------------------------------------------------------------
 
 namespace {
@@ -186,7 +197,8 @@ void ZVPendingSignOn::cancel() {
 // --- Sign-on page addresses -----------------------------------------------------------------
 
 namespace {
-// A value put into a query: everything but the unreserved characters is percent-encoded.
+// A value put into a query: everything but the unreserved characters is percent-encoded, so a
+// value holding "&", "=", "#" or "?" (a redirect address with its own query) reaches the page whole.
 std::string queryValue(std::string_view text) {
     static const sdk::CharacterSet unreserved = sdk::CharacterSet::alphanumerics().inserting("-._~");
     return sdk::addingPercentEncoding(text, unreserved);
@@ -240,16 +252,11 @@ std::optional<std::string> LoginSSOURL::authorizationURL(std::optional<Country> 
 
 std::optional<std::string> LoginSSOURL::ssoURL(std::optional<Country> country, const std::string& state) const {
     auto map = jsonDictionary(wrapper().stringValue(std::string(SignOnKeys::loginCognito), ""));
-    // No country has no code, and an empty code would be found in every key: no page for nobody.
-    if (!map || !country || *country == Country::none) return std::nullopt;
-    // The first entry, in the map's order, whose key holds the country's code in any case.
-    const std::string code = sdk::ascii::lowercased(VizCommon::country::abbreviation(*country));
-    auto it = std::find_if(map->begin(), map->end(), [&](const auto& entry) {
-        return sdk::ascii::lowercased(entry.first).find(code) != std::string::npos;
-    });
-    if (it == map->end()) return std::nullopt;
+    if (!map) return std::nullopt;
+    const auto global = globalSignOnEntry(*map, country);
+    if (!global) return std::nullopt;
     std::optional<std::string> text;
-    if (it->second) text = globalSignOnURL(country, state);
+    if (*global) text = globalSignOnURL(country, state);
     if (!text) text = authorizationURL(country, state);
     if (!text) return std::nullopt;
     return validAddress(*text);

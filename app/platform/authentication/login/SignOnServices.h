@@ -83,6 +83,9 @@ std::optional<std::map<std::string, bool>> jsonDictionary(std::string_view text)
 std::map<std::string, bool> loginCognitoMap(VizCommon::VizConfigWrapperType& wrapper);
 // Whether the map holds true under the country's exact two-letter code.
 bool isGlobalSignOnCountry(const std::map<std::string, bool>& map, std::optional<VizCommon::Country> country);
+// The value of the first entry (in the map's order) whose key, lower-cased, contains the
+// country's two-letter code lower-cased; nothing without such an entry or for no country.
+std::optional<bool> globalSignOnEntry(const std::map<std::string, bool>& map, std::optional<VizCommon::Country> country);
 
 // The one browser sign-on waiting for its callback: the random `state` it sent, checked when
 // the callback arrives. Callbacks without a waiting sign-on or with another state are refused.

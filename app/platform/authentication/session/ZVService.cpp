@@ -373,7 +373,7 @@ void ZVService::signIn(std::optional<ZVModelTokenRequest> request, UserSuccess o
                 // reported as a connection problem. An answer without a session is the client's
                 // not-authorised error.
                 std::optional<ZVNetworkError> failure = error;
-                if (!result) failure = result.error().empty() ? std::nullopt : std::optional(signInFailure(result.error()));
+                if (!result && !result.error().empty()) failure = signInFailure(result.error());
                 deliverOnMain<std::optional<ZVNetworkError>>(failure, onFailure);
                 return;
             }
@@ -639,12 +639,9 @@ bool ZVService::isExpired(std::optional<sdk::Date> date) {
 }
 
 std::optional<sdk::Date> ZVService::storedAccessExpiry() const {
-    // "accessExpireTimestamp" is the token's lifetime in seconds, counted from "currentDate",
-    // when it was issued: the expiry rule of every other reader of the session.
-    const auto issued = storage().date(ZVSessionKey::currentDate);
-    const auto lifetime = storage().integer(ZVSessionKey::accessExpireTimestamp);
-    if (!issued || !lifetime) return std::nullopt;
-    return sdk::Date::fromTimeIntervalSince1970(issued->timeIntervalSince1970 + static_cast<double>(*lifetime));
+    // Read here as a moment in seconds since 1970 (0 when absent).
+    const auto moment = storage().integer(ZVSessionKey::accessExpireTimestamp).value_or(0);
+    return sdk::Date::fromTimeIntervalSince1970(static_cast<double>(moment));
 }
 
 void ZVService::openWebPage(const std::optional<std::string>& templateText, URLCompletion completion) {
@@ -711,8 +708,9 @@ void ZVService::openWebPageWithAccessKey(std::map<std::string, std::string> para
         if (!self) return;
         const auto* key = result.successValue();
         if (!key) {
-            // The session is over: the application takes the consultant back to the sign-in,
-            // and the caller hears of it through its completion too.
+            // The session is over: the application takes the consultant back to the sign-in. The
+            // caller is answered too: left without an answer, a screen waiting for the address
+            // would wait for ever.
             self->clearSession();
             self->center_->post(std::string(kZVFailedRefreshTokenNotification));
             if (completion) {
@@ -729,7 +727,8 @@ void ZVService::openWebPageWithAccessKey(std::map<std::string, std::string> para
 
 std::string ZVService::buildTemplate(const std::string& templateText, const std::map<std::string, std::string>& parameters,
                                      URLCompletion completion) const {
-    // Each value is percent-encoded so that it stays one query value of the address.
+    // Each value is percent-encoded so that it stays one query value of the address: a value
+    // holding "&", "#", "+" or a blank would otherwise split, cut or change it.
     const auto allowed = sdk::CharacterSet::alphanumerics().inserting("-._~");
     ZVParameters map = ZVParameters::object();
     for (const auto& [name, value] : parameters) map[name] = sdk::addingPercentEncoding(value, allowed);

@@ -140,8 +140,8 @@ public:
     // True without a date, or when its minute is not later than the present minute.
     static bool isExpired(std::optional<sdk::Date> date);
     using ZVServiceClient::isExpired;
-    // When the stored session token stops being valid: "currentDate" plus "accessExpireTimestamp"
-    // seconds; nothing when either is missing.
+    // The web pages' reading of "accessExpireTimestamp": a moment in seconds since 1970 (0 when
+    // absent), so a stored lifetime reads as a moment long past.
     std::optional<sdk::Date> storedAccessExpiry() const;
 
     const ZVServiceConfig& config() const { return *this; }

@@ -44,6 +44,31 @@ TEST(AppStartupConversion, ACompleteAnswerGivesTheRecordWithItsDefaults) {
     EXPECT_EQ(AppStartup::convert(nullptr), AppStartup{});
 }
 
+TEST(AppStartupConversion, MissingCreditDataAddressesOrNamesOfALevelOrParentStillGiveTheRecord) {
+    const std::vector<std::pair<std::string, std::function<void(json&)>>> cases{
+        {"credit data", [](json& a) { a["user"].erase("creditData"); }},
+        {"addresses", [](json& a) { a["user"].erase("mainAddresses"); }},
+        {"structure level name", [](json& a) { a["user"]["structures"][0]["level"].erase("name"); }},
+        {"structure level id", [](json& a) { a["user"]["structures"][0]["level"]["id"] = nullptr; }},
+        {"structure parent without id and name", [](json& a) { a["user"]["structures"][0]["parent"] = json::object(); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        json answer = completeAnswer();
+        change(answer);
+        const auto record = AppStartup::convert(&answer);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(*record, AppStartup::fromAnswer(&answer));
+    }
+    json answer = completeAnswer();
+    answer["user"].erase("creditData");
+    answer["user"].erase("mainAddresses");
+    const auto record = AppStartup::convert(&answer);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->user.creditData, (AppStartup::User::CreditData{0, 0.0, 0.0}));
+    EXPECT_EQ(record->user.address, "");
+}
+
 TEST(AppStartupConversion, AMissingOrMistypedRequiredValueGivesNoRecord) {
     const std::vector<std::pair<std::string, std::function<void(json&)>>> cases{
         {"user id", [](json& a) { a["user"].erase("id"); }},
@@ -51,16 +76,14 @@ TEST(AppStartupConversion, AMissingOrMistypedRequiredValueGivesNoRecord) {
         {"profile", [](json& a) { a["user"].erase("profile"); }},
         {"profile id", [](json& a) { a["user"]["profile"].erase("id"); }},
         {"cycle", [](json& a) { a["user"].erase("cycle"); }},
-        {"addresses", [](json& a) { a["user"].erase("mainAddresses"); }},
         {"canImpersonate", [](json& a) { a["user"]["canImpersonate"] = "no"; }},
         {"isCollaborator", [](json& a) { a["user"].erase("isCollaborator"); }},
-        {"credit data", [](json& a) { a["user"].erase("creditData"); }},
         {"available as text", [](json& a) { a["user"]["creditData"]["available"] = "820.5"; }},
         {"minimum order as real", [](json& a) { a["user"]["creditData"]["minimumOrder"] = 1.5; }},
         {"telephone type", [](json& a) { a["user"]["telephones"][0].erase("type"); }},
         {"leader telephone number", [](json& a) { a["user"]["leader"]["telephones"][0]["number"] = 5; }},
         {"structure id", [](json& a) { a["user"]["structures"][0].erase("id"); }},
-        {"structure level name", [](json& a) { a["user"]["structures"][0]["level"].erase("name"); }},
+        {"structure level name as number", [](json& a) { a["user"]["structures"][0]["level"]["name"] = 2; }},
         {"business model id", [](json& a) { a["user"]["businessModels"][1]["id"] = 1; }},
         {"terms flag", [](json& a) { a["termsAndConditions"] = json::object(); }},
         {"rank", [](json& a) { a["userGrowth"]["currentRank"] = 3; }},

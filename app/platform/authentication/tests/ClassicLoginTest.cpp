@@ -5,6 +5,7 @@
 // identity server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include <httplib.h>
@@ -14,6 +15,7 @@
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/foundation/Locale.h>
 #include <sdk/analytics/EventAnalytics.h>
+#include <sdk/analytics/HitTracker.h>
 #include <sdk/docdb/Firestore.h>
 #include <sdk/net/URL.h>
 #include <sdk/net/URLSession.h>
@@ -277,6 +279,8 @@ TEST_F(ClassicLoginTest, TheUpdateOfferComesBackOnlyADayAfterItsLastLook) {
 }
 
 TEST_F(ClassicLoginTest, TheDemoConsultantChoosesChileAndSignsIn) {
+    sdk::analytics::HitAnalytics::shared().resetForTesting();
+    auto hits = sdk::analytics::HitAnalytics::shared().tracker("UA-classic-login");
     show();
     chooseCountry("Chile");
     EXPECT_EQ(sdk::UserDefaults::standard().string("country"), "CHILE");
@@ -295,6 +299,14 @@ TEST_F(ClassicLoginTest, TheDemoConsultantChoosesChileAndSignsIn) {
     EXPECT_EQ(user->code, 1001);
     EXPECT_FALSE(ZVPersistencyCoordinator::boolean(ZVPersistencyKey::saveInformation));
     EXPECT_TRUE(stored("accessToken").has_value());
+    // The hit of her country's code, without custom dimensions.
+    const auto sent = hits->hits();
+    auto country = std::find_if(sent.begin(), sent.end(), [](const auto& hit) { return hit.category == "Country"; });
+    ASSERT_NE(country, sent.end());
+    EXPECT_EQ(country->action, "Select");
+    EXPECT_EQ(country->label, "CL");
+    EXPECT_TRUE(country->customDimensions.empty());
+    sdk::analytics::HitAnalytics::shared().resetForTesting();
 }
 
 TEST_F(ClassicLoginTest, TermsAreAskedUntilTheDatabaseHoldsTheAcceptance) {
@@ -677,6 +689,18 @@ TEST_F(ClassicLoginTest, PeruSignsInThroughTheIdentityServerWithItsOwnCallbackOn
     ZVAuthSessionStorage().remove("accessToken");
     postCallback(std::string(kRedirect) + "?state=" + state + "&code=demo-code");
     sdk::test::drainMainQueue();
+    EXPECT_EQ(stored("accessToken"), std::nullopt);
+}
+
+TEST_F(ClassicLoginTest, ACallbackWithoutAnAddressEndsTheWaitAndLeavesTheBrowser) {
+    show();
+    chooseCountry("Perú");
+    ASSERT_TRUE(browser());
+    ASSERT_TRUE(countries->isWaitingForCallback());
+    sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(countries->isWaitingForCallback());
+    EXPECT_TRUE(browser());
     EXPECT_EQ(stored("accessToken"), std::nullopt);
 }
 

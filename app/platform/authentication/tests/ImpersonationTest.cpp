@@ -120,6 +120,29 @@ TEST_F(ImpersonationTest, TheLeaderActsAsHerConsultantAndLeavesIt) {
                                                 "select_content:view:success:true", "select_content:view:success:true"}));
 }
 
+// The flow's events go through the application's analytics manager, which adds the consultant's
+// parameters to those logged as impersonated.
+TEST_F(ImpersonationTest, TheFlowsEventsGoThroughTheApplicationsAnalyticsManager) {
+    struct RecordingManager final : MetrivoProtocol {
+        void logEvent(Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) override {
+            logged.push_back(std::string(Metrivo::metrivoEventsConstants::event(event)) + ":" +
+                             std::any_cast<std::string>(parameters.at("label")));
+        }
+        void logScreenView(const std::string&, const std::string&) override {}
+        void setUserProperties() override {}
+        std::vector<std::string> logged;
+    };
+    auto manager = std::make_shared<RecordingManager>();
+    auto logger = metrivoEventLogger(manager);
+    interactor = std::make_shared<PersonateInteractor>(service, router, logger, updater);
+    personate = std::make_shared<PersonateMenuItemAction>("impersonate", interactor, logger);
+    signInAs(kLeaderCode, kLeaderPassword);
+    personate->impersonate(navigation, false);
+    acceptAlert(kDemoCode);
+    ASSERT_TRUE(waitFor([&] { return service->isImpersonated(); }));
+    EXPECT_EQ(manager->logged, (std::vector<std::string>{"view_content:null", "select_content:1001", "select_content:success"}));
+}
+
 // What the session asked before acting (or before leaving it) is not answered again for the
 // consultant it is for now: a workshop, asked by its id alone, has her attendants each time.
 TEST_F(ImpersonationTest, AnswersKeptForOneConsultantDoNotStandForTheNext) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 #include <sdk/docdb/Firestore.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -125,6 +126,22 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(version->textColor, VizDS::VizColors::highEmphasis());
     EXPECT_EQ(version->font.pointSize, 12);
 
+    // Her configuration registers her for pushes with her country's gateway code.
+    struct Registration {
+        std::optional<std::string> country;
+        std::int64_t code = 0;
+        std::optional<std::string> email;
+    };
+    struct Registrations {
+        std::vector<Registration> made;
+        CurrentUserConfigurator::PushRegistration saved = std::exchange(
+            CurrentUserConfigurator::pushRegistration(),
+            [this](const std::optional<std::string>& country, std::int64_t code, const std::optional<std::string>& email) {
+                made.push_back({country, code, email});
+            });
+        ~Registrations() { CurrentUserConfigurator::pushRegistration() = std::move(saved); }
+    } pushes;
+    auto& registrations = pushes.made;
     typeInto("codeTextField", kDemoLogin);
     typeInto("passwordTextField", kDemoPassword);
     ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
@@ -132,6 +149,10 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
 
     auto user = loadStoredUser();
     ASSERT_TRUE(user.has_value());
+    ASSERT_EQ(registrations.size(), 1u);
+    EXPECT_EQ(registrations[0].country, "54");
+    EXPECT_EQ(registrations[0].code, 1001);
+    EXPECT_EQ(registrations[0].email, user->mainEmail);
     EXPECT_EQ(user->code, 1001);
     EXPECT_EQ(user->name, "Ana Pérez");
     EXPECT_EQ(sdk::UserDefaults::standard().string("profile"), "ZK");
@@ -473,6 +494,19 @@ TEST_F(LoginFlowTest, TheGlobalSignOnExchangeShowsTheCountryScreensLoadingView) 
     sdk::test::drainMainQueue();
 }
 
+// The global sign-on's switch is the first key that holds the country's code in any case.
+TEST_F(LoginFlowTest, AnyKeyHoldingTheCountrysCodeChoosesTheGlobalSignOn) {
+    const std::string state = startBrowserSignOn();
+    ASSERT_EQ(state.size(), 32u);
+    setRemote("app_login_cognito", R"({"mx": false, "pex": true})");
+    auto countries = coordinator->selectCountryViewController();
+    ASSERT_TRUE(countries);
+    sdk::NotificationCenter::defaultCenter().post(std::string(SignOnKeys::callbackNotification), nullptr,
+                                                  sdk::UserInfo{{"url", std::string(kRedirect) + "?sso_token=demo-code&state=" + state}});
+    EXPECT_TRUE(waitFor([&] { return countries->loadingView()->superview() != nullptr; }));
+    sdk::test::drainMainQueue();
+}
+
 TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     // The session service of this test's back end loads the consultant at the end.
     ServiceOfThisTest service;
@@ -536,6 +570,18 @@ TEST_F(LoginFlowTest, TheBrowserSignOnAcceptsOnlyItsOwnCallback) {
     ZVAuthSessionStorage().remove("sso_token");
     post(std::string(kRedirect) + "?sso_token=demo-code&state=" + state);
     EXPECT_EQ(stored("sso_token"), std::nullopt);
+}
+
+TEST_F(LoginFlowTest, ACallbackWithoutAnAddressEndsTheWaitAndLeavesTheBrowser) {
+    const std::string state = startBrowserSignOn();
+    ASSERT_FALSE(state.empty());
+    auto& center = sdk::NotificationCenter::defaultCenter();
+    center.post(std::string(SignOnKeys::callbackNotification));
+    center.post(std::string(SignOnKeys::callbackNotification), nullptr,
+                sdk::UserInfo{{"url", std::string(kRedirect) + "?sso_token=demo-code&state=" + state}});
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(stored("sso_token"), std::nullopt);
+    EXPECT_TRUE(std::dynamic_pointer_cast<sdk::SafariViewController>(coordinator->navigationController()->presentedViewController()));
 }
 
 // The profile area's screens as the coordinator asks for them: a plain screen stands in for
@@ -606,6 +652,24 @@ TEST_F(LoginFlowTest, WithoutTheSignatureStepTheSignOnGoesStraightToTheGate) {
         coordinator->navigationController()->dismiss(false, [&closed] { closed = true; });
         ASSERT_TRUE(waitFor([&] { return closed; }));
     }
+}
+
+TEST_F(LoginFlowTest, WithTheSignatureSwitchedOnTheSignInByPasswordShowsTheSignatureScreenThenTheGate) {
+    setRemote("digital_firm_enabled", "true");
+    auto gates = std::make_shared<SignatureGates>();
+    coordinator->gates = gates;
+    chooseCountry("Argentina");
+    typeInto("codeTextField", kDemoLogin);
+    typeInto("passwordTextField", kDemoPassword);
+    ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
+    ASSERT_TRUE(waitFor([&] { return gates->made == 1; }));
+    auto navigation = coordinator->navigationController();
+    EXPECT_EQ(navigation->presentedViewController(), gates->screen);
+    EXPECT_EQ(gates->screen->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    EXPECT_FALSE(isHome());
+    gates->handBack();
+    ASSERT_TRUE(waitFor([&] { return presentedGate(*coordinator) != nullptr; }));
+    EXPECT_EQ(coordinator->currentViewController(), presentedGate(*coordinator));
 }
 
 // The terms screen closes itself, its text not loaded: nothing goes on, nothing is stored, and

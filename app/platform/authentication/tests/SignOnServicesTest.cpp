@@ -13,6 +13,7 @@
 #include "platform/authentication/login/LoginWebService.h"
 #include "platform/authentication/login/SignOnServices.h"
 #include "platform/authentication/session/LoginPersistenceManager.h"
+#include "platform/rest/clients/ZVRestSettings.h"
 #include "platform/graphql/catalogue/AccessKeyCycleCalendarOperations.h"
 #include <sdk/graphql/GraphQLClientError.h>
 #include <sdk/testing/LocalServer.h>
@@ -42,6 +43,28 @@ protected:
         return it->second;
     }
 };
+
+// The identity server's answer goes to the exchange as its bytes whatever its status; only a
+// request that could not be made is an error.
+TEST_F(SignOnServicesTest, TheSignOnClientHandsOnTheAnswersBytesWhateverItsStatus) {
+    sdk::test::LocalServer identity;
+    ASSERT_TRUE(identity.isRunning());
+    identity.route("POST", "/auth/realms/Zodod/protocol/openid-connect/token/introspect",
+                   sdk::test::CannedResponse::json(R"({"error":"invalid_token"})", 401));
+    ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"SSO_LOGIN_URL", identity.url("/")}});
+    std::optional<std::string> body;
+    std::optional<NetworkError> error;
+    bool done = false;
+    LoginHttpClient().send(LoginWebServiceEndpoint::authenticateIntrospect("t"),
+                           [&](std::optional<std::string> b, std::optional<NetworkError> e) {
+                               body = std::move(b);
+                               error = std::move(e);
+                               done = true;
+                           });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    EXPECT_FALSE(error);
+    EXPECT_EQ(body, R"({"error":"invalid_token"})");
+}
 
 TEST_F(SignOnServicesTest, TheSessionStoreKeepsEachRoadsOwnValues) {
     sdk::test::ScopedManualClock clock(sdk::Date{1700000000.0});

@@ -3,6 +3,7 @@
 // questions and the web page addresses with their access key.
 #include <gtest/gtest.h>
 
+#include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/foundation/UserDefaults.h>
 
@@ -97,6 +98,43 @@ TEST_F(ZVServiceTest, AUserNameThatIsNoCodeSignsInButCannotLoadTheUser) {
     EXPECT_FALSE(outcome.user);
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->errorType, ZVServerError::zvService);
+}
+
+// A gateway whose every operation fails with an error that carries no text.
+class TextlessFailingClient final : public VizGraphQLClient::VizGraphQLClientType {
+public:
+    void setup(const std::string&) override {}
+    void setDefaultHeader(const std::string&, const std::string&) override {}
+    void removeHeader(const std::string&) override {}
+    void performOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation>, VizGraphQLClient::ErasedCompletion c) override {
+        fail(std::move(c));
+    }
+    void fetchOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation>, VizGraphQLClient::ErasedCompletion c) override {
+        fail(std::move(c));
+    }
+    void ignoreCacheAndFetchOperation(std::shared_ptr<const sdk::graphql::GraphQLOperation>,
+                                      VizGraphQLClient::ErasedCompletion c) override {
+        fail(std::move(c));
+    }
+
+private:
+    static void fail(VizGraphQLClient::ErasedCompletion c) {
+        sdk::DispatchQueue::main().async([c = std::move(c)] {
+            using R = VizGraphQLClient::QueryResult<sdk::graphql::GraphQLResult<sdk::graphql::ResultMap>>;
+            c(R::error(sdk::Error{"gateway", 1, "", {}}));
+        });
+    }
+};
+
+TEST_F(ZVServiceTest, ASignInFailureWithoutTextStillReportsTheEndpointsError) {
+    ZVService::Dependencies d;
+    d.client = std::make_shared<TextlessFailingClient>();
+    d.router = router;
+    d.appEnvironment = [] { return AppEnvironment::prd; };
+    service = ZVService::make(std::move(d));
+    auto outcome = signIn(kDemoCode, kDemoPassword);
+    EXPECT_FALSE(outcome.user);
+    EXPECT_TRUE(outcome.error.has_value());
 }
 
 TEST_F(ZVServiceTest, APasswordValidationAnswersTheStoredUserAndAFailedOneKeepsTheSession) {
@@ -566,19 +604,20 @@ TEST_F(ZVServiceTest, AFailedAccessKeyRequestClearsTheSessionAndReportsTheError)
     sdk::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
-TEST_F(ZVServiceTest, AddressesRenewTheSessionOnlyWhenItsLifetimeFromItsIssueHasPassed) {
-    // No stored user: the session's age decides. Without a refresh token a renewal fails, so
-    // an address that comes back tells that none was tried.
+TEST_F(ZVServiceTest, AddressesReadTheStoredExpiryAsAMomentAndRenewOnceItHasPassed) {
+    // No stored user: the stored expiry decides, read as a moment in seconds since 1970. Without
+    // a refresh token a renewal fails, so an address that comes back tells that none was tried.
     const double now = sdk::Date::now().timeIntervalSince1970;
-    ZVAuthSessionStorage().save(sdk::PropertyValue(3600LL), "accessExpireTimestamp");
-    ZVAuthSessionStorage().save(sdk::PropertyValue(sdk::Date::fromTimeIntervalSince1970(now - 60)), "currentDate");
+    ZVAuthSessionStorage().save(sdk::PropertyValue(static_cast<long long>(now) + 3600), "accessExpireTimestamp");
     Address valid;
     service->openWebPage(std::string("https://pages.example/plain"), [&](auto url, auto error) { valid = {true, url, error}; });
     ASSERT_TRUE(valid.done);
     ASSERT_TRUE(valid.url) << (valid.error ? valid.error->message : "");
     EXPECT_EQ(valid.url->absoluteString(), "https://pages.example/plain");
 
-    ZVAuthSessionStorage().save(sdk::PropertyValue(sdk::Date::fromTimeIntervalSince1970(now - 7200)), "currentDate");
+    // A lifetime (3600 seconds, however recently issued) is a moment in 1970: long past.
+    ZVAuthSessionStorage().save(sdk::PropertyValue(3600LL), "accessExpireTimestamp");
+    ZVAuthSessionStorage().save(sdk::PropertyValue(sdk::Date::fromTimeIntervalSince1970(now - 60)), "currentDate");
     Address expired;
     service->openWebPage(std::string("https://pages.example/plain"), [&](auto url, auto error) { expired = {true, url, error}; });
     ASSERT_TRUE(waitFor([&] { return expired.done; }));

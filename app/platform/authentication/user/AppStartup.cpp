@@ -87,20 +87,28 @@ bool allElements(const Json* map, const char* key, F&& check) {
 bool validTelephones(const Json* map) {
     return allElements(map, "telephones", [](const Json* t) { return hasText(t, "number") && hasInteger(t, "type"); });
 }
+// An optional text is missing, null or a text.
+bool optionalTextMember(const Json* map, const char* key) {
+    const Json* v = member(map, key);
+    return !v || v->is_string();
+}
+// A level or parent: missing, or an object whose id and name are each missing or a text.
 bool validPair(const Json* map, const char* key) {
     const Json* object = member(map, key);
     if (!object) return true;
-    return object->is_object() && hasText(object, "id") && hasText(object, "name");
+    return object->is_object() && optionalTextMember(object, "id") && optionalTextMember(object, "name");
 }
 
 bool validUser(const Json* u) {
     if (!hasText(u, "id") || !hasText(u, "name")) return false;
     if (!hasObject(u, "profile") || !hasText(member(u, "profile"), "id")) return false;
-    if (!hasObject(u, "cycle") || !hasObject(u, "mainAddresses")) return false;
+    if (!hasObject(u, "cycle")) return false;
+    if (const Json* addresses = member(u, "mainAddresses"); addresses && !addresses->is_object()) return false;
     if (!hasFlag(u, "canImpersonate") || !hasFlag(u, "isCollaborator")) return false;
-    const Json* credit = member(u, "creditData");
-    if (!credit || !credit->is_object() || !hasInteger(credit, "minimumOrder") || !hasNumber(credit, "available") ||
-        !hasNumber(credit, "limit"))
+    // Credit data may be missing (all zeros); when it is there, its three members are.
+    if (const Json* credit = member(u, "creditData");
+        credit && (!credit->is_object() || !hasInteger(credit, "minimumOrder") || !hasNumber(credit, "available") ||
+                   !hasNumber(credit, "limit")))
         return false;
     if (const Json* leader = member(u, "leader"); leader && (!leader->is_object() || !validTelephones(leader))) return false;
     if (!validTelephones(u)) return false;

@@ -4,6 +4,8 @@
 
 #include <sdk/analytics/EventAnalytics.h>
 #include <sdk/analytics/HitTracker.h>
+#include <sdk/foundation/NotificationCenter.h>
+#include <sdk/foundation/UserDefaults.h>
 #include <sdk/push/Messaging.h>
 #include <sdk/system/AudioSession.h>
 #include <sdk/system/UserNotificationCenter.h>
@@ -13,10 +15,31 @@
 #include "ShellTestSupport.h"
 #include "platform/shell/AppDelegate.h"
 #include "platform/shell/ZVConfig.h"
+#include "platform/shell/ZVCountryType.h"
+#include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVRouter.h"
 
 namespace Zadovov::app_delegate_launch_test {
 namespace {
+
+// The shared configuration's analytics manager in these tests, installed before anything makes
+// that configuration: its events reach the event-analytics back end as they are, and its user
+// properties leave a mark of their own and a "country" that a later property replaces.
+class ShellMetrivoManager final : public MetrivoProtocol {
+public:
+    void logEvent(Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) override {
+        eventAnalyticsTracker()->track(std::string(Metrivo::metrivoEventsConstants::event(event)), parameters);
+    }
+    void logScreenView(const std::string&, const std::string&) override {}
+    void setUserProperties() override {
+        eventAnalyticsTracker()->setUserProperties("managerProperties", std::string("set"));
+        eventAnalyticsTracker()->setUserProperties("country", std::string("the manager's"));
+    }
+};
+const bool managerInstalled = [] {
+    ZVConfig::metrivoManagerMaker() = [] { return std::make_shared<ShellMetrivoManager>(); };
+    return true;
+}();
 
 nlohmann::json info(bool withAnalytics) {
     nlohmann::json out{{"CFBundleShortVersionString", "2.1"},
@@ -80,6 +103,22 @@ TEST_F(LaunchFixture, RunsItsStepsInOrderWithTheAreasHooksInTheirPlaces) {
     sdk::test::drainMainQueue();
     ASSERT_NE(delegate->window, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<ZVSplashViewController>(delegate->window->rootViewController()), nullptr);
+}
+
+TEST_F(LaunchFixture, ASignInSetsTheManagersUserPropertiesBeforeTheCountryAndTheProfile) {
+    ASSERT_TRUE(managerInstalled);
+    auto delegate = launch();
+    ZVConfig::shared().didFetchRemoteConfigInfo = true;
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("PERU")), "country");
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("LNN")), "profile");
+    sdk::analytics::EventAnalytics::shared().resetForTesting();
+    sdk::NotificationCenter::defaultCenter().post("userDidLogin");
+    const auto properties = sdk::analytics::EventAnalytics::shared().userProperties();
+    EXPECT_EQ(properties.at("managerProperties"), "set");
+    EXPECT_EQ(properties.at("country"), localized("country", ZVCountryType::peru));
+    EXPECT_EQ(properties.at("profile"), "LNN");
+    sdk::UserDefaults::standard().removeObject("country");
+    sdk::UserDefaults::standard().removeObject("profile");
 }
 
 TEST_F(LaunchFixture, ARefusedAudioSessionAndAMissingTrackingIdentifierDoNotStopTheLaunch) {

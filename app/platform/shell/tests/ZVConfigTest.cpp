@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/Calendar.h>
+#include <sdk/foundation/TimeZone.h>
 #include <sdk/foundation/UserDefaults.h>
 
 #include "ShellTestSupport.h"
 #include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
+#include "platform/uikit/DateHelper.h"
 
 namespace Zadovov::zv_config_test {
 namespace {
@@ -27,7 +29,7 @@ struct ConfigFixture {
     std::shared_ptr<FakeConfigProvider> provider = std::make_shared<FakeConfigProvider>();
     std::shared_ptr<RemoteConfigUpdate> update = std::make_shared<RemoteConfigUpdate>(nullptr);
     std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
-    ZVConfig config{update, tracker, ZadovovTest::makeWrapper(provider)};
+    ZVConfig config{update, nullptr, ZadovovTest::makeWrapper(provider), tracker};
 };
 
 TEST(ZVConfig, RegistersExactlyTheFourDefaults) {
@@ -102,6 +104,19 @@ TEST(ZVConfig, RemunerationPeriods) {
     f.provider->values["remuneration_calculation"] =
         R"({"ativacao":[{"data":"01/03/2024","gruposetor":[]},{"data":"01/03/2024","gruposetor":["20"]}]})";
     EXPECT_TRUE(f.config.isRemunerationCalculationActive(dayOf(2024, 3, 15), "10", "20"));
+}
+
+TEST(ZVConfig, RemunerationDaysAreTheHelperCalendarsWhateverTheDeviceZone) {
+    // Two in the morning in UTC on the first of March is still the last day of February in Lima.
+    sdk::TimeZone::setCurrent(sdk::TimeZone::make("America/Lima"));
+    DateHelper::resetForTesting();
+    ConfigFixture f;
+    f.provider->values["remuneration_calculation"] = R"({"ativacao":[{"data":"01/03/2024","gruposetor":["10"]}]})";
+    const sdk::Date firstOfMarchUTC{1709258400};  // 2024-03-01T02:00:00Z
+    EXPECT_TRUE(f.config.isRemunerationCalculationActive(firstOfMarchUTC, "10", "20"));
+    EXPECT_FALSE(f.config.isRemunerationCalculationActive(sdk::Date{1709258400 - 86400}, "10", "20"));
+    sdk::TimeZone::setCurrent(std::nullopt);
+    DateHelper::resetForTesting();
 }
 
 TEST(ZVConfig, PerCountryListsUseTheStoredCountrysCode) {

@@ -183,6 +183,13 @@ TEST(ZVRouter, TheLoginModuleAsksTheCoordinatorInsteadOfSwappingTheRoot) {
     f.center.removeObserver(token);
 }
 
+// The window's picture laid over its root's view by the last root swap, if still there.
+std::shared_ptr<sdk::View> snapshotOver(sdk::Window& window) {
+    const auto& views = window.rootViewController()->view()->subviews();
+    if (views.empty() || views.back()->accessibilityIdentifier != "rootSwapSnapshot") return nullptr;
+    return views.back();
+}
+
 TEST(ZVRouter, RootSwapsRunInOrderOnTheMainQueueEachWithItsFade) {
     RouterFixture f;
     f.router->setRootViewController("ZVLoginNavigationController", "Main");
@@ -190,11 +197,27 @@ TEST(ZVRouter, RootSwapsRunInOrderOnTheMainQueueEachWithItsFade) {
     EXPECT_EQ(f.window->rootViewController(), nullptr);  // nothing before the main queue runs
     sdk::test::drainMainQueue();
     EXPECT_EQ(f.shown(), "ZVHomeNavigationController");
-    EXPECT_TRUE(f.window->transitionSnapshot());
+    // The window's picture lies over the new root, fading out as it grows, gone at the end.
+    auto snapshot = snapshotOver(*f.window);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->superview(), f.window->rootViewController()->view());
+    EXPECT_EQ(snapshot->alpha(), 0);
+    EXPECT_EQ(snapshot->transform(), sdk::AffineTransform::scale(1.5, 1.5));
     f.clock.advance(0.31);
-    EXPECT_FALSE(f.window->transitionSnapshot());
+    EXPECT_FALSE(snapshot->superview());
     f.router->setRootViewController("NoSuchScene", "Main");
     EXPECT_EQ(f.shown(), "ZVHomeNavigationController");
+}
+
+TEST(ZVRouter, AnInterruptedRootSwapKeepsItsSnapshot) {
+    RouterFixture f;
+    f.router->setRootViewController("ZVHomeNavigationController", "Main");
+    EXPECT_EQ(f.shown(), "ZVHomeNavigationController");
+    auto snapshot = snapshotOver(*f.window);
+    ASSERT_TRUE(snapshot);
+    snapshot->layer()->removeAllAnimations();
+    f.clock.advance(0.5);
+    EXPECT_EQ(snapshot->superview(), f.window->rootViewController()->view());
 }
 
 // The new root's screens are made in one block of the main queue and shown in a later one, so

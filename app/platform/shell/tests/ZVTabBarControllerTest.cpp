@@ -42,14 +42,15 @@ std::shared_ptr<RootScreen> screen(std::string name, std::optional<ZVTabRootKind
     return std::make_shared<RootScreen>(std::move(name), tag);
 }
 
-class RecordingTracker final : public Metrivo::MetrivoTrackerProtocol {
+class RecordingTracker final : public MetrivoProtocol {
 public:
-    void track(const std::string& name, const Metrivo::MetrivoParams& params) override {
+    void logEvent(Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& params) override {
         std::map<std::string, std::string> out;
         for (const auto& [k, v] : params) out[k] = std::any_cast<std::string>(v);
-        events.emplace_back(name, out);
+        events.emplace_back(std::string(Metrivo::metrivoEventsConstants::event(event)), out);
     }
-    void setUserProperties(const std::string&, const std::optional<std::string>&) override {}
+    void logScreenView(const std::string&, const std::string&) override {}
+    void setUserProperties() override {}
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
 };
 

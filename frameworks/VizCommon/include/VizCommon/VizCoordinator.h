@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/ViewController.h>
@@ -56,5 +57,15 @@ public:
 private:
     void showRoot(const std::shared_ptr<sdk::ViewController>& controller, const std::shared_ptr<sdk::Window>& window);
 };
+
+// The root swap of `VizCoordinator::show` with `root`, for any caller that replaces a window's
+// root: a snapshot of the window's contents (pending updates first) is laid on top of the new
+// controller's view, the controller becomes the root, and over 0.3 seconds the snapshot fades to
+// nothing while it grows to 1.5 times its size; it is taken away when that animation has
+// finished (an interrupted one leaves it in place). False, with the root unchanged, when the
+// window gives no snapshot.
+inline constexpr std::string_view rootSwapSnapshotIdentifier = "rootSwapSnapshot";
+inline constexpr std::string_view rootSwapAnimationKey = "rootSwap";
+bool swapRootWithSnapshot(sdk::Window& window, const std::shared_ptr<sdk::ViewController>& controller);
 
 }  // namespace VizCommon
