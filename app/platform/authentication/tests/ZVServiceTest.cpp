@@ -366,6 +366,7 @@ TEST_F(ZVServiceTest, EveryRoadThatEndsASessionAnnouncesItsEndOnce) {
          }},
         {"a failed access key",
          [&] {
+             storeCurrentUser(ZVUser(1001));
              client()->setDefaultHeader("expired-access-token", "Authorization");
              service->openWebPage(std::string("https://pages.example/k?t={token}"), [](auto, auto) {});
          }},

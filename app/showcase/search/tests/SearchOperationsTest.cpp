@@ -171,7 +171,7 @@ TEST_F(SearchGateway, SuggestionsComeForTheTermWithTheirProducts) {
     const auto& cards = *answer.value().data.autocompleteSearch.cards;
     ASSERT_EQ(cards.size(), 5u);
     EXPECT_EQ(cards[1].name, "Labial Cremoso Nude");
-    EXPECT_EQ(cards[1].products.at(0).quantity, 2);
+    EXPECT_EQ(cards[1].products.at(0).quantity, 0);  // her basket holds none of it
     EXPECT_EQ(cards[0].context, "ZODOD");
 
     auto none = run<AutocompleteWorker>(AutocompleteRequest({202418, "zzzz", 5}));
