@@ -318,6 +318,8 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
         if (!self || self->viewModel->userForProfile) return;
         self->showSubcycleModule(false);
         self->hideInformationModule();
+        // Mend: the failure says so, with its try-again, so a profile whose data never came is not
+        // shown as one that has none.
         self->showProfileLoadError();
     };
     setUpTabs();
@@ -353,8 +355,7 @@ void ZVProfileV2ContainerViewController::setUpTabs() {
             tabs->dataSource.reset();
             tabs->hideSegmentedControl();
         }
-        bottomMenuHeight->constant = collapsedTabsHeight;
-        view()->setNeedsLayout();
+        animateHeight(bottomMenuHeight, collapsedTabsHeight);
         return;
     }
     if (!tabs) return;
@@ -370,8 +371,7 @@ void ZVProfileV2ContainerViewController::setUpTabs() {
         page->onContentHeightChanged = [weak](double height) {
             auto self = weak.lock();
             if (!self) return;
-            self->bottomMenuHeight->constant = std::max(collapsedTabsHeight, height);
-            self->view()->setNeedsLayout();
+            self->animateHeight(self->bottomMenuHeight, std::max(collapsedTabsHeight, height));
         };
     }
     // A new source (another person) is shown from its first page again.
@@ -727,15 +727,14 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
         events.hideModule = [weak] {
             auto self = weak.lock();
             if (!self) return;
-            self->consultantHeight->constant = 0;
+            self->animateHeight(self->consultantHeight, 0);
             self->consultantSlot_->setHidden(true);
             self->closeCurrentCycleArea();
         };
         auto height = [weak](double value) {
             auto self = weak.lock();
             if (!self || self->consultantHeight->constant == 0) return;
-            self->consultantHeight->constant = value;
-            self->view()->setNeedsLayout();
+            self->animateHeight(self->consultantHeight, value);
         };
         events.hideDetail = [height] { height(withoutSalesRowsGrowthHeight); };
         events.expandToDetailedPointsLayout = [height] { height(detailedGrowthHeight); };
@@ -754,9 +753,8 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
         events.hideModule = [weak] {
             auto self = weak.lock();
             if (!self) return;
-            self->leaderHeight->constant = 0;
+            self->animateHeight(self->leaderHeight, 0);
             self->leaderSlot_->setHidden(true);
-            self->view()->setNeedsLayout();
         };
         events.isErrorView = showError;
         leaderGrowthModule = hooks.makeLeaderGrowthModule(*viewModel->user, std::move(events));
@@ -773,15 +771,14 @@ void ZVProfileV2ContainerViewController::closeCurrentCycleArea() {
         currentCycleModule->removeFromParent();
         currentCycleModule.reset();
     }
-    currentCycleHeightConstraint->constant = 0;
+    animateHeight(currentCycleHeightConstraint, 0);
     currentCycleSlot_->setHidden(true);
-    previousCyclesHeight->constant = 0;
-    salesAmountHeight->constant = 0;
+    animateHeight(previousCyclesHeight, 0);
+    animateHeight(salesAmountHeight, 0);
     for (const auto& entry : {previousCyclesSlot_, salesAmountSlot_}) {
         for (const auto& sub : entry->subviews()) sub->removeFromSuperview();
         entry->setHidden(true);
     }
-    view()->setNeedsLayout();
 }
 
 void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth) {
@@ -790,12 +787,12 @@ void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::V
     if (growth) viewModel->zkUserGrowth = std::move(growth);
     currentCycleModule = std::move(module);
     currentCycleSlot_->setHidden(false);
-    currentCycleHeightConstraint->constant = currentCycleHeight;
     embed(currentCycleModule, currentCycleSlot_);
+    animateHeight(currentCycleHeightConstraint, currentCycleHeight);
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     // The entries of the details under the card: previous cycles always, the sales amount where it is offered.
-    auto entry = [&](const std::shared_ptr<sdk::View>& into, const std::shared_ptr<sdk::Constraint>& height, std::string_view id,
+    auto entry = [&, this](const std::shared_ptr<sdk::View>& into, const std::shared_ptr<sdk::Constraint>& height, std::string_view id,
                      const std::string& title, int icon, bool previousCycles) {
         auto row = ZVProfileCommonButtonWithIconView::make(title, icon, [weak, previousCycles] {
             if (auto self = weak.lock()) self->openCyclesDetails(previousCycles);
@@ -805,13 +802,12 @@ void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::V
         into->addSubview(row);
         fillSuperview(*row);
         into->setHidden(false);
-        height->constant = detailEntryHeight;
+        animateHeight(height, detailEntryHeight);
     };
     entry(previousCyclesSlot_, previousCyclesHeight, previousCyclesIdentifier,
           profileText("profile.user-growth.points-from-previous-cycles"), 89, true);
     if (viewModel->isSalesAmountAvailable())
         entry(salesAmountSlot_, salesAmountHeight, salesAmountIdentifier, profileText("profile.user-growth.sales-amount"), 211, false);
-    view()->setNeedsLayout();
 }
 
 namespace zv_profile_v2_container {
@@ -912,9 +908,8 @@ void ZVProfileV2ContainerViewController::openCyclesDetails(bool previousCycles) 
     auto navigation = navigationController();
     if (!screen || !navigation) {
         // Without her record there is nothing to detail: the entry closes.
-        (previousCycles ? previousCyclesHeight : salesAmountHeight)->constant = 0;
+        animateHeight(previousCycles ? previousCyclesHeight : salesAmountHeight, 0);
         (previousCycles ? previousCyclesSlot_ : salesAmountSlot_)->setHidden(true);
-        view()->setNeedsLayout();
         return;
     }
     navigationItem().backButtonTitle = "";
@@ -953,15 +948,23 @@ void ZVProfileV2ContainerViewController::showSubcycleModule(bool hasSubcycle) {
     auto& hooks = ZVProfileHooks::shared();
     if (hasSubcycle && profile && profile->cycle && profile->cycle->subcycle && hooks.makeSubcycleModule)
         subcycleModule = hooks.makeSubcycleModule(*profile->cycle->subcycle);
-    subcycleHeightConstraint->constant = subcycleModule ? subcycleHeight : 0;
     if (subcycleModule) embed(subcycleModule, subcycleSlot_);
-    view()->setNeedsLayout();
+    animateHeight(subcycleHeightConstraint, subcycleModule ? subcycleHeight : 0);
 }
 
 void ZVProfileV2ContainerViewController::hideInformationModule() {
-    moduleHeight_->constant = 0;
     moduleHost_->setHidden(true);
-    view()->setNeedsLayout();
+    animateHeight(moduleHeight_, 0);
+}
+
+void ZVProfileV2ContainerViewController::animateHeight(const std::shared_ptr<sdk::Constraint>& height, double constant) {
+    if (!height) return;
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    sdk::View::animate(0.3, [weak, height, constant] {
+        height->constant = constant;
+        if (auto self = weak.lock()) self->view()->layoutIfNeeded();
+    });
 }
 
 void ZVProfileV2ContainerViewController::refreshInformationModule() {
@@ -972,7 +975,7 @@ void ZVProfileV2ContainerViewController::refreshInformationModule() {
     // the retry of the load error does not leave her information out for good.
     if (!informationModuleClosedByRemoteValue_) {
         moduleHost_->setHidden(false);
-        moduleHeight_->constant = 300;
+        animateHeight(moduleHeight_, 300);
     }
     auto model = std::make_shared<ZVInformationModuleViewModel>();
     if (informationModule) {
@@ -1012,8 +1015,7 @@ void ZVProfileV2ContainerViewController::fitInformationModule() {
     if (width <= 0) width = view()->bounds().width();
     if (width <= 0) return;
     const double height = informationModule->fittingHeight(width);
-    if (height > 0) moduleHeight_->constant = height;
-    view()->setNeedsLayout();
+    if (height > 0) animateHeight(moduleHeight_, height);
 }
 
 void ZVProfileV2ContainerViewController::openContactUpdate() {

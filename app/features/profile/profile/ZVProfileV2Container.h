@@ -267,6 +267,9 @@ private:
     void showContactError();
     void showRetryableLoadError();
     void closeCurrentCycleArea();
+    // A height of the page changes over 0.3 seconds: the constant is set and the screen laid out
+    // inside the animation.
+    void animateHeight(const std::shared_ptr<sdk::Constraint>& height, double constant);
     std::shared_ptr<sdk::View> subcycleSlot_, creditSlot_;
     // Keeps the header's line under the prepaid badge while the badge shows.
     std::shared_ptr<sdk::Constraint> lineUnderBadge_;

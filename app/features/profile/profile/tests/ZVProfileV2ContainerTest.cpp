@@ -241,8 +241,15 @@ TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
     EXPECT_EQ(screen->leaderHeight->constant, ZVProfileV2ContainerViewController::leaderGrowthHeight);
     EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
 
+    // Every height the page changes, it changes over 0.3 seconds.
+    const auto allOverAThirdOfASecond = [] {
+        const auto& log = sdk::View::animationLog();
+        return !log.empty() && std::all_of(log.begin(), log.end(), [](const auto& record) { return record.duration == 0.3; });
+    };
     auto cycle = std::make_shared<sdk::ViewController>();
+    sdk::View::clearAnimationLog();
     showCurrentCycle(cycle);
+    EXPECT_TRUE(allOverAThirdOfASecond());
     EXPECT_EQ(screen->currentCycleModule, cycle);
     EXPECT_EQ(cycle->parent().get(), screen.get());
     EXPECT_EQ(screen->currentCycleHeightConstraint->constant, ZVProfileV2ContainerViewController::currentCycleHeight);
@@ -257,8 +264,11 @@ TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
     EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
     showCurrentCycle(std::make_shared<sdk::ViewController>());  // a late record keeps the area closed
     EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
+    sdk::View::clearAnimationLog();
     hideLeader();
     EXPECT_EQ(screen->leaderHeight->constant, 0);
+    EXPECT_EQ(sdk::View::animationLog().size(), 1u);
+    EXPECT_TRUE(allOverAThirdOfASecond());
 
     std::weak_ptr<ZVProfileV2ContainerViewController> gone = screen;
     screen.reset();
