@@ -91,6 +91,8 @@ void ZVCalendarViewModel::sourceDidFinish(Source source, bool failed) {
         case Source::events: failureEventsService = failureEventsService || failed; eventsLoaded = true; break;
         case Source::training: failureTraningService = failureTraningService || failed; traningLoaded = true; break;
     }
+    // Mend: an attempt tells its end once, when all three of its sources have answered; after a
+    // try-again the first answer would otherwise say there is nothing while the others still load.
     if (reportedEnd_ || !(prismicLoaded && eventsLoaded && traningLoaded)) return;
     reportedEnd_ = true;
     if (failurePrismicService && failureEventsService && failureTraningService) {
@@ -126,15 +128,12 @@ const std::vector<EventItem>* ZVCalendarViewModel::itemsOf(std::int64_t key) con
 void ZVCalendarViewModel::loadCalendars() {
     const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
     if (!source_ || !cycle) return sourceDidFinish(Source::events, true);
+    // The cycle's texts are the first and the last cycle asked for: texts that are no whole
+    // numbers (dates among them) ask for nothing, and the source has failed.
     const auto initial = wholeNumber(cycle->dateStart);
     const auto final = wholeNumber(cycle->dateEnd);
-    if (initial && final) return fetchCalendars(*initial, *final);
-    // The gateway writes the cycle's dates there, not cycle numbers: the openings asked for are
-    // then those of her current cycle and the one after it (a year's last cycle, its 12th, is
-    // followed by the first of the next year).
-    const std::int64_t current = cycle->cycleId;
-    if (current <= 0) return sourceDidFinish(Source::events, true);
-    fetchCalendars(current, current % 100 >= 12 ? (current / 100 + 1) * 100 + 1 : current + 1);
+    if (!initial || !final) return sourceDidFinish(Source::events, true);
+    fetchCalendars(*initial, *final);
 }
 
 void ZVCalendarViewModel::fetchCalendars(std::int64_t initialCycleNumber, std::int64_t finalCycleNumber) {
@@ -214,10 +213,8 @@ void ZVCalendarViewModel::loadMasterRef() {
         auto self = weak.lock();
         if (!self || !self->current(attempt)) return;
         if (!refs) return self->sourceDidFinish(Source::prismic, true);
-        if (refs->empty() || !refs->front() || refs->front()->empty()) {
-            // Nothing to search in: the source is done, with no rows.
-            return self->sourceDidFinish(Source::prismic, false);
-        }
+        // Nothing to search in: no search, and the source neither fails nor finishes.
+        if (refs->empty() || !refs->front() || refs->front()->empty()) return;
         self->masterRef = *refs->front();
         self->failurePrismicService = false;
         self->loadPrismicEvents();
