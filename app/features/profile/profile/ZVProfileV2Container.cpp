@@ -588,6 +588,8 @@ void ZVProfileV2ContainerViewController::build() {
         constraints.push_back(height);
     };
     slotUnder(subcycleSlot_, subcycleHeightConstraint, card);
+    subcycleHeightConstraint->constant = subcycleHeight;
+    subcycleActivityIndicator = spinnerIn(subcycleSlot_);
     // The credit boxes keep 8 points inside their module: the slot's own 8 line them up with the
     // page's cards.
     slotUnder(creditSlot_, creditDataHeightConstraint, subcycleSlot_, 8);
@@ -617,6 +619,7 @@ void ZVProfileV2ContainerViewController::build() {
     moduleHost_->accessibilityIdentifier = std::string(informationIdentifier);
     moduleHeight_ = moduleHost_->heightAnchor().constraintEqualToConstant(300);
     constraints.push_back(moduleHeight_);
+    informationModuleActivityIndicator = spinnerIn(moduleHost_);
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     std::shared_ptr<sdk::View> above = moduleHost_;
@@ -676,6 +679,19 @@ void ZVProfileV2ContainerViewController::build() {
     sdk::Constraint::activate(constraints);
 }
 
+std::shared_ptr<sdk::ActivityIndicatorView> ZVProfileV2ContainerViewController::spinnerIn(const std::shared_ptr<sdk::View>& holder) {
+    // A holder's spinner turns from the start until its area is filled or closed.
+    auto spinner = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
+    spinner->translatesAutoresizingMaskIntoConstraints = false;
+    holder->addSubview(spinner);
+    sdk::Constraint::activate({
+        spinner->centerXAnchor().constraintEqualTo(holder->centerXAnchor()),
+        spinner->centerYAnchor().constraintEqualTo(holder->centerYAnchor()),
+    });
+    spinner->startAnimating();
+    return spinner;
+}
+
 void ZVProfileV2ContainerViewController::embed(const std::shared_ptr<sdk::ViewController>& child,
                                                const std::shared_ptr<sdk::View>& into) {
     addChild(child);
@@ -713,7 +729,9 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
     slot(salesAmountSlot_, salesAmountHeight);
     slot(leaderSlot_, leaderHeight);
     constraints.push_back(growthHost_->bottomAnchor().constraintEqualTo(above->bottomAnchor()));
-    if (!viewModel->user) return;
+    currentCycleActivityIndicator = spinnerIn(currentCycleSlot_);
+    // Without the consultant's module her current cycle has no place: its holder stays closed.
+    if (!viewModel->user) return currentCycleActivityIndicator->stopAnimating();
     auto& hooks = ZVProfileHooks::shared();
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
@@ -745,9 +763,11 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
         consultantGrowthModule = hooks.makeConsultantGrowthModule(*viewModel->user, std::move(events));
         if (consultantGrowthModule) {
             consultantHeight->constant = consultantGrowthHeight;
+            currentCycleHeightConstraint->constant = currentCycleHeight;
             embed(consultantGrowthModule, consultantSlot_);
         }
     }
+    if (!consultantGrowthModule) currentCycleActivityIndicator->stopAnimating();
     if (hooks.makeLeaderGrowthModule) {
         ZVGrowthModuleEvents events;
         events.hideModule = [weak] {
@@ -771,6 +791,7 @@ void ZVProfileV2ContainerViewController::closeCurrentCycleArea() {
         currentCycleModule->removeFromParent();
         currentCycleModule.reset();
     }
+    if (currentCycleActivityIndicator) currentCycleActivityIndicator->stopAnimating();
     animateHeight(currentCycleHeightConstraint, 0);
     currentCycleSlot_->setHidden(true);
     animateHeight(previousCyclesHeight, 0);
@@ -948,11 +969,13 @@ void ZVProfileV2ContainerViewController::showSubcycleModule(bool hasSubcycle) {
     auto& hooks = ZVProfileHooks::shared();
     if (hasSubcycle && profile && profile->cycle && profile->cycle->subcycle && hooks.makeSubcycleModule)
         subcycleModule = hooks.makeSubcycleModule(*profile->cycle->subcycle);
+    if (subcycleActivityIndicator) subcycleActivityIndicator->stopAnimating();
     if (subcycleModule) embed(subcycleModule, subcycleSlot_);
     animateHeight(subcycleHeightConstraint, subcycleModule ? subcycleHeight : 0);
 }
 
 void ZVProfileV2ContainerViewController::hideInformationModule() {
+    if (informationModuleActivityIndicator) informationModuleActivityIndicator->stopAnimating();
     moduleHost_->setHidden(true);
     animateHeight(moduleHeight_, 0);
 }
@@ -977,10 +1000,10 @@ void ZVProfileV2ContainerViewController::refreshInformationModule() {
         moduleHost_->setHidden(false);
         animateHeight(moduleHeight_, 300);
     }
+    if (informationModuleActivityIndicator) informationModuleActivityIndicator->stopAnimating();
+    // Each profile that arrives gets a new card, on its personal group.
     auto model = std::make_shared<ZVInformationModuleViewModel>();
     if (informationModule) {
-        // A reload after a saved change keeps the group she was looking at.
-        if (informationModule->viewModel) model->selectedTab = informationModule->viewModel->selectedTab;
         informationModule->view()->removeFromSuperview();
         informationModule->removeFromParent();
     }
@@ -1018,6 +1041,27 @@ void ZVProfileV2ContainerViewController::fitInformationModule() {
     if (height > 0) animateHeight(moduleHeight_, height);
 }
 
+void ZVProfileV2ContainerViewController::reloadInformationModule() {
+    // The card goes and its spinner turns until the profile that is loaded again brings a new one.
+    if (informationModule) {
+        informationModule->view()->removeFromSuperview();
+        informationModule->removeFromParent();
+        informationModule.reset();
+    }
+    if (informationModuleActivityIndicator) informationModuleActivityIndicator->startAnimating();
+    loadProfileData();
+}
+
+void ZVProfileV2ContainerViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    for (const auto& button : {callButton, messageButton, mailButton}) {
+        if (!button) continue;
+        button->setTintColor(VizDS::VizColors::primary());
+        button->setTitleColor(VizDS::VizColors::primary());
+    }
+}
+
 void ZVProfileV2ContainerViewController::openContactUpdate() {
     if (!viewModel->userForProfile) return;
     auto model = std::make_shared<ZVContactInformationUpdateViewModel>(
@@ -1026,7 +1070,7 @@ void ZVProfileV2ContainerViewController::openContactUpdate() {
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     screen->onInformationChanged = [weak] {
-        if (auto self = weak.lock()) self->viewModel->loadUserForProfile(false);
+        if (auto self = weak.lock()) self->reloadInformationModule();
     };
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
