@@ -228,15 +228,19 @@ void ZVCalendarViewModel::loadPrismicEvents() {
     filter["pageSize"] = 10;
     filter["page"] = 1;
     if (user && user->currentCycle) filter["cycle"] = user->currentCycle->number();
-    if (user && user->structures && !user->structures->empty()) filter["userSector"] = std::to_string(user->structures->front().code);
-    else filter["userSector"] = "";
+    // Without a structure the sector is not given, and its placeholder stays as it is.
+    if (user && user->structures && !user->structures->empty()) filter["userSector"] = user->structures->front().code;
     filter["role"] = role(profileType::current());
     filter["date"] = DateHelper::shared().zvLongDateFormatter().string(now().addingTimeInterval(-86400));
     filter["placedOrder"] = placeOrder;
-    // The search keeps pages for any of the consultant's ranks and situations, or for everyone.
+    // The search keeps pages for any of the consultant's ranks and situations, or for everyone:
+    // each list with "Todos" after it, its entries joined with quote, comma, quote, so that inside
+    // the predicate's quotes it reads as a quoted list.
     auto withEveryone = [](std::vector<std::string> values) {
         values.push_back("Todos");
-        return values;
+        std::string joined;
+        for (std::size_t i = 0; i < values.size(); ++i) joined += (i ? "\",\"" : "") + values[i];
+        return joined;
     };
     filter["ranks"] = withEveryone(userColors);
     filter["situations"] = withEveryone(userSituations);

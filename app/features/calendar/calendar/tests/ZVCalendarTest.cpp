@@ -253,10 +253,10 @@ TEST_F(CalendarViewModelTest, AskesEachSourceForTheConsultantAndHerAudience) {
     ASSERT_EQ(source->filters.size(), 1u);
     const auto& filter = source->filters[0];
     EXPECT_EQ(filter["masterRef"], "R1");
-    EXPECT_EQ(filter["userSector"], "77");
+    EXPECT_EQ(filter["userSector"], 77);
     EXPECT_EQ(filter["placedOrder"], "Si");
-    EXPECT_EQ(filter["ranks"], nlohmann::json::array({"Plata", "Todos"}));
-    EXPECT_EQ(filter["situations"], nlohmann::json::array({"Activas", "Bronce", "Todos"}));
+    EXPECT_EQ(filter["ranks"], "Plata\",\"Todos");
+    EXPECT_EQ(filter["situations"], "Activas\",\"Bronce\",\"Todos");
     EXPECT_EQ(filter["date"], "2024-03-14T16:30:00Z");
     EXPECT_EQ(filter["pageSize"], 10);
     EXPECT_EQ(source->trainingAsked, std::vector<std::string>{"1001"});
@@ -378,7 +378,7 @@ TEST_F(CalendarViewModelTest, ANewerBackEndUserAsksNoBusinessRolesAndFailedAudie
     EXPECT_TRUE(m->userColors.empty());
     EXPECT_EQ(m->placeOrder, "");
     ASSERT_EQ(source->filters.size(), 1u);
-    EXPECT_EQ(source->filters[0]["situations"], nlohmann::json::array({"Todos"}));
+    EXPECT_EQ(source->filters[0]["situations"], "Todos");
 }
 
 TEST(CalendarRoleTest, ProfilesGiveTheirRoles) {
