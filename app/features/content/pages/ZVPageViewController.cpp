@@ -233,6 +233,8 @@ void ZVPageViewController::openLink(std::string address) {
         });
         return;
     }
+    // The sign-on token, too, goes only to the company's own pages, encoded so that it cannot
+    // change the address's query.
     if ((address.find("externalLoginSsoCo") != std::string::npos || address.find("externalLoginSsoPe") != std::string::npos) &&
         company) {
         const auto token = environment.refreshToken ? environment.refreshToken() : std::string();
