@@ -128,12 +128,16 @@ const std::vector<EventItem>* ZVCalendarViewModel::itemsOf(std::int64_t key) con
 void ZVCalendarViewModel::loadCalendars() {
     const auto cycle = user && user->currentCycleGQL ? user->currentCycleGQL : nullptr;
     if (!source_ || !cycle) return sourceDidFinish(Source::events, true);
-    // The cycle's texts are the first and the last cycle asked for: texts that are no whole
-    // numbers (dates among them) ask for nothing, and the source has failed.
     const auto initial = wholeNumber(cycle->dateStart);
     const auto final = wholeNumber(cycle->dateEnd);
-    if (!initial || !final) return sourceDidFinish(Source::events, true);
-    fetchCalendars(*initial, *final);
+    if (initial && final) return fetchCalendars(*initial, *final);
+    // Mend: the gateway writes the cycle's dates there, not cycle numbers, and with them alone the
+    // calendar would never ask for, nor show, a cycle opening: the openings asked for are then
+    // those of her current cycle and the one after it (a year's last cycle, its 12th, is followed
+    // by the first of the next year).
+    const std::int64_t current = cycle->cycleId;
+    if (current <= 0) return sourceDidFinish(Source::events, true);
+    fetchCalendars(current, current % 100 >= 12 ? (current / 100 + 1) * 100 + 1 : current + 1);
 }
 
 void ZVCalendarViewModel::fetchCalendars(std::int64_t initialCycleNumber, std::int64_t finalCycleNumber) {

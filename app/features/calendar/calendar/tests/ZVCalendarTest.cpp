@@ -350,10 +350,11 @@ TEST_F(CalendarViewModelTest, NonNumericCycleTextsFailTheCalendarsSourceWithoutA
     EXPECT_TRUE(m->eventsLoaded);
 }
 
-// Cycle texts that are the cycle's dates, as the gateway writes them, are no cycle numbers: the
-// calendars are not asked for, whatever her cycle, and the source has failed.
-TEST_F(CalendarViewModelTest, CycleDatesAskForNoOpenings) {
-    for (const std::int64_t current : {202405, 202411, 202612}) {
+// Cycle texts that are the cycle's dates: the openings of her current cycle and the next are
+// asked for; after a year's last cycle comes the first of the next year.
+TEST_F(CalendarViewModelTest, CycleDatesAskForTheOpeningsOfTheCurrentAndTheNextCycle) {
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{202405, 202406}, {202411, 202412}, {202612, 202701}};
+    for (const auto& [current, next] : cases) {
         SCOPED_TRACE(current);
         source->calendarRequests.clear();
         source->user = consultant("2024-05-01T03:00:00Z", "2024-05-21T03:00:00Z");
@@ -361,9 +362,10 @@ TEST_F(CalendarViewModelTest, CycleDatesAskForNoOpenings) {
         auto m = std::make_shared<ZVCalendarViewModel>(source);
         m->start();
         drain();
-        EXPECT_TRUE(source->calendarRequests.empty());
-        EXPECT_TRUE(m->failureEventsService);
-        EXPECT_TRUE(m->eventsLoaded);
+        ASSERT_EQ(source->calendarRequests.size(), 1u);
+        EXPECT_EQ(source->calendarRequests[0].initialCycleNumber, std::optional<ZVNumber>(ZVNumber(current)));
+        EXPECT_EQ(source->calendarRequests[0].finalCycleNumber, std::optional<ZVNumber>(ZVNumber(next)));
+        EXPECT_FALSE(m->failureEventsService);
     }
 }
 
