@@ -40,7 +40,7 @@
 #include "features/profile/profile/ZVProfileHeaderUseCases.h"
 #include "features/profile/ZVProfileArea.h"
 #include "features/profile/profile/ZVProfileV2Container.h"
-#include "features/profile/settings/ZVDataDeletionLauncher.h"
+#include "features/profile/settings/ConsentraWrapper.h"
 #include "features/profile/terms/ZVSignInScreens.h"
 #include "features/campaigns/MGMBannerView.h"
 #include "features/campaigns/ZVCampaignsArea.h"
@@ -413,7 +413,7 @@ Zadovov::ZVIntegrationsAreaLinks integrationsLinks() {
     return {[](const std::string& orderId) { return makeOrderDetail(orderId, ZVOrderInitMode::fromApp); },
             [](const std::string& orderId) { return makeOrderDetail(orderId, ZVOrderInitMode::fromPush); },
             [](const std::shared_ptr<sdk::NavigationController>& from, const std::shared_ptr<sdk::ViewController>& root) {
-                profile::ZVDataDeletionLauncher::open(from, root);
+                profile::ConsentraWrapper::open(from, root);
             },
             [](const std::string& personId, std::function<void(sdk::Result<std::string, std::string>)> done) {
                 auto service = std::make_shared<GlobalPeopleManagementService>();
@@ -773,7 +773,7 @@ int main(int argc, char** argv) {
         };
         // The side menu's environment from the bundle's "ENVIRONMENT"; an unknown one keeps its default.
         hooks.configureMenuEnvironment = [] { Zadovov::VizMenuWrapper::configureEnvironment(); };
-        hooks.configureDataDeletion = [] { Zadovov::profile::ZVDataDeletionLauncher::configure(); };
+        hooks.configureDataDeletion = [] { Zadovov::profile::ConsentraWrapper::configure(); };
         // The menu cache opens on a background queue while the launch goes on; each sign-out
         // empties it.
         hooks.configureServices.push_back([] {

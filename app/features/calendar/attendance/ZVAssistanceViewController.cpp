@@ -99,9 +99,12 @@ void ZVAssistanceViewController::eventsDidLoad() {
     updateContent();
     std::weak_ptr<ZVAssistanceViewController> weak =
         std::static_pointer_cast<ZVAssistanceViewController>(shared_from_this());
+    // The rows come in once a short still animation has ended.
     sdk::DispatchQueue::main().async([weak] {
-        if (auto self = weak.lock())
-            if (auto table = self->workshopList.lock()) table->reloadData();
+        sdk::View::animate(0.3, [] {}, [weak](bool) {
+            if (auto self = weak.lock())
+                if (auto table = self->workshopList.lock()) table->reloadData();
+        });
     });
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include <sdk/foundation/Graphemes.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/system/Keyboard.h>
 #include <sdk/ui/Gestures.h>
@@ -139,7 +140,8 @@ void ZVManualAssistanceViewController::buildViews() {
     trackAssistanceButton = track;
     scanAgainButton = scan;
     if (manualViewModel()) {
-        field->validNumberCondition = [](const std::string& text) { return text.size() > 1; };
+        // More than one character as she sees them: an accented letter is one, not its bytes.
+        field->validNumberCondition = [](const std::string& text) { return sdk::graphemes::count(text) > 1; };
         field->onStateChanged = [weak](TextFieldState state) {
             if (auto self = weak.lock()) self->updateTrackButton(state == TextFieldState::valid);
         };
@@ -224,6 +226,7 @@ void ZVManualAssistanceViewController::registerAttendant(const std::string& user
                                           auto self = weak.lock();
                                           if (!self) return;
                                           const auto* answer = result.successValue();
+                                          // An answer without the flag ends on the failure screen, as a scan's does.
                                           if (!answer || !answer->successful) return self->failed();
                                           self->stopLoading();
                                           auto model = self->manualViewModel();

@@ -9,6 +9,7 @@
 #include <sdk/ui/Navigation.h>
 
 #include "platform/shell/ZVLocalization.h"
+#include "platform/uikit/AlertExtensions.h"
 #include "platform/uikit/Drawing.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -63,6 +64,7 @@ void ZVWorkshopDetailViewController::viewDidLoad() {
     auto model = detailViewModel();
     const std::string title = model && model->event ? model->event->title.value_or("") : std::string();
     setTitle(localizedForStoredCountry("workshop-detail.title") + ": " + title);
+    setBackButtonTitle(*this);
     fillEventViews();
     if (model) {
         std::weak_ptr<ZVWorkshopDetailViewController> weak =
@@ -92,19 +94,20 @@ void ZVWorkshopDetailViewController::viewDidAppear(bool animated) {
 
 void ZVWorkshopDetailViewController::eventDidLoad() {
     spinner->stopAnimating();
-    spinner->removeFromSuperview();
     std::weak_ptr<ZVWorkshopDetailViewController> weak =
         std::static_pointer_cast<ZVWorkshopDetailViewController>(shared_from_this());
+    // The attendants come in once a short still animation has ended.
     sdk::DispatchQueue::main().async([weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        auto model = self->detailViewModel();
-        auto table = self->attendantsView.lock();
-        if (table) table->reloadData();
-        if (auto label = self->eventAttendants.lock())
-            label->setText(model && model->event && model->event->attendants ? std::to_string(model->numberOfAttendants()) : "");
-        self->showAttendantsWording();
-        self->fitTableToContent();
+        sdk::View::animate(0.3, [] {}, [weak](bool) {
+            auto self = weak.lock();
+            if (!self) return;
+            auto model = self->detailViewModel();
+            auto table = self->attendantsView.lock();
+            if (table) table->reloadData();
+            if (auto label = self->eventAttendants.lock())
+                label->setText(model && model->event && model->event->attendants ? std::to_string(model->numberOfAttendants()) : "");
+            self->fitTableToContent();
+        });
     });
 }
 
@@ -128,15 +131,9 @@ void ZVWorkshopDetailViewController::fillEventViews() {
     if (auto label = eventDescription.lock()) label->setText(event.descriptionWorkshop.value_or(""));
     if (auto label = eventTitle.lock()) label->setText(event.title.value_or(""));
     if (auto label = eventAttendants.lock()) label->setText(event.attendants ? std::to_string(event.attendants->size()) : "");
-    showAttendantsWording();
-}
-
-// The words after the count agree with it: one attendant confirmed, or several (none yet, too),
-// also when a new fetch changes the count while the screen is shown.
-void ZVWorkshopDetailViewController::showAttendantsWording() {
-    auto model = detailViewModel();
-    const bool one = model && model->event && model->event->attendants && model->event->attendants->size() == 1;
-    if (auto label = attendantsText.lock()) label->setText(localizedForStoredCountry(one ? "assistance-one" : "assistance-other"));
+    // One attendant is told in the singular; otherwise the words it was laid out with stay.
+    if (event.attendants && event.attendants->size() == 1)
+        if (auto label = attendantsText.lock()) label->setText(localizedForStoredCountry("assistance-one"));
 }
 
 void ZVWorkshopDetailViewController::setupTableView() {

@@ -79,7 +79,6 @@ private:
     void eventDidLoad();
     // The table as high as its rows, each of them drawn.
     void fitTableToContent();
-    void showAttendantsWording();
 };
 
 }  // namespace Zadovov

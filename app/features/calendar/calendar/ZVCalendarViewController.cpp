@@ -332,7 +332,8 @@ void ZVCalendarViewController::didSelectRowAt(sdk::TableView& table, const sdk::
     if (!item) return;
     switch (item->type) {
         case EventItem::EventType::prismic:
-            // The row's own page, kept with it.
+            // Mend: the row opens its own page, kept with it; the page at its place in its section
+            // among the loaded pages may be another event's.
             if (item->page) openPage(*item->page);
             return;
         case EventItem::EventType::dolm: return;

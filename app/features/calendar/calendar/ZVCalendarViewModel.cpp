@@ -91,6 +91,8 @@ void ZVCalendarViewModel::sourceDidFinish(Source source, bool failed) {
         case Source::events: failureEventsService = failureEventsService || failed; eventsLoaded = true; break;
         case Source::training: failureTraningService = failureTraningService || failed; traningLoaded = true; break;
     }
+    // Mend: an attempt tells its end once, when all three of its sources have answered; after a
+    // try-again the first answer would otherwise say there is nothing while the others still load.
     if (reportedEnd_ || !(prismicLoaded && eventsLoaded && traningLoaded)) return;
     reportedEnd_ = true;
     if (failurePrismicService && failureEventsService && failureTraningService) {
@@ -129,9 +131,10 @@ void ZVCalendarViewModel::loadCalendars() {
     const auto initial = wholeNumber(cycle->dateStart);
     const auto final = wholeNumber(cycle->dateEnd);
     if (initial && final) return fetchCalendars(*initial, *final);
-    // The gateway writes the cycle's dates there, not cycle numbers: the openings asked for are
-    // then those of her current cycle and the one after it (a year's last cycle, its 12th, is
-    // followed by the first of the next year).
+    // Mend: the gateway writes the cycle's dates there, not cycle numbers, and with them alone the
+    // calendar would never ask for, nor show, a cycle opening: the openings asked for are then
+    // those of her current cycle and the one after it (a year's last cycle, its 12th, is followed
+    // by the first of the next year).
     const std::int64_t current = cycle->cycleId;
     if (current <= 0) return sourceDidFinish(Source::events, true);
     fetchCalendars(current, current % 100 >= 12 ? (current / 100 + 1) * 100 + 1 : current + 1);
@@ -214,10 +217,8 @@ void ZVCalendarViewModel::loadMasterRef() {
         auto self = weak.lock();
         if (!self || !self->current(attempt)) return;
         if (!refs) return self->sourceDidFinish(Source::prismic, true);
-        if (refs->empty() || !refs->front() || refs->front()->empty()) {
-            // Nothing to search in: the source is done, with no rows.
-            return self->sourceDidFinish(Source::prismic, false);
-        }
+        // Nothing to search in: no search, and the source neither fails nor finishes.
+        if (refs->empty() || !refs->front() || refs->front()->empty()) return;
         self->masterRef = *refs->front();
         self->failurePrismicService = false;
         self->loadPrismicEvents();
@@ -231,15 +232,19 @@ void ZVCalendarViewModel::loadPrismicEvents() {
     filter["pageSize"] = 10;
     filter["page"] = 1;
     if (user && user->currentCycle) filter["cycle"] = user->currentCycle->number();
-    if (user && user->structures && !user->structures->empty()) filter["userSector"] = std::to_string(user->structures->front().code);
-    else filter["userSector"] = "";
+    // Without a structure the sector is not given, and its placeholder stays as it is.
+    if (user && user->structures && !user->structures->empty()) filter["userSector"] = user->structures->front().code;
     filter["role"] = role(profileType::current());
     filter["date"] = DateHelper::shared().zvLongDateFormatter().string(now().addingTimeInterval(-86400));
     filter["placedOrder"] = placeOrder;
-    // The search keeps pages for any of the consultant's ranks and situations, or for everyone.
+    // The search keeps pages for any of the consultant's ranks and situations, or for everyone:
+    // each list with "Todos" after it, its entries joined with quote, comma, quote, so that inside
+    // the predicate's quotes it reads as a quoted list.
     auto withEveryone = [](std::vector<std::string> values) {
         values.push_back("Todos");
-        return values;
+        std::string joined;
+        for (std::size_t i = 0; i < values.size(); ++i) joined += (i ? "\",\"" : "") + values[i];
+        return joined;
     };
     filter["ranks"] = withEveryone(userColors);
     filter["situations"] = withEveryone(userSituations);

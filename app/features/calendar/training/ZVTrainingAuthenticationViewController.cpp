@@ -38,6 +38,7 @@ void ZVTrainingAuthenticationViewController::viewDidLoad() {
     view()->accessibilityIdentifier = std::string(screenIdentifier);
     setTitle(currentTitle);
     loadingView_->setBackgroundColor(colorFromHex("f8f8f8"));
+    view()->layoutIfNeeded();
 }
 
 void ZVTrainingAuthenticationViewController::viewWillAppear(bool animated) {

@@ -233,6 +233,8 @@ void ZVPageViewController::openLink(std::string address) {
         });
         return;
     }
+    // The sign-on token, too, goes only to the company's own pages, encoded so that it cannot
+    // change the address's query.
     if ((address.find("externalLoginSsoCo") != std::string::npos || address.find("externalLoginSsoPe") != std::string::npos) &&
         company) {
         const auto token = environment.refreshToken ? environment.refreshToken() : std::string();
@@ -255,15 +257,14 @@ void ZVPageViewController::openDocument(const std::string& id) {
 
 void ZVPageViewController::shareContent(const std::string& address) {
     auto& environment = ZVContentEnvironment::shared();
-    // A file that cannot be had says so as a failed download does: the button's tap otherwise
-    // met no sheet and no word.
-    if (!sdk::URL::fromString(address) || !environment.downloadFile) return showAlert("Zodod", localized("error_generic"), "Ok");
+    if (!sdk::URL::fromString(address) || !environment.downloadFile) return;
     startLoading();
     std::weak_ptr<ZVPageViewController> weak = std::static_pointer_cast<ZVPageViewController>(shared_from_this());
     environment.downloadFile(address, [weak](std::optional<sdk::Data> data) {
         auto self = weak.lock();
         if (!self) return;
         self->stopLoading();
+        // A file that could not be fetched is said to be so: nothing is shared.
         if (!data) return self->showAlert("Zodod", localized("error_generic"), "Ok");
         sdk::ActivityItem item;
         item.kind = sdk::ActivityItem::Kind::data;

@@ -58,8 +58,11 @@ ZVShareableDetailViewModel::ZVShareableDetailViewModel(sdk::Image image)
 
 ZVShareableDetailViewModel::~ZVShareableDetailViewModel() { removeDownloadedVideos(); }
 
-std::string ZVShareableDetailViewModel::videoFolder() { return sdk::FileManager::cachesDirectory() + "/shareable-videos"; }
+std::string ZVShareableDetailViewModel::videoFolder() { return sdk::FileManager::documentsDirectory(); }
 
+// Mend: a video's file is named by the shareable's id, cleaned, and the detail's place, never by
+// its title, so no title can lead a file out of the folder and each video shares its own file
+// rather than the latest download's.
 std::string ZVShareableDetailViewModel::localVideoPath(std::size_t index) const {
     return videoFolder() + "/" + zv_shareable_detail::safeComponent(shareable->id) + "-" + std::to_string(index) + ".mp4";
 }
@@ -598,18 +601,17 @@ void ZVShareableDetailViewController::gatherAndPresent() {
     };
     auto gathering = std::make_shared<Gathering>();
     std::weak_ptr<ZVShareableDetailViewController> weak = std::static_pointer_cast<ZVShareableDetailViewController>(shared_from_this());
-    // A share whose media cannot be had says so rather than doing nothing: the consultant's tap
-    // on "Compartir" otherwise met no sheet and no word.
+    // An image that cannot be fetched or decoded abandons the share: no sheet, no message.
     auto present = [weak, gathering] {
         auto self = weak.lock();
-        if (!self) return;
-        if (gathering->failed) return self->showAlert(localized("histories-message-error"));
+        if (!self || gathering->failed) return;
         // The gathered items (pictures among them) move on to the sheet: no copy of their pixels.
         std::vector<sdk::ActivityItem> items;
         for (auto& item : gathering->items)
             if (item) items.push_back(std::move(*item));
         gathering->items.clear();
-        if (items.empty()) return self->showAlert(localized("shareable.nothingToShare"));
+        // A shareable without media has nothing to hand on: no sheet is opened for nothing.
+        if (items.empty()) return;
         auto sheet = std::make_shared<sdk::ActivityViewController>(std::move(items));
         sheet->view()->accessibilityIdentifier = "shareable.sheet";
         sheet->completionWithItemsHandler = [weak](std::optional<std::string> activity, bool completed, std::optional<sdk::Error> error) {
@@ -640,10 +642,10 @@ void ZVShareableDetailViewController::gatherAndPresent() {
             state != model->videoDownloads.end() && state->second.state == ZVShareableDetailViewModel::VideoDownload::downloading;
         return showAlert(localized(downloading ? "shareable.videoDownloading" : "shareable.videoFailed"));
     }
-    // Every image's address is judged before any is fetched: one that is none ends the share at once.
+    // Every image's address is judged before any is fetched: one that is none abandons the share at once.
     for (const auto& detail : details)
         if (detail->mediaType == ZVShareableMediaType::image && !sdk::URL::fromString(detail->imageUrl.value_or("")))
-            return showAlert(localized("histories-message-error"));
+            return;
     for (std::size_t i = 0; i < details.size(); ++i) {
         const auto& detail = *details[i];
         if (detail.mediaType != ZVShareableMediaType::image) continue;

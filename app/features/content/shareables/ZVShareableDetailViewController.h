@@ -1,5 +1,5 @@
 // ZVShareableDetailViewController.h — a shareable's media in a horizontal carousel, its videos
-// downloaded into a private folder and played, and the share button that hands the media to
+// downloaded into the documents directory and played, and the share button that hands the media to
 // the share sheet; in the edited-image mode, the one image the image visor drew.
 #pragma once
 
@@ -33,10 +33,10 @@ public:
     std::optional<double> height;
     int cantVideos = 0;
 
-    // The private folder of downloaded videos.
+    // The folder of downloaded videos: the documents directory.
     static std::string videoFolder();
     // The file of the video of detail `index`: one path component made only of the shareable's
-    // id's letters, digits, '-' and '_' (never its title), in the private folder.
+    // id's letters, digits, '-' and '_' (never its title), in the documents directory.
     std::string localVideoPath(std::size_t index) const;
     // Every video file this screen downloaded goes with it.
     void removeDownloadedVideos();

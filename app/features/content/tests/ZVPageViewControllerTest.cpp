@@ -236,22 +236,25 @@ TEST(ZVPageViewController, ADocumentButtonPushesItsPageAndAButtonWithoutAddressA
 // A page's download button: its file fetched over the loopback and handed to the share sheet as
 // data; a file that cannot be had (an address that is none, an error page, a dropped
 // connection) shows the "Zodod" alert instead, never nothing.
-TEST(ZVPageViewController, ADownloadButtonSharesItsFileOrSaysItCannotBeHad) {
+// A download button shares its file; a file that cannot be fetched is said to be so; an address
+// that is none does nothing.
+TEST(ZVPageViewController, ADownloadButtonSharesItsFileSaysWhenItCannotBeFetchedAndAnAddressThatIsNoneDoesNothing) {
     sdk::test::LocalServer server;
     server.route("GET", "/catalogo.pdf", sdk::test::CannedResponse::text("%PDF-1.4 catalogo"));
     server.route("GET", "/gone.pdf", sdk::test::CannedResponse::text("not here", 404));
     sdk::test::RawServer dropping("HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\nContent-Length: 100000\r\n\r\n%PDF",
                                   sdk::test::RawServer::Ending::reset);
+    enum class Outcome { shared, alert, nothing };
     struct Case {
         std::string name;
         std::string address;
-        bool shared;
+        Outcome outcome;
     };
     const std::vector<Case> cases = {
-        {"a file served", server.url("/catalogo.pdf"), true},
-        {"an address that is none", "catalogo del ciclo", false},
-        {"an error page", server.url("/gone.pdf"), false},
-        {"a dropped connection", dropping.url("http", "/catalogo.pdf"), false},
+        {"a file served", server.url("/catalogo.pdf"), Outcome::shared},
+        {"an address that is none", "catalogo del ciclo", Outcome::nothing},
+        {"an error page", server.url("/gone.pdf"), Outcome::alert},
+        {"a dropped connection", dropping.url("http", "/catalogo.pdf"), Outcome::alert},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,10 +271,16 @@ TEST(ZVPageViewController, ADownloadButtonSharesItsFileOrSaysItCannotBeHad) {
             button = sdk::finder::findByIdentifier(screen->view(), "page.button." + std::to_string(row));
         ASSERT_NE(button, nullptr) << sdk::describe(window);
         ASSERT_TRUE(sdk::finder::tap(button));
+        if (c.outcome == Outcome::nothing) {
+            sdk::test::drainMainQueue();
+            EXPECT_EQ(screen->presentedViewController(), nullptr);
+            EXPECT_FALSE(screen->loadingView()->superview());
+            continue;
+        }
         ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return screen->presentedViewController() != nullptr; }));
         auto sheet = std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController());
         auto alert = std::dynamic_pointer_cast<sdk::AlertController>(screen->presentedViewController());
-        if (c.shared) {
+        if (c.outcome == Outcome::shared) {
             ASSERT_NE(sheet, nullptr);
             ASSERT_EQ(sheet->activityItems().size(), 1u);
             EXPECT_EQ(sheet->activityItems()[0].kind, sdk::ActivityItem::Kind::data);

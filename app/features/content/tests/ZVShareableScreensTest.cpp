@@ -458,13 +458,13 @@ TEST(ZVShareableDetailViewController, ATallImageBesideAWideOneStandsWholeInsideT
     }
 }
 
-TEST(ZVShareableDetailViewModel, VideoFilesAreSafeSingleNamesInAPrivateFolder) {
+TEST(ZVShareableDetailViewModel, VideoFilesAreSafeSingleNamesInTheDocumentsDirectory) {
     auto shareable = std::make_shared<ZVShareable>();
     shareable->id = "../../etc/pass wd";
     shareable->title = "../../Promo";
     ZVShareableDetailViewModel model(shareable);
     const auto path = model.localVideoPath(2);
-    EXPECT_EQ(path, ZVShareableDetailViewModel::videoFolder() + "/etcpasswd-2.mp4");
+    EXPECT_EQ(path, sdk::FileManager::documentsDirectory() + "/etcpasswd-2.mp4");
     EXPECT_EQ(path.find("Promo"), std::string::npos);
     shareable->id.reset();
     EXPECT_EQ(model.localVideoPath(0), ZVShareableDetailViewModel::videoFolder() + "/shareable-0.mp4");
@@ -584,7 +584,7 @@ void expectShareAlert(const std::shared_ptr<ZVShareableDetailViewController>& sc
     EXPECT_EQ(alert->actions()[0]->title(), "Ok");
 }
 
-TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetSaysSoAndStillReportsTheShare) {
+TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetSaysNothingAndStillReportsTheShare) {
     Fixture f;
     f.files["https://v.test/1.mp4"] = sdk::Data{1};
     auto model = std::make_shared<ZVShareableDetailViewModel>(imageAndVideo(f.pictures.url("1.png")));
@@ -602,9 +602,19 @@ TEST(ZVShareableDetailViewController, AnImageThatCannotBeHadOpensNoSheetSaysSoAn
     sdk::test::runMainQueueUntil([&] { return answered; });
     sdk::test::drainMainQueue();
     EXPECT_TRUE(answered);
-    EXPECT_EQ(std::dynamic_pointer_cast<sdk::ActivityViewController>(screen->presentedViewController()), nullptr);
-    expectShareAlert(screen, localized("histories-message-error"));
+    // The share is abandoned: no sheet and no message.
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
     EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s1Promo"), 1);
+    // An image whose address is none abandons it too, before anything is fetched.
+    auto bare = std::make_shared<ZVShareableDetailViewModel>(imageAndVideo("no es una dirección"));
+    auto other = ZVShareableDetailViewController::make(bare);
+    auto otherWindow = show(std::make_shared<sdk::NavigationController>(other));
+    other->view()->layoutIfNeeded();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !bare->downloaded.empty(); }));
+    ASSERT_TRUE(sdk::finder::tap(other->shareButton()));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(other->presentedViewController(), nullptr);
+    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s1Promo"), 2);
 }
 
 std::shared_ptr<ZVShareable> videoAt(const std::optional<std::string>& address) {
@@ -720,9 +730,9 @@ TEST(ZVShareableDetailViewController, ShareStartsTheDownloadOfAVideoNotShownYet)
     EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s4Kit"), 2);
 }
 
-// A shareable with nothing in it (a story not found among the cycle's) says there is nothing to
-// share rather than doing nothing.
-TEST(ZVShareableDetailViewController, AShareableWithNothingInItSaysSo) {
+// A shareable with nothing in it (a story not found among the cycle's) opens no sheet and says
+// nothing; the share is reported all the same.
+TEST(ZVShareableDetailViewController, AShareableWithNothingInItOpensNoSheetAndSaysNothing) {
     Fixture f;
     auto empty = ZVShareableBuilder::shareable(
         ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s3"}, {"data", {{"title", "Vacia"}, {"body", json::array()}}}}),
@@ -733,7 +743,7 @@ TEST(ZVShareableDetailViewController, AShareableWithNothingInItSaysSo) {
     sdk::test::drainMainQueue();
     ASSERT_TRUE(sdk::finder::tap(screen->shareButton()));
     sdk::test::drainMainQueue();
-    expectShareAlert(screen, localized("shareable.nothingToShare"));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
     EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "Shareable|Share|s3Vacia"), 1);
 }
 

@@ -183,8 +183,8 @@ void ZVNotificationsHistoryViewController::viewWillAppear(bool animated) {
 
 void ZVNotificationsHistoryViewController::viewWillDisappear(bool animated) {
     ZVViewController::viewWillDisappear(animated);
-    // Only leaving the inbox marks it read; a screen pushed over it does not.
-    if (isMovingFromParent() || isBeingDismissed()) viewModel_->markAllAsRead();
+    // Every time the inbox goes out of sight, its notifications are marked read.
+    viewModel_->markAllAsRead();
 }
 
 void ZVNotificationsHistoryViewController::dataSourceChanged() {

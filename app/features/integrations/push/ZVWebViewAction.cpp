@@ -1,6 +1,8 @@
 // ZVWebViewAction.cpp — a marketing message's web address opens in the in-app browser.
 #include "features/integrations/push/ZVWebViewAction.h"
 
+#include <sdk/foundation/AsciiCase.h>
+
 #include <sdk/net/URL.h>
 #include <sdk/push/MarketingPushService.h>
 #include <sdk/ui/Alerts.h>
@@ -23,9 +25,11 @@ void ZVWebViewAction::handleAction(const std::optional<sdk::PropertyDictionary>&
     const auto value = action->find("value");
     if (value == action->end() || !value->second.string()) return;
     const std::string& text = *value->second.string();
-    // A message comes from outside: only a secure web address with a host is opened.
+    // Mend: only a web address with a host is opened; the in-app browser takes no other kind (a
+    // script, a file), which would stop it.
     const auto components = sdk::URLComponents::fromString(text);
-    if (!components || components->scheme.value_or("") != "https") return;
+    const auto scheme = components ? sdk::ascii::lowercased(components->scheme.value_or("")) : std::string();
+    if (scheme != "https" && scheme != "http") return;
     const auto host = components->host();
     if (!host || host->empty()) return;
     auto presenter = presenter_();

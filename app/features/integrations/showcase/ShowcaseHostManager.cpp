@@ -48,6 +48,9 @@ ZVShowcaseSessionService::Operations ZVShowcaseSessionService::Operations::live(
     return operations;
 }
 
+// Mend: queries refused together share one refresh, and the service's refresh flag is cleared
+// when it ends, so no refresh spends the token another has just renewed and the other requests
+// of the application are never left waiting behind a flag nobody clears.
 void ZVShowcaseSessionService::refreshSession(TokenCompletion completion) {
     {
         std::lock_guard lock(mutex_);

@@ -454,18 +454,21 @@ TEST(ZVNotificationsHistoryViewController, TheRowsDrawTheTopLineTheCardShadowAnd
     EXPECT_EQ(rows[2]->layer()->shadowOpacity, 0);
 }
 
-TEST(ZVNotificationsHistoryViewController, OnlyLeavingTheInboxMarksItRead) {
+// The inbox marks its notifications read each time it goes out of sight: under a screen pushed
+// over it, and when she leaves it.
+TEST(ZVNotificationsHistoryViewController, GoingOutOfSightMarksTheInboxRead) {
     InboxFixture f;
     auto [window, navigation, screen] = showInbox(f.model);
+    EXPECT_TRUE(f.client->reads.empty());
     navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
     sdk::test::drainMainQueue();
-    EXPECT_TRUE(f.client->reads.empty());
-    navigation->popViewController(false);
-    sdk::test::drainMainQueue();
-    EXPECT_TRUE(f.client->reads.empty());
-    navigation->popViewController(false);
-    sdk::test::drainMainQueue();
     EXPECT_EQ(f.client->reads, std::vector<std::string>{"1234"});
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.client->reads.size(), 1u);
+    navigation->popViewController(false);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(f.client->reads, (std::vector<std::string>{"1234", "1234"}));
 }
 
 // The inbox's bar is the same when she opens it and when she comes back to it from a screen that

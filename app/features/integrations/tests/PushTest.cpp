@@ -382,7 +382,7 @@ TEST(ZVMarketingPushCoordinator, StartAnnouncesTheLaunchAndTheCodeZeroIsSentAsTe
     EXPECT_EQ(updates[1].at("CD_PESSOA"), "0");
 }
 
-TEST(ZVWebViewAction, OnlyAnHttpsAddressOpensTheInAppBrowser) {
+TEST(ZVWebViewAction, OnlyAWebAddressOpensTheInAppBrowser) {
     auto root = std::make_shared<sdk::ViewController>();
     auto window = std::make_shared<sdk::Window>();
     window->setRootViewController(root);
@@ -392,8 +392,8 @@ TEST(ZVWebViewAction, OnlyAnHttpsAddressOpensTheInAppBrowser) {
         sdk::PropertyDictionary{},
         sdk::PropertyDictionary{{"value", 42}},
         sdk::PropertyDictionary{{"value", "not an address"}},
-        sdk::PropertyDictionary{{"value", "http://promo.example/oferta"}},
         sdk::PropertyDictionary{{"value", "javascript:alert(1)"}},
+        sdk::PropertyDictionary{{"value", "file:///etc/hosts"}},
         sdk::PropertyDictionary{{"value", "https://"}},
     };
     for (const auto& a : refused) {
@@ -401,11 +401,16 @@ TEST(ZVWebViewAction, OnlyAnHttpsAddressOpensTheInAppBrowser) {
         sdk::test::drainMainQueue();
         EXPECT_FALSE(root->presentedViewController());
     }
-    action.handleAction(sdk::PropertyDictionary{{"value", "https://promo.example/oferta"}});
-    sdk::test::drainMainQueue();
-    auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(root->presentedViewController());
-    ASSERT_TRUE(browser);
-    EXPECT_EQ(browser->url(), "https://promo.example/oferta");
+    for (const std::string address : {"https://promo.example/oferta", "http://promo.example/oferta"}) {
+        SCOPED_TRACE(address);
+        action.handleAction(sdk::PropertyDictionary{{"value", address}});
+        sdk::test::drainMainQueue();
+        auto browser = std::dynamic_pointer_cast<sdk::SafariViewController>(root->presentedViewController());
+        ASSERT_TRUE(browser);
+        EXPECT_EQ(browser->url(), address);
+        root->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ std::string helpRoleTitle(const std::optional<std::string>& storedProfile) {
 ZVHelpViewModel::ZVHelpViewModel(std::string title, std::shared_ptr<ZVContentDocumentsProtocol> documents)
     : menuTitle(std::move(title)),
       storedProfile([] { return ZVPersistencyCoordinator::string(ZVPersistencyKey::profile); }),
-      countryCode([] { return std::string(countryType::code(countryType::current())); }),
+      countryText([] { return profileText("country"); }),
       documents_(documents ? std::move(documents) : ZVContentDocuments::shared()) {}
 
 void ZVHelpViewModel::loadArticles() {
@@ -131,7 +131,7 @@ void ZVHelpViewModel::loadArticles() {
 void ZVHelpViewModel::searchArticles(const std::string& masterRef) {
     const nlohmann::json parameters = {{"masterRef", masterRef},
                                        {"role", helpRoleTitle(storedProfile ? storedProfile() : std::nullopt)},
-                                       {"country", countryCode ? countryCode() : std::string()},
+                                       {"country", countryText ? countryText() : std::string()},
                                        {"ranks", "Todos"},
                                        {"situations", "Todos"}};
     std::weak_ptr<ZVHelpViewModel> weak = weak_from_this();
@@ -155,7 +155,18 @@ void ZVHelpViewModel::add(const ZVHelpArticle& article) {
             return;
         }
     }
-    items.push_back(std::make_shared<ZVHelpArticleViewModelItem>(category, std::vector<ZVHelpArticle>{article}));
+    items.push_back(makeHelpSection(category, std::vector<ZVHelpArticle>{article}));
+}
+
+std::shared_ptr<ZVHelpArticleViewModelItem> makeHelpSection(ZVHelpArticleCategory category, std::vector<ZVHelpArticle> helpArticles) {
+    switch (category) {
+        case ZVHelpArticleCategory::general: return std::make_shared<ZVHelpGeneralViewModel>(std::move(helpArticles));
+        case ZVHelpArticleCategory::newOrder: return std::make_shared<ZVHelpNewOrderViewModel>(std::move(helpArticles));
+        case ZVHelpArticleCategory::orders: return std::make_shared<ZVHelpOrdersViewModel>(std::move(helpArticles));
+        case ZVHelpArticleCategory::login: return std::make_shared<ZVHelpLoginViewModel>(std::move(helpArticles));
+        case ZVHelpArticleCategory::payments: return std::make_shared<ZVHelpPaymentsViewModel>(std::move(helpArticles));
+    }
+    return std::make_shared<ZVHelpGeneralViewModel>(std::move(helpArticles));
 }
 
 void ZVHelpViewModel::selectArticle(std::size_t section, std::size_t row) {
@@ -385,8 +396,9 @@ bool ZVContactViewController::isWholeNumber(const std::string& text) {
     if (text.empty()) return false;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
+    // One optional sign, then digits only.
     if (*begin == '+') ++begin;
-    if (begin == end) return false;
+    if (begin == end || *begin == '+' || (*begin == '-' && begin != text.data())) return false;
     std::int64_t value = 0;
     auto [stop, ec] = std::from_chars(begin, end, value);
     return ec == std::errc() && stop == end;

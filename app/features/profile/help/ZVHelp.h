@@ -40,6 +40,30 @@ private:
     ZVHelpArticleCategory category_;
 };
 
+// The five sections, one per category; they differ in nothing else.
+struct ZVHelpGeneralViewModel final : ZVHelpArticleViewModelItem {
+    explicit ZVHelpGeneralViewModel(std::vector<ZVHelpArticle> helpArticles)
+        : ZVHelpArticleViewModelItem(ZVHelpArticleCategory::general, std::move(helpArticles)) {}
+};
+struct ZVHelpNewOrderViewModel final : ZVHelpArticleViewModelItem {
+    explicit ZVHelpNewOrderViewModel(std::vector<ZVHelpArticle> helpArticles)
+        : ZVHelpArticleViewModelItem(ZVHelpArticleCategory::newOrder, std::move(helpArticles)) {}
+};
+struct ZVHelpOrdersViewModel final : ZVHelpArticleViewModelItem {
+    explicit ZVHelpOrdersViewModel(std::vector<ZVHelpArticle> helpArticles)
+        : ZVHelpArticleViewModelItem(ZVHelpArticleCategory::orders, std::move(helpArticles)) {}
+};
+struct ZVHelpLoginViewModel final : ZVHelpArticleViewModelItem {
+    explicit ZVHelpLoginViewModel(std::vector<ZVHelpArticle> helpArticles)
+        : ZVHelpArticleViewModelItem(ZVHelpArticleCategory::login, std::move(helpArticles)) {}
+};
+struct ZVHelpPaymentsViewModel final : ZVHelpArticleViewModelItem {
+    explicit ZVHelpPaymentsViewModel(std::vector<ZVHelpArticle> helpArticles)
+        : ZVHelpArticleViewModelItem(ZVHelpArticleCategory::payments, std::move(helpArticles)) {}
+};
+// The section of a category, holding its first articles.
+std::shared_ptr<ZVHelpArticleViewModelItem> makeHelpSection(ZVHelpArticleCategory category, std::vector<ZVHelpArticle> helpArticles);
+
 // The role title the articles are published for, from the stored profile text.
 std::string helpRoleTitle(const std::optional<std::string>& storedProfile);
 
@@ -52,9 +76,9 @@ public:
     std::function<void()> onArticlesDidLoad;
     std::function<void()> onArticlesDidFail;
     std::function<void(const ZVHelpArticle&)> onArticleDidPressed;
-    // The stored profile and country code (replaceable in tests).
+    // The stored profile and the stored country's text of the key "country" (replaceable in tests).
     std::function<std::optional<std::string>()> storedProfile;
-    std::function<std::string()> countryCode;
+    std::function<std::string()> countryText;
 
     // A master without a usable ref fails like a failed request, so the error offers a retry.
     void loadArticles();

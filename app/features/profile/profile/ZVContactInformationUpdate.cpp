@@ -76,19 +76,15 @@ std::string ZVContactInformationUpdateViewModel::phoneValidationMessage() const 
 }
 
 bool ZVContactInformationUpdateViewModel::isValidPhone(const std::string& text) const {
-    if (text.size() < 10 || text.size() > maximumPhoneLength()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') continue;
-        if (c == '+' && i == 0) continue;
-        return false;
-    }
-    return true;
+    // A telephone is judged by its length alone, in characters.
+    const auto length = zv_contact_information_update::characters(text);
+    return length >= 10 && length <= maximumPhoneLength();
 }
 
 bool ZVContactInformationUpdateViewModel::isValidEmail(const std::string& text) {
     if (zv_contact_information_update::characters(text) > 50) return false;
-    // The dots between the parts are literal dots.
+    // Mend: the dots between the parts are literal dots and the domain may have one part before
+    // its ending, so an address without a dot in its domain is not taken for a valid one.
     static const std::regex pattern(R"(^[_a-zA-Z0-9-]+(\.[_a-zA-Z0-9-]+)*@[a-zA-Z0-9-]+(\.[a-zA-Z0-9-]+)*(\.[a-zA-Z]{2,4})$)");
     return std::regex_match(text, pattern);
 }
@@ -132,11 +128,8 @@ bool ZVContactInformationUpdateViewModel::canSubmit(FeedbackState mobile, Feedba
 void ZVContactInformationUpdateViewModel::saveContactInformation(const std::string& mobilePhone,
                                                                  const std::string& secondaryPhone, const std::string& email) {
     const auto code = storedUserCode ? storedUserCode() : std::nullopt;
-    // Without a signed-in consultant nothing is sent, and the form hears of the failure.
-    if (!code || !editContactClient) {
-        if (onInformationFailed) onInformationFailed();
-        return;
-    }
+    // Without a signed-in consultant nothing is sent and nothing is told.
+    if (!code || !editContactClient) return;
     ZVContactInformation data;
     data.userId = std::to_string(*code);
     data.emails = {email};

@@ -6,6 +6,7 @@
 
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DateFormatter.h>
+#include <VizDS/VizDS.h>
 #include <sdk/ui/Constraints.h>
 
 #include "features/profile/ZVProfileText.h"
@@ -263,7 +264,7 @@ void ZVInformationModuleView::showSelectedSegment() {
     const int selected = segmentedControlTab->selectedSegmentIndex();
     for (int i = 0; i < 3; ++i) {
         auto& b = segmentButtons[i];
-        b->setBackgroundColor(i == selected ? sdk::Color::hex("#E87722") : sdk::Color::clear());
+        b->setBackgroundColor(i == selected ? VizDS::VizColors::primary() : sdk::Color::clear());
         b->setTitleColor(i == selected ? sdk::Color::whiteColor() : sdk::Color::hex("#333333"));
         b->titleLabel()->font = i == selected ? sdk::Font::systemFont(14, sdk::Font::Weight::semibold) : sdk::Font::systemFont(14);
     }

@@ -318,6 +318,8 @@ void ZVProfileV2ContainerViewController::viewDidLoad() {
         if (!self || self->viewModel->userForProfile) return;
         self->showSubcycleModule(false);
         self->hideInformationModule();
+        // Mend: the failure says so, with its try-again, so a profile whose data never came is not
+        // shown as one that has none.
         self->showProfileLoadError();
     };
     setUpTabs();
@@ -353,8 +355,7 @@ void ZVProfileV2ContainerViewController::setUpTabs() {
             tabs->dataSource.reset();
             tabs->hideSegmentedControl();
         }
-        bottomMenuHeight->constant = collapsedTabsHeight;
-        view()->setNeedsLayout();
+        animateHeight(bottomMenuHeight, collapsedTabsHeight);
         return;
     }
     if (!tabs) return;
@@ -370,8 +371,7 @@ void ZVProfileV2ContainerViewController::setUpTabs() {
         page->onContentHeightChanged = [weak](double height) {
             auto self = weak.lock();
             if (!self) return;
-            self->bottomMenuHeight->constant = std::max(collapsedTabsHeight, height);
-            self->view()->setNeedsLayout();
+            self->animateHeight(self->bottomMenuHeight, std::max(collapsedTabsHeight, height));
         };
     }
     // A new source (another person) is shown from its first page again.
@@ -588,6 +588,8 @@ void ZVProfileV2ContainerViewController::build() {
         constraints.push_back(height);
     };
     slotUnder(subcycleSlot_, subcycleHeightConstraint, card);
+    subcycleHeightConstraint->constant = subcycleHeight;
+    subcycleActivityIndicator = spinnerIn(subcycleSlot_);
     // The credit boxes keep 8 points inside their module: the slot's own 8 line them up with the
     // page's cards.
     slotUnder(creditSlot_, creditDataHeightConstraint, subcycleSlot_, 8);
@@ -617,6 +619,7 @@ void ZVProfileV2ContainerViewController::build() {
     moduleHost_->accessibilityIdentifier = std::string(informationIdentifier);
     moduleHeight_ = moduleHost_->heightAnchor().constraintEqualToConstant(300);
     constraints.push_back(moduleHeight_);
+    informationModuleActivityIndicator = spinnerIn(moduleHost_);
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     std::shared_ptr<sdk::View> above = moduleHost_;
@@ -676,6 +679,19 @@ void ZVProfileV2ContainerViewController::build() {
     sdk::Constraint::activate(constraints);
 }
 
+std::shared_ptr<sdk::ActivityIndicatorView> ZVProfileV2ContainerViewController::spinnerIn(const std::shared_ptr<sdk::View>& holder) {
+    // A holder's spinner turns from the start until its area is filled or closed.
+    auto spinner = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
+    spinner->translatesAutoresizingMaskIntoConstraints = false;
+    holder->addSubview(spinner);
+    sdk::Constraint::activate({
+        spinner->centerXAnchor().constraintEqualTo(holder->centerXAnchor()),
+        spinner->centerYAnchor().constraintEqualTo(holder->centerYAnchor()),
+    });
+    spinner->startAnimating();
+    return spinner;
+}
+
 void ZVProfileV2ContainerViewController::embed(const std::shared_ptr<sdk::ViewController>& child,
                                                const std::shared_ptr<sdk::View>& into) {
     addChild(child);
@@ -713,7 +729,9 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
     slot(salesAmountSlot_, salesAmountHeight);
     slot(leaderSlot_, leaderHeight);
     constraints.push_back(growthHost_->bottomAnchor().constraintEqualTo(above->bottomAnchor()));
-    if (!viewModel->user) return;
+    currentCycleActivityIndicator = spinnerIn(currentCycleSlot_);
+    // Without the consultant's module her current cycle has no place: its holder stays closed.
+    if (!viewModel->user) return currentCycleActivityIndicator->stopAnimating();
     auto& hooks = ZVProfileHooks::shared();
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
@@ -727,15 +745,14 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
         events.hideModule = [weak] {
             auto self = weak.lock();
             if (!self) return;
-            self->consultantHeight->constant = 0;
+            self->animateHeight(self->consultantHeight, 0);
             self->consultantSlot_->setHidden(true);
             self->closeCurrentCycleArea();
         };
         auto height = [weak](double value) {
             auto self = weak.lock();
             if (!self || self->consultantHeight->constant == 0) return;
-            self->consultantHeight->constant = value;
-            self->view()->setNeedsLayout();
+            self->animateHeight(self->consultantHeight, value);
         };
         events.hideDetail = [height] { height(withoutSalesRowsGrowthHeight); };
         events.expandToDetailedPointsLayout = [height] { height(detailedGrowthHeight); };
@@ -746,17 +763,18 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
         consultantGrowthModule = hooks.makeConsultantGrowthModule(*viewModel->user, std::move(events));
         if (consultantGrowthModule) {
             consultantHeight->constant = consultantGrowthHeight;
+            currentCycleHeightConstraint->constant = currentCycleHeight;
             embed(consultantGrowthModule, consultantSlot_);
         }
     }
+    if (!consultantGrowthModule) currentCycleActivityIndicator->stopAnimating();
     if (hooks.makeLeaderGrowthModule) {
         ZVGrowthModuleEvents events;
         events.hideModule = [weak] {
             auto self = weak.lock();
             if (!self) return;
-            self->leaderHeight->constant = 0;
+            self->animateHeight(self->leaderHeight, 0);
             self->leaderSlot_->setHidden(true);
-            self->view()->setNeedsLayout();
         };
         events.isErrorView = showError;
         leaderGrowthModule = hooks.makeLeaderGrowthModule(*viewModel->user, std::move(events));
@@ -773,15 +791,15 @@ void ZVProfileV2ContainerViewController::closeCurrentCycleArea() {
         currentCycleModule->removeFromParent();
         currentCycleModule.reset();
     }
-    currentCycleHeightConstraint->constant = 0;
+    if (currentCycleActivityIndicator) currentCycleActivityIndicator->stopAnimating();
+    animateHeight(currentCycleHeightConstraint, 0);
     currentCycleSlot_->setHidden(true);
-    previousCyclesHeight->constant = 0;
-    salesAmountHeight->constant = 0;
+    animateHeight(previousCyclesHeight, 0);
+    animateHeight(salesAmountHeight, 0);
     for (const auto& entry : {previousCyclesSlot_, salesAmountSlot_}) {
         for (const auto& sub : entry->subviews()) sub->removeFromSuperview();
         entry->setHidden(true);
     }
-    view()->setNeedsLayout();
 }
 
 void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth) {
@@ -790,12 +808,12 @@ void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::V
     if (growth) viewModel->zkUserGrowth = std::move(growth);
     currentCycleModule = std::move(module);
     currentCycleSlot_->setHidden(false);
-    currentCycleHeightConstraint->constant = currentCycleHeight;
     embed(currentCycleModule, currentCycleSlot_);
+    animateHeight(currentCycleHeightConstraint, currentCycleHeight);
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     // The entries of the details under the card: previous cycles always, the sales amount where it is offered.
-    auto entry = [&](const std::shared_ptr<sdk::View>& into, const std::shared_ptr<sdk::Constraint>& height, std::string_view id,
+    auto entry = [&, this](const std::shared_ptr<sdk::View>& into, const std::shared_ptr<sdk::Constraint>& height, std::string_view id,
                      const std::string& title, int icon, bool previousCycles) {
         auto row = ZVProfileCommonButtonWithIconView::make(title, icon, [weak, previousCycles] {
             if (auto self = weak.lock()) self->openCyclesDetails(previousCycles);
@@ -805,13 +823,12 @@ void ZVProfileV2ContainerViewController::showCurrentCycle(std::shared_ptr<sdk::V
         into->addSubview(row);
         fillSuperview(*row);
         into->setHidden(false);
-        height->constant = detailEntryHeight;
+        animateHeight(height, detailEntryHeight);
     };
     entry(previousCyclesSlot_, previousCyclesHeight, previousCyclesIdentifier,
           profileText("profile.user-growth.points-from-previous-cycles"), 89, true);
     if (viewModel->isSalesAmountAvailable())
         entry(salesAmountSlot_, salesAmountHeight, salesAmountIdentifier, profileText("profile.user-growth.sales-amount"), 211, false);
-    view()->setNeedsLayout();
 }
 
 namespace zv_profile_v2_container {
@@ -912,9 +929,8 @@ void ZVProfileV2ContainerViewController::openCyclesDetails(bool previousCycles) 
     auto navigation = navigationController();
     if (!screen || !navigation) {
         // Without her record there is nothing to detail: the entry closes.
-        (previousCycles ? previousCyclesHeight : salesAmountHeight)->constant = 0;
+        animateHeight(previousCycles ? previousCyclesHeight : salesAmountHeight, 0);
         (previousCycles ? previousCyclesSlot_ : salesAmountSlot_)->setHidden(true);
-        view()->setNeedsLayout();
         return;
     }
     navigationItem().backButtonTitle = "";
@@ -953,15 +969,25 @@ void ZVProfileV2ContainerViewController::showSubcycleModule(bool hasSubcycle) {
     auto& hooks = ZVProfileHooks::shared();
     if (hasSubcycle && profile && profile->cycle && profile->cycle->subcycle && hooks.makeSubcycleModule)
         subcycleModule = hooks.makeSubcycleModule(*profile->cycle->subcycle);
-    subcycleHeightConstraint->constant = subcycleModule ? subcycleHeight : 0;
+    if (subcycleActivityIndicator) subcycleActivityIndicator->stopAnimating();
     if (subcycleModule) embed(subcycleModule, subcycleSlot_);
-    view()->setNeedsLayout();
+    animateHeight(subcycleHeightConstraint, subcycleModule ? subcycleHeight : 0);
 }
 
 void ZVProfileV2ContainerViewController::hideInformationModule() {
-    moduleHeight_->constant = 0;
+    if (informationModuleActivityIndicator) informationModuleActivityIndicator->stopAnimating();
     moduleHost_->setHidden(true);
-    view()->setNeedsLayout();
+    animateHeight(moduleHeight_, 0);
+}
+
+void ZVProfileV2ContainerViewController::animateHeight(const std::shared_ptr<sdk::Constraint>& height, double constant) {
+    if (!height) return;
+    std::weak_ptr<ZVProfileV2ContainerViewController> weak =
+        std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
+    sdk::View::animate(0.3, [weak, height, constant] {
+        height->constant = constant;
+        if (auto self = weak.lock()) self->view()->layoutIfNeeded();
+    });
 }
 
 void ZVProfileV2ContainerViewController::refreshInformationModule() {
@@ -972,12 +998,12 @@ void ZVProfileV2ContainerViewController::refreshInformationModule() {
     // the retry of the load error does not leave her information out for good.
     if (!informationModuleClosedByRemoteValue_) {
         moduleHost_->setHidden(false);
-        moduleHeight_->constant = 300;
+        animateHeight(moduleHeight_, 300);
     }
+    if (informationModuleActivityIndicator) informationModuleActivityIndicator->stopAnimating();
+    // Each profile that arrives gets a new card, on its personal group.
     auto model = std::make_shared<ZVInformationModuleViewModel>();
     if (informationModule) {
-        // A reload after a saved change keeps the group she was looking at.
-        if (informationModule->viewModel) model->selectedTab = informationModule->viewModel->selectedTab;
         informationModule->view()->removeFromSuperview();
         informationModule->removeFromParent();
     }
@@ -1012,8 +1038,28 @@ void ZVProfileV2ContainerViewController::fitInformationModule() {
     if (width <= 0) width = view()->bounds().width();
     if (width <= 0) return;
     const double height = informationModule->fittingHeight(width);
-    if (height > 0) moduleHeight_->constant = height;
-    view()->setNeedsLayout();
+    if (height > 0) animateHeight(moduleHeight_, height);
+}
+
+void ZVProfileV2ContainerViewController::reloadInformationModule() {
+    // The card goes and its spinner turns until the profile that is loaded again brings a new one.
+    if (informationModule) {
+        informationModule->view()->removeFromSuperview();
+        informationModule->removeFromParent();
+        informationModule.reset();
+    }
+    if (informationModuleActivityIndicator) informationModuleActivityIndicator->startAnimating();
+    loadProfileData();
+}
+
+void ZVProfileV2ContainerViewController::viewWillAppear(bool animated) {
+    ZVViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) setNavigationBarShadow(*navigation, true);
+    for (const auto& button : {callButton, messageButton, mailButton}) {
+        if (!button) continue;
+        button->setTintColor(VizDS::VizColors::primary());
+        button->setTitleColor(VizDS::VizColors::primary());
+    }
 }
 
 void ZVProfileV2ContainerViewController::openContactUpdate() {
@@ -1024,7 +1070,7 @@ void ZVProfileV2ContainerViewController::openContactUpdate() {
     std::weak_ptr<ZVProfileV2ContainerViewController> weak =
         std::static_pointer_cast<ZVProfileV2ContainerViewController>(shared_from_this());
     screen->onInformationChanged = [weak] {
-        if (auto self = weak.lock()) self->viewModel->loadUserForProfile(false);
+        if (auto self = weak.lock()) self->reloadInformationModule();
     };
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }

@@ -215,6 +215,8 @@ public:
     std::shared_ptr<sdk::Button> callButton, messageButton, mailButton;
 
     void viewDidLoad() override;
+    // The bar's shadow shows, and the contact buttons take the primary colour.
+    void viewWillAppear(bool animated) override;
     // The page's end scrolls clear of the tab bar.
     void viewDidLayoutSubviews() override;
     std::shared_ptr<ZVErrorView> errorView() const override { return errorView_; }
@@ -240,6 +242,11 @@ public:
     // The information card takes the height of the group it shows.
     void fitInformationModule();
     void openContactUpdate();
+    // After a saved contact change: the card goes, its spinner turns and the profile loads again.
+    void reloadInformationModule();
+    // The spinners of the subcycle, information and current-cycle holders.
+    std::shared_ptr<sdk::ActivityIndicatorView> subcycleActivityIndicator, informationModuleActivityIndicator,
+        currentCycleActivityIndicator;
     // The person's telephones for a call or an SMS, her address for a mail: a sheet of them, each
     // opening its link; a number that is not one, or no address, shows the contact error.
     void callTapped();
@@ -267,6 +274,10 @@ private:
     void showContactError();
     void showRetryableLoadError();
     void closeCurrentCycleArea();
+    // A height of the page changes over 0.3 seconds: the constant is set and the screen laid out
+    // inside the animation.
+    void animateHeight(const std::shared_ptr<sdk::Constraint>& height, double constant);
+    std::shared_ptr<sdk::ActivityIndicatorView> spinnerIn(const std::shared_ptr<sdk::View>& holder);
     std::shared_ptr<sdk::View> subcycleSlot_, creditSlot_;
     // Keeps the header's line under the prepaid badge while the badge shows.
     std::shared_ptr<sdk::Constraint> lineUnderBadge_;

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include <VizDS/Components.h>
+#include <VizDS/VizDS.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/DispatchQueue.h>
@@ -28,10 +30,14 @@ std::optional<std::int64_t> decimal(const std::string& text) {
     return value;
 }
 
-sdk::Color highlight() { return sdk::Color::hex("#E87722"); }
-sdk::Color lowEmphasis() { return sdk::Color::hex("#DDDDDD"); }
-sdk::Color highEmphasis() { return sdk::Color::hex("#333333"); }
-sdk::Color primary() { return sdk::Color::hex("#FCE9DC"); }
+// The card's colours and fonts are the design system's.
+sdk::Color highlight() { return VizDS::VizColors::highlight(); }
+sdk::Color lowEmphasis() { return VizDS::VizColors::lowEmphasis(); }
+sdk::Color highEmphasis() { return VizDS::VizColors::highEmphasis(); }
+sdk::Color primary() { return VizDS::VizColors::primary(); }
+sdk::Font titleFont() { return VizDS::VizFonts::font(VizDS::VizFonts::Size::l, VizDS::VizFonts::Weight::bold); }
+sdk::Font bodyFont() { return VizDS::VizFonts::font(VizDS::VizFonts::Size::s); }
+sdk::Font buttonFont() { return VizDS::VizFonts::font(VizDS::VizFonts::Size::s, VizDS::VizFonts::Weight::semibold); }
 
 }  // namespace
 }  // namespace zv_digital_firm_loading
@@ -135,33 +141,35 @@ void ZVDigitalFirmView::addSubviews() {
     contentView->setHidden(true);
     titleLabel = sdk::View::make<sdk::Label>();
     titleLabel->textColor = highlight();
-    titleLabel->font = sdk::Font::boldSystemFont(18);
+    titleLabel->font = titleFont();
     titleLabel->numberOfLines = 0;
     titleLabel->textAlignment = sdk::TextAlignment::left;
-    closeButton = sdk::Button::make();
+    // The design system's icon button, standard default, with the icon set's icon 241.
+    auto close = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault, 0);
+    if (auto icon = VizDSIcons::icon(241)) close->configure(std::string(icon->rawValue()));
+    closeButton = close;
     closeButton->accessibilityIdentifier = std::string(closeIdentifier);
-    closeButton->setTitle("✕");
-    closeButton->setTitleColor(highEmphasis());
     lineTopView = sdk::View::make<sdk::View>();
     lineTopView->setBackgroundColor(lowEmphasis());
     descriptionLabel = sdk::View::make<sdk::Label>();
     descriptionLabel->textColor = highEmphasis();
-    descriptionLabel->font = sdk::Font::systemFont(14);
+    descriptionLabel->font = bodyFont();
     descriptionLabel->numberOfLines = 0;
     warningView = sdk::View::make<sdk::View>();
     warningView->setBackgroundColor(primary());
     warningView->setCornerRadius(16);
     warningLabel = sdk::View::make<sdk::Label>();
     warningLabel->textColor = highEmphasis();
-    warningLabel->font = sdk::Font::systemFont(14);
+    warningLabel->font = bodyFont();
     warningLabel->numberOfLines = 0;
     lineBottomView = sdk::View::make<sdk::View>();
     lineBottomView->setBackgroundColor(lowEmphasis());
-    openButton = sdk::Button::make();
+    openButton = sdk::Button::make(sdk::Button::Type::system);
     openButton->accessibilityIdentifier = std::string(openIdentifier);
-    openButton->setTitleColor(sdk::Color::whiteColor());
-    openButton->setBackgroundColor(highlight());
+    openButton->setTitleColor(highlight());
+    openButton->setBackgroundColor(primary());
     openButton->setCornerRadius(4);
+    openButton->titleLabel()->font = buttonFont();
     loadingIndicator = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
     loadingIndicator->accessibilityIdentifier = std::string(loadingIdentifier);
     loadingIndicator->startAnimating();

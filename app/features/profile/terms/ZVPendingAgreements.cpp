@@ -5,6 +5,7 @@
 #include <sdk/analytics/EventAnalytics.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/ui/Constraints.h>
+#include <VizDS/NotebookViews.h>
 
 #include "features/profile/ZVProfileText.h"
 
@@ -38,6 +39,8 @@ ZVEventLogger standardEventLogger() {
 TermsViewModel::TermsViewModel(std::shared_ptr<TermsRepositoryProtocol> repository, ZVEventLogger analytics)
     : repository(std::move(repository)), analytics(std::move(analytics)) {}
 
+// Mend: the sign-in goes on on the main queue, not on the agreements answer's: its continuation
+// replaces the root screen, which may not be touched from another thread.
 void TermsViewModel::continueSignIn() {
     std::weak_ptr<TermsViewModel> weak = weak_from_this();
     sdk::DispatchQueue::main().async([weak] {
@@ -100,12 +103,11 @@ void TermsView::build() {
     titleLabel_->textColor = sdk::Color::black();
     // The title keeps to one line; the body scrolls.
     titleLabel_->numberOfLines = 1;
-    acceptButton_ = sdk::Button::make();
-    acceptButton_->accessibilityIdentifier = std::string(acceptButtonIdentifier);
-    acceptButton_->setTitle(profileText("terms.accept"));
-    acceptButton_->setBackgroundColor(sdk::Color{0.91, 0.45, 0.13, 1});
-    acceptButton_->setTitleColor(sdk::Color::whiteColor());
-    acceptButton_->layer()->cornerRadius = 4;
+    // The design system's contained button of size 1, theme 16 and colour 0.
+    auto accept = std::make_shared<VizDS::VizButtonView>(VizDS::VizButtonView::Style::contained, 1, 16, 0);
+    accept->accessibilityIdentifier = std::string(acceptButtonIdentifier);
+    accept->configure_title(profileText("terms.accept"));
+    acceptButton_ = accept;
     bodyTextView_ = sdk::View::make<sdk::TextView>();
     bodyTextView_->accessibilityIdentifier = std::string(bodyIdentifier);
     bodyTextView_->font = sdk::Font::systemFont(20);
@@ -128,7 +130,6 @@ void TermsView::build() {
         acceptButton_->bottomAnchor().constraintEqualTo(safe->bottomAnchor(), -16),
         acceptButton_->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
         acceptButton_->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-        acceptButton_->heightAnchor().constraintEqualToConstant(48),
         bodyTextView_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor(), 16),
         bodyTextView_->bottomAnchor().constraintEqualTo(acceptButton_->topAnchor(), -16),
         bodyTextView_->leadingAnchor().constraintEqualTo(leadingAnchor(), 8),

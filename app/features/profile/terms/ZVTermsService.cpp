@@ -38,7 +38,8 @@ bool number(const Json& json, const char* key, double& out) {
     return true;
 }
 
-// Path segments carry ids as they are but for the characters an address cannot hold as data.
+// Path segments carry ids as they are but for the characters an address cannot hold as data:
+// percent-encoded, so no id (a "/", "..") can change which path the request goes to.
 std::string pathSegment(std::string_view raw) {
     static const sdk::CharacterSet allowed = sdk::CharacterSet::urlPathAllowed().removing("/.;?#");
     return sdk::addingPercentEncoding(raw, allowed);

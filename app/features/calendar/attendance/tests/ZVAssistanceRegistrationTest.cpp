@@ -9,6 +9,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/system/Keyboard.h>
+#include <sdk/ui/Describe.h>
 #include <sdk/ui/Window.h>
 
 #include "features/calendar/attendance/AssistanceProtocol.h"
@@ -346,6 +347,13 @@ TEST_F(AssistanceRegistrationTest, TheTrackButtonLooksEnabledFromTwoCharacters) 
     ASSERT_TRUE(field->validNumberCondition);
     EXPECT_FALSE(field->validNumberCondition("1"));
     EXPECT_TRUE(field->validNumberCondition("12"));
+    // Typed, one accented letter is one character: the button stays off until a second.
+    ASSERT_TRUE(sdk::finder::type(field, "ñ"));
+    settle();
+    EXPECT_FALSE(button->isEnabled());
+    ASSERT_TRUE(sdk::finder::type(field, "a"));
+    settle();
+    EXPECT_TRUE(button->isEnabled());
 }
 
 // While the code is typed, the keys come up and the two buttons stand above them, each as far over

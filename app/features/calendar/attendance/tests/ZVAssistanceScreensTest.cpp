@@ -28,6 +28,10 @@ public:
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
     void fetchEvents(const std::string& userId, std::function<void(Result<std::vector<ZVEvent>>)> completion) override {
         eventsAsked.push_back(userId);
+        if (holdEvents) {
+            heldEvents = std::move(completion);
+            return;
+        }
         completion(events);
     }
     void fetchEvent(const std::string& id, std::function<void(Result<ZVEvent>)> completion) override {
@@ -39,6 +43,9 @@ public:
         completion(Result<ZVLoadAttendants>::error("unused"));
     }
     Result<std::vector<ZVEvent>> events = Result<std::vector<ZVEvent>>::success({});
+    // When set, the list's answer waits until the test gives it.
+    bool holdEvents = false;
+    std::function<void(Result<std::vector<ZVEvent>>)> heldEvents;
     Result<ZVEvent> event = Result<ZVEvent>::error("down");
     std::vector<std::string> eventsAsked, eventAsked;
 };
@@ -144,6 +151,26 @@ TEST_F(AssistanceScreensTest, ListsTheWorkshopsInTheGatewaysOrderWithTheHeaderUn
     code = 2002;
     auto other = openList();
     EXPECT_TRUE(other->understood());
+}
+
+// The answer's rows come in when a 0.3-second animation after it has ended, the loader gone at once.
+TEST_F(AssistanceScreensTest, TheRowsComeInWhenAShortAnimationAfterTheAnswerEnds) {
+    sdk::test::ScopedManualClock clock;
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(true), "understoodQR-1001");
+    fake->holdEvents = true;
+    auto screen = openList();
+    auto table = screen->workshopList.lock();
+    ASSERT_TRUE(table && fake->heldEvents);
+    window->layoutIfNeeded();
+    ASSERT_EQ(table->numberOfRows(0), 0);
+    fake->heldEvents(Result<std::vector<ZVEvent>>::success({workshop("7", "Zeta", std::nullopt), workshop("3", "Alfa", std::nullopt)}));
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(screen->loadingView()->superview());
+    EXPECT_EQ(table->numberOfRows(0), 0);
+    clock.advance(0.2);
+    EXPECT_EQ(table->numberOfRows(0), 0);
+    clock.advance(0.1);
+    EXPECT_EQ(table->numberOfRows(0), 2);
 }
 
 // The QR header is 96% of the table's width, centred, 191 high, as the table is laid out: a
@@ -258,25 +285,39 @@ TEST_F(AssistanceScreensTest, AFailedLoadShowsTheErrorAlertAndNoSignedInConsulta
 }
 
 TEST_F(AssistanceScreensTest, TheDetailRefetchesTheAttendantsIntoTheSharedWorkshop) {
+    sdk::test::ScopedManualClock clock;
     fake->events = Result<std::vector<ZVEvent>>::success({workshop("7", "Taller", std::vector<ZVAttendants>{{"Lucía", "2002"}})});
     auto list = openList();
-    list->didSelectRowAt(*list->workshopList.lock(), {0, 0});
-    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    clock.advance(0.3);
+    ASSERT_TRUE(list->workshopList.lock()->userSelectRow({0, 0}));
+    clock.advance(1);
     auto detail = std::dynamic_pointer_cast<ZVWorkshopDetailViewController>(navigation->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->title(), localizedForStoredCountry("workshop-detail.title") + ": Taller");
+    // The screens it opens show the common back title.
+    ASSERT_TRUE(detail->navigationItem().backBarButtonItem);
+    EXPECT_EQ(detail->navigationItem().backBarButtonItem->title, localized("general.back"));
     EXPECT_EQ(detail->eventAttendants.lock()->text(), "1");
     EXPECT_EQ(detail->attendantsText.lock()->text(), localizedForStoredCountry("assistance-one"));
     EXPECT_EQ(fake->eventAsked, std::vector<std::string>{"7"});  // a failed fetch keeps the list's attendants
     EXPECT_TRUE(detail->spinner->isAnimating());
 
+    // A screen over the detail and back: the workshop is fetched again as the detail appears.
     fake->event = Result<ZVEvent>::success(workshop("7", "otro", std::vector<ZVAttendants>{{"A", "1"}, {"B", "2"}, {"C", "3"}}));
-    detail->detailViewModel()->loadEvent();
+    navigation->pushViewController(std::make_shared<sdk::ViewController>(), false);
+    clock.advance(1);
+    navigation->popViewController(false);
     sdk::test::drainMainQueue();
+    EXPECT_EQ(fake->eventAsked, (std::vector<std::string>{"7", "7"}));
+    // The spinner stops at once; the count and the rows follow once a 0.3-second still animation has ended.
     EXPECT_FALSE(detail->spinner->isAnimating());
+    EXPECT_EQ(detail->eventAttendants.lock()->text(), "1");
+    clock.advance(0.2);
+    EXPECT_EQ(detail->eventAttendants.lock()->text(), "1");
+    clock.advance(0.1);
     EXPECT_EQ(detail->eventAttendants.lock()->text(), "3");
-    // The words follow the new count: three attendants are not "one confirmed".
-    EXPECT_EQ(detail->attendantsText.lock()->text(), localizedForStoredCountry("assistance-other"));
+    // The words beside the count stay as the screen was filled.
+    EXPECT_EQ(detail->attendantsText.lock()->text(), localizedForStoredCountry("assistance-one"));
     EXPECT_EQ(list->assistanceViewModel()->events[0]->attendants->size(), 3u);  // the list's object changed
     EXPECT_EQ(list->assistanceViewModel()->events[0]->title, "Taller");           // and only its attendants
 
@@ -323,12 +364,15 @@ TEST_F(AssistanceScreensTest, ALongListOfAttendantsScrollsToItsLastAboveTheButto
     for (int i = 1; i <= 40; ++i) many.push_back({"Consultora " + std::to_string(i), std::to_string(2400 + i)});
     fake->events = Result<std::vector<ZVEvent>>::success({workshop("7", "Encuentro", std::vector<ZVAttendants>{{"Lucía", "2002"}})});
     fake->event = Result<ZVEvent>::success(workshop("7", "Encuentro", many));
+    sdk::test::ScopedManualClock clock;
     auto list = openList();
+    clock.advance(0.3);
     ASSERT_TRUE(list->workshopList.lock()->userSelectRow({0, 0}));
-    sdk::test::runMainQueueUntil([&] { return !navigation->isTransitioning(); });
+    clock.advance(1);
+    clock.advance(0.3);
     auto detail = std::dynamic_pointer_cast<ZVWorkshopDetailViewController>(navigation->topViewController());
     ASSERT_TRUE(detail);
-    sdk::test::runMainQueueUntil([&] { return detail->eventAttendants.lock()->text() == "40"; });
+    ASSERT_EQ(detail->eventAttendants.lock()->text(), "40");
     window->layoutIfNeeded();
     auto table = detail->attendantsView.lock();
     auto scroll = detail->scrollView.lock();

@@ -253,10 +253,10 @@ TEST_F(CalendarViewModelTest, AskesEachSourceForTheConsultantAndHerAudience) {
     ASSERT_EQ(source->filters.size(), 1u);
     const auto& filter = source->filters[0];
     EXPECT_EQ(filter["masterRef"], "R1");
-    EXPECT_EQ(filter["userSector"], "77");
+    EXPECT_EQ(filter["userSector"], 77);
     EXPECT_EQ(filter["placedOrder"], "Si");
-    EXPECT_EQ(filter["ranks"], nlohmann::json::array({"Plata", "Todos"}));
-    EXPECT_EQ(filter["situations"], nlohmann::json::array({"Activas", "Bronce", "Todos"}));
+    EXPECT_EQ(filter["ranks"], "Plata\",\"Todos");
+    EXPECT_EQ(filter["situations"], "Activas\",\"Bronce\",\"Todos");
     EXPECT_EQ(filter["date"], "2024-03-14T16:30:00Z");
     EXPECT_EQ(filter["pageSize"], 10);
     EXPECT_EQ(source->trainingAsked, std::vector<std::string>{"1001"});
@@ -317,7 +317,9 @@ TEST_F(CalendarViewModelTest, AStaleAnswerOfAnEarlierAttemptIsDropped) {
     EXPECT_EQ(model->items.size(), 1u);
 }
 
-TEST_F(CalendarViewModelTest, AMasterWithoutAUsableRefIsAFinishedSourceWithoutSearch) {
+// A master document without a usable ref: no search, and the content source never finishes, so
+// the end of loading is never told in that attempt.
+TEST_F(CalendarViewModelTest, AMasterWithoutAUsableRefMakesNoSearchAndTheLoadNeverEnds) {
     for (auto refs : {std::vector<std::optional<std::string>>{}, std::vector<std::optional<std::string>>{std::nullopt}}) {
         source->refs = refs;
         source->filters.clear();
@@ -329,11 +331,12 @@ TEST_F(CalendarViewModelTest, AMasterWithoutAUsableRefIsAFinishedSourceWithoutSe
         m->start();
         drain();
         EXPECT_TRUE(source->filters.empty());
-        EXPECT_TRUE(m->prismicLoaded);
+        EXPECT_FALSE(m->prismicLoaded);
+        EXPECT_FALSE(m->failurePrismicService);
         source->pendingCalendars[calendarsBefore](std::nullopt);
         source->pendingTraining[trainingBefore](std::nullopt);
         EXPECT_EQ(r.failures, 0);
-        EXPECT_EQ(r.empties, 1);
+        EXPECT_EQ(r.empties, 0);
     }
 }
 
@@ -377,7 +380,7 @@ TEST_F(CalendarViewModelTest, ANewerBackEndUserAsksNoBusinessRolesAndFailedAudie
     EXPECT_TRUE(m->userColors.empty());
     EXPECT_EQ(m->placeOrder, "");
     ASSERT_EQ(source->filters.size(), 1u);
-    EXPECT_EQ(source->filters[0]["situations"], nlohmann::json::array({"Todos"}));
+    EXPECT_EQ(source->filters[0]["situations"], "Todos");
 }
 
 TEST(CalendarRoleTest, ProfilesGiveTheirRoles) {

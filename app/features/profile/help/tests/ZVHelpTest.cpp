@@ -134,7 +134,7 @@ TEST(ZVHelpViewModel, GroupsArticlesBySectionInTheOrderTheyFirstOccur) {
     documents->reply = Json{{"results", Json::array({article("P1", "Pagos"), article("G1", "General"), article("P2", "Pagos")})}};
     auto model = std::make_shared<ZVHelpViewModel>("Ayuda", documents);
     model->storedProfile = [] { return std::optional<std::string>("lider"); };
-    model->countryCode = [] { return std::string("CL"); };
+    model->countryText = [] { return std::string("Chile"); };
     int loaded = 0;
     model->onArticlesDidLoad = [&] { ++loaded; };
     std::optional<ZVHelpArticle> pressed;
@@ -145,8 +145,12 @@ TEST(ZVHelpViewModel, GroupsArticlesBySectionInTheOrderTheyFirstOccur) {
     EXPECT_EQ(model->items[0]->sectionTitle(), "Pagos");
     EXPECT_EQ(model->items[0]->rowCount(), 2u);
     EXPECT_EQ(model->items[1]->sectionTitle(), "General");
+    // Each section is the view model of its category.
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZVHelpPaymentsViewModel>(model->items[0]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZVHelpGeneralViewModel>(model->items[1]));
     ASSERT_EQ(documents->searched.size(), 1u);
     EXPECT_EQ(documents->searched[0]["role"], "Líderes");
+    EXPECT_EQ(documents->searched[0]["country"], "Chile");
     EXPECT_EQ(documents->searched[0]["masterRef"], "R1");
     EXPECT_EQ(documents->searched[0]["template"], ZVEndpoint::helpArticlesSearch());
     model->selectArticle(0, 1);

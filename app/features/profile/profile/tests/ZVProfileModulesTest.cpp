@@ -178,7 +178,7 @@ TEST(ZVContactInformationUpdateViewModel, PrefillsFromTheProfileAndShowsADashAsE
     EXPECT_EQ(other->prefilledEmail(), "");
 }
 
-TEST(ZVContactInformationUpdateViewModel, TelephonesAreDigitsOfTheCountrysLength) {
+TEST(ZVContactInformationUpdateViewModel, TelephonesAreJudgedByTheCountrysLength) {
     using S = FeedbackState;
     using F = ZVContactInformationUpdateViewModel::Field;
     struct Case {
@@ -189,8 +189,9 @@ TEST(ZVContactInformationUpdateViewModel, TelephonesAreDigitsOfTheCountrysLength
         {"Mexico 14", "MX", "12345678901234", S::error},   {"Mexico 13", "MX", "1234567890123", S::success},
         {"Chile 20", "CL", "12345678901234567890", S::success}, {"Chile 21", "CL", "123456789012345678901", S::error},
         {"nine", "CL", "123456789", S::error},             {"leading plus", "CL", "+5491155550000", S::success},
-        {"letters", "CL", "11555abc0000", S::error},       {"inner plus", "CL", "1155+550000", S::error},
-        {"spaces", "CL", "11 5555 0000", S::error},
+        // What the characters are is not looked at: only how many there are.
+        {"letters", "CL", "11555abc0000", S::success},     {"inner plus", "CL", "1155+550000", S::success},
+        {"spaces", "CL", "11 5555 0000", S::success},      {"nine with an accent", "CL", "12345678é", S::error},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,11 +256,12 @@ TEST(ZVContactInformationUpdateViewModel, SendsTheUpdateBodyAndReportsEachOutcom
     edit->answer = Result<bool>::error("down");
     model->saveContactInformation("1155550002", "", "ana@me.com");
     EXPECT_EQ(failed, 2);
-    // Without a stored consultant nothing is sent, and the form still hears of it.
+    // Without a stored consultant nothing is sent and nothing is told.
     model->storedUserCode = []() -> std::optional<std::int64_t> { return std::nullopt; };
     model->saveContactInformation("1155550002", "", "ana@me.com");
     EXPECT_EQ(edit->sent.size(), 3u);
-    EXPECT_EQ(failed, 3);
+    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(changed, 1);
 }
 
 TEST(ZVContactInformationUpdateViewController, ChecksKeystrokesEnablesSaveAndLeavesTheLoaderOnFailure) {

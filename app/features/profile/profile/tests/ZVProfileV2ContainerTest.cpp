@@ -239,10 +239,20 @@ TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
     EXPECT_EQ(screen->consultantGrowthModule->parent().get(), screen.get());
     EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::consultantGrowthHeight);
     EXPECT_EQ(screen->leaderHeight->constant, ZVProfileV2ContainerViewController::leaderGrowthHeight);
-    EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
+    // Her current cycle's holder stands open with its spinner turning until the module comes.
+    EXPECT_EQ(screen->currentCycleHeightConstraint->constant, ZVProfileV2ContainerViewController::currentCycleHeight);
+    EXPECT_TRUE(screen->currentCycleActivityIndicator->isAnimating());
 
+    // Every height the page changes, it changes over 0.3 seconds.
+    const auto allOverAThirdOfASecond = [] {
+        const auto& log = sdk::View::animationLog();
+        return !log.empty() && std::all_of(log.begin(), log.end(), [](const auto& record) { return record.duration == 0.3; });
+    };
     auto cycle = std::make_shared<sdk::ViewController>();
+    sdk::View::clearAnimationLog();
     showCurrentCycle(cycle);
+    EXPECT_TRUE(allOverAThirdOfASecond());
+    EXPECT_FALSE(screen->currentCycleActivityIndicator->isAnimating());
     EXPECT_EQ(screen->currentCycleModule, cycle);
     EXPECT_EQ(cycle->parent().get(), screen.get());
     EXPECT_EQ(screen->currentCycleHeightConstraint->constant, ZVProfileV2ContainerViewController::currentCycleHeight);
@@ -257,8 +267,11 @@ TEST_F(HostedModules, GrowthModulesAreEmbeddedAndCollapseWhenTheyHide) {
     EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
     showCurrentCycle(std::make_shared<sdk::ViewController>());  // a late record keeps the area closed
     EXPECT_EQ(screen->currentCycleHeightConstraint->constant, 0);
+    sdk::View::clearAnimationLog();
     hideLeader();
     EXPECT_EQ(screen->leaderHeight->constant, 0);
+    EXPECT_EQ(sdk::View::animationLog().size(), 1u);
+    EXPECT_TRUE(allOverAThirdOfASecond());
 
     std::weak_ptr<ZVProfileV2ContainerViewController> gone = screen;
     screen.reset();
@@ -439,6 +452,9 @@ TEST_F(HostedModules, TheInformationCardClosesWithoutHerProfileData) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isHidden());
     EXPECT_EQ(screen->informationModule, nullptr);
+    // The spinners of the closed areas stop.
+    EXPECT_FALSE(screen->informationModuleActivityIndicator->isAnimating());
+    EXPECT_FALSE(screen->subcycleActivityIndicator->isAnimating());
 }
 
 // The remote value that gives her personal data to the embedded screens closes the information

@@ -1,4 +1,4 @@
-// ZVDataDeletionLauncher.h — the application's one contact with the personal-data deletion
+// ConsentraWrapper.h — the application's one contact with the personal-data deletion
 // framework: the environment it runs in, and the signed-in consultant's record it opens with.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 namespace Zadovov::profile {
 
-struct ZVDataDeletionLauncher {
+struct ConsentraWrapper {
     // Run-time setting: the local address a mock run sends the deletion requests to.
     static constexpr std::string_view mockURLKey = "LGPD_MOCK_URL";
 

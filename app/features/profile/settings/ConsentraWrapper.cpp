@@ -1,5 +1,5 @@
-// ZVDataDeletionLauncher.cpp — the deletion framework's environment and record.
-#include "features/profile/settings/ZVDataDeletionLauncher.h"
+// ConsentraWrapper.cpp — the deletion framework's environment and record.
+#include "features/profile/settings/ConsentraWrapper.h"
 
 #include <Consentra/ConsentraFactory.h>
 
@@ -12,7 +12,7 @@
 
 namespace Zadovov::profile {
 
-std::optional<Consentra::Environment> ZVDataDeletionLauncher::consentraEnvironment(const std::string& property) {
+std::optional<Consentra::Environment> ConsentraWrapper::consentraEnvironment(const std::string& property) {
     if (property == "HML") return Consentra::Environment::hml();
     if (property == "QA") return Consentra::Environment::dev();
     if (property == "PRD") return Consentra::Environment::prd();
@@ -20,13 +20,13 @@ std::optional<Consentra::Environment> ZVDataDeletionLauncher::consentraEnvironme
     return std::nullopt;
 }
 
-void ZVDataDeletionLauncher::configure() {
+void ConsentraWrapper::configure() {
     const auto property = infoString(InfoKeys::environment);
     if (!property) return;
     if (auto environment = consentraEnvironment(*property)) Consentra::ConsentraConfig::shared().configure(*environment);
 }
 
-Consentra::LgpdDataModel ZVDataDeletionLauncher::dataModel(const ZVUser& user, const std::string& countryCodeISO) {
+Consentra::LgpdDataModel ConsentraWrapper::dataModel(const ZVUser& user, const std::string& countryCodeISO) {
     Consentra::LgpdDataModel model;
     model.brand = Consentra::LgpdBrand::zodod;
     model.appId = Consentra::AppId::zadovov;
@@ -43,7 +43,7 @@ Consentra::LgpdDataModel ZVDataDeletionLauncher::dataModel(const ZVUser& user, c
     return model;
 }
 
-void ZVDataDeletionLauncher::open(const std::shared_ptr<sdk::NavigationController>& from,
+void ConsentraWrapper::open(const std::shared_ptr<sdk::NavigationController>& from,
                                   const std::shared_ptr<sdk::ViewController>& root) {
     if (!from) return;
     const auto user = loadStoredUser();
