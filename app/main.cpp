@@ -539,11 +539,17 @@ void wireFrameworks() {
         return choice;
     };
     registerMenuItemOpening();
-    // A content document's tab pages over the document's own page.
+    // A content document's tab pages over the document's own page; a page the entry carries
+    // already loaded is shown as it is.
     ZVViewModelBuilder::registerFactory(std::string(storedOption::prismic), [](const ZVTabMenuItem& item) -> std::shared_ptr<ZVViewModel> {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
         if (!entry || !entry->menuItem()) return nullptr;
         const auto& menuItem = *entry->menuItem();
+        if (const auto* loaded = std::get_if<ZVOptionType::PrismicPage>(&menuItem.optionType.value())) {
+            auto page = std::make_shared<ZVPage>();
+            page->title = loaded->page.title;
+            return ZVPageViewModel::make(std::move(page));
+        }
         const auto* document = std::get_if<ZVOptionType::Prismic>(&menuItem.optionType.value());
         if (!document) return nullptr;
         return zvMakeContentPageViewModel(document->pageId.empty() ? menuItem.prismicId.value_or("") : document->pageId);
