@@ -184,6 +184,23 @@ void wireMenu() {
     menu.countryCodeISO = [] { return ZVService::shared()->countryCodeISO(); };
     menu.userParameters = [] { return ZVService::shared()->userParameters(); };
     menu.isImpersonated = [] { return ZVService::shared()->isImpersonated(); };
+    // The menu's named events, its screen views and its framework's tracker are the analytics
+    // manager's.
+    menu.logEvent = [](const std::string& name, const ZVMenuEnvironment::Parameters& parameters) {
+        for (int raw = 0;; ++raw) {
+            const auto event = Metrivo::metrivoEventsConstants::fromRawValue(raw);
+            if (!event) return;
+            if (Metrivo::metrivoEventsConstants::event(*event) != name) continue;
+            Metrivo::MetrivoParams sent;
+            for (const auto& [key, value] : parameters) sent[key] = value;
+            MetrivoManager().logEvent(*event, sent);
+            return;
+        }
+    };
+    menu.logScreenView = [](const std::string& name, const std::string& screenClass) {
+        MetrivoManager().logScreenView(name, screenClass);
+    };
+    menu.analyticsTracker = [] { return ZVConfig::shared().metrivoManager(); };
     menu.logout = [] { ZVService::shared()->logout(); };
     menu.openWebPage = [](const std::optional<std::string>& text,
                           std::function<void(std::optional<std::string>, std::optional<std::string>)> done) {
