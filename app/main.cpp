@@ -86,6 +86,7 @@
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "features/integrations/analytics/ZVTagType.h"
 #include "features/integrations/analytics/ZVMonitoringActions.h"
+#include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/showcase/ShowcaseAccessCheck.h"
 #include "features/integrations/showcase/ShowcaseMenuItemAction.h"
@@ -352,6 +353,11 @@ void wireHome() {
     };
     links.logEvent = [](Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) {
         MetrivoManager().logEvent(event, parameters);
+    };
+    // The bell's inbox starts from the notifications the home loaded.
+    links.makeNotificationsScreen = [](const std::vector<ZVNotification>& notifications) -> std::shared_ptr<sdk::ViewController> {
+        return std::make_shared<ZVNotificationsHistoryViewController>(std::make_shared<ZVNotificationsHistoryViewModel>(
+            std::make_shared<GraphQLNotificationsClient>(VizGraphQLClient::VizGraphQLClient::shared()), loadStoredUser(), notifications));
     };
     // As the home loads, the stored consultant's dimensions again.
     links.updateAnalyticsUser = sendDimensions;
