@@ -86,6 +86,7 @@
 #include "features/integrations/analytics/ZVAnalyticsCoordinator.h"
 #include "features/integrations/analytics/ZVTagType.h"
 #include "features/integrations/analytics/ZVMonitoringActions.h"
+#include "features/integrations/inbox/ZVNotificationsHistoryViewController.h"
 #include "features/integrations/push/ZVPushController.h"
 #include "features/integrations/showcase/ShowcaseAccessCheck.h"
 #include "features/integrations/showcase/ShowcaseMenuItemAction.h"
@@ -184,6 +185,23 @@ void wireMenu() {
     menu.countryCodeISO = [] { return ZVService::shared()->countryCodeISO(); };
     menu.userParameters = [] { return ZVService::shared()->userParameters(); };
     menu.isImpersonated = [] { return ZVService::shared()->isImpersonated(); };
+    // The menu's named events, its screen views and its framework's tracker are the analytics
+    // manager's.
+    menu.logEvent = [](const std::string& name, const ZVMenuEnvironment::Parameters& parameters) {
+        for (int raw = 0;; ++raw) {
+            const auto event = Metrivo::metrivoEventsConstants::fromRawValue(raw);
+            if (!event) return;
+            if (Metrivo::metrivoEventsConstants::event(*event) != name) continue;
+            Metrivo::MetrivoParams sent;
+            for (const auto& [key, value] : parameters) sent[key] = value;
+            MetrivoManager().logEvent(*event, sent);
+            return;
+        }
+    };
+    menu.logScreenView = [](const std::string& name, const std::string& screenClass) {
+        MetrivoManager().logScreenView(name, screenClass);
+    };
+    menu.analyticsTracker = [] { return ZVConfig::shared().metrivoManager(); };
     menu.logout = [] { ZVService::shared()->logout(); };
     menu.openWebPage = [](const std::optional<std::string>& text,
                           std::function<void(std::optional<std::string>, std::optional<std::string>)> done) {
@@ -335,6 +353,11 @@ void wireHome() {
     };
     links.logEvent = [](Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) {
         MetrivoManager().logEvent(event, parameters);
+    };
+    // The bell's inbox starts from the notifications the home loaded.
+    links.makeNotificationsScreen = [](const std::vector<ZVNotification>& notifications) -> std::shared_ptr<sdk::ViewController> {
+        return std::make_shared<ZVNotificationsHistoryViewController>(std::make_shared<ZVNotificationsHistoryViewModel>(
+            std::make_shared<GraphQLNotificationsClient>(VizGraphQLClient::VizGraphQLClient::shared()), loadStoredUser(), notifications));
     };
     // As the home loads, the stored consultant's dimensions again.
     links.updateAnalyticsUser = sendDimensions;
@@ -539,11 +562,17 @@ void wireFrameworks() {
         return choice;
     };
     registerMenuItemOpening();
-    // A content document's tab pages over the document's own page.
+    // A content document's tab pages over the document's own page; a page the entry carries
+    // already loaded is shown as it is.
     ZVViewModelBuilder::registerFactory(std::string(storedOption::prismic), [](const ZVTabMenuItem& item) -> std::shared_ptr<ZVViewModel> {
         const auto* entry = dynamic_cast<const ZVMenuTabItem*>(&item);
         if (!entry || !entry->menuItem()) return nullptr;
         const auto& menuItem = *entry->menuItem();
+        if (const auto* loaded = std::get_if<ZVOptionType::PrismicPage>(&menuItem.optionType.value())) {
+            auto page = std::make_shared<ZVPage>();
+            page->title = loaded->page.title;
+            return ZVPageViewModel::make(std::move(page));
+        }
         const auto* document = std::get_if<ZVOptionType::Prismic>(&menuItem.optionType.value());
         if (!document) return nullptr;
         return zvMakeContentPageViewModel(document->pageId.empty() ? menuItem.prismicId.value_or("") : document->pageId);

@@ -7,6 +7,7 @@
 #include "features/campaigns/ZVAwardListViewController.h"
 #include "features/campaigns/ZVAwardTabBarController.h"
 #include "features/campaigns/ZVCampaignsResellersViewController.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov {
 
@@ -22,6 +23,9 @@ void registerCampaignsScenes() {
     });
     // The goal and reseller-campaigns options open the reseller-indication campaigns list.
     ZVViewController::registerScene<ZVCampaignsResellersViewController>();
+    // Only the goal entry's view model is the campaigns list's; the reseller campaigns entry gets
+    // a plain one.
+    ZVViewModelBuilder::registerFactory("goal", [](const ZVTabMenuItem&) { return std::make_shared<ZVCampaignsResellersViewModel>(); });
     for (const char* option : {"goal", "campaigns_resellers"}) {
         sdk::Storyboard::registerFactory("Menu", option, [] {
             auto screen = ZVViewController::instantiate<ZVCampaignsResellersViewController>();

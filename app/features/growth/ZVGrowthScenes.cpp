@@ -9,6 +9,7 @@
 #include "features/growth/ZVSettableCycleViewModel.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/PageControlViewController.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov {
 
@@ -37,6 +38,7 @@ void registerGrowthScenes() {
     // container hands its page.
     ZVPageControlViewController::registerTabViewModel("cycle",
                                                       [](const ZVTabProtocol&) { return std::make_shared<ZVSettableCycleViewModel>(); });
+    ZVViewModelBuilder::registerFactory("cycle", [](const ZVTabMenuItem&) { return std::make_shared<ZVSettableCycleViewModel>(); });
     // The menu's cycle option opens the my-cycle container, with the cycle picker on top, under
     // the title of the cycle (its tabs are the pages alone).
     sdk::Storyboard::registerFactory("Menu", "cycle", [] {

@@ -1,6 +1,7 @@
 // ZVHomeArea.cpp — the home area's scenes and links.
 #include "features/home/ZVHomeArea.h"
 
+#include <VizCommon/VizConfigWrapper.h>
 #include <VizGraphQLClient/VizGraphQLClient.h>
 #include <sdk/foundation/NotificationCenter.h>
 #include <sdk/ui/Navigation.h>
@@ -12,6 +13,7 @@
 #include "platform/graphql/clients/GraphQLVersionsClient.h"
 #include "platform/rest/clients/ZVServiceClient.h"
 #include "platform/shell/AppEnvironment.h"
+#include "platform/shell/ZVConfig.h"
 #include "platform/shell/ZVDocumentStoreClient.h"
 #include "platform/shell/ZVRouter.h"
 #include "platform/shell/ZVServiceProtocol.h"
@@ -32,7 +34,9 @@ void registerHomeArea(ZVHomeAreaLinks links) {
     };
     environment.makeCardSettings = []() -> std::optional<ZVHomeCardSettings> {
         const auto user = sharedService()->storedUser();
-        return ZVHomeCardSettings::read(user ? std::optional<std::int64_t>(user->code) : std::nullopt, false);
+        const bool legacy = usesLegacyCards(VizCommon::VizConfigWrapper::shared().decodableValue<bool>("app_enable_v4_cards", false),
+                                            ZVConfig::shared().isEnabledForCurrentCountry());
+        return ZVHomeCardSettings::read(user ? std::optional<std::int64_t>(user->code) : std::nullopt, legacy);
     };
     // The stories of the stored consultant's current cycle and subcycle.
     auto currentCycle = [storedUser = links.storedUser] {
@@ -74,6 +78,8 @@ void registerHomeArea(ZVHomeAreaLinks links) {
     environment.makeNavigatorFactory = std::move(links.makeNavigatorFactory);
     environment.logScreenView = std::move(links.logScreenView);
     environment.logEvent = std::move(links.logEvent);
+    environment.sendEvent = links.sendEvent;
+    environment.makeNotificationsScreen = std::move(links.makeNotificationsScreen);
     environment.updateAnalyticsUser = std::move(links.updateAnalyticsUser);
     environment.countryCodeISO = std::move(links.countryCodeISO);
     // The More tab after the home: the classic list or the side menu, as the user's switch says.

@@ -45,6 +45,8 @@ struct ZVHomeAreaLinks {
     // The home's other events on the event channel, the consultant's dimensions of the hit stream
     // and the session country's ISO code.
     decltype(ZVHomeEnvironment::logEvent) logEvent;
+    // The inbox over the notifications the home loaded (the integrations area's screen).
+    decltype(ZVHomeEnvironment::makeNotificationsScreen) makeNotificationsScreen;
     decltype(ZVHomeEnvironment::updateAnalyticsUser) updateAnalyticsUser;
     decltype(ZVHomeEnvironment::countryCodeISO) countryCodeISO;
 };

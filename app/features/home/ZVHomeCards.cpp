@@ -50,9 +50,10 @@ void configureCardManager(sdk::cards::JXTableViewManager& manager, const ZVHomeC
     }
 }
 
-std::map<std::string, std::optional<std::string>> cardParameters(const sdk::cards::Card& card,
-                                                                 const std::vector<sdk::cards::Card>& cardList,
-                                                                 bool impersonated) {
+bool usesLegacyCards(bool v4CardsEnabled, bool countryEnabled) { return !v4CardsEnabled && !countryEnabled; }
+
+Metrivo::MetrivoParams cardParameters(const sdk::cards::Card& card, const std::vector<sdk::cards::Card>& cardList,
+                                      bool impersonated) {
     std::string cardType = "card";
     std::optional<std::string> cardURL;
     if (card.contents.size() >= 2) {
@@ -72,21 +73,26 @@ std::map<std::string, std::optional<std::string>> cardParameters(const sdk::card
             hash = text.substr(start, next == std::string::npos ? std::string::npos : next - start);
         }
     }
-    std::map<std::string, std::optional<std::string>> p{
-        {"content_type", "card"},
-        {"item_name", card.name},
-        {"card_type", cardType},
-        {"impersonated", impersonated ? "true" : "false"},
-        {"card_treatmentcode", card.treatmentCode},
-        {"card_campaigncode", card.uniqueIdentifier},
-        {"item_id", card.itemId},
+    using Metrivo::MetrivoParamsKeysConstants;
+    const auto key = [](MetrivoParamsKeysConstants k) { return std::string(Metrivo::metrivoParamsKeysConstants::rawValue(k)); };
+    // An absent text stays under its key as an empty value.
+    const auto text = [](const std::optional<std::string>& value) { return value ? std::any(*value) : std::any(); };
+    Metrivo::MetrivoParams p{
+        {key(MetrivoParamsKeysConstants::contentType), std::string("card")},
+        {key(MetrivoParamsKeysConstants::itemName), text(card.name)},
+        {key(MetrivoParamsKeysConstants::cardType), cardType},
+        {key(MetrivoParamsKeysConstants::impersonated), std::string(impersonated ? "true" : "false")},
+        {key(MetrivoParamsKeysConstants::cardTreatmentCode), text(card.treatmentCode)},
+        {key(MetrivoParamsKeysConstants::cardCampaignCode), text(card.uniqueIdentifier)},
+        {key(MetrivoParamsKeysConstants::itemId), text(card.itemId)},
     };
-    if (card.creationTime) p["card_creation_time"] = card.creationTime;
-    if (card.uniqueIdentifier) p["card_unic_id"] = card.uniqueIdentifier;
-    if (hash) p["card_admin_hash"] = hash;
-    if (cardURL) p["card_url"] = cardURL;
+    if (card.itemId) p[key(MetrivoParamsKeysConstants::itemId)] = *card.itemId;
+    if (card.creationTime) p[key(MetrivoParamsKeysConstants::cardCreationTime)] = *card.creationTime;
+    if (card.uniqueIdentifier) p[key(MetrivoParamsKeysConstants::cardUnicId)] = *card.uniqueIdentifier;
+    if (hash) p[key(MetrivoParamsKeysConstants::cardAdminHash)] = *hash;
+    if (cardURL) p[key(MetrivoParamsKeysConstants::cardUrl)] = *cardURL;
     if (const auto it = std::find(cardList.begin(), cardList.end(), card); it != cardList.end())
-        p["index"] = std::to_string(it - cardList.begin());
+        p[key(MetrivoParamsKeysConstants::index)] = static_cast<int>(it - cardList.begin());
     return p;
 }
 
@@ -99,13 +105,13 @@ void ZVHomeCardsHandler::onItensReloaded(const std::optional<sdk::cards::CardsRe
     cardList_ = *response->cards;
     for (const auto& card : cardList_) {
         if (trackCardEvent) trackCardEvent("view", std::string(cardEventLabel), card);
-        if (logEvent) logEvent("view_item_list", parameters(card));
+        if (logEvent) logEvent(Metrivo::MetrivoEventsConstants::viewItemList, parameters(card));
     }
 }
 
 void ZVHomeCardsHandler::onCardClicked(const std::optional<sdk::cards::Card>& card, bool) {
     if (!card) return;
-    if (logEvent) logEvent("select_item", parameters(*card));
+    if (logEvent) logEvent(Metrivo::MetrivoEventsConstants::selectItem, parameters(*card));
     if (trackCardEvent) trackCardEvent("click", std::string(cardEventLabel), *card);
 }
 
@@ -114,10 +120,12 @@ void ZVHomeCardsHandler::onOptionItemCompleted(const std::string& action, const 
     if (sendEvent) sendEvent(action, actionText);
     if (!card) return;
     auto p = parameters(*card);
-    p["category"] = "card";
-    p["label"] = card->name;
-    p["action"] = action;
-    if (logEvent) logEvent("select_content", p);
+    using Metrivo::MetrivoParamsKeysConstants;
+    const auto key = [](MetrivoParamsKeysConstants k) { return std::string(Metrivo::metrivoParamsKeysConstants::rawValue(k)); };
+    p[key(MetrivoParamsKeysConstants::category)] = std::string("card");
+    p[key(MetrivoParamsKeysConstants::label)] = card->name ? std::any(*card->name) : std::any();
+    p[key(MetrivoParamsKeysConstants::action)] = action;
+    if (logEvent) logEvent(Metrivo::MetrivoEventsConstants::selectContent, p);
 }
 
 void ZVHomeCardsHandler::onTouchLinkText(const std::string& deeplink, sdk::ViewController* viewController,

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <Metrivo/Metrivo.h>
+#include <Metrivo/MetrivoConstants.h>
 #include <sdk/cards/CardKit.h>
 
 #include "platform/shell/ZVCountryType.h"
@@ -34,24 +36,29 @@ struct ZVHomeCardSettings {
     static ZVHomeCardSettings read(std::optional<int64_t> userCode, bool usesLegacyCards);
 };
 
+// Whether the kit shows its legacy cards: the remote switch of the newer cards
+// ("app_enable_v4_cards") is off and the stored country is not among the enabled ones.
+bool usesLegacyCards(bool v4CardsEnabled, bool countryEnabled);
+
 // Configures the manager in the kit's order.
 void configureCardManager(sdk::cards::JXTableViewManager& manager, const ZVHomeCardSettings& settings,
                           std::weak_ptr<sdk::cards::CardTableDelegate> delegate);
 
-// The parameters of a card's analytics events; `index` is its position in `cardList`.
-std::map<std::string, std::optional<std::string>> cardParameters(const sdk::cards::Card& card,
-                                                                 const std::vector<sdk::cards::Card>& cardList,
-                                                                 bool impersonated);
+// The parameters of a card's analytics events: texts, an empty value for the three keys that are
+// always present, and "index", its position in `cardList`, as an integer.
+Metrivo::MetrivoParams cardParameters(const sdk::cards::Card& card, const std::vector<sdk::cards::Card>& cardList,
+                                      bool impersonated);
 
 // The home's answers to the kit.
 class ZVHomeCardsHandler final : public sdk::cards::CardTableDelegate {
 public:
     static constexpr std::string_view cardEventLabel = "Aplicativo";
-    using Parameters = std::map<std::string, std::optional<std::string>>;
+    using Parameters = Metrivo::MetrivoParams;
 
-    // Outputs: the hit-based card event, the named events, other hit events, links to open.
+    // Outputs: the hit-based card event, the named events, other hit events (category, action),
+    // links to open from the screen the kit hands over (none: the application's root screen).
     std::function<void(std::string_view action, const std::string& label, const sdk::cards::Card&)> trackCardEvent;
-    std::function<void(std::string_view name, const Parameters&)> logEvent;
+    std::function<void(Metrivo::MetrivoEventsConstants event, const Parameters&)> logEvent;
     std::function<void(const std::string& category, const std::string& action)> sendEvent;
     std::function<void(const std::string& url, sdk::ViewController* from)> openURL;
     std::function<bool()> isImpersonated;

@@ -18,7 +18,7 @@ void ZVHomeUserConfigurator::configure(const ZVUser& user) {
     }());
     if (!stored || *stored == ZVProfileType::none) {
         const auto own = user.userProfileString ? profileType::fromRawValue(*user.userProfileString) : std::nullopt;
-        const auto profile = own && *own != ZVProfileType::none ? *own : ZVProfileType::ZK;
+        const auto profile = own.value_or(ZVProfileType::ZK);
         defaults.set(sdk::PropertyValue(std::string(profileType::rawValue(profile))), profileKey);
     }
 

@@ -15,6 +15,7 @@
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
+#include <sdk/ui/Window.h>
 
 #include "features/home/ZVHomePendingViewController.h"
 #include "platform/rest/clients/ZVRestSettings.h"
@@ -390,13 +391,29 @@ void ZVHomeViewController::setUpCards() {
     cardsHandler_ = std::make_shared<ZVHomeCardsHandler>();
     cardsHandler_->trackCardEvent = cardEventTracker_;
     std::weak_ptr<ZVHomeViewController> screen = std::static_pointer_cast<ZVHomeViewController>(shared_from_this());
-    // A card's link opens in the in-app browser over the home.
-    cardsHandler_->openURL = [screen](const std::string& url, sdk::ViewController*) {
+    // The cards' named events and hits go where the home's own go, read when they are sent.
+    cardsHandler_->logEvent = [screen](Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& parameters) {
+        if (auto self = screen.lock(); self && self->logEvent) self->logEvent(event, parameters);
+    };
+    cardsHandler_->sendEvent = [screen](const std::string& category, const std::string& action) {
+        if (auto self = screen.lock(); self && self->sendEvent) self->sendEvent(category, action, "");
+    };
+    cardsHandler_->isImpersonated = [screen] {
         auto self = screen.lock();
-        if (!self) return;
+        return self && self->isImpersonated && self->isImpersonated();
+    };
+    // A card's link opens in the in-app browser from the screen the kit hands over, or from the
+    // key window's root screen when it hands none.
+    cardsHandler_->openURL = [](const std::string& url, sdk::ViewController* from) {
+        std::shared_ptr<sdk::ViewController> presenter = from ? from->weak_from_this().lock() : nullptr;
+        if (!presenter) {
+            auto window = sdk::Window::keyWindow();
+            presenter = window ? window->rootViewController() : nullptr;
+        }
+        if (!presenter) return;
         auto browser = std::make_shared<sdk::SafariViewController>(url);
         browser->view()->accessibilityIdentifier = std::string(HomeIdentifiers::webPage);
-        self->present(browser, true);
+        presenter->present(browser, true);
     };
     cardsTable_->setDelegates(cardsHandler_, cardsHandler_);
     auto manager = std::make_shared<sdk::cards::JXTableViewManager>();
@@ -411,10 +428,15 @@ void ZVHomeViewController::openNotifications() {
     if (!navigation) return;
     // The inbox is the notifications feature's scene; until it is registered the bell opens the
     // pending page, not nothing.
-    const auto title = localizedForStoredCountry(notificationsTitleKey);
-    navigation->pushViewController(homeSceneOrPending(kStoryboardName, notificationsScene, HomePendingIdentifiers::notifications,
-                                                      title == notificationsTitleKey ? std::string("Notificaciones") : title),
-                                   true);
+    // The inbox opens over the notifications the home loaded last.
+    std::shared_ptr<sdk::ViewController> inbox =
+        makeNotificationsScreen ? makeNotificationsScreen(viewModel_ ? viewModel_->notifications() : std::vector<ZVNotification>{}) : nullptr;
+    if (!inbox) {
+        const auto title = localizedForStoredCountry(notificationsTitleKey);
+        inbox = homeSceneOrPending(kStoryboardName, notificationsScene, HomePendingIdentifiers::notifications,
+                                   title == notificationsTitleKey ? std::string("Notificaciones") : title);
+    }
+    navigation->pushViewController(inbox, true);
 }
 
 ZVNewsViewController::ZVNewsViewController(std::shared_ptr<ZVNewsViewModel> viewModel) : viewModel_(std::move(viewModel)) {
@@ -518,6 +540,8 @@ void configureHomeScreen(ZVHomeViewController& screen, const ZVHomeEnvironment& 
             std::make_shared<VizCommon::VizPersistenceManager>(VizCommon::UserDefaultsPersistenceProvider::standard()));
     screen.logScreenView = environment.logScreenView;
     if (environment.logEvent) screen.logEvent = environment.logEvent;
+    screen.sendEvent = environment.sendEvent;
+    screen.makeNotificationsScreen = environment.makeNotificationsScreen;
     screen.updateAnalyticsUser = environment.updateAnalyticsUser;
     if (environment.countryCodeISO) screen.countryCodeISO = environment.countryCodeISO;
 }

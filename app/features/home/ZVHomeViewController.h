@@ -142,6 +142,11 @@ public:
     // replaced), and whether a leader is acting as the consultant (the shared service's flag).
     std::function<void(Metrivo::MetrivoEventsConstants, const Metrivo::MetrivoParams&)> logEvent;
     std::function<bool()> isImpersonated;
+    // An event of the hit stream (category, action, label); none: not sent.
+    std::function<void(const std::string&, const std::string&, const std::string&)> sendEvent;
+    // The inbox the bell opens, over the notifications the home loaded last (none: the inbox's
+    // scene as registered, or the pending page).
+    std::function<std::shared_ptr<sdk::ViewController>(const std::vector<ZVNotification>&)> makeNotificationsScreen;
     // The link kept while she was not signed in, offered from the tab bar on each appearance
     // (none: nothing is offered).
     std::shared_ptr<Deeplink> deeplink;
@@ -233,6 +238,8 @@ struct ZVHomeEnvironment {
     // The home's other events on that channel, and the consultant's dimensions of the hit stream
     // when the home loads (none: the screen's own defaults, and no dimensions).
     decltype(ZVHomeViewController::logEvent) logEvent;
+    decltype(ZVHomeViewController::sendEvent) sendEvent;
+    decltype(ZVHomeViewController::makeNotificationsScreen) makeNotificationsScreen;
     decltype(ZVHomeViewController::updateAnalyticsUser) updateAnalyticsUser;
     decltype(ZVHomeViewController::countryCodeISO) countryCodeISO;
 };

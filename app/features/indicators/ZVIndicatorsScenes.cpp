@@ -9,7 +9,9 @@
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVSimulatorViewController.h"
 #include "platform/shell/ZVLocalization.h"
+#include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/PageControlViewController.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov {
 
@@ -28,6 +30,19 @@ void registerIndicatorsScenes() {
         auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>();
         model->title = localizedForStoredCountry("profile.myIndicators");
         return model;
+    });
+    // A menu entry of the indicators: its person's indicators when it carries one, her own otherwise;
+    // the comparison likewise.
+    ZVViewModelBuilder::registerFactory("metrics", [](const ZVTabMenuItem& item) -> std::shared_ptr<ZVViewModel> {
+        if (const auto* user = item.user())
+            return std::make_shared<ZVIndicatorsV2ContainerViewModel>(*user, localizedForStoredCountry("profile.indicators"));
+        auto model = std::make_shared<ZVIndicatorsV2ContainerViewModel>();
+        model->title = localizedForStoredCountry("profile.myIndicators");
+        return model;
+    });
+    ZVViewModelBuilder::registerFactory("comparison", [](const ZVTabMenuItem& item) -> std::shared_ptr<ZVViewModel> {
+        if (const auto* user = item.user()) return std::make_shared<ZVComparisonViewModel>(*user);
+        return std::make_shared<ZVComparisonViewModel>();
     });
     sdk::Storyboard::registerFactory("Menu", "rules", [] { return ZVViewController::instantiate<ZVIndicatorsRulesViewController>(); });
     sdk::Storyboard::registerFactory("Menu", "simulator", [] { return ZVViewController::instantiate<ZVSimulatorViewController>(); });

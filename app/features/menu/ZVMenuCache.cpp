@@ -27,6 +27,55 @@ ZVOptionType storedOption::decode(std::string_view id, std::string_view type, co
     return ZVOptionType::unknown();
 }
 
+ZVStoredMenuItem storedMenuItem(const ZVMenuItem& item) {
+    ZVStoredMenuItem stored;
+    stored.id = item.id;
+    stored.title = item.title;
+    stored.url = item.url;
+    stored.isNew = item.isNew;
+    stored.prismicId = item.prismicId;
+    stored.order = item.order;
+    stored.type = std::string(menuType::rawValue(item.menuType));
+    for (const auto role : item.profileCodes) stored.roles.emplace_back(roleType::rawValue(role));
+    for (const auto& screen : item.screens)
+        if (screen) stored.screens.push_back(storedMenuItem(*screen));
+    stored.infoPrismicPage = item.infoPrismicPage;
+    stored.optionType = storedOption::text(item.optionType);
+    return stored;
+}
+
+ZVStoredMenu storedMenu(const ZVMenuTree& menu) {
+    ZVStoredMenu stored;
+    if (menu.countryType) stored.country = std::string(countryType::rawValue(*menu.countryType));
+    for (const auto& item : menu.menuItems)
+        if (item) stored.menuItems.push_back(storedMenuItem(*item));
+    return stored;
+}
+
+ZVStoredMenu storedForm(const ZVMenu& fetched) { return storedMenu(ZVMenuBuilder::build(fetched)); }
+
+std::shared_ptr<ZVMenuItem> menuItem(const ZVStoredMenuItem& stored) {
+    std::vector<ZVRoleType> roles;
+    for (const auto& text : stored.roles)
+        if (const auto role = roleType::fromRawValue(text)) roles.push_back(*role);
+    std::vector<std::shared_ptr<ZVMenuItem>> screens;
+    for (const auto& screen : stored.screens)
+        if (auto child = menuItem(screen)) screens.push_back(std::move(child));
+    const std::string id = stored.id.value_or("");
+    auto option = storedOption::decode(id, stored.optionType.value_or(""), stored.url, stored.prismicId);
+    const auto type = stored.type == "separator" ? ZVMenuType::separator : ZVMenuType::button;
+    return std::make_shared<ZVMenuItem>(id, stored.title.value_or(""), stored.isNew, stored.url, stored.prismicId, stored.order,
+                                        std::move(roles), std::move(screens), std::move(option), type, stored.infoPrismicPage);
+}
+
+ZVMenuTree menuTree(const ZVStoredMenu& stored) {
+    ZVMenuTree menu;
+    if (stored.country) menu.countryType = countryType::fromRawValue(*stored.country);
+    for (const auto& item : stored.menuItems)
+        if (auto read = menuItem(item)) menu.menuItems.push_back(std::move(read));
+    return menu;
+}
+
 DatabaseMenuTreeRepository::DatabaseMenuTreeRepository(std::shared_ptr<ZVMenuStore> store) : store_(std::move(store)) {}
 
 void DatabaseMenuTreeRepository::sort(ZVMenuTree& menu) {
@@ -38,15 +87,14 @@ void DatabaseMenuTreeRepository::sort(ZVMenuTree& menu) {
 }
 
 void DatabaseMenuTreeRepository::getMenu(std::function<void(Result<ZVMenuTree>)> completion) {
-    std::optional<ZVMenu> cached;
+    std::optional<ZVStoredMenu> cached;
     if (store_) cached = store_->menu(GraphQLTexts::storedCountry());
     if (!completion) return;
     if (!cached) {
         completion(Result<ZVMenuTree>::error(localizedForStoredCountry(missingMenuKey)));
         return;
     }
-    ZVMenuTree tree = ZVMenuBuilder::build(*cached);
-    tree.countryType = countryType::current();
+    ZVMenuTree tree = menuTree(*cached);
     sort(tree);
     completion(Result<ZVMenuTree>::success(std::move(tree)));
 }

@@ -26,6 +26,18 @@ ZVOptionType decode(std::string_view id, std::string_view type, const std::optio
                     const std::optional<std::string>& prismicId);
 }  // namespace storedOption
 
+// A built menu in the cache's form: its country's raw value (nothing for a menu without one) and
+// every item with its type, its roles' raw values, the text of its option and its children.
+ZVStoredMenu storedMenu(const ZVMenuTree& menu);
+ZVStoredMenuItem storedMenuItem(const ZVMenuItem& item);
+// A fetched menu as the cache keeps it: the menu the builder makes of it.
+ZVStoredMenu storedForm(const ZVMenu& fetched);
+// A kept menu read back: its country as stored (none when it names none), its items in the
+// store's order. An item keeps the roles it names (none when it names none), its option is
+// decoded from its stored text and its type is a separator only for "separator".
+ZVMenuTree menuTree(const ZVStoredMenu& menu);
+std::shared_ptr<ZVMenuItem> menuItem(const ZVStoredMenuItem& item);
+
 // The screens' source of the menu tree.
 class ZVMenuTreeRepository {
 public:

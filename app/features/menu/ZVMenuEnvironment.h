@@ -18,6 +18,9 @@ namespace sdk {
 class NavigationController;
 class ViewController;
 }  // namespace sdk
+namespace Metrivo {
+class MetrivoTrackerProtocol;
+}
 
 namespace Zadovov {
 
@@ -29,8 +32,11 @@ struct ZVMenuEnvironment {
     std::function<void(const std::string& category, const std::string& action, const std::string& label,
                        const Parameters& customDimensions)>
         sendEvent;
-    // The named-event channel.
+    // The named-event channel, its screen views (name, screen class), and the tracker behind it,
+    // which the side menu's framework sends its own events through (none: they are not sent).
     std::function<void(const std::string& name, const Parameters& parameters)> logEvent;
+    std::function<void(const std::string& name, const std::string& screenClass)> logScreenView;
+    std::function<std::shared_ptr<Metrivo::MetrivoTrackerProtocol>()> analyticsTracker;
     // The session's country code ("AR", "MY", ...).
     std::function<std::string()> countryCodeISO;
     // Fills a page template with the user's values; the completion gets the address or an error.

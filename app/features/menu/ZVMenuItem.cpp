@@ -48,6 +48,8 @@ ZVMenuItemRecord ZVMenuItemRecord::from(const ZVMenuItemResponse& response) {
     record.id = response.id;
     record.isHidden = response.isHidden ? 1.0 : 0.0;
     record.isNew = response.isNew;
+    // An empty page identifier counts as none: the client leaves it empty on every entry without
+    // a page, and each heading without an address would otherwise open a content page without an id.
     if (!response.prismicId.empty()) record.prismicId = response.prismicId;
     record.title = response.title;
     record.profileCodes = response.profileCodes;

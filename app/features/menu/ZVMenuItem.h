@@ -44,8 +44,8 @@ struct ZVMenuItemRecord {
 
     // The fixed entry that signs the user out.
     static ZVMenuItemRecord logoutItem();
-    // From the menu client's entry. That entry cannot tell an absent page identifier from an
-    // empty one, so an empty one is read as absent (an item without an address stays a separator).
+    // From the menu client's entry, whose page identifier is empty when the answer has none: an
+    // empty one is read as absent.
     static ZVMenuItemRecord from(const ZVMenuItemResponse& response);
 };
 
@@ -91,7 +91,7 @@ public:
     // record converted, in list order.
     static std::optional<ZVMenuTree> build(const std::vector<ZVMenuItemRecord>* items);
     static std::optional<ZVMenuTree> build(const std::optional<std::vector<ZVMenuItemRecord>>& items);
-    // The client's cached menu, through the same rules.
+    // A fetched menu, through the same rules, its top level sorted by order for the screens.
     static ZVMenuTree build(const ZVMenu& menu);
     // One record; nothing when it must not be shown.
     static std::shared_ptr<ZVMenuItem> item(const ZVMenuItemRecord& record);

@@ -174,11 +174,8 @@ void ZVMenuRoutePerformer::perform(ZVMenuRoute route, const std::shared_ptr<ZVMe
         case ZVMenuRoute::sellingContent: return pushScreen("posteos");
         // The code alert straight over the screen the entry was chosen on.
         case ZVMenuRoute::impersonateAlert: presenter->showImpersonateAlert(); return;
-        // A feature that registered its own screen for the option opens it; else the base prompt.
-        case ZVMenuRoute::logoutAlert:
-            if (sdk::Storyboard::hasScene("Menu", storedOption::text(item->optionType))) return ZVMenuItemOpener().open(item, presenter);
-            presenter->showLogoutAlert();
-            return;
+        // The log-out confirmation over the screen the entry was chosen on.
+        case ZVMenuRoute::logoutAlert: presenter->showLogoutAlert(); return;
         // The entry opens as its tabs container (or carries itself out, or opens the my-cycle one).
         case ZVMenuRoute::menuItem: openMenuItem(*presenter, std::make_shared<ZVMenuTabItem>(item), animated); return;
     }

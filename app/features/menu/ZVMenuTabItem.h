@@ -26,6 +26,7 @@ public:
     bool isNativeOption() const override;
     // Its children, each an entry of this kind.
     std::vector<std::shared_ptr<ZVTabMenuItem>> screens() const override;
+    const ZVUser* user() const override { return item_ && item_->user ? &*item_->user : nullptr; }
 
     const std::shared_ptr<ZVMenuItem>& menuItem() const { return item_; }
     // Whether one of the entry's profile codes admits a person of `profile` whose role name is

@@ -62,7 +62,7 @@ sdk::NotificationCenter::ObserverToken forgetMenuAtSignOut(std::function<std::sh
 std::shared_ptr<GraphQLMenuRepository> makeMenuRepository(std::shared_ptr<ZVMenuStore> store) {
     auto graphQL = VizGraphQLClient::VizGraphQLClient::shared();
     return std::make_shared<GraphQLMenuRepository>(
-        std::make_shared<ZVGraphQLMenuService>(std::make_shared<GraphQLMenuClient>(graphQL)), std::move(store));
+        std::make_shared<ZVGraphQLMenuService>(std::make_shared<GraphQLMenuClient>(graphQL)), std::move(store), storedForm);
 }
 
 std::shared_ptr<ZVTabMenuItem> storedMenuTabItem(const std::string& id) {

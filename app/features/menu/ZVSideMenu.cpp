@@ -13,6 +13,7 @@
 #include "features/menu/ZVMenuTabItem.h"
 #include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/MenuNavigation.h"
+#include "platform/uikit/TextFormatting.h"
 #include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/ZVSessionActions.h"
 #include "platform/shell/AppEnvironment.h"
@@ -132,19 +133,6 @@ void ExitMenuItemAction::showLogoutConfirmation(sdk::ViewController& on) {
     on.present(sheet, true);
 }
 
-std::string appendingQueryParameters(const std::string& url, const std::map<std::string, std::string>& params) {
-    if (url.empty() || url.find("://") == std::string::npos) return url.empty() ? std::string() : url;
-    if (params.empty()) return url;
-    std::string out = url;
-    char separator = url.find('?') == std::string::npos ? '?' : '&';
-    for (const auto& [key, value] : params) {
-        (void)value;
-        out += separator + key + "={" + key + "}";
-        separator = '&';
-    }
-    return out;
-}
-
 void WebViewMenuItemAction::perform(const std::shared_ptr<sdk::NavigationController>& navigationController,
                                     const VizMenu::VizMenuInfo& item) {
     menuItem_ = item;
@@ -156,12 +144,6 @@ void WebViewMenuItemAction::perform(const std::shared_ptr<sdk::NavigationControl
         return;
     }
     if (!navigationController) return;
-    if (environment.openWithBackgroundSignOn &&
-        environment.openWithBackgroundSignOn(item.id, item.title, appendingQueryParameters(item.contentUrl, item.params),
-                                             navigationController, true)) {
-        leave(action);
-        return;
-    }
     openWebPage(navigationController, item);
     leave(action);
 }
@@ -170,14 +152,22 @@ std::string WebViewMenuItemAction::openWebPage(const std::shared_ptr<sdk::Naviga
                                                const VizMenu::VizMenuInfo& item) {
     auto top = navigationController ? navigationController->topViewController() : nullptr;
     if (!top) return {};
+    // Each parameter becomes a query item named by its value, whose value is its key between
+    // braces: the placeholder the session fills in.
     std::string address = appendingQueryParameters(item.contentUrl, item.params);
     auto& environment = ZVMenuEnvironment::shared();
     const bool showcase = sdk::UserDefaults::standard().boolean(std::string(showcaseEnabledKey));
     if (menuItem_ && menuItem_->id == "newOrder" && !showcase && !address.empty() && environment.secureToken) {
         // The web sign-on token comes from the secure store only.
-        if (const auto token = environment.secureToken(ssoTokenKey); token && !token->empty())
-            address += (address.find('?') == std::string::npos ? "?" : "&") + std::string(ssoTokenKey) + "=" + *token;
+        if (const auto token = environment.secureToken(ssoTokenKey); token && !token->empty()) {
+            if (address.back() != '?') address += address.find('?') == std::string::npos ? "?" : "&";
+            address += std::string(ssoTokenKey) + "=" + *token;
+        }
     }
+    // The portal pages that need its own sign-on open behind the hidden sign-on.
+    if (environment.openWithBackgroundSignOn &&
+        environment.openWithBackgroundSignOn(item.id, item.title, address, navigationController, true))
+        return address;
     std::weak_ptr<sdk::ViewController> presenter = top;
     if (environment.openWebPage)
         environment.openWebPage(address, [presenter](std::optional<std::string> url, std::optional<std::string> error) {
@@ -406,12 +396,14 @@ void VizMenuViewController::viewWillAppear(bool animated) {
 
 void VizMenuViewController::viewDidAppear(bool animated) {
     ZVViewController::viewDidAppear(animated);
-    if (auto& log = ZVMenuEnvironment::shared().logEvent) log("screen_view", {{"screen_name", "Menu"}, {"screen_class", "VizMenuViewController"}});
+    if (auto& log = ZVMenuEnvironment::shared().logScreenView) log("Menu", "VizMenuViewController");
 }
 
 void VizMenuViewController::loadMenu() {
+    // The factory sends the menu's and its shortcuts' events through the analytics tracker.
+    const auto& tracker = ZVMenuEnvironment::shared().analyticsTracker;
     VizMenu::MenuFactory factory(presenter_, presenter_->getProfileUseCase->execute(), presenter_->type,
-                                 VizCommon::VizConfigWrapper::shared());
+                                 VizCommon::VizConfigWrapper::shared(), tracker ? tracker() : nullptr);
     auto& data = *presenter_->getProfileDataUseCase;
     auto menu = factory.createMenu(presenter_, presenter_, data.profileConfiguration(), data.profileRequest(),
                                    data.impersonatedMyself(), {});

@@ -128,9 +128,6 @@ private:
     std::optional<VizMenu::VizMenuInfo> menuItem_;
 };
 
-// The address of an entry with its parameters as "{key}" placeholders the session fills in.
-std::string appendingQueryParameters(const std::string& url, const std::map<std::string, std::string>& params);
-
 struct NewOrderMenuItemBuilder {
     // The order front end's host of each environment (settings of the build).
     static std::string frontEndHost(std::string_view environment);

@@ -28,6 +28,7 @@
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/PageControlViewController.h"
 #include "platform/uikit/ViewExtensions.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov {
 
@@ -970,6 +971,10 @@ void registerOrdersScenes(std::function<ZVOrdersViewModel::Dependencies()> depen
     ZVPageControlViewController::registerTabViewModel("orders", [deps](const ZVTabProtocol&) { return ZVOrdersViewModel::make(deps()); });
     ZVPageControlViewController::registerTabViewModel("group-orders",
                                                       [deps](const ZVTabProtocol&) { return ZVNetworkOrdersViewModel::make(deps()); });
+    // Menu entries of the orders and of the group's orders get the lists' view models.
+    ZVViewModelBuilder::registerFactory("orders", [deps](const ZVTabMenuItem&) { return ZVOrdersViewModel::make(deps()); });
+    ZVViewModelBuilder::registerFactory("group-orders",
+                                        [deps](const ZVTabMenuItem&) { return ZVNetworkOrdersViewModel::make(deps()); });
 }
 
 }  // namespace Zadovov

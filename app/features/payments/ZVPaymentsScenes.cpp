@@ -8,6 +8,7 @@
 #include "features/payments/orderbill/ZVOrderBillViewController.h"
 #include "features/payments/payreference/ZVPayReferenceViewController.h"
 #include "platform/uikit/PageControlViewController.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov::payments {
 
@@ -16,6 +17,8 @@ void registerPaymentsScenes() {
     sdk::Storyboard::registerFactory("Menu", "accounts", [] { return ZVViewController::instantiate<ZVBillsPaymentViewController>(); });
     // A tab of the bills that no menu entry carries pages over their own view model.
     ZVPageControlViewController::registerTabViewModel("accounts", [](const ZVTabProtocol&) { return ZVBillsPaymentViewModel::make(); });
+    // A menu entry of the bills gets their view model.
+    ZVViewModelBuilder::registerFactory("accounts", [](const ZVTabMenuItem&) { return ZVBillsPaymentViewModel::make(); });
     ZVViewController::registerScene<ZVCardPaymentViewController>();
     // The order bill as its scene makes it: awoken, it names the tab of a navigation controller
     // it already stands in.

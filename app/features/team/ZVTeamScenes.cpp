@@ -9,7 +9,9 @@
 #include "features/team/group/ZVPersonTableViewCell.h"
 #include "features/team/reports/ZVReportsCollectionViewController.h"
 #include "features/team/reports/ZVReportsViewController.h"
+#include "platform/rest/models/ZVUser.h"
 #include "platform/uikit/PageControlViewController.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov {
 
@@ -23,6 +25,12 @@ void registerTeamScenes() {
     ZVPersonTableViewCell::registerNib();
     // A group tab that no menu entry carries pages over the leader's group.
     ZVPageControlViewController::registerTabViewModel("group", [](const ZVTabProtocol&) { return ZVMyGroupContainerViewModel::make(); });
+    // Menu entries of the group and of the reports get their view models; the reports are the
+    // entry's person's when it carries one.
+    ZVViewModelBuilder::registerFactory("group", [](const ZVTabMenuItem&) { return ZVMyGroupContainerViewModel::make(); });
+    ZVViewModelBuilder::registerFactory("reports", [](const ZVTabMenuItem& item) {
+        return ZVReportsViewModel::make(item.user() ? std::optional<ZVUser>(*item.user()) : std::nullopt);
+    });
     // The menu's "group" option: the leader's group with its own view model.
     sdk::Storyboard::registerFactory("Menu", "group", [] {
         auto screen = ZVViewController::instantiate<ZVMyGroupContainerViewController>();

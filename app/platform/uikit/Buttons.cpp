@@ -75,10 +75,12 @@ void JXButton::applyTypeStyle() {
         case TypeButton::zodod:
             setBackgroundColor(colorFromHex("#f4ab34"));
             setTitleColor(sdk::Color::whiteColor(), sdk::normal);
+            setTitleShadowColor(sdk::Color::whiteColor(), sdk::highlighted);
             break;
         case TypeButton::orv:
             setBackgroundColor(colorFromHex("#004236"));
             setTitleColor(sdk::Color::whiteColor(), sdk::normal);
+            setTitleShadowColor(sdk::Color::whiteColor(), sdk::highlighted);
             break;
         case TypeButton::custom:
             setBackgroundColor(sdk::Color::whiteColor());
@@ -99,6 +101,7 @@ void JXButton::applyTypeStyle() {
         case TypeButton::ds:
             setBackgroundColor(VizDS::VizColors::primary());
             setTitleColor(VizDS::VizColors::surface(), sdk::normal);
+            setTitleShadowColor(VizDS::VizColors::surface(), sdk::highlighted);
             break;
     }
 }

@@ -109,7 +109,9 @@ std::vector<std::shared_ptr<sdk::Constraint>> retarget(sdk::View& view,
     auto* self = static_cast<sdk::LayoutItem*>(&view);
     auto replace = [&](const std::shared_ptr<sdk::LayoutItem>& item) -> std::weak_ptr<sdk::LayoutItem> {
         if (!item) return {};
-        if (item.get() == self || std::dynamic_pointer_cast<sdk::LayoutGuide>(item)) {
+        // Only the old item and a top or bottom layout guide give way; a constraint to a view's
+        // safe-area or margins guide keeps naming that guide.
+        if (item.get() == self || std::dynamic_pointer_cast<sdk::LayoutSupport>(item)) {
             return std::static_pointer_cast<sdk::LayoutItem>(to);
         }
         return item;

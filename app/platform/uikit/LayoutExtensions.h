@@ -34,7 +34,7 @@ sdk::Rect frame(const sdk::View& in, bool safeArea, sdk::EdgeInsets insets);
 // This view's constraints that name `other` as an item (optionally removing them).
 std::vector<std::shared_ptr<sdk::Constraint>> constraintsReferencing(const sdk::View& view, const sdk::View& other);
 std::vector<std::shared_ptr<sdk::Constraint>> removeConstraintsReferencing(sdk::View& view, const sdk::View& other);
-// Copies with `view` (and layout guides) replaced by `to`; nothing is added or removed.
+// Copies with `view` (and top or bottom layout guides) replaced by `to`; nothing is added or removed.
 std::vector<std::shared_ptr<sdk::Constraint>> retarget(sdk::View& view,
                                                        const std::vector<std::shared_ptr<sdk::Constraint>>& constraints,
                                                        const std::shared_ptr<sdk::View>& to);

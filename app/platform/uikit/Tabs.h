@@ -81,6 +81,8 @@ private:
     std::weak_ptr<sdk::View> separator_;
 };
 
+struct ZVUser;
+
 // What a tab container reads of a menu entry (the menu area's items answer it).
 class ZVTabMenuItem {
 public:
@@ -92,6 +94,8 @@ public:
     virtual std::string optionRawText() const = 0;
     virtual bool isNativeOption() const = 0;
     virtual std::vector<std::shared_ptr<ZVTabMenuItem>> screens() const = 0;
+    // The person whose data the entry's screens show; nothing for the signed-in user's own.
+    virtual const ZVUser* user() const { return nullptr; }
 };
 
 // A content page as the content service answered it (the REST models hold it).

@@ -73,7 +73,11 @@ void ZVViewController::viewWillAppear(bool animated) {
 void ZVViewController::setupNavigationBarFont() {
     auto font = sdk::Font::named(kNavigationBarFontName, kNavigationBarFontSize);
     if (!font) return;
-    if (auto nav = navigationController()) nav->navigationBar()->titleTextFont = *font;
+    // The font becomes the title's only attribute: a colour set before goes.
+    if (auto nav = navigationController()) {
+        nav->navigationBar()->titleTextFont = *font;
+        nav->navigationBar()->titleColor.reset();
+    }
 }
 
 void ZVViewController::showTextFieldAlert(std::optional<std::string> title, std::optional<std::string> message,

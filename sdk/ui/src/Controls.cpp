@@ -95,6 +95,20 @@ std::optional<Color> Button::titleColor(unsigned state) const {
     return it->second;
 }
 
+void Button::setTitleShadowColor(std::optional<Color> color, unsigned state) {
+    if (color) titleShadowColors_[state] = *color;
+    else titleShadowColors_.erase(state);
+    syncLabel();
+}
+
+std::optional<Color> Button::titleShadowColor(unsigned state) const {
+    auto it = titleShadowColors_.find(state);
+    if (it == titleShadowColors_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<Color> Button::currentTitleShadowColor() const { return lookup(titleShadowColors_, state()); }
+
 void Button::setImage(std::optional<Image> image, unsigned state) {
     if (image) images_[state] = *image;
     else images_.erase(state);
@@ -172,6 +186,7 @@ void Button::syncLabel() {
         if (auto a = lookup(attributedTitles_, state())) titleLabel_->setAttributedText(*a);
         else titleLabel_->setText(lookup(titles_, state()).value_or(std::string{}));
         if (auto c = currentTitleColor()) titleLabel_->textColor = *c;
+        titleLabel_->shadowColor = currentTitleShadowColor();
     }
     if (imageView_) imageView_->setImage(currentImage());
 }

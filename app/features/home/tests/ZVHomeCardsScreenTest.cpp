@@ -9,6 +9,7 @@
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
 
 #include "LocalBackend.h"
 #include "features/home/ZVHomeViewController.h"
@@ -88,6 +89,37 @@ TEST_F(ZVHomeCardsScreenTest, WithoutTheSecureStoresTokenOrAUserTheHomeHasNoCard
     sdk::test::drainMainQueue();
     EXPECT_TRUE(nobody->cardsTable()->loadedUserCodes.empty());
     EXPECT_TRUE(nobody->cardsHandler()->cardList().empty());
+}
+
+// The kit's reload, an option completed on a card and a card's link reach the home's own
+// channels: the named events with the card's position as an integer, the hit of the option, and
+// the link in the in-app browser over the application's root screen when the kit hands none.
+TEST_F(ZVHomeCardsScreenTest, TheCardsEventsGoWhereTheHomesGoAndALinkOpensOverTheRoot) {
+    ASSERT_TRUE(ZVPersistencyCoordinator::save(sdk::PropertyValue("secure-token"), ZVPersistencyKey::accessToken));
+    auto screen = home();
+    std::vector<std::string> named;
+    std::vector<std::string> hits;
+    screen->logEvent = [&](Metrivo::MetrivoEventsConstants event, const Metrivo::MetrivoParams& p) {
+        const auto index = p.find("index");
+        const auto* position = index != p.end() ? std::any_cast<int>(&index->second) : nullptr;
+        named.push_back(std::string(Metrivo::metrivoEventsConstants::event(event)) + (position ? " " + std::to_string(*position) : ""));
+    };
+    screen->sendEvent = [&](const std::string& c, const std::string& a, const std::string& l) { hits.push_back(c + "|" + a + "|" + l); };
+    screen->isImpersonated = [] { return true; };
+    auto root = std::make_shared<sdk::ViewController>();
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    screen->view();
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return named.size() == 2; })) << sdk::describe(screen->view());
+    EXPECT_EQ(named, (std::vector<std::string>{"view_item_list 0", "view_item_list 1"}));
+    const auto card = screen->cardsHandler()->cardList().at(1);
+    screen->cardsTable()->completeOption("share", "Compartir", card);
+    EXPECT_EQ(hits, std::vector<std::string>{"share|Compartir|"});
+    EXPECT_EQ(named.back(), "select_content 1");
+    screen->cardsTable()->touchLink("https://zodod.example/promo", nullptr, card);
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return root->presentedViewController() != nullptr; }));
+    EXPECT_EQ(root->presentedViewController()->view()->accessibilityIdentifier, "home.webPage");
 }
 
 TEST_F(ZVHomeCardsScreenTest, AHomeWithoutCardSettingsHasNoCardTable) {

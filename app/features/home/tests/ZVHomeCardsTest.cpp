@@ -63,6 +63,22 @@ TEST(ZVHomeCards, ConfiguresTheKitInItsOrderFromSettings) {
     }
 }
 
+// A parameter's text; nothing for an absent or empty value, "#n" for an integer.
+std::optional<std::string> textOf(const Metrivo::MetrivoParams& p, const std::string& key) {
+    const auto it = p.find(key);
+    if (it == p.end() || !it->second.has_value()) return std::nullopt;
+    if (const auto* text = std::any_cast<std::string>(&it->second)) return *text;
+    if (const auto* number = std::any_cast<int>(&it->second)) return "#" + std::to_string(*number);
+    return std::string("?");
+}
+
+TEST(ZVHomeCards, TheLegacyCardsAreForCountriesOffTheNewerCardsAndTheEnabledList) {
+    EXPECT_TRUE(usesLegacyCards(false, false));
+    EXPECT_FALSE(usesLegacyCards(true, false));
+    EXPECT_FALSE(usesLegacyCards(false, true));
+    EXPECT_FALSE(usesLegacyCards(true, true));
+}
+
 TEST(ZVHomeCards, CardParameters) {
     const auto video = card("v", {{"TEXT", "a"}, {"VIDEO", "https://v"}}, "camp---hash");
     const auto image = card("i", {{"TEXT", "a"}, {"IMAGE", "https://i"}}, "a---b---c");
@@ -70,24 +86,28 @@ TEST(ZVHomeCards, CardParameters) {
     const std::vector<Card> list{video, image, single};
 
     auto p = cardParameters(video, list, true);
-    EXPECT_EQ(p["card_type"], "card_video");
+    EXPECT_EQ(textOf(p, "card_type"), "card_video");
     EXPECT_EQ(p.count("card_url"), 0u);
-    EXPECT_EQ(p["card_unic_id"], "camp---hash");
-    EXPECT_EQ(p["card_campaigncode"], "camp---hash");
-    EXPECT_EQ(p["card_admin_hash"], "hash");
-    EXPECT_EQ(p["impersonated"], "true");
-    EXPECT_EQ(p["index"], "0");
+    EXPECT_EQ(textOf(p, "card_unic_id"), "camp---hash");
+    EXPECT_EQ(textOf(p, "card_campaigncode"), "camp---hash");
+    EXPECT_EQ(textOf(p, "card_admin_hash"), "hash");
+    EXPECT_EQ(textOf(p, "impersonated"), "true");
+    EXPECT_EQ(textOf(p, "index"), "#0");  // an integer, not a text
     p = cardParameters(image, list, false);
-    EXPECT_EQ(p["card_type"], "card");
-    EXPECT_EQ(p["card_url"], "https://i");
-    EXPECT_EQ(p["card_admin_hash"], "b");
-    EXPECT_EQ(p["index"], "1");
+    EXPECT_EQ(textOf(p, "card_type"), "card");
+    EXPECT_EQ(textOf(p, "card_url"), "https://i");
+    EXPECT_EQ(textOf(p, "card_admin_hash"), "b");
+    EXPECT_EQ(textOf(p, "index"), "#1");
     p = cardParameters(single, list, false);
-    EXPECT_EQ(p["card_type"], "card");
-    EXPECT_EQ(p["card_admin_hash"], "plain");
-    p = cardParameters(card("x"), {}, false);
-    EXPECT_EQ(p.count("card_campaigncode"), 1u);  // present without a value
-    EXPECT_FALSE(p["card_campaigncode"]);
+    EXPECT_EQ(textOf(p, "card_type"), "card");
+    EXPECT_EQ(textOf(p, "card_admin_hash"), "plain");
+    auto bare = card("x");
+    bare.itemId.reset();
+    p = cardParameters(bare, {}, false);
+    for (const char* key : {"card_campaigncode", "item_id"}) {
+        EXPECT_EQ(p.count(key), 1u) << key;  // present without a value
+        EXPECT_FALSE(textOf(p, key)) << key;
+    }
     EXPECT_EQ(p.count("index"), 0u);
 }
 
@@ -98,9 +118,9 @@ TEST(ZVHomeCards, CallbacksFromTheKit) {
     handler->trackCardEvent = [&](std::string_view action, const std::string& label, const Card& c) {
         events.push_back("card " + std::string(action) + " " + label + " " + *c.name);
     };
-    handler->logEvent = [&](std::string_view name, const ZVHomeCardsHandler::Parameters& p) {
-        events.push_back(std::string(name) + " " + p.at("item_name").value_or("") +
-                         (p.count("index") ? " " + *p.at("index") : ""));
+    handler->logEvent = [&](Metrivo::MetrivoEventsConstants event, const ZVHomeCardsHandler::Parameters& p) {
+        events.push_back(std::string(Metrivo::metrivoEventsConstants::event(event)) + " " + textOf(p, "item_name").value_or("") +
+                         (p.count("index") ? " " + textOf(p, "index").value_or("") : ""));
     };
     handler->sendEvent = [&](const std::string& category, const std::string& action) { events.push_back("hit " + category + "/" + action); };
     handler->openURL = [&](const std::string& url, sdk::ViewController*) { opened.push_back(url); };
@@ -112,8 +132,8 @@ TEST(ZVHomeCards, CallbacksFromTheKit) {
     table.deliver(sdk::cards::CardsResponse{});
     EXPECT_TRUE(events.empty());
     table.deliver(sdk::cards::CardsResponse{std::vector<Card>{card("a"), card("b"), card("c")}});
-    EXPECT_EQ(events, (std::vector<std::string>{"card view Aplicativo a", "view_item_list a 0", "card view Aplicativo b",
-                                                "view_item_list b 1", "card view Aplicativo c", "view_item_list c 2"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"card view Aplicativo a", "view_item_list a #0", "card view Aplicativo b",
+                                                "view_item_list b #1", "card view Aplicativo c", "view_item_list c #2"}));
     events.clear();
     table.tapCard(std::nullopt);
     table.tapCard(card("b"));
@@ -121,8 +141,8 @@ TEST(ZVHomeCards, CallbacksFromTheKit) {
     table.completeOption("share", "Compartir", card("c"));
     table.touchLink("not a url at all", nullptr, card("a"));
     table.touchLink("https://zodod.example/promo", nullptr, std::nullopt);
-    EXPECT_EQ(events, (std::vector<std::string>{"select_item b 1", "card click Aplicativo b", "hit share/Compartir",
-                                                "hit share/Compartir", "select_content c 2",
+    EXPECT_EQ(events, (std::vector<std::string>{"select_item b #1", "card click Aplicativo b", "hit share/Compartir",
+                                                "hit share/Compartir", "select_content c #2",
                                                 "card link not a url at all a"}));
     EXPECT_EQ(opened, std::vector<std::string>{"https://zodod.example/promo"});
     EXPECT_EQ(handler->cardList().size(), 3u);

@@ -301,6 +301,38 @@ TEST(ZVHomeViewController, InTheHomeTabTheBarShowsTheBellIconWithTheUnreadBadge)
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
 }
 
+// The bell opens the inbox over the notifications the home loaded as it appeared.
+TEST(ZVHomeViewController, TheBellsInboxStartsFromTheHomesLoadedNotifications) {
+    struct Listing final : GraphQLNotificationsClientProtocol {
+        std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+        void fetchNotifications(const ZVNotificationRequestFilter&, std::function<void(Result<ZVNotificationsPage>)> completion) override {
+            ZVNotification one;
+            one.body = "Tu pedido fue enviado";
+            completion(Result<ZVNotificationsPage>::success({1, {one}}));
+        }
+        void readNotifications(const std::string&) override {}
+    };
+    auto screen = std::make_shared<ZVHomeViewController>(std::make_shared<ZVHomeViewModel>(nullptr, std::make_shared<Listing>(), nullptr));
+    std::vector<std::string> handed;
+    auto inbox = std::make_shared<sdk::ViewController>();
+    screen->makeNotificationsScreen = [&](const std::vector<ZVNotification>& notifications) {
+        for (const auto& n : notifications) handed.push_back(n.body);
+        return inbox;
+    };
+    auto navigation = std::make_shared<Hovera::HomeNavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    navigation->navigationBar()->layoutIfNeeded();
+    auto bell = findByIdentifier(navigation->navigationBar(), "notificationsBarButtonItem");
+    ASSERT_TRUE(bell) << sdk::describe(navigation->navigationBar());
+    ASSERT_TRUE(sdk::finder::tap(bell));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return navigation->topViewController() == inbox; }));
+    EXPECT_EQ(handed, std::vector<std::string>{"Tu pedido fue enviado"});
+}
+
 // A screen pushed over the home paints the shared bar white; back on the home the bar has the
 // home's colour and logo again.
 TEST(ZVHomeViewController, BackOnTheHomeItsBarLooksAsItDid) {

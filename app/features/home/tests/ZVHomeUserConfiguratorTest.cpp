@@ -55,7 +55,11 @@ TEST_F(ZVHomeUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
         std::string profile;
         int64_t structure;
     };
-    const Case cases[] = {{"LIDER", {900, 901}, "LIDER", 900}, {"nonsense", {}, "ZK", 0}, {std::nullopt, {5}, "ZK", 5}};
+    // A profile text "none" names a profile of its own; only a text that names none gives "ZK".
+    const Case cases[] = {{"LIDER", {900, 901}, "LIDER", 900},
+                          {"nonsense", {}, "ZK", 0},
+                          {std::nullopt, {5}, "ZK", 5},
+                          {"none", {7}, "none", 7}};
     int64_t code = 100;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profile);
@@ -64,8 +68,8 @@ TEST_F(ZVHomeUserConfiguratorTest, FirstSignInStoresTheUsersOwnValues) {
         EXPECT_EQ(profile(), c.profile);
         EXPECT_EQ(structure(), c.structure);
     }
-    EXPECT_EQ(events, (std::vector<std::string>(3, "User/Sign in")));
-    EXPECT_EQ(configured.size(), 3u);
+    EXPECT_EQ(events, (std::vector<std::string>(4, "User/Sign in")));
+    EXPECT_EQ(configured.size(), 4u);
 }
 
 // What is stored stays, for the same user and for another alike; a stored profile is read

@@ -21,6 +21,7 @@
 #include "features/indicators/ZVMultiplierMapViewController.h"
 #include "features/indicators/ZVPeruIndicatorsGroupViewController.h"
 #include "features/indicators/tests/ZVIndicatorsTestUsers.h"
+#include "platform/uikit/PageControlViewController.h"
 #include "platform/uikit/filters/ZVFilterV2ViewController.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/shell/ZVLocalization.h"
@@ -564,6 +565,50 @@ TEST(ZVIndicatorsViewController, LeavingTheScreenClearsTheSystemToken) {
     ASSERT_EQ(ZVPersistencyCoordinator::string(ZVPersistencyKey::systemTokenDolm), std::optional<std::string>("SYS-1"));
     s.screen()->viewDidDisappear(false);
     EXPECT_FALSE(ZVPersistencyCoordinator::string(ZVPersistencyKey::systemTokenDolm));
+}
+
+// A menu entry as a tab of a pager: its option, and the person it carries, if any.
+class Entry final : public ZVTabMenuItem {
+public:
+    Entry(std::string option, std::optional<ZVUser> person) : option_(std::move(option)), person_(std::move(person)) {}
+    std::string id() const override { return option_; }
+    std::string title() const override { return "Indicadores"; }
+    std::optional<std::string> startingMenuId() const override { return std::nullopt; }
+    std::string optionRawText() const override { return option_; }
+    bool isNativeOption() const override { return true; }
+    std::vector<std::shared_ptr<ZVTabMenuItem>> screens() const override { return {}; }
+    const ZVUser* user() const override { return person_ ? &*person_ : nullptr; }
+
+private:
+    std::string option_;
+    std::optional<ZVUser> person_;
+};
+
+TEST(ZVIndicatorsViewController, AMenuEntryPagesOverItsPersonsIndicatorsOrHerOwn) {
+    registerIndicatorsScenes();
+    const ZVUser member(4004);
+    auto modelOf = [](const std::string& option, std::optional<ZVUser> person) {
+        auto entry = std::make_shared<Entry>(option, std::move(person));
+        std::shared_ptr<ZVViewModel> built;
+        ZVPageControlViewController::make({std::make_shared<ZVTab>("Tab", option, entry)},
+                                          [&](const ZVTabProtocol&, const std::shared_ptr<ZVViewModel>& model) {
+                                              built = model;
+                                              return std::shared_ptr<sdk::ViewController>();
+                                          });
+        return built;
+    };
+    auto hers = std::dynamic_pointer_cast<ZVIndicatorsV2ContainerViewModel>(modelOf("metrics", member));
+    ASSERT_TRUE(hers);
+    ASSERT_TRUE(hers->user);
+    EXPECT_EQ(hers->user->code, 4004);
+    EXPECT_EQ(hers->title, localizedForStoredCountry("profile.indicators"));
+    auto own = std::dynamic_pointer_cast<ZVIndicatorsV2ContainerViewModel>(modelOf("metrics", std::nullopt));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->title, localizedForStoredCountry("profile.myIndicators"));
+    auto compared = std::dynamic_pointer_cast<ZVComparisonViewModel>(modelOf("comparison", member));
+    ASSERT_TRUE(compared);
+    ASSERT_TRUE(compared->user);
+    EXPECT_EQ(compared->user->code, 4004);
 }
 
 }  // namespace

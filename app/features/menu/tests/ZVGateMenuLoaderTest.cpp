@@ -7,6 +7,7 @@
 #include <sdk/testing/Testing.h>
 
 #include "features/menu/ZVGateMenuLoader.h"
+#include "features/menu/ZVMenuCache.h"
 
 namespace Zadovov::zv_gate_menu_loader_test {
 namespace {
@@ -46,7 +47,7 @@ protected:
         store = DatabaseMenuRepository::open(sdk::test::makeTempDir("gate-menu") + "/menu.sqlite");
         ASSERT_TRUE(store);
         service = std::make_shared<FakeService>();
-        loader = std::make_shared<ZVGateMenuLoader>([this] { return std::make_shared<GraphQLMenuRepository>(service, store); });
+        loader = std::make_shared<ZVGateMenuLoader>([this] { return std::make_shared<GraphQLMenuRepository>(service, store, storedForm); });
     }
     void TearDown() override {
         sdk::UserDefaults::standard().removeObject("country");

@@ -127,11 +127,21 @@ TEST_F(ZVMenuBuilderTest, LogoutRecordAndTheClientsCachedMenu) {
     ZVMenuItemResponse line;  // no id, title, address or page: a separator
     line.profileCodes = {"Todos"};
     line.order = 3;
-    const auto tree = ZVMenuBuilder::build(ZVMenu{VizCommon::Country::none, {second, first, line}});
-    ASSERT_EQ(tree.menuItems.size(), 3u);
+    // The client leaves the page identifier of an entry without one empty: such a heading opens
+    // nothing of its own, not a content page without an id.
+    ZVMenuItemResponse heading;
+    heading.title = "Mi negocio";
+    heading.profileCodes = {"Todos"};
+    heading.order = 4;
+    heading.screens = {first};
+    ASSERT_TRUE(heading.prismicId.empty());
+    const auto tree = ZVMenuBuilder::build(ZVMenu{VizCommon::Country::none, {second, first, line, heading}});
+    ASSERT_EQ(tree.menuItems.size(), 4u);
     EXPECT_EQ(tree.menuItems[0]->id, "orders");
     EXPECT_EQ(tree.menuItems[1]->id, "cycle");
     EXPECT_EQ(tree.menuItems[2]->menuType, ZVMenuType::separator);
+    EXPECT_TRUE(tree.menuItems[3]->optionType.isUnknown());
+    EXPECT_FALSE(tree.menuItems[3]->prismicId);
 }
 
 TEST_F(ZVMenuBuilderTest, ItemsForAnOptionAndCopies) {

@@ -1,5 +1,6 @@
 // ZVMenuCacheTest.cpp — the cached menu read back for the stored country, sorted, and the
 // stored form of an option; the cached entry of an option as the menu service delivered it.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -42,7 +43,7 @@ protected:
 TEST_F(ZVMenuCacheTest, ReadsTheStoredCountrysMenuSortedTwoLevelsDeep) {
     sdk::UserDefaults::standard().set(std::string("mexico"), "country");
     auto group = entry("orders", 1, {entry("cycle", 2, {entry("calendar", 9), entry("group", 1)}), entry("metrics", 1)});
-    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::mexico, {entry("profile", 3), group, entry("config", 2)}}));
+    ASSERT_TRUE(store->replace(storedForm(ZVMenu{VizCommon::Country::mexico, {entry("profile", 3), group, entry("config", 2)}})));
 
     bool called = false;
     repository->getMenu([&](Result<ZVMenuTree> result) {
@@ -73,7 +74,8 @@ TEST_F(ZVMenuCacheTest, ReadsTheStoredCountrysMenuSortedTwoLevelsDeep) {
 // The kept menu is the signed-out consultant's (her profile's entries): the sign-out deletes it,
 // and the next consultant's cache holds nothing until her own menu comes.
 TEST_F(ZVMenuCacheTest, TheSignOutDeletesTheKeptMenu) {
-    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::peru, {entry("orders", 1), entry("myGroupOrders", 2)}}));
+    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("PERU")), "country");
+    ASSERT_TRUE(store->replace(storedForm(ZVMenu{VizCommon::Country::peru, {entry("orders", 1), entry("myGroupOrders", 2)}})));
     ASSERT_TRUE(store->menu(VizCommon::Country::peru));
     auto kept = store;
     const auto token = forgetMenuAtSignOut([kept] { return std::static_pointer_cast<ZVMenuStore>(kept); });
@@ -82,7 +84,6 @@ TEST_F(ZVMenuCacheTest, TheSignOutDeletesTheKeptMenu) {
     sdk::NotificationCenter::defaultCenter().post(std::string(Notifications::sessionDidEnd));
     sdk::NotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_FALSE(store->menu(VizCommon::Country::peru));
-    sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("PERU")), "country");
     repository->getMenu([](Result<ZVMenuTree> result) { EXPECT_FALSE(result.successValue()); });
 }
 
@@ -91,7 +92,7 @@ TEST_F(ZVMenuCacheTest, TheCachedEntryOfAnOptionKeepsItsPageAndItsScreensPages) 
     auto growth = entry("caminoCrecimiento", 2, {entry("nivel", 1)});
     growth.prismicId = "local-page-beneficios";
     growth.screens[0].prismicId = "page-of-its-screen";
-    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::peru, {entry("orders", 1), growth}}));
+    ASSERT_TRUE(store->replace(storedForm(ZVMenu{VizCommon::Country::peru, {entry("orders", 1), growth}})));
     std::optional<ZVMenuItemResponse> found;
     findStoredMenuEntry(store, ZVNativeOption::growth, [&](Result<ZVMenuItemResponse> result) {
         ASSERT_TRUE(result.successValue());
@@ -115,7 +116,7 @@ TEST_F(ZVMenuCacheTest, TheCachedEntryOfAnOptionKeepsItsPageAndItsScreensPages) 
 }
 
 TEST_F(ZVMenuCacheTest, FindsOnlyTopLevelItemsForAnOption) {
-    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::none, {entry("orders", 1, {entry("cycle", 1)})}}));
+    ASSERT_TRUE(store->replace(storedForm(ZVMenu{VizCommon::Country::none, {entry("orders", 1, {entry("cycle", 1)})}})));
     repository->findMenuItem(ZVOptionType::nativeOption(ZVNativeOption::orders), [](auto result) {
         ASSERT_TRUE(result.successValue());
         EXPECT_EQ((*result.successValue())->id, "orders");
@@ -132,6 +133,113 @@ TEST_F(ZVMenuCacheTest, FindsOnlyTopLevelItemsForAnOption) {
     bool failed = false;
     repository->findMenuItem(ZVOptionType::unknown(), [&](auto result) { failed = result.errorMessage() != nullptr; });
     EXPECT_TRUE(failed);
+}
+
+// The kept item of an order among a stored menu's items (the store keeps no order of its own).
+const ZVStoredMenuItem* keptAt(const ZVStoredMenu& menu, double order) {
+    for (const auto& item : menu.menuItems)
+        if (item.order == order) return &item;
+    return nullptr;
+}
+
+TEST_F(ZVMenuCacheTest, EachItemIsKeptWithItsTypeRolesAndOptionText) {
+    sdk::UserDefaults::standard().set(std::string("CHILE"), "country");
+    ZVMenuTree tree;
+    tree.countryType = ZVCountryType::chile;
+    auto child = std::make_shared<ZVMenuItem>("cycle", "Ciclo", false, std::nullopt, std::nullopt, 1, std::vector<ZVRoleType>{ZVRoleType::all});
+    child->optionType = ZVOptionType::nativeOption(ZVNativeOption::cycle);
+    tree.menuItems = {
+        std::make_shared<ZVMenuItem>("", "", false, std::nullopt, std::nullopt, 2.5, std::vector<ZVRoleType>{ZVRoleType::all},
+                                     std::vector<std::shared_ptr<ZVMenuItem>>{}, ZVOptionType::unknown(), ZVMenuType::separator),
+        std::make_shared<ZVMenuItem>("news", "Novedades", true, std::nullopt, std::string("p1"), 1.5,
+                                     std::vector<ZVRoleType>{ZVRoleType::leader, ZVRoleType::LIDER},
+                                     std::vector<std::shared_ptr<ZVMenuItem>>{child}, ZVOptionType::prismicPage({"Novedades"}),
+                                     ZVMenuType::button, std::string("info-page")),
+    };
+    ASSERT_TRUE(store->replace(storedMenu(tree)));
+
+    const auto kept = store->menu(VizCommon::Country::chile);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->country, "CHILE");
+    const auto* line = keptAt(*kept, 2.5);
+    const auto* page = keptAt(*kept, 1.5);
+    ASSERT_TRUE(line && page);
+    EXPECT_EQ(line->type, "separator");
+    EXPECT_EQ(line->optionType, "unknown");
+    EXPECT_EQ(page->type, "button");
+    EXPECT_EQ(page->optionType, "prismic");  // a page given whole is kept as a content page
+    auto roles = page->roles;
+    std::sort(roles.begin(), roles.end());
+    EXPECT_EQ(roles, (std::vector<std::string>{"LIDER", "L\u00edderes"}));
+    EXPECT_TRUE(page->isNew);
+    EXPECT_EQ(page->prismicId, "p1");
+    EXPECT_EQ(page->infoPrismicPage, "info-page");
+    ASSERT_EQ(page->screens.size(), 1u);
+    EXPECT_EQ(page->screens[0].optionType, "cycle");
+
+    // Read back: sorted by order, the page as the content page of its id, the line a separator.
+    repository->getMenu([](Result<ZVMenuTree> result) {
+        const auto* menu = result.successValue();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->countryType, ZVCountryType::chile);
+        ASSERT_EQ(menu->menuItems.size(), 2u);
+        EXPECT_EQ(menu->menuItems[0]->optionType, ZVOptionType::prismic("news", "p1"));
+        EXPECT_EQ(menu->menuItems[0]->order, 1.5);
+        ASSERT_EQ(menu->menuItems[0]->screens.size(), 1u);
+        EXPECT_EQ(menu->menuItems[0]->screens[0]->optionType, ZVOptionType::nativeOption(ZVNativeOption::cycle));
+        EXPECT_EQ(menu->menuItems[1]->menuType, ZVMenuType::separator);
+    });
+
+    // A menu without a country keeps none; one of the country none keeps "none".
+    tree.countryType.reset();
+    ASSERT_TRUE(store->replace(storedMenu(tree)));
+    EXPECT_FALSE(store->menu(VizCommon::Country::none));
+    tree.countryType = ZVCountryType::none;
+    ASSERT_TRUE(store->replace(storedMenu(tree)));
+    ASSERT_TRUE(store->menu(VizCommon::Country::none));
+    EXPECT_EQ(store->menu(VizCommon::Country::none)->country, "none");
+}
+
+TEST_F(ZVMenuCacheTest, AKeptItemIsReadByTheCachesOwnRulesNotTheBuilders) {
+    // A consultant, for whom the builder would leave the indicators out.
+    sdk::UserDefaults::standard().set(std::string("ZK"), "profile");
+    auto kept = [](std::string id, double order, std::vector<std::string> roles, std::string type, std::string option,
+                   std::optional<std::string> url = std::nullopt) {
+        ZVStoredMenuItem item;
+        item.id = std::move(id);
+        item.title = "T" + std::to_string(static_cast<int>(order));
+        item.order = order;
+        item.roles = std::move(roles);
+        item.type = std::move(type);
+        item.optionType = std::move(option);
+        item.url = std::move(url);
+        return item;
+    };
+    auto heading = kept("", 6, {"Todos"}, "button", "unknown");
+    heading.title = "Grupo";  // a heading without children
+    ZVStoredMenu menu{std::string("none"),
+                      {kept("orders", 1, {"Todos", "Nadie"}, "button", "orders"), kept("config", 2, {"Nadie"}, "Separator", "config"),
+                       kept("newOrder", 3, {"Todos"}, "button", "unknown"),
+                       kept("newOrder", 4, {"Todos"}, "button", "unknown", "https://pedidos.test/login"),
+                       kept("metrics", 5, {"Todos"}, "button", "metrics"), heading}};
+    ASSERT_TRUE(store->replace(menu));
+    bool read = false;
+    repository->getMenu([&](Result<ZVMenuTree> result) {
+        const auto* tree = result.successValue();
+        ASSERT_TRUE(tree);
+        read = true;
+        ASSERT_EQ(tree->menuItems.size(), 6u);  // every kept item comes back
+        const auto& items = tree->menuItems;
+        EXPECT_EQ(items[0]->profileCodes, std::vector<ZVRoleType>{ZVRoleType::all});
+        EXPECT_TRUE(items[1]->profileCodes.empty());  // no role of its own, still produced
+        EXPECT_EQ(items[1]->menuType, ZVMenuType::button);  // "Separator" is no separator
+        EXPECT_TRUE(items[2]->optionType.isUnknown());
+        EXPECT_EQ(items[3]->optionType, ZVOptionType::standardWebview(ZVStandardWebview::newOrder, "https://pedidos.test/login"));
+        EXPECT_EQ(items[4]->optionType, ZVOptionType::nativeOption(ZVNativeOption::metrics));
+        EXPECT_EQ(items[5]->title, "Grupo");
+        EXPECT_TRUE(items[5]->optionType.isUnknown());
+    });
+    EXPECT_TRUE(read);
 }
 
 TEST(ZVStoredOption, WrittenAndReadBack) {
@@ -182,7 +290,7 @@ TEST(ZVMenuStoreFile, AnUnreadableStoreIsSetAsideAndANewOneKeepsTheMenuAgain) {
     EXPECT_EQ(first, garbage);
 
     EXPECT_FALSE(store->hasMenu());
-    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::argentina, {entry("orders", 1)}}));
+    ASSERT_TRUE(store->replace(storedForm(ZVMenu{VizCommon::Country::argentina, {entry("orders", 1)}})));
     store.reset();
     // The next launch reads the menu kept in the new store.
     auto again = DatabaseMenuRepository::open(path);

@@ -7,6 +7,7 @@
 #include <sdk/ui/Describe.h>
 #include <sdk/ui/Navigation.h>
 
+#include "features/menu/ZVMenuCache.h"
 #include "features/menu/ZVMenuHomeSource.h"
 #include "platform/uikit/ZVErrorMessageViewController.h"
 #include "platform/uikit/ZVViewController.h"
@@ -41,7 +42,7 @@ protected:
         store = DatabaseMenuRepository::open(sdk::test::makeTempDir("menu-home") + "/menu.sqlite");
         ASSERT_TRUE(store);
         service = std::make_shared<FakeService>();
-        repository = std::make_shared<GraphQLMenuRepository>(service, store);
+        repository = std::make_shared<GraphQLMenuRepository>(service, store, storedForm);
         source = std::make_unique<ZVMenuShortcutSource>(repository, store);
     }
     std::vector<std::string> load() {

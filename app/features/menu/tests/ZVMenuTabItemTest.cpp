@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ZVMenuTabItemTest, ALinksOptionOpensTheStoredEntryWithItsChildren) {
     auto reports = entry("reports", 2, {"Todos"}, {entry("metrics", 2, {"Líderes", "LIDER"}), entry("orders", 1)});
-    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::none, {entry("metrics", 1), reports}}));
+    ASSERT_TRUE(store->replace(storedForm(ZVMenu{VizCommon::Country::none, {entry("metrics", 1), reports}})));
 
     const auto item = ZVMenuTabItem::stored(*repository, ZVMenuTabItem::option("reports", true, ""));
     ASSERT_TRUE(item);
@@ -62,7 +62,7 @@ TEST_F(ZVMenuTabItemTest, ALinksOptionOpensTheStoredEntryWithItsChildren) {
 
 TEST_F(ZVMenuTabItemTest, AnOptionNoEntryOpensIsAnEntryOfItsOwnAndNoStoredMenuIsNone) {
     EXPECT_FALSE(ZVMenuTabItem::stored(*repository, ZVMenuTabItem::option("metrics", true, "")));  // nothing stored
-    ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::none, {entry("orders", 1)}}));
+    ASSERT_TRUE(store->replace(storedForm(ZVMenu{VizCommon::Country::none, {entry("orders", 1)}})));
     const auto item = ZVMenuTabItem::stored(*repository, ZVMenuTabItem::option("metrics", true, ""));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->optionRawText(), "metrics");
@@ -100,7 +100,7 @@ TEST_F(ZVMenuTabItemTest, AnEntryAdmitsThePersonsOneOfItsRolesMatches) {
         {{"Líderes"}, ZVProfileType::LIDER, "", false},  // the group roles admit nobody
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(store->replace(ZVMenu{VizCommon::Country::none, {entry("metrics", 1, c.roles)}}));
+        ASSERT_TRUE(store->replace(storedForm(ZVMenu{VizCommon::Country::none, {entry("metrics", 1, c.roles)}})));
         const auto item = ZVMenuTabItem::stored(*repository, ZVMenuTabItem::option("metrics", true, ""));
         ASSERT_TRUE(item);
         EXPECT_EQ(item->admits(c.profile, c.roleName), c.admits) << c.roles.front() << " " << c.roleName;

@@ -71,9 +71,9 @@ struct FakeRepository final : MenuRepository {
 };
 
 struct FakeStore final : ZVMenuStore {
-    std::optional<ZVMenu> cached;
-    std::optional<ZVMenu> menu(VizCommon::Country) const override { return cached; }
-    bool replace(const ZVMenu& menu) override {
+    std::optional<ZVStoredMenu> cached;
+    std::optional<ZVStoredMenu> menu(VizCommon::Country) const override { return cached; }
+    bool replace(const ZVStoredMenu& menu) override {
         cached = menu;
         return true;
     }
@@ -183,7 +183,7 @@ TEST_F(ZVMoreTest, TappingARowSendsItsEventAndOpensItThroughTheRouter) {
     // The tab's own event, then the router's.
     EXPECT_EQ(events, (std::vector<std::string>{"Menu click|Mis pedidos|Side bar", "Menu click|Mis pedidos|Side bar",
                                                 "menu|click|my disclosure", "Menu click|Mi divulgación|Side bar",
-                                                "Menu click|Cerrar sesión|Side bar", "Menu click|Cerrar sesión|Side bar"}));
+                                                "Menu click|Salir|Side bar", "Menu click|Salir|Side bar"}));
     EXPECT_TRUE(screen->tableView()->isUserInteractionEnabled);
 }
 
@@ -307,7 +307,7 @@ TEST_F(ZVMoreTest, AMenuThatCannotBeFetchedShowsTheErrorOrTheCachedOneSayingItIs
     EXPECT_FALSE(findByIdentifier(root, "more.loading"));  // hidden
 
     // A cached menu shows while the fetch still fails.
-    store->cached = ZVMenu{VizCommon::Country::none, {response("cycle", "Mi ciclo")}};
+    store->cached = storedForm(ZVMenu{VizCommon::Country::none, {response("cycle", "Mi ciclo")}});
     ASSERT_TRUE(sdk::finder::tap(findByIdentifier(root, "more.retry")));
     sdk::test::drainMainQueue();
     EXPECT_TRUE(findByIdentifier(root, "more.option.cycle")) << sdk::describe(root);

@@ -6,6 +6,7 @@
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Alerts.h>
 #include <sdk/ui/Describe.h>
+#include <sdk/ui/Window.h>
 
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVSideMenu.h"
@@ -135,11 +136,12 @@ TEST_F(ZVSideMenuTest, TheNewOrderPageCarriesTheSecureStoresTokenOnly) {
     web.perform(navigation, order);
     sdk::UserDefaults::standard().set(true, "showcaseEnabled");
     web.perform(navigation, order);
-    auto withParams = info("myDigitalSpace", T::url, "Espacio", "https://espacio.test/home");
-    withParams.params = {{"code", "x"}};
-    EXPECT_EQ(web.openWebPage(navigation, withParams), "https://espacio.test/home?code={code}");
-    EXPECT_EQ(pages, (std::vector<std::string>{"https://pedidos.test/login", "https://pedidos.test/login?sso_token=secret",
-                                               "https://pedidos.test/login", "https://espacio.test/home?code={code}"}));
+    // Each parameter is a query item named by its value, whose value is its key's placeholder.
+    auto withParams = info("myDigitalSpace", T::url, "Espacio", "https://espacio.test/home?from=menu");
+    withParams.params = {{"cycle", "current"}};
+    EXPECT_EQ(web.openWebPage(navigation, withParams), "https://espacio.test/home?from=menu&current={cycle}");
+    EXPECT_EQ(pages, (std::vector<std::string>{"https://pedidos.test/login?", "https://pedidos.test/login?sso_token=secret",
+                                               "https://pedidos.test/login?", "https://espacio.test/home?from=menu&current={cycle}"}));
     EXPECT_EQ(web.openWebPage(nullptr, order), "");
     sdk::UserDefaults::standard().removeObject("sso_token");
 }
@@ -348,6 +350,39 @@ TEST_F(ZVSideMenuTest, AnImpersonatedUsersMenuIsBuiltAtOnceAndTheCoordinatorKeep
     ASSERT_TRUE(screen->presenter()->vizMenu);
     screen->loadViewIfNeeded();
     EXPECT_EQ(screen->presenter()->vizMenu->viewController()->parent(), screen);
+}
+
+// What the side menu's framework sends through the tracker it is given.
+struct RecordingTracker final : Metrivo::MetrivoTrackerProtocol {
+    std::vector<std::pair<std::string, Metrivo::MetrivoParams>> events;
+    void track(const std::string& name, const Metrivo::MetrivoParams& params) override { events.emplace_back(name, params); }
+    void setUserProperties(const std::string&, const std::optional<std::string>&) override {}
+};
+
+TEST_F(ZVSideMenuTest, TheMenusShortcutsSendTheirEventsThroughTheAnalyticsTracker) {
+    auto tracker = std::make_shared<RecordingTracker>();
+    ZVMenuEnvironment::shared().analyticsTracker = [tracker] { return tracker; };
+    auto profile = std::make_shared<FakeProfile>();
+    auto data = std::make_shared<FakeProfileData>();
+    auto presenter = VizMenuPresenter::make(nullptr, profile, data);
+    auto screen = VizMenuViewController::make(presenter);
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    auto window = std::make_shared<sdk::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    ASSERT_EQ(data->pending.size(), 1u);
+    data->pending.front()();  // the profile data have loaded: the menu is built
+    ASSERT_TRUE(presenter->vizMenu);
+    window->layoutIfNeeded();
+    sdk::test::drainMainQueue();
+    window->layoutIfNeeded();
+    auto edit = sdk::finder::findByIdentifier(screen->view(), "shortcut_editShortcut");
+    ASSERT_TRUE(edit) << sdk::describe(screen->view());
+    ASSERT_TRUE(sdk::finder::tap(edit));
+    ZVMenuEnvironment::shared().analyticsTracker = nullptr;
+    ASSERT_FALSE(tracker->events.empty());
+    EXPECT_EQ(tracker->events.back().first, "select_content");
+    EXPECT_EQ(std::any_cast<std::string>(tracker->events.back().second.at("category")), "shortcut");
 }
 
 TEST_F(ZVSideMenuTest, TheEmbeddedMenuFillsTheScreenByItsEdgesAtEverySize) {

@@ -22,6 +22,7 @@
 #include "platform/shell/ZVProfileType.h"
 #include "platform/uikit/PagedContainer.h"
 #include "platform/uikit/TextFormatting.h"
+#include "platform/uikit/ZVViewModelBuilder.h"
 
 namespace Zadovov::profile {
 namespace zv_help {
@@ -575,6 +576,9 @@ void registerHelpScenes() {
     };
     sdk::Storyboard::registerFactory("Contact", "ZVContactViewController", contactScene);
     for (const char* option : {"helpCenter", "faqs"}) {
+        // A menu entry of the help gets a help view model of no articles yet, without callbacks,
+        // that shows the entry.
+        ZVViewModelBuilder::registerFactory(option, [](const ZVTabMenuItem& item) { return std::make_shared<ZVHelpViewModel>(item.title()); });
         // The title is the chosen entry's, which the menu gives the screen it opens; this one
         // stands when it gives none.
         sdk::Storyboard::registerFactory("Menu", option, [] {

@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 ZVMenuItemResponse ZVMenuItemResponse::logoutItem() {
     ZVMenuItemResponse item;
     item.id = "logout";
-    item.title = "Cerrar sesión";
+    item.title = "Salir";
     item.profileCodes = {"Todos"};
     return item;
 }
@@ -78,16 +78,16 @@ std::string_view DatabaseMenuRepository::modelJSON() {
   {"name": "Menu", "attributes": [{"name": "country", "type": "string"}],
    "relationships": [{"name": "menuItems", "destination": "MenuItem", "toMany": true, "inverse": "menu", "deleteRule": "cascade"}]},
   {"name": "MenuItem", "attributes": [
-     {"name": "id", "type": "string"}, {"name": "title", "type": "string"}, {"name": "prismicId", "type": "string"},
-     {"name": "url", "type": "string"}, {"name": "order", "type": "integer64", "default": 0},
-     {"name": "position", "type": "integer64", "default": 0}, {"name": "isHidden", "type": "boolean", "default": false},
-     {"name": "isNew", "type": "boolean", "default": false}, {"name": "infoPrismicPage", "type": "string"}],
+     {"name": "id", "type": "string"}, {"name": "title", "type": "string"}, {"name": "url", "type": "string"},
+     {"name": "isNew", "type": "boolean", "default": false}, {"name": "prismicId", "type": "string"},
+     {"name": "order", "type": "double", "default": 0}, {"name": "type", "type": "string"},
+     {"name": "infoPrismicPage", "type": "string"}, {"name": "optionType", "type": "string"}],
    "relationships": [
      {"name": "menu", "destination": "Menu", "inverse": "menuItems"},
      {"name": "parentItem", "destination": "MenuItem", "inverse": "screens"},
      {"name": "screens", "destination": "MenuItem", "toMany": true, "inverse": "parentItem", "deleteRule": "cascade"},
      {"name": "roles", "destination": "MenuItemRole", "toMany": true, "inverse": "item", "deleteRule": "cascade"}]},
-  {"name": "MenuItemRole", "attributes": [{"name": "code", "type": "string"}, {"name": "position", "type": "integer64", "default": 0}],
+  {"name": "MenuItemRole", "attributes": [{"name": "role", "type": "string"}],
    "relationships": [{"name": "item", "destination": "MenuItem", "inverse": "roles"}]}]})";
 }
 
@@ -155,45 +155,33 @@ std::shared_ptr<DatabaseMenuRepository> DatabaseMenuRepository::open(const std::
     }
     auto repository = std::make_shared<DatabaseMenuRepository>(container->viewContext());
     repository->container_ = container;
+    // A menu kept by an earlier layout of the file has no option texts: read back, its entries
+    // would open nothing, so it goes and the next answer keeps the menu again.
+    sdk::FetchRequest earlier("MenuItem");
+    earlier.predicate = sdk::Predicate("optionType == NIL");
+    if (auto count = repository->context_->count(earlier); count && count.value() > 0) repository->deleteAll();
     return repository;
 }
 
 DatabaseMenuRepository::DatabaseMenuRepository(std::shared_ptr<sdk::ManagedObjectContext> context)
-    : context_(std::move(context)) {
-    if (context_ && context_->persistentStoreCoordinator()) {
-        if (const auto& model = context_->persistentStoreCoordinator()->managedObjectModel()) {
-            schema_ = schemaOf(*model).value_or(Schema{});
-        }
-    }
-}
+    : context_(std::move(context)) {}
 
-std::optional<DatabaseMenuRepository::Schema> DatabaseMenuRepository::schemaOf(const sdk::ManagedObjectModel& model) {
+bool DatabaseMenuRepository::offersMenuEntities(const sdk::ManagedObjectModel& model) {
     const auto menu = model.entity("Menu");
     const auto item = model.entity("MenuItem");
     const auto role = model.entity("MenuItemRole");
-    if (!menu || !item || !role) return std::nullopt;
-    if (!menu->attribute("country") || !menu->relationship("menuItems")) return std::nullopt;
-    for (const char* key : {"id", "title", "prismicId", "url", "order", "isHidden", "isNew", "infoPrismicPage"}) {
-        if (!item->attribute(key)) return std::nullopt;
+    if (!menu || !item || !role) return false;
+    if (!menu->attribute("country") || !menu->relationship("menuItems")) return false;
+    for (const char* key : {"id", "title", "url", "isNew", "prismicId", "order", "type", "infoPrismicPage", "optionType"}) {
+        if (!item->attribute(key)) return false;
     }
-    if (!item->relationship("roles") || !item->relationship("screens")) return std::nullopt;
-    Schema schema;
-    if (role->attribute("code")) {
-        schema.roleKey = "code";
-    } else if (role->attribute("role")) {
-        schema.roleKey = "role";
-    } else {
-        return std::nullopt;
-    }
-    schema.itemPositions = item->attribute("position") != nullptr;
-    schema.rolePositions = role->attribute("position") != nullptr;
-    return schema;
+    return item->relationship("roles") && item->relationship("screens") && role->attribute("role");
 }
 
 std::shared_ptr<DatabaseMenuRepository> DatabaseMenuRepository::overStore(std::shared_ptr<sdk::ManagedObjectContext> context) {
     if (!context || !context->persistentStoreCoordinator()) return nullptr;
     const auto& model = context->persistentStoreCoordinator()->managedObjectModel();
-    if (!model || !schemaOf(*model)) return nullptr;
+    if (!model || !offersMenuEntities(*model)) return nullptr;
     return std::make_shared<DatabaseMenuRepository>(std::move(context));
 }
 
@@ -201,50 +189,42 @@ namespace {
 
 using Object = std::shared_ptr<sdk::ManagedObject>;
 
-std::vector<Object> sorted(std::vector<Object> objects) {
-    std::stable_sort(objects.begin(), objects.end(), [](const Object& a, const Object& b) {
-        return a->value<int64_t>("position").value_or(0) < b->value<int64_t>("position").value_or(0);
-    });
-    return objects;
-}
-
-ZVMenuItemResponse readItem(const Object& object, const DatabaseMenuRepository::Schema& schema) {
-    ZVMenuItemResponse item;
-    item.id = object->value<std::string>("id").value_or("");
-    item.title = object->value<std::string>("title").value_or("");
-    item.prismicId = object->value<std::string>("prismicId").value_or("");
+// A stored item as its row holds it; the sets of its roles and children come in the store's order.
+ZVStoredMenuItem readItem(const Object& object) {
+    ZVStoredMenuItem item;
+    item.id = object->value<std::string>("id");
+    item.title = object->value<std::string>("title");
     item.url = object->value<std::string>("url");
-    item.order = object->value<int64_t>("order").value_or(0);
-    item.isHidden = object->value<bool>("isHidden").value_or(false);
     item.isNew = object->value<bool>("isNew").value_or(false);
+    item.prismicId = object->value<std::string>("prismicId");
+    item.order = object->value<double>("order").value_or(0);
+    item.type = object->value<std::string>("type");
     item.infoPrismicPage = object->value<std::string>("infoPrismicPage");
-    for (const auto& role : sorted(object->objects("roles"))) item.profileCodes.push_back(role->value<std::string>(schema.roleKey).value_or(""));
-    for (const auto& screen : sorted(object->objects("screens"))) item.screens.push_back(readItem(screen, schema));
+    item.optionType = object->value<std::string>("optionType");
+    for (const auto& role : object->objects("roles"))
+        if (auto text = role->value<std::string>("role")) item.roles.push_back(std::move(*text));
+    for (const auto& screen : object->objects("screens")) item.screens.push_back(readItem(screen));
     return item;
 }
 
-Object insertItem(sdk::ManagedObjectContext& context, const ZVMenuItemResponse& item, int64_t position,
-                  const DatabaseMenuRepository::Schema& schema) {
+// A new row of the item, its roles and, depth first, its children.
+Object insertItem(sdk::ManagedObjectContext& context, const ZVStoredMenuItem& item) {
     auto object = context.insertNewObject("MenuItem");
     object->setValue("id", item.id);
     object->setValue("title", item.title);
-    object->setValue("prismicId", item.prismicId);
     object->setValue("url", item.url);
-    object->setValue("order", item.order);
-    if (schema.itemPositions) object->setValue("position", position);
-    object->setValue("isHidden", item.isHidden);
     object->setValue("isNew", item.isNew);
-    object->setValue("infoPrismicPage", item.infoPrismicPage);
-    int64_t i = 0;
-    for (const auto& code : item.profileCodes) {
+    object->setValue("prismicId", item.prismicId);
+    object->setValue("order", item.order);
+    object->setValue("type", item.type);
+    for (const auto& code : item.roles) {
         auto role = context.insertNewObject("MenuItemRole");
-        role->setValue(schema.roleKey, code);
-        if (schema.rolePositions) role->setValue("position", i);
-        ++i;
+        role->setValue("role", code);
         object->addObject("roles", role);
     }
-    i = 0;
-    for (const auto& screen : item.screens) object->addObject("screens", insertItem(context, screen, i++, schema));
+    for (const auto& screen : item.screens) object->addObject("screens", insertItem(context, screen));
+    object->setValue("infoPrismicPage", item.infoPrismicPage);
+    object->setValue("optionType", item.optionType);
     return object;
 }
 
@@ -256,24 +236,25 @@ sdk::FetchRequest menusOf(VizCommon::Country country) {
 
 }  // namespace
 
-std::optional<ZVMenu> DatabaseMenuRepository::menu(VizCommon::Country country) const {
+std::optional<ZVStoredMenu> DatabaseMenuRepository::menu(VizCommon::Country country) const {
+    // A fetch that fails reads as no menu.
     auto rows = context_->fetch(menusOf(country));
     if (!rows || rows.value().empty()) return std::nullopt;
-    ZVMenu menu{country, {}};
-    for (const auto& item : sorted(rows.value().front()->objects("menuItems"))) menu.menuItems.push_back(readItem(item, schema_));
+    const auto& row = rows.value().front();
+    ZVStoredMenu menu{row->value<std::string>("country"), {}};
+    for (const auto& item : row->objects("menuItems")) menu.menuItems.push_back(readItem(item));
     return menu;
 }
 
-bool DatabaseMenuRepository::replace(const ZVMenu& menu) {
+bool DatabaseMenuRepository::replace(const ZVStoredMenu& menu) {
     // Every country's menu goes: the store holds only the menu of the last answer. When the old
     // rows cannot be read, none is removed and the new menu is still stored.
     if (auto rows = context_->fetch(sdk::FetchRequest("Menu"))) {
         for (const auto& row : rows.value()) context_->deleteObject(row);
     }
     auto row = context_->insertNewObject("Menu");
-    row->setValue("country", std::string(VizCommon::country::rawValue(menu.countryType)));
-    int64_t i = 0;
-    for (const auto& item : menu.menuItems) row->addObject("menuItems", insertItem(*context_, item, i++, schema_));
+    row->setValue("country", menu.country);
+    for (const auto& item : menu.menuItems) row->addObject("menuItems", insertItem(*context_, item));
     if (!context_->save()) {
         context_->rollback();
         return false;
@@ -296,8 +277,8 @@ bool DatabaseMenuRepository::hasMenu() const {
 // The repository.
 
 GraphQLMenuRepository::GraphQLMenuRepository(std::shared_ptr<ZVMenuService> service,
-                                             std::shared_ptr<ZVMenuStore> databaseMenuRepository)
-    : service_(std::move(service)), databaseMenuRepository_(std::move(databaseMenuRepository)) {}
+                                             std::shared_ptr<ZVMenuStore> databaseMenuRepository, StoredForm storedForm)
+    : service_(std::move(service)), databaseMenuRepository_(std::move(databaseMenuRepository)), storedForm_(std::move(storedForm)) {}
 
 void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completion) {
     // Without a service there is nothing to fetch, but the caller still hears back once.
@@ -306,12 +287,13 @@ void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completi
         return;
     }
     std::weak_ptr<GraphQLMenuRepository> weak = weak_from_this();
-    auto store = databaseMenuRepository_;
-    service_->fetchMenu([weak, store, completion = std::move(completion)](Result<std::vector<ZVMenuItemResponse>> result) {
+    auto store = storedForm_ ? databaseMenuRepository_ : nullptr;
+    service_->fetchMenu([weak, store, storedForm = storedForm_,
+                         completion = std::move(completion)](Result<std::vector<ZVMenuItemResponse>> result) {
         auto self = weak.lock();
         if (const auto* items = result.successValue()) {
             ZVMenu menu = ZVMenu::make(*items);
-            if (self && store) store->replace(menu);
+            if (self && store) store->replace(storedForm(menu));
             if (completion) completion(Result<ZVMenu>::success(std::move(menu)));
             return;
         }
@@ -319,7 +301,7 @@ void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completi
         // never takes away the menu the user had: a network blip would wipe her menu.
         if (self && store) {
             const ZVMenu fallback = ZVMenu::make({ZVMenuItemResponse::logoutItem()});
-            if (!store->menu(fallback.countryType)) store->replace(fallback);
+            if (!store->menu(fallback.countryType)) store->replace(storedForm(fallback));
         }
         if (completion) completion(Result<ZVMenu>::error(menuFailureText(*result.errorMessage())));
     });

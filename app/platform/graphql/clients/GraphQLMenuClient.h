@@ -60,14 +60,42 @@ public:
                    std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) override;
 };
 
+// One built menu item as the cache keeps it ("MenuItem"): its texts, its type ("button" or
+// "separator"), the text of the option it opens, the raw values of its roles ("MenuItemRole"),
+// and its children. What the store leaves unset reads back as nothing (a text) or empty.
+struct ZVStoredMenuItem {
+    std::optional<std::string> id;
+    std::optional<std::string> title;
+    std::optional<std::string> url;
+    bool isNew = false;
+    std::optional<std::string> prismicId;
+    double order = 0;
+    std::optional<std::string> type;
+    std::vector<std::string> roles;
+    std::vector<ZVStoredMenuItem> screens;
+    std::optional<std::string> infoPrismicPage;
+    std::optional<std::string> optionType;
+    bool operator==(const ZVStoredMenuItem&) const = default;
+};
+
+// A built menu as the cache keeps it ("Menu"): the raw value of its country (nothing for a menu
+// without one) and its top-level items. The store keeps no order of items or roles: readers
+// restore the items' order from `order`.
+struct ZVStoredMenu {
+    std::optional<std::string> country;
+    std::vector<ZVStoredMenuItem> menuItems;
+    bool operator==(const ZVStoredMenu&) const = default;
+};
+
 // The menu cache: the menu of the last answer, of the country stored at that moment.
 class ZVMenuStore {
 public:
     virtual ~ZVMenuStore() = default;
-    virtual std::optional<ZVMenu> menu(VizCommon::Country country) const = 0;
+    // The kept menu whose country is the raw value of `country`.
+    virtual std::optional<ZVStoredMenu> menu(VizCommon::Country country) const = 0;
     // Deletes every kept menu, of every country, and keeps `menu`; false when the store could not
     // be written (the earlier menu then stays).
-    virtual bool replace(const ZVMenu& menu) = 0;
+    virtual bool replace(const ZVStoredMenu& menu) = 0;
     virtual void deleteAll() = 0;
 };
 
@@ -82,23 +110,16 @@ public:
     static std::shared_ptr<DatabaseMenuRepository> open(const std::string& path, sdk::Error* error = nullptr);
     // Over the application's object store: its main context, when the store's model offers the
     // menu entities with everything the cache keeps (a menu's country and items; an item's
-    // texts, order, flags, roles and screens; a role's code, named "code" or "role"). The
-    // positions that keep items and roles in the menu's order are used when the model has
-    // them. Nothing when the model lacks any of the rest.
+    // texts, order, type, option text, flag, roles and screens; a role's "role"). Nothing when
+    // the model lacks any of them.
     static std::shared_ptr<DatabaseMenuRepository> overStore(std::shared_ptr<sdk::ManagedObjectContext> context);
     explicit DatabaseMenuRepository(std::shared_ptr<sdk::ManagedObjectContext> context);
 
-    // The names the cache uses in a model.
-    struct Schema {
-        std::string roleKey = "code";
-        bool itemPositions = true;
-        bool rolePositions = true;
-    };
-    // The schema of a model that offers the menu entities; nothing when it does not.
-    static std::optional<Schema> schemaOf(const sdk::ManagedObjectModel& model);
+    // Whether a model offers the menu entities with everything the cache keeps.
+    static bool offersMenuEntities(const sdk::ManagedObjectModel& model);
 
-    std::optional<ZVMenu> menu(VizCommon::Country country) const override;
-    bool replace(const ZVMenu& menu) override;
+    std::optional<ZVStoredMenu> menu(VizCommon::Country country) const override;
+    bool replace(const ZVStoredMenu& menu) override;
     void deleteAll() override;
     // Whether a menu is cached for the stored country.
     bool hasMenu() const;
@@ -106,7 +127,6 @@ public:
 private:
     std::shared_ptr<sdk::PersistentContainer> container_;
     std::shared_ptr<sdk::ManagedObjectContext> context_;
-    Schema schema_;
 };
 
 class MenuRepository {
@@ -130,7 +150,11 @@ public:
     static constexpr std::string_view serverFailureErrorKey = "error_unknown";
     static constexpr std::string_view fetchFailureErrorKey = "login_conection_error.description";
 
-    GraphQLMenuRepository(std::shared_ptr<ZVMenuService> service, std::shared_ptr<ZVMenuStore> databaseMenuRepository);
+    // How a fetched menu is kept: the menu built from it, in the cache's form (the menu area's
+    // builder). Without one nothing is kept.
+    using StoredForm = std::function<ZVStoredMenu(const ZVMenu&)>;
+    GraphQLMenuRepository(std::shared_ptr<ZVMenuService> service, std::shared_ptr<ZVMenuStore> databaseMenuRepository,
+                          StoredForm storedForm);
     // A fetched menu replaces every cached one; a failed fetch keeps the cached
     // menu (the logout-only menu only when none is cached) and reports the error in the
     // country's words.
@@ -140,6 +164,7 @@ public:
 private:
     std::shared_ptr<ZVMenuService> service_;
     std::shared_ptr<ZVMenuStore> databaseMenuRepository_;
+    StoredForm storedForm_;
 };
 
 }  // namespace Zadovov

@@ -56,6 +56,28 @@ TEST(LayoutExtensions, MovingKeepsTheConstraintsToTheSuperview) {
     EXPECT_FALSE(test::constantOf(child, LayoutAttribute::top, test::item(oldParent)).has_value());
 }
 
+TEST(LayoutExtensions, CopiesGiveTheOldItemAndTopOrBottomGuidesWayAndKeepOtherGuides) {
+    auto oldParent = std::make_shared<sdk::View>(sdk::Rect{0, 0, 100, 100});
+    auto newParent = std::make_shared<sdk::View>(sdk::Rect{0, 0, 100, 100});
+    auto child = std::make_shared<sdk::View>();
+    oldParent->addSubview(child);
+    auto topGuide = std::make_shared<sdk::LayoutSupport>("topLayoutGuide");
+    topGuide->setOwningView(oldParent);
+    auto safeArea = oldParent->safeAreaLayoutGuide();
+    const std::vector<std::shared_ptr<sdk::Constraint>> constraints{
+        child->topAnchor().constraintEqualTo(topGuide->bottomAnchor(), 7),
+        child->leadingAnchor().constraintEqualTo(safeArea->leadingAnchor(), 3),
+        oldParent->trailingAnchor().constraintEqualTo(child->trailingAnchor(), 2)};
+    const auto copies = retarget(*oldParent, constraints, newParent);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0]->secondItem(), test::item(newParent));
+    EXPECT_EQ(copies[0]->constant, 7);
+    EXPECT_EQ(copies[1]->secondItem(), std::static_pointer_cast<sdk::LayoutItem>(safeArea));
+    EXPECT_EQ(copies[2]->firstItem(), test::item(newParent));
+    EXPECT_EQ(copies[2]->secondItem(), test::item(child));
+    EXPECT_TRUE(retarget(*oldParent, {}, newParent).empty());
+}
+
 TEST(LayoutExtensions, DescendantSearchLevelByLevel) {
     auto root = std::make_shared<sdk::View>();
     auto a = std::make_shared<sdk::Label>();

@@ -150,6 +150,24 @@ TEST(JXButton, BrandLooksPressedAndDimmed) {
     EXPECT_EQ(button->backgroundColor(), colorFromHex("#E9AA25"));
     button->setHighlighted(false);
     EXPECT_EQ(button->backgroundColor(), colorFromHex("#f4ab34"));
+    // The brand styles' titles cast a shadow only while pressed: white, or the design system's
+    // surface colour for its style.
+    struct ShadowCase {
+        TypeButton type;
+        std::optional<sdk::Color> highlighted;
+    };
+    const ShadowCase shadows[] = {{TypeButton::zodod, sdk::Color::whiteColor()},
+                                  {TypeButton::orv, sdk::Color::whiteColor()},
+                                  {TypeButton::ds, VizDS::VizColors::surface()}};
+    for (const auto& c : shadows) {
+        auto styled = std::make_shared<JXButton>();
+        styled->typeButton = c.type;
+        styled->awakeFromNib();
+        EXPECT_EQ(styled->titleShadowColor(sdk::highlighted), c.highlighted);
+        EXPECT_FALSE(styled->titleShadowColor(sdk::normal));
+        styled->setHighlighted(true);
+        EXPECT_EQ(styled->titleLabel()->shadowColor, c.highlighted);
+    }
     button->typeButton = TypeButton::orv;
     button->awakeFromNib();
     button->setHighlighted(true);

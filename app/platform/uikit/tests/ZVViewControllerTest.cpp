@@ -79,6 +79,8 @@ TEST(ZVViewController, TheNavigationBarTakesTheBrandFontOnlyWhenItIsInstalled) {
     auto nav = std::make_shared<sdk::NavigationController>(first);
     auto window = test::showInWindow(nav);
     EXPECT_FALSE(nav->navigationBar()->titleTextFont.has_value());
+    // A title colour set before is dropped with the font: the font is the title's one attribute.
+    nav->navigationBar()->titleColor = sdk::Color::black();
     sdk::Font::registerFont("ZododSans-Regular");
     auto second = std::make_shared<PlainScreen>();
     nav->pushViewController(second, false);
@@ -86,6 +88,7 @@ TEST(ZVViewController, TheNavigationBarTakesTheBrandFontOnlyWhenItIsInstalled) {
     ASSERT_TRUE(nav->navigationBar()->titleTextFont.has_value());
     EXPECT_EQ(nav->navigationBar()->titleTextFont->name, "ZododSans-Regular");
     EXPECT_EQ(nav->navigationBar()->titleTextFont->pointSize, 18);
+    EXPECT_FALSE(nav->navigationBar()->titleColor.has_value());
 }
 
 TEST(ZVViewController, TextFieldAlertHandsOverTheTypedText) {

@@ -1206,6 +1206,11 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
             s.alignment = attributed->attributes(0).alignment.value_or(label->textAlignment);
             s.lineHeightMultiple = attributed->attributes(0).lineHeightMultiple.value_or(0);
         }
+        if (label->shadowColor && !s.attributed) {
+            TextStyle shadow = s;
+            shadow.color = *label->shadowColor;
+            drawText(canvas, label->text(), shadow, textBox.offsetBy(label->shadowOffset.width, label->shadowOffset.height), alpha);
+        }
         drawText(canvas, label->text(), s, textBox, alpha);
         return;
     }
@@ -1235,6 +1240,12 @@ void drawContent(Canvas& canvas, const View& view, const Rect& local, double alp
         TextStyle s{shrinksLine ? label->fontFitting(textBox.width()) : label->font, color, along,
                     label->numberOfLines,
                     label->adjustsFontSizeToFitWidth && !shrinksLine ? std::max(0.01, label->minimumScaleFactor) : 0};
+        // The state's title shadow, a copy of the title at the label's shadow offset, under it.
+        if (auto shadowColor = b.currentTitleShadowColor()) {
+            TextStyle shadow = s;
+            shadow.color = *shadowColor;
+            drawText(canvas, title, shadow, textBox.offsetBy(label->shadowOffset.width, label->shadowOffset.height), alpha);
+        }
         drawText(canvas, title, s, textBox, alpha);
         return;
     }

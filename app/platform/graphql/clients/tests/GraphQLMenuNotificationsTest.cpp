@@ -7,6 +7,7 @@
 
 #include "FixtureDays.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Zadovov::test::graphql_menu_notifications_test {
@@ -14,6 +15,29 @@ namespace {
 
 using nlohmann::json;
 using Items = std::vector<ZVMenuItemResponse>;
+
+// What the menu area's builder keeps of a fetched menu, reduced to what these tests read: the
+// country and each entry's id and title.
+ZVStoredMenu keptForm(const ZVMenu& menu) {
+    ZVStoredMenu kept{std::string(VizCommon::country::rawValue(menu.countryType)), {}};
+    for (const auto& entry : menu.menuItems) {
+        ZVStoredMenuItem item;
+        item.id = entry.id;
+        item.title = entry.title;
+        item.roles = entry.profileCodes;
+        kept.menuItems.push_back(std::move(item));
+    }
+    return kept;
+}
+
+// The ids of a kept menu's items, and of a fetched menu's, sorted: the store keeps no order.
+std::vector<std::string> keptIds(const ZVStoredMenu& menu) {
+    std::vector<std::string> ids;
+    for (const auto& item : menu.menuItems) ids.push_back(item.id.value_or(""));
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+std::vector<std::string> fetchedIds(const ZVMenu& menu) { return keptIds(keptForm(menu)); }
 
 class GraphQLMenuNotificationsTest : public GraphQLClientTest {};
 
@@ -158,7 +182,7 @@ private:
 };
 
 TEST_F(GraphQLMenuNotificationsTest, ARepositoryWithoutAServiceStillAnswersOnceWithTheFetchFailure) {
-    GraphQLMenuRepository repository(nullptr, nullptr);
+    GraphQLMenuRepository repository(nullptr, nullptr, keptForm);
     int calls = 0;
     std::optional<std::string> message;
     repository.getMenu([&](Result<ZVMenu> result) {
@@ -174,7 +198,7 @@ TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsTheLastAnsweredMenuAndSurvives
     auto store = DatabaseMenuRepository::open(path);
     ASSERT_TRUE(store);
     storeCountry("CHILE");
-    auto chile = std::make_shared<GraphQLMenuRepository>(std::make_shared<ClientMenuService>(shared(), "1"), store);
+    auto chile = std::make_shared<GraphQLMenuRepository>(std::make_shared<ClientMenuService>(shared(), "1"), store, keptForm);
     EXPECT_FALSE(chile->hasMenu());
 
     // Nothing cached: a failed fetch leaves the logout-only menu and reports the error.
@@ -186,19 +210,19 @@ TEST_F(GraphQLMenuNotificationsTest, TheCacheKeepsTheLastAnsweredMenuAndSurvives
     ASSERT_TRUE(failed.errorMessage());
     EXPECT_EQ(*failed.errorMessage(), GraphQLTexts::localized(GraphQLMenuRepository::serverFailureErrorKey));
     ASSERT_TRUE(store->menu(VizCommon::Country::chile));
-    EXPECT_EQ(store->menu(VizCommon::Country::chile)->menuItems, Items{ZVMenuItemResponse::logoutItem()});
+    EXPECT_EQ(keptIds(*store->menu(VizCommon::Country::chile)), std::vector<std::string>{"logout"});
 
     gateway.answer("GetMenu", sdk::test::CannedResponse::json(fixtureText("GetMenu")));
     auto fetched = await<ZVMenu>([&](auto done) { chile->getMenu(done); });
     ASSERT_TRUE(fetched.isSuccess());
     EXPECT_EQ(fetched.successValue()->countryType, VizCommon::Country::chile);
-    EXPECT_EQ(*store->menu(VizCommon::Country::chile), *fetched.successValue());
+    EXPECT_EQ(keptIds(*store->menu(VizCommon::Country::chile)), fetchedIds(*fetched.successValue()));
 
     // A later failure keeps the fetched menu.
     shared()->setDefaultHeader("again", "flavor");
     gateway.answer("GetMenu", serverErrorAnswer());
     EXPECT_FALSE(await<ZVMenu>([&](auto done) { chile->getMenu(done); }).isSuccess());
-    EXPECT_EQ(*store->menu(VizCommon::Country::chile), *fetched.successValue());
+    EXPECT_EQ(keptIds(*store->menu(VizCommon::Country::chile)), fetchedIds(*fetched.successValue()));
 
     // Any other failed fetch (here an answer that cannot be read) reads as the connection's failure.
     gateway.answer("GetMenu", sdk::test::CannedResponse::json("not json"));

@@ -143,4 +143,11 @@ private:
     std::weak_ptr<View> owner_;
 };
 
+// A guide of the top or bottom layout kind (a screen's top and bottom layout guides, which mark
+// where its bars end), told apart from the safe-area and margins guides of a view.
+class LayoutSupport : public LayoutGuide {
+public:
+    using LayoutGuide::LayoutGuide;
+};
+
 }  // namespace sdk

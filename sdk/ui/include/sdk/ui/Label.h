@@ -30,6 +30,9 @@ public:
     bool isEnabled = true;
     bool isHighlighted = false;
     std::optional<Color> highlightedTextColor;
+    // A copy of the text drawn in this colour at the offset, under the text (nothing: none).
+    std::optional<Color> shadowColor;
+    Size shadowOffset{0, -1};
     double preferredMaxLayoutWidth = 0;
 
     // The text's size in its font, as the text measurement gives it (wrapped at
