@@ -201,7 +201,7 @@ void wireMenu() {
     menu.logScreenView = [](const std::string& name, const std::string& screenClass) {
         MetrivoManager().logScreenView(name, screenClass);
     };
-    menu.analyticsTracker = [] { return ZVConfig::shared().metrivoManager(); };
+    menu.analyticsTracker = [] { return eventAnalyticsTracker(); };
     menu.logout = [] { ZVService::shared()->logout(); };
     menu.openWebPage = [](const std::optional<std::string>& text,
                           std::function<void(std::optional<std::string>, std::optional<std::string>)> done) {
