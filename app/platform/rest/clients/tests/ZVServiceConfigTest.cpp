@@ -224,6 +224,22 @@ TEST(PWXSynchronizedArray, WritesAndReads) {
     EXPECT_EQ(empty, std::vector<int>{});
 }
 
+TEST(PWXSynchronizedArray, DescriptionIsTheListsOwnTextForm) {
+    PWXSynchronizedArray<int> numbers;
+    EXPECT_EQ(numbers.description(), "[]");
+    numbers += std::vector<int>{3, 1, 2};
+    EXPECT_EQ(numbers.description(), "[3, 1, 2]");
+    PWXSynchronizedArray<std::string> texts;
+    texts += std::vector<std::string>{"a", "say \"hi\""};
+    EXPECT_EQ(texts.description(), R"(["a", "say \"hi\""])");
+    PWXSynchronizedArray<std::optional<int>> optionals;
+    optionals += std::vector<std::optional<int>>{7, std::nullopt};
+    EXPECT_EQ(optionals.description(), "[Optional(7), nil]");
+    PWXSynchronizedArray<std::function<void()>> completions;
+    completions += std::vector<std::function<void()>>{[] {}, nullptr};
+    EXPECT_EQ(completions.description(), "[(Function), nil]");
+}
+
 TEST(PWXSynchronizedArray, WritesInsideAReadWaitForIt) {
     PWXSynchronizedArray<int> a;
     a.append(1);
