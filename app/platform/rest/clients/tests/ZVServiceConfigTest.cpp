@@ -157,9 +157,9 @@ public:
 
 TEST(ZVRequestFilter, ReadsWellKnownValuesOutOfTheParameters) {
     auto strategy = std::make_shared<FixedStrategy>();
-    strategy->built = ZVJson::parse(R"({"businessStatusCode":["3","","x","12"],"overdue":true,"open":"false"})");
+    strategy->built = ZVJson::parse(R"({"businessStatusCode":["3","","x","12","+7","+","+-1"],"overdue":true,"open":"false"})");
     ZVRequestFilter filter(strategy);
-    EXPECT_EQ(filter.businessStatusCodes(), (std::vector<std::int64_t>{3, 12}));
+    EXPECT_EQ(filter.businessStatusCodes(), (std::vector<std::int64_t>{3, 12, 7}));
     EXPECT_FALSE(filter.overdueValue()) << "a Boolean is no text";
     EXPECT_EQ(filter.openValue(), "false");
     EXPECT_EQ(strategy->calls, (std::vector<std::string>{"parameters", "parameters", "parameters"}));
