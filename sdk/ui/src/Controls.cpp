@@ -95,6 +95,19 @@ std::optional<Color> Button::titleColor(unsigned state) const {
     return it->second;
 }
 
+void Button::setTitleShadowColor(std::optional<Color> color, unsigned state) {
+    if (color) titleShadowColors_[state] = *color;
+    else titleShadowColors_.erase(state);
+}
+
+std::optional<Color> Button::titleShadowColor(unsigned state) const {
+    auto it = titleShadowColors_.find(state);
+    if (it == titleShadowColors_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<Color> Button::currentTitleShadowColor() const { return lookup(titleShadowColors_, state()); }
+
 void Button::setImage(std::optional<Image> image, unsigned state) {
     if (image) images_[state] = *image;
     else images_.erase(state);

@@ -106,6 +106,9 @@ public:
     std::optional<std::string> title(unsigned state = normal) const;
     void setTitleColor(std::optional<Color> color, unsigned state = normal);
     std::optional<Color> titleColor(unsigned state = normal) const;
+    // The colour of the caption's shadow in a state (none: no shadow).
+    void setTitleShadowColor(std::optional<Color> color, unsigned state = normal);
+    std::optional<Color> titleShadowColor(unsigned state = normal) const;
     void setImage(std::optional<Image> image, unsigned state = normal);
     std::optional<Image> image(unsigned state = normal) const;
     void setBackgroundImage(std::optional<Image> image, unsigned state = normal);
@@ -116,6 +119,7 @@ public:
     // What shows for the current state (falling back to normal, as on the platform).
     std::string currentTitle() const;
     std::optional<Color> currentTitleColor() const;
+    std::optional<Color> currentTitleShadowColor() const;
     std::optional<Image> currentImage() const;
 
     std::shared_ptr<Label> titleLabel();
@@ -146,6 +150,7 @@ private:
     Type type_;
     std::map<unsigned, std::string> titles_;
     std::map<unsigned, Color> titleColors_;
+    std::map<unsigned, Color> titleShadowColors_;
     std::map<unsigned, Image> images_;
     std::map<unsigned, Image> backgrounds_;
     std::map<unsigned, AttributedString> attributedTitles_;
