@@ -24,6 +24,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/uikit/AlertExtensions.h"
+#include "platform/authentication/user/ZVUserFetch.h"
 
 namespace Zadovov {
 
@@ -375,11 +376,11 @@ void ZVIndicatorsViewController::seeResult(const IndicatorQL& indicator) {
         auto client = userClient ? userClient
                                  : std::make_shared<GraphQLUserClient>(VizGraphQLClient::VizGraphQLClient::shared());
         // The completion keeps the screen until it has run.
-        client->fetchUser(std::to_string(stored->code), std::nullopt, [self, holder](Result<User> result) {
+        fetchUser(*client, stored->code, [self, holder, client](Result<ZVUser> result) {
             if (!result.isSuccess()) {
                 return self->showLoadError(result.errorMessage() ? *result.errorMessage() : text("error_generic"));
             }
-            *holder = makeUser(*result.successValue());
+            *holder = *result.successValue();
             if (self->didFinishLoadingUser) self->didFinishLoadingUser();
         });
         return;

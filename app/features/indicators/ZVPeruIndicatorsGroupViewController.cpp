@@ -10,6 +10,7 @@
 
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/SharedCells.h"
+#include "platform/authentication/user/ZVUserFetch.h"
 
 namespace Zadovov {
 
@@ -83,7 +84,7 @@ void ZVPeruIndicatorsGroupViewController::openProfile(std::size_t row) {
     startLoading();
     auto client = userClient ? userClient : std::make_shared<GraphQLUserClient>(VizGraphQLClient::VizGraphQLClient::shared());
     auto self = std::static_pointer_cast<ZVPeruIndicatorsGroupViewController>(shared_from_this());
-    client->fetchUser(std::to_string(code), std::nullopt, [self](Result<User> result) {
+    fetchUser(*client, code, [self, client](Result<ZVUser> result) {
         if (!result.isSuccess()) {
             auto alert = sdk::AlertController::make(localizedForStoredCountry("error_load_generic"),
                                                     result.errorMessage() ? *result.errorMessage() : std::string());
@@ -94,7 +95,7 @@ void ZVPeruIndicatorsGroupViewController::openProfile(std::size_t row) {
         }
         // The profile is its own area's screen, opened on the fetched person's record.
         const auto& makeProfile = ZVIndicatorsRoutes::personProfile();
-        auto profile = makeProfile ? makeProfile(makeUser(*result.successValue()), std::string()) : nullptr;
+        auto profile = makeProfile ? makeProfile(*result.successValue(), std::string()) : nullptr;
         self->stopLoading();
         auto navigation = self->navigationController();
         if (profile && navigation) navigation->pushViewController(profile, true);

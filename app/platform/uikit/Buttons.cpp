@@ -26,6 +26,7 @@ void DefaultButton::applyType() {
         case DefaultButtonType::standard:
             setBackgroundColor(VizDS::VizColors::primary());
             setTitleColor(VizDS::VizColors::onPrimary(), sdk::normal);
+            setTitleShadowColor(VizDS::VizColors::onPrimary(), sdk::highlighted);
             break;
         case DefaultButtonType::custom:
             setBackgroundColor(sdk::Color::whiteColor());

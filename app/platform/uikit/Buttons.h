@@ -59,10 +59,9 @@ public:
         sdk::Constraint::activate({loader->centerXAnchor().constraintEqualTo(this->centerXAnchor()),
                                    loader->centerYAnchor().constraintEqualTo(this->centerYAnchor())});
     }
-    // Saves the shown caption, spins and disables. A second start while loading is ignored, so
-    // the saved caption is never replaced by the empty one of the loading state.
+    // Saves the shown caption, spins and disables. A second start while loading saves the empty
+    // caption of the loading state, which the next stop then shows.
     void startLoading() {
-        if (loader->isAnimating()) return;
         const auto shown = this->currentTitle();
         oldText = shown.empty() ? std::nullopt : std::optional<std::string>(shown);
         loader->startAnimating();

@@ -10,16 +10,16 @@
 
 namespace Zadovov {
 
-TitledTextField::TitledTextField(Look look) : textFieldContainerBorderColor(look.borderColor), look_(std::move(look)) {
+TitledTextField::TitledTextField(Look look) : textFieldContainerBorderColor(look.borderColor()), look_(std::move(look)) {
     textFieldContainerView->translatesAutoresizingMaskIntoConstraints = false;
-    textFieldContainerView->setBorder(1, look_.borderColor);
+    textFieldContainerView->setBorder(1, textFieldContainerBorderColor);
     textFieldContainerView->setCornerRadius(5);
     titleLabel->font = sdk::Font::systemFont(15);
     titleLabel->textAlignment = sdk::TextAlignment::left;
-    titleLabel->textColor = look_.titleColor;
+    titleLabel->textColor = look_.titleColor();
     titleLabel->translatesAutoresizingMaskIntoConstraints = false;
     messageErrorLabel->font = sdk::Font::systemFont(13);
-    messageErrorLabel->textColor = look_.errorColor;
+    messageErrorLabel->textColor = look_.errorColor();
     messageErrorLabel->numberOfLines = 2;
     messageErrorLabel->translatesAutoresizingMaskIntoConstraints = false;
     observePassButton->setImage(sdk::Image::named("ic-eye-closed"), sdk::normal);
@@ -59,18 +59,25 @@ void TitledTextField::setTitle(std::string title) {
     titleLabel->setText(title_);
 }
 
-void TitledTextField::setObservePassword(bool) { setSecureEntry(); }
+void TitledTextField::setObservePassword(bool value) {
+    observePassword_ = value;
+    if (value || !look_.passwordModeOnlyWhenObserved) setSecureEntry();
+}
 
-void TitledTextField::updateErrorText() { messageErrorLabel->setText(error.value_or("")); }
+void TitledTextField::updateErrorText() {
+    if (look_.recoloursOnUpdate) messageErrorLabel->textColor = look_.errorColor();
+    messageErrorLabel->setText(error.value_or(""));
+}
 
 void TitledTextField::updateBorderColor() {
-    textFieldContainerView->layer()->borderColor = applyBorderError ? look_.errorBorderColor : textFieldContainerBorderColor;
+    const sdk::Color plain = look_.recoloursOnUpdate ? look_.borderColor() : textFieldContainerBorderColor;
+    textFieldContainerView->layer()->borderColor = applyBorderError ? look_.errorBorderColor() : plain;
 }
 
 void TitledTextField::setSecureEntry() {
     isSecureEntry = true;
     textField->isSecureTextEntry = true;
-    textField->textColor = look_.hiddenTextColor;
+    textField->textColor = look_.hiddenTextColor();
     if (!eyeWired_) {
         eyeWired_ = true;
         std::weak_ptr<sdk::View> weak = shared_from_this();
@@ -96,15 +103,15 @@ void TitledTextField::didTouchObservePassButton() {
     const bool hidden = !isSecureEntry.value_or(true);
     isSecureEntry = hidden;
     textField->isSecureTextEntry = hidden;
-    textField->textColor = hidden ? look_.hiddenTextColor : look_.shownTextColor;
+    textField->textColor = hidden ? look_.hiddenTextColor() : look_.shownTextColor;
     if (look_.eyeImageFollowsState) {
         observePassButton->setImage(sdk::Image::named(hidden ? "ic-eye-closed" : "ic-eye"), sdk::normal);
     }
 }
 
 DefaultTextField::DefaultTextField()
-    : TitledTextField(Look{VizDS::VizColors::mediumEmphasis(), VizDS::VizColors::alert(), VizDS::VizColors::lowEmphasis(),
-                           VizDS::VizColors::alert(), VizDS::VizColors::primary(), colorFromHex("#333333"), true}) {}
+    : TitledTextField(Look{&VizDS::VizColors::mediumEmphasis, &VizDS::VizColors::alert, &VizDS::VizColors::lowEmphasis,
+                           &VizDS::VizColors::alert, &VizDS::VizColors::primary, colorFromHex("#333333"), true, true, true}) {}
 
 std::shared_ptr<DefaultTextField> DefaultTextField::make() {
     auto f = std::make_shared<DefaultTextField>();
@@ -112,9 +119,15 @@ std::shared_ptr<DefaultTextField> DefaultTextField::make() {
     return f;
 }
 
+namespace {
+TitledTextField::ColorRole fixed(const char* hex) {
+    return [color = colorFromHex(hex)] { return color; };
+}
+}  // namespace
+
 JXTextField::JXTextField()
-    : TitledTextField(Look{colorFromHex("#333333"), colorFromHex("#ED743E"), colorFromHex("#333333"),
-                           colorFromHex("#ED743E"), colorFromHex("#F5A828"), colorFromHex("#333333"), false}) {}
+    : TitledTextField(Look{fixed("#333333"), fixed("#ED743E"), fixed("#333333"), fixed("#ED743E"), fixed("#F5A828"),
+                           colorFromHex("#333333"), false, false, false}) {}
 
 std::shared_ptr<JXTextField> JXTextField::make() {
     auto f = std::make_shared<JXTextField>();

@@ -3,6 +3,7 @@
 // with a long press.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,18 @@ namespace Zadovov {
 // The shared shape of both fields: title, bordered box with the field, error line, eye button.
 class TitledTextField : public sdk::Control {
 public:
+    // Each colour is read when it is applied, so a design-system colour follows the brand theme
+    // of that moment.
+    using ColorRole = std::function<sdk::Color()>;
     struct Look {
-        sdk::Color titleColor, errorColor, borderColor, errorBorderColor, hiddenTextColor, shownTextColor;
+        ColorRole titleColor, errorColor, borderColor, errorBorderColor, hiddenTextColor;
+        sdk::Color shownTextColor;
         bool eyeImageFollowsState = true;
+        // Whether only a true `observePassword` sets up password mode (else any assignment does).
+        bool passwordModeOnlyWhenObserved = false;
+        // Whether the error line and the plain border read their roles anew each time they are
+        // updated (else the error line keeps its colour and the border the kept container colour).
+        bool recoloursOnUpdate = false;
     };
 
     std::shared_ptr<sdk::View> textFieldContainerView = std::make_shared<sdk::View>();
@@ -38,7 +48,9 @@ public:
     void setTitle(std::string title);
     void setKeyboardType(sdk::KeyboardType type) { textField->keyboardType = type; }
     void setDelegate(const std::shared_ptr<sdk::TextFieldDelegate>& delegate) { textField->delegate = delegate; }
-    // Any assignment puts the field into password mode.
+    bool observePassword() const { return observePassword_; }
+    // Puts the field into password mode: the design-system field on true alone, the brand field
+    // on any assignment.
     void setObservePassword(bool value);
     void updateErrorText();
     void updateBorderColor();
@@ -53,6 +65,7 @@ protected:
 
 private:
     std::string title_;
+    bool observePassword_ = false;
     bool eyeWired_ = false;
 };
 

@@ -9,7 +9,6 @@ namespace Zadovov::zv_indicators_test_users {
 class UserRecords : public GraphQLUserClientProtocol {
 public:
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
-    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
     void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
     void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
     void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}

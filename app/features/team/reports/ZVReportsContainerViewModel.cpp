@@ -5,6 +5,7 @@
 
 #include "features/team/ZVTeamEnvironment.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
+#include "platform/authentication/user/ZVUserFetch.h"
 
 namespace Zadovov {
 
@@ -14,9 +15,9 @@ ZVReportsContainerViewModel::ZVReportsContainerViewModel(std::shared_ptr<ZVTabsC
     if (!lookup_) {
         lookup_ = [](std::int64_t code, std::function<void(std::optional<ZVUser>, std::optional<std::string>)> done) {
             auto client = std::make_shared<GraphQLUserClient>(VizGraphQLClient::VizGraphQLClient::shared());
-            client->fetchUser(std::to_string(code), std::nullopt, [client, done](Result<User> result) {
-                if (const auto* user = result.successValue()) done(makeUser(*user), std::nullopt);
-                else done(std::nullopt, result.errorMessage() ? *result.errorMessage() : std::string());
+            fetchUser(*client, code, [client, done](Result<ZVUser> result) {
+                if (const auto* user = result.successValue()) done(*user, std::nullopt);
+                else done(std::nullopt, *result.errorMessage());
             });
         };
     }

@@ -64,6 +64,7 @@ std::shared_ptr<LoginViewController> LoginCoordinator::makeLoginViewController(b
     auto screen = std::make_shared<LoginViewController>(std::make_shared<LoginViewModel>(service), settings_, hideBackButton);
     screen->delegate = shared_from_this();
     screen->gates = gates;
+    screen->alert = std::make_shared<Alert>();
     return screen;
 }
 

@@ -456,14 +456,15 @@ void LoginViewController::checkSellingGuidelines(const AppStartup& startup) {
 }
 
 void LoginViewController::helpButtonPressed() {
-    auto alert = sdk::AlertController::make(authText("hint_help"), "");
+    if (!alert) return;
     std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    alert->addAction(sdk::AlertAction::make(authText("hint_forgot_password"), sdk::AlertAction::Style::defaultStyle,
-                                            [weak](sdk::AlertAction&) {
-                                                if (auto s = weak.lock()) s->openForgotPassword();
-                                            }));
-    alert->addAction(sdk::AlertAction::make(authText("cancel"), sdk::AlertAction::Style::cancel));
-    present(alert, true);
+    alert->show(authText("hint_help"), "",
+                {AlertAction{authText("hint_forgot_password"), sdk::AlertAction::Style::defaultStyle,
+                             [weak] {
+                                 if (auto s = weak.lock()) s->openForgotPassword();
+                             }},
+                 AlertAction{authText("cancel"), sdk::AlertAction::Style::cancel, nullptr}},
+                *this);
 }
 
 void LoginViewController::openForgotPassword() {

@@ -21,6 +21,7 @@
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/AppStartup.h"
 #include "platform/uikit/Buttons.h"
+#include "platform/uikit/Composer.h"
 #include "platform/uikit/TextFields.h"
 #include "platform/uikit/ZVErrorView.h"
 
@@ -96,6 +97,8 @@ public:
 
     std::weak_ptr<LoginViewControllerDelegate> delegate;
     std::shared_ptr<LoginGatesPresenter> gates;
+    // The alert-presenting type the help dialog is shown through (the coordinator gives `Alert`).
+    std::shared_ptr<const AlertableType> alert = std::make_shared<Alert>();
     const std::shared_ptr<LoginViewModel>& viewModel() const { return viewModel_; }
 
     void viewDidLoad() override;

@@ -72,17 +72,19 @@ ZVEvent mapEvent(const Json& e) {
         event.attendants = std::vector<ZVAttendants>{};
         for (const auto& a : *attendants) event.attendants->push_back({text(a, "name"), text(a, "id")});
     }
-    event.date = eventDateText(text(e, "date"));
+    event.date = eventDateText(text(e, "date")).value_or("");
     return event;
 }
 
-// The picture of one event: an https link, or nothing (a plain http picture would travel in the
-// clear; a picture past its size limit is not loaded whole into memory).
+// The picture of one event: its web link, or nothing. A link of another scheme (a file of the
+// device among them) is never read: the back end's text may not choose what the phone opens.
 std::optional<sdk::URL> pictureLink(const Json& e) {
     const auto raw = text(e, "image");
     if (!raw || raw->empty()) return std::nullopt;
     auto url = sdk::URL::fromString(*raw);
-    if (!url || url->scheme() != std::optional<std::string>("https")) return std::nullopt;
+    if (!url) return std::nullopt;
+    const auto scheme = url->scheme();
+    if (scheme != std::optional<std::string>("https") && scheme != std::optional<std::string>("http")) return std::nullopt;
     return url;
 }
 

@@ -57,8 +57,8 @@ public:
     void fetchCalendar(int64_t cycle, int64_t structureCode, std::function<void(Result<CalendarGraphQL>)> completion) override;
 };
 
-// How the events' pictures are read: through a URL session, over https only, each within a
-// time-out and a size limit.
+// How the events' pictures are read: through a URL session, web links only, each within a
+// time-out and a size limit (a picture past it is never held whole in memory).
 struct EventImageLoading {
     static constexpr double defaultTimeout = 15;
     static constexpr std::size_t defaultByteLimit = 5 * 1024 * 1024;

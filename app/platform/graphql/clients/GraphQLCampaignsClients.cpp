@@ -33,7 +33,7 @@ std::optional<std::vector<T>> eachIfPresent(const Json& map, std::string_view ke
     return each<T>(map, key, make);
 }
 
-ZVCampaign campaign(const Json& e, bool isLast) {
+ZVCampaign campaign(const Json& e, const std::optional<std::string>& lastId) {
     ZVCampaign c;
     c.id = text(e, "id").value_or("");
     c.order = integer(e, "order");
@@ -47,9 +47,9 @@ ZVCampaign campaign(const Json& e, bool isLast) {
                               text(g, "infoCompletion"), text(g, "imageUrl"), flag(g, "isEnabled")};
     });
     if (const auto* page = object(e, "page")) c.page = {text(*page, "id").value_or(""), text(*page, "title").value_or("")};
-    // The last campaign is the one the server sent last, by position: two campaigns without an
-    // id are not both the last.
-    c.isLast = isLast;
+    // The last campaign is any whose id is the id of the one the server sent last (two missing
+    // ids are equal, a missing and a present one are not).
+    c.isLast = text(e, "id") == lastId;
     return c;
 }
 
@@ -64,10 +64,8 @@ void GraphQLCampaignsClient::fetchCampaigns(const std::string& userId,
                             const auto* campaigns = list(data, "campaigns");
                             if (!campaigns) return std::nullopt;
                             std::vector<ZVCampaign> out;
-                            // The last by position only: compared by value, equal campaigns would
-                            // all be marked last.
-                            for (std::size_t i = 0; i < campaigns->size(); ++i)
-                                out.push_back(campaign((*campaigns)[i], i + 1 == campaigns->size()));
+                            const auto lastId = campaigns->empty() ? std::nullopt : text(campaigns->back(), "id");
+                            for (const auto& element : *campaigns) out.push_back(campaign(element, lastId));
                             std::stable_sort(out.begin(), out.end(), [](const ZVCampaign& a, const ZVCampaign& b) {
                                 return rawValue(a.type) > rawValue(b.type);
                             });

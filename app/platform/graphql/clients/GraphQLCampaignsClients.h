@@ -124,8 +124,8 @@ class GraphQLCampaignsClient final : public GraphQLClientBase, public GraphQLCam
 public:
     static constexpr std::string_view tag = "GraphQL-Campaigns";
     using GraphQLClientBase::GraphQLClientBase;
-    // Standard campaigns first, each type in the server's order; `isLast` marks the campaign the
-    // server sent last.
+    // Standard campaigns first, each type in the server's order; `isLast` marks every campaign
+    // with the id of the one the server sent last.
     void fetchCampaigns(const std::string& userId, std::function<void(Result<std::vector<ZVCampaign>>)> completion) override;
 };
 

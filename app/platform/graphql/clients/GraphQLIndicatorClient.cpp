@@ -61,6 +61,7 @@ void GraphQLIndicatorClient::fetchKpis(const std::string& userId, const std::str
                             const auto* kpis = list(data, "kpis");
                             if (!kpis || kpis->empty()) return std::nullopt;
                             std::vector<IndicatorQL> out;
+                            const auto service = sharedService();
                             const Json& first = kpis->front();
                             if (!first.is_array()) return out;
                             for (const auto& element : first) {
@@ -71,7 +72,7 @@ void GraphQLIndicatorClient::fetchKpis(const std::string& userId, const std::str
                                 const auto current = number(element, "currentValue");
                                 // A kpi without what every kpi carries is left out.
                                 if (!id || !name || !source || !cycleOf || !current) continue;
-                                IndicatorQL k;
+                                IndicatorQL k(service);
                                 k.id = *id;
                                 k.name = *name;
                                 k.source = *source;
@@ -102,8 +103,9 @@ void GraphQLIndicatorClient::fetchKpis(const std::string& userId, const std::str
 void GraphQLIndicatorClient::fetchCoresponsible(int64_t personCode,
                                                 std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)> completion) {
     // The two headers belong to this request alone: it goes through a client of its own, with
-    // the shared client's gateway and headers plus these two (set on the shared client, every
-    // later request of the application would carry them).
+    // the shared client's gateway and headers plus these two. Set on the shared client, every
+    // request another screen sent meanwhile would carry them and be answered for that business
+    // model and company, and the change of headers would empty the shared client's cache.
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> sender = client();
     if (auto shared = std::dynamic_pointer_cast<VizGraphQLClient::VizGraphQLClient>(client())) {
         auto own = VizGraphQLClient::VizGraphQLClient::make();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "platform/graphql/catalogue/GraphQLInputObjects.h"
 #include "platform/graphql/clients/GraphQLProtocol.h"
+#include "platform/shell/ZVServiceProtocol.h"
 
 namespace Zadovov {
 
@@ -21,6 +23,12 @@ std::string_view rawValue(ValueType type);
 std::optional<ValueType> valueTypeFromRawValue(std::string_view raw);
 
 struct IndicatorQL {
+    // The session service the indicator's screens act through, fixed at creation (the shared one
+    // unless another is given).
+    IndicatorQL() : IndicatorQL(sharedService()) {}
+    explicit IndicatorQL(std::shared_ptr<ZVServiceProtocol> service) : service_(std::move(service)) {}
+    const std::shared_ptr<ZVServiceProtocol>& service() const { return service_; }
+
     std::string id, name, source;
     int64_t cycle = 0;
     float currentValue = 0;
@@ -36,7 +44,12 @@ struct IndicatorQL {
     // The height the indicator cells give their container.
     virtual double cellHeight() const;
     virtual ~IndicatorQL() = default;
+    IndicatorQL(const IndicatorQL&) = default;
+    IndicatorQL& operator=(const IndicatorQL&) = default;
     bool operator==(const IndicatorQL&) const = default;
+
+private:
+    std::shared_ptr<ZVServiceProtocol> service_;
 };
 
 struct ZVIndicatorCoResponsible {

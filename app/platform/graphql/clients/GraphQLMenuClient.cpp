@@ -59,6 +59,8 @@ ZVMenuItemResponse entry(const Json& element, const Json& parentList, bool topLe
 
 void GraphQLMenuClient::fetchMenu(const std::string& profile, const std::string& platform,
                                   std::function<void(Result<std::vector<ZVMenuItemResponse>>)> completion) {
+    // A transport failure is reported as the error it is, not as a menu of the sign-out entry
+    // alone: the repository then keeps the menu it has, where a network blip would wipe it.
     client()->fetch(GetMenuQuery(profile, platform),
                     answerHandler<GetMenuQuery::Data, std::vector<ZVMenuItemResponse>>(
                         std::move(completion), GraphQLFailure{},
@@ -303,6 +305,8 @@ void GraphQLMenuRepository::getMenu(std::function<void(Result<ZVMenu>)> completi
             const ZVMenu fallback = ZVMenu::make({ZVMenuItemResponse::logoutItem()});
             if (!store->menu(fallback.countryType)) store->replace(storedForm(fallback));
         }
+        // The failure is still answered: the post-login loading gate waits on this answer to show
+        // its alert, and without it a failed menu load would leave her on the loading screen for good.
         if (completion) completion(Result<ZVMenu>::error(menuFailureText(*result.errorMessage())));
     });
 }

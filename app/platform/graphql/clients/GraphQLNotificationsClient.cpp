@@ -89,14 +89,14 @@ void GraphQLNotificationsClient::fetchNotifications(const ZVNotificationRequestF
                             const auto count = unread ? parseDecimalInteger(*unread) : std::nullopt;
                             std::vector<ZVNotification> notifications;
                             // Only records become notifications: a missing list, or an element
-                            // that is no record, adds none.
+                            // that is no record, adds none, so her inbox never shows a blank
+                            // notification of 1970 nor loses its real ones to one null element.
                             if (const auto* list = answer::list(*inbox, "notifications")) {
                                 for (const auto& record : *list) {
                                     if (record.is_object()) notifications.push_back(ZVNotification::fromRecord(record));
                                 }
                             }
-                            return ZVNotificationsPage{count && *unread != "" && (*unread)[0] != '+' ? *count : 0,
-                                                       std::move(notifications)};
+                            return ZVNotificationsPage{count.value_or(0), std::move(notifications)};
                         }));
 }
 

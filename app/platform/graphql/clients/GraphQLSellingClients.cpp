@@ -19,6 +19,9 @@ void GraphQLProductAvailabilityClient::fetchProductAvailability(const std::strin
                            {{"userId", userId}, {"productId", id}, {"cycle", cycle},
                             {"function", function ? Json(*function) : Json(nullptr)}, {"structure", structure},
                             {"businessModel", businessModel}}};
+    // An answer that tells nothing of the product (no data, or GraphQL errors alone) ends in the
+    // generic failure text, not in a product out of stock: the screen would tell her the product
+    // is unavailable when the back end only failed to answer.
     client()->fetch(GetProductAvailabilityQuery(id, cycle, userId, function, structure, businessModel),
                     answerHandler<GetProductAvailabilityQuery::Data, ProductAvailability>(
                         std::move(completion), std::move(failure),

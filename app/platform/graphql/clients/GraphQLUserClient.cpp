@@ -186,12 +186,11 @@ GraphQLFailure idFailure(const char* tag, const std::string& id) { return {tag, 
 
 void GraphQLUserClient::fetchUser(const std::string& id, std::optional<int64_t> requesterStructureCode,
                                   std::function<void(Result<User>)> completion) {
+    // An answer without the user (one of GraphQL errors alone among them) ends in the generic
+    // failure text rather than a success of an empty record: a consultant who could not be read
+    // is never shown as one with no name, code or cycle.
     client()->fetch(GetUserQuery(id, requesterStructureCode),
                     answerHandler<GetUserQuery::Data, User>(std::move(completion), idFailure("GraphQL-UserData", id), &mapUser));
-}
-
-void GraphQLUserClient::fetchUser(int64_t code, std::function<void(Result<User>)> completion) {
-    fetchUser(std::to_string(code), std::nullopt, std::move(completion));
 }
 
 void GraphQLUserClient::fetchUserLogin(const std::string& id, std::function<void(Result<User>)> completion) {
@@ -202,11 +201,19 @@ void GraphQLUserClient::fetchUserLogin(const std::string& id, std::function<void
 }
 
 void GraphQLUserClient::fetchUserProfile(const std::string& id, std::function<void(Result<UserForProfile>)> completion) {
-    client()->ignoreCacheAndFetch(
-        GetUserProfileQuery(id),
-        answerHandler<GetUserProfileQuery::Data, UserForProfile>(
-            std::move(completion), idFailure("GraphQL-UserForProfile", id), &mapProfile,
-            [] { return Result<UserForProfile>::error(GraphQLTexts::localized(GraphQLTexts::profileResultNil)); }));
+    using Data = GetUserProfileQuery::Data;
+    auto living = answerHandler<Data, UserForProfile>(
+        completion, idFailure("GraphQL-UserForProfile", id), &mapProfile,
+        [] { return Result<UserForProfile>::error(GraphQLTexts::localized(GraphQLTexts::profileResultNil)); });
+    VizGraphQLClient::OperationCompletion<Data> released = [completion](auto result) {
+        if (!completion) return;
+        if (const auto* error = result.errorValue()) {
+            completion(Result<UserForProfile>::error(error->localizedDescription));
+            return;
+        }
+        completion(Result<UserForProfile>::error(GraphQLTexts::localized(GraphQLTexts::profileResultNil)));
+    };
+    client()->ignoreCacheAndFetch(GetUserProfileQuery(id), whileAlive<Data>(lifetime_, std::move(living), std::move(released)));
 }
 
 void GraphQLUserClient::fetchCreditData(const std::string& id, std::function<void(Result<CreditData>)> completion) {

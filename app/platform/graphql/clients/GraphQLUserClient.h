@@ -102,7 +102,6 @@ class GraphQLUserClientProtocol : public virtual GraphQLProtocol {
 public:
     virtual void fetchUser(const std::string& id, std::optional<int64_t> requesterStructureCode,
                            std::function<void(Result<User>)> completion) = 0;
-    virtual void fetchUser(int64_t code, std::function<void(Result<User>)> completion) = 0;
     virtual void fetchUserLogin(const std::string& id, std::function<void(Result<User>)> completion) = 0;
     virtual void fetchUserProfile(const std::string& id, std::function<void(Result<UserForProfile>)> completion) = 0;
     virtual void fetchCreditData(const std::string& id, std::function<void(Result<CreditData>)> completion) = 0;
@@ -113,14 +112,20 @@ class GraphQLUserClient final : public GraphQLClientBase, public GraphQLUserClie
 public:
     using GraphQLClientBase::GraphQLClientBase;
     // "GetUser". An answer without the user is an error: no consultant is built from nothing.
+    // The consultant's application record for a code comes from fetchUser(client, code, ...)
+    // of the sign-in area, which owns that record's builder.
     void fetchUser(const std::string& id, std::optional<int64_t> requesterStructureCode,
                    std::function<void(Result<User>)> completion) override;
-    // "GetUser" for a code, without a structure code; the sign-in area builds its user from it.
-    void fetchUser(int64_t code, std::function<void(Result<User>)> completion) override;
     void fetchUserLogin(const std::string& id, std::function<void(Result<User>)> completion) override;
+    // An answer that arrives once this client is gone is not mapped: a success ends in the
+    // profile's failure text, a transport error in its description, unlogged.
     void fetchUserProfile(const std::string& id, std::function<void(Result<UserForProfile>)> completion) override;
     void fetchCreditData(const std::string& id, std::function<void(Result<CreditData>)> completion) override;
     void fetchLeader(const std::string& id, std::function<void(Result<Leader>)> completion) override;
+
+private:
+    // Lives exactly as long as this client; the profile request watches it.
+    GraphQLLifetime lifetime_ = makeLifetime();
 };
 
 }  // namespace Zadovov

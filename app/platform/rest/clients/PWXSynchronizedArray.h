@@ -12,6 +12,8 @@
 #include <shared_mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <sdk/foundation/DispatchQueue.h>
@@ -110,11 +112,16 @@ public:
     std::vector<Element> elements() const {
         return read([](const auto& a) { return a; });
     }
+    // The list's own text form: its elements in order, "[1, 2, 3]"; a text is quoted, an absent
+    // value is "nil", a present optional "Optional(...)" and a closure "(Function)".
     std::string description() const {
         return read([](const auto& a) {
-            std::ostringstream out;
-            out << "[" << a.size() << " elements]";
-            return out.str();
+            std::string out = "[";
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (i) out += ", ";
+                out += describeElement(a[i]);
+            }
+            return out + "]";
         });
     }
 
@@ -190,6 +197,42 @@ public:
 
 private:
     using Write = std::function<void(std::vector<Element>&)>;
+
+    template <class T>
+    static std::string describeElement(const T& value) {
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            std::string out = "\"";
+            for (char c : std::string_view(value)) {
+                switch (c) {
+                    case '"': out += "\\\""; break;
+                    case '\\': out += "\\\\"; break;
+                    case '\n': out += "\\n"; break;
+                    case '\r': out += "\\r"; break;
+                    case '\t': out += "\\t"; break;
+                    default: out += c;
+                }
+            }
+            return out + "\"";
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return value ? "true" : "false";
+        } else if constexpr (IsOptional<T>::value) {
+            return value ? "Optional(" + describeElement(*value) + ")" : "nil";
+        } else if constexpr (IsFunction<T>::value) {
+            return value ? "(Function)" : "nil";
+        } else {
+            std::ostringstream out;
+            out << value;
+            return out.str();
+        }
+    }
+    template <class T>
+    struct IsOptional : std::false_type {};
+    template <class T>
+    struct IsOptional<std::optional<T>> : std::true_type {};
+    template <class T>
+    struct IsFunction : std::false_type {};
+    template <class Signature>
+    struct IsFunction<std::function<Signature>> : std::true_type {};
 
     template <class F>
     auto read(F f) const {

@@ -48,8 +48,10 @@ std::optional<std::vector<std::int64_t>> ZVRequestFilter::businessStatusCodes() 
     }
     std::vector<std::int64_t> codes;
     for (const auto& e : *it) {
-        const auto& text = e.get_ref<const std::string&>();
+        std::string_view text = e.get_ref<const std::string&>();
         if (text.empty()) continue;
+        // A decimal integer with an optional sign: "+3" reads as 3, as "-3" reads as -3.
+        if (text.front() == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
         std::int64_t value = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec == std::errc() && end == text.data() + text.size()) codes.push_back(value);

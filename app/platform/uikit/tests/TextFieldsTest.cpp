@@ -49,6 +49,34 @@ TEST(DefaultTextField, LayoutErrorsAndThePasswordToggle) {
     EXPECT_EQ(field->observePassButton->image()->assetName, "ic-eye-closed");
 }
 
+TEST(DefaultTextField, PasswordModeOnTrueAloneAndTheColoursOfTheThemeInUse) {
+    auto field = DefaultTextField::make();
+    field->setObservePassword(false);
+    EXPECT_FALSE(field->observePassword());
+    EXPECT_FALSE(field->textField->isSecureTextEntry);
+    EXPECT_FALSE(field->isSecureEntry);
+    EXPECT_EQ(field->observePassButton->superview(), nullptr);
+    EXPECT_TRUE(field->trailingTextFieldContraint->isActive());
+
+    // The brand theme given after the field was made is the one its colours come from.
+    VizDS::DesignSystem().configure(VizDS::AvailableTheme::vivozi);
+    ASSERT_NE(VizDS::VizColors::primary(), VizDS::colors(VizDS::AvailableTheme::base).primary);
+    field->setObservePassword(true);
+    EXPECT_TRUE(field->observePassword());
+    EXPECT_TRUE(field->textField->isSecureTextEntry);
+    EXPECT_EQ(field->textField->textColor, VizDS::VizColors::primary());
+    field->applyBorderError = true;
+    field->updateBorderColor();
+    EXPECT_EQ(field->textFieldContainerView->layer()->borderColor, VizDS::VizColors::alert());
+    field->applyBorderError = false;
+    field->updateBorderColor();
+    EXPECT_EQ(field->textFieldContainerView->layer()->borderColor, VizDS::VizColors::lowEmphasis());
+    field->error = "Requerida";
+    field->updateErrorText();
+    EXPECT_EQ(field->messageErrorLabel->textColor, VizDS::VizColors::alert());
+    VizDS::DesignSystem::resetForTesting();
+}
+
 TEST(JXTextField, BrandColoursAndPasswordModeOnAnyAssignment) {
     auto field = JXTextField::make();
     EXPECT_EQ(field->textFieldContainerView->layer()->borderColor, colorFromHex("#333333"));

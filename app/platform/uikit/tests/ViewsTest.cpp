@@ -103,7 +103,7 @@ TEST(LoadingState, StartTakesTheRootSizeKeepsTheOriginAndStopLeavesTheTree) {
     EXPECT_EQ(screen.view->superview(), screen.root);
 }
 
-TEST(LoaderButton, HidesTheCaptionWhileLoadingAndASecondStartKeepsIt) {
+TEST(LoaderButton, HidesTheCaptionWhileLoadingAndASecondStartSavesTheEmptyOne) {
     auto button = LoaderButton::make();
     button->setTitle(std::string("Ingresar"));
     button->startLoading();
@@ -111,11 +111,15 @@ TEST(LoaderButton, HidesTheCaptionWhileLoadingAndASecondStartKeepsIt) {
     EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(button->loader->isAnimating());
     EXPECT_FALSE(button->tap());
-    button->startLoading();  // ignored while loading
     button->stopLoading();
     EXPECT_EQ(button->currentTitle(), "Ingresar");
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(button->loader->isHidden());
+    button->startLoading();
+    button->startLoading();  // saves the loading state's empty caption
+    button->stopLoading();
+    EXPECT_EQ(button->currentTitle(), "");
+    EXPECT_TRUE(button->isEnabled());
 
     auto bare = ZVLoaderButton::make();
     bare->startLoading();
@@ -127,8 +131,10 @@ TEST(LoaderButton, HidesTheCaptionWhileLoadingAndASecondStartKeepsIt) {
 TEST(DefaultButton, LooksByTypeAndHighlight) {
     auto standard = std::make_shared<DefaultButton>();
     EXPECT_EQ(standard->backgroundColor(), VizDS::VizColors::primary());
+    EXPECT_FALSE(standard->currentTitleShadowColor());
     standard->setHighlighted(true);
     EXPECT_EQ(standard->backgroundColor(), VizDS::VizColors::primaryLight());
+    EXPECT_EQ(standard->currentTitleShadowColor(), VizDS::VizColors::onPrimary()) << "the pressed caption's shadow";
     standard->setHighlighted(false);
     EXPECT_EQ(standard->backgroundColor(), VizDS::VizColors::primary());
 

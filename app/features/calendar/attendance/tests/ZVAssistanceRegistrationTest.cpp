@@ -62,7 +62,6 @@ public:
             completion(Result<User>::error("not found"));
         }
     }
-    void fetchUser(int64_t, std::function<void(Result<User>)> completion) override { completion(Result<User>::error("unused")); }
     void fetchUserLogin(const std::string&, std::function<void(Result<User>)> c) override { c(Result<User>::error("unused")); }
     void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)> c) override { c(Result<UserForProfile>::error("unused")); }
     void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)> c) override { c(Result<CreditData>::error("unused")); }

@@ -27,7 +27,6 @@ class FakeUsers final : public Zadovov::GraphQLUserClientProtocol {
 public:
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
     void fetchUser(const std::string&, std::optional<int64_t>, std::function<void(Result<Zadovov::User>)>) override {}
-    void fetchUser(int64_t, std::function<void(Result<Zadovov::User>)>) override {}
     void fetchUserLogin(const std::string&, std::function<void(Result<Zadovov::User>)>) override {}
     void fetchUserProfile(const std::string&, std::function<void(Result<Zadovov::UserForProfile>)>) override {}
     void fetchCreditData(const std::string& id, std::function<void(Result<CreditData>)> completion) override {

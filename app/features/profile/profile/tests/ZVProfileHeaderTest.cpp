@@ -19,7 +19,6 @@ class NoUsers final : public GraphQLUserClientProtocol {
 public:
     std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
     void fetchUser(const std::string&, std::optional<int64_t>, std::function<void(Result<User>)>) override {}
-    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
     void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
     void fetchUserProfile(const std::string&, std::function<void(Result<UserForProfile>)>) override {}
     void fetchCreditData(const std::string&, std::function<void(Result<CreditData>)>) override {}

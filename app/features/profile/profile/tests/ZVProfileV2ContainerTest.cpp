@@ -31,7 +31,6 @@ public:
         asked.push_back("user " + id);
         if (user) c(*user);
     }
-    void fetchUser(int64_t, std::function<void(Result<User>)>) override {}
     void fetchUserLogin(const std::string&, std::function<void(Result<User>)>) override {}
     void fetchUserProfile(const std::string& id, std::function<void(Result<UserForProfile>)> c) override {
         asked.push_back("profile " + id);

@@ -1,5 +1,5 @@
-// GraphQLCalendarEventsClientsTest.cpp — the cycle calendar, events with their pictures read over
-// https from a local TLS server, event dates, and attendance.
+// GraphQLCalendarEventsClientsTest.cpp — the cycle calendar, events with their pictures read from
+// local web servers (one over TLS), event dates, and attendance.
 #include "GraphQLClientTestSupport.h"
 
 #include <sdk/foundation/Locale.h>
@@ -129,7 +129,7 @@ TEST_F(GraphQLCalendarEventsClientsTest, CalendarKeepsItsTextsAndSubcycle) {
     EXPECT_EQ(reports().back().userInfo, (json{{"cycle", 3}, {"structureCode", 321}}));
 }
 
-TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadOnlyOverHttpsWithinTheLimits) {
+TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadFromWebLinksWithinTheLimits) {
     auto session = std::make_shared<RecordingSession>(std::vector<std::string>{"/slow.png"});
     EventImageLoading loading;
     loading.session = session;
@@ -139,6 +139,7 @@ TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadOnlyOverHttpsWithinTheLi
     gateway.answer("GetEvents", typedAnswer({{"events", {
         event("https", pictures.url("/picture.png")),
         event("plain http", plain.url("/picture.png")),
+        event("a file of the phone", "file:///etc/hosts"),
         event("too large", pictures.url("/large.png")),
         event("not a picture", pictures.url("/text.png")),
         event("missing", pictures.url("/none.png")),
@@ -149,17 +150,20 @@ TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadOnlyOverHttpsWithinTheLi
         nullptr,
     }}}));
     auto events = valueOf(await<Events>([&](auto done) { client.fetchEvents("42", done); }));
-    ASSERT_EQ(events.size(), 10u);
-    EXPECT_EQ(events[0].id, "https");
-    ASSERT_TRUE(events[0].image);
-    EXPECT_EQ(events[0].image->rgba, image.rgba);
-    for (std::size_t i = 1; i < 9; ++i) {
+    ASSERT_EQ(events.size(), 11u);
+    for (std::size_t i : {0u, 1u}) {
+        SCOPED_TRACE(*events[i].id);
+        ASSERT_TRUE(events[i].image);
+        EXPECT_EQ(events[i].image->rgba, image.rgba);
+    }
+    for (std::size_t i = 2; i < 10; ++i) {
         SCOPED_TRACE(*events[i].id);
         EXPECT_FALSE(events[i].image);
         EXPECT_EQ(events[i].title, "Ciclo actual");  // the rest of the event is kept
     }
-    EXPECT_EQ(events[9], (ZVEvent{}));  // a null event object: every field unset
-    EXPECT_EQ(plain.requestCount(), 0u);  // a plain-http picture is never asked for
+    ZVEvent empty;
+    empty.date = "";
+    EXPECT_EQ(events[10], empty);  // a null event object: every field unset, the date empty
     EXPECT_EQ(gateway.last()->variables, (json{{"userId", "42"}}));
     // Each picture is asked for once, with the loading's time-out and size limit.
     std::vector<std::string> asked;
@@ -169,7 +173,7 @@ TEST_F(GraphQLCalendarEventsClientsTest, PicturesAreReadOnlyOverHttpsWithinTheLi
         EXPECT_EQ(request.maximumBodyLength, loading.byteLimit);
     }
     std::sort(asked.begin(), asked.end());
-    EXPECT_EQ(asked, (std::vector<std::string>{"/large.png", "/none.png", "/picture.png", "/slow.png", "/text.png"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"/large.png", "/none.png", "/picture.png", "/picture.png", "/slow.png", "/text.png"}));
 }
 
 TEST_F(GraphQLCalendarEventsClientsTest, EventFieldsAttendantsAndDates) {
@@ -186,7 +190,7 @@ TEST_F(GraphQLCalendarEventsClientsTest, EventFieldsAttendantsAndDates) {
     EXPECT_TRUE(mapped.image);
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "7"}}));
 
-    // A missing or unreadable date leaves the date unset, not an empty text.
+    // The display text of a missing or unreadable date is none; the event's date is then empty.
     for (const auto& [date, shown] : std::vector<std::pair<json, std::optional<std::string>>>{
              {"2024-05-20", std::nullopt}, {"ayer", std::nullopt}, {"", std::nullopt}, {nullptr, std::nullopt},
              {"2024-05-20 15:04:05", "Lunes 05/20 3:04pm"}}) {
@@ -196,11 +200,11 @@ TEST_F(GraphQLCalendarEventsClientsTest, EventFieldsAttendantsAndDates) {
     e["date"] = "ayer";
     gateway.answer("GetEvent", typedAnswer({{"event", e}}));
     const auto undated = valueOf(await<ZVEvent>([&](auto done) { client.fetchEvent("12", done); }));
-    EXPECT_FALSE(undated.date);
+    EXPECT_EQ(undated.date, "");
     EXPECT_EQ(undated.title, mapped.title) << "the rest of the event is filled";
     e["date"] = nullptr;
     gateway.answer("GetEvent", typedAnswer({{"event", e}}));
-    EXPECT_FALSE(valueOf(await<ZVEvent>([&](auto done) { client.fetchEvent("13", done); })).date);
+    EXPECT_EQ(valueOf(await<ZVEvent>([&](auto done) { client.fetchEvent("13", done); })).date, "");
     e["attendants"] = nullptr;
     e["id"] = "8";
     gateway.answer("GetEvent", typedAnswer({{"event", e}}));

@@ -34,16 +34,19 @@ TEST_F(GraphQLCampaignsClientsTest, StandardCampaignsComeFirstAndTheServersLastK
     EXPECT_EQ(gateway.last()->variables, (json{{"userId", "42"}}));
 }
 
-TEST_F(GraphQLCampaignsClientsTest, OnlyTheCampaignSentLastIsTheLastEvenWithoutIds) {
+TEST_F(GraphQLCampaignsClientsTest, EveryCampaignWithTheIdOfTheOneSentLastIsTheLast) {
     GraphQLCampaignsClient client(shared());
-    json first = campaignElement("A", "Standard"), second = campaignElement("B", "Standard");
+    json first = campaignElement("A", "Standard"), second = campaignElement("B", "Standard"),
+         third = campaignElement("C", "Standard");
     first["id"] = nullptr;
-    second["id"] = nullptr;
-    gateway.answer("GetCampaigns", typedAnswer({{"campaigns", {first, second}}}));
+    second["id"] = "";
+    third["id"] = nullptr;
+    gateway.answer("GetCampaigns", typedAnswer({{"campaigns", {first, second, third}}}));
     auto campaigns = valueOf(await<Campaigns>([&](auto done) { client.fetchCampaigns("42", done); }));
-    ASSERT_EQ(campaigns.size(), 2u);
-    EXPECT_FALSE(campaigns[0].isLast);
-    EXPECT_TRUE(campaigns[1].isLast);
+    ASSERT_EQ(campaigns.size(), 3u);
+    EXPECT_TRUE(campaigns[0].isLast) << "two missing ids are equal";
+    EXPECT_FALSE(campaigns[1].isLast) << "a present id is not a missing one";
+    EXPECT_TRUE(campaigns[2].isLast);
 }
 
 TEST_F(GraphQLCampaignsClientsTest, CampaignFieldsTakeTheirDefaults) {

@@ -36,10 +36,15 @@ TEST_F(GraphQLIndicatorClientTest, OnlyTheFirstListIsReadAndEachKpiKeepsItsDefau
                                                      kpi({{"valueType", "PERCENT"}, {"goalValue", 10.0}, {"hasDetail", true}}),
                                                      kpi({{"cycleList", {"1", nullptr}}, {"hasDetail", true}})},
                                                     {kpi({})}}}}));
+    const auto before = sharedService();
+    const auto session = std::make_shared<ZVSignedOutService>();
+    setSharedService(session);
     auto mapped = await<Kpis>([&](auto done) { client.fetchKpis("1", "2", 1, Structure(7), done); });
+    setSharedService(before);
     ASSERT_TRUE(mapped.isSuccess());
     const auto& k = *mapped.successValue();
     ASSERT_EQ(k.size(), 3u);
+    for (const auto& each : k) EXPECT_EQ(each.service(), session) << "each indicator holds the shared session service";
     EXPECT_EQ(k[0].valueType, ValueType::percent);
     EXPECT_FALSE(k[0].goalValue);
     EXPECT_EQ(k[0].cellHeight(), 170);

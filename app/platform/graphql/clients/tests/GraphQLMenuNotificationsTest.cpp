@@ -88,7 +88,8 @@ TEST_F(GraphQLMenuNotificationsTest, TheInboxPageReadsItsCountAndOnlyRealNotific
     };
     const json one = json::array({{{"__typename", "Notifications"}, {"body", "b"}, {"data", nullptr},
                                    {"didUserRead", true}, {"timestamp", 5.0}}});
-    const Case cases[] = {{"twelve", "12", one, 12, 1},        {"text after digits", "12a", one, 0, 1},
+    const Case cases[] = {{"twelve", "12", one, 12, 1},        {"signed twelve", "+12", one, 12, 1},
+                          {"text after digits", "12a", one, 0, 1},
                           {"empty count", "", one, 0, 1},      {"null list", "3", nullptr, 3, 0},
                           {"empty list", "0", json::array(), 0, 0}};
     int64_t pageNumber = 10;

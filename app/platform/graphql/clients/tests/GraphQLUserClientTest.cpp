@@ -42,7 +42,7 @@ TEST_F(GraphQLUserClientTest, TheFullRecordIsMappedFieldByField) {
     EXPECT_EQ(u.businessModels[0], (BusinessModel{"1001", "Venta directa"}));
     EXPECT_EQ(gateway.last()->variables, (json{{"id", "1001"}, {"requesterStructureCode", 55}}));
 
-    await<User>([&](auto done) { client->fetchUser(int64_t{2002}, done); });
+    await<User>([&](auto done) { client->fetchUser("2002", std::nullopt, done); });
     EXPECT_EQ(sentVariables(gateway.last()->variables), (json{{"id", "2002"}}));
 }
 
@@ -130,6 +130,21 @@ TEST_F(GraphQLUserClientTest, ProfileLoginAndLeaderFillTheirDefaults) {
     auto l = await<Leader>([&](auto done) { client->fetchLeader("1", done); });
     ASSERT_TRUE(l.isSuccess());
     EXPECT_EQ(l.successValue()->name, "--");
+}
+
+TEST_F(GraphQLUserClientTest, AProfileAnsweredAfterTheClientIsGoneIsNotMapped) {
+    std::optional<Result<UserForProfile>> outcome;
+    GraphQLUserClient(shared()).fetchUserProfile("1001", [&](auto r) { outcome.emplace(r); });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(outcomeText(*outcome), "none|profile.error.result_nil");
+
+    gateway.answer("getUserProfile", serverErrorAnswer());
+    outcome.reset();
+    GraphQLUserClient(shared()).fetchUserProfile("1001", [&](auto r) { outcome.emplace(r); });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return outcome.has_value(); }));
+    EXPECT_FALSE(outcome->isSuccess());
+    EXPECT_NE(outcomeText(*outcome), "none|profile.error.result_nil");
+    EXPECT_TRUE(reports().empty()) << "a late transport error is not logged";
 }
 
 TEST_F(GraphQLUserClientTest, TransportErrorsCarryTheirTagsAndTheRequestedId) {

@@ -157,9 +157,9 @@ public:
 
 TEST(ZVRequestFilter, ReadsWellKnownValuesOutOfTheParameters) {
     auto strategy = std::make_shared<FixedStrategy>();
-    strategy->built = ZVJson::parse(R"({"businessStatusCode":["3","","x","12"],"overdue":true,"open":"false"})");
+    strategy->built = ZVJson::parse(R"({"businessStatusCode":["3","","x","12","+7","+","+-1"],"overdue":true,"open":"false"})");
     ZVRequestFilter filter(strategy);
-    EXPECT_EQ(filter.businessStatusCodes(), (std::vector<std::int64_t>{3, 12}));
+    EXPECT_EQ(filter.businessStatusCodes(), (std::vector<std::int64_t>{3, 12, 7}));
     EXPECT_FALSE(filter.overdueValue()) << "a Boolean is no text";
     EXPECT_EQ(filter.openValue(), "false");
     EXPECT_EQ(strategy->calls, (std::vector<std::string>{"parameters", "parameters", "parameters"}));
@@ -222,6 +222,22 @@ TEST(PWXSynchronizedArray, WritesAndReads) {
     a.removeAll([&](std::vector<int> list) { empty = list; });
     sdk::test::drainMainQueue();
     EXPECT_EQ(empty, std::vector<int>{});
+}
+
+TEST(PWXSynchronizedArray, DescriptionIsTheListsOwnTextForm) {
+    PWXSynchronizedArray<int> numbers;
+    EXPECT_EQ(numbers.description(), "[]");
+    numbers += std::vector<int>{3, 1, 2};
+    EXPECT_EQ(numbers.description(), "[3, 1, 2]");
+    PWXSynchronizedArray<std::string> texts;
+    texts += std::vector<std::string>{"a", "say \"hi\""};
+    EXPECT_EQ(texts.description(), R"(["a", "say \"hi\""])");
+    PWXSynchronizedArray<std::optional<int>> optionals;
+    optionals += std::vector<std::optional<int>>{7, std::nullopt};
+    EXPECT_EQ(optionals.description(), "[Optional(7), nil]");
+    PWXSynchronizedArray<std::function<void()>> completions;
+    completions += std::vector<std::function<void()>>{[] {}, nullptr};
+    EXPECT_EQ(completions.description(), "[(Function), nil]");
 }
 
 TEST(PWXSynchronizedArray, WritesInsideAReadWaitForIt) {
