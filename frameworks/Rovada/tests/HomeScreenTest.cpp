@@ -164,6 +164,7 @@ TEST_F(ContentHomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGr
     const auto& stories = home->storiesButton();
     const auto root = home->view();
     EXPECT_EQ(stories->style(), VizDS::ui::VizIconButton::Style::standardLight);
+    EXPECT_FALSE(stories->glyphBackground());
     EXPECT_EQ(stories->frame().size, (sdk::Size{VizDS::VizSizes::medium, VizDS::VizSizes::medium}));
     const auto margins = root->effectiveLayoutMargins();
     EXPECT_DOUBLE_EQ(stories->frame().maxX(), root->bounds().width() - margins.right);

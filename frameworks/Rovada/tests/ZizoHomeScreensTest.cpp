@@ -280,6 +280,13 @@ TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
     ASSERT_TRUE(sdk::finder::selectItem(row->magazineSectionView->magazineCollectionView, {0, 1}));
     sdk::test::drainMainQueue();
     EXPECT_EQ(sdk::Application::shared().openedURLs().size(), opened);
+
+    // The stories button opens the camera.
+    home->displayStoriesButton();
+    ASSERT_TRUE(sdk::finder::tap(home->storiesButton()));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screens->gates.back().kind, ZizoHomeGate::Kind::stories);
+    EXPECT_EQ(deps->analytics->events.back().label, "start");
 }
 
 // The home over its own screens, with the content gateway on the local back end.
