@@ -1,6 +1,7 @@
 // BrandSettingsTest.cpp — the settings records' JSON forms, the choice of a brand's bundle from
 // the cached list, and the video host's credentials kept out of the cache, without the secret.
 #include <Rovada/BrandSettings.h>
+#include <Rovada/HomeConfiguration.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,45 @@ TEST(BrandSettings, ABrandOnlyObjectDecodesAndEncodesBackToItself) {
     auto tree = sdk::JSONEncoder().encodeTree(decoded.value());
     ASSERT_TRUE(tree);
     EXPECT_EQ(tree.value(), nlohmann::json::parse(R"({"brand":"VIVOZI"})"));
+}
+
+// Texts compare as Unicode text: "é" written as one character equals "e" followed by its accent;
+// an absent text differs from the empty one.
+TEST(BrandSettings, TextsCompareAsCanonicallyEquivalentUnicode) {
+    const std::string composed = "Compartilhe o caf\u00e9", decomposed = "Compartilhe o cafe\u0301";
+    HomeConfigurationTexts a, b;
+    a.shareText = composed;
+    b.shareText = decomposed;
+    EXPECT_EQ(a, b);
+    b.shareText = "Compartilhe o cafe";
+    EXPECT_NE(a, b);
+
+    HomeConfigurationLinks withEmpty, withoutLink;
+    withEmpty.liveshoppingImage = "";
+    EXPECT_NE(withEmpty, withoutLink);
+    HomeConfigurationSuitShare dated, redated;
+    dated.expirationDate = "a\u0308";
+    redated.expirationDate = "\u00e4";
+    EXPECT_EQ(dated, redated);
+
+    BrandSettings one, two;
+    one.brand = two.brand = "ZODOD";
+    one.texts = a;
+    two.texts = HomeConfigurationTexts{};
+    two.texts->shareText = decomposed;
+    one.vimeo = VIMEOData{std::string("caf\u00e9"), std::nullopt, std::nullopt};
+    two.vimeo = VIMEOData{std::string("cafe\u0301"), std::nullopt, std::nullopt};
+    EXPECT_EQ(one, two);
+    two.vimeo->clientSecret = "";
+    EXPECT_NE(one, two);
+
+    HomeConfiguration first{std::nullopt, std::nullopt, a, VimeoCredentials{"id", "", "caf\u00e9"}};
+    HomeConfiguration second{std::nullopt, std::nullopt, a, VimeoCredentials{"id", "", "cafe\u0301"}};
+    EXPECT_EQ(first, second);
+    second.vimeo.reset();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(HomeContentShop{std::string("loja-\u00e9")}, HomeContentShop{std::string("loja-e\u0301")});
+    EXPECT_NE(HomeContentShop{std::string("")}, HomeContentShop{});
 }
 
 TEST(BrandSettings, FieldTypesAreCheckedAndNullsLeaveFieldsAbsent) {

@@ -197,6 +197,35 @@ TEST_F(ContentSectionScreenTest, TappedItemsOpenTheirScreensAndTheBackArrowClose
     ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return !root->presentedViewController(); }));
 }
 
+// A tapped link hands the coordinator every address that parses: the coordinator alone decides
+// which may leave the application.
+TEST_F(ContentSectionScreenTest, ATappedLinkHandsItsParsedAddressToTheCoordinator) {
+    struct Counting final : ContentItemCoordinating {
+        std::vector<ContentItemGate> gates;
+        void navigate(const ContentItemGate& gate) override { gates.push_back(gate); }
+    };
+    backend.queueConversion({{200, R"({"data":{"contentByCategory":[
+        {"id":"6","name":"f","type":"external_link","fileUrl":"ftp://files.zadovov.com/promo"}]}})"}});
+    auto dependencies = std::make_shared<DependencyContainer>();
+    auto coordinator = std::make_shared<Counting>();
+    auto presenter = std::make_shared<ContentSectionPresenter>(coordinator);
+    auto interactor = std::make_shared<ContentSectionInteractor>(dependencies, presenter, std::make_shared<ContentSectionService>(),
+                                                                 ContentSection{"sec-3", "Arquivos"}, RovadaCore::Brand::zodod);
+    auto screen = std::make_shared<ContentSectionViewController>(interactor);
+    presenter->view = screen;
+    root->present(screen, false);
+    screen->layoutViewIfNeeded();
+    waitIdle(*screen);
+    ASSERT_EQ(screen->collectionView->numberOfItems(0), 1);
+    ASSERT_TRUE(sdk::finder::selectItem(screen->collectionView, {0, 0}));
+    ASSERT_EQ(coordinator->gates.size(), 1u);
+    EXPECT_EQ(coordinator->gates[0].kind, ContentItemGate::Kind::webView);
+    ASSERT_TRUE(coordinator->gates[0].url);
+    EXPECT_EQ(coordinator->gates[0].url->absoluteString(), "ftp://files.zadovov.com/promo");
+    root->dismiss(false);
+    sdk::test::drainMainQueue();
+}
+
 TEST_F(ContentSectionScreenTest, AFailedPageShowsTheDialogOfTheMarket) {
     struct Case {
         RovadaCore::Language language;

@@ -63,7 +63,7 @@ protected:
     // The editor as the branded home's "create your posts" opens it.
     std::shared_ptr<GiftAssemblerViewController> openEditor() {
         auto editor = std::dynamic_pointer_cast<GiftAssemblerViewController>(
-            ZizoHomeScreens().make(ZizoHomeGate::of(ZizoHomeGate::Kind::createYourPosts)));
+            ZizoHomeScreens().make(ZizoHomeGate::of(ZizoHomeGate::Kind::createYourPosts), std::make_shared<DependencyContainer>()));
         EXPECT_TRUE(editor);
         if (!editor) return nullptr;
         editor->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;

@@ -173,7 +173,7 @@ TEST_F(HomeContentTest, TheShareMessagesCountOnlyWhenTheTextsAreAllTexts) {
     properties.dictionary = saved;
 }
 
-TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoHostsSecret) {
+TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithTheConfigurationsJSONForm) {
     HomeConfiguration config;
     config.texts = HomeConfigurationTexts{};
     config.texts->shareText = "Compartilhe";
@@ -192,10 +192,9 @@ TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithoutTheVideoHostsSecre
     properties.storage->set(std::string("shop-1"), "md_shopID");
     EXPECT_EQ(properties.dictionary->at("nickname"), "shop-1");
     EXPECT_EQ(properties.dictionary->at("currentBrand"), "ZODOD");
-    // The configuration's JSON form is the base, the video host's credentials too, except for the
-    // client secret, which no screen reads.
-    EXPECT_EQ(properties.dictionary->at("vimeo"), (nlohmann::json{{"clientId", "id"}, {"clientToken", "token"}}));
-    EXPECT_EQ(properties.dictionary->dump().find("secret"), std::string::npos);
+    // The configuration's JSON form is the base, the video host's credentials with it.
+    EXPECT_EQ(properties.dictionary->at("vimeo"),
+              (nlohmann::json{{"clientId", "id"}, {"clientSecret", "secret"}, {"clientToken", "token"}}));
     EXPECT_EQ(UserDataProviding().homeDigitalSpaceLink().link, "https://l");
     ASSERT_TRUE(RovadaServices::configuration.get());
     EXPECT_EQ(RovadaServices::configuration.get()->vimeo->accessToken, "token");

@@ -164,6 +164,7 @@ TEST_F(ContentHomeScreenTest, ALoadShowsTheBannersTheCycleRowAndTheSectionsAndGr
     const auto& stories = home->storiesButton();
     const auto root = home->view();
     EXPECT_EQ(stories->style(), VizDS::ui::VizIconButton::Style::standardLight);
+    EXPECT_FALSE(stories->glyphBackground());
     EXPECT_EQ(stories->frame().size, (sdk::Size{VizDS::VizSizes::medium, VizDS::VizSizes::medium}));
     const auto margins = root->effectiveLayoutMargins();
     EXPECT_DOUBLE_EQ(stories->frame().maxX(), root->bounds().width() - margins.right);
@@ -354,6 +355,55 @@ TEST_F(ContentHomeScreenTest, TheSceneGoesAwayWithItsScreen) {
 }  // namespace
 
 namespace {
+
+class CountingCoordinator final : public HomeCoordinating {
+public:
+    std::vector<HomeGate> gates;
+    std::shared_ptr<sdk::ViewController> viewController() const override { return nullptr; }
+    void setViewController(const std::shared_ptr<sdk::ViewController>&) override {}
+    void navigate(const HomeGate& gate) override { gates.push_back(gate); }
+};
+
+// A banner and a link hand the coordinator every address that parses: the coordinator alone
+// decides which may leave the application.
+TEST_F(ContentHomeScreenTest, EveryParsedAddressOfABannerOrALinkReachesTheCoordinator) {
+    greeted();
+    setenv("ZV_INFO_ROVADA_COMPONENTS_MOCK_ENDPOINT", (backend.url() + "/graphql-consultants").c_str(), 1);
+    const auto banners = R"({"data":{"components":[{"entity":"banner","banner_full":[{"action_banner":"a","type":"t",
+        "action_id":"ftp://files.zadovov.com/promo","image":"https://cdn/ftp.png","image_description":"Arquivos"}]}]}})";
+    auto control = backend.control();
+    ASSERT_TRUE(control.Put("/graphql-consultants/test/answers",
+                            nlohmann::json{{"answers", {{{"status", 200}, {"body", banners}}}}}.dump(), "application/json"));
+    backend.queueConversion({{200, R"({"data":{"shareableLink":{"link":"x"},"myDisclosureTexts":[],"content":[
+        {"id":"s1","name":"Posts","headerTitle":"","linkMoreTitle":"","sectionDuridi":false,
+         "items":[{"id":"f1","name":"Arquivos","type":"external_link","fileUrl":"ftp://files.zadovov.com/promo"}]}]}})"}});
+    RovadaSettings::shared().togglesSettings = RovadaTest::toggles({{"md_toggles", R"({"ZODOD":{"md_new_banners_component":"true"}})"}});
+    auto coordinator = std::make_shared<CountingCoordinator>();
+    auto presenter = std::make_shared<HomePresenter>(coordinator);
+    auto interactor = std::make_shared<HomeInteractor>(presenter, std::make_shared<HomeService>(),
+                                                       std::make_shared<RovadaHomeConfigurationRepository>(),
+                                                       std::make_shared<DependencyContainer>(), 123,
+                                                       std::make_shared<InstantSettings>());
+    home = std::make_shared<HomeViewController>(interactor);
+    presenter->view = std::static_pointer_cast<HomeViewing>(home);
+    window = std::make_shared<sdk::Window>();
+    window->setRootViewController(home);
+    window->makeKeyAndVisible();
+    waitForLoad();
+    unsetenv("ZV_INFO_ROVADA_COMPONENTS_MOCK_ENDPOINT");
+    ASSERT_EQ(home->tableView()->numberOfRows(0), 1);
+    ASSERT_TRUE(sdk::finder::selectRow(home->tableView(), {0, 0}));
+    auto row = sectionRow(1, 0);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(sdk::finder::selectItem(row->magazineSectionView->magazineCollectionView, {0, 0}));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(coordinator->gates.size(), 2u);
+    for (const auto& gate : coordinator->gates) {
+        EXPECT_EQ(gate.kind, HomeGate::Kind::webView);
+        ASSERT_TRUE(gate.url);
+        EXPECT_EQ(gate.url->absoluteString(), "ftp://files.zadovov.com/promo");
+    }
+}
 
 TEST_F(ContentHomeScreenTest, TheComponentsGatewaysBannersLeadWhereTheirActionsSay) {
     greeted();

@@ -238,6 +238,35 @@ TEST(PostEditorStickerPaging, ACancelledSearchAnsweringLateChangesNothing) {
     EXPECT_TRUE(model->newProducts().empty());
 }
 
+// A page asked before the latest search, answering once that search has asked for a page of its
+// own, is the old term's: it is dropped, and the new term's page is still the one on its way.
+TEST(PostEditorStickerPaging, APageAskedBeforeTheLatestSearchIsNotAppendedToIt) {
+    sdk::test::ScopedManualClock clock;
+    zizotest::ZizoState state;
+    auto dependencies = state.container();
+    auto service = std::make_shared<HeldStickerService>();
+    auto interactor = std::make_shared<ProductsInteractor>(service, dependencies);
+    auto model = ProductViewModel::make(interactor, dependencies);
+    auto picker = std::make_shared<RecordingPicker>();
+    model->setView(picker);
+    using Reply = RovadaCore::NestedDataResponse<ProductResponse>;
+
+    model->getNextPage();  // page 0 of the empty term
+    ASSERT_EQ(service->held.size(), 1u);
+    model->searchTextChanged(std::string("rosa"));
+    clock.advance(0.5);
+    ASSERT_EQ(service->held.size(), 2u);
+    service->held[1].completion(Reply{ProductResponse{{{"https://cdn/rosa.png", "7"}}}});
+    model->getNextPage();  // page 0 of "rosa"
+    ASSERT_EQ(service->held.size(), 3u);
+    service->held[0].completion(Reply{ProductResponse{{{"https://cdn/any.png", "1"}}}});
+    EXPECT_EQ(model->newProducts(), (std::vector<Product>{{"https://cdn/rosa.png", "7"}}));
+    model->getNextPage();
+    EXPECT_EQ(service->held.size(), 3u);
+    service->held[2].completion(Reply{ProductResponse{{{"https://cdn/rosa2.png", "8"}}}});
+    EXPECT_EQ(model->newProducts(), (std::vector<Product>{{"https://cdn/rosa.png", "7"}, {"https://cdn/rosa2.png", "8"}}));
+}
+
 TEST_F(PostEditorStickerSearchTest, EmptyResultsAndFailuresShowTheirTexts) {
     deps->remote->set("md_search_sticker_text", "true");
     queue({{200, page({})}, {500, "{}"}});

@@ -21,6 +21,7 @@
 #include "LocalBackend.h"
 #include "PostEditor/GiftAssemblerViewController.h"
 #include "PostEditor/Onboarding.h"
+#include "PostEditor/ProductsViewController.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 #include "PictureTestSupport.h"
 #include "ZizoHomeFakes.h"
@@ -370,6 +371,33 @@ TEST_F(PostEditorTest, AStickerNotCachedLeavesAnEmptyViewAndABackgroundWithoutAd
     EXPECT_FALSE(editor->editView()->activityIndicatorView->isAnimating());
     EXPECT_FALSE(editor->editView()->errorView->isHidden());
     EXPECT_EQ(editor->editView()->errorView->titleLabel->text(), "Ops, tivemos um problema!");
+}
+
+// The picker's cell and the editor encode a product's address alike ("%" becomes "%25"), so a
+// tapped sticker whose address holds a "%" is placed from the picture the cell loaded.
+TEST_F(PostEditorTest, ATappedStickerIsPlacedFromThePictureItsCellLoaded) {
+    queueBackgrounds(pictures.url("/bg/second.png"));
+    auto editor = openEditor();
+    pictures.route("GET", "/stickers/batom%20rosa.png", RovadaTest::pngResponse(solid(40, 80, 20, 40, 230)));
+    const auto address = pictures.url("/stickers/batom%20rosa.png");
+    nlohmann::json products = nlohmann::json::array({{{"imageUrl", address}, {"sku", "P1"}}});
+    const auto page = nlohmann::json{{"data", {{"sticker", products}}}}.dump();
+    const auto empty = nlohmann::json{{"data", {{"sticker", nlohmann::json::array()}}}}.dump();
+    const auto answers = nlohmann::json{{"answers", {{{"status", 200}, {"body", page}}, {{"status", 200}, {"body", empty}}}}};
+    ASSERT_TRUE(control->Put("/consultants-conversion-backend/test/answers", answers.dump(), "application/json"));
+    auto picker = ProductsFactory::make(editor, deps->container());
+    editor->present(picker, false);
+    sdk::test::drainMainQueue();
+    std::shared_ptr<ProductCell> cell;
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
+        cell = std::dynamic_pointer_cast<ProductCell>(sdk::finder::findByIdentifier(picker->view(), "product.P1"));
+        return cell && cell->stickerView->image();
+    }));
+    ASSERT_TRUE(sdk::finder::tap(cell));
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(editor->imagesPreview().size(), 1u);
+    EXPECT_EQ(editor->imagesPreview()[0].sku, "P1");
+    EXPECT_EQ(editor->imagesPreview()[0].sticker->frame().size, (sdk::Size{100, 197}));
 }
 
 TEST_F(PostEditorTest, TheFrameSheetChangesTheCanvasBackgroundOnlyWhenConfirmed) {

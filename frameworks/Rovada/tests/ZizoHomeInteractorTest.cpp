@@ -302,6 +302,22 @@ TEST_F(ZizoHomeInteractorTest, ConfigurationBannersComeInOrderBehindTheirSwitche
     }));
 }
 
+// The settings keep the video host's credentials in the keychain, never in the cached list; the
+// brand's configuration carries them back, as the classic home's does.
+TEST_F(ZizoHomeInteractorTest, TheStoredConfigurationCarriesTheBrandsVideoCredentials) {
+    BrandSettings vivozi;
+    vivozi.brand = "VIVOZI";
+    vivozi.vimeo = VIMEOData{std::string("vid"), std::string("vsecret"), std::string("vtoken")};
+    VideoCredentials::shared().update({vivozi});
+    storeSettings("VIVOZI", {});
+    load(Brand::vivozi);
+    ASSERT_TRUE(RovadaServices::configuration.get());
+    ASSERT_TRUE(RovadaServices::configuration.get()->vimeo);
+    EXPECT_EQ(RovadaServices::configuration.get()->vimeo->accessToken, "vtoken");
+    EXPECT_EQ(RovadaServices::configuration.get()->vimeo->clientIdentifier, "vid");
+    VideoCredentials::shared().clear();
+}
+
 TEST_F(ZizoHomeInteractorTest, NewBannersComeFromTheServiceWithoutChatbotRowsWhenThereIsNoLink) {
     deps->remote->setBrandToggles("ZODOD", {"md_new_banners_component"});
     BannerFull posts{{}, {}, {SFBannerType::Kind::csp, {}}, "https://cdn/p.png", "Posts"};

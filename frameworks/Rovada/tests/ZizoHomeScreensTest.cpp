@@ -19,6 +19,8 @@
 #include <sdk/ui/ImageView.h>
 #include "Chatbot/ChatbotScene.h"
 #include "KeyboardOnboarding/KeyboardOnboardingScene.h"
+#include "Routing/SharingRoutes.h"
+#include "Share/ShareScene.h"
 #include "ZizoHome/ZizoDesignSystem.h"
 #include "ZizoHome/ZizoHomeCoordinator.h"
 #include "ZizoHome/ZizoHomeViewController.h"
@@ -82,7 +84,7 @@ private:
 class RecordingScreens final : public ZizoHomeScreens {
 public:
     std::vector<ZizoHomeGate> gates;
-    std::shared_ptr<sdk::ViewController> make(const ZizoHomeGate& gate) override {
+    std::shared_ptr<sdk::ViewController> make(const ZizoHomeGate& gate, const std::shared_ptr<DependencyContainer>&) override {
         gates.push_back(gate);
         auto screen = std::make_shared<sdk::ViewController>();
         screen->setTitle("route");
@@ -278,6 +280,13 @@ TEST_F(ZizoHomeScreenTest, BannersSectionsAndItemsLeadToTheirScreens) {
     ASSERT_TRUE(sdk::finder::selectItem(row->magazineSectionView->magazineCollectionView, {0, 1}));
     sdk::test::drainMainQueue();
     EXPECT_EQ(sdk::Application::shared().openedURLs().size(), opened);
+
+    // The stories button opens the camera.
+    home->displayStoriesButton();
+    ASSERT_TRUE(sdk::finder::tap(home->storiesButton()));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screens->gates.back().kind, ZizoHomeGate::Kind::stories);
+    EXPECT_EQ(deps->analytics->events.back().label, "start");
 }
 
 // The home over its own screens, with the content gateway on the local back end.
@@ -387,6 +396,26 @@ TEST_F(ZizoHomeRoutesTest, MagazinesOpenTheMagazineScreensAboveTheHome) {
     coordinator.navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::magazine));
     sdk::test::drainMainQueue();
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+// The home's destinations are built over the home's own dependencies: a picture's share options
+// follow the switches the home was opened with, even once the framework's have changed since.
+TEST_F(ZizoHomeRoutesTest, APictureOpensTheShareScreenWithTheHomesOwnSwitches) {
+    sharingRoutes::registerBuilders();
+    deps->remote->set("md_toggles", R"({"ZODOD":{"md_new_banners_component":"true","md_show_edit_content_option":"true",
+                                                   "md_show_download_image_option":"true"}})");
+    RovadaSettings::shared().togglesSettings = std::make_shared<RovadaCore::ToggleSettings>();
+    auto row = std::dynamic_pointer_cast<Duridi::MagazineSectionCell>(home->tableView()->cellForRow({1, 0}));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(sdk::finder::selectItem(row->magazineSectionView->magazineCollectionView, {0, 0}));
+    sdk::test::drainMainQueue();
+    auto share = std::dynamic_pointer_cast<ShareViewController>(home->presentedViewController());
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->id, "img-ZODOD");
+    EXPECT_TRUE(share->canDownload);
+    EXPECT_EQ(share->modalPresentationStyle, sdk::ModalPresentationStyle::fullScreen);
+    share->dismiss(false);
+    sdk::test::drainMainQueue();
 }
 
 TEST(ZizoHomeCoordinator, OnlyWebAddressesLeaveTheApplication) {

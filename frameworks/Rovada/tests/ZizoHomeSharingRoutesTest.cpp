@@ -67,7 +67,7 @@ protected:
     }
     // Presents what the branded home builds for the gate, as its coordinator shows it.
     std::shared_ptr<sdk::ViewController> open(const ZizoHomeGate& gate) {
-        auto screen = ZizoHomeScreens().make(gate);
+        auto screen = ZizoHomeScreens().make(gate, std::make_shared<DependencyContainer>());
         if (!screen) return nullptr;
         screen->modalPresentationStyle = sdk::ModalPresentationStyle::fullScreen;
         home->present(screen, false);
@@ -136,10 +136,10 @@ TEST_F(ZizoHomeSharingRoutesTest, VideosStoriesAndPostsOpenTheirRealScreens) {
 
     // No frames come from the gateway here; the camera opens all the same.
     backend.queueConversion({{500, "{}"}});
-    auto stories = ZizoHomeScreens().make(ZizoHomeGate::of(Kind::stories));
+    auto stories = ZizoHomeScreens().make(ZizoHomeGate::of(Kind::stories), std::make_shared<DependencyContainer>());
     EXPECT_TRUE(std::dynamic_pointer_cast<StoriesCaptureViewController>(stories));
 
-    auto editor = std::dynamic_pointer_cast<GiftAssemblerViewController>(ZizoHomeScreens().make(ZizoHomeGate::of(Kind::createYourPosts)));
+    auto editor = std::dynamic_pointer_cast<GiftAssemblerViewController>(ZizoHomeScreens().make(ZizoHomeGate::of(Kind::createYourPosts), std::make_shared<DependencyContainer>()));
     EXPECT_TRUE(editor);
 }
 

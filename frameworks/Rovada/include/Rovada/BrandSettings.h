@@ -16,30 +16,32 @@
 
 namespace Rovada {
 
+// The settings records are equal when every field is; texts compare as Unicode text (canonically
+// equivalent texts are equal), and an absent text differs from any present one.
 struct HomeConfigurationLinks {
     std::optional<std::string> checkoutRedeZodod, redeZodod, mspImage, keyboardBanner, liveshoppingBanner,
         liveshoppingImage, customSpecialContentBanner, customSpecialContentImage;
-    bool operator==(const HomeConfigurationLinks&) const = default;
+    bool operator==(const HomeConfigurationLinks& other) const;
 };
 
 struct HomeConfigurationSuitShare {
     std::optional<std::int64_t> domainSuitshare;
     std::optional<std::int64_t> spaceSuitshare;
     std::optional<std::string> expirationDate;
-    bool operator==(const HomeConfigurationSuitShare&) const = default;
+    bool operator==(const HomeConfigurationSuitShare& other) const;
 };
 
 struct HomeConfigurationTexts {
     std::optional<std::string> shareText, checkoutText, liveshoppingShareText, liveshoppingTitleText,
         customSpecialContentShareText, customSpecialContentTitleText;
-    bool operator==(const HomeConfigurationTexts&) const = default;
+    bool operator==(const HomeConfigurationTexts& other) const;
 };
 
 // The video host's credentials. They arrive only from the back end and are kept in memory:
 // the cached form of the settings never holds them.
 struct VIMEOData {
     std::optional<std::string> clientId, clientSecret, clientToken;
-    bool operator==(const VIMEOData&) const = default;
+    bool operator==(const VIMEOData& other) const;
 };
 
 struct BrandSettings {
@@ -49,7 +51,7 @@ struct BrandSettings {
     std::optional<VIMEOData> vimeo;
     // The upper-case raw name of the brand the bundle belongs to.
     std::optional<std::string> brand;
-    bool operator==(const BrandSettings&) const = default;
+    bool operator==(const BrandSettings& other) const;
 };
 
 struct BrandTheme {

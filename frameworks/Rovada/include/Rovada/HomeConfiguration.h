@@ -18,7 +18,8 @@ struct HomeConfiguration {
     std::optional<HomeConfigurationTexts> texts;
     // Kept in memory only: the configuration's cached form never carries it.
     std::optional<VimeoCredentials> vimeo;
-    bool operator==(const HomeConfiguration&) const = default;
+    // Every field equal; the credentials' texts compare as Unicode text.
+    bool operator==(const HomeConfiguration& other) const;
 
     // The configuration of one settings bundle.
     static HomeConfiguration from(const BrandSettings& settings);
@@ -28,7 +29,7 @@ void to_json(nlohmann::json& json, const HomeConfiguration& value);
 
 struct HomeContentShop {
     std::optional<std::string> id;
-    bool operator==(const HomeContentShop&) const = default;
+    bool operator==(const HomeContentShop& other) const;
 };
 void from_json(const nlohmann::json& json, HomeContentShop& out);
 void to_json(nlohmann::json& json, const HomeContentShop& value);

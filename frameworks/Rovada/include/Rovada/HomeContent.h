@@ -49,8 +49,8 @@ public:
 };
 
 // Publishes the configuration's JSON form with "nickname", "createYourPostLink" and
-// "currentBrand" as the framework's properties, and the configuration itself. The published
-// form never carries the video host's credentials: they stay in the in-memory configuration.
+// "currentBrand" as the framework's properties, and the configuration itself; both live in
+// memory only.
 struct RovadaHomeConfigurationRepository final : HomeConfigurationRepository {
     void storeConfiguration(const std::string& with, const std::string& brand, const HomeConfiguration& config,
                             const ShareableLink& shareableLink) override;

@@ -68,6 +68,8 @@ void ContentItemCoordinator::navigate(const ContentItemGate& gate) {
             return;
         }
         case ContentItemGate::Kind::webView:
+            // Only http and https addresses with a host leave the application: a server's
+            // "javascript:" or "file:" link would otherwise be opened by the system.
             if (gate.url && isExternallyOpenable(*gate.url)) sdk::Application::shared().open(gate.url->absoluteString());
             return;
         case ContentItemGate::Kind::exit:

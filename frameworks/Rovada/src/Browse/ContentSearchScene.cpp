@@ -109,7 +109,8 @@ void ContentSearchInteractor::fetchContent(const std::string& term, std::int64_t
                           [weakSelf, generation, page](auto result) {
                               auto self = weakSelf.lock();
                               if (!self) return;
-                              // A newer search has replaced this one: its answer is not shown.
+                              // A newer search has replaced this one: its answer is not shown, where
+                              // it would add the old term's items to the new term's list.
                               if (generation != self->generation_) return;
                               self->isLoading_ = false;
                               self->presenter->stopLoading();
@@ -182,4 +183,4 @@ void ContentSearchInteractor::selectItem(std::size_t row) {
     }
 }
 
-}  // namespace Rovada
+}  //

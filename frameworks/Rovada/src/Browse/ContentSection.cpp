@@ -134,8 +134,7 @@ void ContentSectionInteractor::selectItem(std::size_t row) {
         case ContentItemType::video: gate.kind = ContentItemGate::Kind::video; break;
         case ContentItemType::externalLink: {
             auto url = item.fileUrl ? sdk::URL::fromString(*item.fileUrl) : std::nullopt;
-            // Only web links leave the application.
-            if (!url || !isExternallyOpenable(*url)) return;
+            if (!url) return;
             gate = ContentItemGate{ContentItemGate::Kind::webView, std::nullopt, section.title, brand, url};
             break;
         }

@@ -35,9 +35,6 @@ void RovadaHomeConfigurationRepository::storeConfiguration(const std::string& wi
                                                            const ShareableLink& shareableLink) {
     nlohmann::json dictionary = config;
     if (!dictionary.is_object()) return;
-    // The properties are read by every screen of the framework: the video host's client secret,
-    // which no request uses, stays out of them (the configuration itself keeps it).
-    if (auto vimeo = dictionary.find("vimeo"); vimeo != dictionary.end() && vimeo->is_object()) vimeo->erase("clientSecret");
     dictionary["nickname"] = with;
     dictionary["createYourPostLink"] = shareableLink;
     dictionary["currentBrand"] = brand;

@@ -343,7 +343,8 @@ void HomeInteractor::didFetchContent(const HomeContentResponse& content) {
 void HomeInteractor::setHomeContentCache(const HomeContentResponse& content, bool fromGateway) {
     cacheStorage_->set(content, keyHomeContent());
     // Only content fresh from the gateway restarts the lifetime; content served from the cache
-    // keeps its date, so the home is refreshed once the lifetime has run out.
+    // keeps its date. Renewed at every display, the date would keep a home opened within every
+    // lifetime on the same content for good, a past cycle's included.
     if (fromGateway) cacheStorage_->set(sdk::Date::now().timeIntervalSinceReferenceDate(), keyHomeContentLastUpdate());
 }
 
@@ -358,7 +359,7 @@ void HomeInteractor::selectBanner(std::size_t row) {
     switch (banner.id.kind) {
         case HomeBannerIdentifier::Kind::webView: {
             auto url = sdk::URL::fromString(banner.id.address);
-            if (!url || !isExternallyOpenable(*url)) return;
+            if (!url) return;
             gate.kind = HomeGate::Kind::webView;
             gate.url = url;
             presenter->navigate(gate);
@@ -424,7 +425,7 @@ void HomeInteractor::showContentItem(std::size_t sectionIndex, std::size_t row) 
         case ContentItemType::magazine: gate.kind = HomeGate::Kind::magazine; break;
         case ContentItemType::externalLink: {
             auto url = item.fileUrl ? sdk::URL::fromString(*item.fileUrl) : std::nullopt;
-            if (!url || !isExternallyOpenable(*url)) return;
+            if (!url) return;
             gate.kind = HomeGate::Kind::webView;
             gate.url = url;
             break;

@@ -126,6 +126,7 @@ void HomeViewController::buildViewHierarchy() {
     activityIndicatorView_->accessibilityIdentifier = "activityIndicatorView";
 
     storiesButton_->configure(VizDSIcons::getIcon(kStoriesIcon));
+    storiesButton_->configureBackground(std::nullopt);
     storiesButton_->setBackgroundColor(VizDS::VizColors::primary());
     storiesButton_->accessibilityIdentifier = "storiesButton";
     std::weak_ptr<HomeViewController> weak = screen;

@@ -274,7 +274,7 @@ void KeyboardOnboardingViewController::displayFullAccessNotice() {
     });
     std::weak_ptr<KeyboardOnboardingViewController> weak =
         std::static_pointer_cast<KeyboardOnboardingViewController>(shared_from_this());
-    auto afterDismissal = [weak](void (KeyboardOnboardingInteractor::*next)()) {
+    auto afterDismissal = [weak](void (KeyboardOnboardingInteracting::*next)()) {
         auto self = weak.lock();
         if (!self) return;
         auto dialog = self->presentedViewController();
@@ -288,9 +288,9 @@ void KeyboardOnboardingViewController::displayFullAccessNotice() {
                       .configure(pick("Informação importante", "Important information", "Información importante"))
                       .configureBody(bodyView_)
                       .configurePrimary(pick("Habilitar Teclado", "Enable Keyboard", "Habilitar Teclado"), AvailableTheme::primary,
-                                        [afterDismissal] { afterDismissal(&KeyboardOnboardingInteractor::openKeyboardSettings); })
+                                        [afterDismissal] { afterDismissal(&KeyboardOnboardingInteracting::openKeyboardSettings); })
                       .configureSecondary(pick("Mais", "More", "Más"), AvailableTheme::primary,
-                                          [afterDismissal] { afterDismissal(&KeyboardOnboardingInteractor::openLearnMoreAboutFullAccess); })
+                                          [afterDismissal] { afterDismissal(&KeyboardOnboardingInteracting::openLearnMoreAboutFullAccess); })
                       .build();
     present(dialog, true);
 }
@@ -369,7 +369,7 @@ void KeyboardFullAccessDetailViewController::setupAdditionalConfiguration() {
     std::weak_ptr<KeyboardFullAccessDetailViewController> weak =
         std::static_pointer_cast<KeyboardFullAccessDetailViewController>(shared_from_this());
     enableKeyboardButton_->addAction([weak](sdk::Control&) {
-        if (auto s = weak.lock()) s->interactor()->openKeyboardSettings();
+        if (auto s = weak.lock()) s->enableKeyboardButtonTapped();
     }, sdk::ControlEvent::touchUpInside);
 }
 
@@ -382,35 +382,45 @@ void KeyboardFullAccessDetailViewController::display(const std::string& error) {
     present(errorDialog(shared_from_this(), error), true);
 }
 
-void KeyboardFullAccessDetailInteractor::trackScreenView() {
-    auto tracker = dependencies_->analyticsTracker();
-    if (!tracker) return;
-    static const RovadaCore::AnalyticScreenView screen = [&] {
+RovadaCore::AnalyticEvent KeyboardFullAccessDetailAnalytics::asAnalyticEvent() const {
+    return RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "keyboard enable", "click", "enable Zodod keyboard", 0,
+                                     std::nullopt);
+}
+
+RovadaCore::AnalyticScreenView KeyboardFullAccessDetailAnalytics::screenView() {
+    static const RovadaCore::AnalyticScreenView view = [] {
         auto provider = RovadaServices::dimensionsProvider.get();
         return RovadaCore::AnalyticScreenView("Keyboard - important information",
                                               provider ? provider->customDimensions() : std::map<std::string, std::string>{},
                                               std::string("KeyboardFullAccessDetailViewController"));
     }();
-    tracker->track(screen);
+    return view;
+}
+
+void KeyboardFullAccessDetailPresenter::present(const std::string& errorMessage) {
+    if (auto v = view.lock()) v->display(errorMessage);
+}
+
+void KeyboardFullAccessDetailInteractor::trackScreenView() {
+    if (auto tracker = dependencies_->analyticsTracker()) tracker->track(KeyboardFullAccessDetailAnalytics::screenView());
 }
 
 void KeyboardFullAccessDetailInteractor::openKeyboardSettings() {
     if (appSettingsOpener_->openAppSettings()) {
-        if (auto tracker = dependencies_->analyticsTracker())
-            tracker->track(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "keyboard enable", "click",
-                                                     "enable Zodod keyboard", 0, std::nullopt));
+        if (auto tracker = dependencies_->analyticsTracker()) tracker->track(KeyboardFullAccessDetailAnalytics());
         return;
     }
-    if (auto v = view.lock()) v->display(genericErrorDescription());
+    presenter_->present(genericErrorDescription());
 }
 
 std::shared_ptr<sdk::ViewController> KeyboardFullAccessDetailFactory::make(std::shared_ptr<DependencyContainer> dependencies,
                                                                           std::shared_ptr<AppSettingsOpener> opener) {
     if (!dependencies) dependencies = std::make_shared<DependencyContainer>();
     if (!opener) opener = std::make_shared<RovadaAppSettingsOpener>(dependencies);
-    auto interactor = std::make_shared<KeyboardFullAccessDetailInteractor>(opener, dependencies);
+    auto presenter = std::make_shared<KeyboardFullAccessDetailPresenter>();
+    auto interactor = std::make_shared<KeyboardFullAccessDetailInteractor>(presenter, opener, dependencies);
     auto screen = std::make_shared<KeyboardFullAccessDetailViewController>(interactor);
-    interactor->view = screen;
+    presenter->view = screen;
     return screen;
 }
 

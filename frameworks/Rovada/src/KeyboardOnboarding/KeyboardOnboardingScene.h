@@ -73,39 +73,59 @@ public:
     void openFullAccessDetail() override;
 };
 
-class KeyboardOnboardingPresenter final {
+class KeyboardOnboardingPresenting {
+public:
+    virtual ~KeyboardOnboardingPresenting() = default;
+    virtual void present(const std::vector<KeyboardOnboardingSummaryItem>& items) = 0;
+    virtual void presentFullAccessNotice() = 0;
+    virtual void present(const std::string& errorMessage) = 0;
+    virtual void presentFullAccessDetail() = 0;
+};
+
+// Holds the screen weakly (nothing is shown once it has gone) and owns the coordinator.
+class KeyboardOnboardingPresenter final : public KeyboardOnboardingPresenting {
 public:
     explicit KeyboardOnboardingPresenter(std::shared_ptr<KeyboardOnboardingCoordinating> coordinator)
         : coordinator(std::move(coordinator)) {}
     std::weak_ptr<KeyboardOnboardingViewing> view;
     std::shared_ptr<KeyboardOnboardingCoordinating> coordinator;
-    void present(const std::vector<KeyboardOnboardingSummaryItem>& items);
-    void presentFullAccessNotice();
-    void present(const std::string& errorMessage);
-    void presentFullAccessDetail();
+    void present(const std::vector<KeyboardOnboardingSummaryItem>& items) override;
+    void presentFullAccessNotice() override;
+    void present(const std::string& errorMessage) override;
+    void presentFullAccessDetail() override;
 };
 
-class KeyboardOnboardingInteractor final {
+class KeyboardOnboardingInteracting {
 public:
-    KeyboardOnboardingInteractor(std::shared_ptr<KeyboardOnboardingPresenter> presenter,
+    virtual ~KeyboardOnboardingInteracting() = default;
+    virtual void fetchSummaryItems() = 0;
+    virtual void openFullAccessNotice() = 0;
+    virtual void openKeyboardSettings() = 0;
+    virtual void openLearnMoreAboutFullAccess() = 0;
+    virtual void leftOnboarding() = 0;
+};
+
+class KeyboardOnboardingInteractor final : public KeyboardOnboardingInteracting {
+public:
+    KeyboardOnboardingInteractor(std::shared_ptr<KeyboardOnboardingPresenting> presenter,
                                  std::shared_ptr<AppSettingsOpener> appSettingsOpener,
                                  std::shared_ptr<HasAnalyticsTracker> dependencies)
-        : presenter_(std::move(presenter)), appSettingsOpener_(std::move(appSettingsOpener)),
-          dependencies_(std::move(dependencies)) {}
-    void fetchSummaryItems();
-    void openFullAccessNotice();
-    void openKeyboardSettings();
-    void openLearnMoreAboutFullAccess();
-    void leftOnboarding();
+        : dependencies_(std::move(dependencies)), presenter_(std::move(presenter)),
+          appSettingsOpener_(std::move(appSettingsOpener)) {}
+    void fetchSummaryItems() override;
+    void openFullAccessNotice() override;
+    void openKeyboardSettings() override;
+    void openLearnMoreAboutFullAccess() override;
+    void leftOnboarding() override;
 
 private:
     void track(KeyboardOnboardingAnalytics::Kind kind);
-    std::shared_ptr<KeyboardOnboardingPresenter> presenter_;
-    std::shared_ptr<AppSettingsOpener> appSettingsOpener_;
     std::shared_ptr<HasAnalyticsTracker> dependencies_;
+    std::shared_ptr<KeyboardOnboardingPresenting> presenter_;
+    std::shared_ptr<AppSettingsOpener> appSettingsOpener_;
 };
 
-class KeyboardOnboardingViewController final : public RovadaCore::VIPViewController<KeyboardOnboardingInteractor>,
+class KeyboardOnboardingViewController final : public RovadaCore::VIPViewController<KeyboardOnboardingInteracting>,
                                                public KeyboardOnboardingViewing,
                                                public sdk::TableViewDataSource {
 public:
@@ -143,16 +163,55 @@ struct KeyboardOnboardingFactory {
 };
 
 // The full-access information.
-class KeyboardFullAccessDetailInteractor;
+class KeyboardFullAccessDetailAnalytics final : public RovadaCore::AnalyticEventConvertible {
+public:
+    enum class Kind { enableZododKeyboard };
+    explicit KeyboardFullAccessDetailAnalytics(Kind kind = Kind::enableZododKeyboard) : kind_(kind) {}
+    RovadaCore::AnalyticEvent asAnalyticEvent() const override;
+    // Built once, on first use, and the same for the life of the process.
+    static RovadaCore::AnalyticScreenView screenView();
+
+private:
+    Kind kind_;
+};
+
+class KeyboardFullAccessDetailViewing {
+public:
+    virtual ~KeyboardFullAccessDetailViewing() = default;
+    virtual void display(const std::string& error) = 0;
+};
+
+class KeyboardFullAccessDetailPresenting {
+public:
+    virtual ~KeyboardFullAccessDetailPresenting() = default;
+    virtual void present(const std::string& errorMessage) = 0;
+};
+
+// Holds the screen weakly: an error that finds no screen is dropped.
+class KeyboardFullAccessDetailPresenter final : public KeyboardFullAccessDetailPresenting {
+public:
+    std::weak_ptr<KeyboardFullAccessDetailViewing> view;
+    void present(const std::string& errorMessage) override;
+};
+
+class KeyboardFullAccessDetailInteracting {
+public:
+    virtual ~KeyboardFullAccessDetailInteracting() = default;
+    virtual void trackScreenView() = 0;
+    virtual void openKeyboardSettings() = 0;
+};
+
 class KeyboardFullAccessDetailViewController final
-    : public RovadaCore::VIPViewController<KeyboardFullAccessDetailInteractor> {
+    : public RovadaCore::VIPViewController<KeyboardFullAccessDetailInteracting>,
+      public KeyboardFullAccessDetailViewing {
 public:
     using VIPViewController::VIPViewController;
     void viewDidLoad() override;
     void buildViewHierarchy() override;
     void setupConstraints() override;
     void setupAdditionalConfiguration() override;
-    void display(const std::string& error);
+    void display(const std::string& error) override;
+    void enableKeyboardButtonTapped() { interactor()->openKeyboardSettings(); }
 
     const std::shared_ptr<sdk::Label>& headlineLabel() const { return headlineLabel_; }
     const std::shared_ptr<sdk::Label>& bodyLabel() const { return bodyLabel_; }
@@ -170,18 +229,20 @@ private:
     std::shared_ptr<sdk::ScrollView> scrollView_;
 };
 
-class KeyboardFullAccessDetailInteractor final {
+class KeyboardFullAccessDetailInteractor final : public KeyboardFullAccessDetailInteracting {
 public:
-    KeyboardFullAccessDetailInteractor(std::shared_ptr<AppSettingsOpener> opener,
+    KeyboardFullAccessDetailInteractor(std::shared_ptr<KeyboardFullAccessDetailPresenting> presenter,
+                                       std::shared_ptr<AppSettingsOpener> appSettingsOpener,
                                        std::shared_ptr<HasAnalyticsTracker> dependencies)
-        : appSettingsOpener_(std::move(opener)), dependencies_(std::move(dependencies)) {}
-    std::weak_ptr<KeyboardFullAccessDetailViewController> view;
-    void trackScreenView();
-    void openKeyboardSettings();
+        : dependencies_(std::move(dependencies)), presenter_(std::move(presenter)),
+          appSettingsOpener_(std::move(appSettingsOpener)) {}
+    void trackScreenView() override;
+    void openKeyboardSettings() override;
 
 private:
-    std::shared_ptr<AppSettingsOpener> appSettingsOpener_;
     std::shared_ptr<HasAnalyticsTracker> dependencies_;
+    std::shared_ptr<KeyboardFullAccessDetailPresenting> presenter_;
+    std::shared_ptr<AppSettingsOpener> appSettingsOpener_;
 };
 
 struct KeyboardFullAccessDetailFactory {

@@ -240,8 +240,8 @@ void GiftAssemblerViewController::didTapInDoneButton(const std::string& text, in
 }
 
 void GiftAssemblerViewController::didSelectAnProduct(const ProductsCellViewModel& product) {
-    static const sdk::CharacterSet allowed = sdk::CharacterSet::urlQueryAllowed().inserting("%");
-    auto url = sdk::URL::fromString(sdk::addingPercentEncoding(product.imageURL, allowed));
+    // Encoded as the picker's cell encodes it, so the picture the cell loaded is found cached.
+    auto url = sdk::URL::fromString(sdk::addingPercentEncoding(product.imageURL, sdk::CharacterSet::urlQueryAllowed()));
     if (!url || !url->isValid() || product.imageURL.empty()) return;
     auto sticker = std::make_shared<StickerImageView>();
     sticker->setClipsToBounds(true);

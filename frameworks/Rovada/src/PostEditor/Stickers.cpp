@@ -113,8 +113,10 @@ void ProductsInteractor::getNextPage(std::int64_t page, const std::optional<std:
     service_->getStickers(page, term, [weak, page, generation](auto result) {
         auto self = weak.lock();
         if (!self) return;
-        if (self->pageInFlight_ == page) self->pageInFlight_.reset();
+        // A page asked before the latest search ends here: its products are the old term's and
+        // would otherwise be appended to the new term's list once that one asks for a page.
         if (generation != self->searchGeneration_) return;
+        if (self->pageInFlight_ == page) self->pageInFlight_.reset();
         if (!result) {
             self->handleError(result.error());
             return;

@@ -4,6 +4,8 @@
 #include <sdk/data/Keychain.h>
 #include <sdk/foundation/JSON.h>
 
+#include "Common/UnicodeText.h"
+
 namespace Rovada {
 namespace {
 template <class T>
@@ -11,6 +13,40 @@ void put(nlohmann::json& json, const char* key, const std::optional<T>& value) {
     if (value) json[key] = *value;
 }
 }  // namespace
+
+using unicodeText::canonicallyEqual;
+
+bool HomeConfigurationLinks::operator==(const HomeConfigurationLinks& other) const {
+    return canonicallyEqual(checkoutRedeZodod, other.checkoutRedeZodod) && canonicallyEqual(redeZodod, other.redeZodod) &&
+           canonicallyEqual(mspImage, other.mspImage) && canonicallyEqual(keyboardBanner, other.keyboardBanner) &&
+           canonicallyEqual(liveshoppingBanner, other.liveshoppingBanner) &&
+           canonicallyEqual(liveshoppingImage, other.liveshoppingImage) &&
+           canonicallyEqual(customSpecialContentBanner, other.customSpecialContentBanner) &&
+           canonicallyEqual(customSpecialContentImage, other.customSpecialContentImage);
+}
+
+bool HomeConfigurationSuitShare::operator==(const HomeConfigurationSuitShare& other) const {
+    return domainSuitshare == other.domainSuitshare && spaceSuitshare == other.spaceSuitshare &&
+           canonicallyEqual(expirationDate, other.expirationDate);
+}
+
+bool HomeConfigurationTexts::operator==(const HomeConfigurationTexts& other) const {
+    return canonicallyEqual(shareText, other.shareText) && canonicallyEqual(checkoutText, other.checkoutText) &&
+           canonicallyEqual(liveshoppingShareText, other.liveshoppingShareText) &&
+           canonicallyEqual(liveshoppingTitleText, other.liveshoppingTitleText) &&
+           canonicallyEqual(customSpecialContentShareText, other.customSpecialContentShareText) &&
+           canonicallyEqual(customSpecialContentTitleText, other.customSpecialContentTitleText);
+}
+
+bool VIMEOData::operator==(const VIMEOData& other) const {
+    return canonicallyEqual(clientId, other.clientId) && canonicallyEqual(clientSecret, other.clientSecret) &&
+           canonicallyEqual(clientToken, other.clientToken);
+}
+
+bool BrandSettings::operator==(const BrandSettings& other) const {
+    return links == other.links && suitshare == other.suitshare && texts == other.texts && vimeo == other.vimeo &&
+           canonicallyEqual(brand, other.brand);
+}
 
 #define ROVADA_OPT(key) sdk::json::optional(json, #key, out.key)
 #define ROVADA_PUT(key) put(json, #key, value.key)

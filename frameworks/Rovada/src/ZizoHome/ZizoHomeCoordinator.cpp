@@ -21,7 +21,8 @@
 #include "ZizoHomeViewController.h"
 
 namespace Rovada {
-std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& gate) {
+std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& gate,
+                                                           const std::shared_ptr<DependencyContainer>& dependencies) {
     switch (gate.kind) {
         case ZizoHomeGate::Kind::contentSection: {
             const auto section = gate.section.value_or(ContentSectionRef{});
@@ -31,20 +32,18 @@ std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& g
         case ZizoHomeGate::Kind::magazine: {
             if (!gate.item) return nullptr;
             // One magazine of the section, opened with the framework's own brand as the target.
-            DependencyContainer dependencies;
             const auto magazine = gate.item->asMagazine();
             return Duridi::Duridi::Factory::make(
-                MagazineConfigurationBridge::configuration(dependencies, std::nullopt), dependencies.analyticsTracker(),
-                nullptr, dependencies.sharedKeyValueStorage(), magazine, Duridi::MagazineSection::user({magazine}),
-                gate.sectionTitle.value_or(""), dependencies.toggleSettings(), gate.brand);
+                MagazineConfigurationBridge::configuration(*dependencies, std::nullopt), dependencies->analyticsTracker(),
+                nullptr, dependencies->sharedKeyValueStorage(), magazine, Duridi::MagazineSection::user({magazine}),
+                gate.sectionTitle.value_or(""), dependencies->toggleSettings(), gate.brand);
         }
         case ZizoHomeGate::Kind::magazineSection: {
             // The magazine home of the cycle, for the main brand.
-            DependencyContainer dependencies;
             return Duridi::Duridi::Factory::make(
-                MagazineConfigurationBridge::configuration(dependencies, RovadaCore::Brand::zodod),
-                dependencies.analyticsTracker(), dependencies.performanceTracker(), dependencies.sharedKeyValueStorage(),
-                dependencies.toggleSettings());
+                MagazineConfigurationBridge::configuration(*dependencies, RovadaCore::Brand::zodod),
+                dependencies->analyticsTracker(), dependencies->performanceTracker(), dependencies->sharedKeyValueStorage(),
+                dependencies->toggleSettings());
         }
         case ZizoHomeGate::Kind::chatbot: return ChatbotFactory::make(gate.url);
         case ZizoHomeGate::Kind::keyboardOnboarding: return KeyboardOnboardingFactory::make();
@@ -52,7 +51,8 @@ std::shared_ptr<sdk::ViewController> ZizoHomeScreens::make(const ZizoHomeGate& g
         case ZizoHomeGate::Kind::gif: {
             if (!gate.item) return nullptr;
             const auto kind = gate.kind == ZizoHomeGate::Kind::image ? ContentItemGate::Kind::image : ContentItemGate::Kind::gif;
-            auto request = ContentItemCoordinator(std::make_shared<DependencyContainer>())
+            // The options follow the home's switches; the share screen gets a container of its own.
+            auto request = ContentItemCoordinator(dependencies)
                                .shareRequest(ContentItemGate{kind, gate.item, gate.sectionTitle.value_or(""), gate.brand, std::nullopt});
             request.showsBadge = true;
             return ContentItemCoordinator::shareScreen(request);
@@ -87,7 +87,7 @@ void ZizoHomeCoordinator::navigate(const ZizoHomeGate& gate) {
         if (isOpenableOutside(gate.url)) sdk::Application::shared().open(gate.url);
         return;
     }
-    auto screen = screens_->make(gate);
+    auto screen = screens_->make(gate, dependencies_);
     if (!screen) return;
     switch (gate.kind) {
         case Kind::contentSection:

@@ -13,12 +13,13 @@
 
 namespace Rovada {
 
-// The screens of the destinations; those of other areas are plain screens titled by their
-// destination until those areas are wired in.
+// The screens of the destinations, built with the coordinator's dependencies (the magazine
+// screens take its trackers and storage, the share screen's options its switches).
 class ZizoHomeScreens {
 public:
     virtual ~ZizoHomeScreens() = default;
-    virtual std::shared_ptr<sdk::ViewController> make(const ZizoHomeGate& gate);
+    virtual std::shared_ptr<sdk::ViewController> make(const ZizoHomeGate& gate,
+                                                      const std::shared_ptr<DependencyContainer>& dependencies);
 };
 
 class ZizoHomeCoordinator final : public ZizoHomeCoordinating {

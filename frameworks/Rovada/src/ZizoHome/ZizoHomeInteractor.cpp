@@ -305,15 +305,18 @@ void ZizoHomeInteractor::handlerFetchContent(const HomeContentResponse& content,
     }
     didFetchStoreConfiguration(content.shareableLink, brand);
     didFetchContent(content);
-    // The time stamp tells how old the gateway's answer is, so only a new answer renews it.
+    // The time stamp tells how old the gateway's answer is, so only a new answer renews it:
+    // renewed at every display, it would keep a brand opened within every lifetime on the same
+    // content for good, a past cycle's included.
     if (fromGateway) setHomeContentCache(content);
 }
 
 void ZizoHomeInteractor::didFetchStoreConfiguration(const ShareableLink& link, Brand brand) {
     auto cache = dependencies_->cacheStorage();
-    auto list = cache ? cache->getData<std::vector<BrandSettings>>(brandSettings::cacheKey) : std::nullopt;
-    if (!list) return;
-    const auto settings = brandSettings::forBrand(*list, brand);
+    if (!cache) return;
+    // The brand's entry with the video host's credentials, which the settings keep in the
+    // keychain rather than in the cached list.
+    const auto settings = brandSettings::cachedForBrand(*cache, brand);
     if (!settings) return;
     const auto configuration = HomeConfiguration::from(*settings);
     const auto shopID = cache->getData<std::string>(SettingsInteractor::shopIdKey).value_or("");

@@ -86,6 +86,8 @@ std::string ChatbotContentRequest::baseURL() const {
 }
 
 std::string ChatbotContentRequest::endpoint() const {
+    // Each part encoded: a country, code or shop id holding "/", "?" or "&" would otherwise
+    // change the path or the query the catalogue service reads.
     static const sdk::CharacterSet queryValue = sdk::CharacterSet::alphanumerics().inserting("-._~");
     return baseURL() + segment(country) + "/config/code/" + segment(cbId) +
            "?digitalStore=" + sdk::addingPercentEncoding(shopID, queryValue);

@@ -35,9 +35,11 @@ const std::shared_ptr<VizDS::ui::VizIconButton>& ZizoHomeViewController::stories
         storiesButton_->setBackgroundColor(VizDS::VizColors::primary());
         storiesButton_->accessibilityIdentifier = "storiesButton";
         std::weak_ptr<ZizoHomeViewController> weak = self();
-        storiesButton_->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
+        // The button's tap is its touch-up-inside, which the control takes before any recognizer
+        // on it: a recognizer alone would leave the camera out of reach.
+        storiesButton_->addAction([weak](sdk::Control&) {
             if (auto s = weak.lock()) s->storiesButtonTapped();
-        }));
+        }, sdk::ControlEvent::touchUpInside);
     }
     return storiesButton_;
 }
@@ -197,14 +199,18 @@ void ZizoHomeViewController::hideLoading() {
     spinner_->stopAnimating();
 }
 
-void ZizoHomeViewController::displaySearchButton() {
-    std::weak_ptr<ZizoHomeViewController> weak = self();
-    auto item = sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::search, [weak] {
-        if (auto s = weak.lock()) s->searchButtonTapped();
-    });
-    item->accessibilityIdentifier = "searchButton";
-    navigationItem().setRightBarButtonItem(item);
+const std::shared_ptr<sdk::BarButtonItem>& ZizoHomeViewController::searchButtonItem() {
+    if (!searchButtonItem_) {
+        std::weak_ptr<ZizoHomeViewController> weak = self();
+        searchButtonItem_ = sdk::BarButtonItem::system(sdk::BarButtonItem::SystemItem::search, [weak] {
+            if (auto s = weak.lock()) s->searchButtonTapped();
+        });
+        searchButtonItem_->accessibilityIdentifier = "searchButton";
+    }
+    return searchButtonItem_;
 }
+
+void ZizoHomeViewController::displaySearchButton() { navigationItem().setRightBarButtonItem(searchButtonItem()); }
 
 void ZizoHomeViewController::searchButtonTapped() {
     interactor()->presenter()->navigate(ZizoHomeGate::of(ZizoHomeGate::Kind::search));

@@ -89,6 +89,8 @@ public:
     const std::shared_ptr<sdk::ActivityIndicatorView>& activityIndicatorView() const { return spinner_; }
     // Built on first use.
     const std::shared_ptr<VizDS::ui::VizIconButton>& storiesButton();
+    // The system's search item, built on first use.
+    const std::shared_ptr<sdk::BarButtonItem>& searchButtonItem();
     // The selector's height constraint (49 with two tabs or more, else 0).
     double selectorHeight() const { return selectorHeightConstant_ ? selectorHeightConstant_->constant.value() : selectorHeight_; }
     const std::vector<ZizoHomeContentSectionViewModel>& sections() const { return sections_; }
@@ -115,6 +117,7 @@ private:
     std::shared_ptr<ErrorView> errorView_;
     std::shared_ptr<sdk::ActivityIndicatorView> spinner_;
     std::shared_ptr<VizDS::ui::VizIconButton> storiesButton_;
+    std::shared_ptr<sdk::BarButtonItem> searchButtonItem_;
     std::shared_ptr<sdk::Constraint> selectorHeightConstant_;
     double selectorHeight_ = selectorHeightValue;
 };
