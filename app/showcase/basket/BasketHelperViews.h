@@ -24,11 +24,9 @@ namespace VizShowcase {
 // router and the screen's step that takes its loading overlay away.
 using BasketErrorAction = ErrorAction;
 
-// Hands the consultant over to the host's cart from the screen's navigation controller. True
-// when a screen followed (the cart pushed onto or presented over the navigation controller);
-// false without a router, or when the router showed nothing (the screen then takes its own
-// overlay away, so the consultant is never left before a form she cannot use).
-bool openHostCart(const std::shared_ptr<VirazEdad::CartRouterDelegate>& router,
+// Hands the consultant over to the host's cart from the screen's navigation controller; nothing
+// without a router.
+void openHostCart(const std::shared_ptr<VirazEdad::CartRouterDelegate>& router,
                   const std::shared_ptr<sdk::NavigationController>& navigation, bool shouldSync);
 
 class BasketProductAddView;
@@ -106,7 +104,8 @@ private:
 class BasketSnackbar {
 public:
     static std::shared_ptr<CustomSnackbar> showSuccess(const std::string& message);
-    static std::shared_ptr<CustomSnackbar> showUpdateSuccess();
+    // The design system's own snackbar, with its check mark.
+    static std::shared_ptr<VizDS::ui::VizSnackbarView> showUpdateSuccess();
     static std::shared_ptr<CustomSnackbar> showWarning(const ErrorData& warningData, std::function<void()> action);
     static std::shared_ptr<CustomSnackbar> showAddProductError();
 };

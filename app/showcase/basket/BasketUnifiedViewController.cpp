@@ -81,7 +81,7 @@ void BasketUnifiedViewController::openHelp() {
 }
 
 void BasketUnifiedViewController::openCart(bool shouldSync) {
-    if (!openHostCart(cartRouter, navigationController(), shouldSync)) hideLoading();
+    openHostCart(cartRouter, navigationController(), shouldSync);
     if (shouldSync) didGoToOrder = true;
 }
 

@@ -85,7 +85,7 @@ void BasketViewController::openHelp() {
 }
 
 void BasketViewController::openCart(bool shouldSync) {
-    if (!openHostCart(cartRouter, navigationController(), shouldSync)) hideLoading();
+    openHostCart(cartRouter, navigationController(), shouldSync);
     if (shouldSync) didGoToOrder = true;
 }
 
@@ -117,12 +117,10 @@ void BasketViewController::displayBasketError(const std::string&) {
 }
 
 void BasketViewController::displaySentOrder(const SendBasketOrderModels::ViewModel&) {
-    // The cart covers the basket while it opens, the loading overlay staying under it.
-    const bool cartShown = openHostCart(cartRouter, navigationController(), true);
+    // The cart covers the basket while it opens, the loading overlay staying under it until the
+    // basket is shown again.
+    openHostCart(cartRouter, navigationController(), true);
     didGoToOrder = true;
-    // With no cart to open, nothing would ever take the overlay away and the basket would stay
-    // covered: it goes at once.
-    if (!cartShown) hideLoading();
 }
 
 void BasketViewController::displaySendOrderError(const std::string&) {
