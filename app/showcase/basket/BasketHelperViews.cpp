@@ -285,9 +285,14 @@ std::shared_ptr<CustomSnackbar> BasketSnackbar::showAddProductError() {
     return zv_basket_helper_views::plain(VizDS::ui::VizSnackbar::SnackbarColor::alert(), localizedShowcase("basketProductAddGenericError"));
 }
 
-void openHostCart(const std::shared_ptr<VirazEdad::CartRouterDelegate>& router,
+bool openHostCart(const std::shared_ptr<VirazEdad::CartRouterDelegate>& router,
                   const std::shared_ptr<sdk::NavigationController>& navigation, bool shouldSync) {
-    if (router) router->startAt(navigation, shouldSync);
+    if (!router) return false;
+    const auto top = navigation ? navigation->topViewController() : nullptr;
+    const auto presented = navigation ? navigation->presentedViewController() : nullptr;
+    router->startAt(navigation, shouldSync);
+    if (!navigation) return false;
+    return navigation->topViewController() != top || navigation->presentedViewController() != presented;
 }
 
 }  // namespace VizShowcase

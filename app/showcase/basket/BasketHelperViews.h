@@ -24,9 +24,11 @@ namespace VizShowcase {
 // router and the screen's step that takes its loading overlay away.
 using BasketErrorAction = ErrorAction;
 
-// Hands the consultant over to the host's cart from the screen's navigation controller; nothing
-// without a router.
-void openHostCart(const std::shared_ptr<VirazEdad::CartRouterDelegate>& router,
+// Hands the consultant over to the host's cart from the screen's navigation controller. True
+// when a screen followed (the cart pushed onto or presented over the navigation controller);
+// false without a router, or when the router showed nothing (the screen then takes its own
+// overlay away, so the consultant is never left before a form she cannot use).
+bool openHostCart(const std::shared_ptr<VirazEdad::CartRouterDelegate>& router,
                   const std::shared_ptr<sdk::NavigationController>& navigation, bool shouldSync);
 
 class BasketProductAddView;

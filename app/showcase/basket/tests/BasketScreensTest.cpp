@@ -410,7 +410,7 @@ public:
     std::shared_ptr<sdk::ViewController> page;
 };
 
-TEST_F(BasketScreens, TheOverlayStaysUntilTheBasketIsShownAgainAfterTheExchangeNoticeOrASentOrder) {
+TEST_F(BasketScreens, ACartThatShowsNothingLeavesNoOverlayAfterTheExchangeNoticeOrASentOrder) {
     signIn("1001", true);
     auto screen = open<BasketUnifiedViewController>();
     ASSERT_TRUE(screen);
@@ -427,11 +427,10 @@ TEST_F(BasketScreens, TheOverlayStaysUntilTheBasketIsShownAgainAfterTheExchangeN
     dialog->tapPrimary();
     sdk::test::drainMainQueue();
     EXPECT_EQ(cart_->opened, std::vector<bool>{true});
-    // The exchange notice's way to the cart keeps the overlay until the next answer.
-    EXPECT_TRUE(view->overlayView->superview());
+    EXPECT_FALSE(view->overlayView->superview());
     EXPECT_TRUE(screen->didGoToOrder);
 
-    // The classic basket's sent order: the overlay stays until the basket is shown again.
+    // The classic basket's sent order: nothing covers the basket, so the overlay goes.
     signIn("2002", false);
     if (root_->presentedViewController()) root_->dismiss(false);
     sdk::test::drainMainQueue();
@@ -442,12 +441,8 @@ TEST_F(BasketScreens, TheOverlayStaysUntilTheBasketIsShownAgainAfterTheExchangeN
     fillZododToItsMinimum(*classicView);
     classicView->zododContext->didTapGoToOrder();
     ASSERT_TRUE(until([&] { return cart_->opened.size() == 2; }));
-    EXPECT_TRUE(classicView->overlayView->superview());
-    EXPECT_TRUE(classic->didGoToOrder);
-    classic->viewWillAppear(false);
-    classic->viewDidAppear(false);
     EXPECT_FALSE(classicView->overlayView->superview());
-    EXPECT_FALSE(classic->didGoToOrder);
+    EXPECT_TRUE(classic->didGoToOrder);
 }
 
 TEST_F(BasketScreens, ASentOrderHandsOverToTheCartPageOverTheBasket) {
