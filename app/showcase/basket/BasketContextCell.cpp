@@ -43,13 +43,6 @@ std::shared_ptr<sdk::Label> label(int size, int weight, sdk::Color color, const 
     return view;
 }
 
-// The stock line in the consultant's language; the stored text itself where her language has none.
-std::string stockText(StockStatus status) {
-    const std::string_view key = status == StockStatus::low ? "stockStatusLowLabel" : "stockStatusUnavailableLabel";
-    auto text = localizedShowcase(key);
-    return text == key ? displayText(status) : text;
-}
-
 }  // namespace
 }  // namespace zv_basket_context_cell
 
@@ -74,7 +67,9 @@ void BasketContextCell::setupViews() {
     basketCellStackView->accessibilityIdentifier = "basketCellStackView";
 
     auto header = here::stack(Axis::horizontal, 8);
-    header->alignment = sdk::StackView::Alignment::leading;
+    header->alignment = sdk::StackView::Alignment::leading;  // top, for a horizontal row
+    header->isLayoutMarginsRelativeArrangement = true;
+    header->layoutMargins = sdk::EdgeInsets{2, 0, 2, 0};
     auto imageStack = here::stack(Axis::vertical);
     imageStack->alignment = sdk::StackView::Alignment::leading;
     imageStack->accessibilityIdentifier = "productImageStackView";
@@ -98,8 +93,8 @@ void BasketContextCell::setupViews() {
     deleteIcon->configure(std::function<void()>([weak] {
         if (auto self = weak.lock()) self->didTapDelete();
     }));
-    top->distribution = sdk::StackView::Distribution::equalSpacing;
     top->addArrangedSubview(productTagStackView);
+    top->addArrangedSubview(std::make_shared<sdk::View>());
     top->addArrangedSubview(deleteIcon);
     productDescriptionLabel = here::label(7, 0, VizDS::VizColors::mediumEmphasis(), "productDescriptionLabel");
     productDescriptionLabel->numberOfLines = 3;
@@ -111,6 +106,7 @@ void BasketContextCell::setupViews() {
     productStockStatusLabel = here::label(7, 0, VizDS::VizColors::alert(), "productStockStatusLabel");
     details->addArrangedSubview(productCodeLabel);
     details->addArrangedSubview(productStockStatusLabel);
+    details->addArrangedSubview(std::make_shared<sdk::View>());
     labels->addArrangedSubview(top);
     labels->addArrangedSubview(productDescriptionLabel);
     labels->addArrangedSubview(details);
@@ -119,6 +115,8 @@ void BasketContextCell::setupViews() {
 
     auto bottom = here::stack(Axis::horizontal, 8);
     bottom->alignment = sdk::StackView::Alignment::center;
+    bottom->isLayoutMarginsRelativeArrangement = true;
+    bottom->layoutMargins = sdk::EdgeInsets{2, 0, 2, 0};
     productCounter = VizDS::ui::VizCounter::make();
     productCounter->configureBounds(1, std::numeric_limits<std::int64_t>::max());
     productCounter->accessibilityIdentifier = "productCounter";
@@ -149,8 +147,9 @@ void BasketContextCell::setupViews() {
 
 void BasketContextCell::rebuildBrandTag() {
     if (productBrandTag) productBrandTag->removeFromSuperview();
-    productBrandTag = VizDS::ui::VizTag::make(theme.value_or(VizDS::AvailableTheme::neutral));
-    productBrandTag->configure(0);
+    productBrandTag = std::make_shared<VizDS::VizTag>(VizDS::VizTag::Style::defaultAlert, std::nullopt, std::string(),
+                                                      VizDS::rawValue(theme.value_or(VizDS::AvailableTheme::neutral)), 0, 0);
+    productBrandTag->setSizeCase(1);
     productBrandTag->isAccessibilityElement = true;
     productTagStackView->addArrangedSubview(productBrandTag);
 }
@@ -209,7 +208,7 @@ void BasketContextCell::configure(const BasketProduct& line, std::int64_t row, s
     productStockStatusLabel->setHidden(true);
     if (line.stockStatus) {
         const bool worded = *line.stockStatus == StockStatus::low || *line.stockStatus == StockStatus::unavailable;
-        productStockStatusLabel->setText(worded ? zv_basket_context_cell::stockText(*line.stockStatus) : std::string());
+        productStockStatusLabel->setText(worded ? displayText(*line.stockStatus) : std::string());
         productStockStatusLabel->setHidden(false);
         productCodeLabel->setText(productCodeLabel->text() + "  |  ");
     }
@@ -221,11 +220,11 @@ void BasketContextCell::configure(const BasketProduct& line, std::int64_t row, s
     }
     rebuildBrandTag();
     switch (line.brand) {
-        case ProductBrand::zodod: productBrandTag->configureText(localizedShowcase("basketUnifiedZododTag")); break;
-        case ProductBrand::vivozi: productBrandTag->configureText(localizedShowcase("basketUnifiedVivoziTag")); break;
+        case ProductBrand::zodod: productBrandTag->setText(localizedShowcase("basketUnifiedZododTag")); break;
+        case ProductBrand::vivozi: productBrandTag->setText(localizedShowcase("basketUnifiedVivoziTag")); break;
         case ProductBrand::dizuvev:
-            productBrandTag->configureText(localizedShowcase("basketUnifiedDizuvevTag"));
-            productBrandTag->setBackgroundColor(colorFromHexString("#121212").value_or(sdk::Color::black()));
+            productBrandTag->setText(localizedShowcase("basketUnifiedDizuvevTag"));
+            productBrandTag->configureColors(colorFromHexString("#121212").value_or(sdk::Color::black()), sdk::Color::whiteColor());
             break;
         case ProductBrand::unknown: break;
     }

@@ -8,6 +8,7 @@
 
 #include <VizDS/Components.h>
 #include <VizDS/Feedback.h>
+#include <VizDS/NotebookViews.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -46,7 +47,7 @@ public:
     std::shared_ptr<sdk::StackView> basketCellStackView;
     std::shared_ptr<VizDS::ui::VizImage> productImageView;
     std::shared_ptr<sdk::StackView> productTagStackView;
-    std::shared_ptr<VizDS::ui::VizTag> productBrandTag;
+    std::shared_ptr<VizDS::VizTag> productBrandTag;
     std::shared_ptr<VizDS::ui::VizIconButton> deleteIcon;
     std::shared_ptr<sdk::Label> productDescriptionLabel;
     std::shared_ptr<sdk::Label> productCodeLabel;

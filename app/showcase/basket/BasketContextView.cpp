@@ -47,6 +47,17 @@ std::shared_ptr<sdk::View> separator(double height, sdk::Color color, const std:
     return view;
 }
 
+// The brand's coloured mark beside its title: clipped, its two right-hand corners rounded.
+std::shared_ptr<sdk::View> titleIndicator(sdk::Color color) {
+    auto view = std::make_shared<sdk::View>();
+    view->setBackgroundColor(color);
+    view->setClipsToBounds(true);
+    view->layer()->cornerRadius = VizDS::VizBorderRadius::medium;
+    view->layer()->maskedCorners = sdk::Layer::maxXMinY | sdk::Layer::maxXMaxY;
+    view->accessibilityIdentifier = "titleIndicatorView";
+    return view;
+}
+
 std::string capitalised(Context context) { return context == Context::vivozi ? "Vivozi" : "Zodod"; }
 std::string points(std::int64_t value) { return sdk::formatString(localizedShowcase("basketContextPointsSuffix"), {value}); }
 
@@ -74,9 +85,7 @@ void BasketContextView::setupViews() {
     titleStack->isAccessibilityElement = true;
     titleStack->accessibilityIdentifier = "titleStackView";
     Shimmer::setShimmerPlaceholder(*titleStack, true);
-    titleIndicatorView = std::make_shared<sdk::View>();
-    titleIndicatorView->setBackgroundColor(VizDS::VizColors::primary());
-    titleIndicatorView->accessibilityIdentifier = "titleIndicatorView";
+    titleIndicatorView = here::titleIndicator(VizDS::VizColors::primary());
     titleLabel = here::label("", 7, 2, VizDS::VizColors::onBackground(), "contextTitleLabel");
     titleStack->addArrangedSubview(titleIndicatorView);
     titleStack->addArrangedSubview(titleLabel);
@@ -130,10 +139,13 @@ void BasketContextView::setupViews() {
     const auto row = [&](const std::string& key, const std::string& titleId, const std::string& start, const std::string& valueId,
                          std::shared_ptr<sdk::Label>& value, const std::string& rowId) {
         auto line = here::stack(here::Axis::horizontal);
-        line->distribution = sdk::StackView::Distribution::equalSpacing;
         line->accessibilityIdentifier = rowId;
         line->addArrangedSubview(here::label(localizedShowcase(key), 9, 0, VizDS::VizColors::mediumEmphasis(), titleId));
         value = here::label(start, 9, 2, VizDS::VizColors::onBackground(), valueId);
+        // The value keeps to its text; its title takes the rest of the row.
+        auto narrow = value->widthAnchor().constraintEqualToConstant(0);
+        narrow->priority = 250;
+        sdk::Constraint::activate({narrow});
         line->addArrangedSubview(value);
         footer->addArrangedSubview(line);
         return line;
@@ -353,10 +365,9 @@ void BasketContextSection::setupViews() {
     titleStackView->isAccessibilityElement = true;
     titleStackView->accessibilityIdentifier = "titleStackView";
     Shimmer::setShimmerPlaceholder(*titleStackView, true);
-    titleIndicatorView = std::make_shared<sdk::View>();
-    titleIndicatorView->setBackgroundColor(colorFromHexString("#F6BE00").value_or(VizDS::VizColors::primary()));
-    titleIndicatorView->accessibilityIdentifier = "titleIndicatorView";
+    titleIndicatorView = here::titleIndicator(colorFromHexString("#F6BE00").value_or(VizDS::VizColors::primary()));
     auto labels = here::stack(here::Axis::horizontal, 2);
+    labels->alignment = sdk::StackView::Alignment::leading;  // top, for a horizontal row
     titleLabel = here::label("", 6, 2, VizDS::VizColors::onBackground(), "contextTitleLabel");
     amountLabel = here::label("", 6, 2, VizDS::VizColors::onBackground(), "amountLabel");
     labels->addArrangedSubview(titleLabel);
@@ -372,11 +383,8 @@ void BasketContextSection::setupViews() {
     titleStackView->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer&) {
         if (auto header = weak.lock()) header->stackViewTapped();
     }));
-    // The brand and its count stand beside the indicator; a plain spacer takes the rest of the
-    // row, so the arrow sits at its right end.
     auto spacer = std::make_shared<sdk::View>();
     spacer->accessibilityIdentifier = "titleSpacerView";
-    labels->contentHuggingPriority[0] = sdk::LayoutPriority::defaultHigh;
     titleStackView->addArrangedSubview(titleIndicatorView);
     titleStackView->addArrangedSubview(labels);
     titleStackView->addArrangedSubview(spacer);
@@ -392,15 +400,15 @@ void BasketContextSection::setupViews() {
     auto content = contentView();
     content->addSubview(contentStackView);
     contentStackView->translatesAutoresizingMaskIntoConstraints = false;
-    sdk::Constraint::activate({contentStackView->leftAnchor().constraintEqualTo(content->leftAnchor()),
+    auto contentHeight = contentStackView->heightAnchor().constraintEqualToConstant(0);
+    contentHeight->priority = 250;
+    sdk::Constraint::activate({contentHeight,
+                               contentStackView->leftAnchor().constraintEqualTo(content->leftAnchor()),
                                contentStackView->topAnchor().constraintEqualTo(content->topAnchor(), 16),
                                contentStackView->rightAnchor().constraintEqualTo(content->rightAnchor()),
                                contentStackView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
                                titleIndicatorView->widthAnchor().constraintEqualToConstant(8),
-                               titleIndicatorView->heightAnchor().constraintEqualToConstant(20),
-                               // The title row is as tall as its arrow button, so the brand's name
-                               // and its count are never squeezed out of it.
-                               titleStackView->heightAnchor().constraintGreaterThanOrEqualToConstant(40)});
+                               titleIndicatorView->heightAnchor().constraintEqualToConstant(20)});
 }
 
 void BasketContextSection::configure(Context shownContext, std::int64_t amount, int index, bool isExpanded) {

@@ -251,13 +251,13 @@ std::shared_ptr<CustomSnackbar> BasketSnackbar::showSuccess(const std::string& m
     return zv_basket_helper_views::plain(VizDS::ui::VizSnackbar::SnackbarColor::success(), message);
 }
 
-std::shared_ptr<CustomSnackbar> BasketSnackbar::showUpdateSuccess() {
-    auto snackbar = CustomSnackbar::make(VizDS::ui::VizSnackbar::SnackbarColor::success());
-    snackbar->titleLabel->setText(localizedShowcase("updateAmountBasketSuccessMessage"));
-    snackbar->snackbarPosition = CustomSnackbar::SnackbarPosition::top;
-    snackbar->isAutoDismiss = true;
-    snackbar->titleIconImageView->setIcon(VizDSIcons::getIcon("outlined-action-check"));
-    snackbar->titleIconImageView->accessibilityIdentifier = "outlined-action-check";
+std::shared_ptr<VizDS::ui::VizSnackbarView> BasketSnackbar::showUpdateSuccess() {
+    namespace snack = VizDS::ui::VizSnackbar;
+    auto snackbar = VizDS::ui::VizSnackbarView::make(localizedShowcase("updateAmountBasketSuccessMessage"),
+                                                     snack::SnackbarColor::fromRawValue(1).value_or(snack::SnackbarColor::success()),
+                                                     snack::durationFromRawValue(0).value_or(snack::SnackbarDuration::shortDuration),
+                                                     snack::positionFromRawValue(0).value_or(snack::SnackbarPosition::top));
+    snackbar->configureIcon(VizDSIcons::getIcon("outlined-action-check"));
     snackbar->show();
     return snackbar;
 }

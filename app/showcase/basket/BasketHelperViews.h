@@ -106,7 +106,8 @@ private:
 class BasketSnackbar {
 public:
     static std::shared_ptr<CustomSnackbar> showSuccess(const std::string& message);
-    static std::shared_ptr<CustomSnackbar> showUpdateSuccess();
+    // The design system's own snackbar, with its check mark.
+    static std::shared_ptr<VizDS::ui::VizSnackbarView> showUpdateSuccess();
     static std::shared_ptr<CustomSnackbar> showWarning(const ErrorData& warningData, std::function<void()> action);
     static std::shared_ptr<CustomSnackbar> showAddProductError();
 };

@@ -82,11 +82,7 @@ void BasketInteractor::loadBasket(std::int64_t cycle, bool sync) {
 
 void BasketInteractor::addProduct(std::int64_t code, std::optional<std::int64_t> quantity) {
     const auto cartId = consultantSingleton_.cartId();
-    // Without a cart nothing can be added: the screen hears of a failed add.
-    if (!zv_basket_interactor::hasCartId(cartId)) {
-        if (presenter) presenter->presentAddProductFailure();
-        return;
-    }
+    if (!zv_basket_interactor::hasCartId(cartId)) return;
     const auto ticket = nextTicket();
     AddToBasketModels::Request variables{*cartId, {{code, quantity.value_or(0)}}, std::nullopt, currentCycle(), version()};
     if (!addToBasketWorker) return;
@@ -164,11 +160,7 @@ void BasketInteractor::handleSent(const SendBasketOrderMutationWorker::Result& r
 
 void BasketInteractor::removeProduct(const std::optional<BasketProduct>& product, const std::string& context, std::int64_t cycle) {
     const auto cartId = consultantSingleton_.cartId();
-    // Nothing to remove from: the screen hears of a failed removal.
-    if (!zv_basket_interactor::hasCartId(cartId) || !product) {
-        if (presenter) presenter->presentRemoveError(zv_basket_interactor::describe(VirazEdad::NetworkError::invalidResponse));
-        return;
-    }
+    if (!zv_basket_interactor::hasCartId(cartId) || !product) return;
     const auto ticket = nextTicket();
     RemoveFromBasketModels::Request variables{*cartId, product->itemId, product->quantity, context, cycle, version()};
     auto self = shared_from_this();

@@ -62,7 +62,8 @@ private:
     std::string version() const;
     std::int64_t currentCycle() const;
     // On the main queue: a number for a request that answers with a basket, and whether its
-    // answer may still be shown (marking it shown when it may).
+    // answer may still be shown (marking it shown when it may), so a late answer never puts an
+    // older basket over a newer one.
     std::uint64_t nextTicket();
     bool takeAnswer(std::uint64_t ticket);
 

@@ -80,12 +80,12 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-// The cart of a brand, found by its context; none when the basket has no cart of that brand.
+// The cart of a brand by its place: the first cart is the main brand's, the second the second
+// brand's; none when the basket has no cart there.
 const Basket* cartOf(const std::optional<BasketSection>& section, Context context) {
-    if (!section) return nullptr;
-    for (const auto& cart : section->carts)
-        if (cart.context == context) return &cart;
-    return nullptr;
+    const std::size_t at = context == Context::zodod ? 0 : 1;
+    if (!section || at >= section->carts.size()) return nullptr;
+    return &section->carts[at];
 }
 
 void log(const std::string& name, sdk::PropertyDictionary parameters) { VirazEdad::AnalyticsProvider::shared().logEvent(name, parameters); }
@@ -182,11 +182,16 @@ void BasketUnifiedView::setupView() {
     footerStackView->isLayoutMarginsRelativeArrangement = true;
     footerStackView->layoutMargins = sdk::EdgeInsets{12, 16, 0, 16};
     footerStackView->setBackgroundColor(VizDS::VizColors::surface());
+    footerStackView->layer()->shadowColor = VizDS::VizColors::lowEmphasis();
+    footerStackView->layer()->shadowOpacity = 1;
+    footerStackView->layer()->shadowOffset = {0, -2};
+    footerStackView->layer()->shadowRadius = 2;
     collapseFooterButton = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style::standardDefault, 0);
     collapseFooterButton->configure(std::string("filled-navigation-arrowtop"));
     collapseFooterButton->configure(std::function<void()>([weak] {
         if (auto view = weak.lock()) view->toggleFooter();
     }));
+    collapseFooterButton->isUserInteractionEnabled = true;
     collapseFooterButton->accessibilityIdentifier = "collapseFooterButton";
     productiveScoreView = BasketUnifiedProductiveScoreView::make();
     productiveScoreView->setHidden(true);
@@ -256,7 +261,7 @@ void BasketUnifiedView::setupView() {
     overlayView->setBackgroundColor(sdk::Color::whiteColor().withAlphaComponent(0.4));
     overlayView->accessibilityIdentifier = "overlayView";
     overlayView->translatesAutoresizingMaskIntoConstraints = false;
-    progressIndicator = std::make_shared<VizDS::ui::VizCircularIndicator>();
+    progressIndicator = std::make_shared<VizDS::ui::VizProgressIndicatorCircular>(2, false, 16);
     progressIndicator->accessibilityIdentifier = "progressIndicator";
     progressIndicator->translatesAutoresizingMaskIntoConstraints = false;
 }
@@ -430,10 +435,16 @@ std::shared_ptr<sdk::View> BasketUnifiedView::makePopoverContent(const std::opti
                                                                  bool isSecondBrand) {
     namespace here = zv_basket_unified_view;
     auto container = std::make_shared<sdk::View>();
-    auto titleLabel = here::label(title.value_or(""), 9, 2, "popoverTitleLabel");
-    titleLabel->numberOfLines = 0;
-    auto messageLabel = here::label(message.value_or(""), 12, 0, "popoverMessageLabel");
-    messageLabel->numberOfLines = 0;
+    const auto wrapped = [](std::shared_ptr<sdk::Label> text) {
+        text->setBackgroundColor(sdk::Color::clear());
+        text->numberOfLines = 0;
+        text->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+        text->textAlignment = sdk::TextAlignment::left;
+        text->compressionResistancePriority[0] = sdk::LayoutPriority::defaultLow;
+        return text;
+    };
+    auto titleLabel = wrapped(here::label(title.value_or(""), 9, 2, "popoverTitleLabel"));
+    auto messageLabel = wrapped(here::label(message.value_or(""), 12, 0, "popoverMessageLabel"));
     auto button = std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::contained, VizDS::ui::VizButton::Height::large,
                                                          VizDS::AvailableTheme::neutral, 0);
     button->configure(localizedShowcase("basketUnifiedSeeOffersButton"));

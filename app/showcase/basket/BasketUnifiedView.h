@@ -88,7 +88,7 @@ public:
     std::shared_ptr<BasketUnifiedSkeletonView> skeletonView;
     std::shared_ptr<sdk::View> tempTapView;
     std::shared_ptr<sdk::View> overlayView;
-    std::shared_ptr<VizDS::ui::VizCircularIndicator> progressIndicator;
+    std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> progressIndicator;
 
     void setBasketProductAddDelegate(const std::shared_ptr<BasketProductAddDelegate>& target);
     void display(const BasketSection& section);

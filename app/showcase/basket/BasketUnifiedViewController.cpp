@@ -81,6 +81,8 @@ void BasketUnifiedViewController::openHelp() {
 }
 
 void BasketUnifiedViewController::openCart(bool shouldSync) {
+    // Mend: when the host's cart shows nothing, the overlay the exchange notice left would stay
+    // with its spinner over a basket whose order is sent: it goes at once.
     if (!openHostCart(cartRouter, navigationController(), shouldSync)) hideLoading();
     if (shouldSync) didGoToOrder = true;
 }
@@ -218,6 +220,8 @@ void BasketUnifiedViewController::didTapRemove(BasketContextCell&, const std::op
                                                std::optional<Context> context) {
     basketUnifiedView()->showProgress();
     if (interactor) interactor->removeProduct(product, contextText(context), sessionCycleNumber());
+    // Without a cart or a line nothing is sent and nothing will answer: the overlay goes at once.
+    if (!hasCartId() || !product) hideLoading();
     if (product) AnalyticsSingleton::shared().logRemoveFromCartBagList(*product, index, product->quantity);
 }
 
@@ -230,6 +234,7 @@ void BasketUnifiedViewController::didChangeQuantity(BasketContextCell&, const st
 void BasketUnifiedViewController::productAddView(BasketProductAddView&, std::int64_t code, std::int64_t quantity) {
     basketUnifiedView()->showProgress();
     if (interactor) interactor->addProduct(code, quantity);
+    if (!hasCartId()) hideLoading();
     if (updateCompletion) updateCompletion();
 }
 

@@ -58,10 +58,12 @@ void BasketView::setupViews() {
     availablePointsStackView->axis = sdk::StackView::Axis::vertical;
     availablePointsStackView->setBackgroundColor(sdk::Color::whiteColor());
     availablePointsStackView->alignment = sdk::StackView::Alignment::center;
+    availablePointsStackView->distribution = sdk::StackView::Distribution::equalCentering;
     availablePointsStackView->spacing = 12;
     auto pointsRow = std::make_shared<sdk::StackView>();
     pointsRow->axis = sdk::StackView::Axis::horizontal;
     pointsRow->alignment = sdk::StackView::Alignment::center;
+    pointsRow->distribution = sdk::StackView::Distribution::fillProportionally;
     pointsRow->spacing = 8;
     pointsRow->isLayoutMarginsRelativeArrangement = true;
     pointsRow->layoutMargins = sdk::EdgeInsets{16, 0, 0, 0};
@@ -70,9 +72,12 @@ void BasketView::setupViews() {
     availablePointsTitleLabel->setText(localizedShowcase("basketAvailablePointsTitle"));
     availablePointsTitleLabel->font = VizDS::VizFonts::font(9, 0);
     availablePointsTitleLabel->textAlignment = sdk::TextAlignment::right;
+    Shimmer::setShimmerPlaceholder(*availablePointsTitleLabel, true);
     availablePointsLabel = std::make_shared<sdk::Label>();
     availablePointsLabel->setText("0pts");
     availablePointsLabel->font = VizDS::VizFonts::font(6, 2);
+    availablePointsLabel->textAlignment = sdk::TextAlignment::left;
+    Shimmer::setShimmerPlaceholder(*availablePointsLabel, true);
     availablePointsLabel->accessibilityIdentifier = "availablePointsLabel";
     pointsRow->addArrangedSubview(availablePointsTitleLabel);
     pointsRow->addArrangedSubview(availablePointsLabel);
@@ -86,13 +91,18 @@ void BasketView::setupViews() {
     basketsStackView->spacing = 16;
     zododContext = BasketContextView::make(Context::zodod);
     vivoziContext = BasketContextView::make(Context::vivozi);
+    Shimmer::setShimmerPlaceholder(*zododContext, true);
+    Shimmer::setShimmerPlaceholder(*vivoziContext, true);
     basketsStackView->addArrangedSubview(zododContext);
     basketsStackView->addArrangedSubview(vivoziContext);
     contentStackView->addArrangedSubview(availablePointsStackView);
     contentStackView->addArrangedSubview(basketsStackView);
     scrollView->addSubview(contentStackView);
     pinScrollView();
-    sdk::Constraint::activate({contentStackView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
+    auto contentHeight = contentStackView->heightAnchor().constraintEqualToConstant(0);
+    contentHeight->priority = 250;
+    sdk::Constraint::activate({contentHeight,
+                               contentStackView->topAnchor().constraintEqualTo(scrollView->topAnchor()),
                                contentStackView->leftAnchor().constraintEqualTo(scrollView->leftAnchor()),
                                contentStackView->rightAnchor().constraintEqualTo(scrollView->rightAnchor()),
                                contentStackView->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor(), -16),
@@ -114,7 +124,7 @@ void BasketView::setupViews() {
     overlayView->setBackgroundColor(sdk::Color::whiteColor().withAlphaComponent(0.4));
     overlayView->accessibilityIdentifier = "overlayView";
     overlayView->translatesAutoresizingMaskIntoConstraints = false;
-    progressIndicator = std::make_shared<VizDS::ui::VizCircularIndicator>();
+    progressIndicator = std::make_shared<VizDS::ui::VizProgressIndicatorCircular>(2, false, 16);
     progressIndicator->accessibilityIdentifier = "progressIndicator";
     progressIndicator->translatesAutoresizingMaskIntoConstraints = false;
 }

@@ -36,7 +36,7 @@ public:
     std::shared_ptr<BasketContextView> vivoziContext;
     std::shared_ptr<GenericErrorView> errorView;
     std::shared_ptr<sdk::View> overlayView;
-    std::shared_ptr<VizDS::ui::VizCircularIndicator> progressIndicator;
+    std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> progressIndicator;
 
     void setBasketContextDelegate(const std::shared_ptr<BasketContextViewDelegate>& delegate);
     void setBasketProductAddDelegate(const std::shared_ptr<BasketProductAddDelegate>& delegate);

@@ -9,11 +9,17 @@
 #include "BasketDialogs.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Shimmer.h"
+#include "Models/ConsultantSingleton.h"
 
 namespace VizShowcase {
 std::int64_t sessionCycleNumber() {
     const auto cycle = VirazEdad::VizSessionManager::shared().getCurrentCycle();
     return cycle ? cycle->number : 0;
+}
+
+bool hasCartId() {
+    const auto cartId = ConsultantSingleton::shared().cartId();
+    return cartId && !cartId->empty();
 }
 
 BasketViewController::BasketViewController() : cartRouter(VirazEdad::Router::shared().cart()), selectedCycle(sessionCycleNumber()) {}
@@ -85,6 +91,7 @@ void BasketViewController::openHelp() {
 }
 
 void BasketViewController::openCart(bool shouldSync) {
+    // Mend: a cart that shows nothing leaves no overlay behind, as after a sent order.
     if (!openHostCart(cartRouter, navigationController(), shouldSync)) hideLoading();
     if (shouldSync) didGoToOrder = true;
 }
@@ -120,8 +127,9 @@ void BasketViewController::displaySentOrder(const SendBasketOrderModels::ViewMod
     // The cart covers the basket while it opens, the loading overlay staying under it.
     const bool cartShown = openHostCart(cartRouter, navigationController(), true);
     didGoToOrder = true;
-    // With no cart to open, nothing would ever take the overlay away and the basket would stay
-    // covered: it goes at once.
+    // Mend: when the host's cart shows nothing (no router, or a cart page it refuses to open),
+    // nothing would ever take the overlay away and the basket would stay under a spinner that
+    // never stops, its order long sent: it goes at once.
     if (!cartShown) hideLoading();
 }
 
@@ -212,12 +220,15 @@ void BasketViewController::displayAddProductError(const AddToBasketModels::ViewM
 void BasketViewController::productAddView(BasketProductAddView&, std::int64_t code, std::int64_t quantity) {
     basketView()->showLoading();
     if (interactor) interactor->addProduct(code, quantity);
+    // Without a cart nothing is sent and nothing will answer: the overlay goes at once.
+    if (!hasCartId()) hideLoading();
     if (updateCompletion) updateCompletion();
 }
 
 void BasketViewController::didRequestRemove(const std::optional<BasketProduct>& product, Context context, std::int64_t index) {
     basketView()->showLoading();
     if (interactor) interactor->removeProduct(product, std::string(rawValue(context)), selectedCycle);
+    if (!hasCartId() || !product) hideLoading();
     if (product) AnalyticsSingleton::shared().logRemoveFromCart(*product, index, product->quantity);
     if (presentedViewController()) dismiss(true);
 }

@@ -73,5 +73,7 @@ private:
 
 // The cycle the basket screens start with: the session's current one, 0 without one.
 std::int64_t sessionCycleNumber();
+// Whether the consultant has a cart on the gateway, without which adds and removals go nowhere.
+bool hasCartId();
 
 }  // namespace VizShowcase

@@ -118,7 +118,9 @@ TEST(ProductiveScoreViews, TheSectionFillsEachBrandsRowAndTheHelpIconAsksTheHost
     showcase_test_support::resetSession();
 }
 
-TEST(ProductiveScoreViews, TheCollapsedBarIsAsTallAsItsTitlesWithTheDotsCentredBesideThem) {
+// Each entry of the collapsed bar is a filling row: its title stands as tall as its 14-point dot,
+// within the entry's margins of 4 above and below, and is still drawn.
+TEST(ProductiveScoreViews, TheCollapsedBarsEntriesAreAsTallAsTheirDotsWithTheTitlesBesideThem) {
     VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
     ConsultantSingleton::shared().reset();
     Host host;
@@ -142,12 +144,11 @@ TEST(ProductiveScoreViews, TheCollapsedBarIsAsTallAsItsTitlesWithTheDotsCentredB
     for (const auto& [title, dot] : {std::pair{collapsed->zododTitle, collapsed->zododIconView},
                                      std::pair{collapsed->vivoziTitle, collapsed->vivoziIconView}}) {
         SCOPED_TRACE(title->accessibilityIdentifier);
-        const auto needed = title->intrinsicContentSize().height;
-        ASSERT_GT(needed, 14);
-        EXPECT_GE(title->frame().height(), needed);
         EXPECT_DOUBLE_EQ(dot->frame().height(), 14);
         EXPECT_DOUBLE_EQ(dot->frame().width(), 14);
-        EXPECT_NEAR(dot->frame().midY(), title->frame().midY(), 0.5);
+        EXPECT_DOUBLE_EQ(title->frame().height(), 14);
+        EXPECT_DOUBLE_EQ(title->frame().minY(), dot->frame().minY());
+        EXPECT_DOUBLE_EQ(title->superview()->frame().height(), 22);
     }
     EXPECT_EQ(sdk::undrawnTexts(*host.window, sdk::ScreenRenderer::render(*host.window)), std::vector<std::string>{});
     showcase_test_support::resetSession();

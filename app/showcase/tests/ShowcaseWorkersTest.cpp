@@ -123,16 +123,19 @@ TEST(QueryWorker, OneRefreshPerExecutionThenTheLoginError) {
     EXPECT_EQ(run.service->sent().size(), 2u);
 }
 
-TEST(QueryWorker, ARefreshWithoutATokenOrWithAnErrorFailsAndNeverResends) {
+// A refresh that answers with an error fails the query; one that brings no token sends it again
+// without "authorization".
+TEST(QueryWorker, ARefreshWithAnErrorFailsAndOneWithoutATokenResendsWithoutAuthorization) {
     struct Case {
         std::string name;
         std::optional<std::string> token;
         std::optional<sdk::Error> error;
+        bool resent;
     };
     const std::vector<Case> cases = {
-        {"no token", std::nullopt, std::nullopt},
-        {"an empty token", std::string(), std::nullopt},
-        {"an error", std::nullopt, sdk::Error{"host", 2, "refresh failed", {}}},
+        {"no token", std::nullopt, std::nullopt, true},
+        {"an empty token", std::string(), std::nullopt, true},
+        {"an error", std::nullopt, sdk::Error{"host", 2, "refresh failed", {}}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +144,17 @@ TEST(QueryWorker, ARefreshWithoutATokenOrWithAnErrorFailsAndNeverResends) {
         run.host->refreshError = c.error;
         run.run();
         ASSERT_EQ(run.awaited.count(), 1);
-        EXPECT_EQ(run.awaited.result()->error(), NetworkError::loginError);
-        EXPECT_EQ(run.service->sent().size(), 1u);
+        const auto sent = run.service->sent();
+        if (!c.resent) {
+            EXPECT_EQ(run.awaited.result()->error(), NetworkError::loginError);
+            EXPECT_EQ(sent.size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(run.awaited.result()->isSuccess());
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0].headers.count("authorization"), 1u);
+        EXPECT_EQ(sent[1].headers.count("authorization"), 0u);
+        EXPECT_EQ(sent[1].headers.at("x-app-token"), "app");
     }
 }
 

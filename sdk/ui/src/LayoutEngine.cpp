@@ -662,6 +662,32 @@ private:
         }
     }
 
+    // A view's own length along an axis for sharing a stack in proportion: its intrinsic size, or,
+    // for a stack of its own, what its shown views ask for along that axis (their sum with the
+    // spacing between them along the stack's axis, the largest across it) and its margins.
+    double naturalLength(View& v, bool vertical) {
+        Size s = intrinsicOf(v);
+        const double own = vertical ? s.height : s.width;
+        if (own >= 0) return own;
+        auto* stack = dynamic_cast<StackView*>(&v);
+        if (!stack) return 0;
+        std::vector<View*> parts;
+        for (const auto& a : stack->arrangedSubviews())
+            if (a && !a->isHidden() && a->superview().get() == stack) parts.push_back(a.get());
+        const bool along = (stack->axis == StackView::Axis::vertical) == vertical;
+        double length = 0;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const double part = naturalLength(*parts[i], vertical);
+            length = along ? length + part : std::max(length, part);
+            if (along && i + 1 < parts.size()) length += stack->spacingAfter(*parts[i]);
+        }
+        if (stack->isLayoutMarginsRelativeArrangement) {
+            const EdgeInsets m = stack->effectiveLayoutMargins();
+            length += vertical ? m.top + m.bottom : m.left + m.right;
+        }
+        return length;
+    }
+
     void addStack(StackView& stack) {
         std::vector<View*> arranged, shown;
         for (const auto& a : stack.arrangedSubviews()) {
@@ -754,8 +780,7 @@ private:
             double total = 0;
             std::vector<double> natural;
             for (View* v : shown) {
-                Size s = intrinsicOf(*v);
-                natural.push_back(std::max(0.0, vertical ? s.height : s.width));
+                natural.push_back(naturalLength(*v, vertical));
                 total += natural.back();
             }
             if (total > 0) {

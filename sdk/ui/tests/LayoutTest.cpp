@@ -457,6 +457,41 @@ TEST(Layout, AStackViewPlacesItsArrangedViewsByTheirConstraintsAndContent) {
     EXPECT_EQ(stack->frame(), (sdk::Rect{20, 20, 260, text.height + 60}));
 }
 
+// A stack that shares its width in proportion shares it by what each view asks for, a stack among
+// them by what its own views ask for (their widths and the spacing between them), so two stacks of
+// the same content get the same share.
+TEST(Layout, AStackSharingItsWidthInProportionCountsAStackAmongItsViewsByItsContent) {
+    auto root = std::make_shared<sdk::View>(sdk::Rect{0, 0, 300, 600});
+    auto row = std::make_shared<sdk::StackView>();
+    row->axis = sdk::StackView::Axis::horizontal;
+    row->distribution = sdk::StackView::Distribution::fillProportionally;
+    row->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(row);
+    auto column = [](const std::string& text) {
+        auto inner = std::make_shared<sdk::StackView>();
+        inner->axis = sdk::StackView::Axis::horizontal;
+        inner->spacing = 10;
+        auto first = std::make_shared<sdk::Label>();
+        first->setText(text);
+        auto second = std::make_shared<sdk::Label>();
+        second->setText(text);
+        inner->addArrangedSubview(first);
+        inner->addArrangedSubview(second);
+        return inner;
+    };
+    auto left = column("Uno");
+    auto right = column("Uno");
+    row->addArrangedSubview(left);
+    row->addArrangedSubview(right);
+    sdk::Constraint::activate({row->topAnchor().constraintEqualTo(root->topAnchor()),
+                               row->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                               row->trailingAnchor().constraintEqualTo(root->trailingAnchor())});
+    root->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(left->frame().width(), 150);
+    EXPECT_DOUBLE_EQ(right->frame().width(), 150);
+    EXPECT_DOUBLE_EQ(right->frame().x(), 150);
+}
+
 // A screen laid out again and again: a pass after a change places it as the change says, and a
 // pass back to an earlier state gives that state's frames again, in the part that changed and in
 // the parts that did not.

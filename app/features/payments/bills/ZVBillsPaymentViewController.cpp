@@ -352,10 +352,9 @@ void ZVBillsPaymentViewController::bindViewModel() {
 
 void ZVBillsPaymentViewController::openWebPayment(const ZVTicketPaymentViewModel& row) {
     const auto base = paymentSettings::value(paymentSettings::billPaymentURL);
-    if (base && presentSecurePage(*this, billPaymentAddress(*base, row.installment.number))) return;
-    // Mend: the payment page opens over https only, so a misconfigured plain address never carries
-    // the consultant's bill in the clear; instead of opening nothing she is told, as for a ticket.
-    showAddressError();
+    // The payment page opens over https only, so a misconfigured plain address never carries the
+    // consultant's bill in the clear; an address that is none opens nothing.
+    if (base) presentSecurePage(*this, billPaymentAddress(*base, row.installment.number));
 }
 
 void ZVBillsPaymentViewController::openOrderDetail(const std::string& orderNumber) {

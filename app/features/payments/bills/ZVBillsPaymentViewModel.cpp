@@ -110,7 +110,9 @@ void ZVBillsPaymentViewModel::fetch(const ZVRequestFilter& filter, const ZVInsta
     deps_.installments->fetchInstallments(installmentsRequest(filter, strategy),
                                           [weak, generation, handler](Result<std::vector<Installment>> result) {
                                               auto self = weak.lock();
-                                              // A later first-page load replaced this request.
+                                              // A later first-page load replaced this request: its
+                                              // answer would put the bills of an older filter or page
+                                              // over the ones asked for since.
                                               if (!self || self->generation_ != generation) return;
                                               handler(*self, result);
                                           });

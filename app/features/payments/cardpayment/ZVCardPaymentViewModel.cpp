@@ -36,10 +36,8 @@ void ZVCardPaymentViewModel::checkLoaded() {
 }
 
 void ZVCardPaymentViewModel::loadPayReferenceInfo() {
-    if (!user) {
-        fail();
-        return;
-    }
+    // Without a stored consultant there is nothing to ask for: the screen stays as it is.
+    if (!user) return;
     failed_ = false;
     const std::string code = std::to_string(user->code);
     std::weak_ptr<ZVCardPaymentViewModel> weak = weak_from_this();
@@ -75,9 +73,11 @@ void ZVCardPaymentViewModel::loadPayReferenceInfo() {
     });
 }
 
+// Read as plain digits with at most two decimals, so the page is never handed an amount no card
+// can be charged (a sign, an exponent, NaN or infinity, a fraction of a cent).
 bool ZVCardPaymentViewModel::isValidPartialAmount(const std::string& text) const {
     const auto cents = centsFromAmountText(text);
-    return cents && *cents > 0 && *cents <= totalDebtCents.value_or(0);
+    return cents && *cents <= totalDebtCents.value_or(0);
 }
 
 std::optional<std::string> ZVCardPaymentViewModel::paymentURL(const std::string& partialAmount) const {

@@ -32,12 +32,12 @@ public:
 
     // The pay reference, every bill and the profile, asked at once of the gateway (never kept
     // answers). `onPayReferenceInfoLoaded` once all three values are known; `onPayReferenceInfoFailed`
-    // for a failed request, a reference without an id, a profile without an e-mail, or no stored
-    // consultant.
+    // for a failed request, a reference without an id or a profile without an e-mail. Without a
+    // stored consultant nothing is asked and neither is called.
     void loadPayReferenceInfo();
 
-    // A partial amount the consultant may pay: more than 0 and not more than her debt, a plain
-    // decimal with at most two fraction digits.
+    // A partial amount the consultant may pay: not more than her debt, a plain decimal with at
+    // most two fraction digits.
     bool isValidPartialAmount(const std::string& text) const;
     // The card payment page for the partial amount, or for the total debt when the text is
     // empty; nothing when no https address can be formed (no setting, a value missing, an amount

@@ -40,7 +40,8 @@ public:
     void loadCheckout();
     void closeAction();
 
-    // Only https navigations are followed; anything else stays out of the page.
+    // Only https navigations are followed, so what the consultant types into the payment page never
+    // travels in the clear; anything else stays out of the page.
     void decidePolicyFor(const std::shared_ptr<sdk::WebView>& webView, const sdk::NavigationAction& navigationAction,
                          std::function<void(sdk::NavigationActionPolicy)> decisionHandler) override;
     using sdk::NavigationDelegate::decidePolicyFor;

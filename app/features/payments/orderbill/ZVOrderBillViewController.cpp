@@ -214,15 +214,15 @@ void ZVOrderBillViewController::bindViewModel() {
         if (self->viewModel_->usesCheckout()) {
             self->showSpinner();
             const auto user = loadStoredUser();
-            self->viewModel_->startHostedCheckout(user ? std::optional<std::int64_t>(user->code) : std::nullopt, bill);
+            self->viewModel_->startSorvexCheckout(user ? std::optional<std::int64_t>(user->code) : std::nullopt, bill);
             return;
         }
         self->viewModel_->openBillPaymentPage(bill ? std::optional<std::int64_t>(bill->number) : std::nullopt);
     };
-    m.openBillPaymentWebPage = [weak](std::string address) {
-        if (auto self = weak.lock(); self && !presentSecurePage(*self, address)) self->showInvalidURLError();
+    m.openMLCheckout = [weak](std::string address) {
+        if (auto self = weak.lock()) presentSecurePage(*self, address);
     };
-    m.openHostedCheckout = [weak](std::string address) {
+    m.openSorvexCheckout = [weak](std::string address) {
         auto self = weak.lock();
         if (!self) return;
         self->stopSpinner();
@@ -230,7 +230,7 @@ void ZVOrderBillViewController::bindViewModel() {
         checkout->viewModel = std::make_shared<ZVSorvexCheckoutWebViewViewModel>(address);
         self->present(checkout, true);
     };
-    m.showCheckoutError = [weak](std::string message) {
+    m.showSorvexError = [weak](std::string message) {
         auto self = weak.lock();
         if (!self) return;
         self->stopSpinner();

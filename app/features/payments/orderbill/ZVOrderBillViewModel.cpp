@@ -62,12 +62,11 @@ void ZVOrderBillViewModel::fetchHelpArticle() {
 }
 
 void ZVOrderBillViewModel::openBillPaymentPage(std::optional<std::int64_t> installmentNumber) {
-    if (!installmentNumber || !openBillPaymentWebPage) return;
-    // The screen opens it over https only and tells the consultant about anything else.
-    const auto base = setting(paymentSettings::billPaymentURL).value_or("");
-    openBillPaymentWebPage(billPaymentAddress(base, *installmentNumber)
-                               .value_or(base.empty() ? std::string() : base + "/mp/index.php/pagar?factura=" +
-                                                                            std::to_string(*installmentNumber)));
+    if (!installmentNumber || !openMLCheckout) return;
+    // Over https only, so a misconfigured plain address never carries the consultant's bill in the
+    // clear; an address that is none opens nothing.
+    const auto address = billPaymentAddress(setting(paymentSettings::billPaymentURL).value_or(""), *installmentNumber);
+    if (address) openMLCheckout(*address);
 }
 
 bool ZVOrderBillViewModel::usesCheckout() const {
@@ -87,14 +86,16 @@ std::optional<std::string> ZVOrderBillViewModel::checkoutAddress(const std::stri
     while (!base->empty() && base->back() == '/') base->pop_back();
     const std::string metadata = std::to_string(installment.number) + ":" + std::to_string(installment.orderingNumber) + ":" +
                                  std::to_string(userCode);
-    // The page reads "session-id" and then "metadata" after a second question mark.
+    // The page reads "session-id" and then "metadata" after a second question mark. Both values
+    // are percent-encoded, so a session id from the back end can add nothing of its own to the
+    // address and the Base64's "+", "/" and "=" reach the page as they were.
     return checkoutPageAddress(*base + "/?session-id=" + percentEncoded(sessionId) + "?metadata=" + percentEncoded(base64(metadata)));
 }
 
-void ZVOrderBillViewModel::startHostedCheckout(std::optional<std::int64_t> userCode, const std::optional<Installment>& installment) {
+void ZVOrderBillViewModel::startSorvexCheckout(std::optional<std::int64_t> userCode, const std::optional<Installment>& installment) {
     const std::string failure(checkoutErrorText);
     if (!userCode || !installment) {
-        if (showCheckoutError) showCheckoutError(failure);
+        if (showSorvexError) showSorvexError(failure);
         return;
     }
     std::weak_ptr<ZVOrderBillViewModel> weak = weak_from_this();
@@ -105,13 +106,15 @@ void ZVOrderBillViewModel::startHostedCheckout(std::optional<std::int64_t> userC
                                            auto self = weak.lock();
                                            if (!self) return;
                                            const auto* session = result.successValue();
+                                           // A session without an id starts no checkout: the page
+                                           // could take no payment on it.
                                            auto address = session && !session->sessionId.empty()
                                                               ? self->checkoutAddress(session->sessionId, bill, code)
                                                               : std::nullopt;
                                            if (address) {
-                                               if (self->openHostedCheckout) self->openHostedCheckout(*address);
-                                           } else if (self->showCheckoutError) {
-                                               self->showCheckoutError(failure);
+                                               if (self->openSorvexCheckout) self->openSorvexCheckout(*address);
+                                           } else if (self->showSorvexError) {
+                                               self->showSorvexError(failure);
                                            }
                                        });
 }

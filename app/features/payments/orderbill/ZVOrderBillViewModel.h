@@ -38,10 +38,11 @@ public:
     // screen is told (`onLoadFailed`), so its spinner always stops.
     void getOrder(const std::string& orderId, std::function<void(Order)> completion);
     void fetchHelpArticle();
-    // The bill-payment page of a bill for the screen to open (over https only); nothing for no number.
+    // The bill-payment page of a bill for the screen to open (over https only); nothing for no
+    // number or for an address that is none.
     void openBillPaymentPage(std::optional<std::int64_t> installmentNumber);
-    // A checkout session for the bill, then its page: every failure reports `showCheckoutError`.
-    void startHostedCheckout(std::optional<std::int64_t> userCode, const std::optional<Installment>& installment);
+    // A checkout session for the bill, then its page: every failure reports `showSorvexError`.
+    void startSorvexCheckout(std::optional<std::int64_t> userCode, const std::optional<Installment>& installment);
     // Whether a row's pay action takes the hosted checkout: Argentina with the switch on.
     bool usesCheckout() const;
     // The checkout page of a session: the environment's base, "/?session-id=" and the session,
@@ -65,9 +66,9 @@ public:
     std::function<void()> downloadStarted;
     std::function<void()> downloadFailed;
     std::function<void(std::string)> goToDownload;
-    std::function<void(std::string)> openBillPaymentWebPage;
-    std::function<void(std::string)> openHostedCheckout;
-    std::function<void(std::string)> showCheckoutError;
+    std::function<void(std::string)> openMLCheckout;
+    std::function<void(std::string)> openSorvexCheckout;
+    std::function<void(std::string)> showSorvexError;
 
     const std::shared_ptr<GraphQLInstallmentsClientProtocol>& installmentsClient() const { return deps_.installments; }
 

@@ -46,20 +46,19 @@ ZVPayReferenceViewModel::ZVPayReferenceViewModel(std::optional<ZVUser> user, Dep
 }
 
 void ZVPayReferenceViewModel::fetchPayReference() {
-    if (!user) {
-        if (onPayReferenceInfoFailed) onPayReferenceInfoFailed();
-        return;
-    }
+    // Without a stored consultant there is no reference to ask for; the bank list still loads.
+    if (!user) return;
     std::weak_ptr<ZVPayReferenceViewModel> weak = weak_from_this();
     deps_.payReference->fetchPayReference(std::to_string(user->code), [weak](Result<std::optional<std::string>> result) {
         auto self = weak.lock();
         if (!self) return;
         const auto* reference = result.successValue();
-        if (!reference || !*reference || (*reference)->empty()) {
+        if (!reference) {
             if (self->onPayReferenceInfoFailed) self->onPayReferenceInfoFailed();
             return;
         }
-        self->referenceCode = **reference;
+        // An answer without an id is read: the code stays empty and the bar code is of the empty text.
+        self->referenceCode = *reference;
         if (self->onPayReferenceInfoLoaded) self->onPayReferenceInfoLoaded();
     });
 }

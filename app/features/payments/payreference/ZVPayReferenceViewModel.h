@@ -43,9 +43,9 @@ public:
     static std::shared_ptr<ZVPayReferenceViewModel> make(Dependencies dependencies = {});
     static std::shared_ptr<ZVPayReferenceViewModel> make(std::optional<ZVUser> user, Dependencies dependencies);
 
-    // The reference of the gateway (never a kept one). Without a stored consultant, a failed
-    // request or an answer without a reference, `onPayReferenceInfoFailed`: the screen never waits
-    // for nothing.
+    // The reference of the gateway (never a kept one): `onPayReferenceInfoLoaded` with the answer's
+    // reference, absent when it has none; `onPayReferenceInfoFailed` for a failed request. Without a
+    // stored consultant nothing is asked.
     void fetchPayReference();
     // The bank links in the density nearest to the screen's scale.
     void fetchRppImages(double scale);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <VirazEdad/AnalyticsProvider.h>
+#include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
 #include <sdk/ui/Window.h>
 
@@ -188,12 +189,14 @@ TEST_F(BasketDialogs_, TheEmptyBasketNamesItsBrand) {
     EXPECT_NE(empty->basketEmptyDescriptionLabel->text().find("Vivozi"), std::string::npos);
 }
 
-TEST_F(BasketDialogs_, TheQuantitySnackbarShowsTheCheckIcon) {
+TEST_F(BasketDialogs_, TheQuantitySnackbarIsTheDesignSystemsOwnWithTheCheckIcon) {
     auto snackbar = BasketSnackbar::showUpdateSuccess();
-    ASSERT_TRUE(snackbar->titleIconImageView->icon().has_value());
-    EXPECT_EQ(*snackbar->titleIconImageView->icon(), VizDSIcons::getIcon("outlined-action-check"));
-    EXPECT_FALSE(snackbar->titleIconImageView->isHidden());
-    EXPECT_EQ(snackbar->titleLabel->text(), localizedShowcase("updateAmountBasketSuccessMessage"));
+    ASSERT_TRUE(snackbar->iconView && snackbar->iconView->icon().has_value());
+    EXPECT_EQ(*snackbar->iconView->icon(), VizDSIcons::getIcon("outlined-action-check"));
+    EXPECT_EQ(snackbar->message(), localizedShowcase("updateAmountBasketSuccessMessage"));
+    EXPECT_EQ(snackbar->color(), VizDS::ui::VizSnackbar::SnackbarColor::success());
+    EXPECT_EQ(snackbar->position(), VizDS::ui::VizSnackbar::SnackbarPosition::top);
+    EXPECT_EQ(snackbar->duration(), VizDS::ui::VizSnackbar::SnackbarDuration::shortDuration);
 }
 
 TEST_F(BasketDialogs_, AWarningWithoutButtonsHasNoActionButton) {

@@ -257,15 +257,16 @@ TEST_F(BasketInteractorTest, AddWithoutAnswerOrQuantityOnlyUpdatesTheBadge) {
     EXPECT_TRUE(screen_->calls.empty());
 }
 
-TEST_F(BasketInteractorTest, WithoutACartAddAndRemoveReportTheirFailureAndSendNothing) {
+// Without a cart add and remove send and report nothing; the update reports its error.
+TEST_F(BasketInteractorTest, WithoutACartAddAndRemoveSendAndReportNothingAndTheUpdateReportsItsError) {
     consultant_.setCartId(std::nullopt);
     make({});
     interactor_->addProduct(1, 1);
     interactor_->removeProduct(line(), "ZODOD", 1);
     interactor_->updateQuantity(line(), 3, "ZODOD");
-    waitFor(3);
-    EXPECT_EQ(screen_->calls, (std::vector<std::string>{"addFailure", "removeError:Invalid Response", "updateError:Invalid Response"}));
-    EXPECT_EQ(screen_->addViewModel->errorMessage->text, localizedShowcase("basketProductAddGenericError"));
+    waitFor(1);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen_->calls, (std::vector<std::string>{"updateError:Invalid Response"}));
     EXPECT_TRUE(service_->sent().empty());
 }
 
@@ -294,13 +295,16 @@ TEST_F(BasketInteractorTest, RemoveAndUpdateSendExactlyTheirKeysAndShowTheNewBas
     EXPECT_EQ(basketBadgeCount(), 5);
 }
 
+// An update without a line or a quantity reports its error; a removal without a line sends and
+// reports nothing.
 TEST_F(BasketInteractorTest, UpdateWithoutProductOrQuantitySendsNothing) {
     make({});
     interactor_->updateQuantity(std::nullopt, 1, "ZODOD");
     interactor_->updateQuantity(line(), std::nullopt, "ZODOD");
     interactor_->removeProduct(std::nullopt, "ZODOD", 1);
-    waitFor(3);
-    EXPECT_EQ(screen_->calls, (std::vector<std::string>{"updateError:Invalid Response", "updateError:Invalid Response", "removeError:Invalid Response"}));
+    waitFor(2);
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(screen_->calls, (std::vector<std::string>{"updateError:Invalid Response", "updateError:Invalid Response"}));
     EXPECT_TRUE(service_->sent().empty());
 }
 

@@ -26,6 +26,7 @@
 #include "BasketUnifiedViewController.h"
 #include "BasketViewController.h"
 #include "Foundation/ImageDownloader.h"
+#include "Foundation/Localization.h"
 #include "LocalBackend.h"
 #include "Router/ShowcaseMainRouter.h"
 #include "Models/CardViewModel.h"
@@ -461,16 +462,17 @@ TEST_F(BasketScreens, ASentOrderHandsOverToTheCartPageOverTheBasket) {
     EXPECT_TRUE(screen->didGoToOrder);
 }
 
-TEST_F(BasketScreens, ARowsStockLineIsInTheConsultantsLanguage) {
+// The stock word is the status's own text with its first letter raised, in every language.
+TEST_F(BasketScreens, ARowsStockWordIsTheStatusesDisplayText) {
     struct Case {
         const char* language;
         StockStatus status;
         const char* expected;
     };
-    const Case cases[] = {{"es-AR", StockStatus::low, "Stock bajo"},
-                          {"es-AR", StockStatus::unavailable, "Sin stock"},
-                          {"en-MY", StockStatus::low, "Low stock"},
-                          {"pt-BR", StockStatus::low, "Baixo Estoque"},
+    const Case cases[] = {{"es-AR", StockStatus::low, "Baixo estoque"},
+                          {"es-AR", StockStatus::unavailable, "Indisponível"},
+                          {"en-MY", StockStatus::low, "Baixo estoque"},
+                          {"pt-BR", StockStatus::low, "Baixo estoque"},
                           {"pt-BR", StockStatus::unavailable, "Indisponível"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::string(rawValue(c.status)));
@@ -490,6 +492,43 @@ TEST_F(BasketScreens, ARowsStockLineIsInTheConsultantsLanguage) {
     }
 }
 
+// Each row's brand tag is the design system's alert tag of the second size, built with its
+// brand's theme; the third brand's writes white on "#121212", whatever the theme's own colours. A
+// row of an unknown brand keeps the theme of the line it showed before and names no brand.
+TEST_F(BasketScreens, ARowsBrandTagTakesItsBrandsThemeAndTheThirdBrandsColours) {
+    VirazEdad::VizSessionManager::shared().setLanguage("es-AR");
+    auto cell = std::make_shared<BasketContextCell>(sdk::TableViewCell::Style::defaultStyle, "row");
+    cell->isSizingRow = true;
+    struct Case {
+        ProductBrand brand;
+        int theme;
+        std::string text;
+    };
+    const Case cases[] = {{ProductBrand::zodod, 5, localizedShowcase("basketUnifiedZododTag")},
+                          {ProductBrand::dizuvev, 11, localizedShowcase("basketUnifiedDizuvevTag")},
+                          {ProductBrand::vivozi, 3, localizedShowcase("basketUnifiedVivoziTag")},
+                          {ProductBrand::unknown, 3, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(rawValue(c.brand)));
+        BasketProduct line;
+        line.code = 40112;
+        line.brand = c.brand;
+        line.quantity = 1;
+        cell->prepareForReuse();
+        cell->configure(line, 0, Context::zodod);
+        const auto& tag = *cell->productBrandTag;
+        EXPECT_EQ(tag.style(), VizDS::VizTag::Style::defaultAlert);
+        EXPECT_EQ(tag.sizeCase(), 1);
+        EXPECT_EQ(tag.colorCase(), 0);
+        EXPECT_EQ(tag.themeCase(), c.theme);
+        EXPECT_EQ(tag.text(), c.text);
+        EXPECT_EQ(tag.superview(), cell->productTagStackView);
+        if (c.brand != ProductBrand::dizuvev) continue;
+        EXPECT_EQ(tag.backgroundColor(), sdk::Color::hex("#121212"));
+        EXPECT_EQ(tag.textColor(), sdk::Color::whiteColor());
+    }
+}
+
 // Any stock status parts the code line with the bar; only low and unavailable stock put a word
 // after it, available and unknown stock an empty one. A line without status hides the word and
 // leaves the code line alone, also in a row that showed low stock before.
@@ -504,10 +543,10 @@ TEST_F(BasketScreens, AStockStatusPartsTheCodeLineAndOnlyLowOrNoStockHasAWord) {
         std::string codeLine;
     };
     const std::vector<Case> cases = {
-        {StockStatus::low, true, "Stock bajo", "Cód. 30987 · 60 pts  |  "},
+        {StockStatus::low, true, "Baixo estoque", "Cód. 30987 · 60 pts  |  "},
         {StockStatus::available, true, "", "Cód. 30987 · 60 pts  |  "},
         {StockStatus::unknown, true, "", "Cód. 30987 · 60 pts  |  "},
-        {StockStatus::low, true, "Stock bajo", "Cód. 30987 · 60 pts  |  "},
+        {StockStatus::low, true, "Baixo estoque", "Cód. 30987 · 60 pts  |  "},
         {std::nullopt, false, "", "Cód. 30987 · 60 pts"},
     };
     for (const auto& c : cases) {

@@ -23,7 +23,8 @@ public:
 };
 
 // Each call sends its own mutation and keeps its own card and position: its answer shows that
-// card at that position, whatever other calls came since. Answers are handled on the main
+// card at that position, whatever other calls came since, so an earlier answer never puts the
+// latest call's card in the place of another card of the list. Answers are handled on the main
 // queue and dropped when the interactor is gone by then.
 class CardInteractor final : public CardInteractorProtocol, public std::enable_shared_from_this<CardInteractor> {
 public:

@@ -103,9 +103,12 @@ private:
             if (!self || !self->hostManager || refreshed) return (*done)(sdk::failure(VirazEdad::NetworkError::loginError));
             self->hostManager->refreshToken([weak, request = std::move(request), done](std::optional<std::string> token,
                                                                                         std::optional<sdk::Error> failure) mutable {
-                // A refresh that brings no token never resends without credentials.
-                if (failure || !token || token->empty()) return (*done)(sdk::failure(VirazEdad::NetworkError::loginError));
-                request.headers[std::string(authorizationHeader)] = bearerAuthorization(*token);
+                if (failure) return (*done)(sdk::failure(VirazEdad::NetworkError::loginError));
+                // A refresh that brings no token sends the operation again without "authorization".
+                if (token && !token->empty())
+                    request.headers[std::string(authorizationHeader)] = bearerAuthorization(*token);
+                else
+                    request.headers.erase(std::string(authorizationHeader));
                 auto self = weak.lock();
                 if (!self) return;
                 self->send(std::move(request), done, true);

@@ -19,7 +19,7 @@ std::shared_ptr<Accordion> Accordion::make() {
     accordion->contentStackView->translatesAutoresizingMaskIntoConstraints = false;
     accordion->headerStackView = stack(sdk::StackView::Axis::vertical);
     accordion->headerContentStackView = stack(sdk::StackView::Axis::horizontal);
-    accordion->headerContentStackView->distribution = sdk::StackView::Distribution::fill;
+    accordion->headerContentStackView->distribution = sdk::StackView::Distribution::fillProportionally;
     accordion->headerContentStackView->setBackgroundColor(VizDS::VizColors::surface());
     accordion->headerContentStackView->isLayoutMarginsRelativeArrangement = true;
     accordion->headerContentStackView->layoutMargins = sdk::EdgeInsets{12, 16, 12, 16};
@@ -38,10 +38,6 @@ std::shared_ptr<Accordion> Accordion::make() {
     accordion->icon = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style{}, 0);
     accordion->icon->configure(VizDSIcons::getIcon(expandedIcon));
     accordion->icon->isUserInteractionEnabled = false;
-    // The title takes the header's room and the chevron keeps its own size at the trailing edge.
-    accordion->icon->contentHuggingPriority[0] = sdk::LayoutPriority::required;
-    accordion->icon->compressionResistancePriority[0] = sdk::LayoutPriority::required;
-    accordion->titleLabel->contentHuggingPriority[0] = sdk::LayoutPriority::defaultLow - 1;
     accordion->headerSeparator = std::make_shared<sdk::View>();
     accordion->headerSeparator->setBackgroundColor(VizDS::VizColors::lowEmphasis());
     accordion->headerSeparator->translatesAutoresizingMaskIntoConstraints = false;

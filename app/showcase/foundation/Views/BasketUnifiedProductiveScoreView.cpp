@@ -144,9 +144,9 @@ std::shared_ptr<BasketUnifiedItemProductiveScoreView> BasketUnifiedItemProductiv
     namespace z = zv_basket_unified_productive_score_view;
     auto row = std::make_shared<BasketUnifiedItemProductiveScoreView>();
     row->contentStackView = z::stack(sdk::StackView::Axis::vertical, sdk::StackView::Distribution::fill, 12);
-    row->headerStackView = z::stack(sdk::StackView::Axis::horizontal, sdk::StackView::Distribution::fill, 4);
+    row->headerStackView = z::stack(sdk::StackView::Axis::horizontal, sdk::StackView::Distribution::fillProportionally, 4);
     row->headerBrandTitle = std::make_shared<sdk::Label>();
-    row->headerBrandTitle->textColor = VizDS::VizColors::highEmphasis();
+    row->headerBrandTitle->textColor = VizDS::VizColors::highlight();
     row->headerBrandTitle->font = VizDS::VizFonts::font(9, 2);
     row->headerBrandTitle->accessibilityIdentifier = "basketUnifiedProductsTotalTitle";
     row->headerMinimumPointsLabel = std::make_shared<sdk::Label>();
@@ -155,7 +155,7 @@ std::shared_ptr<BasketUnifiedItemProductiveScoreView> BasketUnifiedItemProductiv
     row->headerMinimumPointsLabel->font = VizDS::VizFonts::font(12, 0);
     row->headerMinimumPointsLabel->accessibilityIdentifier = "basketUnifiedMinimumPointsLabel";
     row->pointsRulerView = ProductiveScorePointsRulerView::make();
-    row->footerStackView = z::stack(sdk::StackView::Axis::horizontal, sdk::StackView::Distribution::fill, 4);
+    row->footerStackView = z::stack(sdk::StackView::Axis::horizontal, sdk::StackView::Distribution::equalCentering, 4);
     row->placeholderPointsLabel = std::make_shared<sdk::Label>();
     row->placeholderPointsLabel->textColor = VizDS::VizColors::mediumEmphasis();
     row->placeholderPointsLabel->font = VizDS::VizFonts::font(12, 0);

@@ -14,10 +14,8 @@ namespace {
 std::shared_ptr<sdk::StackView> item() {
     auto s = std::make_shared<sdk::StackView>();
     s->axis = sdk::StackView::Axis::horizontal;
+    s->distribution = sdk::StackView::Distribution::fill;
     s->spacing = 4;
-    // The dot keeps its 14 points and stands centred beside the title, so the entry is as tall as
-    // its title and the title is never cut to the dot's height.
-    s->alignment = sdk::StackView::Alignment::center;
     s->isLayoutMarginsRelativeArrangement = true;
     s->layoutMargins = sdk::EdgeInsets{4, 0, 4, 0};
     return s;
@@ -33,7 +31,7 @@ std::shared_ptr<VizDS::ui::IconView> dot() {
 
 std::shared_ptr<sdk::Label> title(const std::string& identifier) {
     auto label = std::make_shared<sdk::Label>();
-    label->textColor = VizDS::VizColors::highEmphasis();
+    label->textColor = VizDS::VizColors::highlight();
     label->accessibilityIdentifier = identifier;
     return label;
 }

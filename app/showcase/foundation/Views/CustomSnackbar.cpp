@@ -32,8 +32,8 @@ std::shared_ptr<CustomSnackbar> CustomSnackbar::make(VizDS::ui::VizSnackbar::Sna
 
     snackbar->cardStackView = std::make_shared<sdk::StackView>();
     snackbar->cardStackView->axis = sdk::StackView::Axis::horizontal;
-    snackbar->cardStackView->alignment = sdk::StackView::Alignment::leading;
-    snackbar->cardStackView->distribution = sdk::StackView::Distribution::fill;
+    snackbar->cardStackView->alignment = sdk::StackView::Alignment::leading;  // top, for a horizontal row
+    snackbar->cardStackView->distribution = sdk::StackView::Distribution::fillProportionally;
     snackbar->cardStackView->spacing = 16;
     snackbar->cardStackView->setBackgroundColor(background);
     snackbar->cardStackView->isLayoutMarginsRelativeArrangement = true;

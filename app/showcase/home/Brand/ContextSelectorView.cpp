@@ -26,10 +26,10 @@ std::shared_ptr<sdk::StackView> brandStack() {
 
 std::shared_ptr<sdk::Button> tabButton(std::string_view identifier) {
     auto button = std::make_shared<sdk::Button>(sdk::Button::Type::custom);
+    button->setTintColor(sdk::Color::clear());
     button->setBackgroundColor(sdk::Color::clear());
     button->contentEdgeInsets = sdk::EdgeInsets{0, 12, 0, 12};
     button->accessibilityIdentifier = std::string(identifier);
-    button->titleLabel()->font = sdk::Font::boldSystemFont(16);
     Shimmer::setShimmerPlaceholder(*button, true);
     return button;
 }
@@ -41,7 +41,15 @@ std::shared_ptr<sdk::View> indicator() {
     return view;
 }
 
-// The title is drawn in the high-emphasis colour whatever the state; the tint marks the state.
+// The tab's label in the design system's type, in the high-emphasis colour.
+sdk::AttributedString styledTabTitle(const std::string& label) {
+    sdk::TextAttributes attributes;
+    attributes.font = VizDS::VizFonts::font(6, 1);
+    attributes.foregroundColor = VizDS::VizColors::highEmphasis();
+    return sdk::AttributedString(label, attributes);
+}
+
+// The title stays in the high-emphasis colour whatever the state; the tint marks the state.
 void style(sdk::Button& button, bool selected, const sdk::Color& tint) {
     button.setTintColor(selected ? tint : VizDS::VizColors::onSurface());
     button.setTitleColor(VizDS::VizColors::highEmphasis());
@@ -101,6 +109,7 @@ void ContextSelectorView::setupConstraints() {
         vivoziIndicatorView->heightAnchor().constraintEqualToConstant(4),
         buttonsStack->heightAnchor().constraintEqualToConstant(56),
         buttonsStack->leftAnchor().constraintEqualTo(contentView->leftAnchor()),
+        buttonsStack->rightAnchor().constraintEqualTo(contentView->rightAnchor()),
     });
 }
 
@@ -117,7 +126,9 @@ void ContextSelectorView::configure(const std::vector<Context>& contexts, const 
         stack->addArrangedSubview(tabIndicator);
         stack->removeFromSuperview();
         buttonsStack->addArrangedSubview(stack);
-        tabButton->setTitle(tabTitle(context, contextsInfo));
+        const auto title = tabTitle(context, contextsInfo);
+        tabButton->setTitle(title);
+        tabButton->setAttributedTitle(zv_context_selector_view::styledTabTitle(title));
     }
     if (VirazEdad::rawValue(VirazEdad::VizSessionManager::shared().getBrand()) != 0)
         applyVivoziSelection();

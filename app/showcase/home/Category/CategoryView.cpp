@@ -77,7 +77,6 @@ void CategoryView::setupViews() {
     contentStackView->distribution = sdk::StackView::Distribution::fill;
     contentStackView->isLayoutMarginsRelativeArrangement = true;
     contentStackView->layoutMargins = sdk::EdgeInsets{16, 16, 0, 16};
-    contentStackView->spacing = 8;
     contentStackView->translatesAutoresizingMaskIntoConstraints = false;
     scrollView = std::make_shared<sdk::ScrollView>();
     scrollView->showsHorizontalScrollIndicator = false;

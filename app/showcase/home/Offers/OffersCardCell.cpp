@@ -214,12 +214,11 @@ void OffersCardCell::configure(const OfferCardsModels::CardViewModel& model, std
     if (!pointsTag->superview()) {
         addSubview(pointsTag);
         sdk::Constraint::activate({
-            pointsTag->bottomAnchor().constraintEqualTo(productImageView->bottomAnchor()),
-            pointsTag->leftAnchor().constraintEqualTo(productImageView->leftAnchor()),
+            pointsTag->bottomAnchor().constraintEqualTo(productImageView->bottomAnchor(), -8),
+            pointsTag->rightAnchor().constraintEqualTo(productImageView->rightAnchor()),
         });
     }
-    // The counter's last value, kept by the table in the card, outlives the cell.
-    counter->configure(model.card.quantity && *model.card.quantity > 0 ? *model.card.quantity : model.quantity);
+    counter->configure(model.quantity);
     std::weak_ptr<OffersCardCell> weak = std::static_pointer_cast<OffersCardCell>(shared_from_this());
     counter->valueChanged = [weak](std::int64_t value) {
         if (auto self = weak.lock()) self->counterDidChange(value);
@@ -239,6 +238,7 @@ void OffersCardCell::refreshButton() {
         button->addAction([weak](sdk::Control&) { if (auto cell = weak.lock()) cell->didTapButton(); }, sdk::ControlEvent::touchUpInside);
     }
     actionStackView->addArrangedSubview(button);
+    sdk::Constraint::activate({button->bottomAnchor().constraintEqualTo(actionStackView->bottomAnchor())});
 }
 
 void OffersCardCell::counterDidChange(std::int64_t value) {

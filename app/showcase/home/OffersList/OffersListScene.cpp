@@ -128,17 +128,17 @@ OffersListModels::ViewModel OffersListPresenter::viewModel(const std::vector<Car
     return model;
 }
 
-void OffersListPresenter::presentOffers(const std::vector<Card>& cards, const OfferCardsModels::CardViewModel& promotionCard,
+void OffersListPresenter::presentPage(const std::vector<Card>& cards, const OfferCardsModels::CardViewModel& promotionCard,
                                         const Category& category, bool isLastPage) {
     onMain([model = viewModel(cards, promotionCard, category, isLastPage)](auto& screen) { screen.displayOffers(model); });
 }
 
-void OffersListPresenter::presentProductsLoaded(const std::string&) {
-    onMain([](auto& screen) { screen.displayProductsLoaded(); });
+void OffersListPresenter::presentProductsDescription(const std::string& description) {
+    onMain([description](auto& screen) { screen.displayProductsDescription(description); });
 }
 
-void OffersListPresenter::presentError(const std::string&) {
-    onMain([](auto& screen) { screen.displayError(); });
+void OffersListPresenter::presentError(const std::string& message) {
+    onMain([message](auto& screen) { screen.displayError(message); });
 }
 
 void OffersListPresenter::presentImage(ImageBytes data, ImageCompletion completion) {
@@ -161,15 +161,15 @@ void OffersListInteractor::loadProducts() {
     for (const auto& product : *promotion.products) made.push_back(card(product, promotion, selectedCategory.id));
     cards = std::move(made);
     productsDescription = promotion.name;
-    if (presenter) presenter->presentProductsLoaded(productsDescription);
+    if (presenter) presenter->presentProductsDescription(productsDescription);
 }
 
 void OffersListInteractor::loadNextPage() {
     if (!presenter) return;
-    if (!cards) return presenter->presentOffers({}, cardViewModel, selectedCategory, true);
+    if (!cards) return presenter->presentPage({}, cardViewModel, selectedCategory, true);
     const auto [part, last] = zv_offers_list_scene::slice(*cards, currentPage, pageSize);
     currentPage += 1;
-    presenter->presentOffers(part, cardViewModel, selectedCategory, last);
+    presenter->presentPage(part, cardViewModel, selectedCategory, last);
 }
 
 void OffersListInteractor::reloadProducts() {
@@ -249,7 +249,7 @@ Card OffersListRemoteInteractor::card(const CardProducts& product, const Card& p
     return zv_offers_list_scene::productCard(product, promotion, context, promotion.categories);
 }
 
-void OffersListRemoteInteractor::fetchOffers() {
+void OffersListRemoteInteractor::loadProducts() {
     if (!offersListWorker) return;
     OffersListModels::Request variables{std::string(rawValue(context)), category.id, code, zv_offers_list_scene::sessionCycleNumber()};
     std::weak_ptr<OffersListRemoteInteractor> weak = weak_from_this();
@@ -268,20 +268,20 @@ void OffersListRemoteInteractor::fetchOffers() {
                 self->offerCard = first;
                 self->cards = std::move(made);
                 self->currentPage = 0;
-                self->presenter->presentProductsLoaded(first.name);
+                self->presenter->presentProductsDescription(first.name);
             });
         });
     });
 }
 
-void OffersListRemoteInteractor::loadMoreCards() {
+void OffersListRemoteInteractor::loadNextPage() {
     if (!offerCard || !cards || !presenter) return;
     const auto [part, last] = zv_offers_list_scene::slice(*cards, currentPage, pageSize);
     currentPage += 1;
-    presenter->presentOffers(part, OfferCardsConverter::viewModel(*offerCard), category, last);
+    presenter->presentPage(part, OfferCardsConverter::viewModel(*offerCard), category, last);
 }
 
-void OffersListRemoteInteractor::reloadOffers() { fetchOffers(); }
+void OffersListRemoteInteractor::reloadProducts() { loadProducts(); }
 
 void OffersListRemoteInteractor::downloadImage(const std::string& url, ImageCompletion completion) {
     std::weak_ptr<OffersListRemoteInteractor> weak = weak_from_this();
@@ -296,14 +296,13 @@ void OffersListRemoteInteractor::downloadImage(const std::string& url, ImageComp
 void OffersListNavigation::configure(sdk::ViewController& viewController, std::function<void()> backAction, std::function<void()> basketAction) {
     using Style = VizDS::VizIconButton::Style;
     backButton = std::make_shared<VizDS::ui::VizIconButton>(Style::standardDefault, 0);
-    // The back chevron of the showcase home's own app bar.
-    backButton->configure(VizDSIcons::getIcon(245));
+    backButton->configure(VizDSIcons::getIcon("outlined-navigation-directionright"));
     backButton->accessibilityIdentifier = "appBarBackButton";
     backButton->accessibilityLabel = localized("backButton", accessibilityTable, VirazEdad::VizSessionManager::shared().getLanguage());
     backButton->isAccessibilityElement = true;
     titleLabel = std::make_shared<sdk::Label>();
     titleLabel->setText(localizedShowcase("offersListTitle"));
-    titleLabel->font = sdk::Font::systemFont(20, sdk::Font::Weight::medium);
+    titleLabel->font = VizDS::VizFonts::font(VizDS::VizFonts::Size::xl, VizDS::VizFonts::Weight::medium);
     titleLabel->accessibilityIdentifier = std::string(AccessibilityIdentifiers::appBarTitle);
     basketButton = std::make_shared<VizDS::ui::VizIconButton>(Style::standardDefault, 0);
     basketButton->configure(VizDSIcons::getIcon("outlined-finance-bag"));
@@ -493,7 +492,7 @@ void OffersListViewController::viewDidLoad() {
             if (auto me = weak.lock()) me->didTapBasket();
         });
     refreshBasketBadge();
-    if (interactor) interactor->fetchOffers();
+    if (interactor) interactor->loadProducts();
     offersListView->offersView->showSkeleton();
     Shimmer::startShimmer(*offersListView->offersView);
 }
@@ -510,7 +509,7 @@ void OffersListViewController::viewDidAppear(bool animated) {
     if (!shouldReloadCards) return;
     offersListView->offersView->showSkeleton();
     Shimmer::startShimmer(*offersListView->offersView);
-    if (interactor) interactor->reloadOffers();
+    if (interactor) interactor->reloadProducts();
 }
 
 void OffersListViewController::refreshBasketBadge() { navigationBar.setBadge(basketBadgeCount()); }
@@ -531,11 +530,11 @@ void OffersListViewController::displayOffers(const OffersListModels::ViewModel& 
     if (cardViewModel) offersListView->configureHeader(*cardViewModel);
 }
 
-void OffersListViewController::displayProductsLoaded() {
-    if (interactor) interactor->loadMoreCards();
+void OffersListViewController::displayProductsDescription(const std::string&) {
+    if (interactor) interactor->loadNextPage();
 }
 
-void OffersListViewController::displayError() {
+void OffersListViewController::displayError(const std::string&) {
     Shimmer::stopShimmer(*offersListView->offersView);
     offersListView->offersView->setupLayout();
     offersListView->titleStackView->removeFromSuperview();
@@ -545,7 +544,7 @@ void OffersListViewController::displayError() {
 }
 
 void OffersListViewController::loadMoreCards() {
-    if (interactor) interactor->loadMoreCards();
+    if (interactor) interactor->loadNextPage();
 }
 
 void OffersListViewController::downloadImage(const std::string& url, std::function<void(std::optional<sdk::Image>)> completion) {

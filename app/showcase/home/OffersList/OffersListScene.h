@@ -44,16 +44,16 @@ class OffersListViewControllerDelegate {
 public:
     virtual ~OffersListViewControllerDelegate() = default;
     virtual void displayOffers(const OffersListModels::ViewModel& viewModel) = 0;
-    virtual void displayProductsLoaded() = 0;
-    virtual void displayError() = 0;
+    virtual void displayProductsDescription(const std::string& description) = 0;
+    virtual void displayError(const std::string& message) = 0;
 };
 
 class OffersListPresenterProtocol {
 public:
     virtual ~OffersListPresenterProtocol() = default;
-    virtual void presentOffers(const std::vector<Card>& cards, const OfferCardsModels::CardViewModel& promotionCard, const Category& category,
+    virtual void presentPage(const std::vector<Card>& cards, const OfferCardsModels::CardViewModel& promotionCard, const Category& category,
                                bool isLastPage) = 0;
-    virtual void presentProductsLoaded(const std::string& description) = 0;
+    virtual void presentProductsDescription(const std::string& description) = 0;
     virtual void presentError(const std::string& message) = 0;
     virtual void presentImage(ImageBytes data, ImageCompletion completion) = 0;
 };
@@ -63,9 +63,9 @@ public:
     explicit OffersListPresenter(std::weak_ptr<OffersListViewControllerDelegate> viewController) : viewController(std::move(viewController)) {}
     std::weak_ptr<OffersListViewControllerDelegate> viewController;
 
-    void presentOffers(const std::vector<Card>& cards, const OfferCardsModels::CardViewModel& promotionCard, const Category& category,
+    void presentPage(const std::vector<Card>& cards, const OfferCardsModels::CardViewModel& promotionCard, const Category& category,
                        bool isLastPage) override;
-    void presentProductsLoaded(const std::string& description) override;
+    void presentProductsDescription(const std::string& description) override;
     void presentError(const std::string& message) override;
     void presentImage(ImageBytes data, ImageCompletion completion) override;
     static OffersListModels::ViewModel viewModel(const std::vector<Card>& cards, const OfferCardsModels::CardViewModel& promotionCard,
@@ -78,9 +78,9 @@ private:
 class OffersListInteractorProtocol {
 public:
     virtual ~OffersListInteractorProtocol() = default;
-    virtual void fetchOffers() = 0;
-    virtual void loadMoreCards() = 0;
-    virtual void reloadOffers() = 0;
+    virtual void loadProducts() = 0;
+    virtual void loadNextPage() = 0;
+    virtual void reloadProducts() = 0;
     virtual void downloadImage(const std::string& url, ImageCompletion completion) = 0;
 };
 
@@ -103,14 +103,10 @@ public:
     std::optional<std::int64_t> lastProductCode;
     std::shared_ptr<SyncBasketWorkerProtocol> syncBasketWorker;
 
-    void fetchOffers() override { loadProducts(); }
-    void loadMoreCards() override { loadNextPage(); }
-    void reloadOffers() override { reloadProducts(); }
+    void loadProducts() override;
+    void loadNextPage() override;
+    void reloadProducts() override;
     void downloadImage(const std::string& url, ImageCompletion completion) override;
-
-    void loadProducts();
-    void loadNextPage();
-    void reloadProducts();
 
     // One simple card a product of the promotion card.
     static Card card(const CardProducts& product, const Card& promotion, const std::string& categoryId);
@@ -135,10 +131,10 @@ public:
     std::optional<Card> offerCard;
     std::optional<std::vector<Card>> cards;
 
-    void fetchOffers() override;
-    void loadMoreCards() override;
+    void loadProducts() override;
+    void loadNextPage() override;
     // Asks the gateway again and starts from the first page.
-    void reloadOffers() override;
+    void reloadProducts() override;
     void downloadImage(const std::string& url, ImageCompletion completion) override;
 
     static Card card(const CardProducts& product, const Card& promotion, Context context);
@@ -208,8 +204,8 @@ public:
     void viewDidAppear(bool animated) override;
 
     void displayOffers(const OffersListModels::ViewModel& viewModel) override;
-    void displayProductsLoaded() override;
-    void displayError() override;
+    void displayProductsDescription(const std::string& description) override;
+    void displayError(const std::string& message) override;
 
     void loadMoreCards() override;
     void downloadImage(const std::string& url, std::function<void(std::optional<sdk::Image>)> completion) override;

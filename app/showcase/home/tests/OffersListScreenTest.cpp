@@ -81,13 +81,13 @@ public:
         shown.push_back("offers");
         if (auto s = screen_.lock()) s->displayOffers(viewModel);
     }
-    void displayProductsLoaded() override {
+    void displayProductsDescription(const std::string& description) override {
         shown.push_back("products");
-        if (auto s = screen_.lock()) s->displayProductsLoaded();
+        if (auto s = screen_.lock()) s->displayProductsDescription(description);
     }
-    void displayError() override {
+    void displayError(const std::string& message) override {
         shown.push_back("error");
-        if (auto s = screen_.lock()) s->displayError();
+        if (auto s = screen_.lock()) s->displayError(message);
     }
     std::vector<std::string> shown;
 

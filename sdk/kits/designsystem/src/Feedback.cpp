@@ -1,6 +1,8 @@
 // Feedback.cpp — snackbar, badge, counter, image, circular indicator and card.
 #include <VizDS/Feedback.h>
 
+#include <VizDS/Components.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -117,6 +119,18 @@ std::shared_ptr<VizSnackbarView> VizSnackbarView::make(std::string message, VizS
     return snackbar;
 }
 
+void VizSnackbarView::configureIcon(std::string glyph) {
+    record("configure(icon:" + glyph + ")");
+    if (!iconView) {
+        iconView = std::make_shared<IconView>(VizSizes::standard, std::nullopt);
+        iconView->isUserInteractionEnabled = false;
+        addSubview(iconView);
+    }
+    iconView->setIcon(std::move(glyph));
+    iconView->setTintColor(color_.textColor());
+    setNeedsLayout();
+}
+
 void VizSnackbarView::show(std::shared_ptr<sdk::View> host) {
     if (!host) host = sdk::Window::keyWindow();
     if (!host) return;
@@ -150,7 +164,7 @@ void VizSnackbarView::place() {
     const auto bounds = host->bounds();
     const auto insets = host->safeAreaInsets();
     const double width = std::max(0.0, bounds.width() - 2 * sideMargin);
-    const double textWidth = std::max(0.0, width - 2 * VizSpacing::small);
+    const double textWidth = std::max(0.0, width - 2 * VizSpacing::small - iconRoom());
     const double textHeight = messageLabel->sizeThatFits({textWidth, 10000}).height;
     const double height = textHeight + 2 * VizSpacing::small;
     const double bottom = bottomEdge.value_or(bounds.height() - insets.bottom);
@@ -161,9 +175,13 @@ void VizSnackbarView::place() {
 void VizSnackbarView::layoutSubviews() {
     sdk::View::layoutSubviews();
     if (superview()) place();
-    messageLabel->setFrame({VizSpacing::small, VizSpacing::small, std::max(0.0, bounds().width() - 2 * VizSpacing::small),
+    const double room = iconRoom();
+    if (iconView) iconView->setFrame({VizSpacing::small, (bounds().height() - VizSizes::standard) / 2, VizSizes::standard, VizSizes::standard});
+    messageLabel->setFrame({VizSpacing::small + room, VizSpacing::small, std::max(0.0, bounds().width() - 2 * VizSpacing::small - room),
                             std::max(0.0, bounds().height() - 2 * VizSpacing::small)});
 }
+
+double VizSnackbarView::iconRoom() const { return iconView ? VizSizes::standard + VizSpacing::tiny : 0; }
 
 VizBadge::VizBadge(Style style, int color, AvailableTheme theme) : style_(style), color_(color), theme_(theme) {
     record("init(style:" + std::to_string(static_cast<int>(style)) + ",color:" + std::to_string(color) +

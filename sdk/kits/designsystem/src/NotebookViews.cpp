@@ -123,6 +123,11 @@ void VizTag::setColorCase(int colorCase) {
     label_->textColor = look.text;
 }
 
+void VizTag::configureColors(sdk::Color fill, sdk::Color text) {
+    setBackgroundColor(fill);
+    label_->textColor = text;
+}
+
 void VizTag::setSizeCase(int sizeCase) {
     sizeCase_ = sizeCase;
     invalidateIntrinsicContentSize();

@@ -103,8 +103,8 @@ TEST(ZVBillsPaymentViewController, PayingOpensTheBillPaymentPageOverHttps) {
     EXPECT_EQ(browser->url(), base + "/mp/index.php/pagar?factura=5001");
 }
 
-// A payment page whose address is not over https never opens: the address error says so.
-TEST(ZVBillsPaymentViewController, APaymentPageNotOverHttpsShowsTheAddressError) {
+// A payment page whose address is not over https never opens, and nothing else happens.
+TEST(ZVBillsPaymentViewController, APaymentPageNotOverHttpsOpensNothing) {
     ::setenv("ZV_INFO_BILL_PAYMENT_URL", "http://pagos.example", 1);
     Screen s("ARGENTINA");
     s.answer(Result<std::vector<Installment>>::success({support::bill(5001, true, true)}));
@@ -113,10 +113,8 @@ TEST(ZVBillsPaymentViewController, APaymentPageNotOverHttpsShowsTheAddressError)
     card->didTouchPayButton();
     ::unsetenv("ZV_INFO_BILL_PAYMENT_URL");
     EXPECT_FALSE(s.screen->presentedViewController());
-    ASSERT_TRUE(s.screen->errorView());
-    EXPECT_EQ(s.screen->errorView()->errorLabel->text(), Zadovov::localized("order_dropdown_menu.error_url.text"));
-    EXPECT_TRUE(s.screen->errorView()->superview());
-    EXPECT_FALSE(s.screen->tableView()->isUserInteractionEnabled);
+    EXPECT_FALSE(s.screen->errorView() && s.screen->errorView()->superview());
+    EXPECT_TRUE(s.screen->tableView()->isUserInteractionEnabled);
 }
 
 TEST(ZVBillsPaymentViewController, ATicketOpensOnlyOverHttps) {

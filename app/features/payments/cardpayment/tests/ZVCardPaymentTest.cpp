@@ -122,22 +122,25 @@ TEST(ZVCardPaymentViewModel, EveryMissingValueIsAVisibleFailure) {
         EXPECT_EQ(f.events.front(), "failed");
         EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "loaded"), 0);
     }
-    {
-        SCOPED_TRACE("no stored consultant");
-        Fixture f(std::nullopt);
-        f.model->loadPayReferenceInfo();
-        EXPECT_TRUE(f.users->asked.empty());
-        EXPECT_EQ(f.events, (std::vector<std::string>{"failed"}));
-    }
 }
 
-TEST(ZVCardPaymentViewModel, PartialAmountsArePlainDecimalsAboveZeroUpToTheDebt) {
+// Without a stored consultant nothing is asked of the gateway and the screen is told nothing.
+TEST(ZVCardPaymentViewModel, WithoutAStoredConsultantNothingIsAskedNorReported) {
+    Fixture f(std::nullopt);
+    f.model->loadPayReferenceInfo();
+    EXPECT_TRUE(f.users->asked.empty());
+    EXPECT_TRUE(f.installments->requests.empty());
+    EXPECT_FALSE(f.references->answer);
+    EXPECT_TRUE(f.events.empty());
+}
+
+TEST(ZVCardPaymentViewModel, PartialAmountsArePlainDecimalsUpToTheDebt) {
     Fixture f;
     f.model->loadPayReferenceInfo();
     f.answerAll({support::bill(1, true, false, 1500, 1500)});
     const std::pair<const char*, bool> cases[] = {
-        {"1500", true},   {"1500.00", true}, {"1500.01", false}, {"12.5", true}, {"12,5", false}, {"0", false},
-        {"0.00", false},  {"0.01", true},    {"-5", false},      {"1e2", false}, {"nan", false}, {"inf", false},
+        {"1500", true},   {"1500.00", true}, {"1500.01", false}, {"12.5", true}, {"12,5", false}, {"0", true},
+        {"0.00", true},   {"0.01", true},    {"-5", false},      {"1e2", false}, {"nan", false}, {"inf", false},
         {"12.555", false}, {"", false},
     };
     for (const auto& [text, valid] : cases) {

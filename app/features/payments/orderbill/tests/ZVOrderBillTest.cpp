@@ -51,9 +51,9 @@ struct Fixture {
             return std::nullopt;
         };
         model = ZVOrderBillViewModel::make({support::bill(3, true)}, deps);
-        model->openBillPaymentWebPage = [this](std::string url) { seen.push_back("page " + url); };
-        model->openHostedCheckout = [this](std::string url) { seen.push_back("checkout " + url); };
-        model->showCheckoutError = [this](std::string text) { seen.push_back("error " + text); };
+        model->openMLCheckout = [this](std::string url) { seen.push_back("page " + url); };
+        model->openSorvexCheckout = [this](std::string url) { seen.push_back("checkout " + url); };
+        model->showSorvexError = [this](std::string text) { seen.push_back("error " + text); };
     }
     ~Fixture() { orders->clear(); }
 };
@@ -103,18 +103,18 @@ TEST(ZVOrderBillViewModel, APlainHttpCheckoutBaseIsTakenOnlyForAHostThePlainHttp
 TEST(ZVOrderBillViewModel, TheCheckoutOrItsFixedError) {
     Fixture f;
     EXPECT_TRUE(f.model->usesCheckout());
-    f.model->startHostedCheckout(98765, order123456());
+    f.model->startSorvexCheckout(98765, order123456());
     EXPECT_EQ(f.orders->asked, (std::vector<std::string>{"checkout 98765 123456 3"}));
     f.orders->checkoutAnswer(Result<CheckoutSession>::success({"abc"}));
     ASSERT_EQ(f.seen.size(), 1u);
     EXPECT_EQ(f.seen[0].rfind("checkout https://checkout.qa.example/?session-id=abc?metadata=", 0), 0u);
     const std::string fixed = "error " + std::string(ZVOrderBillViewModel::checkoutErrorText);
-    f.model->startHostedCheckout(98765, order123456());
+    f.model->startSorvexCheckout(98765, order123456());
     f.orders->checkoutAnswer(Result<CheckoutSession>::error("backend says no"));
-    f.model->startHostedCheckout(98765, order123456());
+    f.model->startSorvexCheckout(98765, order123456());
     f.orders->checkoutAnswer(Result<CheckoutSession>::success({""}));
-    f.model->startHostedCheckout(std::nullopt, order123456());
-    f.model->startHostedCheckout(98765, std::nullopt);
+    f.model->startSorvexCheckout(std::nullopt, order123456());
+    f.model->startSorvexCheckout(98765, std::nullopt);
     EXPECT_EQ(f.seen, (std::vector<std::string>{f.seen[0], fixed, fixed, fixed, fixed}));
 }
 
@@ -127,10 +127,10 @@ TEST(ZVOrderBillViewModel, TheBillPaymentPageOutsideTheCheckout) {
     off.model->openBillPaymentPage(5001);
     off.model->openBillPaymentPage(std::nullopt);
     EXPECT_EQ(off.seen, (std::vector<std::string>{"page https://pagos.example/mp/index.php/pagar?factura=5001"}));
-    // A page that is not https still reaches the screen, which shows the address error instead.
+    // A page that is not https is no page to open: the screen is handed nothing.
     off.settingOverride = std::string("http://pagos.example");
     off.model->openBillPaymentPage(7);
-    EXPECT_EQ(off.seen.back(), "page http://pagos.example/mp/index.php/pagar?factura=7");
+    EXPECT_EQ(off.seen.size(), 1u);
 }
 
 TEST(ZVOrderBillViewModel, AnOrderLookupWithoutAConsultantStopsTheSpinner) {
@@ -196,7 +196,7 @@ TEST(ZVOrderBillViewController, ARowsPayButtonOpensTheCheckoutOrTheBillPaymentPa
     }
 }
 
-TEST(ZVOrderBillViewController, ABillPaymentPageThatIsNotHttpsShowsTheAddressError) {
+TEST(ZVOrderBillViewController, ABillPaymentPageThatIsNotHttpsOpensNothing) {
     Zadovov::storeCurrentUser(ZVUser(98765));
     Fixture f;
     f.checkout = false;
@@ -210,10 +210,7 @@ TEST(ZVOrderBillViewController, ABillPaymentPageThatIsNotHttpsShowsTheAddressErr
     ASSERT_TRUE(cell);
     cell->didTouchPayButton();
     EXPECT_FALSE(screen->presentedViewController());
-    ASSERT_TRUE(screen->errorView());
-    EXPECT_EQ(screen->errorView()->errorLabel->text(), Zadovov::localized("order_dropdown_menu.error_url.text"));
-    EXPECT_FALSE(screen->tableView->isUserInteractionEnabled);
-    screen->errorView()->tryAgainButtonPressed();
+    EXPECT_FALSE(screen->errorView() && screen->errorView()->superview());
     EXPECT_TRUE(screen->tableView->isUserInteractionEnabled);
 }
 

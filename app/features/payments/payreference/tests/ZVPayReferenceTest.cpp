@@ -91,32 +91,36 @@ TEST(ZVPayReferenceViewModel, TheDensityNearestToTheScreen) {
     }
 }
 
-TEST(ZVPayReferenceViewModel, TheReferenceOrAVisibleFailure) {
-    {
+TEST(ZVPayReferenceViewModel, TheReferenceOrTheFailureOfItsRequest) {
+    struct Case {
+        const char* name;
+        Result<std::optional<std::string>> answer;
+        std::vector<std::string> events;
+        std::optional<std::string> shownReference;  // none: the code line stays empty
+    };
+    const Case cases[] = {
+        {"a reference", Result<std::optional<std::string>>::success(std::string("7700600615")), {"loaded"}, "7700600615"},
+        // An answer without an id is still the reference's answer: the code line stays empty.
+        {"no id", Result<std::optional<std::string>>::success(std::nullopt), {"loaded"}, std::nullopt},
+        {"empty id", Result<std::optional<std::string>>::success(std::string()), {"loaded"}, ""},
+        {"error", Result<std::optional<std::string>>::error("down"), {"failed"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Fixture f;
         f.model->fetchPayReference();
         EXPECT_EQ(f.references->asked, (std::vector<std::string>{"6006"}));
-        f.references->answer(Result<std::optional<std::string>>::success(std::string("7700600615")));
-        EXPECT_EQ(f.events, (std::vector<std::string>{"loaded"}));
-        EXPECT_EQ(f.model->referenceCodeText(), sdk::formatString(Zadovov::localized("pay-reference_code-number"), {"7700600615"}));
+        f.references->answer(c.answer);
+        EXPECT_EQ(f.events, c.events);
+        const auto expected = c.shownReference ? sdk::formatString(Zadovov::localized("pay-reference_code-number"), {*c.shownReference})
+                                               : std::string();
+        EXPECT_EQ(f.model->referenceCodeText(), expected);
     }
-    const std::pair<const char*, Result<std::optional<std::string>>> failures[] = {
-        {"no id", Result<std::optional<std::string>>::success(std::nullopt)},
-        {"empty id", Result<std::optional<std::string>>::success(std::string())},
-        {"error", Result<std::optional<std::string>>::error("down")},
-    };
-    for (const auto& [name, answer] : failures) {
-        SCOPED_TRACE(name);
-        Fixture f;
-        f.model->fetchPayReference();
-        f.references->answer(answer);
-        EXPECT_EQ(f.events, (std::vector<std::string>{"failed"}));
-        EXPECT_EQ(f.model->referenceCodeText(), "");
-    }
+    // Without a stored consultant nothing is asked and nothing is reported: the loader stays.
     Fixture none(std::nullopt);
     none.model->fetchPayReference();
     EXPECT_TRUE(none.references->asked.empty());
-    EXPECT_EQ(none.events, (std::vector<std::string>{"failed"}));
+    EXPECT_TRUE(none.events.empty());
 }
 
 TEST(ZVPayReferenceViewModel, BankRowsInTheOrderTheirLogosArrive) {

@@ -66,6 +66,8 @@ enum class SnackbarPosition { top = 0, bottom = 1 };
 std::optional<SnackbarPosition> positionFromRawValue(int raw);
 }  // namespace VizSnackbar
 
+class IconView;
+
 // A message on a coloured card across the window, near its top or bottom, that goes by itself
 // after its time (fading out) or at a tap on it.
 class VizSnackbarView : public sdk::View, public RecordedSettings {
@@ -76,6 +78,10 @@ public:
     // Over the key window, or over `host` when given; a snackbar already shown there goes first.
     void show(std::shared_ptr<sdk::View> host = nullptr);
     void dismiss();
+    // A glyph of the icon set before the message, in the message's colour.
+    void configureIcon(std::string glyph);
+    // None until an icon is configured.
+    std::shared_ptr<IconView> iconView;
     const std::string& message() const { return message_; }
     VizSnackbar::SnackbarColor color() const { return color_; }
     VizSnackbar::SnackbarDuration duration() const { return duration_; }
@@ -88,6 +94,8 @@ public:
 
 private:
     void place();
+    // The width the icon and its gap take before the message (none without an icon).
+    double iconRoom() const;
     std::string message_;
     VizSnackbar::SnackbarColor color_;
     VizSnackbar::SnackbarDuration duration_ = VizSnackbar::SnackbarDuration::shortDuration;

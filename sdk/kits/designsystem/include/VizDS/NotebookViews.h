@@ -66,6 +66,8 @@ public:
     sdk::Color textColor() const { return label_->textColor; }
     void setColorCase(int colorCase);
     int colorCase() const { return colorCase_; }
+    // A pair of colours of its own instead of its colour case's: the pill's fill and its text's.
+    void configureColors(sdk::Color fill, sdk::Color text);
     void setSizeCase(int sizeCase);
     int sizeCase() const { return sizeCase_; }
     Style style() const { return style_; }
