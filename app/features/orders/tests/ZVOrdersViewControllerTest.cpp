@@ -304,6 +304,12 @@ TEST(ZVOrderCellViewModel, ComputesTheCardsTextsOnceFromTheOrder) {
     EXPECT_EQ(card.strScore, "40");
     EXPECT_EQ(card.strBillNumber, "--");
     EXPECT_EQ(card.strDelivery, "--/--/----");
+    // A bill number shows as the order holds it, an empty one too.
+    for (const char* bill : {"0001-42", ""}) {
+        Order billed = order;
+        billed.deliveryInformation.billNumber = std::string(bill);
+        EXPECT_EQ(ZVOrderCellViewModel(billed).strBillNumber, bill);
+    }
     EXPECT_EQ(card.strStatus, "En Camino Al Cliente");
     EXPECT_TRUE(card.shouldShowStatusInformation);
     EXPECT_EQ(card.statusColor, colorFromHex("8cc760"));
