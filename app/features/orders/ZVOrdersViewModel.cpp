@@ -421,7 +421,7 @@ void ZVOrdersViewModel::configureActionButtons(ZVOrderCardActions& card) {
     if (ordersStatusButtons && card.viewModel) {
         for (const auto& row : *ordersStatusButtons) {
             if (row.id != card.viewModel->id) continue;
-            allowed = row.fiscalStatus.value_or("") == "1" && row.status.code &&
+            allowed = row.fiscalStatus == "1" && row.status.code &&
                       (*row.status.code == 4 || *row.status.code == 8);
         }
     }
