@@ -531,7 +531,15 @@ void ZVOrdersViewController::viewDidLoad() {
         sdk::DispatchQueue::main().async([weak] {
             auto self = weak.lock();
             if (!self) return;
+            // The new answer takes the message of an earlier failure away (a search that found
+            // nothing would otherwise stay written over the orders found since), and with it the
+            // hold that message kept on the list.
+            if (self->errorView_) {
+                self->hideGeneralError();
+                self->tableView_->isUserInteractionEnabled = true;
+            }
             self->isExistErrorToLoadOrder = false;
+            self->hideFooterError();
             self->reloadTable();
         });
     };
