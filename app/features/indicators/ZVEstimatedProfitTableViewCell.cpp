@@ -179,6 +179,8 @@ void ZVCalculateEstimatedProfitTableViewCell::build(const ZVCalculateEstimatedPr
     calculatorButton->layer()->cornerRadius = 5;
     calculatorButton->layer()->borderColor = buttonColor;
     calculatorButton->loader->color = sdk::Color::gray();
+    // A clear button: the loader button's drop shadow would only grey the card behind it.
+    calculatorButton->layer()->shadowOpacity = 0;
     if (remuneration) {
         calculatorButton->setFrame(sdk::Rect((width - 260) / 2, 200 - 24 - 32, 260, 32));
         calculatorButton->contentEdgeInsets = {0, 8, 0, 8};

@@ -209,14 +209,14 @@ void ZVIndicatorsMultiplierTableViewCell::configure() {
     labelCompleted->setText(ZVIndicatorsMultiplierCellViewModel::percentText(model->completed));
     labelCompleted->textColor = sdk::Color::hex("#66b331");
     labelSlash->setFrame(sdk::Rect(20, ringFrame.maxY() + 30, width - 40, 13));
-    labelTotal->setFrame(sdk::Rect(20, ringFrame.maxY() + 43, width - 40, 14.5));
+    labelTotal->setFrame(sdk::Rect(20, ringFrame.maxY() + 43, width - 40, 16));
     labelTotal->setText(ZVIndicatorsMultiplierCellViewModel::percentText(model->total));
-    labelMultiplier->setFrame(sdk::Rect(20, ringFrame.maxY() + 58, width - 40, 18));
-    labelMultiplierValue->setFrame(sdk::Rect(20, ringFrame.maxY() + 78, width - 40, 22));
+    labelMultiplier->setFrame(sdk::Rect(20, ringFrame.maxY() + 66, width - 40, 18));
+    labelMultiplierValue->setFrame(sdk::Rect(20, ringFrame.maxY() + 86, width - 40, 22));
     labelMultiplierValue->setText(ZVIndicatorsMultiplierCellViewModel::percentText(model->completed));
     labelMultiplierValue->textColor = sdk::Color::hex("#66b331");
     viewStatusColor->setBackgroundColor(sdk::Color::hex("#66b331"));
-    buttonMap->setFrame(sdk::Rect(20, ringFrame.maxY() + 110, width - 40, 40));
+    buttonMap->setFrame(sdk::Rect(20, ringFrame.maxY() + 114, width - 40, 40));
     drawScaleLabels(*model);
 }
 
