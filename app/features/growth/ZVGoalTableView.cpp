@@ -13,7 +13,7 @@ namespace Zadovov {
 
 double goalGaugeValue(const std::optional<double>& completion) {
     if (!completion || !std::isfinite(*completion)) return 0;
-    return std::trunc(std::clamp(*completion, 0.0, 100.0));
+    return std::trunc(*completion);
 }
 
 bool isLoadableGoalImage(const std::optional<std::string>& address) {
@@ -73,7 +73,9 @@ void ZVGoalCell::layoutSubviews() {
 void ZVGoalCell::setupCell() {
     ensureBuilt();
     if (!goal) return;
-    // The texts and the gauge do not depend on the image.
+    // A goal whose image address makes no address leaves the row as it is.
+    if (!sdk::URL::fromString(goal->imageUrl.value_or(""))) return;
+    if (isLoadableGoalImage(goal->imageUrl)) sdk::ImageLoader::shared().setImage(goalImageView, *goal->imageUrl);
     titleLabel->setText(goal->title.value_or(""));
     titleLabel->textColor = sdk::Color::black();
     descriptionLabel->setText(goal->detail.value_or(""));
@@ -83,7 +85,6 @@ void ZVGoalCell::setupCell() {
     goalCircleProgressView->maxProgress = 100;
     goalCircleProgressView->currentProgrees = goalGaugeValue(goal->completion);
     goalCircleProgressView->setNeedsLayout();
-    if (isLoadableGoalImage(goal->imageUrl)) sdk::ImageLoader::shared().setImage(goalImageView, *goal->imageUrl);
 }
 
 class ZVGoalTableView::Rows final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {

@@ -38,7 +38,8 @@ void ZVGrowthPathViewModel::fail() {
 
 void ZVGrowthPathViewModel::loadUserGrowth() {
     const auto user = storedUser ? storedUser() : std::nullopt;
-    // Nothing to ask without a signed-in user or a client: the screen shows its error.
+    // Nothing to ask without a signed-in user or a client, and it is said: the screen's loader
+    // would otherwise stay up.
     if (!user || !graphQLUserGrowth) return fail();
     std::weak_ptr<ZVGrowthPathViewModel> weak = weak_from_this();
     graphQLUserGrowth->fetchUserGrowth(std::to_string(user->code), [weak](Result<UserGrowth> result) {
@@ -53,6 +54,7 @@ void ZVGrowthPathViewModel::loadUserGrowth() {
 
 void ZVGrowthPathViewModel::loadLoyaltyProgram() {
     const auto user = storedUser ? storedUser() : std::nullopt;
+    // Without what the programme is asked by, the load ends said, or the screen's loader would stay up.
     if (!user || !user->currentCycle || !user->currentCycle->dolmCycle || !userGrowth.currentLevel || !graphQLLoyalty)
         return fail();
     const auto minLevel = userGrowth.currentLevel->id;
@@ -136,7 +138,7 @@ sdk::AttributedString ZVGrowthPathViewModel::pointsLeftAttributedText() const {
                                                  {missingPointsText() + growthText("profile.user-growth.pts")}));
     sdk::TextAttributes bold;
     bold.font = sdk::Font::boldSystemFont(15);
-    text.append(sdk::AttributedString(capitalizedWords(userGrowth.nextRank) + "!", bold));
+    text.append(sdk::AttributedString(capitalizedFirst(userGrowth.nextRank) + "!", bold));
     return text;
 }
 

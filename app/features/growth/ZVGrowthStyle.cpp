@@ -55,4 +55,13 @@ std::string capitalizedWords(std::string_view text) {
     return out;
 }
 
+std::string capitalizedFirst(std::string_view text) {
+    const auto lower = lowercased(std::string(text));
+    if (lower.empty()) return lower;
+    // The first character is one whole UTF-8 sequence.
+    std::size_t first = 1;
+    while (first < lower.size() && (static_cast<unsigned char>(lower[first]) & 0xC0) == 0x80) ++first;
+    return uppercased(lower.substr(0, first)) + lower.substr(first);
+}
+
 }  // namespace Zadovov

@@ -22,5 +22,7 @@ sdk::Color levelLightColor(ZVUserLevelType level);
 sdk::Color levelDarkColor(ZVUserLevelType level);
 // Every word with its first letter upper-cased and the rest lower-cased ("DIAMANTE" → "Diamante").
 std::string capitalizedWords(std::string_view text);
+// The whole text lower-cased but for its first letter ("DIAMANTE AZUL" → "Diamante azul").
+std::string capitalizedFirst(std::string_view text);
 
 }  // namespace Zadovov

@@ -13,6 +13,8 @@ void sortByOrder(std::vector<IndicatorQL>& list) {
 }
 }  // namespace
 
+// A new load clears the slots and makes earlier answers stale: a late answer of the load before
+// (another structure, or none) would otherwise put that load's figures in a column of this one.
 std::uint64_t ZVComparisonSlots::beginLoad() {
     ++load_;
     for (auto& list : lists_) list.clear();
@@ -32,6 +34,9 @@ std::string comparisonCycleTitle(std::int64_t cycle) {
     return text.substr(4, 2) + "/" + text.substr(0, 4);
 }
 
+// One row per indicator id, each cell that indicator's value in its cycle: columns sorted each
+// by their own order, or a names column without the unnamed ids, would set values in the row of
+// another indicator's name.
 std::vector<std::vector<std::string>> buildComparisonMatrix(const ZVComparisonSlotLists& slots) {
     struct Entry {
         const IndicatorQL* indicator;

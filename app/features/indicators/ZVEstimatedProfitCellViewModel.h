@@ -71,6 +71,8 @@ public:
     bool isInCalculatorView = true;
     std::optional<std::string> estimatedProfitValue;
     std::string saldoValue;
+    // The texts put into the three classic inputs at each configuration (unset: emptied).
+    std::optional<std::string> activasValueFilled, facturacionValueFilled, saldoValueFilled;
     bool isLoadingButton = false;
     std::vector<std::int64_t> valueGoals;
     std::map<std::int64_t, std::string> challengesGoal;

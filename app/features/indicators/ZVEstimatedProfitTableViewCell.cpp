@@ -2,6 +2,7 @@
 #include "features/indicators/ZVEstimatedProfitTableViewCell.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <VizDS/VizDS.h>
@@ -72,9 +73,16 @@ void ZVEstimatedProfitTableViewCell::configure() {
     valueLabel->textColor = VizDS::VizColors::primary();
     titleLabel->setText(text("indicators.minimum_earnings_title"));
     titleLabel->setFrame(sdk::Rect(20, 24, width - 40, 22));
-    valueLabel->setFrame(sdk::Rect(20, 64, width - 40, 40));
-    subTitleLabel->setFrame(sdk::Rect(20, 120, width - 40, 60));
+    // The message wraps within the card less 40 points, its top 10 below the title's bottom;
+    // the value stands under it.
     subTitleLabel->setText(model ? ZVConfig::shared().hasMessageRemuneration().message : std::string());
+    subTitleLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+    const double messageTop = titleLabel->frame().maxY() + 10;
+    const double messageHeight =
+        subTitleLabel->text().empty() ? 0 : std::ceil(subTitleLabel->sizeThatFits(sdk::Size{width - 40, 200}).height);
+    subTitleLabel->setFrame(sdk::Rect(20, messageTop, width - 40, std::min(messageHeight, 200 - messageTop - 50)));
+    const double valueTop = std::max(subTitleLabel->frame().maxY() + 12, 200.0 / 2 - 20);
+    valueLabel->setFrame(sdk::Rect(20, std::min(valueTop, 150.0), width - 40, 40));
     loadingView->setFrame(sdk::Rect(width / 2 - 30, 70, 60, 60));
     if (!model) return;
     valueLabel->setText(model->value.value_or(""));
@@ -141,76 +149,69 @@ void ZVCalculateEstimatedProfitTableViewCell::build(const ZVCalculateEstimatedPr
     contentView()->addSubview(containerOfViews);
     calculatorContentView = std::make_shared<sdk::View>();
     calculatorContentView->setFrame(sdk::Rect(0, 0, width, 200));
+    calculatorContentView->setBackgroundColor(sdk::Color::whiteColor());
+    Zadovov::setCornerRadius(*calculatorContentView, 5);
     containerOfViews->addSubview(calculatorContentView);
     resultContentView = std::make_shared<sdk::View>();
     resultContentView->setFrame(sdk::Rect(0, 0, width, 200));
+    resultContentView->setBackgroundColor(sdk::Color::whiteColor());
+    Zadovov::setCornerRadius(*resultContentView, 5);
     containerOfViews->addSubview(resultContentView);
     // The columns: the three classic ones, or one per remuneration indicator.
     const bool remuneration = model.isRemuneratioCalculation.value_or(false);
     if (remuneration) {
         buildRemunerationColumns(model, width);
     } else {
-        const std::vector<std::string> titles = {text("indicators.first_top_label"), text("indicators.second_top_label"),
-                                                 text("indicators.third_top_label")};
-        const double left = 84, columnWidth = std::max(60.0, (width - left - 16) / static_cast<double>(titles.size()));
-        leftFirstTitleLabel = addLabel(calculatorContentView, 10, true);
-        leftFirstTitleLabel->setText(text("indicators.first_left_label"));
-        leftFirstTitleLabel->setFrame(sdk::Rect(8, 62, left - 12, 24));
-        leftSecondTitleLabel = addLabel(calculatorContentView, 10, true);
-        leftSecondTitleLabel->setText(text("indicators.second_left_label"));
-        leftSecondTitleLabel->setFrame(sdk::Rect(8, 100, left - 12, 24));
-        for (std::size_t i = 0; i < titles.size(); ++i) {
-            const double x = left + columnWidth * static_cast<double>(i);
-            auto title = addLabel(calculatorContentView, 10, true);
-            title->setText(titles[i]);
-            title->setFrame(sdk::Rect(x, 20, columnWidth - 8, 36));
-            titleLabelList.push_back(title);
-            auto goal = addLabel(calculatorContentView, 12, false);
-            goal->accessibilityIdentifier = "indicators.calculator.goal." + std::to_string(i);
-            goal->setFrame(sdk::Rect(x, 64, columnWidth - 8, 20));
-            valueLabelList.push_back(goal);
-            auto field = std::make_shared<sdk::TextField>();
-            field->accessibilityIdentifier = "indicators.calculator.input." + std::to_string(i);
-            field->borderStyle = sdk::TextField::BorderStyle::roundedRect;
-            field->keyboardType = sdk::KeyboardType::decimalPad;
-            field->textAlignment = sdk::TextAlignment::center;
-            field->setFrame(sdk::Rect(x, 96, columnWidth - 8, 30));
-            field->delegate = std::static_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(shared_from_this());
-            calculatorContentView->addSubview(field);
-            textFieldList.push_back(field);
-        }
+        buildClassicColumns(width);
     }
     std::weak_ptr<ZVCalculateEstimatedProfitTableViewCell> weak =
         std::static_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(shared_from_this());
-    calculatorButton = sdk::Button::make();
+    calculatorButton = ZVLoaderButton::make();
+    calculatorButton->typeButton = TypeButton::transparent;
+    calculatorButton->awakeFromNib();
     calculatorButton->accessibilityIdentifier = "indicators.calculator.calculate";
     calculatorButton->setTitle(text("indicators.calculator_button"));
-    calculatorButton->setTitleColor(remuneration ? VizDS::VizColors::primary() : kGrey);
+    calculatorButton->titleLabel()->font = sdk::Font::systemFont(14, sdk::Font::Weight::medium);
+    const sdk::Color buttonColor = remuneration ? VizDS::VizColors::primary() : kGrey.withAlphaComponent(0.5);
+    calculatorButton->setBackgroundColor(sdk::Color::clear());
+    calculatorButton->setTitleColor(buttonColor);
     calculatorButton->layer()->borderWidth = 1;
     calculatorButton->layer()->cornerRadius = 5;
-    calculatorButton->layer()->borderColor = remuneration ? VizDS::VizColors::primary() : kGrey.withAlphaComponent(0.5);
+    calculatorButton->layer()->borderColor = buttonColor;
+    calculatorButton->loader->color = sdk::Color::gray();
+    // A clear button: the loader button's drop shadow would only grey the card behind it.
+    calculatorButton->layer()->shadowOpacity = 0;
     if (remuneration) {
         calculatorButton->setFrame(sdk::Rect((width - 260) / 2, 200 - 24 - 32, 260, 32));
+        calculatorButton->contentEdgeInsets = {0, 8, 0, 8};
     } else {
         calculatorButton->setFrame(sdk::Rect((width - 300) / 2, 200 - 16 - 37, 300, 37));
+        calculatorButton->contentEdgeInsets = {0, 20, 0, 20};
     }
     calculatorButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->calculate(); },
                                 sdk::ControlEvent::touchUpInside);
     calculatorContentView->addSubview(calculatorButton);
-    resultTitleLabel = addLabel(resultContentView, 14, false, kGrey.withAlphaComponent(0.5));
-    resultTitleLabel->setText(text("indicators.estimated_earnings_title"));
-    resultTitleLabel->setFrame(sdk::Rect(20, 100, width - 40, 20));
-    resultValueLabel = addLabel(resultContentView, 30, false, sdk::Color::hex("#333333"));
-    resultValueLabel->accessibilityIdentifier = "indicators.calculator.result";
-    resultValueLabel->setFrame(sdk::Rect(20, 46, width - 40, 40));
+    // "VOLVER" 17 above the face's bottom; the title 27 above it; the value 46 below the top.
     resultButton = sdk::Button::make();
     resultButton->accessibilityIdentifier = "indicators.calculator.back";
-    resultButton->setTitle(localized("indicators.calculator.back"));
+    resultButton->setTitle("VOLVER");
+    resultButton->titleLabel()->font = sdk::Font::systemFont(14, sdk::Font::Weight::medium);
     resultButton->setTitleColor(kGrey.withAlphaComponent(0.5));
+    resultButton->setBackgroundColor(sdk::Color::clear());
     resultButton->layer()->borderWidth = 1;
     resultButton->layer()->cornerRadius = 5;
     resultButton->layer()->borderColor = kGrey.withAlphaComponent(0.5);
+    resultButton->contentEdgeInsets = {0, 20, 0, 20};
     resultButton->setFrame(sdk::Rect((width - 300) / 2, 200 - 17 - 37, 300, 37));
+    resultTitleLabel = addLabel(resultContentView, 14, false, kGrey.withAlphaComponent(0.5));
+    resultTitleLabel->font = sdk::Font::systemFont(14, sdk::Font::Weight::medium);
+    resultTitleLabel->setText(text("indicators.estimated_earnings_title"));
+    const double titleHeight = std::ceil(resultTitleLabel->intrinsicContentSize().height);
+    resultTitleLabel->setFrame(sdk::Rect(20, resultButton->frame().minY() - 27 - titleHeight, width - 40, titleHeight));
+    resultValueLabel = addLabel(resultContentView, 30, false, sdk::Color::hex("#333333"));
+    resultValueLabel->font = sdk::Font::systemFont(30, sdk::Font::Weight::light);
+    resultValueLabel->accessibilityIdentifier = "indicators.calculator.result";
+    resultValueLabel->setFrame(sdk::Rect(20, 46, width - 40, 40));
     resultButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->flipCard(); },
                             sdk::ControlEvent::touchUpInside);
     resultContentView->addSubview(resultButton);
@@ -218,6 +219,69 @@ void ZVCalculateEstimatedProfitTableViewCell::build(const ZVCalculateEstimatedPr
     loadingView = makeEarningsLoader();
     loadingView->setFrame(containerOfViews->bounds());
     containerOfViews->addSubview(loadingView);
+}
+
+// The classic table, 24 below the face's top and 24 above the button, centred: the row titles
+// at its leading edge, then the three inputs (60, 86 and 42 wide, 10 apart, the last ending
+// with the table), each with its goal cell on the goals row and its column title above.
+void ZVCalculateEstimatedProfitTableViewCell::buildClassicColumns(double width) {
+    constexpr double top = 24, buttonTop = 200 - 16 - 37, height = buttonTop - 24 - top;
+    constexpr double fieldHeight = 30, goalHeight = 16, firstGap = 20, gap = 10;
+    constexpr std::array<double, 3> fieldWidths{60, 86, 42};
+    calculatorView = std::make_shared<sdk::View>();
+    calculatorContentView->addSubview(calculatorView);
+    leftFirstTitleLabel = addLabel(calculatorView, 10, true);
+    leftFirstTitleLabel->setText(text("indicators.first_left_label"));
+    leftSecondTitleLabel = addLabel(calculatorView, 10, true);
+    leftSecondTitleLabel->setText(text("indicators.second_left_label"));
+    const auto firstSize = leftFirstTitleLabel->intrinsicContentSize();
+    const auto secondSize = leftSecondTitleLabel->intrinsicContentSize();
+    const double secondWidth = std::ceil(secondSize.width), secondHeight = std::ceil(secondSize.height);
+    const double firstWidth = std::ceil(firstSize.width), firstHeight = std::ceil(firstSize.height);
+    double tableWidth = secondWidth + firstGap + fieldWidths[0] + gap + fieldWidths[1] + gap + fieldWidths[2];
+    calculatorView->setFrame(sdk::Rect(std::max(0.0, (width - tableWidth) / 2), top, tableWidth, height));
+    const double fieldY = height - fieldHeight;
+    const double fieldCentre = fieldY + fieldHeight / 2;
+    leftSecondTitleLabel->setFrame(sdk::Rect(0, fieldCentre - secondHeight / 2, secondWidth, secondHeight));
+    const double goalsTitleY = leftSecondTitleLabel->frame().minY() - 25 - firstHeight;
+    leftFirstTitleLabel->setFrame(sdk::Rect(secondWidth - firstWidth, goalsTitleY, firstWidth, firstHeight));
+    const double goalCentre = goalsTitleY + firstHeight / 2;
+    const std::vector<std::string> titles = {text("indicators.first_top_label"), text("indicators.second_top_label"),
+                                             text("indicators.third_top_label")};
+    double x = secondWidth + firstGap;
+    double titleCentre = 0;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        const double fieldWidth = fieldWidths[i];
+        auto field = std::make_shared<sdk::TextField>();
+        field->accessibilityIdentifier = "indicators.calculator.input." + std::to_string(i);
+        field->borderStyle = sdk::TextField::BorderStyle::roundedRect;
+        field->keyboardType = sdk::KeyboardType::decimalPad;
+        field->textAlignment = sdk::TextAlignment::center;
+        field->font = sdk::Font::systemFont(14, sdk::Font::Weight::light);
+        field->textColor = kGrey;
+        field->setFrame(sdk::Rect(x, fieldY, fieldWidth, fieldHeight));
+        field->delegate = std::static_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(shared_from_this());
+        calculatorView->addSubview(field);
+        textFieldList.push_back(field);
+        // The third goal cell (the balance) is set larger than the other two.
+        auto goal = addLabel(calculatorView, i == 2 ? 14 : 12, false);
+        goal->font = sdk::Font::systemFont(i == 2 ? 14 : 12, sdk::Font::Weight::light);
+        goal->accessibilityIdentifier = "indicators.calculator.goal." + std::to_string(i);
+        goal->numberOfLines = 1;
+        const double goalWidth = std::max(fieldWidth, 80.0);
+        goal->setFrame(sdk::Rect(x + (fieldWidth - goalWidth) / 2, goalCentre - goalHeight / 2, goalWidth, goalHeight));
+        valueLabelList.push_back(goal);
+        auto title = addLabel(calculatorView, 10, true);
+        title->numberOfLines = 1;
+        title->setText(titles[i]);
+        const auto size = title->intrinsicContentSize();
+        const double titleWidth = std::ceil(size.width), titleHeight = std::ceil(size.height);
+        // The first title ends 10 above its goal cell, within the table; the others stand level with it.
+        if (i == 0) titleCentre = std::max(titleHeight / 2, goal->frame().minY() - 10 - titleHeight / 2);
+        title->setFrame(sdk::Rect(x + (fieldWidth - titleWidth) / 2, titleCentre - titleHeight / 2, titleWidth, titleHeight));
+        titleLabelList.push_back(title);
+        x += fieldWidth + gap;
+    }
 }
 
 void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVCalculateEstimatedProfitCellViewModel& model,
@@ -284,30 +348,32 @@ void ZVCalculateEstimatedProfitTableViewCell::configure() {
     auto model = viewModel.lock();
     if (!model) return;
     build(*model);
-    for (auto& field : textFieldList) field->setText("");
+    // The classic inputs take the texts the view model fills in; the remuneration inputs keep
+    // what she typed while the cell lives.
+    if (!model->isRemuneratioCalculation.value_or(false)) {
+        const std::array<std::optional<std::string>, 3> filled{model->activasValueFilled, model->facturacionValueFilled,
+                                                               model->saldoValueFilled};
+        for (std::size_t i = 0; i < textFieldList.size() && i < filled.size(); ++i)
+            textFieldList[i]->setText(filled[i].value_or(""));
+    }
     resultValueLabel->setText(model->estimatedProfitValue.value_or(""));
     showFace();
     std::weak_ptr<ZVCalculateEstimatedProfitTableViewCell> weak =
         std::static_pointer_cast<ZVCalculateEstimatedProfitTableViewCell>(shared_from_this());
     auto stopButton = [weak] {
-        if (auto self = weak.lock()) {
-            self->calculatorButton->setEnabled(true);
-            self->calculatorButton->setTitle(text("indicators.calculator_button"));
-        }
+        if (auto self = weak.lock()) self->calculatorButton->stopLoading();
     };
     model->loadingEstimatedProfit = [weak] {
         auto self = weak.lock();
         auto model = self ? self->viewModel.lock() : nullptr;
         if (!model || !model->isLoadingButton) return;
-        self->calculatorButton->setEnabled(false);
-        self->calculatorButton->setTitle("…");
+        self->calculatorButton->startLoading();
     };
     model->stopEstimatedProfit = [weak, stopButton] {
         auto self = weak.lock();
         if (!self) return;
         if (auto model = self->viewModel.lock()) model->isLoadingButton = false;
         stopButton();
-        self->resultValueLabel->setText(kZVEarningsErrorMarker);
     };
     model->loadedEstimatedProfit = [weak, stopButton] {
         auto self = weak.lock();
@@ -329,7 +395,9 @@ void ZVCalculateEstimatedProfitTableViewCell::configure() {
     loadingView->startAnimating();
     model->fetchCalculatedEarnings({});
     model->fetchUserGoals();
-    fillGoalValues();
+    // The first two classic goal cells wait for the goals' answer.
+    if (!model->isRemuneratioCalculation.value_or(false))
+        for (std::size_t i = 0; i < 2 && i < valueLabelList.size(); ++i) valueLabelList[i]->setText("");
 }
 
 void ZVCalculateEstimatedProfitTableViewCell::fillGoalValues() {

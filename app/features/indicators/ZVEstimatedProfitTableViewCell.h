@@ -14,6 +14,7 @@
 #include <sdk/ui/TextInput.h>
 
 #include "features/indicators/ZVEstimatedProfitCellViewModel.h"
+#include "platform/uikit/Buttons.h"
 
 namespace Zadovov {
 
@@ -48,9 +49,12 @@ public:
     static constexpr std::size_t scrollingColumns = 3;
     static constexpr double scrollContentWidth = 300, scrollRightInset = 100;
     std::shared_ptr<sdk::View> containerOfViews, calculatorContentView, resultContentView;
+    // Classic mode: the table of the row titles, the goal cells, the inputs and the column titles.
+    std::shared_ptr<sdk::View> calculatorView;
     // Remuneration mode: the columns, in a row that scrolls sideways when there are many.
     std::shared_ptr<sdk::ScrollView> calculatorScrollView;
-    std::shared_ptr<sdk::Button> calculatorButton, resultButton;
+    std::shared_ptr<ZVLoaderButton> calculatorButton;
+    std::shared_ptr<sdk::Button> resultButton;
     std::shared_ptr<sdk::Label> leftFirstTitleLabel, leftSecondTitleLabel, resultTitleLabel, resultValueLabel;
     std::vector<std::shared_ptr<sdk::TextField>> textFieldList;
     std::vector<std::shared_ptr<sdk::Label>> titleLabelList, valueLabelList;
@@ -68,6 +72,7 @@ public:
 
 private:
     void build(const ZVCalculateEstimatedProfitCellViewModel& model);
+    void buildClassicColumns(double width);
     void buildRemunerationColumns(const ZVCalculateEstimatedProfitCellViewModel& model, double width);
     void showFace();
 };

@@ -38,15 +38,15 @@ public:
     std::string validityText() const;
     std::string realAccumulatedText() const;
     std::string challengeAccumulatedText() const;
-    // The text of `key` (`withoutCountry` when no country is stored), a format of the current
-    // cycle within its year.
-    std::string accumulatedText(std::string_view key, std::string_view withoutCountry) const;
+    // `prefix` followed by the short number of the current cycle.
+    std::string accumulatedText(std::string_view prefix) const;
     // The caption over each cycle marker.
     static std::string cycleMarkerText();
     std::string paymentCycleText() const;
     std::optional<std::string> goalText() const;
     std::string completionMessage() const;
-    // The share of the period reached (times the completion when there is a goal), held to 0...1.
+    // The share of the period reached (times the completion when there is a goal), not held to
+    // 0...1; 0 for a period without cycles.
     double progressFraction() const;
     // One marker per entry of the cycle list, spread over a line 68 narrower than the screen.
     std::vector<ZVBonusCycleMarker> cycleMarkers(double screenWidth) const;

@@ -157,6 +157,9 @@ void ZVIndicatorsMultiplierTableViewCell::build() {
     content->addSubview(needleView);
     labelCompleted = label(22, true);
     labelTotal = label(14, false);
+    // The slash between the realised and the maximum percentages is a label of its own.
+    labelSlash = label(14, false);
+    labelSlash->setText("/");
     labelMultiplier = label(14, false);
     labelMultiplier->setText(localizedForStoredCountry("indicators.multiplier_description"));
     labelMultiplierValue = label(18, true);
@@ -183,7 +186,7 @@ void ZVIndicatorsMultiplierTableViewCell::configure() {
                                                GradientDirection::leftToRight));
     viewStatusColor->setFrame(sdk::Rect(0, 0, width, 4));
     for (auto& view : std::vector<std::shared_ptr<sdk::View>>{labelTitle, viewCircleProgress, needleView, labelCompleted,
-                                                              labelTotal, labelMultiplier, labelMultiplierValue})
+                                                              labelSlash, labelTotal, labelMultiplier, labelMultiplierValue})
         view->setHidden(mapOnly);
     if (mapOnly) {
         buttonMap->setFrame(sdk::Rect(20, 20, width - 40, 40));
@@ -205,13 +208,15 @@ void ZVIndicatorsMultiplierTableViewCell::configure() {
     labelCompleted->setFrame(sdk::Rect(20, ringFrame.maxY() + 4, width - 40, 26));
     labelCompleted->setText(ZVIndicatorsMultiplierCellViewModel::percentText(model->completed));
     labelCompleted->textColor = sdk::Color::hex("#66b331");
-    labelTotal->setFrame(sdk::Rect(20, ringFrame.maxY() + 32, width - 40, 18));
-    labelTotal->setText("/ " + ZVIndicatorsMultiplierCellViewModel::percentText(model->total));
-    labelMultiplier->setFrame(sdk::Rect(20, ringFrame.maxY() + 58, width - 40, 18));
-    labelMultiplierValue->setFrame(sdk::Rect(20, ringFrame.maxY() + 78, width - 40, 22));
+    labelSlash->setFrame(sdk::Rect(20, ringFrame.maxY() + 30, width - 40, 13));
+    labelTotal->setFrame(sdk::Rect(20, ringFrame.maxY() + 43, width - 40, 16));
+    labelTotal->setText(ZVIndicatorsMultiplierCellViewModel::percentText(model->total));
+    labelMultiplier->setFrame(sdk::Rect(20, ringFrame.maxY() + 66, width - 40, 18));
+    labelMultiplierValue->setFrame(sdk::Rect(20, ringFrame.maxY() + 86, width - 40, 22));
     labelMultiplierValue->setText(ZVIndicatorsMultiplierCellViewModel::percentText(model->completed));
     labelMultiplierValue->textColor = sdk::Color::hex("#66b331");
-    buttonMap->setFrame(sdk::Rect(20, ringFrame.maxY() + 110, width - 40, 40));
+    viewStatusColor->setBackgroundColor(sdk::Color::hex("#66b331"));
+    buttonMap->setFrame(sdk::Rect(20, ringFrame.maxY() + 114, width - 40, 40));
     drawScaleLabels(*model);
 }
 

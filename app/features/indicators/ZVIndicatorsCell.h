@@ -54,7 +54,7 @@ class ZVIndicatorsMultiplierTableViewCell final : public sdk::TableViewCell {
 public:
     using sdk::TableViewCell::TableViewCell;
     static constexpr double gaugeHeight = 200;
-    std::shared_ptr<sdk::Label> labelTitle, labelMultiplier, labelCompleted, labelTotal, labelMultiplierValue;
+    std::shared_ptr<sdk::Label> labelTitle, labelMultiplier, labelCompleted, labelSlash, labelTotal, labelMultiplierValue;
     std::shared_ptr<sdk::Button> buttonMap;
     std::shared_ptr<sdk::View> viewStatusColor, needleView;
     std::shared_ptr<PWXCircleProgressView> viewCircleProgress;

@@ -58,7 +58,8 @@ std::optional<double> ZVIndicatorsMultiplierCellViewModel::needleAngle() const {
     if (!(*maxValue > *minValue)) return std::nullopt;
     float x = (*completed - *minValue) / (*maxValue - *minValue);
     if (std::isnan(x)) return std::nullopt;
-    x = std::clamp(x, 0.0f, 1.0f);
+    // Capped at the maximum only: a realised percentage under the minimum turns it past the start.
+    x = std::min(x, 1.0f);
     return static_cast<double>(x) * kNeedleSpan + kNeedleStart;
 }
 

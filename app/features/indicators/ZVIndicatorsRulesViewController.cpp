@@ -107,7 +107,8 @@ ZVIndicatorsRulesViewModel::ZVIndicatorsRulesViewModel()
 void ZVIndicatorsRulesViewModel::loadRules() {
     if (onProgressStart) onProgressStart(true);
     const auto user = storedUser ? storedUser() : std::nullopt;
-    // Without a signed-in user there is nothing to ask: reported, never left loading.
+    // Without a signed-in user there is nothing to ask, and it is said: the loader shown for the
+    // load would otherwise stay over the screen.
     if (!user || !graphQLProtocol) {
         if (showError) showError();
         return;
@@ -234,8 +235,9 @@ public:
                 break;
             }
             case K::moneyCell:
+                // The amount alone.
                 titleLabel->setText(rulesMoneyText(row.requirement->currentValue));
-                descriptionLabel->setText(row.requirement->name);
+                descriptionLabel->setHidden(true);
                 situationLabel->setHidden(true);
                 break;
         }

@@ -78,7 +78,6 @@ std::shared_ptr<ZVIndicatorsViewModel> makeIndicatorsViewModel(const std::option
         rules.calculatorStatus = ZVConfig::shared().statusCalculator();
         rules.calculateEarningsQuery = vask || ganancia.is_country_vask || country == ZVCountryType::ecuador;
         rules.showGananciaFromCycle = ganancia.show_ganancia_from_cycle;
-        if (user->currentCycle) rules.ownCurrentCycle = user->currentCycle->number();
         rules.coUser = ZVConfig::shared().coUser;
         rules.earnings = std::make_shared<GraphQLUserEarningsClient>(graphQL);
         rules.users = std::make_shared<GraphQLUserClient>(graphQL);

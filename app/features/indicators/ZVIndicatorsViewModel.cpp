@@ -119,8 +119,9 @@ void ZVIndicatorsViewModel::requestCommercial(std::int64_t cycle, std::uint64_t 
     };
     const std::string token = commercial_.storedToken ? commercial_.storedToken() : std::string();
     if (!token.empty()) return ask();
-    // The summary follows the token request's answer; a token request that cannot start or fails
-    // is reported and the key indicators are still asked.
+    // The summary follows the token request's answer rather than a fixed wait after it: a token
+    // that takes longer than the wait would leave the summary asked without it, and failed. A
+    // token request that fails is reported and the key indicators are still asked.
     const bool started = commercial_.requestToken &&
                          commercial_.requestToken([weak, cycle, load, depths, ask](const std::optional<ZVNetworkError>& error) {
                              auto self = weak.lock();
@@ -128,7 +129,8 @@ void ZVIndicatorsViewModel::requestCommercial(std::int64_t cycle, std::uint64_t 
                              if (error) return self->requestDepths(cycle, load, depths, 0, true);
                              ask();
                          });
-    if (!started) requestDepths(cycle, load, std::move(depths), 0, true);
+    // Nothing started: the load ends here, and it is said, or the screen's loader would stay.
+    if (!started) finish(true);
 }
 
 void ZVIndicatorsViewModel::requestDepths(std::int64_t cycle, std::uint64_t load, std::vector<std::string> depths,
@@ -204,23 +206,15 @@ void ZVIndicatorsViewModel::buildSections(const std::vector<IndicatorQL>& indica
 }
 
 void ZVIndicatorsViewModel::fillIndicators(const std::vector<IndicatorQL>& indicators) {
-    std::vector<bool> used(indicators.size(), false);
+    // Only the rows already shown grow: each takes the first indicator of the deeper answer with
+    // its id; an indicator no row waits for adds nothing.
     for (const auto& row : indicatorViewModels_) {
         const std::string id = row->indicators.empty() ? std::string() : row->indicators.front().id;
-        for (std::size_t i = 0; i < indicators.size(); ++i) {
-            if (used[i] || indicators[i].id != id) continue;
-            used[i] = true;
-            row->indicators.push_back(indicators[i]);
-            if (row->onFillIndicators) row->onFillIndicators(row->indicators);
-            break;
-        }
+        const auto found = std::find_if(indicators.begin(), indicators.end(), [&](const IndicatorQL& i) { return i.id == id; });
+        if (found == indicators.end()) continue;
+        row->indicators.push_back(*found);
+        if (row->onFillIndicators) row->onFillIndicators(row->indicators);
     }
-    // What no row was waiting for is shown all the same, in rows of its own.
-    std::vector<IndicatorQL> rest;
-    for (std::size_t i = 0; i < indicators.size(); ++i)
-        if (!used[i]) rest.push_back(indicators[i]);
-    std::stable_sort(rest.begin(), rest.end(), [](const IndicatorQL& a, const IndicatorQL& b) { return a.order < b.order; });
-    appendRows(std::move(rest));
 }
 
 void ZVIndicatorsViewModel::loadCalculatorStatus(std::int64_t cycle, std::uint64_t load) {
@@ -246,7 +240,9 @@ void ZVIndicatorsViewModel::loadEarnings(std::int64_t cycle, std::uint64_t load)
                                                                               rules.earnings);
         listCell_.insert(listCell_.begin(), std::move(row));
     }
-    if (rules.ownCurrentCycle == cycle) {
+    // Only the user's own current cycle, as it was asked, has the calculator: a cycle of a list
+    // with the same number does not.
+    if (ownCycle_) {
         IndicatorCellType row;
         row.kind = IndicatorCellType::Kind::calculateEstimate;
         row.calculateEstimate = std::make_shared<ZVCalculateEstimatedProfitCellViewModel>(std::nullopt, cycle, currentCycle_,
@@ -255,6 +251,7 @@ void ZVIndicatorsViewModel::loadEarnings(std::int64_t cycle, std::uint64_t load)
         listCell_.insert(listCell_.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(1, listCell_.size())),
                          std::move(row));
     }
+    if (onProgressStart) onProgressStart(false);
     if (!rules.earnings) return;
     std::string person = std::to_string(user ? user->code : 0);
     std::optional<std::int64_t> structureCode;
@@ -270,7 +267,8 @@ void ZVIndicatorsViewModel::loadEarnings(std::int64_t cycle, std::uint64_t load)
         auto self = weak.lock();
         if (!self || load != self->load_ || cycle != self->currentCycle_) return;  // superseded
         self->loadedEarnings_ = earnings;
-        // A failed answer shows the error marker, never an amount of 0.
+        // A failed answer shows the error marker: an amount of 0 would pass the failure off as
+        // her estimated profit.
         const std::string value = earnings ? earningsCurrencyText(earnings->earnings) : std::string(kZVEarningsErrorMarker);
         const auto& rules = *self->earningsRules;
         if (!rules.users) return self->updateEstimatedProfitRows(std::nullopt, value, cycle, load);
@@ -314,7 +312,9 @@ void ZVIndicatorsViewModel::updateEstimatedProfitRows(const std::optional<ZVUser
             std::make_shared<ZVCalculateEstimatedProfitCellViewModel>(fetched, cycle, currentCycle_, rules.earnings);
         changed = true;
     }
-    if (changed && onIndicatorDidLoad) onIndicatorDidLoad();
+    if (!changed) return;
+    if (onIndicatorDidLoad) onIndicatorDidLoad();
+    if (onProgressStart) onProgressStart(false);
 }
 
 void ZVIndicatorsViewModel::finish(bool failed) {

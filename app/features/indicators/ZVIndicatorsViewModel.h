@@ -57,7 +57,6 @@ struct ZVIndicatorsEarningsRules {
     std::string calculatorStatus;               // "app_status_calculator_ios"
     bool calculateEarningsQuery = false;        // GetUserCalculateEarnings rather than GetUserEarnings
     std::int64_t showGananciaFromCycle = 0;     // the first cycle that shows the estimated profit
-    std::optional<std::int64_t> ownCurrentCycle;  // the user's own current cycle: it has the calculator
     std::optional<ZVCoResponsible> coUser;
     std::shared_ptr<GraphQLUserEarningsClientProtocol> earnings;
     std::shared_ptr<GraphQLUserClientProtocol> users;
@@ -132,8 +131,8 @@ public:
     // Appends one row per indicator of the answer (sorted by order, ties in answer order) and
     // inserts the section titles when they are shown.
     void buildSections(const std::vector<IndicatorQL>& indicators);
-    // Appends to every indicator row the indicator of the deeper answer with its id; indicators
-    // no row has become rows of their own.
+    // Appends to every indicator row the first indicator of the deeper answer with its id; an
+    // indicator no row has is not shown.
     void fillIndicators(const std::vector<IndicatorQL>& indicators);
 
 private:

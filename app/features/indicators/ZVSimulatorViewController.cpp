@@ -78,19 +78,16 @@ ZVSimulatorViewModel::ZVSimulatorViewModel()
 
 void ZVSimulatorViewModel::setPoints(std::string value) {
     totalPoint = std::move(value);
-    if (hideSimulationResults) hideSimulationResults();
     validateFields();
 }
 
 void ZVSimulatorViewModel::setPresence(std::string value) {
     totalPresence = std::move(value);
-    if (hideSimulationResults) hideSimulationResults();
     validateFields();
 }
 
 void ZVSimulatorViewModel::selectLevel(std::string_view levelKey) {
     color = simulatorLevelCode(countryCodeISO ? countryCodeISO() : std::string(), levelKey).value_or("");
-    if (hideSimulationResults) hideSimulationResults();
     validateFields();
 }
 
@@ -179,9 +176,6 @@ void ZVSimulatorViewController::bindViewModel() {
         self->contentViewMoney->setHidden(false);
         self->resellerLabel->setText(result.resellerPrice);
         self->earningsLabel->setText(result.earnings);
-    };
-    model->hideSimulationResults = [weak] {
-        if (auto self = weak.lock()) self->contentViewMoney->setHidden(true);
     };
 }
 

@@ -41,8 +41,6 @@ public:
     std::function<void(bool)> isEnableCalculate;
     std::function<void(bool)> onProgressStart;
     std::function<void()> showSimulationResults;
-    // An input changed: the figures shown are of another order and are hidden.
-    std::function<void()> hideSimulationResults;
     std::shared_ptr<GraphQLSimulateProtocol> graphQLProtocol;
     std::function<std::optional<ZVUser>()> storedUser;
     std::function<std::string()> countryCodeISO;

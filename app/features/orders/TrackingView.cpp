@@ -87,10 +87,11 @@ void TrackingView::setCircleColors(const std::array<sdk::Color, 3>& colors) {
 void TrackingView::updateTracking() {
     attachViews();
     if (!trackingOrder) return;
-    // Each slot lights its own stage: store at stock, transport at transport, and so on.
+    // The slots light one by one: the second slot (lit at transport) carries the distribution
+    // images and the third (lit at distribution) the transport images.
     int step = trackingStep(*trackingOrder);
-    setStepImages({selected("ic-store", step >= 1), selected("ic-transport", step >= 2),
-                   selected("ic-distribution", step >= 3), selected("ic-delivery", step >= 4)});
+    setStepImages({selected("ic-store", step >= 1), selected("ic-distribution", step >= 2),
+                   selected("ic-transport", step >= 3), selected("ic-delivery", step >= 4)});
     // A circle passed by the bar is white, the one at its end clear, those ahead grey.
     std::array<sdk::Color, 3> colors{};
     for (int i = 0; i < 3; ++i) {

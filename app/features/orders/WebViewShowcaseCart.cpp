@@ -44,8 +44,8 @@ WebViewShowcaseCart::Environment WebViewShowcaseCart::Environment::current() {
         environment.defaultCartAddress = front + "/cart";
         if (auto url = sdk::URL::fromString(front); url && url->host()) environment.allowedHosts.push_back(*url->host());
     }
-    environment.remoteCartAddress = [] {
-        return VizCommon::VizConfigWrapper::shared().stringValue(std::string(cartURLKey), std::string());
+    environment.remoteCartAddress = [fallback = environment.defaultCartAddress] {
+        return VizCommon::VizConfigWrapper::shared().stringValue(std::string(cartURLKey), fallback);
     };
     environment.country = [] { return VirazEdad::VizSessionManager::shared().getCountry(); };
     environment.appToken = [] { return VirazEdad::VizSessionManager::shared().getxAppToken(); };
@@ -61,16 +61,19 @@ std::optional<sdk::URL> WebViewShowcaseCart::cartURL() const {
     if (!persistenceManager) return std::nullopt;
     const auto token = persistenceManager->string(std::string(tokenKey));
     if (!token || token->empty()) return std::nullopt;
-    std::string base = environment_.remoteCartAddress ? environment_.remoteCartAddress() : std::string();
-    if (base.empty()) base = environment_.defaultCartAddress;
+    const std::string base = environment_.remoteCartAddress ? environment_.remoteCartAddress() : std::string();
+    const std::string country = environment_.country ? environment_.country() : std::string();
+    // The country and the token are escaped: a "&" or "#" in them would change the address.
+    const std::string query = "?country=" + encoded(country) + "&sso_token=" + encoded(*token);
+    // A configuration that names no cart page leaves the query alone, which loads no page.
+    if (base.empty()) return sdk::URL::fromString(query);
     const auto page = sdk::URL::fromString(base);
     // The token leaves the application only for the environment's own cart page over https (or
     // plain http where the run's settings allow it: a local back end).
     if (!page || !page->host() || !sdk::isSecureTransport(*page)) return std::nullopt;
     const auto& hosts = environment_.allowedHosts;
     if (std::find(hosts.begin(), hosts.end(), *page->host()) == hosts.end()) return std::nullopt;
-    const std::string country = environment_.country ? environment_.country() : std::string();
-    return sdk::URL::fromString(base + "?country=" + encoded(country) + "&sso_token=" + encoded(*token));
+    return sdk::URL::fromString(base + query);
 }
 
 void WebViewShowcaseCart::startAt(VirazEdad::ViewControllerPtr viewController, bool) {

@@ -31,13 +31,13 @@ public:
 
     // Where the cart page may be and what the page is handed.
     struct Environment {
-        // The running environment's cart page: the default of the remote address, also when the
-        // remote text is empty.
+        // The running environment's cart page: the default of the remote address, taken when no
+        // configuration provider is installed.
         std::string defaultCartAddress;
         // The hosts the country and the token may be sent to (over https only, or over plain
         // http to a host the run's settings allow: sdk/net/TransportSecurity.h).
         std::vector<std::string> allowedHosts;
-        std::function<std::string()> remoteCartAddress;   // the remote text (empty: none)
+        std::function<std::string()> remoteCartAddress;   // the configuration's text (empty: none)
         std::function<std::string()> country;              // the session's country
         std::function<std::optional<std::string>()> appToken;  // the session's application token
         // The environment of the running application: its order front end ("ORDER_WEB_URL").
@@ -56,7 +56,7 @@ public:
 
     // The cart page's address with the country and token, percent-encoded; nothing without a
     // token or when the page is no https address (nor a plain http one the run's settings allow)
-    // of an allowed host.
+    // of an allowed host. A configuration that names no page gives the query alone.
     std::optional<sdk::URL> cartURL() const;
 
     const std::shared_ptr<VizCommon::VizPersistenceManagerType> persistenceManager;

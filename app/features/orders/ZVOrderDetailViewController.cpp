@@ -46,8 +46,10 @@ public:
                 auto cell = table.dequeueReusableCell<ZVOrderDetailPaymentTableViewCell>("ZVOrderDetailPaymentTableViewCell", indexPath);
                 cell->viewModel = std::make_shared<ZVOrderDetailPaymentCellViewModel>(order);
                 cell->setupCell();
-                if (auto owner = owner_.lock(); owner && owner->payButtonView)
+                if (auto owner = owner_.lock(); owner && owner->payButtonView) {
                     owner->payButtonView->setHidden(!model->shouldShowPayButton());
+                    owner->view()->setNeedsLayout();
+                }
                 return cell;
             }
             case ZVOrderDetailSections::deliveryAddress: {
@@ -112,6 +114,8 @@ void ZVOrderDetailViewController::viewDidLoad() {
     payButtonView = sdk::View::make();
     payButtonView->setFrame({0, bounds.height() - kPayAreaHeight, bounds.width(), kPayAreaHeight});
     payButtonView->setBackgroundColor(sdk::Color::whiteColor());
+    // Hidden until a bill row decides it: an order without a bill leaves the room to the rows.
+    payButtonView->setHidden(true);
     view()->addSubview(payButtonView);
     std::weak_ptr<ZVOrderDetailViewController> weak = std::static_pointer_cast<ZVOrderDetailViewController>(shared_from_this());
     payButton = sdk::View::make<JXButton>();
@@ -209,8 +213,6 @@ void ZVOrderDetailViewController::orderDidLoad() {
     const bool hasBill = m && m->order && m->order->installment;
     payButton->setHidden(!hasBill);
     payFormButton->setHidden(!hasBill);
-    // Without a bill there is nothing to pay: the pay area gives its room to the rows.
-    payButtonView->setHidden(!hasBill || !m->shouldShowPayButton());
     if (errorView_) errorView_->setHidden(true);
     tableView_->reloadData();
     view()->setNeedsLayout();

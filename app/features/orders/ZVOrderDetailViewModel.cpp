@@ -1,7 +1,5 @@
-// ZVOrderDetailViewModel.cpp — loading one order with its bill, its rows and its pay rule.
+// ZVOrderDetailViewModel.cpp — loading one order, its rows and its pay rule.
 #include "features/orders/ZVOrderDetailViewModel.h"
-
-#include <VizGraphQLClient/VizGraphQLClient.h>
 
 #include "features/orders/ZVOrderDetailPaymentTableViewCell.h"
 #include "features/orders/ZVOrderPages.h"
@@ -22,8 +20,6 @@ std::shared_ptr<ZVOrderDetailViewModel> ZVOrderDetailViewModel::make(std::string
                                                                      std::shared_ptr<GraphQLOrderClientProtocol> graphQLClient,
                                                                      ZVOrderInitMode initMode, Dependencies dependencies) {
     if (!dependencies.helpArticles) dependencies.helpArticles = paymentMethodsArticleLoader();
-    if (!dependencies.installments)
-        dependencies.installments = std::make_shared<GraphQLInstallmentsClient>(VizGraphQLClient::VizGraphQLClient::shared());
     return std::shared_ptr<ZVOrderDetailViewModel>(
         new ZVOrderDetailViewModel(std::move(orderId), std::move(graphQLClient), initMode, std::move(dependencies)));
 }
@@ -41,7 +37,7 @@ void ZVOrderDetailViewModel::loadOrder() {
     if (shouldStartLoader) shouldStartLoader(true);
     std::weak_ptr<ZVOrderDetailViewModel> weak = weak_from_this();
     const std::string userCode = std::to_string(user->code);
-    graphQLClient->fetchOrder(orderId, userCode, [weak, userCode](Result<Order> result) {
+    graphQLClient->fetchOrder(orderId, userCode, [weak](Result<Order> result) {
         auto self = weak.lock();
         if (!self) return;
         const auto* loaded = result.successValue();
@@ -50,22 +46,7 @@ void ZVOrderDetailViewModel::loadOrder() {
             if (self->onDataSourceFailed) self->onDataSourceFailed();
             return;
         }
-        // The order itself carries no bill: its installment comes from the bills by its number,
-        // asked with a request filter of its own.
-        ZVNotificationRequestFilter bills;
-        bills.customProperties[std::string(ZVRequestFilter::userCode)] = userCode;
-        bills.customProperties[std::string(ZVRequestFilter::number)] = loaded->orderNumber;
-        bills.customProperties[std::string(ZVRequestFilter::page)] = std::int64_t{1};
-        bills.customProperties[std::string(ZVRequestFilter::pageSize)] = std::int64_t{10};
-        Order order = *loaded;
-        self->deps_.installments->fetchInstallments(bills, [weak, order](Result<std::vector<Installment>> answer) mutable {
-            auto owner = weak.lock();
-            if (!owner) return;
-            // Without its bills the order still shows, only without the bill row.
-            if (const auto* installments = answer.successValue(); installments && !installments->empty())
-                order.installment = installments->front();
-            owner->finishLoading(std::move(order));
-        });
+        self->finishLoading(*loaded);
     });
 }
 

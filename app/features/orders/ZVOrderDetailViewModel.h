@@ -1,5 +1,6 @@
-// ZVOrderDetailViewModel.h — one order of the consultant by its id: loading it with its bill
-// installment, the rows the detail shows, the pay rule and the payment-methods help.
+// ZVOrderDetailViewModel.h — one order of the consultant by its id: loading it, the rows the
+// detail shows (the bill row for an order that carries its installment), the pay rule and the
+// payment-methods help.
 #pragma once
 
 #include <functional>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "platform/graphql/clients/GraphQLOrderClient.h"
-#include "platform/graphql/clients/GraphQLPaymentClients.h"
 #include "platform/graphql/clients/ZVOrderDetailViewModelType.h"
 #include "platform/help/ZVHelpArticle.h"
 #include "platform/rest/clients/ZVRequestFilter.h"
@@ -25,8 +25,7 @@ class ZVOrderDetailViewModel final : public ZVViewModel,
                                      public std::enable_shared_from_this<ZVOrderDetailViewModel> {
 public:
     struct Dependencies {
-        std::shared_ptr<GraphQLInstallmentsClientProtocol> installments;  // empty: over the shared client
-        ZVHelpArticleLoader helpArticles;                                  // empty: the content service's
+        ZVHelpArticleLoader helpArticles;  // empty: the content service's
     };
 
     static std::shared_ptr<ZVOrderDetailViewModel> make(std::string orderId, std::shared_ptr<GraphQLOrderClientProtocol> graphQLClient,
@@ -44,7 +43,7 @@ public:
     std::function<void(bool)> shouldStartLoader;
     std::function<void(const std::optional<Order>&)> didTouchTracingOrder;
 
-    // GetOrder for the id, then GetInstallments for its number, whose first bill the order carries.
+    // GetOrder for the id; the order is kept as the client answers it.
     void loadOrder() override;
     std::vector<ZVOrderDetailSections> sections() const;
     bool shouldShowPayButton() const;

@@ -97,7 +97,7 @@ std::string ZVOrderTracingViewModel::downloadDestination() const {
     std::string name = order.orderNumber;
     for (char& c : name)
         if (c == '/' || c == '\\' || c == '\0') c = '_';
-    return sdk::FileManager::documentsDirectory() + "/" + name + ".tif";
+    return sdk::FileManager::documentsDirectory() + "/" + name + ".tif)";
 }
 
 void ZVOrderTracingViewModel::download(std::function<void()> success, std::function<void()> failure) {

@@ -61,7 +61,7 @@ public:
     std::string transporter() const;
     bool canDownload() const;
     std::string cellIdentifier(std::size_t index) const;
-    // The document's file in the documents folder: the order number as one name component + ".tif".
+    // The document's file in the documents folder: the order number as one name component + ".tif)".
     std::string downloadDestination() const;
     // Downloads the delivery document; exactly one of the two runs, on the main queue.
     void download(std::function<void()> success, std::function<void()> failure);

@@ -162,6 +162,8 @@ void ZVOrderTableViewCell::resetContent() {
     for (const auto& label : {labelDate, labelCycle, labelStatus, labelTotalValue, labelTotalScore, labelOrderNumber, labelUserId})
         label->setText({});
     viewStatus->setCornerRadius(3);
+    // The status box and strip are cleared too: a reused card of an order without a status
+    // would otherwise show the colours of the order it showed before.
     viewStatus->setBackgroundColor(sdk::Color::clear());
     viewOrderStatusColor->setBackgroundColor(sdk::Color::clear());
     viewOrderStatusColor->setColors(std::nullopt);
@@ -357,8 +359,7 @@ public:
             default: return 0;
         }
     }
-    // The payment-reference row opens its screen; tapping a card outside its buttons opens the
-    // order's detail.
+    // The payment-reference row opens its screen; a card tapped outside its buttons does nothing.
     void didSelectRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) override {
         table.deselectRow(indexPath, false);
         auto owner = owner_.lock();
@@ -430,7 +431,7 @@ private:
 ZVOrdersViewController::ZVOrdersViewController(std::shared_ptr<ZVOrdersViewModel> viewModel)
     : viewModel_(std::move(viewModel)) {
     baseViewModel = viewModel_;
-    setTagType(std::string("orders"));
+    setTagType(viewModel_->tagType);
 }
 
 void ZVOrdersViewController::viewDidLayoutSubviews() {
@@ -509,6 +510,9 @@ void ZVOrdersViewController::viewDidLoad() {
 
     tableView_ = std::make_shared<sdk::TableView>(sdk::Rect(0, 56, bounds.width(), bounds.height() - 56));
     tableView_->accessibilityIdentifier = std::string(OrdersIdentifiers::table);
+    tableView_->estimatedRowHeight = 400;
+    tableView_->rowHeight = sdk::TableView::automaticDimension;
+    tableView_->contentInset.top = 5;
     tableView_->registerCell<ZVOrderTableViewCell>("ZVOrderTableViewCell");
     tableView_->registerCell<ZVPayReferenceTableViewCell>("ZVPayReferenceTableViewCell");
     table_ = std::make_shared<Table>(weak);
@@ -528,7 +532,13 @@ void ZVOrdersViewController::viewDidLoad() {
         sdk::DispatchQueue::main().async([weak] {
             auto self = weak.lock();
             if (!self) return;
-            if (self->errorView_) self->hideGeneralError();
+            // The new answer takes the message of an earlier failure away (a search that found
+            // nothing would otherwise stay written over the orders found since), and with it the
+            // hold that message kept on the list.
+            if (self->errorView_) {
+                self->hideGeneralError();
+                self->tableView_->isUserInteractionEnabled = true;
+            }
             self->isExistErrorToLoadOrder = false;
             self->hideFooterError();
             self->reloadTable();
@@ -638,7 +648,18 @@ void ZVOrdersViewController::loadNextPage() {
     if (!paging.canFetchNextPage()) return;
     paging.nextPage();
     viewModel_->updatePagingParameters();
-    viewModel_->fetchOrders(true);
+    auto spinner = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
+    spinner->color = sdk::Color::gray();
+    spinner->setFrame(sdk::Rect(0, 0, tableView_->bounds().width(), 44));
+    spinner->accessibilityIdentifier = std::string(OrdersIdentifiers::pageSpinner);
+    spinner->startAnimating();
+    spinner->setHidden(false);
+    tableView_->setTableFooterView(spinner);
+    std::weak_ptr<ZVOrdersViewController> weak = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
+    // The spinner goes once the page has answered.
+    viewModel_->fetchOrders(true, [weak] {
+        if (auto self = weak.lock()) self->tableView_->setTableFooterView(nullptr);
+    });
 }
 
 void ZVOrdersViewController::showFromTop() {
@@ -690,7 +711,8 @@ void ZVOrdersViewController::showNotFound(const std::string& text) {
     showFromTop();
     std::weak_ptr<ZVOrdersViewController> me = std::static_pointer_cast<ZVOrdersViewController>(shared_from_this());
     if (countryType::current() == ZVCountryType::mexico) {
-        // The list only gives way to the message: going back gives her the cards she had.
+        // The list only gives way to the message: going back gives her the cards she had, which
+        // would otherwise stay out of the list, the orders section empty, until a reload.
         showFooterError(text, localized("histories-edition-back"), [me] {
             auto self = me.lock();
             if (!self) return;
@@ -824,7 +846,12 @@ void ZVOrdersViewController::handleAction(const Order& order, std::size_t button
                 if (!self) return;
                 self->stopLoading();
                 if (bills.empty()) {
-                    self->showNotFound(localized("error_order.no_data"));
+                    self->showGeneralError(localized("error_order.no_data"), std::nullopt, std::nullopt, true,
+                                           localized("histories-edition-back"), std::nullopt, true);
+                    self->markErrorText();
+                    self->errorView_->onTryAgainDidPressed = [weak] {
+                        if (auto owner = weak.lock()) owner->hideGeneralError();
+                    };
                     return;
                 }
                 // The bill screen belongs to the payments area, which registers it; the list

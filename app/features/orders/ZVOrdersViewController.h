@@ -35,6 +35,7 @@ inline constexpr std::string_view filter = "orders.filter";
 inline constexpr std::string_view payReference = "orders.payReference";
 inline constexpr std::string_view message = "orders.message";
 inline constexpr std::string_view cardPrefix = "orders.card.";
+inline constexpr std::string_view pageSpinner = "orders.pageSpinner";
 }  // namespace OrdersIdentifiers
 
 // One order card: its texts, the status box and strip, the see-more button and the seven action

@@ -78,7 +78,7 @@ void ZVOrderCellViewModel::configure(const std::optional<Order>& o) {
     if (delivery.estimatedDelivery)
         if (auto estimated = toDate(*delivery.estimatedDelivery))
             strDelivery = DateHelper::shared().shortDateFormatter().string(*estimated);
-    strBillNumber = delivery.billNumber && !delivery.billNumber->empty() ? *delivery.billNumber : "--";
+    strBillNumber = delivery.billNumber ? *delivery.billNumber : "--";
     strValue = orderTexts::money(o->totalValue);
     strScore = std::to_string(o->totalPoints);
     strStatus = o->orderStatus.name ? capitalizedWords(*o->orderStatus.name) : localized("none-symbol");
@@ -156,18 +156,24 @@ bool isConsultantProfile(const std::optional<ZVUser>& user) {
 std::shared_ptr<ZVOrdersViewModel> ZVOrdersViewModel::make(Dependencies dependencies) {
     auto stored = loadStoredUser();
     const bool only = isConsultantProfile(stored);
-    return std::shared_ptr<ZVOrdersViewModel>(new ZVOrdersViewModel(std::move(stored), only, true, std::move(dependencies)));
+    std::shared_ptr<ZVOrdersViewModel> model(new ZVOrdersViewModel(std::move(stored), only, true, std::move(dependencies)));
+    model->tagType = std::string(ordersTag);
+    return model;
 }
 
 std::shared_ptr<ZVOrdersViewModel> ZVOrdersViewModel::make(std::optional<ZVUser> user, Dependencies dependencies) {
-    return std::shared_ptr<ZVOrdersViewModel>(new ZVOrdersViewModel(std::move(user), true, false, std::move(dependencies)));
+    std::shared_ptr<ZVOrdersViewModel> model(new ZVOrdersViewModel(std::move(user), true, false, std::move(dependencies)));
+    model->tagType = std::string(sellerDetailOrdersTag);
+    return model;
 }
 
 std::shared_ptr<ZVNetworkOrdersViewModel> ZVNetworkOrdersViewModel::make(Dependencies dependencies) {
     auto stored = loadStoredUser();
     const bool only = isConsultantProfile(stored);
-    return std::shared_ptr<ZVNetworkOrdersViewModel>(
+    std::shared_ptr<ZVNetworkOrdersViewModel> model(
         new ZVNetworkOrdersViewModel(std::move(stored), only, true, std::move(dependencies)));
+    model->tagType = std::string(ordersTag);
+    return model;
 }
 
 ZVOrdersViewModel::ZVOrdersViewModel(std::optional<ZVUser> user, bool shouldOnlyFilterUser, bool writeFilterFlag,
@@ -226,8 +232,9 @@ void ZVOrdersViewModel::fetchOrders(bool isNextPage, std::function<void()> compl
     const std::int64_t size = paginatedTableHandler.pageSize;
     auto self = shared_from_this();
     auto done = std::make_shared<std::function<void()>>(std::move(completion));
-    // The cards of the list being replaced stay until the first page comes: their last one asks
-    // for no further page of the new list before it.
+    // The cards of the list being replaced stay until the first page comes: shown to their end
+    // meanwhile, they would ask for page 2 of the new list before its page 1, which then replaces
+    // them and leaves the orders of page 2 out of the list.
     if (!isNextPage) paginatedTableHandler.firstPageWillLoad();
 
     deps_.orders->fetchOrdersStatus(userId, leaderId, page, size, state, orderId,
@@ -247,8 +254,8 @@ void ZVOrdersViewModel::fetchOrders(bool isNextPage, std::function<void()> compl
             if (orders->size() < static_cast<std::size_t>(paging.pageSize)) paging.finish();
             paging.pageDidLoad();
             if (orders->empty()) {
-                // A further page that comes back empty only ends the paging: the cards already
-                // shown stay, and nothing says the list is empty.
+                // A further page that comes back empty only ends the paging: reporting it would
+                // cover the orders already shown with the message that she has none.
                 if (!isNextPage && self->onDataSourceFailed) self->onDataSourceFailed(localized(kNoOrders));
             } else {
                 std::vector<std::shared_ptr<ZVOrderCellViewModel>> cards;
@@ -281,6 +288,8 @@ void ZVOrdersViewModel::trackSearch(const std::string& text) const {
 }
 
 void ZVOrdersViewModel::fetchOrder(const std::string& orderId, std::function<void(Order)> completion) {
+    // Without a user nothing is asked, and it is said: the screen's loader, shown for the
+    // lookup, would otherwise stay over the list.
     if (!user) {
         if (onDataNotFound) onDataNotFound(localized(kNoData));
         return;
@@ -296,6 +305,7 @@ void ZVOrdersViewModel::fetchOrder(const std::string& orderId, std::function<voi
 }
 
 void ZVOrdersViewModel::fetchInvoiceURL(const std::string& orderId, std::function<void(std::optional<std::string>)> completion) {
+    // As for the order: the loader shown for the download would otherwise stay over the list.
     if (!user) {
         if (onDataNotFound) onDataNotFound(localized(kNoData));
         return;
@@ -322,8 +332,10 @@ void ZVOrdersViewModel::fetchReportURL(const std::string& orderId, std::function
 }
 
 void ZVOrdersViewModel::fetchBills(const std::string& orderNumber, std::function<void(std::vector<Installment>)> completion) {
-    // A request filter of its own: the list's search stays as it is, and the user code goes as
-    // the text the installments request reads.
+    // A request filter of its own, with the user code as the text the installments request
+    // reads: on the list's filter the lookup would clear her search, which would then stop
+    // applying to the list still showing it, the list's status filter would narrow the bills,
+    // and the bills of a consultant a leader opened would be sought among the leader's own.
     ZVNotificationRequestFilter bills;
     if (user) bills.customProperties[std::string(ZVRequestFilter::userCode)] = std::to_string(user->code);
     bills.customProperties[std::string(ZVRequestFilter::number)] = orderNumber;
@@ -373,11 +385,12 @@ void ZVOrdersViewModel::newOrderPage(std::function<void(std::optional<std::strin
 void ZVOrdersViewModel::cancelOrder(const std::string& orderId, std::function<void(bool)> completion) {
     std::weak_ptr<ZVOrdersViewModel> weak = weak_from_this();
     // A cancel that fails (an error answer, a lost connection) completes as one the gateway
-    // refused: the screen says the order could not be cancelled and keeps her list; it is no
-    // order that was not found.
+    // refused: the screen says the order could not be cancelled and keeps her list, where the
+    // not-found message would say the order has no data and, in Mexico, take the cards away.
     deps_.orders->cancelOrder(orderId, [weak, completion](Result<bool> result) {
-        if (!weak.lock()) return;
         const auto* cancelled = result.successValue();
+        // Once the list is gone a failure is not reported; an answer still completes.
+        if (!cancelled && !weak.lock()) return;
         if (completion) completion(cancelled && *cancelled);
     });
 }
@@ -408,7 +421,7 @@ void ZVOrdersViewModel::configureActionButtons(ZVOrderCardActions& card) {
     if (ordersStatusButtons && card.viewModel) {
         for (const auto& row : *ordersStatusButtons) {
             if (row.id != card.viewModel->id) continue;
-            allowed = row.fiscalStatus.value_or("") == "1" && row.status.code &&
+            allowed = row.fiscalStatus == "1" && row.status.code &&
                       (*row.status.code == 4 || *row.status.code == 8);
         }
     }

@@ -94,6 +94,9 @@ class ZVOrdersViewModel : public ZVViewModel, public std::enable_shared_from_thi
 public:
     static constexpr int pageSize = 15;
     static constexpr std::string_view newOrderShortcut = "newOrder";
+    // The analytics tags of the list: her own orders, or those of a consultant she opened.
+    static constexpr std::string_view ordersTag = "orders";
+    static constexpr std::string_view sellerDetailOrdersTag = "sellerDetailOrders";
 
     struct Dependencies {
         std::shared_ptr<GraphQLOrderClientProtocol> orders;
@@ -140,6 +143,7 @@ public:
     std::optional<std::vector<std::shared_ptr<ZVOrderCellViewModel>>> orderCellViewModels;
     ZVOrderTableStructure tableStructure;
     std::optional<std::vector<OrdersStatus>> ordersStatusButtons;
+    std::optional<std::string> tagType;
     bool didFirstLoad = false;
     bool didEditOrder = false;
     // The menu item of the new-order shortcut, found after an edit.

@@ -87,8 +87,11 @@ void ZVStockViewModel::consultStock(const std::optional<BusinessModel>& business
     auto sendEvent = deps_.sendEvent;
     const std::string category = "Consult Stock - " + (businessModel ? businessModel->name : std::string());
     const std::string action = productCode.value_or("");
-    auto finish = [sendEvent, category, action, completion = std::move(completion)](Outcome outcome) {
+    std::weak_ptr<ZVStockViewModel> weak = weak_from_this();
+    auto finish = [weak, sendEvent, category, action, completion = std::move(completion)](Outcome outcome) {
         sdk::DispatchQueue::main().async([=] {
+            // Once the form (and with it this view model) is gone nothing is recorded or shown.
+            if (!weak.lock()) return;
             if (sendEvent) sendEvent(category, action, eventLabel(outcome));
             if (completion) completion(outcome);
         });

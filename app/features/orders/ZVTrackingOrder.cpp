@@ -60,6 +60,9 @@ bool ZVTrackingOrder::hasTrackingEvent() const {
     return false;
 }
 
+// The furthest stage, not the first event with a stage code: the back end lists the events
+// oldest first (the tracing screen reverses them to show the newest on top), so the first coded
+// event would put a delivered order's bar and state back at the stage it has long passed.
 std::optional<DeliveryEvent> ZVTrackingOrder::trackingEvent() const {
     std::optional<DeliveryEvent> furthest;
     int furthestStep = -1;

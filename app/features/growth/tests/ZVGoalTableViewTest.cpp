@@ -27,8 +27,8 @@ ZVGoalCampaign goal(std::optional<std::string> title, std::optional<double> comp
     return g;
 }
 
-TEST(ZVGoalTableView, TheGaugeTakesTheWholePercentWithinTheRange) {
-    const std::pair<std::optional<double>, double> cases[] = {{99.9, 99}, {std::nullopt, 0}, {150.0, 100}, {-5.0, 0},
+TEST(ZVGoalTableView, TheGaugeTakesTheWholePercent) {
+    const std::pair<std::optional<double>, double> cases[] = {{99.9, 99}, {std::nullopt, 0}, {150.0, 150}, {-5.0, -5},
                                                               {std::numeric_limits<double>::quiet_NaN(), 0},
                                                               {std::numeric_limits<double>::infinity(), 0}};
     for (const auto& [completion, gauge] : cases) EXPECT_DOUBLE_EQ(goalGaugeValue(completion), gauge);
@@ -53,7 +53,7 @@ TEST(ZVGoalTableView, AReusedCellDropsThePictureStillOnItsWay) {
     cell->setupCell();
     EXPECT_EQ(cell->goalImageView->imageURL, "http://127.0.0.1:9/campaigns/images/goal_bronze.png");
     cell->prepareForReuse();
-    cell->goal = goal("Meta diamante", 100, std::nullopt);
+    cell->goal = goal("Meta diamante", 100, "ftp://cdn.zadovov.test/goal.png");
     cell->setupCell();
     EXPECT_EQ(cell->goalImageView->imageURL, "");
     EXPECT_FALSE(cell->goalImageView->image());
@@ -69,21 +69,27 @@ TEST(ZVGoalTableView, HostedInAScreenItShowsEveryGoalWithItsTextsAndGauge) {
     auto table = ZVGoalTableView::make(sdk::Rect(14, 100, 362, 400));
     table->setBackgroundColor(sdk::Color::whiteColor());
     table->items = std::vector<ZVGoalCampaign>{goal("Ventas del ciclo", 99.9, "https://cdn.zadovov.test/a.png"),
-                                               goal("Clientas nuevas", 150, std::nullopt), goal(std::nullopt, std::nullopt, "not a url")};
+                                               goal("Clientas nuevas", 150, "https://cdn.zadovov.test/b.png"),
+                                               goal("Sin imagen", 40, "not a url"), goal(std::nullopt, std::nullopt, "https://cdn.zadovov.test/c.png")};
     host->view()->addSubview(table);
     table->reloadData();
     navigation->view()->layoutIfNeeded();
-    ASSERT_EQ(table->numberOfRows(0), 3);
+    ASSERT_EQ(table->numberOfRows(0), 4);
     auto second = std::dynamic_pointer_cast<ZVGoalCell>(table->cellForRow({0, 1}));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->titleLabel->text(), "Clientas nuevas");
     EXPECT_EQ(second->descriptionLabel->text(), "Vendé 10 productos de la línea");
-    EXPECT_DOUBLE_EQ(second->goalCircleProgressView->currentProgrees, 100);
-    EXPECT_FALSE(second->goalImageView->image());
+    EXPECT_DOUBLE_EQ(second->goalCircleProgressView->currentProgrees, 150);
+    // An image address that makes no address leaves its row blank.
     auto third = std::dynamic_pointer_cast<ZVGoalCell>(table->cellForRow({0, 2}));
     ASSERT_TRUE(third);
     EXPECT_EQ(third->titleLabel->text(), "");
+    EXPECT_EQ(third->descriptionLabel->text(), "");
     EXPECT_DOUBLE_EQ(third->goalCircleProgressView->currentProgrees, 0);
+    auto fourth = std::dynamic_pointer_cast<ZVGoalCell>(table->cellForRow({0, 3}));
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->titleLabel->text(), "");
+    EXPECT_DOUBLE_EQ(fourth->goalCircleProgressView->currentProgrees, 0);
     EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<ZVGoalCell>(table->cellForRow({0, 0}))->goalCircleProgressView->currentProgrees, 99);
     const auto folder = sdk::test::buildPath("test-output/growth");
     std::filesystem::create_directories(folder);

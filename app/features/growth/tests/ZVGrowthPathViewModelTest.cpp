@@ -233,6 +233,9 @@ TEST(ZVGrowthPathViewModel, WithAGoalTheTextsNameTheMissingPointsAndTheNextRankI
     EXPECT_FALSE(left.attributes(0).font);
     EXPECT_DOUBLE_EQ(c.model->barMaximumPoints(), 1000);
     EXPECT_DOUBLE_EQ(c.model->barCurrentPoints(), 750.5);
+    // A rank of two words keeps only its first letter in capitals.
+    c.model->userGrowth.nextRank = "DIAMANTE AZUL";
+    EXPECT_EQ(c.model->pointsLeftAttributedText().string(), "Te faltan 249 pts para ser Diamante azul!");
 }
 
 TEST(ZVGrowthPathViewModel, MexicoPutsTheCurrencySymbolBeforeEveryAmount) {

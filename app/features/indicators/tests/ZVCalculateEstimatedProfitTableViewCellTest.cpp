@@ -110,6 +110,32 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, ThreeColumnsOrTheClassicCardStandS
     ASSERT_EQ(classic.cell->textFieldList.size(), 3u);
     EXPECT_NE(classic.cell->textFieldList[0]->delegate.lock(), nullptr);
     EXPECT_EQ(classic.cell->calculatorButton->frame().width(), 300);
+    // The classic inputs: 60, 86 and 42 wide, 10 apart, the last ending with the table; the
+    // balance's goal cell is set larger; the button's title is the grey at half strength.
+    const auto& fields = classic.cell->textFieldList;
+    EXPECT_EQ(fields[0]->frame().width(), 60);
+    EXPECT_EQ(fields[1]->frame().width(), 86);
+    EXPECT_EQ(fields[2]->frame().width(), 42);
+    EXPECT_EQ(fields[1]->frame().x(), fields[0]->frame().maxX() + 10);
+    EXPECT_EQ(fields[2]->frame().x(), fields[1]->frame().maxX() + 10);
+    ASSERT_TRUE(classic.cell->calculatorView);
+    EXPECT_EQ(fields[2]->frame().maxX(), classic.cell->calculatorView->bounds().width());
+    EXPECT_EQ(classic.cell->valueLabelList[2]->font.pointSize, 14);
+    EXPECT_EQ(classic.cell->valueLabelList[0]->font.pointSize, 12);
+    EXPECT_EQ(classic.cell->calculatorButton->titleColor(sdk::normal), sdk::Color::hex("#777777").withAlphaComponent(0.5));
+}
+
+// A press with three numbers starts the button's loading (its title saved, its indicator
+// spinning, the button disabled); the first load, asked by no press, does not.
+TEST(ZVCalculateEstimatedProfitTableViewCell, APressThatSendsTheInputsShowsTheButtonLoading) {
+    Card classic(std::nullopt);
+    const auto& button = classic.cell->calculatorButton;
+    EXPECT_FALSE(button->loader->isAnimating());
+    for (std::size_t i = 0; i < 3; ++i) classic.cell->textFieldList[i]->setText(i == 1 ? "1500.5" : "10");
+    ASSERT_TRUE(sdk::finder::tap(button));
+    EXPECT_TRUE(button->loader->isAnimating());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->currentTitle(), "");
 }
 
 TEST(ZVCalculateEstimatedProfitTableViewCell, AFlipTurnsTheCardFromTheRightThenBackFromTheLeft) {
@@ -155,6 +181,7 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, AnAskedEstimateFlipsToTheResultAnd
     EXPECT_FALSE(card.model->isInCalculatorView);
     EXPECT_FALSE(card.cell->resultContentView->isHidden());
     EXPECT_EQ(card.cell->resultValueLabel->text(), card.model->estimatedProfitValue.value_or("?"));
+    EXPECT_EQ(card.cell->resultButton->currentTitle(), "VOLVER");
     EXPECT_TRUE(sdk::finder::tap(card.cell->resultButton));
     sdk::test::drainMainQueue();
     EXPECT_TRUE(card.model->isInCalculatorView);

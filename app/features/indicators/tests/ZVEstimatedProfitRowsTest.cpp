@@ -87,7 +87,6 @@ struct Fixture {
         ZVIndicatorsEarningsRules rules;
         rules.calculatorStatus = std::move(status);
         rules.showGananciaFromCycle = fromCycle;
-        rules.ownCurrentCycle = 202405;
         rules.earnings = earnings;
         rules.users = users;
         rules.storedUserCode = 2002;
@@ -129,7 +128,7 @@ TEST(ZVEstimatedProfitRows, TheSwitchChoosesTheRows) {
     }
     {
         Fixture f;  // absent: enabled
-        f.model->loadIndicators(202405);
+        f.model->loadIndicators(202405, true);
         EXPECT_EQ(f.kinds(), (std::vector<K>{K::estimateProfit, K::calculateEstimate}));
         f.answerKpis({"a", "b"});
         EXPECT_EQ(f.kinds(), (std::vector<K>{K::estimateProfit, K::calculateEstimate, K::indicator, K::indicator}));
@@ -139,12 +138,18 @@ TEST(ZVEstimatedProfitRows, TheSwitchChoosesTheRows) {
 TEST(ZVEstimatedProfitRows, ThePlaceholdersGoWhereTheyFitAndAnotherCycleHasNoCalculator) {
     {
         Fixture f("", 202406);  // the estimated profit starts later
-        f.model->loadIndicators(202405);
+        f.model->loadIndicators(202405, true);
         EXPECT_EQ(f.kinds(), std::vector<K>{K::calculateEstimate});
     }
     {
         Fixture f;
         f.model->loadIndicators(202404);
+        EXPECT_EQ(f.kinds(), std::vector<K>{K::estimateProfit});
+    }
+    {
+        // A cycle of a list with the user's own number is not her own current cycle.
+        Fixture f;
+        f.model->loadIndicators(202405, false);
         EXPECT_EQ(f.kinds(), std::vector<K>{K::estimateProfit});
     }
 }
@@ -285,7 +290,7 @@ TEST(ZVCalculateEstimatedProfit, TheCalculatorsButtonStandsAboveThePadWhileAFigu
     window->setRootViewController(screen);
     window->makeKeyAndVisible();
     window->layoutIfNeeded();
-    f.model->loadIndicators(202405);
+    f.model->loadIndicators(202405, true);
     f.answerKpis({"a", "b", "c", "d"});
     sdk::test::drainMainQueue();
     window->layoutIfNeeded();

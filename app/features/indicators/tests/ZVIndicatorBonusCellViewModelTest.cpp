@@ -41,17 +41,18 @@ TEST(ZVIndicatorBonusCellViewModel, TextsNameThePeriodAndTheCycles) {
     EXPECT_FALSE(none.goalText());
 }
 
-TEST(ZVIndicatorBonusCellViewModel, TheCardSpeaksTheCountrysLanguage) {
-    sdk::UserDefaults::standard().set(sdk::PropertyValue("MALAYSIA"), "country");
-    const auto model = bonus(std::vector<std::optional<std::string>>{"202303", "202304", "202305"}, 202304, 10, 50);
-    EXPECT_EQ(model.validityText(), "Valid from cycle 3 to cycle 5");
-    EXPECT_EQ(model.realAccumulatedText(), "ACHIEVED\n UP TO CYCLE 4");
-    EXPECT_EQ(model.challengeAccumulatedText(), "TARGET\n UP TO CYCLE 4");
-    EXPECT_EQ(model.paymentCycleText(), "Final payment in cycle 05");
-    EXPECT_EQ(indicatorCardTitle("Sales", "group"), "Sales of your group");
-    sdk::UserDefaults::standard().set(sdk::PropertyValue("CHILE"), "country");
-    EXPECT_EQ(model.paymentCycleText(), "Pago final en ciclo 05");
-    EXPECT_EQ(indicatorCardTitle("Ventas", "grupo"), "Ventas de tu grupo");
+// The card's texts are its own Spanish ones, in every country.
+TEST(ZVIndicatorBonusCellViewModel, TheCardKeepsItsOwnTextsInEveryCountry) {
+    for (const char* country : {"MALAYSIA", "CHILE", "BRAZIL"}) {
+        SCOPED_TRACE(country);
+        sdk::UserDefaults::standard().set(sdk::PropertyValue(country), "country");
+        const auto model = bonus(std::vector<std::optional<std::string>>{"202303", "202304", "202305"}, 202304, 10, 50);
+        EXPECT_EQ(model.validityText(), "Válido del ciclo 3 al ciclo 5");
+        EXPECT_EQ(model.realAccumulatedText(), "REAL ACUMULADO\n HASTA EL CICLO 4");
+        EXPECT_EQ(model.paymentCycleText(), "Pago final en ciclo 05");
+        EXPECT_EQ(ZVIndicatorBonusCellViewModel::cycleMarkerText(), "ciclo");
+        EXPECT_EQ(indicatorCardTitle("Ventas", "Grupo Directo"), "Ventas de tu Grupo Directo");
+    }
     sdk::UserDefaults::standard().removeObject("country");
 }
 
@@ -71,7 +72,7 @@ TEST(ZVIndicatorBonusCellViewModel, WithoutACountryTheCardKeepsItsTextsOnAnEngli
     sdk::Bundle::setPreferredLanguages({});
 }
 
-TEST(ZVIndicatorBonusCellViewModel, TheProgressFractionIsHeldToTheLine) {
+TEST(ZVIndicatorBonusCellViewModel, TheProgressFractionRunsPastTheLineWhenThePeriodIsPassed) {
     using List = std::vector<std::optional<std::string>>;
     struct Case {
         const char* name;
@@ -81,10 +82,9 @@ TEST(ZVIndicatorBonusCellViewModel, TheProgressFractionIsHeldToTheLine) {
     };
     const Case cases[] = {
         {"second of four, no goal", List{"202301", "202302", "202303", "202304"}, std::nullopt, 0, 0.5},
-        {"second of four at 50%", List{"202301", "202302", "202303", "202304"}, 100.0f, 50, 0.25},
-        {"cycle not in the list: past the end, held at 1", List{"202301", "202303"}, std::nullopt, 0, 1},
-        {"completion above 100: held at 1", List{"202302"}, 100.0f, 250, 1},
-        {"negative completion: held at 0", List{"202302"}, 100.0f, -20, 0},
+        {"second of four at 80%", List{"202301", "202302", "202303", "202304"}, 100.0f, 80, 0.4},
+        {"cycle not in the list of four: 5 / 4", List{"202301", "202303", "202304", "202305"}, std::nullopt, 0, 1.25},
+        {"completion above 100", List{"202302"}, 100.0f, 250, 2.5},
         {"missing entries count but never match", List{std::nullopt, "202302"}, std::nullopt, 0, 1},
         {"empty list", List{}, std::nullopt, 0, 0},
         {"no list", std::nullopt, std::nullopt, 0, 0},

@@ -3,6 +3,8 @@
 // multiplier row first and its map button.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "features/indicators/ZVIndicatorsViewModel.h"
 
 namespace Zadovov::zv_indicators_cell_view_model_test {
@@ -25,6 +27,26 @@ public:
     void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
     void fetchKpiComposition(const std::string&, const std::string&, std::optional<int64_t>, std::optional<int64_t>,
                              std::function<void(Result<ZVKpiComposition>)>) override {}
+};
+
+// Keeps every request open until the test answers the oldest.
+class QueuedKpis final : public GraphQLIndicatorClientProtocol {
+public:
+    std::deque<std::function<void(Result<std::vector<IndicatorQL>>)>> open;
+    std::shared_ptr<VizGraphQLClient::VizGraphQLClientType> client() const override { return nullptr; }
+    void fetchKpis(const std::string&, const std::string&, int64_t, const std::optional<Structure>&,
+                   std::function<void(Result<std::vector<IndicatorQL>>)> done) override {
+        open.push_back(std::move(done));
+    }
+    void fetchCoresponsible(int64_t, std::function<void(Result<std::vector<ZVIndicatorCoResponsible>>)>) override {}
+    void fetchKpiComposition(const std::string&, const std::string&, std::optional<int64_t>, std::optional<int64_t>,
+                             std::function<void(Result<ZVKpiComposition>)>) override {}
+    void answer(std::vector<IndicatorQL> list) {
+        ASSERT_FALSE(open.empty());
+        auto done = std::move(open.front());
+        open.pop_front();
+        done(Result<std::vector<IndicatorQL>>::success(std::move(list)));
+    }
 };
 
 std::shared_ptr<ZVIndicatorsViewModel> makeModel() {
@@ -93,17 +115,27 @@ TEST(ZVIndicatorRows, ColombiasShortListKeepsEveryRowAndBothTitles) {
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"e", "T:INDICADORES DE GANANCIA", "T:OTROS INDICADORES"}));
 }
 
+// A deeper level's answer, as the load of a role with two levels brings it, adds a card to the
+// rows already shown: each row takes the first indicator with its id; one no row waits for is
+// not shown.
 TEST(ZVIndicatorRows, DeeperLevelsBecomeCardsOfTheirRows) {
-    auto model = makeModel();
-    model->buildSections({indicator("a", 1), indicator("b", 2)});
+    auto kpis = std::make_shared<QueuedKpis>();
+    ZVIndicatorsCommercialSource commercial;
+    commercial.storedToken = [] { return std::string("token"); };
+    commercial.fetchIndicators = [](int64_t, auto done) { done(std::vector<ZVServiceClient::ZVAnyIndicator>{}); };
+    auto model = std::make_shared<ZVIndicatorsViewModel>(kpis, commercial, "1", std::string("LNN"), true);
+    model->loadIndicators(5);
+    kpis->answer({indicator("a", 1), indicator("b", 2)});
     std::vector<std::size_t> filled;
     model->listCell()[1].row->onFillIndicators = [&](const std::vector<IndicatorQL>& list) { filled.push_back(list.size()); };
-    model->fillIndicators({indicator("b", 2), indicator("x", 9), indicator("a", 1)});
+    IndicatorQL secondB = indicator("b", 2);
+    secondB.name = "later";
+    kpis->answer({indicator("b", 2), indicator("x", 9), indicator("a", 1), secondB});
     EXPECT_EQ(model->listCell()[0].row->indicators.size(), 2u);
-    EXPECT_EQ(model->listCell()[1].row->indicators.size(), 2u);
+    ASSERT_EQ(model->listCell()[1].row->indicators.size(), 2u);
+    EXPECT_EQ(model->listCell()[1].row->indicators[1].name, "") << "the first indicator with the row's id";
     EXPECT_EQ(filled, std::vector<std::size_t>{2});
-    // The indicator no row waited for is not lost.
-    EXPECT_EQ(rows(*model), (std::vector<std::string>{"a", "b", "x"}));
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(ZVIndicatorRows, TheSeeResultCallbackIsTheOneOfWhenTheRowWasMade) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "features/indicators/ZVIndicatorsCell.h"
 #include "features/indicators/ZVIndicatorsMultiplierCellViewModel.h"
 
 namespace Zadovov::zv_indicators_multiplier_cell_view_model_test {
@@ -38,7 +39,7 @@ TEST(ZVIndicatorsMultiplierCellViewModel, ANonSellerRecordGivesNoValues) {
     EXPECT_EQ(ZVIndicatorsMultiplierCellViewModel::percentText(model.completed), "");
 }
 
-TEST(ZVIndicatorsMultiplierCellViewModel, NeedleAndRingAreHeldToTheGauge) {
+TEST(ZVIndicatorsMultiplierCellViewModel, TheNeedleStopsAtTheMaximumAndTheRingIsHeldToTheGauge) {
     struct Case {
         const char* role;
         double realized;
@@ -48,7 +49,7 @@ TEST(ZVIndicatorsMultiplierCellViewModel, NeedleAndRingAreHeldToTheGauge) {
         {"FN2", 125, 0, 0.5},     // halfway: upright
         {"FN3", 155, 120, 1},     // at the maximum
         {"FN2", 170, 120, 1},     // past the maximum: held at the end
-        {"FN2", 90, -120, 0},     // under the minimum: held at the start
+        {"FN2", 90, -168, 0},     // under the minimum: past the start
         {"FN2", 100, -120, 0},
     };
     for (const auto& c : cases) {
@@ -104,6 +105,19 @@ TEST(ZVIndicatorsMultiplierCellViewModel, TheMapButtonCallsTheGivenCallback) {
     model.onMultipliersPressed();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(model.completed, 0.0f);
+}
+
+// The gauge's card writes the realised percentage, the slash and the maximum in labels of
+// their own, and the multiplier value again.
+TEST(ZVIndicatorsMultiplierTableViewCell, ShowsTheRealisedAndTheMaximumApartAroundTheSlash) {
+    auto model = std::make_shared<ZVIndicatorsMultiplierCellViewModel>(gauge("FN2", 125));
+    auto cell = std::make_shared<ZVIndicatorsMultiplierTableViewCell>();
+    cell->load(model);
+    EXPECT_EQ(cell->labelCompleted->text(), "125%");
+    EXPECT_EQ(cell->labelSlash->text(), "/");
+    EXPECT_EQ(cell->labelTotal->text(), "150%");
+    EXPECT_EQ(cell->labelMultiplierValue->text(), "125%");
+    EXPECT_EQ(cell->viewStatusColor->backgroundColor(), sdk::Color::hex("#66b331"));
 }
 
 }  // namespace

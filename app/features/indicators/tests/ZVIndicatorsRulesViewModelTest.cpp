@@ -98,6 +98,27 @@ TEST(ZVIndicatorsRules, TheRankBarRunsOverALightGreyTrack) {
     EXPECT_LT(std::find(siblings.begin(), siblings.end(), tracks[0]), std::find(siblings.begin(), siblings.end(), bars[0]));
 }
 
+// A money row shows its amount alone.
+TEST(ZVIndicatorsRules, AMoneyRowShowsTheAmountAlone) {
+    auto growth = std::make_shared<FakeGrowth>();
+    UserGrowth answer;
+    answer.requirements = {requirement("Ganancia del grupo", RuleType::money, RuleCategory::monitoring)};
+    answer.requirements[0].currentValue = 1500;
+    growth->answer = answer;
+    auto screen = std::make_shared<ZVIndicatorsRulesViewController>();
+    screen->viewModel->graphQLProtocol = growth;
+    screen->viewModel->storedUser = [] { return std::optional<ZVUser>(ZVUser(2002)); };
+    screen->view()->layoutIfNeeded();
+    auto cell = screen->tableView()->cellForRow({3, 1});
+    ASSERT_TRUE(cell);
+    const auto shown = sdk::finder::findAll(cell, [](const sdk::View& v) {
+        const auto* label = dynamic_cast<const sdk::Label*>(&v);
+        return label && !label->isHidden() && !label->text().empty();
+    });
+    ASSERT_EQ(shown.size(), 1u) << sdk::describe(cell);
+    EXPECT_EQ(std::dynamic_pointer_cast<sdk::Label>(shown[0])->text(), "$1500.0");
+}
+
 TEST(ZVIndicatorsRules, NoRequirementsStillGiveFourSections) {
     auto growth = std::make_shared<FakeGrowth>();
     growth->answer = UserGrowth{};

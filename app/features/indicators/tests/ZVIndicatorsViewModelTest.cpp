@@ -148,7 +148,9 @@ struct TokenCase {
     bool fails;
 };
 
-TEST(ZVIndicatorsViewModel, ATokenNotStartedOrFailedIsReportedAndTheDepthsStillAsked) {
+// A token request that fails is reported and the depths are still asked; one that does not
+// start ends the load, reported.
+TEST(ZVIndicatorsViewModel, ATokenFailedIsReportedAndTheDepthsStillAskedOneNotStartedEndsTheLoad) {
     for (const TokenCase c : {TokenCase{"not started", false, false}, TokenCase{"failed", true, true}}) {
         SCOPED_TRACE(c.name);
         auto kpis = std::make_shared<FakeKpis>();
@@ -161,8 +163,16 @@ TEST(ZVIndicatorsViewModel, ATokenNotStartedOrFailedIsReportedAndTheDepthsStillA
         };
         commercial.fetchIndicators = [&](int64_t, auto) { ++summaries; };
         auto vm = make(kpis, commercial, std::string("LNN"), true);
+        Probe probe;
+        probe.bind(*vm);
         vm->loadIndicators(5);
         EXPECT_EQ(summaries, 0);
+        if (!c.started) {
+            EXPECT_TRUE(kpis->calls.empty());
+            EXPECT_EQ(vm->outcome(), ZVIndicatorsViewModel::Outcome::failure);
+            EXPECT_EQ(probe.events.back(), "progress-");
+            continue;
+        }
         kpis->answer({"n"});
         kpis->answer({});
         EXPECT_EQ(vm->outcome(), ZVIndicatorsViewModel::Outcome::data);

@@ -65,7 +65,6 @@ struct Fixture {
         model->isEnableCalculate = [this](bool on) { enabled.push_back(on); };
         model->onProgressStart = [this](bool on) { events.push_back(on ? "progress+" : "progress-"); };
         model->showSimulationResults = [this] { events.push_back("results"); };
-        model->hideSimulationResults = [this] { events.push_back("hide"); };
     }
 };
 
@@ -85,7 +84,7 @@ TEST(ZVSimulator, TheCalculationNeedsALevelAndBothNumbersAboveZero) {
     EXPECT_FALSE(f.enabled.back());
 }
 
-TEST(ZVSimulator, TheFiguresShowInTheCountrysMoneyAndGoOnAChange) {
+TEST(ZVSimulator, TheFiguresShowInTheCountrysMoneyAndStayUntilTheNextAnswer) {
     Fixture f;
     f.model->selectLevel("diamond");
     f.model->setPoints("120");
@@ -100,7 +99,7 @@ TEST(ZVSimulator, TheFiguresShowInTheCountrysMoneyAndGoOnAChange) {
     EXPECT_FALSE(texts.resellerPrice.empty());
     f.events.clear();
     f.model->setPoints("121");
-    EXPECT_EQ(f.events, std::vector<std::string>{"hide"});
+    EXPECT_TRUE(f.events.empty());
     f.events.clear();
     f.client->answer = std::nullopt;
     f.model->simulate();
@@ -167,6 +166,11 @@ TEST(ZVSimulatorScreen, AFailedCalculationOnlyStopsTheSpinner) {
     screen->view()->layoutIfNeeded();
     EXPECT_GE(results->frame().minY(), button->frame().maxY());
     EXPECT_DOUBLE_EQ(results->frame().width(), screen->view()->bounds().width() - 32);
+
+    // A change of the numbers leaves the last figures on show.
+    ASSERT_TRUE(sdk::finder::type(std::dynamic_pointer_cast<sdk::TextField>(find("simulator.points")), "5"));
+    EXPECT_FALSE(results->isHidden());
+    EXPECT_EQ(screen->earningsLabel->text(), earnings);
 
     client->answer = std::nullopt;
     ASSERT_TRUE(sdk::finder::tap(button));

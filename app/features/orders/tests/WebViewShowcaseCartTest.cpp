@@ -24,7 +24,8 @@ public:
     std::map<std::string, std::string> values;
 };
 
-WebViewShowcaseCart::Environment environment(std::string remote = {}) {
+// `remote` stands for what the configuration wrapper answers for the cart's key.
+WebViewShowcaseCart::Environment environment(std::string remote = "https://pedidos.example/cart") {
     WebViewShowcaseCart::Environment e;
     e.defaultCartAddress = "https://pedidos.example/cart";
     e.allowedHosts = {"pedidos.example"};
@@ -61,9 +62,15 @@ TEST(WebViewShowcaseCart, TheAddressCarriesTheEncodedCountryAndTokenToTheEnviron
     WebViewShowcaseCart cart(storeWithToken(), environment());
     ASSERT_TRUE(cart.cartURL());
     EXPECT_EQ(cart.cartURL()->absoluteString(), "https://pedidos.example/cart?country=AR&sso_token=a%2Bb%20c%26d");
-    // An empty remote text falls back to the environment's page; a configured one on the same host is taken.
+    // A configured page on the same host is taken.
     WebViewShowcaseCart configured(storeWithToken("t"), environment("https://pedidos.example/v2/cart"));
     EXPECT_EQ(configured.cartURL()->absoluteString(), "https://pedidos.example/v2/cart?country=AR&sso_token=t");
+    // A configuration without the cart's address opens the screen on the query alone: no page.
+    OpenCart unnamed(true, environment(""));
+    ASSERT_TRUE(unnamed.cart->webViewController);
+    EXPECT_EQ(unnamed.navigation->topViewController(), unnamed.cart->webViewController);
+    EXPECT_EQ(unnamed.cart->cartURL()->absoluteString(), "?country=AR&sso_token=a%2Bb%20c%26d");
+    EXPECT_FALSE(unnamed.cart->cartURL()->host());
 }
 
 TEST(WebViewShowcaseCart, TheTokenGoesNowhereElse) {

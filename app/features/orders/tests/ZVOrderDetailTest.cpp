@@ -185,40 +185,31 @@ TEST(ZVOrderDetailDeliveryAddressTableViewCell, AnEmptyOrAbsentAddressShowsTheNo
 
 struct DetailFixture {
     std::shared_ptr<FakeOrderClient> orders = std::make_shared<FakeOrderClient>();
-    std::shared_ptr<FakeInstallmentsClient> installments = std::make_shared<FakeInstallmentsClient>();
     std::shared_ptr<ZVOrderDetailViewModel> model;
     std::vector<std::string> events;
 
     explicit DetailFixture(ZVOrderInitMode mode = ZVOrderInitMode::fromApp) {
         selectCountry("ARGENTINA");
         storeCurrentUser(consultant(true));
-        ZVOrderDetailViewModel::Dependencies deps;
-        deps.installments = installments;
-        model = ZVOrderDetailViewModel::make("100101", orders, mode, deps);
+        model = ZVOrderDetailViewModel::make("100101", orders, mode);
         model->shouldStartLoader = [this](bool on) { events.push_back(on ? "loader on" : "loader off"); };
         model->onOrderDidLoad = [this] { events.push_back("loaded"); };
         model->onDataSourceFailed = [this] { events.push_back("failed"); };
     }
-    ~DetailFixture() {
-        orders->clear();
-        installments->clear();
-    }
+    ~DetailFixture() { orders->clear(); }
+    // The order as its client answers it, carrying the first of the bills given as its installment.
     void answerOrder(Order order, std::vector<Installment> bills) {
+        if (!bills.empty()) order.installment = bills.front();
         orders->orderAnswer(Result<Order>::success(std::move(order)));
-        ASSERT_TRUE(installments->answer);
-        installments->answer(Result<std::vector<Installment>>::success(std::move(bills)));
         sdk::test::drainMainQueue();
     }
 };
 
-TEST(ZVOrderDetailViewModel, LoadsTheOrderThenItsBillByItsNumber) {
+TEST(ZVOrderDetailViewModel, LoadsTheOrderAndShowsTheBillRowOfAnOrderCarryingItsInstallment) {
     DetailFixture f;
     f.model->loadOrder();
     EXPECT_EQ(f.orders->asked, (std::vector<std::string>{"GetOrder 100101 1001"}));
     f.answerOrder(detailedOrder(), {bill(true, true)});
-    ASSERT_EQ(f.installments->filters.size(), 1u);
-    EXPECT_EQ(f.installments->filters[0].text("userCode"), "1001");
-    EXPECT_EQ(f.installments->filters[0].text("number"), "1000101");
     EXPECT_EQ(f.events, (std::vector<std::string>{"loader on", "loaded", "loader off"}));
     ASSERT_TRUE(f.model->order && f.model->order->installment);
     EXPECT_EQ(f.model->order->installment->number, 5001);
@@ -243,12 +234,13 @@ TEST(ZVOrderDetailViewModel, FailuresEndTheLoadingAndReportOnce) {
         EXPECT_FALSE(f.model->order);
     }
     {
-        // Without its bills the order still shows, without the bill row.
+        // An order answered without its installment shows without the bill row; nothing
+        // else is asked for it.
         DetailFixture f;
         f.model->loadOrder();
         f.orders->orderAnswer(Result<Order>::success(detailedOrder()));
-        f.installments->answer(Result<std::vector<Installment>>::error("timeout"));
         sdk::test::drainMainQueue();
+        EXPECT_EQ(f.orders->asked, (std::vector<std::string>{"GetOrder 100101 1001"}));
         EXPECT_EQ(f.events, (std::vector<std::string>{"loader on", "loaded", "loader off"}));
         EXPECT_EQ(f.model->sections(), (std::vector<ZVOrderDetailSections>{ZVOrderDetailSections::deliveryAddress,
                                                                            ZVOrderDetailSections::info}));
@@ -438,9 +430,7 @@ TEST(ZVOrderDetailViewController, ThePayFormButtonShowsTheArticleOrEndsItsLoadin
         selectCountry("ARGENTINA");
         storeCurrentUser(consultant(true));
         auto orders = std::make_shared<FakeOrderClient>();
-        auto installments = std::make_shared<FakeInstallmentsClient>();
         ZVOrderDetailViewModel::Dependencies deps;
-        deps.installments = installments;
         const ZVHelpArticle article{"Formas de pago", {"Tarjeta", "Efectivo"}, "", ZVHelpArticleCategory::payments};
         deps.helpArticles = [found, article](ZVHelpArticleCompletion done) {
             done(found ? std::optional<ZVHelpArticle>(article) : std::nullopt, false);
@@ -466,7 +456,6 @@ TEST(ZVOrderDetailViewController, ThePayFormButtonShowsTheArticleOrEndsItsLoadin
             EXPECT_EQ(screen->errorView()->errorLabel->text(), localized("error_load_generic"));
         }
         orders->clear();
-        installments->clear();
         sdk::Storyboard::unregisterStoryboard(std::string(kZVHelpStoryboardName));
     }
 }

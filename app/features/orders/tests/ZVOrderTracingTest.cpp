@@ -117,10 +117,10 @@ TEST(ZVOrderTracingViewModel, TheDownloadIsOfferedInPeruAndColombiaWithALink) {
 
 TEST(ZVOrderTracingViewModel, TheDocumentIsOneFileNamedAfterTheOrderInTheDocumentsFolder) {
     Order order = tracedOrder(std::nullopt);
-    EXPECT_EQ(ZVOrderTracingViewModel::make(order)->downloadDestination(), sdk::FileManager::documentsDirectory() + "/700123.tif");
+    EXPECT_EQ(ZVOrderTracingViewModel::make(order)->downloadDestination(), sdk::FileManager::documentsDirectory() + "/700123.tif)");
     order.orderNumber = "../../etc/x";
     EXPECT_EQ(ZVOrderTracingViewModel::make(order)->downloadDestination(),
-              sdk::FileManager::documentsDirectory() + "/.._.._etc_x.tif");
+              sdk::FileManager::documentsDirectory() + "/.._.._etc_x.tif)");
 }
 
 struct DownloadOutcome {

@@ -251,6 +251,15 @@ TEST(ZVOrdersViewController, MenuScenesOpenTheListsByOptionKey) {
     ASSERT_TRUE(group);
     EXPECT_FALSE(mine->viewModel<ZVOrdersViewModel>()->isNetworkOrders());
     EXPECT_TRUE(group->viewModel<ZVOrdersViewModel>()->isNetworkOrders());
+    // Her own orders are tagged as such; the orders of a consultant she opened as that
+    // consultant's detail.
+    EXPECT_EQ(mine->tagType(), "orders");
+    EXPECT_EQ(group->tagType(), "orders");
+    ZVOrdersViewModel::Dependencies deps;
+    deps.orders = std::make_shared<FakeOrderClient>();
+    deps.installments = std::make_shared<FakeInstallmentsClient>();
+    auto seller = std::make_shared<ZVOrdersViewController>(ZVOrdersViewModel::make(ZVUser(2002), deps));
+    EXPECT_EQ(seller->tagType(), "sellerDetailOrders");
     sdk::Storyboard::unregisterStoryboard("Menu");
 }
 
@@ -304,6 +313,12 @@ TEST(ZVOrderCellViewModel, ComputesTheCardsTextsOnceFromTheOrder) {
     EXPECT_EQ(card.strScore, "40");
     EXPECT_EQ(card.strBillNumber, "--");
     EXPECT_EQ(card.strDelivery, "--/--/----");
+    // A bill number shows as the order holds it, an empty one too.
+    for (const char* bill : {"0001-42", ""}) {
+        Order billed = order;
+        billed.deliveryInformation.billNumber = std::string(bill);
+        EXPECT_EQ(ZVOrderCellViewModel(billed).strBillNumber, bill);
+    }
     EXPECT_EQ(card.strStatus, "En Camino Al Cliente");
     EXPECT_TRUE(card.shouldShowStatusInformation);
     EXPECT_EQ(card.statusColor, colorFromHex("8cc760"));

@@ -126,6 +126,18 @@ TEST(ZVStockViewModel, AFailedQueryEndsWithTheErrorAndIsRecordedUnavailable) {
     EXPECT_EQ(outcomes[0].error, localized("error_order.not_found"));
     ASSERT_EQ(f.events.size(), 1u);
     EXPECT_EQ(f.events[0][2], "indisponível");
+
+    // An answer after the form was closed records nothing and reaches no one.
+    f.events.clear();
+    std::vector<ZVStockViewModel::Outcome> late;
+    model->consultStock(BusinessModel{"1", "Venta directa"}, std::string("A-55"),
+                        [&](ZVStockViewModel::Outcome o) { late.push_back(std::move(o)); });
+    auto answer = f.client->answer;
+    model.reset();
+    answer(Result<ProductAvailability>::error("down"));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(f.events.empty());
+    EXPECT_TRUE(late.empty());
 }
 
 TEST(ZVStockViewModel, AConsultationThatCannotBeSentStillEnds) {

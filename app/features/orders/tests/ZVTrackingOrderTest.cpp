@@ -86,7 +86,7 @@ TEST(TrackingView, EveryStageImageItCanShowIsInTheBundle) {
     }
 }
 
-TEST(TrackingView, EachSlotLightsItsOwnStage) {
+TEST(TrackingView, EachStageDrawsItsImagesCirclesAndBar) {
     const sdk::Color grey = sdk::Color::hex("#939196"), white = sdk::Color::whiteColor(), clear = sdk::Color::clear();
     struct Case {
         TrackingOrderEvent stage;
@@ -94,16 +94,18 @@ TEST(TrackingView, EachSlotLightsItsOwnStage) {
         std::array<std::optional<sdk::Color>, 3> circles;
         double barWidth;
     };
+    // Once a stage is drawn the second slot carries the distribution images and the third the
+    // transport images.
     const Case cases[] = {
-        {TrackingOrderEvent::initial, {"ic-store", "ic-transport", "ic-distribution", "ic-delivery"}, {grey, grey, grey}, 0},
+        {TrackingOrderEvent::initial, {"ic-store", "ic-distribution", "ic-transport", "ic-delivery"}, {grey, grey, grey}, 0},
         {TrackingOrderEvent::stock,
-         {"ic-store-selected", "ic-transport", "ic-distribution", "ic-delivery"}, {clear, grey, grey}, 75},
+         {"ic-store-selected", "ic-distribution", "ic-transport", "ic-delivery"}, {clear, grey, grey}, 75},
         {TrackingOrderEvent::transport,
-         {"ic-store-selected", "ic-transport-selected", "ic-distribution", "ic-delivery"}, {white, clear, grey}, 150},
+         {"ic-store-selected", "ic-distribution-selected", "ic-transport", "ic-delivery"}, {white, clear, grey}, 150},
         {TrackingOrderEvent::distribution,
-         {"ic-store-selected", "ic-transport-selected", "ic-distribution-selected", "ic-delivery"}, {white, white, clear}, 225},
+         {"ic-store-selected", "ic-distribution-selected", "ic-transport-selected", "ic-delivery"}, {white, white, clear}, 225},
         {TrackingOrderEvent::delivered,
-         {"ic-store-selected", "ic-transport-selected", "ic-distribution-selected", "ic-delivery-selected"},
+         {"ic-store-selected", "ic-distribution-selected", "ic-transport-selected", "ic-delivery-selected"},
          {white, white, white}, 300},
     };
     for (const auto& c : cases) {

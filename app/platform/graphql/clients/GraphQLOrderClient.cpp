@@ -161,7 +161,7 @@ std::optional<std::vector<OrdersStatus>> ordersStatusFromAnswer(const Json& data
     std::vector<OrdersStatus> out;
     for (const auto& element : *orders) {
         if (!element.is_object()) continue;
-        out.push_back({text(element, "id").value_or(""), statusOf(element), text(element, "fiscalStatus")});
+        out.push_back({text(element, "id").value_or(""), statusOf(element), text(element, "fiscalStatus").value_or("")});
     }
     return out;
 }

@@ -106,7 +106,7 @@ struct Order {
 struct OrdersStatus {
     std::string id;
     OrderStatus status;
-    std::optional<std::string> fiscalStatus;
+    std::string fiscalStatus;  // empty when the row has none
     bool operator==(const OrdersStatus&) const = default;
 };
 struct OrderInvoice {

@@ -196,7 +196,7 @@ TEST_F(GraphQLOrderClientTest, StatusesInvoiceReportAndCheckoutSession) {
     EXPECT_EQ(first.id, "1");
     EXPECT_EQ(first.status.name, "A");
     EXPECT_EQ(first.status.code, 2);
-    EXPECT_FALSE(first.fiscalStatus);
+    EXPECT_EQ(first.fiscalStatus, "");
     EXPECT_EQ(second.id, "2");
     EXPECT_EQ(second.status.code, 4);
     EXPECT_EQ(second.fiscalStatus, "OK");
