@@ -103,7 +103,8 @@ void ShortcutsViewModel::loadShortcuts() {
     std::weak_ptr<ShortcutsViewModel> weak = weak_from_this();
     repository_->getShortcuts(Parameters{country_, brand_, *profile},
                               [weak, queue = queue_](std::optional<std::vector<Shortcut>> answer) {
-                                  // Configuration is written on the main queue; the answer is read there too.
+                                  // The strip's settings are written on the main queue, so the answer is
+                                  // filtered there too: never read from the session's queue while written.
                                   queue->async([weak, answer = std::move(answer)]() mutable {
                                       if (auto self = weak.lock()) self->publish(std::move(answer));
                                   });

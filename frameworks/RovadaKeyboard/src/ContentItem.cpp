@@ -17,9 +17,40 @@ constexpr std::array<std::pair<ContentItemType, std::string_view>, 5> kTypes = {
     {ContentItemType::text, "text"},
 }};
 
-template <class T>
-void put(nlohmann::json& json, const char* key, const std::optional<T>& value) {
+template <class Json, class T>
+void put(Json& json, const char* key, const std::optional<T>& value) {
     if (value) json[key] = *value;
+}
+
+// "id" first, then every present field in the record's order (a plain object sorts its keys).
+template <class Json>
+void write(Json& json, const ContentItem& item) {
+    json = Json::object();
+    json["id"] = item.id;
+    put(json, "name", item.name);
+    put(json, "type", item.type);
+    put(json, "sectionTitle", item.sectionTitle);
+    put(json, "text", item.text);
+    put(json, "imageThumb", item.imageThumb);
+    put(json, "imageMini", item.imageMini);
+    put(json, "imageFull", item.imageFull);
+    put(json, "downloadUrl", item.downloadUrl);
+    put(json, "fileUrl", item.fileUrl);
+    put(json, "viewUrl", item.viewUrl);
+    put(json, "coverUrl", item.coverUrl);
+    put(json, "viewShopUrl", item.viewShopUrl);
+    put(json, "productCustomLink", item.productCustomLink);
+    put(json, "productCustomText", item.productCustomText);
+    put(json, "cycle", item.cycle);
+    put(json, "year", item.year);
+    put(json, "skus", item.skus);
+}
+
+template <class Json>
+void write(Json& json, const ContentProduct& product) {
+    json = Json::object();
+    json["product"] = product.product;
+    json["amount"] = product.amount;
 }
 
 }  // namespace
@@ -48,17 +79,17 @@ void from_json(const nlohmann::json& json, ContentItemType& out) {
 }
 
 void to_json(nlohmann::json& json, const ContentItemType& type) { json = std::string(contentItemType::rawValue(type)); }
+void to_json(nlohmann::ordered_json& json, const ContentItemType& type) {
+    json = std::string(contentItemType::rawValue(type));
+}
 
 void from_json(const nlohmann::json& json, ContentProduct& out) {
     sdk::json::require(json, "product", out.product);
     sdk::json::require(json, "amount", out.amount);
 }
 
-void to_json(nlohmann::json& json, const ContentProduct& product) {
-    json = nlohmann::json::object();
-    json["product"] = product.product;
-    json["amount"] = product.amount;
-}
+void to_json(nlohmann::json& json, const ContentProduct& product) { write(json, product); }
+void to_json(nlohmann::ordered_json& json, const ContentProduct& product) { write(json, product); }
 
 void from_json(const nlohmann::json& json, ContentItem& out) {
     using sdk::json::optional;
@@ -82,26 +113,7 @@ void from_json(const nlohmann::json& json, ContentItem& out) {
     optional(json, "skus", out.skus);
 }
 
-void to_json(nlohmann::json& json, const ContentItem& item) {
-    json = nlohmann::json::object();
-    json["id"] = item.id;
-    put(json, "name", item.name);
-    put(json, "type", item.type);
-    put(json, "sectionTitle", item.sectionTitle);
-    put(json, "text", item.text);
-    put(json, "imageThumb", item.imageThumb);
-    put(json, "imageMini", item.imageMini);
-    put(json, "imageFull", item.imageFull);
-    put(json, "downloadUrl", item.downloadUrl);
-    put(json, "fileUrl", item.fileUrl);
-    put(json, "viewUrl", item.viewUrl);
-    put(json, "coverUrl", item.coverUrl);
-    put(json, "viewShopUrl", item.viewShopUrl);
-    put(json, "productCustomLink", item.productCustomLink);
-    put(json, "productCustomText", item.productCustomText);
-    put(json, "cycle", item.cycle);
-    put(json, "year", item.year);
-    put(json, "skus", item.skus);
-}
+void to_json(nlohmann::json& json, const ContentItem& item) { write(json, item); }
+void to_json(nlohmann::ordered_json& json, const ContentItem& item) { write(json, item); }
 
 }  // namespace RovadaKeyboard

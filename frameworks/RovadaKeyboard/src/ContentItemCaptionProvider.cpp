@@ -61,6 +61,8 @@ std::optional<std::string> ContentItemCaptionProvider::homeDigitalSpaceLink() co
         return std::nullopt;
     auto shop = dependencies_->digitalSpaceShop();
     if (!shop || !shop->id) return std::nullopt;
+    // The shop id goes in percent-encoded: an id from the back end can neither end the address's
+    // value nor add a parameter or a path of its own.
     return RovadaCore::DigitalSpaceLink::link(*configuration->links.homeDigitalSpace, *shop->id) +
            std::string(trackingSuffix) + RovadaCore::DigitalSpaceLink::encodedShopId(*shop->id);
 }

@@ -159,7 +159,8 @@ void ContentSectionInteractor::downloadImage(const ContentItem& item) {
             return;
         }
         const auto& downloaded = result.value();
-        // Only a successful answer that decodes as a picture replaces what the pasteboard holds.
+        // Only a successful answer that decodes as a picture replaces what the pasteboard holds: an
+        // error page or a body that is no picture would wipe what the consultant had copied.
         if (!downloaded.isSuccessfulStatus()) {
             self->presenter_->presentError("the picture could not be downloaded (status " +
                                            std::to_string(downloaded.statusCode) + ")");

@@ -45,7 +45,7 @@ std::string HomeError::errorDescription(RovadaCore::Language language) const {
             return pick(language,
                         "Lo sentimos, pero no pudimos identificarlo. \nInicie sesión en App Zadovov (marque la opción "
                         "\"guardar inicio de sesión \") para usar el teclado Zodod. \n Después de iniciar sesión, "
-                        "simplemente toque \"actualizar \".",
+                        "simplesmente toque \"actualizar \".",
                         "Desculpe mas não conseguimos identificar você.\nFaça login no App Zadovov (marque a opção "
                         "\"salvar login\") para utilizar o Teclado Zodod.\nApós fazer login basta tocar em \"atualizar\".",
                         "Sorry but we were unable to identify you.\nLog in to Zodod On App (check the option \"save "

@@ -96,18 +96,18 @@ ShortenLinkDuridiParams::ShortenLinkDuridiParams(const ContentItem& contentItem,
       url(contentItem.viewShopUrl ? *contentItem.viewShopUrl : contentItem.viewUrl.value_or("")),
       shopId(std::move(shopId)) {}
 
-void to_json(nlohmann::json& json, const ShortenLinkHomeDigitalSpaceParams& params) {
-    json = nlohmann::json{{"url", params.url}, {"shopId", params.shopId}};
+void to_json(nlohmann::ordered_json& json, const ShortenLinkHomeDigitalSpaceParams& params) {
+    json = nlohmann::ordered_json{{"url", params.url}, {"shopId", params.shopId}};
 }
 
-void to_json(nlohmann::json& json, const ShortenLinkDuridiParams& params) {
-    json = nlohmann::json{{"id", params.id},       {"name", params.name}, {"year", params.year},
-                          {"cycle", params.cycle}, {"url", params.url},   {"shopId", params.shopId}};
+void to_json(nlohmann::ordered_json& json, const ShortenLinkDuridiParams& params) {
+    json = nlohmann::ordered_json{{"id", params.id},       {"name", params.name}, {"year", params.year},
+                                  {"cycle", params.cycle}, {"url", params.url},   {"shopId", params.shopId}};
 }
 
 std::optional<sdk::Data> ShortenLinkRequest::body() const {
     // Bytes of a text that are not UTF-8 go out replaced, so the link is still asked for.
-    const std::string text = bodyContent.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text = bodyContent.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     return sdk::Data(text.begin(), text.end());
 }
 

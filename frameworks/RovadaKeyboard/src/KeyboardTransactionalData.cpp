@@ -96,6 +96,8 @@ std::shared_ptr<KeyboardTransactionalDataTracker> KeyboardTransactionalDataTrack
 
 void KeyboardTransactionalDataTracker::track(const RovadaCore::TransactionalDataEventConvertible& event,
                                              std::optional<RovadaCore::Brand> brand, Completion completion) {
+    // Read as each event is tracked, not once when the tracker is made: a tracker made earlier
+    // would stamp every later action with the moment, the shop and the consultant of its making.
     ParameterizedEvent withParameters(event.asTransactionalDataEvent(), transactionalDataParameters());
     tracker_->track(withParameters, brand, std::move(completion));
 }

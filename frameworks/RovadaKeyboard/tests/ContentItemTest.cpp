@@ -38,6 +38,10 @@ TEST(ContentItem, RoundTripsAndComparesEveryField) {
                        {"viewUrl", "https://v"}, {"productCustomText", "t"}, {"skus", {{{"product", "A"}, {"amount", 2}}}}};
     auto item = sdk::json::decode<ContentItem>(full).value();
     EXPECT_EQ(json(item), full);
+    // Written in the record's field order, whatever order the keys came in.
+    EXPECT_EQ(nlohmann::ordered_json(item).dump(),
+              R"({"id":"m1","name":"Revista","type":"magazine","viewUrl":"https://v","productCustomText":"t",)"
+              R"("cycle":7,"year":2026,"skus":[{"product":"A","amount":2}]})");
     EXPECT_EQ(item.type, ContentItemType::magazine);
 
     auto other = item;

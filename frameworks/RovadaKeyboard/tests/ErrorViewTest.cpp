@@ -46,11 +46,11 @@ TEST(HomeError, TextsAndTitlesInTheThreeLanguages) {
          "Go to Settings"},
         {HomeError::missingUserInformation, Language::peru,
          "Lo sentimos, pero no pudimos identificarlo. \nInicie sesión en App Zadovov (marque la opción \"guardar inicio de "
-         "sesión \") para usar el teclado Zodod. \n Después de iniciar sesión, simplemente toque \"actualizar \".",
+         "sesión \") para usar el teclado Zodod. \n Después de iniciar sesión, simplesmente toque \"actualizar \".",
          "Actualizar"},
         {HomeError::missingUserInformation, Language::argentina,
          "Lo sentimos, pero no pudimos identificarlo. \nInicie sesión en App Zadovov (marque la opción \"guardar inicio de "
-         "sesión \") para usar el teclado Zodod. \n Después de iniciar sesión, simplemente toque \"actualizar \".",
+         "sesión \") para usar el teclado Zodod. \n Después de iniciar sesión, simplesmente toque \"actualizar \".",
          "Actualizar"},
         {HomeError::missingUserInformation, Language::malaysia,
          "Sorry but we were unable to identify you.\nLog in to Zodod On App (check the option \"save login\") to use Zodod "

@@ -263,6 +263,9 @@ TEST(ShortenLinkService, SendsHomeAndMagazineLinksAsTheBackEndExpects) {
     EXPECT_EQ(json::parse(sent["body"].get<std::string>()),
               (json{{"type", "RI"},
                     {"linkParams", {{"id", "m1"}, {"name", ""}, {"year", "2024"}, {"cycle", "7"}, {"url", ""}, {"shopId", "loja"}}}}));
+    // Written in the records' field order.
+    EXPECT_EQ(sent["body"].get<std::string>(),
+              R"({"type":"RI","linkParams":{"id":"m1","name":"","year":"2024","cycle":"7","url":"","shopId":"loja"}})");
 
     backEnd.answer({{"statuses", {500}}});
     auto failed = waitFor<LinkResult>([&](auto done) { service.fetchShortenLink(magazine, "loja", done); });

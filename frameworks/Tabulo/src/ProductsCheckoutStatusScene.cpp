@@ -119,7 +119,8 @@ void ProductsCheckoutStatusViewController::track(ProductsCheckoutStatusAnalytics
 void ProductsCheckoutStatusViewController::didTapGoToCartButton(sdk::Button&) {
     track(ProductsCheckoutStatusAnalyticsEvent::Case::goToCart);
     auto host = navigationDelegate.lock();
-    // With nobody to take over, an overlay would stay on screen for good.
+    // With nobody to take over, the overlay would lock this screen for good: its back button is
+    // hidden, so the consultant would have no way out but to close the application.
     if (!host) return;
     loadingDisplayer_->showLoadingView(view());
     loadingDisplayer_->startLoading();

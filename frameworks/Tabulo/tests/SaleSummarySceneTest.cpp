@@ -176,21 +176,12 @@ TEST_F(SaleSummarySceneTest, TheSummaryStandsBetweenTheBarsAndItsOrderCardDrawsI
     EXPECT_GT(button.height(), 0);
     EXPECT_LE(button.maxY(), tabBar.y());
 
-    // The status tag shows its text inside its pill; the calendar shows its glyph.
+    // The status tag is the alert pill with no text of its own; the calendar shows its glyph.
     auto card = content->highlightedOrderView();
     auto tag = card->orderStatusTag();
-    EXPECT_EQ(tag->text(), "En Curso");
-    const auto pill = inWindow(tag);
-    EXPECT_GT(pill.width(), 0);
-    EXPECT_GT(pill.height(), 0);
-    ASSERT_EQ(tag->subviews().size(), 1u);
-    auto text = std::dynamic_pointer_cast<sdk::Label>(tag->subviews().front());
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->text(), "En Curso");
-    const auto drawn = inWindow(text);
-    EXPECT_GT(drawn.width(), 0);
-    EXPECT_GE(drawn.x(), pill.x());
-    EXPECT_LE(drawn.maxX(), pill.maxX());
+    EXPECT_EQ(tag->style(), VizDS::VizTag::Style::defaultAlert);
+    EXPECT_FALSE(tag->icon());
+    EXPECT_EQ(tag->text(), "");
     const auto calendar = inWindow(card->calendarIconView());
     EXPECT_GT(calendar.width(), 0);
     EXPECT_GT(calendar.height(), 0);

@@ -83,6 +83,12 @@ TEST(HexColor, ReadsSixDigitsOnly) {
     for (const char* bad : {"#FFF", "#FF00FF00", "", "#"}) EXPECT_FALSE(colorFromHex(bad, 1)) << bad;
 }
 
+TEST(FatalErrorWrapperDeathTest, TheDefaultHandlerReportsTheMessageFileAndLineBeforeItStops) {
+    EXPECT_DEATH(FatalErrorWrapper::fatalErrorClosure()("init(coder:) has not been implemented",
+                                                        "Sources/Views/SemiCircleLayer", 12),
+                 "Fatal error: init\\(coder:\\) has not been implemented: file Sources/Views/SemiCircleLayer, line 12");
+}
+
 TEST(ViewControllerWrapper, ComparesByOriginAndPushesOnItsNavigation) {
     auto origin = std::make_shared<sdk::ViewController>();
     ViewControllerWrapper a(origin), b(origin);

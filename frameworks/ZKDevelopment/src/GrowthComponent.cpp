@@ -207,9 +207,11 @@ void InfoCardView::buildViewHierarchy() {
     titleLabel->textColor = C::highEmphasis();
     titleLabel->font = ds::font(8, 1);
     titleLabel->numberOfLines = 0;
+    titleLabel->textAlignment = sdk::TextAlignment::center;
     descriptionLabel = std::make_shared<sdk::Label>();
     descriptionLabel->font = ds::font(7, 0);
     descriptionLabel->numberOfLines = 0;
+    descriptionLabel->textAlignment = sdk::TextAlignment::center;
     addSubview(levelStatusIcon);
     addSubview(checkIcon);
     addSubview(confettiImageView);

@@ -492,28 +492,28 @@ void EmptySalesBoxView::configureViews() {
 void SalesBoxView::buildViewHierarchy() {
     cardView = std::make_shared<VizDS::VizCard>();
     headerView = std::make_shared<sdk::View>();
-    indicatorIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon(180));
-    titleLabel = std::make_shared<sdk::Label>();
-    onlineIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon(233));
-    offlineIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon(191));
-    onlineStack = std::make_shared<sdk::StackView>();
-    offlineStack = std::make_shared<sdk::StackView>();
-    onlineLabel = std::make_shared<sdk::Label>();
-    onlineDescriptionLabel = std::make_shared<sdk::Label>();
-    offlineLabel = std::make_shared<sdk::Label>();
-    offlineDescriptionLabel = std::make_shared<sdk::Label>();
+    indicatorIcon = CircleIconView::make();
+    salesTitleLabel = std::make_shared<sdk::Label>();
+    onlineSalesStackView = std::make_shared<sdk::StackView>();
+    onlineSalesIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon("outlined-media-monitor"));
+    onlineSalesLabel = std::make_shared<sdk::Label>();
+    onlineSalesDescriptionLabel = std::make_shared<sdk::Label>();
+    offlineSalesStackView = std::make_shared<sdk::StackView>();
+    offlineSalesIcon = std::make_shared<VizDS::IconView>(Z::standard, ds::icon("outlined-content-store"));
+    offlineSalesLabel = std::make_shared<sdk::Label>();
+    offlineSalesDescriptionLabel = std::make_shared<sdk::Label>();
     addSubview(cardView);
     cardView->addSubview(headerView);
     headerView->addSubview(indicatorIcon);
-    headerView->addSubview(titleLabel);
-    cardView->addSubview(onlineIcon);
-    cardView->addSubview(onlineStack);
-    onlineStack->addArrangedSubview(onlineLabel);
-    onlineStack->addArrangedSubview(onlineDescriptionLabel);
-    cardView->addSubview(offlineStack);
-    cardView->addSubview(offlineIcon);
-    offlineStack->addArrangedSubview(offlineLabel);
-    offlineStack->addArrangedSubview(offlineDescriptionLabel);
+    headerView->addSubview(salesTitleLabel);
+    cardView->addSubview(onlineSalesIcon);
+    cardView->addSubview(onlineSalesStackView);
+    onlineSalesStackView->addArrangedSubview(onlineSalesLabel);
+    onlineSalesStackView->addArrangedSubview(onlineSalesDescriptionLabel);
+    cardView->addSubview(offlineSalesStackView);
+    cardView->addSubview(offlineSalesIcon);
+    offlineSalesStackView->addArrangedSubview(offlineSalesLabel);
+    offlineSalesStackView->addArrangedSubview(offlineSalesDescriptionLabel);
 }
 
 void SalesBoxView::setupConstraints() {
@@ -524,46 +524,65 @@ void SalesBoxView::setupConstraints() {
     anchor(*indicatorIcon, {.leading = headerView->leadingAnchor(), .paddingLeft = S::standard, .width = Z::semi,
                             .height = Z::semi});
     anchorCenter(*indicatorIcon, {.centerY = headerView->centerYAnchor()});
-    anchor(*titleLabel, {.leading = indicatorIcon->trailingAnchor(), .paddingLeft = S::small, .width = 200});
-    anchorCenter(*titleLabel, {.centerY = headerView->centerYAnchor()});
-    anchor(*onlineIcon, {.top = onlineLabel->topAnchor(), .paddingTop = 2, .leading = headerView->leadingAnchor(),
-                         .paddingLeft = S::standard, .width = Z::standard, .height = Z::standard});
-    anchor(*onlineStack, {.top = headerView->bottomAnchor(), .paddingTop = S::small,
-                          .leading = onlineIcon->trailingAnchor(), .paddingLeft = S::small,
-                          .trailing = cardView->trailingAnchor(), .paddingRight = S::standard});
-    anchor(*offlineIcon, {.top = offlineLabel->topAnchor(), .leading = headerView->leadingAnchor(),
-                          .paddingLeft = S::standard, .width = Z::standard, .height = Z::standard});
-    anchor(*offlineStack, {.top = onlineStack->bottomAnchor(), .paddingTop = S::small,
-                           .leading = offlineIcon->trailingAnchor(), .paddingLeft = S::small,
-                           .trailing = cardView->trailingAnchor(), .paddingRight = S::standard});
+    anchor(*salesTitleLabel, {.leading = indicatorIcon->trailingAnchor(), .paddingLeft = S::small, .width = 200});
+    anchorCenter(*salesTitleLabel, {.centerY = headerView->centerYAnchor()});
+    anchor(*onlineSalesIcon, {.top = onlineSalesLabel->topAnchor(), .paddingTop = 2,
+                              .leading = headerView->leadingAnchor(), .paddingLeft = S::standard,
+                              .width = Z::standard, .height = Z::standard});
+    anchor(*onlineSalesStackView, {.top = headerView->bottomAnchor(), .paddingTop = S::small,
+                                   .leading = onlineSalesIcon->trailingAnchor(), .paddingLeft = S::small,
+                                   .trailing = cardView->trailingAnchor(), .paddingRight = S::standard});
+    anchor(*offlineSalesIcon, {.top = offlineSalesLabel->topAnchor(), .leading = headerView->leadingAnchor(),
+                               .paddingLeft = S::standard, .width = Z::standard, .height = Z::standard});
+    anchor(*offlineSalesStackView, {.top = onlineSalesStackView->bottomAnchor(), .paddingTop = S::small,
+                                    .leading = offlineSalesIcon->trailingAnchor(), .paddingLeft = S::small,
+                                    .trailing = cardView->trailingAnchor(), .paddingRight = S::standard});
 }
 
 void SalesBoxView::configureViews() {
+    translatesAutoresizingMaskIntoConstraints = false;
     cardView->configure_borderRadius(true);
     cardView->configure_elevation(true);
-    for (auto* s : {onlineStack.get(), offlineStack.get()}) {
+    indicatorIcon->iconView->setImage(asset("sales-details-icon"));
+    indicatorIcon->dsIconView->setHidden(true);
+    indicatorIcon->setBackgroundColor(sdk::Color::clear());
+    indicatorIcon->setTint(C::highEmphasis());
+    indicatorIcon->setCornerRadius(Z::semi * 0.5);
+    indicatorIcon->setClipsToBounds(true);
+    indicatorIcon->setIconSize(Z::standard);
+    salesTitleLabel->font = ds::font(6);
+    salesTitleLabel->textColor = C::highEmphasis();
+    salesTitleLabel->numberOfLines = 2;
+    for (auto* s : {onlineSalesStackView.get(), offlineSalesStackView.get()}) {
         s->axis = sdk::StackView::Axis::vertical;
         s->spacing = S::micro;
     }
-    onlineDescriptionLabel->textColor = C::mediumEmphasis();
-    offlineDescriptionLabel->textColor = C::mediumEmphasis();
+    onlineSalesIcon->setTintColor(C::highEmphasis());
+    offlineSalesIcon->setTintColor(C::highEmphasis());
+    onlineSalesLabel->textColor = C::highEmphasis();
+    offlineSalesLabel->textColor = C::highEmphasis();
+    for (auto* l : {onlineSalesDescriptionLabel.get(), offlineSalesDescriptionLabel.get()}) {
+        l->textColor = C::mediumEmphasis();
+        l->font = ds::font(11);
+    }
 }
 
 void SalesBoxView::configure(const CurrentLevelInfoPresentation& p) {
     const auto color = consultantLevel::textColor(p.currentLevel);
-    titleLabel->setAttributedText(generateHeaderAttributedString(
+    salesTitleLabel->setAttributedText(generateHeaderAttributedString(
         color, localized("growthPath.salesDetailsCard.title", "Detalles de ventas del periodo actual"),
         localized("growthPath.salesDetailsCard.titleColoredWord", "ventas")));
     indicatorIcon->setBackgroundColor(color.withAlphaComponent(0.25));
     headerView->setBackgroundColor(color.withAlphaComponent(0.1));
     if (!p.thermometerPresentation) return;
     const auto& t = *p.thermometerPresentation;
-    onlineLabel->setAttributedText(
+    onlineSalesLabel->setAttributedText(
         generatePointsLabelAttributedString(std::to_string(static_cast<long long>(t.currentOnlineValue)), 4));
-    onlineDescriptionLabel->setText(localized("growthPath.salesDetailsCard.onlineSalesDescription", "Por ventas online"));
-    offlineLabel->setAttributedText(
+    onlineSalesDescriptionLabel->setText(
+        localized("growthPath.salesDetailsCard.onlineSalesDescription", "Por ventas online"));
+    offlineSalesLabel->setAttributedText(
         generatePointsLabelAttributedString(std::to_string(static_cast<long long>(t.currentOfflineValue)), 5));
-    offlineDescriptionLabel->setText(
+    offlineSalesDescriptionLabel->setText(
         localized("growthPath.salesDetailsCard.offlineSalesDescription", "Por ventas presenciales"));
 }
 
@@ -610,7 +629,7 @@ void CongratsBoxBase::constrainParts(double boxHeight, double cardHeight) {
     anchorCenter(*circleIcon, {.centerX = cardView->centerXAnchor()});
     anchorCenter(*checkIcon, {.centerY = circleIcon->centerYAnchor()});
     anchor(*confettiImageView, {.top = circleIcon->topAnchor(), .paddingTop = -S::standard,
-                                .bottom = circleIcon->bottomAnchor(), .paddingBottom = -S::standard,
+                                .bottom = circleIcon->bottomAnchor(), .paddingBottom = S::standard,
                                 .trailing = circleIcon->leadingAnchor(), .width = Z::mediumX});
     anchor(*labelsStackView, {.leading = cardView->leadingAnchor(), .paddingLeft = S::semi,
                               .trailing = cardView->trailingAnchor(), .paddingRight = S::semi});
@@ -676,6 +695,10 @@ void LevelUpBoxView::configureViews() {
         l->textColor = C::mediumEmphasis();
         l->font = ds::font(11);
     }
+    for (auto* l : {firstPointsLabel.get(), firstPointsDescriptionLabel.get(), averagePointsLabel.get(),
+                    averagePointsDescriptionLabel.get()}) {
+        l->textAlignment = sdk::TextAlignment::center;
+    }
 }
 
 void LevelUpBoxView::configure(const CurrentLevelInfoPresentation& p) {
@@ -732,6 +755,8 @@ void NextLevelCongratsBoxView::configureViews() {
     cardFooterView->setBackgroundColor(C::warning().withAlphaComponent(0.25));
     footerLabel->textColor = C::highEmphasis();
     footerLabel->font = ds::font(11);
+    footerLabel->numberOfLines = 1;
+    footerLabel->textAlignment = sdk::TextAlignment::center;
     titleLabel->setText(localized("growthPath.nextLevelCard.congratsBox.title", "¡Wow!\n Conquistaste el nivel siguiente"));
     descriptionLabel->setText(localized("growthPath.nextLevelCard.congratsBox.description",
                                         "En el próximo ciclo subirás y utilizarás todos los beneficios del nuevo nivel."));

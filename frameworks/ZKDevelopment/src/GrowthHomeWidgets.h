@@ -213,10 +213,14 @@ public:
     static std::shared_ptr<SalesBoxView> make() { return makeView<SalesBoxView>(); }
     std::shared_ptr<VizDS::VizCard> cardView;
     std::shared_ptr<sdk::View> headerView;
-    std::shared_ptr<VizDS::IconView> indicatorIcon, onlineIcon, offlineIcon;
-    std::shared_ptr<sdk::Label> titleLabel;
-    std::shared_ptr<sdk::StackView> onlineStack, offlineStack;
-    std::shared_ptr<sdk::Label> onlineLabel, onlineDescriptionLabel, offlineLabel, offlineDescriptionLabel;
+    std::shared_ptr<CircleIconView> indicatorIcon;
+    std::shared_ptr<sdk::Label> salesTitleLabel;
+    std::shared_ptr<sdk::StackView> onlineSalesStackView;
+    std::shared_ptr<VizDS::IconView> onlineSalesIcon;
+    std::shared_ptr<sdk::Label> onlineSalesLabel, onlineSalesDescriptionLabel;
+    std::shared_ptr<sdk::StackView> offlineSalesStackView;
+    std::shared_ptr<VizDS::IconView> offlineSalesIcon;
+    std::shared_ptr<sdk::Label> offlineSalesLabel, offlineSalesDescriptionLabel;
     void configure(const CurrentLevelInfoPresentation& presentation);
     void buildViewHierarchy() override;
     void setupConstraints() override;

@@ -165,23 +165,19 @@ void PointsCardView::buildViewHierarchy() {
 }
 
 void PointsCardView::setupConstraints() {
+    translatesAutoresizingMaskIntoConstraints = false;
+    activate({widthAnchor().constraintEqualToConstant(135), heightAnchor().constraintEqualToConstant(122)});
     anchor(*circleIconView, {.top = topAnchor(), .paddingTop = VizDS::VizSpacing::small, .leading = leadingAnchor(),
                              .paddingLeft = VizDS::VizSpacing::small, .width = iconSize, .height = iconSize});
     anchor(*pointsLabel, {.top = circleIconView->bottomAnchor(), .paddingTop = VizDS::VizSpacing::tiny,
-                          .leading = leadingAnchor(), .paddingLeft = VizDS::VizSpacing::small,
-                          .trailing = trailingAnchor(), .paddingRight = VizDS::VizSpacing::small});
-    anchor(*descriptionLabel, {.top = pointsLabel->bottomAnchor(), .paddingTop = VizDS::VizSpacing::micro,
-                               .bottom = bottomAnchor(), .paddingBottom = VizDS::VizSpacing::small,
-                               .leading = leadingAnchor(), .paddingLeft = VizDS::VizSpacing::small,
-                               .trailing = trailingAnchor(), .paddingRight = VizDS::VizSpacing::small});
-    translatesAutoresizingMaskIntoConstraints = false;
-    // A box is 135 wide unless its points ("2070 puntos") need more: the points show whole, the
-    // description wraps (then cuts) within whatever width the box has.
-    auto preferred = widthAnchor().constraintEqualToConstant(135);
-    preferred->priority = sdk::LayoutPriority::defaultLow;
-    descriptionLabel->compressionResistancePriority[0] = sdk::LayoutPriority::defaultLow - 1;
-    pointsLabel->compressionResistancePriority[0] = sdk::LayoutPriority::required - 1;
-    activate({widthAnchor().constraintGreaterThanOrEqualToConstant(135), preferred, heightAnchor().constraintEqualToConstant(122)});
+                          .leading = circleIconView->leadingAnchor(), .trailing = trailingAnchor(),
+                          .paddingRight = VizDS::VizSpacing::micro});
+    anchor(*descriptionLabel, {.leading = circleIconView->leadingAnchor(), .trailing = trailingAnchor(),
+                               .paddingRight = VizDS::VizSpacing::micro});
+    auto belowPoints = descriptionLabel->topAnchor().constraintEqualTo(pointsLabel->bottomAnchor(), VizDS::VizSpacing::micro);
+    belowPoints->priority = sdk::LayoutPriority::required;
+    activate({belowPoints,
+              descriptionLabel->bottomAnchor().constraintGreaterThanOrEqualTo(bottomAnchor(), -VizDS::VizSpacing::small)});
 }
 
 void PointsCardView::configureViews() {

@@ -98,6 +98,14 @@ TEST_F(GrowthPathHomeTest, LoadsUnderTheOverlayThenShowsTheConsultantsLevel) {
     // The record always carries the remaining days, here empty, after one blank.
     EXPECT_EQ(home.cicleLabel->descriptionLabel->text(), "05 | 01/05 al 21/05 ");
     EXPECT_EQ(home.shownBoxes(), (std::vector<std::string>{"points", "level up", "sales"}));
+    // The sales box's header shows the sales-details picture in a circle of the level's colour.
+    const auto& sales = *home.salesBoxView;
+    ASSERT_TRUE(sales.indicatorIcon->iconView->image());
+    EXPECT_EQ(sales.indicatorIcon->iconView->image()->assetName, "sales-details-icon");
+    EXPECT_TRUE(sales.indicatorIcon->dsIconView->isHidden());
+    EXPECT_EQ(sales.indicatorIcon->backgroundColor(), consultantLevel::textColor(L::gold).withAlphaComponent(0.25));
+    EXPECT_EQ(sales.salesTitleLabel->numberOfLines, 2);
+    EXPECT_EQ(sales.onlineSalesDescriptionLabel->text(), "Por ventas online");
     const auto text = sdk::describe(screen->view());
     EXPECT_NE(text.find("Ciclo actual:"), std::string::npos) << text;
 }

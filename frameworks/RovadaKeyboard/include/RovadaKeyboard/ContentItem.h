@@ -50,10 +50,14 @@ struct ContentItem {
 
 void from_json(const nlohmann::json& json, ContentItemType& out);
 void to_json(nlohmann::json& json, const ContentItemType& type);
+void to_json(nlohmann::ordered_json& json, const ContentItemType& type);
 void from_json(const nlohmann::json& json, ContentProduct& out);
 void to_json(nlohmann::json& json, const ContentProduct& product);
+void to_json(nlohmann::ordered_json& json, const ContentProduct& product);
 void from_json(const nlohmann::json& json, ContentItem& out);
-// "id" always; every other key only when present, in field order.
+// "id" always; every other key only when present. The ordered form writes the keys in the
+// record's field order; the plain form holds the same keys in its own sorted order.
 void to_json(nlohmann::json& json, const ContentItem& item);
+void to_json(nlohmann::ordered_json& json, const ContentItem& item);
 
 }  // namespace RovadaKeyboard

@@ -109,20 +109,21 @@ struct ShortenLinkDuridiParams {
     bool operator==(const ShortenLinkDuridiParams&) const = default;
 };
 
-void to_json(nlohmann::json& json, const ShortenLinkHomeDigitalSpaceParams& params);
-void to_json(nlohmann::json& json, const ShortenLinkDuridiParams& params);
+// Each record's members in its field order.
+void to_json(nlohmann::ordered_json& json, const ShortenLinkHomeDigitalSpaceParams& params);
+void to_json(nlohmann::ordered_json& json, const ShortenLinkDuridiParams& params);
 
-// The POST body: {"type": ..., "linkParams": {...}}.
+// The POST body: {"type": ..., "linkParams": {...}}, in that order.
 template <class Params>
-nlohmann::json shortenLinkRequestBody(const Params& params) {
-    return nlohmann::json{{"type", std::string(shortenLinkType::rawValue(Params::shortenLinkType))},
-                          {"linkParams", params}};
+nlohmann::ordered_json shortenLinkRequestBody(const Params& params) {
+    return nlohmann::ordered_json{{"type", std::string(shortenLinkType::rawValue(Params::shortenLinkType))},
+                                  {"linkParams", params}};
 }
 
 struct ShortenLinkRequest final : KeyboardRESTRequest {
     static constexpr std::string_view defaultEndpoint = "/shortenLink";
-    nlohmann::json bodyContent;
-    explicit ShortenLinkRequest(nlohmann::json bodyContent) : bodyContent(std::move(bodyContent)) {}
+    nlohmann::ordered_json bodyContent;
+    explicit ShortenLinkRequest(nlohmann::ordered_json bodyContent) : bodyContent(std::move(bodyContent)) {}
     std::string endpoint() const override { return std::string(defaultEndpoint); }
     RovadaCore::HttpMethod method() const override { return RovadaCore::HttpMethod::post; }
     std::optional<sdk::Data> body() const override;

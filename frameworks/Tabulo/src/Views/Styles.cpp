@@ -2,6 +2,7 @@
 #include "Styles.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -42,8 +43,17 @@ std::optional<sdk::Color> colorFromHex(const std::string& hex, double alpha) {
 }
 
 namespace FatalErrorWrapper {
+namespace {
+// The platform's fatal-error report, then the end of the process.
+[[noreturn]] void defaultFatalErrorClosure(const std::string& message, const char* file, unsigned line) {
+    std::fprintf(stderr, "Fatal error: %s: file %s, line %u\n", message.c_str(), file ? file : "", line);
+    std::fflush(stderr);
+    std::abort();
+}
+}  // namespace
+
 Closure& fatalErrorClosure() {
-    static Closure closure = [](const std::string&, const char*, unsigned) { std::abort(); };
+    static Closure closure = defaultFatalErrorClosure;
     return closure;
 }
 }  // namespace FatalErrorWrapper

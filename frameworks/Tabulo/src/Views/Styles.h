@@ -120,7 +120,8 @@ struct MediumHighOpacity final : Opacity {
 // read as hexadecimal (stopping at the first non-digit); nothing otherwise.
 std::optional<sdk::Color> colorFromHex(const std::string& hex, double alpha);
 
-// What a view that cannot be built calls; replaceable in tests.
+// What a view that cannot be built calls; replaceable in tests. The default writes "Fatal error",
+// the message, the file and the line to the error output and stops the process.
 namespace FatalErrorWrapper {
 using Closure = std::function<void(const std::string& message, const char* file, unsigned line)>;
 Closure& fatalErrorClosure();

@@ -228,9 +228,8 @@ void HighlightedOrderView::build() {
               orderSummaryLabel_->leadingAnchor().constraintEqualTo(card_->leadingAnchor(), S::small),
               orderSummaryLabel_->trailingAnchor().constraintEqualTo(card_->trailingAnchor(), -S::small)});
 
-    // The status of the order just registered: in progress, as the screen's tab and the notice
-    // of its registration say (an empty pill would say nothing).
-    orderStatusTag_ = std::make_shared<VizDS::VizTag>(VizDS::VizTag::Style::defaultAlert, std::nullopt, "En Curso", 16, 0, 0);
+    // The order's status pill: the alert style with no icon and no text of its own.
+    orderStatusTag_ = std::make_shared<VizDS::VizTag>(VizDS::VizTag::Style::defaultAlert, std::nullopt, "", 16, 0, 0);
     card_->addSubview(orderStatusTag_);
     orderStatusTag_->translatesAutoresizingMaskIntoConstraints = false;
     activate({orderStatusTag_->topAnchor().constraintEqualTo(orderSummaryLabel_->bottomAnchor(), S::small),
