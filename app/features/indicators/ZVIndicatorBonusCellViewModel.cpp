@@ -1,6 +1,8 @@
 // ZVIndicatorBonusCellViewModel.cpp — texts, progress and cycle markers of the bonus card.
 #include "features/indicators/ZVIndicatorBonusCellViewModel.h"
 
+#include <sdk/foundation/StringFormat.h>
+
 #include "features/indicators/ZVIndicatorCardRules.h"
 #include "platform/uikit/Localization.h"
 
@@ -15,31 +17,37 @@ std::string shortCycleNumber(std::string_view cycle) {
 
 namespace {
 std::string entryText(const std::optional<std::string>& entry) { return entry.value_or(""); }
+
+// The card's text of `key` in the stored country's texts; with no country stored, the card's own
+// Spanish text rather than one of the device's language.
+std::string cardText(std::string_view key, std::string_view withoutCountry) {
+    return currentCountry() == ZVCountry::none ? std::string(withoutCountry) : localized(key);
+}
 }  // namespace
 
-// The card's own texts, the same in every country.
 std::string ZVIndicatorBonusCellViewModel::validityText() const {
     std::string first, last;
     if (indicator.cycleList && !indicator.cycleList->empty()) {
         first = shortCycleNumber(entryText(indicator.cycleList->front()));
         last = shortCycleNumber(entryText(indicator.cycleList->back()));
     }
-    return "Válido del ciclo " + first + " al ciclo " + last;
+    return sdk::formatString(cardText("indicators.bonus.validity", "Válido del ciclo %1$@ al ciclo %2$@"),
+                             {sdk::FormatArgument(first), sdk::FormatArgument(last)});
 }
 
-std::string ZVIndicatorBonusCellViewModel::accumulatedText(std::string_view prefix) const {
-    return std::string(prefix) + shortCycleNumber(std::to_string(indicator.cycle));
+std::string ZVIndicatorBonusCellViewModel::accumulatedText(std::string_view key, std::string_view withoutCountry) const {
+    return sdk::formatString(cardText(key, withoutCountry), {sdk::FormatArgument(shortCycleNumber(std::to_string(indicator.cycle)))});
 }
 
 std::string ZVIndicatorBonusCellViewModel::realAccumulatedText() const {
-    return accumulatedText("REAL ACUMULADO\n HASTA EL CICLO ");
+    return accumulatedText("indicators.bonus.real_accumulated", "REAL ACUMULADO\n HASTA EL CICLO %@");
 }
 
 std::string ZVIndicatorBonusCellViewModel::challengeAccumulatedText() const {
-    return accumulatedText("DESAFIO ACUMULADO\n HASTA EL CICLO ");
+    return accumulatedText("indicators.bonus.challenge_accumulated", "DESAFIO ACUMULADO\n HASTA EL CICLO %@");
 }
 
-std::string ZVIndicatorBonusCellViewModel::cycleMarkerText() { return "ciclo"; }
+std::string ZVIndicatorBonusCellViewModel::cycleMarkerText() { return cardText("indicators.bonus.cycle_marker", "ciclo"); }
 
 std::string ZVIndicatorBonusCellViewModel::paymentCycleText() const {
     std::string cycle;
@@ -47,7 +55,7 @@ std::string ZVIndicatorBonusCellViewModel::paymentCycleText() const {
         const std::string last = entryText(indicator.cycleList->back());
         if (last.size() > 4) cycle = last.substr(4);
     }
-    return "Pago final en ciclo " + cycle;
+    return sdk::formatString(cardText("indicators.bonus.payment_cycle", "Pago final en ciclo %@"), {sdk::FormatArgument(cycle)});
 }
 
 std::optional<std::string> ZVIndicatorBonusCellViewModel::goalText() const {

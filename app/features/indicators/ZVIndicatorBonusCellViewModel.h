@@ -38,8 +38,9 @@ public:
     std::string validityText() const;
     std::string realAccumulatedText() const;
     std::string challengeAccumulatedText() const;
-    // `prefix` followed by the short number of the current cycle.
-    std::string accumulatedText(std::string_view prefix) const;
+    // The text of `key` (`withoutCountry` when no country is stored), a format of the current
+    // cycle within its year.
+    std::string accumulatedText(std::string_view key, std::string_view withoutCountry) const;
     // The caption over each cycle marker.
     static std::string cycleMarkerText();
     std::string paymentCycleText() const;

@@ -58,7 +58,8 @@ sdk::AttributedString completionMessageText(double completion, sdk::Color status
 
 std::string indicatorCardTitle(std::string_view name, std::string_view depthName) {
     if (depthName.empty()) return std::string(name);
-    return std::string(name) + " de tu " + std::string(depthName);
+    return sdk::formatString(localized("indicators.card_title_with_depth"),
+                             {sdk::FormatArgument(std::string(name)), sdk::FormatArgument(std::string(depthName))});
 }
 
 std::optional<ZVIndicatorStatusColors> indicatorStatusColors(std::string_view status) {

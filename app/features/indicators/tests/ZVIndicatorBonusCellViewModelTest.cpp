@@ -41,18 +41,17 @@ TEST(ZVIndicatorBonusCellViewModel, TextsNameThePeriodAndTheCycles) {
     EXPECT_FALSE(none.goalText());
 }
 
-// The card's texts are its own Spanish ones, in every country.
-TEST(ZVIndicatorBonusCellViewModel, TheCardKeepsItsOwnTextsInEveryCountry) {
-    for (const char* country : {"MALAYSIA", "CHILE", "BRAZIL"}) {
-        SCOPED_TRACE(country);
-        sdk::UserDefaults::standard().set(sdk::PropertyValue(country), "country");
-        const auto model = bonus(std::vector<std::optional<std::string>>{"202303", "202304", "202305"}, 202304, 10, 50);
-        EXPECT_EQ(model.validityText(), "Válido del ciclo 3 al ciclo 5");
-        EXPECT_EQ(model.realAccumulatedText(), "REAL ACUMULADO\n HASTA EL CICLO 4");
-        EXPECT_EQ(model.paymentCycleText(), "Pago final en ciclo 05");
-        EXPECT_EQ(ZVIndicatorBonusCellViewModel::cycleMarkerText(), "ciclo");
-        EXPECT_EQ(indicatorCardTitle("Ventas", "Grupo Directo"), "Ventas de tu Grupo Directo");
-    }
+TEST(ZVIndicatorBonusCellViewModel, TheCardSpeaksTheCountrysLanguage) {
+    sdk::UserDefaults::standard().set(sdk::PropertyValue("MALAYSIA"), "country");
+    const auto model = bonus(std::vector<std::optional<std::string>>{"202303", "202304", "202305"}, 202304, 10, 50);
+    EXPECT_EQ(model.validityText(), "Valid from cycle 3 to cycle 5");
+    EXPECT_EQ(model.realAccumulatedText(), "ACHIEVED\n UP TO CYCLE 4");
+    EXPECT_EQ(model.challengeAccumulatedText(), "TARGET\n UP TO CYCLE 4");
+    EXPECT_EQ(model.paymentCycleText(), "Final payment in cycle 05");
+    EXPECT_EQ(indicatorCardTitle("Sales", "group"), "Sales of your group");
+    sdk::UserDefaults::standard().set(sdk::PropertyValue("CHILE"), "country");
+    EXPECT_EQ(model.paymentCycleText(), "Pago final en ciclo 05");
+    EXPECT_EQ(indicatorCardTitle("Ventas", "grupo"), "Ventas de tu grupo");
     sdk::UserDefaults::standard().removeObject("country");
 }
 
