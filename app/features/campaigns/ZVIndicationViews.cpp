@@ -139,7 +139,7 @@ std::shared_ptr<ZVOrderIndicationView> ZVOrderIndicationView::make(std::string o
 }
 
 void ZVOrderIndicationView::startLoading() {
-    cardLoading = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+    cardLoading = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
     cardLoading->color = sdk::Color::hex("#E9AA25");
     addSubview(cardLoading);
     cardLoading->startAnimating();
@@ -205,7 +205,8 @@ void ZVOrderIndicationView::layoutSubviews() {
     using namespace VizDS;
     sdk::View::layoutSubviews();
     const auto b = bounds();
-    cardLoading->setFrame(sdk::Rect(b.width() / 2 - 15, b.height() / 2 - 15, 30, 30));
+    const auto spinner = cardLoading->frame().size;
+    cardLoading->setFrame(sdk::Rect((b.width() - spinner.width) / 2, (b.height() - spinner.height) / 2, spinner.width, spinner.height));
     double y = 0;
     for (auto [caption, value] : {std::pair{orderCodeLabel, orderCode}, std::pair{stateLabel, state}, std::pair{closeDateLabel, closeDate}}) {
         const double w = caption->sizeThatFits(sdk::Size(400, 20)).width;

@@ -67,7 +67,7 @@ public:
     void orderDidLoad();
     void orderDidFail();
     void layoutSubviews() override;
-    static constexpr double kHeight = 72;
+    static constexpr double kWidth = 320, kHeight = 72;
 
 private:
     void startLoading();

@@ -248,8 +248,10 @@ TEST(ZVCampaignResellerDetail, OpeningAsksForNamesAndALateAnswerAfterClosingStil
     EXPECT_FALSE(screen->closeIndications);
     screen->toggleIndication();  // closed before the answer
     client->pendingPersons(Result<std::vector<ZVCampaignPersonIndication>>::success({{"ANA", "p1"}}));
-    // The answer still fills the card, while its button keeps offering the names.
-    EXPECT_EQ(screen->indicationPanels.size(), 1u);
+    // The answer still fills the card, laid out, while its button keeps offering the names.
+    ASSERT_EQ(screen->indicationPanels.size(), 1u);
+    EXPECT_GT(screen->indicationPanels[0]->frame().height(), 0);
+    EXPECT_EQ(screen->indicationButton->frame().maxY(), screen->indicationContent->frame().maxY() + VizDS::VizSpacing::large);
     EXPECT_TRUE(screen->closeIndications);
     EXPECT_EQ(screen->indicationButton->title(), localizedForStoredCountry("campaign-resellers.indications.see-names"));
     screen->toggleIndication();
