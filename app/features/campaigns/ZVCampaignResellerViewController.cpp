@@ -335,7 +335,8 @@ void ZVCampaignResellerViewController::buildProgress(const ZVCampaignsResellersD
     misPremiosView->totalAwards = campaign.results ? std::to_string(campaign.results->totalEarnedRewards) : "0";
     misPremiosView->setupView();
     addSection(misPremiosView, 147);
-    misValidezView = card();
+    // Without results the validity stays a plain view that holds nothing.
+    misValidezView = campaign.results ? card() : std::make_shared<sdk::View>();
     if (campaign.results) {
         auto title = label(*misValidezView, text("campaign-resellers.validez.card"), 8, 1);
         title->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::small, width - 64, 20));
@@ -615,7 +616,7 @@ void ZVCampaignResellerViewController::showIndicationsList() {
         auto detail = ZVOrderIndicationView::make(indication ? indication->orderUid : "", colour,
                                                   indication ? std::optional<std::string>(std::to_string(indication->orderCode)) : std::nullopt,
                                                   std::make_shared<GraphQLOrderClient>(VizGraphQLClient::VizGraphQLClient::shared()));
-        detail->setFrame(sdk::Rect(0, 0, ZVOrderIndicationView::kWidth, ZVOrderIndicationView::kHeight));
+        detail->setFrame(sdk::Rect(0, 0, ZVOrderIndicationView::kWidth, detail->height()));
         auto panel = std::make_shared<ExpansionPanel>(16);
         panel->setTitle("");
         panel->setBackgroundColor(colour);
@@ -631,6 +632,7 @@ void ZVCampaignResellerViewController::showIndicationsList() {
         auto relayoutRows = [weak] { if (auto s = weak.lock()) s->layoutIndicationPanels(); };
         panel->setHandler(ExpansionPanel::Event::expand, relayoutRows);
         panel->setHandler(ExpansionPanel::Event::collapse, relayoutRows);
+        detail->onHeightChange = relayoutRows;
         indicationContent->addSubview(panel);
         indicationPanels.push_back(panel);
     }
@@ -648,10 +650,12 @@ void ZVCampaignResellerViewController::layoutIndicationPanels() {
     for (std::size_t i = 0; i < indicationPanels.size(); ++i) {
         auto& panel = indicationPanels[i];
         y += i == 0 ? 0 : VizSpacing::micro;
-        const double h = 56 + (panel->isExpanded() ? ZVOrderIndicationView::kHeight : 0);
+        const auto order = std::dynamic_pointer_cast<ZVOrderIndicationView>(panel->contentView());
+        const double detail = order ? order->height() : ZVOrderIndicationView::kHeight;
+        const double h = 56 + (panel->isExpanded() ? detail : 0);
         panel->setFrame(sdk::Rect(0, y, inner, h));
         panel->headerButton()->setFrame(sdk::Rect(0, 0, inner, 56));
-        if (panel->contentView()) panel->contentView()->setFrame(sdk::Rect(0, 56, ZVOrderIndicationView::kWidth, ZVOrderIndicationView::kHeight));
+        if (panel->contentView()) panel->contentView()->setFrame(sdk::Rect(0, 56, ZVOrderIndicationView::kWidth, detail));
         y += h;
     }
     indicationContent->setFrame(sdk::Rect(VizSpacing::small, 20 + 2 * VizSpacing::small, inner, y + VizSpacing::tiny));
