@@ -46,7 +46,6 @@
 #include "features/campaigns/ZVCampaignsArea.h"
 #include "features/growth/ZVConsultantGrowthModuleViewController.h"
 #include "features/growth/ZVCyclesDetailsViewController.h"
-#include "features/growth/ZVGoalTableView.h"
 #include "features/growth/ZVGrowthArea.h"
 #include "features/growth/ZVLeaderGrowthModuleViewController.h"
 #include "features/indicators/ZVIndicatorsArea.h"
@@ -596,11 +595,6 @@ void wireFrameworks() {
                         zvContentPageViewModel});
     registerCampaignsArea({[](const std::string& reportId) { return makeTeamReportsScreen(reportId); },
                            contentPage,
-                           [](const std::vector<ZVGoalCampaign>& goals) -> std::shared_ptr<sdk::TableView> {
-                               auto table = ZVGoalTableView::make();
-                               table->items = goals;
-                               return table;
-                           },
                            [](const std::string& orderId, std::shared_ptr<GraphQLOrderClientProtocol> client, ZVOrderInitMode mode)
                                -> std::shared_ptr<ZVOrderDetailViewModelType> {
                                return ZVOrderDetailViewModel::make(orderId, std::move(client), mode);

@@ -86,7 +86,9 @@ void MGMBannerView::setupView() {
     setBackgroundColor(sdk::Color::hex("#F6BE00"));
     setCornerRadius(2);
     imageView = std::make_shared<sdk::ImageView>();
+    imageView->contentMode = sdk::ContentMode::scaleAspectFit;
     iconImageView = std::make_shared<sdk::ImageView>();
+    iconImageView->contentMode = sdk::ContentMode::scaleAspectFit;
     iconImageView->setImage(sdk::Image::named("ic_copylink"));
     titleLabel = std::make_shared<sdk::Label>();
     titleLabel->font = sdk::Font::boldSystemFont(16);

@@ -63,55 +63,6 @@ std::shared_ptr<sdk::View> ZVAwardCell::addCard() {
     return card;
 }
 
-// MARK: Standard award
-
-ZVStandardAwardCell::ZVStandardAwardCell(Style style, std::string reuseIdentifier)
-    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
-    selectionStyle = SelectionStyle::none;
-}
-
-void ZVStandardAwardCell::host(std::shared_ptr<sdk::TableView> table, double width) {
-    setBackgroundColor(sdk::Color::clear());
-    if (goalsTable != table) {
-        sdk::Constraint::deactivate(constraints_);
-        constraints_.clear();
-        heightConstraint_.reset();
-        if (goalsTable) goalsTable->removeFromSuperview();
-        goalsTable = std::move(table);
-        if (!goalsTable) return;
-        goalsTable->translatesAutoresizingMaskIntoConstraints = false;
-        goalsTable->setCornerRadius(kCornerRadius);
-        goalsTable->setBackgroundColor(sdk::Color::whiteColor());
-        auto content = contentView();
-        content->addSubview(goalsTable);
-        heightConstraint_ = goalsTable->heightAnchor().constraintEqualToConstant(0);
-        constraints_ = {goalsTable->leadingAnchor().constraintEqualTo(content->leadingAnchor(), kInset),
-                        goalsTable->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -kInset),
-                        goalsTable->topAnchor().constraintEqualTo(content->topAnchor(), kVerticalInset), heightConstraint_};
-        sdk::Constraint::activate(constraints_);
-    }
-    if (goalsTable) layout(width);
-}
-
-void ZVStandardAwardCell::layout(double width) {
-    if (!goalsTable) return;
-    const double inner = std::max(0.0, width - 2 * kInset);
-    goalsTable->setFrame(sdk::Rect(kInset, kVerticalInset, inner, goalsTable->frame().height()));
-    goalsTable->reloadData();
-    const double h = goalsTable->contentSize().height;
-    if (heightConstraint_) heightConstraint_->constant = h;
-    goalsTable->setFrame(sdk::Rect(kInset, kVerticalInset, inner, h));
-}
-
-double ZVStandardAwardCell::height(sdk::TableView& table, double width) {
-    const auto frame = table.frame();
-    if (frame.width() != std::max(0.0, width - 2 * kInset)) {
-        table.setFrame(sdk::Rect(frame.x(), frame.y(), std::max(0.0, width - 2 * kInset), frame.height()));
-        table.reloadData();
-    }
-    return table.contentSize().height + 2 * kVerticalInset;
-}
-
 // MARK: Award header
 
 ZVAwardHeaderViewCell::ZVAwardHeaderViewCell(Style style, std::string reuseIdentifier)
@@ -233,12 +184,12 @@ void ZVCampaignGoalCell::layout(double width) {
     const double w = width - 32;
     containerView->setFrame(sdk::Rect(16, 6, w, kHeight - 12));
     contentImageView->setFrame(sdk::Rect(12, 12, 56, 56));
-    Zadovov::setCornerRadius(*contentImageView, 28);
+    Zadovov::setCornerRadius(*contentImageView, contentImageView->frame().height() / 2);
     const double x = 80, inner = w - x - 44;
     titleLabel->setFrame(sdk::Rect(x, 10, inner, 20));
     subTitleLabel->setFrame(sdk::Rect(x, 32, inner, 18));
     progressView->setFrame(sdk::Rect(x, 56, inner, 8));
-    Zadovov::setCornerRadius(*progressView, 4);
+    Zadovov::setCornerRadius(*progressView, progressView->bounds().height() / 2);
     gradientView->setFrame(progressView->frame());
     Zadovov::setCornerRadius(*gradientView, gradientView->bounds().height() / 2);
     progressView->updateShape();
@@ -258,6 +209,7 @@ void ZVRecognitionsTableViewCell::buildViews() {
     using namespace zv_award_cells;
     containerView = addCard();
     circleView = std::make_shared<sdk::View>();
+    circleView->contentMode = sdk::ContentMode::scaleAspectFill;
     circleView->setBackgroundColor(VizDS::VizColors::primary());
     containerView->addSubview(circleView);
     circleViewLabel = label(*circleView, sdk::Font::boldSystemFont(16), sdk::Color::whiteColor());
@@ -281,7 +233,7 @@ void ZVRecognitionsTableViewCell::layout(double width) {
     const double w = width - 32, h = kHeight - 12;
     containerView->setFrame(sdk::Rect(16, 6, w, h));
     circleView->setFrame(sdk::Rect(12, (h - 52) / 2, 52, 52));
-    Zadovov::setCornerRadius(*circleView, 26);
+    Zadovov::setCornerRadius(*circleView, circleView->frame().width() / 2);
     circleViewLabel->setFrame(sdk::Rect(2, 14, 48, 24));
     const double x = 80, inner = w - x - 12;
     if (viewModel && viewModel->dataType == ZVAwardDataType::position) {

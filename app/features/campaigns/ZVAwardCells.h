@@ -1,6 +1,5 @@
 // ZVAwardCells.h — the rows of the awards tabs: the award header with its see-more action, the
-// campaign goal card, the standard campaign's goals table, the recognition goal, the report row
-// and the separator.
+// campaign goal card, the recognition goal, the report row and the separator.
 #pragma once
 
 #include <functional>
@@ -9,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include <sdk/ui/Constraints.h>
 #include <sdk/ui/ImageView.h>
 #include <sdk/ui/Label.h>
 #include <sdk/ui/Lists.h>
@@ -80,25 +78,6 @@ private:
 
 public:
     static constexpr double kHeight = 112;
-};
-
-// The row of a standard campaign that hosts the goals table of its goals: the table keeps its
-// own rows, gets rounded corners and gives the row its full height.
-class ZVStandardAwardCell final : public sdk::TableViewCell {
-public:
-    static constexpr const char* kIdentifier = "ZVStandardAwardCell";
-    static constexpr double kInset = 16, kVerticalInset = 8, kCornerRadius = 6;
-    explicit ZVStandardAwardCell(Style style = Style::defaultStyle, std::string reuseIdentifier = kIdentifier);
-    std::shared_ptr<sdk::TableView> goalsTable;
-    // Places the table in the cell (a table hosted before leaves), reloads it and lays it out.
-    void host(std::shared_ptr<sdk::TableView> table, double width);
-    void layout(double width);
-    // The row's height for a hosted table: its content height and the insets.
-    static double height(sdk::TableView& table, double width);
-
-private:
-    std::vector<std::shared_ptr<sdk::Constraint>> constraints_;
-    std::shared_ptr<sdk::Constraint> heightConstraint_;
 };
 
 class ZVRecognitionsTableViewCell final : public ZVAwardCell {

@@ -5,7 +5,6 @@
 #include <sdk/ui/Navigation.h>
 #include <sdk/ui/Storyboard.h>
 
-#include "features/campaigns/ZVCampaignsHooks.h"
 #include "platform/shell/ZVLocalization.h"
 
 namespace Zadovov {
@@ -105,12 +104,7 @@ void ZVAwardListViewController::viewDidLoad() {
     tableView_ = std::make_shared<sdk::TableView>(view()->bounds());
     tableView_->setBackgroundColor(sdk::Color::clear());
     tableView_->separatorStyle = sdk::TableView::SeparatorStyle::none;
-    tableView_->registerCell<ZVAwardHeaderViewCell>(ZVAwardHeaderViewCell::kIdentifier);
-    tableView_->registerCell<ZVCampaignGoalCell>(ZVCampaignGoalCell::kIdentifier);
-    tableView_->registerCell<ZVStandardAwardCell>(ZVStandardAwardCell::kIdentifier);
-    tableView_->registerCell<ZVRecognitionsTableViewCell>(ZVRecognitionsTableViewCell::kIdentifier);
-    tableView_->registerCell<ZVRecognitionsReportTableViewCell>(ZVRecognitionsReportTableViewCell::kIdentifier);
-    tableView_->registerCell<ZVRecognitionsFooterTableViewCell>(ZVRecognitionsFooterTableViewCell::kIdentifier);
+    registerCells(*tableView_);
     std::weak_ptr<ZVAwardListViewController> weak = std::static_pointer_cast<ZVAwardListViewController>(shared_from_this());
     table_ = std::make_shared<Table>(weak);
     tableView_->setDataSource(table_);
@@ -122,8 +116,8 @@ void ZVAwardListViewController::viewDidLoad() {
     bindCells();
     vm->onCampaignsIsEmpty = [weak] { if (auto s = weak.lock()) s->handleCampaignsEmpty(); };
     vm->showError = [weak] { if (auto s = weak.lock()) s->handleCampaignsError(); };
-    startLoading();
     vm->loadCampaigns(awardType());
+    startLoading();
     seeMorePressed = [weak](const std::string& id) { if (auto s = weak.lock()) s->openPage(id); };
 }
 
@@ -179,28 +173,17 @@ void ZVCampaignsViewController::bindCells() {
     std::weak_ptr<ZVCampaignsViewModel> weakModel = viewModel;
     std::weak_ptr<ZVCampaignsViewController> weak = std::static_pointer_cast<ZVCampaignsViewController>(shared_from_this());
     viewModel->onCampaignsDidLoad = [weakModel] { if (auto m = weakModel.lock()) m->buildCells(); };
-    viewModel->campaignsLoaded = [weak] {
-        if (auto s = weak.lock()) {
-            s->goalsTables_.clear();
-            s->handleCampaignsLoaded();
-        }
-    };
+    viewModel->campaignsLoaded = [weak] { if (auto s = weak.lock()) s->handleCampaignsLoaded(); };
 }
 
-std::shared_ptr<sdk::TableView> ZVCampaignsViewController::goalsTable(int section) {
-    if (auto found = goalsTables_.find(section); found != goalsTables_.end()) return found->second;
-    const auto& make = ZVCampaignsHooks::shared().makeGoalsTable;
-    const auto campaigns = campaignsOfType(viewModel->campaignsArray, viewModel->awardType);
-    if (!make || section < 0 || static_cast<std::size_t>(section) >= campaigns.size()) return nullptr;
-    const auto& goals = campaigns[static_cast<std::size_t>(section)].goals;
-    auto table = goals.empty() ? nullptr : make(goalsInPercent(goals));
-    goalsTables_[section] = table;
-    return table;
+void ZVCampaignsViewController::registerCells(sdk::TableView& table) {
+    table.registerCell<ZVAwardHeaderViewCell>(ZVAwardHeaderViewCell::kIdentifier);
+    table.registerCell<ZVCampaignGoalCell>(ZVCampaignGoalCell::kIdentifier);
+    table.registerCell<ZVRecognitionsFooterTableViewCell>(ZVRecognitionsFooterTableViewCell::kIdentifier);
 }
 
 std::shared_ptr<sdk::TableViewCell> ZVCampaignsViewController::cell(sdk::TableView& table, int s, int r, int rows) {
     const auto section = static_cast<std::size_t>(s);
-    const double width = table.bounds().width();
     std::weak_ptr<ZVCampaignsViewController> weak = std::static_pointer_cast<ZVCampaignsViewController>(shared_from_this());
     if (r == 0) {
         auto cell = zv_award_list_view_controller::awardRow<ZVAwardHeaderViewCell>(table, s, r, viewModel->headerCells, section);
@@ -209,13 +192,6 @@ std::shared_ptr<sdk::TableViewCell> ZVCampaignsViewController::cell(sdk::TableVi
         return cell;
     }
     if (r == rows - 1) return zv_award_list_view_controller::separatorRow(table, s, r, isLastSection(s));
-    if (r == rows - 2) {
-        if (auto goals = goalsTable(s)) {
-            auto cell = table.dequeueReusableCell<ZVStandardAwardCell>(ZVStandardAwardCell::kIdentifier, {s, r});
-            if (cell) cell->host(goals, width);
-            return cell;
-        }
-    }
     return zv_award_list_view_controller::goalRow<ZVCampaignGoalCell>(table, s, r, viewModel->goalCells);
 }
 
@@ -225,8 +201,6 @@ double ZVCampaignsViewController::rowHeight(sdk::TableView& table, int s, int r,
     if (r == 0)
         return section < viewModel->headerCells.size() ? ZVAwardHeaderViewCell::height(*viewModel->headerCells[section], table.bounds().width())
                                                        : 0;
-    if (r == rows - 2)
-        if (auto goals = goalsTable(s)) return ZVStandardAwardCell::height(*goals, table.bounds().width());
     return ZVCampaignGoalCell::kHeight;
 }
 
@@ -238,6 +212,13 @@ void ZVRecognitionsViewController::bindCells() {
     viewModel->onCampaignsDidLoad = [weakModel] { if (auto m = weakModel.lock()) m->buildCells(); };
     viewModel->campaignsLoaded = [weak] { if (auto s = weak.lock()) s->handleCampaignsLoaded(); };
     seeReportPressed = [weak](const std::string& id) { if (auto s = weak.lock()) s->openReport(id); };
+}
+
+void ZVRecognitionsViewController::registerCells(sdk::TableView& table) {
+    table.registerCell<ZVAwardHeaderViewCell>(ZVAwardHeaderViewCell::kIdentifier);
+    table.registerCell<ZVRecognitionsTableViewCell>(ZVRecognitionsTableViewCell::kIdentifier);
+    table.registerCell<ZVRecognitionsReportTableViewCell>(ZVRecognitionsReportTableViewCell::kIdentifier);
+    table.registerCell<ZVRecognitionsFooterTableViewCell>(ZVRecognitionsFooterTableViewCell::kIdentifier);
 }
 
 void ZVRecognitionsViewController::openReport(const std::string& reportId) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,8 +52,10 @@ protected:
     virtual std::shared_ptr<ZVAwardV2ViewModel> model() const = 0;
     virtual ZVAwardType awardType() const = 0;
     virtual void bindCells() = 0;
+    // The rows the tab's table dequeues, each under its class's name.
+    virtual void registerCells(sdk::TableView& table) = 0;
     // Rows besides the goals of a section: the header and the separator, for recognitions the
-    // report row, for a standard campaign with a goals table the row that hosts it.
+    // report row.
     virtual int extraRows(int section) = 0;
     virtual std::shared_ptr<sdk::TableViewCell> cell(sdk::TableView& table, int section, int row, int rows) = 0;
     virtual double rowHeight(sdk::TableView& table, int section, int row, int rows) = 0;
@@ -78,17 +79,10 @@ protected:
     std::shared_ptr<ZVAwardV2ViewModel> model() const override { return viewModel; }
     ZVAwardType awardType() const override { return viewModel->awardType; }
     void bindCells() override;
-    int extraRows(int section) override { return goalsTable(section) ? 3 : 2; }
+    void registerCells(sdk::TableView& table) override;
+    int extraRows(int) override { return 2; }
     std::shared_ptr<sdk::TableViewCell> cell(sdk::TableView& table, int section, int row, int rows) override;
     double rowHeight(sdk::TableView& table, int section, int row, int rows) override;
-
-public:
-    // The goals table of a section's campaign from the hook, made once per load; nullptr without
-    // the hook, without goals or when the hook gives none.
-    std::shared_ptr<sdk::TableView> goalsTable(int section);
-
-private:
-    std::map<int, std::shared_ptr<sdk::TableView>> goalsTables_;
 };
 
 class ZVRecognitionsViewController final : public ZVAwardListViewController {
@@ -103,6 +97,7 @@ protected:
     std::shared_ptr<ZVAwardV2ViewModel> model() const override { return viewModel; }
     ZVAwardType awardType() const override { return viewModel->awardType; }
     void bindCells() override;
+    void registerCells(sdk::TableView& table) override;
     int extraRows(int) override { return 3; }
     std::shared_ptr<sdk::TableViewCell> cell(sdk::TableView& table, int section, int row, int rows) override;
     double rowHeight(sdk::TableView& table, int section, int row, int rows) override;

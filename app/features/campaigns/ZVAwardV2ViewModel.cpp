@@ -50,10 +50,9 @@ int ZVAwardV2ViewModel::goalsCount(int section, ZVAwardType type) const {
 
 void ZVAwardV2ViewModel::loadCampaigns(ZVAwardType type) {
     auto user = storedUser ? storedUser() : std::nullopt;
-    if (!user || !graphQLProtocolCampaign) {
-        if (showError) showError();
-        return;
-    }
+    // Without a signed-in consultant nothing is asked and nothing is told: the screen keeps its
+    // loading view.
+    if (!user || !graphQLProtocolCampaign) return;
     // The pending request keeps the view model until it completes.
     auto self = shared_from_this();
     graphQLProtocolCampaign->fetchCampaigns(std::to_string(user->code), [self, type](Result<std::vector<ZVCampaign>> result) {

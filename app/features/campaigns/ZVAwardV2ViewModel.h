@@ -32,8 +32,7 @@ public:
     // The goals of the campaign of table section `section` among those of `type`; 0 outside.
     virtual int goalsCount(int section, ZVAwardType type) const;
     // One GetCampaigns request; the outcome comes through exactly one of the three closures.
-    // Without a stored user nothing is sent and the error is reported, so the screen never
-    // waits for an answer that cannot come.
+    // Without a stored user nothing is sent and no closure is called.
     virtual void loadCampaigns(ZVAwardType type);
 };
 

@@ -14,6 +14,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Drawing.h"
 #include "platform/uikit/LayoutExtensions.h"
+#include "platform/uikit/Localization.h"
 #include "platform/uikit/ViewExtensions.h"
 
 namespace Zadovov {
@@ -42,6 +43,12 @@ double fit(const sdk::Label& l, double width) { return l.sizeThatFits(sdk::Size(
 void place(sdk::Label& l, double x, double y, double maxWidth) {
     auto s = l.sizeThatFits(sdk::Size(maxWidth, 10000));
     l.setFrame(sdk::Rect(x, y, std::min(maxWidth, s.width), s.height));
+}
+
+// The screen's buttons: outlined, of the medium height, on the on-primary theme, colour case 0.
+std::shared_ptr<VizDS::ui::VizButton> outlinedButton() {
+    return std::make_shared<VizDS::ui::VizButton>(VizDS::ui::VizButton::Style::outlined, VizDS::ui::VizButton::Height::medium,
+                                                  AvailableTheme::onPrimary, 0);
 }
 
 std::shared_ptr<sdk::View> card() {
@@ -114,7 +121,6 @@ void ZVCampaignResellerViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();
     view()->accessibilityIdentifier = "campaignReseller.screen";
     view()->setBackgroundColor(VizDS::VizColors::background());
-    setTitle(zv_campaign_reseller_view_controller::text("campaign-resellers.detail-title"));
     bindViewModel();
 }
 
@@ -176,7 +182,7 @@ void ZVCampaignResellerViewController::addSection(std::shared_ptr<sdk::View> v, 
 void ZVCampaignResellerViewController::relayout() {
     using namespace VizDS;
     const double width = view()->bounds().width();
-    double y = 0;
+    double y = 0, bottom = 0;
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         auto& s = sections_[i];
         const bool header = i == 0;
@@ -189,9 +195,11 @@ void ZVCampaignResellerViewController::relayout() {
         } else {
             s.view->setFrame(sdk::Rect(x, y, w, s.height));
         }
-        y += s.height + VizSpacing::small;
+        bottom = s.view->frame().maxY();
+        y = bottom + VizSpacing::small;
     }
-    scrollView->setContentSize(sdk::Size(width, y + 110));
+    // The content ends 110 below the back button.
+    scrollView->setContentSize(sdk::Size(width, bottom + 110));
     if (statusHintView && statusHintButton) {
         if (triangleView) scrollView->bringSubviewToFront(triangleView);
         scrollView->bringSubviewToFront(statusHintView);
@@ -214,23 +222,25 @@ void ZVCampaignResellerViewController::setupUI() {
     const double inner = width - 2 * VizSpacing::small;
     descriptionLabel->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::standard, inner, fit(*descriptionLabel, inner)));
     double y = descriptionLabel->frame().maxY() + VizSpacing::tiny;
+    // A row is `small` high: its icon at its top-left corner, the label a tiny step after the
+    // icon and the value right after the label.
     auto row = [&](int icon, const std::string& key, const std::string& value, double top) {
-        auto v = std::make_shared<sdk::View>(sdk::Rect(VizSpacing::small, top, inner, VizSpacing::small + 4));
+        auto v = std::make_shared<sdk::View>(sdk::Rect(VizSpacing::small, top, inner, VizSpacing::small));
         header->addSubview(v);
         auto i = std::make_shared<IconView>(VizSizes::standard, VizDSIcons::getIcon(icon));
-        i->setFrame(sdk::Rect(0, 0, VizSpacing::small, VizSpacing::small));
+        i->setFrame(sdk::Rect(0, 0, VizSizes::standard, VizSizes::standard));
         v->addSubview(i);
         auto l = label(*v, text(key), 9, 0);
-        place(*l, VizSpacing::small + VizSpacing::tiny, 0, inner / 2);
+        place(*l, i->frame().maxX() + VizSpacing::tiny, 0, inner / 2);
         auto value_ = label(*v, value, 9, 2);
-        place(*value_, l->frame().maxX() + 4, 0, inner - l->frame().maxX() - 40);
+        place(*value_, l->frame().maxX(), 0, inner - l->frame().maxX() - 40);
         return std::pair{v, value_};
     };
     campaignTypeValue = row(105, "campaign-resellers.type", campaign.campaignType, y).second;
-    y += VizSpacing::small + 4 + VizSpacing::tiny;
+    y += VizSpacing::small + VizSpacing::tiny;
     auto [statusRow, statusValue] = row(84, "campaign-resellers.status", campaign.status, y);
     campaignStatusValue = statusValue;
-    y += VizSpacing::small + 4;
+    y += VizSpacing::small;
     participationView = nullptr;
     if (campaign.statusId != std::optional<std::int64_t>(2)) {
         y += VizSpacing::small;
@@ -238,7 +248,7 @@ void ZVCampaignResellerViewController::setupUI() {
                      text(campaign.isParticipating == true ? "campaign-resellers.participatingYes" : "campaign-resellers.participatingNo"), y);
         participationView = p.first;
         participationValue = p.second;
-        y += VizSpacing::small + 4;
+        y += VizSpacing::small;
     }
     // The status hint: a question mark beside the status and its bubble.
     statusHintButton = nullptr;
@@ -246,7 +256,6 @@ void ZVCampaignResellerViewController::setupUI() {
     if (campaign.statusId) {
         statusHintButton = sdk::Button::make();
         statusHintButton->setImage(sdk::Image::named("gray-question-mark"));
-        statusHintButton->setTitle("?");
         statusHintButton->setTintColor(VizColors::highlight());
         statusHintButton->accessibilityIdentifier = "campaignReseller.statusHintButton";
         const auto sf = statusRow->frame();
@@ -254,7 +263,9 @@ void ZVCampaignResellerViewController::setupUI() {
         std::weak_ptr<ZVCampaignResellerViewController> weak = std::static_pointer_cast<ZVCampaignResellerViewController>(shared_from_this());
         statusHintButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->showStatusHint(); }, sdk::ControlEvent::touchDown);
         header->addSubview(statusHintButton);
-        statusHintView = card();
+        statusHintView = std::make_shared<sdk::View>();
+        statusHintView->setBackgroundColor(VizColors::surface());
+        addShadow(*statusHintView, 9);
         statusHint = label(*statusHintView, text(statusHintKey(*campaign.statusId)), 9, 0, 0);
         statusHintView->setHidden(true);
         statusHintView->accessibilityIdentifier = "campaignReseller.statusHint";
@@ -262,7 +273,7 @@ void ZVCampaignResellerViewController::setupUI() {
         triangleView->translatesAutoresizingMaskIntoConstraints = true;
         triangleView->setHidden(true);
     }
-    addSection(header, y + VizSpacing::tiny);
+    addSection(header, y);
     if (campaign.isParticipating == true) {
         buildProgress(campaign, width);
         buildAchievements(campaign, width);
@@ -275,7 +286,7 @@ void ZVCampaignResellerViewController::setupUI() {
                 indicationView->addSubview(indicationContent);
                 auto title = label(*indicationView, text("campaign-resellers.indications.title"), 8, 1);
                 title->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::small, width - 64, 20));
-                indicationButton = std::make_shared<VizButtonView>(VizButtonView::Style::outlined, 1, 16, 0);
+                indicationButton = outlinedButton();
                 indicationButton->accessibilityIdentifier = "campaignReseller.indications.toggle";
                 std::weak_ptr<ZVCampaignResellerViewController> weak =
                     std::static_pointer_cast<ZVCampaignResellerViewController>(shared_from_this());
@@ -294,10 +305,8 @@ void ZVCampaignResellerViewController::setupUI() {
         }
     }
     buildDetails(campaign, width);
-    backButton = std::make_shared<VizButtonView>(VizButtonView::Style::outlined, 1, 16, 0);
-    auto back = text("general.back");
-    for (auto& c : back) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    backButton->configure_title(back);
+    backButton = outlinedButton();
+    backButton->configure(uppercased(text("general.back")));
     backButton->accessibilityIdentifier = "campaignReseller.back";
     std::weak_ptr<ZVCampaignResellerViewController> weak = std::static_pointer_cast<ZVCampaignResellerViewController>(shared_from_this());
     backButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->backClick(); }, sdk::ControlEvent::touchDown);
@@ -306,9 +315,10 @@ void ZVCampaignResellerViewController::setupUI() {
         scrollView->addSubview(triangleView);
         scrollView->addSubview(statusHintView);
         const auto bf = statusHintButton->frame();
-        triangleView->setFrame(sdk::Rect(bf.minX() + VizSpacing::micro - 4, bf.maxY() - 6, 16, 16));
+        // The triangle hangs under the question mark and the bubble under the triangle.
+        triangleView->setFrame(sdk::Rect(bf.minX() + VizSpacing::micro, bf.maxY(), 16, 16));
         addShadow(*triangleView, 9);
-        statusHintView->setFrame(sdk::Rect(VizSpacing::small, bf.maxY() + 8, width - VizSpacing::semi, 98));
+        statusHintView->setFrame(sdk::Rect(VizSpacing::small, triangleView->frame().maxY(), width - VizSpacing::semi, 98));
         statusHint->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::small, width - VizSpacing::semi - VizSpacing::semi, 98 - VizSpacing::semi));
     }
     relayout();
@@ -325,7 +335,8 @@ void ZVCampaignResellerViewController::buildProgress(const ZVCampaignsResellersD
     misPremiosView->totalAwards = campaign.results ? std::to_string(campaign.results->totalEarnedRewards) : "0";
     misPremiosView->setupView();
     addSection(misPremiosView, 147);
-    misValidezView = card();
+    // Without results the validity stays a plain view that holds nothing.
+    misValidezView = campaign.results ? card() : std::make_shared<sdk::View>();
     if (campaign.results) {
         auto title = label(*misValidezView, text("campaign-resellers.validez.card"), 8, 1);
         title->setFrame(sdk::Rect(VizSpacing::small, VizSpacing::small, width - 64, 20));
@@ -356,18 +367,21 @@ void ZVCampaignResellerViewController::buildAchievements(const ZVCampaignsResell
             const double top = first ? last + 21 : last + 18;
             auto row = std::make_shared<sdk::View>(sdk::Rect(VizSpacing::small, top, w - 32, 18));
             misLogrosView->addSubview(row);
+            // The icon at the milestone's top-left corner, its text 12 after it, centred on it.
+            auto icon = std::make_shared<IconView>(VizSizes::standard, VizDSIcons::getIcon(rule.isGoalAchieved ? 2 : 127));
+            icon->setTintColor(sdk::Color::hex(rule.isGoalAchieved ? "#569A32" : "#777777"));
+            icon->setFrame(sdk::Rect(0, 0, VizSizes::standard, VizSizes::standard));
+            row->addSubview(icon);
+            auto l = label(*row, std::to_string(rule.indicationGoal) + " " + rule.message, 11, 0);
+            const double textHeight = fit(*l, w - 32 - 36);
+            l->setFrame(sdk::Rect(icon->frame().maxX() + 12, icon->frame().midY() - textHeight / 2, w - 32 - 36, textHeight));
             if (!first) {
+                // From 2 under the milestone above to 2.5 into this one, in this rule's state.
                 auto line = std::make_shared<sdk::View>(sdk::Rect(11, -16, rule.isGoalAchieved ? 2 : 1, 18.5));
                 line->setBackgroundColor(rule.isGoalAchieved ? VizColors::success() : VizColors::highEmphasis());
                 row->addSubview(line);
                 misLogrosLinesView.push_back(line);
             }
-            auto icon = std::make_shared<IconView>(VizSizes::standard, VizDSIcons::getIcon(rule.isGoalAchieved ? 2 : 127));
-            icon->setTintColor(sdk::Color::hex(rule.isGoalAchieved ? "#569A32" : "#777777"));
-            icon->setFrame(sdk::Rect(0, -3, 24, 24));
-            row->addSubview(icon);
-            auto l = label(*row, std::to_string(rule.indicationGoal) + " " + rule.message, 11, 0);
-            l->setFrame(sdk::Rect(36, 0, w - 32 - 36, 18));
             misLogrosLinesView.push_back(row);
             misLogrosList.push_back(l);
             misLogrosImageList.push_back(icon);
@@ -380,8 +394,8 @@ void ZVCampaignResellerViewController::buildAchievements(const ZVCampaignsResell
     auto message = label(*misLogrosView, text("campaign-resellers.award-hint"), 9, 1, 0);
     message->textAlignment = sdk::TextAlignment::center;
     message->setFrame(sdk::Rect(VizSpacing::small, image->frame().maxY() + 12, w - VizSpacing::semi, fit(*message, w - VizSpacing::semi)));
-    misLogrosButton = std::make_shared<VizButtonView>(VizButtonView::Style::outlined, 1, 16, 0);
-    misLogrosButton->configure_title(text("campaign-resellers.see-rules"));
+    misLogrosButton = outlinedButton();
+    misLogrosButton->configure(text("campaign-resellers.see-rules"));
     misLogrosButton->accessibilityIdentifier = "campaignReseller.seeRules";
     misLogrosButton->setFrame(sdk::Rect((w - 180) / 2, message->frame().maxY() + VizSpacing::small, 180, 40));
     std::weak_ptr<ZVCampaignResellerViewController> weak = std::static_pointer_cast<ZVCampaignResellerViewController>(shared_from_this());
@@ -416,26 +430,36 @@ void ZVCampaignResellerViewController::buildDetails(const ZVCampaignsResellersDe
             panel->setTitle(rulePanelTitle(rule.indicationGoal));
             panel->setTitleColor(VizColors::onSurface());
             auto content = std::make_shared<sdk::View>(sdk::Rect(0, 0, 280, 130));
-            auto l = [&](const std::string& value, int weight, double x, double top) {
-                auto lab = label(*content, value, 11, weight);
-                place(*lab, x, top, 200);
+            // The rule's labels, kept in the order they join the content.
+            auto l = [&](const std::string& value, int size, int weight) {
+                auto lab = label(*content, value, size, weight);
                 awardContentsLabels.push_back(lab);
                 return lab;
             };
-            auto heading = l(text("campaign-resellers.rules.validity"), 2, 0, 0);
-            heading->font = VizFonts::font(9, 2);
+            // Its validity: the heading, the start and end labels, then their values.
+            auto heading = l(text("campaign-resellers.rules.validity"), 9, 2);
+            auto start = l(text("campaign-resellers.start-cycle"), 11, 0);
+            auto end = l(text("campaign-resellers.end-cycle"), 11, 0);
+            auto startValue = l(std::to_string(rule.startCycle), 11, 2);
+            auto endValue = l(std::to_string(rule.endCycle), 11, 2);
             place(*heading, 0, 0, 260);
-            auto start = l(text("campaign-resellers.start-cycle"), 0, 0, heading->frame().maxY() + 11);
-            auto startValue = l(std::to_string(rule.startCycle), 2, start->frame().maxX() + VizSpacing::micro, start->frame().minY());
-            auto end = l(text("campaign-resellers.end-cycle"), 0, startValue->frame().maxX() + VizSpacing::small, start->frame().minY());
-            l(std::to_string(rule.endCycle), 2, end->frame().maxX() + VizSpacing::micro, start->frame().minY());
-            auto terms = l(text("campaign-resellers.rules.terms"), 2, 0, start->frame().maxY() + VizSpacing::small);
-            terms->font = VizFonts::font(9, 2);
-            place(*terms, 0, terms->frame().minY(), 260);
-            auto amount = l(text("campaign-resellers.rules.amount"), 0, 0, terms->frame().maxY() + 11);
-            auto amountValue = l(std::to_string(rule.indicationGoal), 2, amount->frame().maxX() + VizSpacing::micro, amount->frame().minY());
-            auto restart = l(text("campaign-resellers.rules.restart"), 0, amountValue->frame().maxX() + VizSpacing::small, amount->frame().minY());
-            l(rule.restart, 2, restart->frame().maxX() + VizSpacing::micro, amount->frame().minY());
+            const double validityTop = heading->frame().maxY() + 11;
+            place(*start, 0, validityTop, 200);
+            place(*startValue, start->frame().maxX() + VizSpacing::micro, validityTop, 200);
+            place(*end, startValue->frame().maxX() + VizSpacing::small, validityTop, 200);
+            place(*endValue, end->frame().maxX() + VizSpacing::micro, validityTop, 200);
+            // Its terms: the heading under the start label, then the amount and the restart.
+            auto terms = l(text("campaign-resellers.rules.terms"), 9, 2);
+            place(*terms, start->frame().minX(), start->frame().maxY() + VizSpacing::small, 260);
+            const double termsTop = terms->frame().maxY() + 11;
+            auto amount = l(text("campaign-resellers.rules.amount"), 11, 0);
+            place(*amount, 0, termsTop, 200);
+            auto amountValue = l(std::to_string(rule.indicationGoal), 11, 2);
+            place(*amountValue, amount->frame().maxX() + VizSpacing::micro, termsTop, 200);
+            auto restart = l(text("campaign-resellers.rules.restart"), 11, 0);
+            place(*restart, amountValue->frame().maxX() + VizSpacing::small, termsTop, 200);
+            auto restartValue = l(rule.restart, 11, 2);
+            place(*restartValue, restart->frame().maxX() + VizSpacing::micro, termsTop, 200);
             panel->setContentView(content);
             panel->headerButton()->accessibilityIdentifier = "campaignReseller.rule." + std::to_string(awardPanels.size());
             std::weak_ptr<ZVCampaignResellerViewController> weak =
@@ -489,23 +513,34 @@ void ZVCampaignResellerViewController::renderIndicationContent() {
     if (closeIndications) {
         auto description = label(*indicationContent, text("campaign-resellers.indications.description"), 11, 0, 0);
         description->textAlignment = sdk::TextAlignment::center;
-        description->setFrame(sdk::Rect(VizSpacing::tiny, 0, inner - VizSpacing::small, std::max(VizSizes::semiX, fit(*description, inner - 16))));
+        description->setFrame(sdk::Rect(VizSpacing::tiny, 0, inner - 2 * VizSpacing::tiny, VizSizes::semiX));
         contentHeight = description->frame().maxY() + VizSpacing::micro;
-        indicationButton->configure_title(text("campaign-resellers.indications.see-names"));
+        indicationButton->configure(text("campaign-resellers.indications.see-names"));
+        indicationButton->configureIcon(VizDSIcons::getIcon(44), 0);
     } else {
-        auto loading = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
-        loading->color = sdk::Color::hex("#E9AA25");
-        loading->startAnimating();
-        loading->setFrame(sdk::Rect(inner / 2 - 15, 0, 30, 30));
-        indicationContent->addSubview(loading);
-        contentHeight = 40;
-        indicationButton->configure_title(text("campaign-resellers.indications.close"));
+        cardLoading = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
+        cardLoading->color = sdk::Color::hex("#E9AA25");
+        cardLoading->startAnimating();
+        // Centred in the content, which ends 10 below it.
+        const auto size = cardLoading->frame().size;
+        contentHeight = size.height + 2 * 10;
+        cardLoading->setFrame(sdk::Rect((inner - size.width) / 2, (contentHeight - size.height) / 2, size.width, size.height));
+        indicationContent->addSubview(cardLoading);
+        indicationButton->configure(text("campaign-resellers.indications.close"));
+        indicationButton->configureIcon(VizDSIcons::getIcon(47), 0);
     }
     indicationContent->setFrame(sdk::Rect(VizSpacing::small, 20 + 2 * VizSpacing::small, inner, contentHeight));
-    const double buttonTop = indicationContent->frame().maxY() + VizSpacing::small;
-    indicationButton->setFrame(sdk::Rect((w - 160) / 2, buttonTop, 160, 40));
-    for (auto& s : sections_)
-        if (s.view == indicationView) s.height = indicationButton->frame().maxY() + VizSpacing::small;
+    pinIndicationButton();
+}
+
+void ZVCampaignResellerViewController::pinIndicationButton() {
+    using namespace VizDS;
+    const double w = view()->bounds().width() - VizSpacing::semi;
+    const double height = VizDS::VizButton::height(VizDS::VizButton::Height::medium);
+    // The button ends a large step under the content, the card a small step under the button.
+    const double buttonBottom = indicationContent->frame().maxY() + VizSpacing::large;
+    indicationButton->setFrame(sdk::Rect((w - 160) / 2, buttonBottom - height, 160, height));
+    setSectionHeight(indicationView, indicationButton->frame().maxY() + VizSpacing::small);
     relayout();
 }
 
@@ -581,7 +616,7 @@ void ZVCampaignResellerViewController::showIndicationsList() {
         auto detail = ZVOrderIndicationView::make(indication ? indication->orderUid : "", colour,
                                                   indication ? std::optional<std::string>(std::to_string(indication->orderCode)) : std::nullopt,
                                                   std::make_shared<GraphQLOrderClient>(VizGraphQLClient::VizGraphQLClient::shared()));
-        detail->setFrame(sdk::Rect(0, 0, inner, ZVOrderIndicationView::kHeight));
+        detail->setFrame(sdk::Rect(0, 0, ZVOrderIndicationView::kWidth, detail->height()));
         auto panel = std::make_shared<ExpansionPanel>(16);
         panel->setTitle("");
         panel->setBackgroundColor(colour);
@@ -597,6 +632,7 @@ void ZVCampaignResellerViewController::showIndicationsList() {
         auto relayoutRows = [weak] { if (auto s = weak.lock()) s->layoutIndicationPanels(); };
         panel->setHandler(ExpansionPanel::Event::expand, relayoutRows);
         panel->setHandler(ExpansionPanel::Event::collapse, relayoutRows);
+        detail->onHeightChange = relayoutRows;
         indicationContent->addSubview(panel);
         indicationPanels.push_back(panel);
     }
@@ -607,22 +643,23 @@ void ZVCampaignResellerViewController::showIndicationsList() {
 
 void ZVCampaignResellerViewController::layoutIndicationPanels() {
     using namespace VizDS;
-    if (!indicationView || !indicationContent || closeIndications) return;
+    // Laid out whenever the names came, also after the card was closed again.
+    if (!indicationView || !indicationContent) return;
     const double width = view()->bounds().width(), w = width - VizSpacing::semi, inner = w - VizSpacing::semi;
     double y = indicationsTop_;
     for (std::size_t i = 0; i < indicationPanels.size(); ++i) {
         auto& panel = indicationPanels[i];
         y += i == 0 ? 0 : VizSpacing::micro;
-        const double h = 56 + (panel->isExpanded() ? ZVOrderIndicationView::kHeight : 0);
+        const auto order = std::dynamic_pointer_cast<ZVOrderIndicationView>(panel->contentView());
+        const double detail = order ? order->height() : ZVOrderIndicationView::kHeight;
+        const double h = 56 + (panel->isExpanded() ? detail : 0);
         panel->setFrame(sdk::Rect(0, y, inner, h));
         panel->headerButton()->setFrame(sdk::Rect(0, 0, inner, 56));
-        if (panel->contentView()) panel->contentView()->setFrame(sdk::Rect(0, 56, inner, ZVOrderIndicationView::kHeight));
+        if (panel->contentView()) panel->contentView()->setFrame(sdk::Rect(0, 56, ZVOrderIndicationView::kWidth, detail));
         y += h;
     }
     indicationContent->setFrame(sdk::Rect(VizSpacing::small, 20 + 2 * VizSpacing::small, inner, y + VizSpacing::tiny));
-    indicationButton->setFrame(sdk::Rect((w - 160) / 2, indicationContent->frame().maxY() + VizSpacing::small, 160, 40));
-    setSectionHeight(indicationView, indicationButton->frame().maxY() + VizSpacing::small);
-    relayout();
+    pinIndicationButton();
 }
 
 void ZVCampaignResellerViewController::showStatusHint() {
@@ -638,7 +675,9 @@ void ZVCampaignResellerViewController::backClick() {
 
 void ZVCampaignResellerViewController::scrollToDetailsView() {
     if (!detailsView) return;
-    scrollView->setContentOffset(sdk::Point(0, detailsView->frame().minY()), true);
+    const auto origin = detailsView->superview() ? detailsView->superview()->convert(detailsView->frame().origin, scrollView)
+                                                 : detailsView->frame().origin;
+    scrollView->scrollRectToVisible(sdk::Rect(0, origin.y, 1, scrollView->frame().height()), true);
 }
 
 void ZVCampaignResellerViewController::viewDidLayoutSubviews() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <VizDS/Components.h>
 #include <VizDS/NotebookViews.h>
 #include <sdk/ui/Containers.h>
 #include <sdk/ui/Controls.h>
@@ -55,7 +56,9 @@ public:
     std::vector<std::shared_ptr<sdk::View>> misLogrosLinesView;
     std::vector<std::shared_ptr<sdk::Label>> misLogrosList;
     std::vector<std::shared_ptr<VizDS::IconView>> misLogrosImageList;
-    std::shared_ptr<VizDS::VizButtonView> misLogrosButton, backButton, indicationButton;
+    std::shared_ptr<VizDS::ui::VizButton> misLogrosButton, backButton, indicationButton;
+    // The indications card's spinner while the names are asked for.
+    std::shared_ptr<sdk::ActivityIndicatorView> cardLoading;
     std::vector<std::shared_ptr<VizDS::ExpansionPanel>> awardPanels;
     std::vector<std::shared_ptr<sdk::View>> awardContentsViews;
     std::vector<std::shared_ptr<sdk::Label>> awardContentsLabels;
@@ -84,6 +87,8 @@ private:
     void buildAchievements(const ZVCampaignsResellersDetails& campaign, double width);
     void buildDetails(const ZVCampaignsResellersDetails& campaign, double width);
     void renderIndicationContent();
+    // The indications card's button under its content, and the card's end under the button.
+    void pinIndicationButton();
     // The panels one below the other from their first one's top, opened ones with their content.
     void layoutRulePanels();
     void layoutIndicationPanels();

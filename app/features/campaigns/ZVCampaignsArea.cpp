@@ -9,7 +9,6 @@ void registerCampaignsArea(ZVCampaignsAreaLinks links) {
     registerCampaignsScenes();
     ZVAwardRoutes::reportScreen() = std::move(links.reportScreen);
     ZVAwardRoutes::pageScreen() = std::move(links.pageScreen);
-    ZVCampaignsHooks::shared().makeGoalsTable = std::move(links.makeGoalsTable);
     ZVCampaignsHooks::shared().makeOrderDetailViewModel = std::move(links.makeOrderDetailViewModel);
 }
 

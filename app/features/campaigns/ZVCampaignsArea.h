@@ -12,8 +12,6 @@ struct ZVCampaignsAreaLinks {
     std::function<std::shared_ptr<sdk::ViewController>(const std::string& reportId)> reportScreen;
     // A campaign's "see more": the content area's page of that document.
     std::function<std::shared_ptr<sdk::ViewController>(const std::string& pageId)> pageScreen;
-    // A standard campaign's goals in the growth area's goals table, with their gauges.
-    decltype(ZVCampaignsHooks::makeGoalsTable) makeGoalsTable;
     // The order behind an indication: the orders area's detail view model of it.
     decltype(ZVCampaignsHooks::makeOrderDetailViewModel) makeOrderDetailViewModel;
 };

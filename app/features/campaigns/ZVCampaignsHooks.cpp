@@ -1,4 +1,4 @@
-// ZVCampaignsHooks.cpp — the awards screens' hooks and the goals' percent completion.
+// ZVCampaignsHooks.cpp — the awards screens' hooks.
 #include "features/campaigns/ZVCampaignsHooks.h"
 
 namespace Zadovov {
@@ -6,13 +6,6 @@ namespace Zadovov {
 ZVCampaignsHooks& ZVCampaignsHooks::shared() {
     static ZVCampaignsHooks hooks;
     return hooks;
-}
-
-std::vector<ZVGoalCampaign> goalsInPercent(const std::vector<ZVGoalCampaign>& goals) {
-    auto out = goals;
-    for (auto& goal : out)
-        if (goal.completion) *goal.completion *= 100;
-    return out;
 }
 
 }  // namespace Zadovov

@@ -139,7 +139,7 @@ std::shared_ptr<ZVOrderIndicationView> ZVOrderIndicationView::make(std::string o
 }
 
 void ZVOrderIndicationView::startLoading() {
-    cardLoading = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::large);
+    cardLoading = std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
     cardLoading->color = sdk::Color::hex("#E9AA25");
     addSubview(cardLoading);
     cardLoading->startAnimating();
@@ -189,6 +189,7 @@ void ZVOrderIndicationView::orderDidLoad() {
     state->setText(order.orderStatus.name.value_or(""));
     closeDate->setText(formatIndicationDate(order.orderingDate));
     setNeedsLayout();
+    if (onHeightChange) onHeightChange();
 }
 
 void ZVOrderIndicationView::orderDidFail() {
@@ -199,19 +200,28 @@ void ZVOrderIndicationView::orderDidFail() {
     state->setText("-");
     closeDate->setText("-");
     setNeedsLayout();
+    if (onHeightChange) onHeightChange();
+}
+
+double ZVOrderIndicationView::height() const {
+    using namespace VizDS;
+    if (!contentView || contentView->isHidden()) return kHeight;
+    // The card ends with its rows, which start a tiny step above it.
+    return 3 * kRowHeight + 2 * VizSpacing::tiny - VizSpacing::tiny;
 }
 
 void ZVOrderIndicationView::layoutSubviews() {
     using namespace VizDS;
     sdk::View::layoutSubviews();
     const auto b = bounds();
-    cardLoading->setFrame(sdk::Rect(b.width() / 2 - 15, b.height() / 2 - 15, 30, 30));
+    const auto spinner = cardLoading->frame().size;
+    cardLoading->setFrame(sdk::Rect((b.width() - spinner.width) / 2, (b.height() - spinner.height) / 2, spinner.width, spinner.height));
     double y = 0;
     for (auto [caption, value] : {std::pair{orderCodeLabel, orderCode}, std::pair{stateLabel, state}, std::pair{closeDateLabel, closeDate}}) {
         const double w = caption->sizeThatFits(sdk::Size(400, 20)).width;
-        caption->setFrame(sdk::Rect(0, y, w, 18));
-        value->setFrame(sdk::Rect(w + VizSpacing::micro, y, std::max(0.0, b.width() - w - 40), 18));
-        y += 18 + VizSpacing::tiny;
+        caption->setFrame(sdk::Rect(0, y, w, kRowHeight));
+        value->setFrame(sdk::Rect(w + VizSpacing::micro, y, std::max(0.0, b.width() - w - 40), kRowHeight));
+        y += kRowHeight + VizSpacing::tiny;
     }
     // The rows start a tiny step above and a small step before the card's own edges, as wide as it.
     contentView->setFrame(sdk::Rect(-VizSpacing::small, -VizSpacing::tiny, b.width(), closeDateLabel->frame().maxY()));

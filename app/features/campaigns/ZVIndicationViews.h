@@ -67,7 +67,11 @@ public:
     void orderDidLoad();
     void orderDidFail();
     void layoutSubviews() override;
-    static constexpr double kHeight = 72;
+    // Its height: the spinner's room while the order is asked for, then down to its rows' end.
+    double height() const;
+    // Told when the order answered and the card took its rows' height.
+    std::function<void()> onHeightChange;
+    static constexpr double kWidth = 320, kHeight = 72, kRowHeight = 18;
 
 private:
     void startLoading();

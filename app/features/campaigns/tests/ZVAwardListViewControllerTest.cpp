@@ -1,6 +1,6 @@
 // ZVAwardListViewControllerTest.cpp — the campaigns and recognitions tabs: rows per section,
 // the separator and report rows, the header's page id, a report opened by its route or the
-// alert without one, one request per screen, and the goals table a hook gives a standard campaign.
+// alert without one, and one request per screen.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <sdk/ui/Navigation.h>
 
 #include "features/campaigns/ZVAwardListViewController.h"
-#include "features/campaigns/ZVCampaignsHooks.h"
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/ViewExtensions.h"
 
@@ -100,101 +99,6 @@ TEST(ZVCampaignsViewController, SectionsOfStandardCampaignsWithGoalsAndSeparator
     EXPECT_EQ(routes.pages, (std::vector<std::string>{"P1", "P1"}));
     screen->viewWillAppear(false);
     EXPECT_EQ(client->calls, 1);
-}
-
-// A goals table as the hook's owner would give it: one 40-point row per goal.
-class FakeGoalsTable final : public sdk::TableViewDataSource, public sdk::TableViewDelegate {
-public:
-    std::vector<ZVGoalCampaign> goals;
-    int numberOfSections(sdk::TableView&) override { return 1; }
-    int numberOfRowsInSection(sdk::TableView&, int) override { return static_cast<int>(goals.size()); }
-    std::shared_ptr<sdk::TableViewCell> cellForRowAt(sdk::TableView&, const sdk::IndexPath&) override {
-        return std::make_shared<sdk::TableViewCell>();
-    }
-    double heightForRowAt(sdk::TableView&, const sdk::IndexPath&) override { return 40; }
-};
-
-struct GoalsHook {
-    std::vector<std::vector<ZVGoalCampaign>> calls;
-    std::vector<std::shared_ptr<FakeGoalsTable>> sources;
-    decltype(ZVCampaignsHooks::makeGoalsTable) saved = ZVCampaignsHooks::shared().makeGoalsTable;
-    explicit GoalsHook(bool fill) {
-        ZVCampaignsHooks::shared().makeGoalsTable = nullptr;
-        if (!fill) return;
-        ZVCampaignsHooks::shared().makeGoalsTable = [this](const std::vector<ZVGoalCampaign>& goals) {
-            calls.push_back(goals);
-            auto source = std::make_shared<FakeGoalsTable>();
-            source->goals = goals;
-            sources.push_back(source);
-            auto table = std::make_shared<sdk::TableView>();
-            table->setDataSource(source);
-            table->setDelegate(source);
-            return table;
-        };
-    }
-    ~GoalsHook() { ZVCampaignsHooks::shared().makeGoalsTable = saved; }
-};
-
-TEST(ZVCampaignsViewController, AStandardCampaignHostsTheHooksGoalsTableInPercentBeforeItsSeparator) {
-    auto client = std::make_shared<FakeCampaigns>();
-    auto withGoals = campaign("s1", ZVAwardType::standard, 0, {}, "P1");
-    withGoals.goals = {ZVGoalCampaign{"a", "", 0.74, {}, {}, true}, ZVGoalCampaign{"b", "", 1.2, {}, {}, true},
-                       ZVGoalCampaign{"c", "", std::nullopt, {}, {}, false}};
-    client->answer = {withGoals, campaign("s2", ZVAwardType::standard, 0, {}, ""), campaign("s3", ZVAwardType::standard, 1, {}, "")};
-    GoalsHook hook(true);
-    std::shared_ptr<sdk::NavigationController> nav;
-    auto screen = open<ZVCampaignsViewController>(client, nav);
-    auto& table = *screen->campaignsTableView();
-    auto* source = table.dataSource().get();
-    auto delegate = table.tableDelegate();
-    ASSERT_EQ(source->numberOfSections(table), 3);
-    EXPECT_EQ(source->numberOfRowsInSection(table, 0), 6);  // header, three goal cards, goals table, separator
-    EXPECT_EQ(source->numberOfRowsInSection(table, 1), 2);  // no goals: no table
-    EXPECT_EQ(source->numberOfRowsInSection(table, 2), 4);
-    // The goal cards stay; the table comes after them, with the completion as a percent.
-    EXPECT_TRUE(std::dynamic_pointer_cast<ZVCampaignGoalCell>(source->cellForRowAt(table, {0, 3})));
-    auto host = std::dynamic_pointer_cast<ZVStandardAwardCell>(source->cellForRowAt(table, {0, 4}));
-    ASSERT_TRUE(host);
-    ASSERT_TRUE(host->goalsTable);
-    EXPECT_EQ(host->goalsTable->superview(), host->contentView());
-    EXPECT_FALSE(host->goalsTable->translatesAutoresizingMaskIntoConstraints);
-    EXPECT_DOUBLE_EQ(host->goalsTable->layer()->cornerRadius, ZVStandardAwardCell::kCornerRadius);
-    EXPECT_DOUBLE_EQ(host->goalsTable->frame().height(), 120);
-    EXPECT_DOUBLE_EQ(delegate->heightForRowAt(table, {0, 4}), 120 + 2 * ZVStandardAwardCell::kVerticalInset);
-    EXPECT_TRUE(std::dynamic_pointer_cast<ZVRecognitionsFooterTableViewCell>(source->cellForRowAt(table, {0, 5})));
-    ASSERT_EQ(hook.calls.size(), 2u);  // made once per campaign with goals, however often asked
-    ASSERT_EQ(hook.calls[0].size(), 3u);
-    EXPECT_DOUBLE_EQ(*hook.calls[0][0].completion, 74);
-    EXPECT_DOUBLE_EQ(*hook.calls[0][1].completion, 120);
-    EXPECT_FALSE(hook.calls[0][2].completion.has_value());
-    EXPECT_EQ(hook.calls[0][0].title, "a");
-    // The last section's table row, then its empty separator.
-    EXPECT_TRUE(std::dynamic_pointer_cast<ZVStandardAwardCell>(source->cellForRowAt(table, {2, 2})));
-    EXPECT_EQ(delegate->heightForRowAt(table, {2, 3}), 0);
-}
-
-TEST(ZVCampaignsViewController, WithoutTheHookOrWithoutATableOnlyTheGoalCardsShow) {
-    for (const bool fill : {false, true}) {
-        auto client = std::make_shared<FakeCampaigns>();
-        client->answer = {campaign("s1", ZVAwardType::standard, 2, {}, "")};
-        GoalsHook hook(fill);
-        if (fill)  // a hook that gives no table
-            ZVCampaignsHooks::shared().makeGoalsTable = [](const std::vector<ZVGoalCampaign>&) { return std::shared_ptr<sdk::TableView>(); };
-        std::shared_ptr<sdk::NavigationController> nav;
-        auto screen = open<ZVCampaignsViewController>(client, nav);
-        auto& table = *screen->campaignsTableView();
-        auto* source = table.dataSource().get();
-        EXPECT_EQ(source->numberOfRowsInSection(table, 0), 4) << fill;
-        EXPECT_TRUE(std::dynamic_pointer_cast<ZVCampaignGoalCell>(source->cellForRowAt(table, {0, 2}))) << fill;
-        EXPECT_EQ(screen->goalsTable(0), nullptr) << fill;
-    }
-}
-
-TEST(ZVCampaignsHooks, GoalsInPercentScalesOnlyTheCompletion) {
-    const auto out = goalsInPercent({ZVGoalCampaign{"t", "d", 0.5, "i", "https://x/y.png", true}, ZVGoalCampaign{}});
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0], (ZVGoalCampaign{"t", "d", 50.0, "i", "https://x/y.png", true}));
-    EXPECT_EQ(out[1], ZVGoalCampaign{});
 }
 
 TEST(ZVRecognitionsViewController, AReportOpensByItsRouteAndNoReportShowsTheAlert) {

@@ -79,12 +79,12 @@ TEST(ZVAwardTabBarController, ATabChangeLaysANewScreenOverTheEarlierOnesAndTheSa
     EXPECT_EQ(tabs->builtScreens(), 3);
 }
 
-TEST(ZVAwardListViewController, WithoutAStoredUserTheTabEndsInItsErrorState) {
+TEST(ZVAwardListViewController, WithoutAStoredUserTheTabKeepsItsLoadingView) {
     auto campaigns = std::make_shared<ZVCampaignsViewController>();
     campaigns->viewModel->storedUser = [] { return std::optional<ZVUser>(); };
     campaigns->loadViewIfNeeded();
-    ASSERT_TRUE(campaigns->errorView());
-    EXPECT_FALSE(campaigns->loadingView()->superview());
+    EXPECT_FALSE(campaigns->errorView());
+    EXPECT_EQ(campaigns->loadingView()->superview(), campaigns->view());
 }
 
 }  // namespace

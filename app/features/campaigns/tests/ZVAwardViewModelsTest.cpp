@@ -84,17 +84,19 @@ TEST(ZVAwardV2ViewModel, AnEmptyAnswerKeepsTheFormerListAndAFailureShowsTheError
     EXPECT_EQ(model->campaignsArray.size(), 1u);
 }
 
-TEST(ZVAwardV2ViewModel, WithoutAStoredUserNothingIsSentAndTheErrorEndsTheWait) {
+TEST(ZVAwardV2ViewModel, WithoutAStoredUserNothingIsSentAndNothingIsTold) {
     auto client = std::make_shared<FakeCampaigns>();
     client->answer = std::vector<ZVCampaign>{};
     auto model = std::make_shared<ZVAwardV2ViewModel>();
     model->graphQLProtocolCampaign = client;
     model->storedUser = [] { return std::optional<ZVUser>(); };
-    int errors = 0;
-    model->showError = [&] { ++errors; };
+    int told = 0;
+    model->showError = [&] { ++told; };
+    model->onCampaignsIsEmpty = [&] { ++told; };
+    model->onCampaignsDidLoad = [&] { ++told; };
     model->loadCampaigns(ZVAwardType::compact);
     EXPECT_TRUE(client->asked.empty());
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(told, 0);
 }
 
 TEST(ZVAwardTabViewModels, BuildOneHeaderGoalListAndReportPerCampaignOfTheirType) {

@@ -248,8 +248,10 @@ TEST(ZVCampaignResellerDetail, OpeningAsksForNamesAndALateAnswerAfterClosingStil
     EXPECT_FALSE(screen->closeIndications);
     screen->toggleIndication();  // closed before the answer
     client->pendingPersons(Result<std::vector<ZVCampaignPersonIndication>>::success({{"ANA", "p1"}}));
-    // The answer still fills the card, while its button keeps offering the names.
-    EXPECT_EQ(screen->indicationPanels.size(), 1u);
+    // The answer still fills the card, laid out, while its button keeps offering the names.
+    ASSERT_EQ(screen->indicationPanels.size(), 1u);
+    EXPECT_GT(screen->indicationPanels[0]->frame().height(), 0);
+    EXPECT_EQ(screen->indicationButton->frame().maxY(), screen->indicationContent->frame().maxY() + VizDS::VizSpacing::large);
     EXPECT_TRUE(screen->closeIndications);
     EXPECT_EQ(screen->indicationButton->title(), localizedForStoredCountry("campaign-resellers.indications.see-names"));
     screen->toggleIndication();
@@ -326,7 +328,7 @@ TEST(ZVCampaignResellerDetail, TheSortButtonsOfTheNamesStandAtTheirSizes) {
 }
 
 // The order card's six labels are written in the highlight colour; its rows start a tiny step
-// above and a small step before the card's edges, as wide as the card.
+// above and a small step before the card's edges, as wide as the card, and end it.
 TEST(ZVOrderIndicationView, TheSixLabelsAreHighlightedAndTheRowsStandOutsideTheEdges) {
     using namespace VizDS;
     auto orders = std::make_shared<FakeOrders>();
@@ -345,6 +347,8 @@ TEST(ZVOrderIndicationView, TheSixLabelsAreHighlightedAndTheRowsStandOutsideTheE
     EXPECT_EQ(card->contentView->frame().width(), 320);
     EXPECT_EQ(card->stateLabel->frame().minY(), card->orderCodeLabel->frame().maxY() + VizSpacing::tiny);
     EXPECT_EQ(card->contentView->frame().height(), card->closeDateLabel->frame().maxY());
+    // Once the order answered the card ends with its rows.
+    EXPECT_EQ(card->height(), card->contentView->frame().maxY());
 }
 
 // The card loads its order through the orders area's detail view model, made for the order's

@@ -56,9 +56,10 @@ const ZVDetailFilter* selectedOption(const std::shared_ptr<Filter>& filter) {
     return nullptr;
 }
 
+// A base-10 integer text, with or without its sign.
 std::optional<std::int64_t> integerText(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
-    std::size_t i = (*text)[0] == '-' ? 1 : 0;
+    std::size_t i = (*text)[0] == '-' || (*text)[0] == '+' ? 1 : 0;
     if (i == text->size()) return std::nullopt;
     for (std::size_t k = i; k < text->size(); ++k)
         if ((*text)[k] < '0' || (*text)[k] > '9') return std::nullopt;

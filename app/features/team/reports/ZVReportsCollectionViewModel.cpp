@@ -41,10 +41,10 @@ void ZVReportsCollectionViewModel::buildCellViewModels() {
     collectionViewCellViewModels.push_back(std::move(separators));
     for (const auto& row : report->content) {
         std::vector<std::shared_ptr<ZVReportsCellViewModel>> cells;
-        // A row without cells (the page's content opens with one) stays an empty section, never
-        // a blank line of the grid.
-        for (std::size_t i = 0; !row.empty() && i < columns.size(); ++i) {
-            auto content = i < row.size() ? row[i] : ZVReportContent{};
+        // One cell per text of the row; a row without cells (the page's content opens with one)
+        // stays an empty section. Texts beyond the report's columns have no column to stand in.
+        for (std::size_t i = 0; i < row.size() && i < columns.size(); ++i) {
+            auto content = row[i];
             // A cell of a link column is a link: the answer marks every column as a heading,
             // which would otherwise leave no cell a link to follow.
             if (columns[i].type == ZVReportType::link) content.type = ZVReportType::link;

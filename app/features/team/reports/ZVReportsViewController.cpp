@@ -253,8 +253,6 @@ void ZVReportsViewController::applyReport() {
     previousPage->setEnabled(false);
     filterSelected.clear();
     if (model->pickerData.empty() || indexSelect < 0 || indexSelect >= static_cast<int>(model->pickerData.size())) return;
-    // Applying a report again takes its filter options again, as a first application does.
-    adoptFilterOptions_ = true;
     loadIntoGrid(model->pickerData[static_cast<std::size_t>(indexSelect)]);
     showReports->setTitle(model->pickerData[static_cast<std::size_t>(indexSelect)].name);
 }
@@ -299,9 +297,8 @@ void ZVReportsViewController::reportsCollection(ZVReportsCollectionViewControlle
     showReports->setHidden(false);
     auto model = reportsViewModel();
     showReports->setEnabled(model && !model->reportId);
-    if (adoptFilterOptions_ || !reportSelected || reportSelected->id != loaded.id)
-        filterSelected = ZVReportFilterItem::fromAnswers(loaded.filterOptions);
-    adoptFilterOptions_ = false;
+    // Only another report's page brings its filter options; the same report keeps the filters chosen.
+    if (!reportSelected || reportSelected->id != loaded.id) filterSelected = ZVReportFilterItem::fromAnswers(loaded.filterOptions);
     reportSelected = loaded;
 }
 
@@ -315,9 +312,7 @@ void ZVReportsViewController::handleReportLoadFailure() {
             auto self = weak.lock();
             if (!self) return;
             self->startLoading();
-            // A report that never arrived (one given by id) is asked again as it was.
-            if (self->reportSelected) self->reloadSelectedReport();
-            else self->loadReportById();
+            self->reloadSelectedReport();
         };
     }
 }
@@ -355,8 +350,8 @@ void ZVReportsViewController::openFilters() {
 void ZVReportsViewController::filterViewModel(ZVFilterV2ViewModel&, const std::vector<std::shared_ptr<Filter>>& chosen,
                                               const std::optional<StructureFilter>&) {
     auto model = reportsViewModel();
-    // The report on show is what the filters narrow, whether it was picked or given by id.
-    if (!model || !reportSelected) return;
+    // The filters narrow a report picked from the list; a report given by id has no list.
+    if (!model || model->pickerData.empty()) return;
     filterSelected = chosen;
     model->page = 1;
     if (model->loadPagesReport) model->loadPagesReport();

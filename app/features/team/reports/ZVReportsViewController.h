@@ -94,8 +94,6 @@ private:
     std::shared_ptr<ZVEmptyTableView> emptyView_;
     std::shared_ptr<LoadingView> loadingView_ = std::make_shared<LoadingView>();
     std::shared_ptr<ZVErrorView> errorView_;
-    // Set by applying a report: its next page brings its filter options again.
-    bool adoptFilterOptions_ = false;
 };
 
 }  // namespace Zadovov

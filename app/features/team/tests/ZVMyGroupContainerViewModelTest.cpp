@@ -221,6 +221,11 @@ TEST(ZVMyGroupContainerViewModel, TheGroupFiltersBecomeTheirVariables) {
     filters[3]->setOptions({std::make_shared<ZVDetailFilter>("O", 0, "OTRO", std::nullopt, true)});
     f.model->search(std::string(""), false, 0, true, false);
     EXPECT_EQ(f.client->requests.back().origin->rawValue(), "OTRO");
+    // A code written with its sign is its number.
+    filters[2]->setIsSelected(true);
+    std::dynamic_pointer_cast<ZVFilter>(filters[2])->code = "+9";
+    f.model->search(std::string(""), false, 0, true, false);
+    EXPECT_EQ(f.client->requests.back().situations, (std::vector<int64_t>{4, 9}));
 }
 
 TEST(ZVMyGroupContainerViewModel, TheIndicatorFlowSendsItsRequest) {

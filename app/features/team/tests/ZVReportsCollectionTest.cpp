@@ -1,6 +1,6 @@
 // ZVReportsCollectionTest.cpp — a report page as a grid: sections of headings, separators and
-// rows bounded to the columns, link cells, the filters sent, and the reports screen that
-// adopts a report's filters on every application and filters a report given by id.
+// rows of their own cells within the columns, link cells, the filters sent, and the reports screen that takes a
+// report's filters from its first page, keeps them for that report and retries the report on show.
 #include <gtest/gtest.h>
 
 #include <sdk/foundation/UserDefaults.h>
@@ -63,9 +63,10 @@ TEST(ZVReportsCollectionViewModel, HeadingsSeparatorsAndRowsBoundedToTheColumns)
     client->pages[0].completion(Result<ZVReport>::success(reportWith({"A", "B", "Link"}, {{"a1", "b1", "app/1/indicadores", "extra"}, {"a2"}})));
     EXPECT_EQ(finished, 1);
     ASSERT_EQ(model->numberOfSections(), 4);
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(model->numberOfItems(s), 3) << s;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(model->numberOfItems(s), 3) << s;  // a long row cut to the columns
+    EXPECT_EQ(model->numberOfItems(3), 1);  // a short row keeps its own cells
     EXPECT_EQ(model->cellViewModel({1, 0})->typeCell, ZVReportsCellType::separatorCell);
-    EXPECT_EQ(model->cellViewModel({3, 2})->reportContent->content, "");  // a short row filled, a long one cut
+    EXPECT_EQ(model->cellViewModel({3, 0})->reportContent->content, "a2");
     EXPECT_TRUE(model->isLinkCell({2, 2}));
     EXPECT_FALSE(model->isLinkCell({0, 2}));  // a heading is never a link cell
     EXPECT_EQ(model->cellViewModel({2, 3}), nullptr);
@@ -163,33 +164,39 @@ struct ScreenFixture {
     std::shared_ptr<sdk::NavigationController> navigation;
 };
 
-TEST(ZVReportsViewController, ApplyingAReportAgainTakesItsFiltersAgain) {
+TEST(ZVReportsViewController, AppliedAgainTheSameReportStartsWithoutFiltersAndTakesNoneAgain) {
     ScreenFixture f;
     ZVReport listed;
     listed.id = "R1";
     listed.name = "Actividad";
     f.client->listCompletion(Result<std::vector<ZVReport>>::success({listed}));
     sdk::test::drainMainQueue();
-    f.screen->applyReport();
+    f.screen->confirmate->sendActions(sdk::ControlEvent::touchUpInside);
     ASSERT_EQ(f.client->pages.size(), 1u);
     EXPECT_EQ(f.client->pages[0].userId, "2002");
     f.answerPage(reportWith({"A"}, {{"a"}}));
     ASSERT_EQ(f.screen->filterSelected.size(), 1u);
     EXPECT_TRUE(f.screen->nextPage->isEnabled());
     EXPECT_FALSE(f.screen->previousPage->isEnabled());
-    f.screen->applyReport();
-    EXPECT_TRUE(f.screen->filterSelected.empty());
-    f.answerPage(reportWith({"A"}, {{"a"}}));
-    EXPECT_EQ(f.screen->filterSelected.size(), 1u);
     // A page change keeps the chosen filters.
     f.screen->filterSelected[0]->options()[0]->setIsSelected(true);
-    f.screen->movePage(ZVReportsButtonType::next);
+    f.screen->nextPage->sendActions(sdk::ControlEvent::touchUpInside);
     EXPECT_TRUE(f.client->pages.back().filters[0].options[0].isSelected);
     f.answerPage(reportWith({"A"}, {{"b"}}));
     EXPECT_TRUE(f.screen->filterSelected[0]->options()[0]->isSelected());
+    // Applied again it starts from page 1 without filters, and its own page brings none.
+    f.screen->confirmate->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(f.client->pages.back().pageNumber, 1);
+    EXPECT_TRUE(f.client->pages.back().filters.empty());
+    f.answerPage(reportWith({"A"}, {{"a"}}));
+    EXPECT_TRUE(f.screen->filterSelected.empty());
+    // Another report's page brings its own.
+    f.screen->nextPage->sendActions(sdk::ControlEvent::touchUpInside);
+    f.answerPage(reportWith({"A"}, {{"a"}}, "R2"));
+    EXPECT_EQ(f.screen->filterSelected.size(), 1u);
 }
 
-TEST(ZVReportsViewController, FiltersApplyToAReportGivenById) {
+TEST(ZVReportsViewController, FiltersChangeNothingForAReportGivenById) {
     ScreenFixture f("R9");
     ASSERT_EQ(f.client->pages.size(), 1u);
     EXPECT_EQ(f.client->pages[0].reportId, "R9");
@@ -200,9 +207,35 @@ TEST(ZVReportsViewController, FiltersApplyToAReportGivenById) {
     chosen[0]->options()[1]->setIsSelected(true);
     auto filterModel = ZVFilterV2ViewModel::make(chosen, nullptr);
     f.screen->filterViewModel(*filterModel, chosen, std::nullopt);
+    EXPECT_EQ(f.client->pages.size(), 1u);
+}
+
+// The error's button asks again for the report whose page came last; before any page came there
+// is none to ask for.
+TEST(ZVReportsViewController, TheRetryAsksAgainForTheReportOnShow) {
+    ScreenFixture byId("R9");
+    byId.client->pages.back().completion(Result<ZVReport>::error("x"));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(byId.screen->errorView());
+    byId.screen->errorView()->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
+    EXPECT_EQ(byId.client->pages.size(), 1u);
+
+    ScreenFixture f;
+    ZVReport listed;
+    listed.id = "R1";
+    f.client->listCompletion(Result<std::vector<ZVReport>>::success({listed}));
+    sdk::test::drainMainQueue();
+    f.screen->confirmate->sendActions(sdk::ControlEvent::touchUpInside);
+    f.answerPage(reportWith({"A"}, {{"a"}}));
+    f.screen->nextPage->sendActions(sdk::ControlEvent::touchUpInside);
     ASSERT_EQ(f.client->pages.size(), 2u);
-    EXPECT_EQ(f.client->pages[1].pageNumber, 1);
-    EXPECT_TRUE(f.client->pages[1].filters[0].options[1].isSelected);
+    f.client->pages.back().completion(Result<ZVReport>::error("x"));
+    sdk::test::drainMainQueue();
+    ASSERT_TRUE(f.screen->errorView());
+    f.screen->errorView()->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
+    ASSERT_EQ(f.client->pages.size(), 3u);
+    EXPECT_EQ(f.client->pages.back().reportId, "R1");
+    EXPECT_EQ(f.client->pages.back().pageNumber, 2);
 }
 
 TEST(ZVReportsViewController, TheRowsFollowTheHeadingsAndTheirLineWithNoGap) {
