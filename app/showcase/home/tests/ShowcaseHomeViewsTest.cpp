@@ -639,7 +639,9 @@ TEST_F(ShowcaseHomeViewsTest, ARowIsAsTallAsItsCardAndTheTableAsItsRows) {
         ASSERT_NE(shortCard, nullptr);
         ASSERT_NE(longCard, nullptr);
         EXPECT_GT(longCard->titleLabel->frame().height(), shortCard->titleLabel->frame().height());
-        if (type == CardType::simple) EXPECT_GT(rows.rectForRow({0, 1}).height(), rows.rectForRow({0, 0}).height());
+        if (type == CardType::simple) {
+            EXPECT_GT(rows.rectForRow({0, 1}).height(), rows.rectForRow({0, 0}).height());
+        }
         const auto bottom = longCard->cardView->convert(longCard->cardView->bounds(), longCard).maxY();
         EXPECT_LE(bottom, longCard->bounds().height());
         const auto title = longCard->titleLabel->convert(longCard->titleLabel->bounds(), longCard->cardView);
