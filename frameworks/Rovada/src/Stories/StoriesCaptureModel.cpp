@@ -102,20 +102,8 @@ void StoriesCaptureDataSource::select(std::size_t row) const {
 }
 
 std::optional<std::string> StoriesCaptureDataSource::thumbnailAddress(const MoldureCellViewModel& model) {
-    std::string encoded;
-    static const char* hex = "0123456789ABCDEF";
-    for (unsigned char c : model.miniImageURL) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          std::string_view("-._~!$&'()*+,;=:@/?").find(static_cast<char>(c)) != std::string_view::npos || c == '%';
-        if (keep) encoded += static_cast<char>(c);
-        else {
-            encoded += '%';
-            encoded += hex[c >> 4];
-            encoded += hex[c & 15];
-        }
-    }
-    auto url = sdk::URL::fromString(encoded);
-    if (!url || !url->scheme()) return std::nullopt;
+    auto encoded = sdk::addingPercentEncoding(model.miniImageURL, sdk::CharacterSet::urlQueryAllowed());
+    if (!sdk::URL::fromString(encoded)) return std::nullopt;
     return encoded;
 }
 
