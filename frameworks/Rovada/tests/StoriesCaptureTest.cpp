@@ -178,7 +178,7 @@ TEST_F(StoriesCapture, AHoldStopsAtFifteenPointTwoSecondsAndTheFrameIsBurntIn) {
     auto preview = std::dynamic_pointer_cast<VideoPreviewViewController>(screen->presentedViewController());
     ASSERT_TRUE(preview->player());
     const auto processed = sdk::URL::fromString(preview->player()->currentItem()->url())->path();
-    EXPECT_EQ(processed.rfind(sdk::FileManager::documentsDirectory() + "/processed-", 0), 0u);
+    EXPECT_EQ(processed, sdk::FileManager::documentsDirectory() + "/processed.mov");
     auto info = sdk::video::probe(processed);
     ASSERT_TRUE(info);
     EXPECT_NEAR(info.value().durationSeconds, 15.2, 0.1);

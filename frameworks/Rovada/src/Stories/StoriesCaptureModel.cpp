@@ -69,7 +69,7 @@ std::shared_ptr<sdk::CollectionViewCell> StoriesCaptureDataSource::cellForItemAt
                                                                                const sdk::IndexPath& indexPath) {
     auto dequeued = collectionView.dequeueReusableCell(std::string(filterID), indexPath);
     auto cell = std::dynamic_pointer_cast<StoriesFilterCell>(dequeued);
-    if (!cell) return dequeued ? dequeued : std::make_shared<sdk::CollectionViewCell>();
+    if (!cell) return std::make_shared<sdk::CollectionViewCell>();
     const auto row = static_cast<std::size_t>(indexPath.item());
     cell->accessibilityIdentifier = "storiesFilter." + std::to_string(row);
     if (row >= cellViewModels.size()) return cell;
