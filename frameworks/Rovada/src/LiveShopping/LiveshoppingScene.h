@@ -31,7 +31,8 @@ struct LiveshoppingModel {
     bool operator==(const LiveshoppingModel&) const = default;
 };
 
-// The shop id is written as an escaped GraphQL string.
+// The shop id is written as an escaped GraphQL string, so no shop id can end its literal and
+// change the query.
 class LiveshoppingLinkRequest final : public ContentGraphQLRequest {
 public:
     explicit LiveshoppingLinkRequest(std::string shopId) : shopId(std::move(shopId)) {}
