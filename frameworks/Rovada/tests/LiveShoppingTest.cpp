@@ -176,25 +176,20 @@ TEST_F(LiveShopping, ThePictureIsSavedUnderOneSafeNameInTheTemporaryFolder) {
 }
 
 // The share-image button of an event whose picture is missing, or named by no address: the
-// loading dialog goes, and the error dialog says the picture cannot be shared rather than the
-// tap ending in nothing; no file is written and no sheet opens.
-TEST_F(LiveShopping, APictureThatIsNotThereSaysSoInsteadOfNothing) {
+// loading dialog comes and goes, and nothing more happens: no dialog, no file, no sheet.
+TEST_F(LiveShopping, APictureThatIsNotThereOnlyTakesTheLoadingDialogAway) {
     RovadaServices::language = RovadaCore::Language::colombia;
     for (const std::optional<std::string>& image : {std::optional<std::string>(), std::optional<std::string>("sin imagen")}) {
         SCOPED_TRACE(image.value_or("none"));
         auto screen = open({image, std::string("Live"), std::nullopt, std::nullopt, std::nullopt});
         ASSERT_TRUE(sdk::finder::tap(screen->shareImageButton));
-        std::shared_ptr<ds::VizDialogController> dialog;
-        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] {
-            dialog = std::dynamic_pointer_cast<ds::VizDialogController>(screen->presentedViewController());
-            return dialog && !dialog->body().empty();
-        }));
-        EXPECT_EQ(dialog->title(), "Ups, tuvimos un problema!");
-        EXPECT_EQ(dialog->body(), "La imagen no está disponible para compartir.");
-        EXPECT_EQ(dialog->primaryButtonTitle(), "ENTENDIDO");
-        EXPECT_FALSE(sdk::FileManager::fileExists(LiveshoppingViewController::picturePath(std::string("Live"))));
-        screen->dismiss(false);
         sdk::test::drainMainQueue();
+        auto loading = screen->loadingDialogController();
+        ASSERT_TRUE(loading);
+        EXPECT_EQ(loading->title(), "Preparando imagen...");
+        EXPECT_FALSE(loading->presentingViewController());
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+        EXPECT_FALSE(sdk::FileManager::fileExists(LiveshoppingViewController::picturePath(std::string("Live"))));
         host->dismiss(false);
         sdk::test::drainMainQueue();
     }

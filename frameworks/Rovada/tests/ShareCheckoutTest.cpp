@@ -219,6 +219,19 @@ TEST_F(ShareCheckoutTest, MissingProductsShowTheNoteAndALateReplyAfterSwitchingO
     EXPECT_EQ(analytics->events.back().label, "no");
 }
 
+// An empty code is one of the post's entries: with only the other one found, a product is missing.
+TEST_F(ShareCheckoutTest, AnEmptyCodeCountsAmongTheEntriesTheCardsAreMissing) {
+    auto sheet = open({"A", "", "A"});
+    toggle(sheet, true);
+    ASSERT_EQ(repository->requests.size(), 1u);
+    EXPECT_EQ(repository->requests[0], (std::vector<ShareableProductViewModel>{{"A", 2}}));
+    repository->answer({{"Batom", "A", "1", "i"}});
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(sheet->products.size(), 1u);
+    EXPECT_FALSE(sheet->content().noSKUText->isHidden());
+    EXPECT_EQ(sheet->contentHeight(), 336);
+}
+
 TEST_F(ShareCheckoutTest, ErrorsShowTheirTextsAndTryAgainAsksOnceMore) {
     RovadaServices::language = RovadaCore::Language::malaysia;
     auto sheet = open({"A"});

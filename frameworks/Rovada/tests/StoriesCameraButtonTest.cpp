@@ -2,6 +2,7 @@
 // the background and the fading touch up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include <sdk/foundation/NotificationCenter.h>
@@ -56,9 +57,14 @@ TEST(StoriesCameraButton, ClosingWhenFinishedFillsTheArcAndFadesOut) {
     auto button = CameraButton::make();
     button->closeWhenFinished = true;
     button->didTouchDown();
+    sdk::View::clearAnimationLog();
     button->didTouchUp();
     EXPECT_DOUBLE_EQ(button->progress(), 1);
+    // The fade to transparent is an animation of 0.3 s.
+    const auto& log = sdk::View::animationLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& a) { return a.duration == CameraButton::fadeDuration; }), 1);
     clock.advance(0.3);
+    sdk::test::drainMainQueue();
     EXPECT_EQ(button->buttonState(), RecordButtonState::hidden);
     EXPECT_DOUBLE_EQ(button->alpha(), 0);
     EXPECT_DOUBLE_EQ(button->progress(), 0);

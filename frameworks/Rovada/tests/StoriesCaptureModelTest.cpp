@@ -59,7 +59,8 @@ TEST(StoriesCaptureModel, PickingAFrameGivesItsImageAndIdentifier) {
     source.select(3);
     EXPECT_EQ(picked, (std::vector<std::pair<std::string, std::string>>{{"https://img.example/f.png", "7"}}));
     EXPECT_EQ(StoriesCaptureDataSource::thumbnailAddress(source.cellViewModels[0]), "https://img.example/t%201.png");
-    EXPECT_FALSE(StoriesCaptureDataSource::thumbnailAddress({"1", "no address", "x"}));
+    EXPECT_EQ(StoriesCaptureDataSource::thumbnailAddress({"1", "no address", "x"}), "no%20address");
+    EXPECT_FALSE(StoriesCaptureDataSource::thumbnailAddress({"1", "", "x"}));
 }
 
 }  // namespace

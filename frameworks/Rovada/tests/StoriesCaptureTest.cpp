@@ -133,6 +133,7 @@ TEST_F(StoriesCapture, WithAccessTheFrontCameraRunsAndTheFirstFrameIsChosen) {
     EXPECT_TRUE(session->isRunning());
     EXPECT_EQ(session->activeCamera, sdk::AVCaptureDevicePosition::front);
     EXPECT_EQ(session->sessionPreset, "iFrame960x540");
+    EXPECT_EQ(screen->preferredStatusBarStyle(), sdk::StatusBarStyle::lightContent);
     // The first frame is loaded full size, and only it.
     EXPECT_EQ(asked("/f/1.png"), 1u);
     EXPECT_EQ(asked("/f/2.png"), 0u);
@@ -177,7 +178,7 @@ TEST_F(StoriesCapture, AHoldStopsAtFifteenPointTwoSecondsAndTheFrameIsBurntIn) {
     auto preview = std::dynamic_pointer_cast<VideoPreviewViewController>(screen->presentedViewController());
     ASSERT_TRUE(preview->player());
     const auto processed = sdk::URL::fromString(preview->player()->currentItem()->url())->path();
-    EXPECT_EQ(processed.rfind(sdk::FileManager::documentsDirectory() + "/processed-", 0), 0u);
+    EXPECT_EQ(processed, sdk::FileManager::documentsDirectory() + "/processed.mov");
     auto info = sdk::video::probe(processed);
     ASSERT_TRUE(info);
     EXPECT_NEAR(info.value().durationSeconds, 15.2, 0.1);
@@ -363,6 +364,23 @@ TEST_F(StoriesCapture, AFrameAddressWithBlanksOrAccentsLoadsPercentEncodedAndFad
     EXPECT_EQ(server.requestCount(), asked);
     EXPECT_EQ(screen->moldureIdentifier, "21");
     EXPECT_EQ(errors(), 0u);
+}
+
+// A thumbnail address is percent-encoded as the frame's is, "%" too: the strip asks for it and
+// its cell shows it.
+TEST_F(StoriesCapture, AThumbnailAddressWithAPercentSignLoadsEncoded) {
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::video, sdk::AVAuthorizationStatus::authorized);
+    sdk::AVCaptureDevice::setAuthorizationStatus(sdk::AVMediaType::audio, sdk::AVAuthorizationStatus::authorized);
+    server.route("GET", "/f/mini 50%.png", RovadaTest::pngResponse(RovadaTest::solid(4, 4, 10, 20, 30)));
+    repository->frames = {{"11", server.url("/f/1.png"), server.url("/f/mini 50%.png")}};
+    auto screen = openWithTheFirstFrame();
+    auto cells = stripCells(screen, 1);
+    ASSERT_EQ(cells.size(), 1u);
+    auto cell = std::dynamic_pointer_cast<StoriesFilterCell>(cells[0]);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->shownAddress, server.url("/f/mini%2050%25.png"));
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return cell->filterImageView->image().has_value(); }));
+    EXPECT_EQ(asked("/f/mini 50%.png"), 1u);
 }
 
 // A recording that fails says why in the market's language, with a button that closes the

@@ -91,43 +91,41 @@ TEST_F(StoriesMedia, OrientationsAndTheirUprightTransforms) {
     EXPECT_NEAR(corner.y, 1920, 1e-6);
 }
 
-TEST_F(StoriesMedia, EachRunWritesItsOwnUprightFileWithTheFrameOnTop) {
+// Two runs one after the other write the same "processed.mov" of the documents folder: the
+// second movie, upright, with the frame over it, is what stays.
+TEST_F(StoriesMedia, ARunWritesTheUprightMovieWithTheFrameOnTopInPlaceOfTheLastOne) {
     const auto dir = sdk::test::makeTempDir("recordings");
-    const auto source = dir + "/recording.mov";
-    ASSERT_TRUE(sdk::video::writeTestMovie(source, 32, 16, 3, 30, 90));
-    auto item = MediaItem::withURL(sdk::URL::fileURLWithPath(source));
-    EXPECT_EQ(item.size(), (sdk::Size{16, 32}));
     sdk::Image frame;
     frame.pixelWidth = 1;
     frame.pixelHeight = 2;
     frame.rgba = {0, 0, 0, 0, 255, 255, 255, 255};  // clear above, white below
-    MediaElement element(frame);
-    element.frame = {0, 0, 16, 32};
-    item.add(element);
-
     VideoProcessor processor;
     std::vector<std::pair<MediaProcessResult, std::optional<sdk::Error>>> runs;
-    for (int i = 0; i < 2; ++i) {
+    for (int frames : {3, 6}) {
+        const auto source = dir + "/recording" + std::to_string(frames) + ".mov";
+        ASSERT_TRUE(sdk::video::writeTestMovie(source, 32, 16, frames, 30, 90));
+        auto item = MediaItem::withURL(sdk::URL::fileURLWithPath(source));
+        EXPECT_EQ(item.size(), (sdk::Size{16, 32}));
+        MediaElement element(frame);
+        element.frame = {0, 0, 16, 32};
+        item.add(element);
         processor.processVideoWithElements(item, [&](MediaProcessResult r, std::optional<sdk::Error> e) {
             sdk::DispatchQueue::main().async([&runs, r, e] { runs.emplace_back(r, e); });
         });
+        const auto want = runs.size() + 1;
+        ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return runs.size() == want; }, 30));
     }
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return runs.size() == 2; }, 30));
-    std::set<std::string> paths;
+    const auto out = sdk::FileManager::documentsDirectory() + "/processed.mov";
     for (const auto& [result, error] : runs) {
         ASSERT_FALSE(error) << error->localizedDescription;
         ASSERT_TRUE(result.processedUrl);
-        paths.insert(result.processedUrl->path());
-        EXPECT_TRUE(sdk::FileManager::fileExists(result.processedUrl->path()));
-        EXPECT_EQ(result.processedUrl->path().rfind(sdk::FileManager::documentsDirectory(), 0), 0u);
+        EXPECT_EQ(result.processedUrl->path(), out);
     }
-    EXPECT_EQ(paths.size(), 2u);
-    const auto out = *paths.begin();
     auto info = sdk::video::probe(out);
     ASSERT_TRUE(info);
     EXPECT_EQ(info.value().width, 16);
     EXPECT_EQ(info.value().height, 32);
-    EXPECT_NEAR(info.value().durationSeconds, 0.1, 0.02);
+    EXPECT_NEAR(info.value().durationSeconds, 0.2, 0.02);  // the second recording's six frames
     auto picture = sdk::video::readFrame(out, 0).value();
     const auto* upper = &picture.rgba[(4 * 16 + 8) * 4];
     const auto* lower = &picture.rgba[(28 * 16 + 8) * 4];

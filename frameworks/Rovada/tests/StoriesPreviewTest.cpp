@@ -164,13 +164,15 @@ TEST_F(StoriesPreview, BothPreviewsShowTheSameBarAndShareButtonAndAskTheirOwnQue
         std::string_view name;
         std::function<std::shared_ptr<StoriesPreviewViewController>()> make;
         std::string_view body;
+        std::optional<sdk::Color> background;
+        sdk::StatusBarStyle statusBar;
     };
     StoriesDependencies d{analytics, nullptr, transactional, RovadaCore::Brand::zodod, nullptr};
     const Case cases[] = {
         {"photo", [&] { return PhotoPreviewViewController::make(std::nullopt, std::nullopt, d); },
-         "Al salir perderás tu foto. ¿Seguro deseas hacerlo?"},
+         "Al salir perderás tu foto. ¿Seguro deseas hacerlo?", sdk::Color::black(), sdk::StatusBarStyle::defaultStyle},
         {"video", [&] { return VideoPreviewViewController::make(std::nullopt, std::nullopt, d); },
-         "Al salir perderás tu video. ¿Seguro deseas hacerlo?"},
+         "Al salir perderás tu video. ¿Seguro deseas hacerlo?", std::nullopt, sdk::StatusBarStyle::lightContent},
     };
     RovadaServices::language = RovadaCore::Language::peru;
     for (const auto& c : cases) {
@@ -196,7 +198,9 @@ TEST_F(StoriesPreview, BothPreviewsShowTheSameBarAndShareButtonAndAskTheirOwnQue
         EXPECT_EQ(preview->shareButton->style(), ds::VizButton::contained);
         EXPECT_EQ(VizDS::rawValue(preview->shareButton->theme()), 16);
         EXPECT_EQ(preview->shareButton->title(), "COMPARTIR");
-        EXPECT_EQ(preview->view()->backgroundColor(), sdk::Color::black());
+        EXPECT_EQ(preview->view()->backgroundColor(), c.background);
+        EXPECT_TRUE(preview->prefersStatusBarHidden());
+        EXPECT_EQ(preview->preferredStatusBarStyle(), c.statusBar);
 
         ASSERT_TRUE(sdk::finder::tap(back));
         auto dialog = std::dynamic_pointer_cast<ds::VizDialogController>(preview->presentedViewController());

@@ -120,21 +120,19 @@ TEST(VideoSharingRenditions, TheNearestHeightWinsAndTheFirstOfEqualsIsTaken) {
 TEST_F(VideoSharingHosting, TheDownloadLinkMutationAndItsReply) {
     EXPECT_EQ(VideoDownloadLinkRequest("123456789").query(),
               R"({"query":"mutation{createVideoDownloadLink(idVimeo: \"123456789\")}"})");
+    // An id that would end its string stays inside it.
+    const auto hostile = nlohmann::json::parse(VideoDownloadLinkRequest("12\") { x }").query(), nullptr, false);
+    ASSERT_FALSE(hostile.is_discarded());
+    EXPECT_EQ(hostile["query"].get<std::string>(), R"(mutation{createVideoDownloadLink(idVimeo: "12\") { x }")})");
     VideoDownloadLinkProvider provider(std::make_shared<RovadaCore::HttpAdapter>(RovadaCore::HttpAdapter::makeDefault()));
     std::vector<VideoDownloadLinkResult> results;
-    for (const char* id : {"123456", "12\") { x }"}) {
-        provider.getVideoDownloadLink(id, [&](VideoDownloadLinkResult r) {
-            sdk::DispatchQueue::main().async([&results, r] { results.push_back(r); });
-        });
-    }
-    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return results.size() == 2; }));
-    // The second (not digits) fails at once, so it arrives first.
-    ASSERT_FALSE(results[0]);
-    ASSERT_TRUE(results[0].error().adapterError());
-    EXPECT_EQ(results[0].error().adapterError()->transportError()->code, 260);
-    ASSERT_TRUE(results[1]);
+    provider.getVideoDownloadLink("123456", [&](VideoDownloadLinkResult r) {
+        sdk::DispatchQueue::main().async([&results, r] { results.push_back(r); });
+    });
+    ASSERT_TRUE(sdk::test::runMainQueueUntil([&] { return results.size() == 1; }));
+    ASSERT_TRUE(results[0]);
     // The local back end hands out the address of the movie it serves itself.
-    const auto& link = results[1].value().data.createVideoDownloadLink;
+    const auto& link = results[0].value().data.createVideoDownloadLink;
     EXPECT_EQ(link.rfind("http://127.0.0.1:", 0), 0u);
     EXPECT_EQ(link.substr(link.size() - std::string_view("/cms/media/lanzamiento.mp4").size()), "/cms/media/lanzamiento.mp4");
     EXPECT_FALSE(sdk::json::decodeText<RovadaCore::NestedDataResponse<VideoDownloadLinkResponse>>(R"({"data":null})"));

@@ -11,8 +11,9 @@ namespace ZKDevelopment {
 
 struct ImageAsset {
     std::string_view name;
-    // The image of that name in the framework's catalogue; asked for anew at each read.
-    sdk::Image image() const { return sdk::Image::named(std::string(name)); }
+    // The image of that name in the framework's catalogue, asked for anew at each read; an empty
+    // image, with the missing name written to the error output, when the catalogue lacks it.
+    sdk::Image image() const;
 };
 
 namespace Asset {

@@ -47,7 +47,7 @@ std::optional<CurrentLevelInfoPresentation> UserGrowth::toCurrentLevelInfoPresen
     p.actualCycle = period.actualCycle;
     p.cyclePeriod = !period.daysFinalDateString.empty()
                         ? period.actualCycleDateEnd
-                        : fill(localized("growthPath.headingCard.cycleDate", "%@ al %@"), period.actualCycleDateStart,
+                        : fill(lookUpLocalized("growthPath.headingCard.cycleDate", "%@ al %@"), period.actualCycleDateStart,
                                period.actualCycleDateEnd);
     p.nextCycleDateStart = period.nextCycleDateStart;
     p.lastPeriodCycle = period.lastPeriodCycle;

@@ -505,9 +505,8 @@ void GrowthPathComponentViewController::displayConsultantData(const UserGrowth& 
         auto self = std::static_pointer_cast<GrowthPathComponentViewController>(weak.lock());
         if (!self) return;
         Loading::stopLoading();
+        // An error shown by an earlier answer stays in front of the data.
         self->homeView->setHidden(false);
-        // Data on screen: an error shown by an earlier answer gives way.
-        self->errorView->setHidden(true);
         self->homeView->configure(p, self->viewModel()->displayPointsByBrand);
     });
 }
@@ -522,11 +521,12 @@ void GrowthPathComponentViewController::goToGrowthPlan() {
     if (onSeePlanClicked) onSeePlanClicked();
 }
 
+// Only the growth is asked again: the view model's join shows it with the points by brand it holds.
 void GrowthPathComponentViewController::retry() {
     Loading::showLoading(view());
     homeView->setHidden(true);
     errorView->setHidden(true);
-    load();
+    viewModel()->getGrowthData();
 }
 
 std::shared_ptr<sdk::ViewController> GrowthPathComponentFactory::make(

@@ -307,9 +307,8 @@ void GrowthPathHomeViewController::displayConsultantData(const UserGrowth& userG
         auto self = std::static_pointer_cast<GrowthPathHomeViewController>(weak.lock());
         if (!self) return;
         Loading::stopLoading();
+        // An error shown by an earlier answer stays in front of the data.
         self->homeView->setHidden(false);
-        // Data on screen: an error shown by an earlier answer gives way.
-        self->errorView->setHidden(true);
         self->homeView->configure(p, self->viewModel()->displayPointsByBrand, self->viewModel()->displayEcommerCards);
     });
 }

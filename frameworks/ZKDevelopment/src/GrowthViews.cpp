@@ -2,10 +2,13 @@
 #include "GrowthViews.h"
 
 #include <functional>
+#include <iostream>
 
+#include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <VizDS/VizDS.h>
 
+#include "Assets.h"
 #include "Localized.h"
 
 namespace ZKDevelopment {
@@ -66,7 +69,7 @@ std::vector<std::shared_ptr<sdk::Constraint>> constraintsOn(sdk::View& root, con
     return out;
 }
 
-sdk::Image asset(const std::string& name) { return sdk::Image::named(name); }
+sdk::Image asset(const std::string& name) { return ImageAsset{name}.image(); }
 
 // MARK: ErrorView
 
@@ -279,9 +282,18 @@ std::shared_ptr<sdk::View> Loading::overlay() {
 
 }  // namespace ZKDevelopment
 
-#include "Assets.h"
-
 namespace ZKDevelopment {
+
+sdk::Image ImageAsset::image() const {
+    static const std::string_view catalogue = "Assets";
+    const auto bundle = sdk::Bundle::forModule("ZKDevelopment");
+    for (const char* scale : {"@3x", "@2x", ""}) {
+        if (bundle.path(std::string(name) + scale, "png", catalogue)) return sdk::Image::named(std::string(name));
+    }
+    // A picture the catalogue lacks leaves its view empty instead of ending the application.
+    std::cerr << "Unable to load image asset named " << name << "." << std::endl;
+    return {};
+}
 
 const std::vector<std::string_view>& catalogueImageNames() {
     static const std::vector<std::string_view> names{

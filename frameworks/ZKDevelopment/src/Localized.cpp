@@ -1,6 +1,10 @@
 // Localized.cpp — lookup in the framework bundle's "Localizable" table of the stored language.
 #include "Localized.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
+
 #include <sdk/foundation/Bundle.h>
 #include <ZKDevelopment/ZKDevelopmentConfig.h>
 
@@ -14,15 +18,39 @@ std::string_view textLanguage() {
     }
 }
 
-std::string localized(std::string_view key, std::string_view fallback) {
+std::string lookUpLocalized(std::string_view key, std::string_view fallback) {
     const auto bundle = sdk::Bundle::forModule("ZKDevelopment");
-    if (auto dir = bundle.path(std::string(textLanguage()), "lproj")) {
-        if (auto language = sdk::Bundle::atPath(*dir)) {
-            std::string text = language->localizedString(key, "");
-            if (!text.empty() && text != key) return text;
-        }
+    std::optional<sdk::Bundle> language;
+    if (auto dir = bundle.path(std::string(textLanguage()), "lproj")) language = sdk::Bundle::atPath(*dir);
+    return (language ? *language : bundle).localizedString(key, fallback, sdk::Bundle::defaultTable);
+}
+
+namespace {
+struct KeptTexts {
+    std::mutex mutex;
+    std::map<std::string, std::string, std::less<>> texts;
+};
+KeptTexts& keptTexts() {
+    static KeptTexts kept;
+    return kept;
+}
+}  // namespace
+
+std::string localized(std::string_view key, std::string_view fallback) {
+    auto& kept = keptTexts();
+    {
+        std::lock_guard lock(kept.mutex);
+        if (auto it = kept.texts.find(key); it != kept.texts.end()) return it->second;
     }
-    return std::string(fallback);
+    auto text = lookUpLocalized(key, fallback);
+    std::lock_guard lock(kept.mutex);
+    return kept.texts.emplace(std::string(key), std::move(text)).first->second;
+}
+
+void forgetLocalizedTextsForTesting() {
+    auto& kept = keptTexts();
+    std::lock_guard lock(kept.mutex);
+    kept.texts.clear();
 }
 
 }  // namespace ZKDevelopment
@@ -41,7 +69,7 @@ std::string fillPlaceholders(std::string format, const std::vector<std::string>&
 }
 
 std::string localizedFormat(std::string_view key, std::string_view fallback, const std::vector<std::string>& args) {
-    return fillPlaceholders(localized(key, fallback), args);
+    return fillPlaceholders(lookUpLocalized(key, fallback), args);
 }
 
 std::string pointsText(long long points) {

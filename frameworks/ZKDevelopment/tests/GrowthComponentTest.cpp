@@ -205,5 +205,34 @@ TEST_F(GrowthComponentTest, TheScreenLoadsShowsTheCardAndOpensThePlan) {
     EXPECT_FALSE(GrowthPathComponentFactory::setOnSeePlanClicked(std::make_shared<sdk::ViewController>(), [] {}));
 }
 
+// With points by brand, the retry asks for the growth alone; the answer shows at once, with the
+// points by brand already held, and an error shown earlier stays in front of it.
+TEST_F(GrowthComponentTest, TheRetryAsksForTheGrowthAlone) {
+    ZKDevelopmentConfig::shared().features.isPointsByBrand = true;
+    auto growth = std::make_shared<FakeGrowth>();
+    auto points = std::make_shared<FakePoints>();
+    auto screen = std::static_pointer_cast<GrowthPathComponentViewController>(GrowthPathComponentFactory::make(growth, points));
+    screen->loadViewIfNeeded();
+    ASSERT_EQ(growth->calls.size(), 1u);
+    ASSERT_EQ(points->calls.size(), 1u);
+    growth->calls[0](sdk::Failure<GraphQLRequestError>{GraphQLRequestError::missingData()});
+    points->calls[0](LevelPointDetails{});
+    EXPECT_FALSE(screen->errorView->isHidden());
+    sdk::finder::tap(screen->errorView->button);
+    ASSERT_EQ(growth->calls.size(), 2u);
+    EXPECT_EQ(points->calls.size(), 1u);
+    growth->calls[1](levelKept());
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(screen->homeView->isHidden());
+
+    auto second = std::static_pointer_cast<GrowthPathComponentViewController>(GrowthPathComponentFactory::make(growth, points));
+    second->loadViewIfNeeded();
+    points->calls[1](sdk::Failure<GraphQLRequestError>{GraphQLRequestError::badURL()});
+    growth->calls[2](levelKept());
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(second->homeView->isHidden());
+    EXPECT_FALSE(second->errorView->isHidden());
+}
+
 }  // namespace
 }  // namespace ZKDevelopment::growth_component_test

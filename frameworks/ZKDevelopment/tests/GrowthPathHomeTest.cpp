@@ -194,14 +194,14 @@ TEST_F(GrowthPathHomeTest, AFailureShowsTheErrorViewAndTheRetryLoadsAfresh) {
     EXPECT_TRUE(screen->errorView->isHidden());
 }
 
-TEST_F(GrowthPathHomeTest, DataAfterAnEarlierErrorHidesTheErrorView) {
+TEST_F(GrowthPathHomeTest, DataAfterAnEarlierErrorLeavesTheErrorViewInFront) {
     open(true, true);
     points->calls[0](sdk::Failure<GraphQLRequestError>{GraphQLRequestError::badURL()});
     EXPECT_FALSE(screen->errorView->isHidden());
     growthService->calls[0](growth(Record{}));
     sdk::test::drainMainQueue();
     EXPECT_FALSE(screen->homeView->isHidden());
-    EXPECT_TRUE(screen->errorView->isHidden());
+    EXPECT_FALSE(screen->errorView->isHidden());
 }
 
 TEST_F(GrowthPathHomeTest, ARecordWithoutRequirementsIsAnError) {

@@ -42,6 +42,7 @@ TEST_F(PointsBoxesTest, PointsWordsFollowTheNumberAndTheLanguage) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.text));
+        forgetLocalizedTextsForTesting();  // each country as a fresh start would read it
         ZKDevelopmentConfig::shared().configure(test::session(), c.country);
         auto row = PointsBoxesScrollView::make();
         row->configure(static_cast<std::int64_t>(c.points));

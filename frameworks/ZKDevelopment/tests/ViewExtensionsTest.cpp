@@ -127,6 +127,12 @@ TEST(AssetCatalogue, EveryBadgeAndNamedImageIsInTheCatalogue) {
     EXPECT_EQ(sdk::image::bundledSize("outlined-navigation-arrowctrlcompacttop"), (sdk::Size{24, 24}));
 }
 
+// A name the catalogue lacks gives an empty picture: the application goes on.
+TEST(AssetCatalogue, ANameTheCatalogueLacksGivesAnEmptyPicture) {
+    EXPECT_TRUE(ImageAsset{"no-such-picture"}.image().isEmpty());
+    EXPECT_EQ(ImageAsset{"icon-ouro"}.image().assetName, "icon-ouro");
+}
+
 // The overlay changes only once the main queue runs, in call order: a fresh overlay each show,
 // over the later view of two, its grey indicator at the view's centre; a stop takes it down.
 TEST(LoadingOverlay, ShowsAndStopsOnTheMainQueueWithAFreshOverlayEachTime) {

@@ -12,6 +12,8 @@
 #include <ZKDevelopment/ZKDevelopmentConfig.h>
 #include <ZKDevelopment/ZKGraphQLClient.h>
 
+#include "Localized.h"
+
 namespace ZKDevelopment::test {
 
 inline constexpr const char* kKeys[][2] = {
@@ -24,7 +26,7 @@ inline constexpr const char* kKeys[][2] = {
 };
 
 // Every host setting points at `base` ("http://127.0.0.1:<port>"), the keys are set, and the
-// configuration and the shared client start afresh.
+// configuration, the kept texts and the shared client start afresh.
 inline void prepare(const std::string& base) {
     for (const auto& kv : kKeys) ::setenv(kv[0], kv[1], 1);
     for (const char* env : {"ZV_INFO_ZK_GROWTHPLAN_HOST_DEV", "ZV_INFO_ZK_GROWTHPLAN_HOST_HML",
@@ -33,6 +35,7 @@ inline void prepare(const std::string& base) {
     }
     sdk::UserDefaults::resetStandardForTesting();
     ZKDevelopmentConfig::shared().resetForTesting();
+    forgetLocalizedTextsForTesting();
     ZKGraphQLClient::shared()->setHeaders({});
 }
 

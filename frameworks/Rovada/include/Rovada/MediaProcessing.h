@@ -81,6 +81,8 @@ ImageOrientation contentOrientation(const sdk::AffineTransform& preferredTransfo
 sdk::AffineTransform uprightTransform(ImageOrientation orientation, sdk::Size untransformed, double scaleFactor);
 
 inline constexpr double kMediaContentDefaultScale = 1.0;
+// The processed movie's name, after the documents folder's path.
+inline constexpr std::string_view kProcessedTemporaryVideoFileName = "/processed.mov";
 
 class MediaItem {
 public:
@@ -111,11 +113,12 @@ struct MediaProcessResult {
 
 class VideoProcessor {
 public:
-    // Where each run writes: "processed-<unique>.mov" in the documents folder.
-    static std::string newOutputPath();
+    // Where every run writes: "processed.mov" directly in the documents folder; a run removes the
+    // last run's movie first, so runs are made one after the other.
+    static std::string outputPath();
 
     // Runs the export on a background queue; the completion is called exactly once there, with
-    // the run's own output file, or with no file and the error (also when no export can be made).
+    // the output file, or with no file and the error (also when no export can be made).
     void processVideoWithElements(const MediaItem& item,
                                   std::function<void(MediaProcessResult, std::optional<sdk::Error>)> completion);
 };

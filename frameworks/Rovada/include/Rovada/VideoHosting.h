@@ -100,13 +100,12 @@ private:
     std::shared_ptr<VimeoApiClientProtocol> client_;
 };
 
-// "mutation{createVideoDownloadLink(idVimeo: \"<id>\")}"; an id that is not all digits cannot
-// be asked for.
+// "mutation{createVideoDownloadLink(idVimeo: \"<id>\")}"; the id is written as an escaped GraphQL
+// string, so no id can end its literal and change the mutation.
 class VideoDownloadLinkRequest final : public ContentGraphQLRequest {
 public:
     explicit VideoDownloadLinkRequest(std::string idVimeo) : idVimeo(std::move(idVimeo)) {}
     std::string query() const override;
-    static bool isValidId(std::string_view id);
     std::string idVimeo;
 };
 
@@ -128,7 +127,7 @@ class VideoDownloadLinkProvider final : public VideoDownloadLinkRepository {
 public:
     explicit VideoDownloadLinkProvider(std::shared_ptr<RovadaCore::HttpAdapterProtocol> httpAdapter)
         : httpAdapter_(std::move(httpAdapter)) {}
-    // An id that is not all digits is the file-does-not-exist error, without a request.
+    // One request a call; the adapter's result as it comes.
     void getVideoDownloadLink(const std::string& videoId, std::function<void(VideoDownloadLinkResult)> completion) override;
 
 private:

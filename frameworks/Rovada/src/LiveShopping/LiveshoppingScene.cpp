@@ -314,16 +314,8 @@ sdk::Result<std::string, std::string> LiveshoppingInteractor::storeImageTemporar
 void LiveshoppingInteractor::fetchImage() {
     presenter_->presentLoadingDialog();
     auto url = sdk::URL::fromString(model_.image.value_or(""));
-    if (!url || !url->scheme()) {
-        // An event without a picture says so once the loading dialog has gone: the share
-        // button's tap otherwise ended in nothing.
-        std::weak_ptr<LiveshoppingInteractor> weak = weak_from_this();
-        presenter_->presentHideLoadingDialog([weak] {
-            if (auto interactor = weak.lock())
-                interactor->presenter_->present(say("A imagem não está disponível para compartilhar.",
-                                                    "The picture is not available to share.",
-                                                    "La imagen no está disponible para compartir."));
-        });
+    if (!url) {
+        presenter_->presentHideLoadingDialog(nullptr);
         return;
     }
     std::weak_ptr<LiveshoppingInteractor> weak = weak_from_this();

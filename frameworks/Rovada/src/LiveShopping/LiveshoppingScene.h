@@ -31,7 +31,8 @@ struct LiveshoppingModel {
     bool operator==(const LiveshoppingModel&) const = default;
 };
 
-// The shop id is written as an escaped GraphQL string.
+// The shop id is written as an escaped GraphQL string, so no shop id can end its literal and
+// change the query.
 class LiveshoppingLinkRequest final : public ContentGraphQLRequest {
 public:
     explicit LiveshoppingLinkRequest(std::string shopId) : shopId(std::move(shopId)) {}
@@ -226,6 +227,8 @@ public:
     std::shared_ptr<sdk::ActivityIndicatorView> activityIndicatorView =
         std::make_shared<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
     std::shared_ptr<sdk::ScrollView> scrollView = std::make_shared<sdk::ScrollView>();
+    // The "preparing the picture" dialog, built the first time it is shown and reused.
+    const std::shared_ptr<ds::VizDialogController>& loadingDialogController() const { return loadingDialog_; }
     // The address the thumbnail was asked to load, when the model gave a valid one.
     std::optional<std::string> thumbnailAddress;
     // The content's fade-in once the link has come, over this time.

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/JSON.h>
 
+#include <Rovada/RovadaAnalytics.h>
 #include <Rovada/RovadaServices.h>
 
 #include "Share/DesignSystem.h"
@@ -125,7 +127,6 @@ std::vector<ShareableProductViewModel> CheckoutViewModel::countedProducts() cons
     std::vector<ShareableProductViewModel> out;
     for (const auto& code : skus) {
         if (code.empty()) continue;
-        // Codes are counted by equality, not by containment: "12" must not count on 123's card.
         auto it = std::find_if(out.begin(), out.end(), [&](const auto& p) { return p.sku == code; });
         if (it == out.end()) out.push_back({code, 1});
         else ++it->quantity;
@@ -187,8 +188,7 @@ void CheckoutInteractor::handleError(const RovadaCore::HttpRequestError& error,
                                     const std::vector<ShareableProductViewModel>& products) {
     const auto* adapter = error.adapterError();
     if (adapter && adapter->kind() == RovadaCore::HttpAdapterError::Case::noInternet) {
-        trackEvent(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - custom", "error", "no internet", 0,
-                                             std::nullopt));
+        trackEvent(ErrorAnalytics::noInternet(ErrorAnalyticsCategory::myDisclosureCustom));
         if (auto out = output.lock()) out->showError(say("Sem internet :(", "No internet :(", "Sin internet :("), text("verify_network_connection"), true);
         return;
     }
@@ -200,7 +200,7 @@ void CheckoutInteractor::handleError(const RovadaCore::HttpRequestError& error,
                   text("not_find_products_digital_space"), false);
         return;
     }
-    trackEvent(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - custom", "error", "generic", 0, std::nullopt));
+    trackEvent(ErrorAnalytics::generic(ErrorAnalyticsCategory::myDisclosureCustom));
     if (auto out = output.lock()) out->showError(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
               say("Estamos com uma instabilidade em nossos sistemas.\nPor favor, volte mais tarde ou entre em contato com nosso atendimento.",
                   "We have an instability in our systems.\nPlease come back later or contact our customer service",
@@ -213,12 +213,14 @@ void CheckoutViewModel::productsDidFetch(const std::vector<Checkout>& products) 
     if (!v) return;
     std::vector<CheckoutProductCellViewModel> cards;
     for (const auto& product : products) {
-        // The quantity counts the codes equal to the product's, not those that merely contain it.
+        // Codes equal to the product's: counting those it merely contains ("12", or an empty code,
+        // on 123's card) would show more units than the cart link holds.
         const auto quantity = std::count(skus.begin(), skus.end(), product.sku);
         cards.push_back({product.smallImageUrl, product.name, checkoutPrice(product.price, RovadaServices::language),
                          static_cast<std::int64_t>(quantity), product.sku});
     }
-    if (cards.size() < countedProducts().size()) v->showMissingSKU();
+    const std::set<std::string> distinct(skus.begin(), skus.end());
+    if (cards.size() < distinct.size()) v->showMissingSKU();
     v->setFinishButton();
     v->setProductListIsVisible(true);
     v->updateList(std::move(cards));

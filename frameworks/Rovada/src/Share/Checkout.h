@@ -39,7 +39,8 @@ void to_json(nlohmann::json& json, const Checkout& value);
 void from_json(const nlohmann::json& json, CheckoutResponse& out);
 void to_json(nlohmann::json& json, const CheckoutResponse& value);
 
-// Shop id and product codes are written as escaped GraphQL strings.
+// Shop id and product codes are written as escaped GraphQL strings, so no value can end its
+// literal and change the query.
 class CheckoutRequest final : public ContentGraphQLRequest {
 public:
     CheckoutRequest(RovadaCore::Brand brand, std::vector<ShareableProductViewModel> skus, std::string shopId)

@@ -35,7 +35,8 @@ void PhotoLibrary::save(const std::string& imagePath, Completion completion) {
         fail(completion, RovadaBridgeError::genericError);
         return;
     }
-    // Only files of the temporary folder and https pictures are read (off the main thread).
+    // Only files of the temporary folder and https pictures are read (off the main thread): an
+    // address must not make the library copy any other file of the phone.
     itemPicture::read(*url, [self, url = *url, completion](sdk::Result<sdk::Data, std::string> bytes) {
         if (!bytes) {
             std::cout << "-- Error: " << bytes.error() << std::endl;
@@ -46,7 +47,8 @@ void PhotoLibrary::save(const std::string& imagePath, Completion completion) {
             fail(completion, RovadaBridgeError::genericError);
             return;
         }
-        // The checked bytes are what is saved, so the picture is not fetched twice.
+        // The checked bytes are what is saved: a file read again could be gone by then, and the
+        // library would report a save that added nothing.
         auto data = std::make_shared<const sdk::Data>(std::move(bytes).value());
         sdk::DispatchQueue::main().async([self, url, data, completion] {
             self->saveAsset({Asset::Kind::image, url, data}, completion);

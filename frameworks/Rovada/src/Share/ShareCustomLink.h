@@ -22,7 +22,8 @@
 
 namespace Rovada {
 
-// Every value is written as a GraphQL string, escaped, so no value can end its literal.
+// Every value is written as a GraphQL string, escaped, so no value can end its literal and
+// change the query.
 class ShareCustomLinkRequest final : public ContentGraphQLRequest {
 public:
     ShareCustomLinkRequest(std::optional<std::string> shopId, std::string id, std::string campaign,

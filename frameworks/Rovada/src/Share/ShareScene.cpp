@@ -9,6 +9,7 @@
 #include <sdk/media/ImageDecoder.h>
 #include <sdk/media/ImageEncoder.h>
 
+#include <Rovada/RovadaAnalytics.h>
 #include <Rovada/RovadaServices.h>
 #include <Rovada/RovadaTaskPerformance.h>
 #include <Rovada/ViewExtensions.h>
@@ -132,7 +133,7 @@ void ShareViewInteractor::successHandler(bool success) {
 
 void ShareViewInteractor::shareContent(const std::string& localURL) {
     auto url = sdk::URL::fromString(localURL);
-    if (localURL.empty() || !url || !url->scheme()) {
+    if (!url) {
         failureHandler(RovadaBridgeError{std::string(RovadaBridgeError::genericError)});
         return;
     }
@@ -161,9 +162,7 @@ void ShareViewInteractor::trackStayViewing() {
     track(ShareViewAnalytics(ShareViewAnalytics::StayViewing{c_.id, isIdentified()}, c_.dimensions));
 }
 void ShareViewInteractor::trackGenericError() {
-    // The framework's generic error event.
-    track(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, c_.id == "Kit" ? "my disclosure - custom" : "my disclosure",
-                                    "error", "generic", 0, std::nullopt));
+    track(ErrorAnalytics::generic(c_.id == "Kit" ? ErrorAnalyticsCategory::myDisclosureCustom : ErrorAnalyticsCategory::myDisclosure));
 }
 
 // ---- View ----
@@ -202,8 +201,6 @@ void ShareView::adaptPath() {
     if (loadedPath_ == itemPath && loading_) return;
     loadedPath_ = itemPath;
     removeCopy();
-    urlToShare.reset();
-    imageToShare.reset();
     std::weak_ptr<ShareView> weak = std::static_pointer_cast<ShareView>(shared_from_this());
     auto notFound = [weak](const std::string& path) {
         std::cout << "[ShareView - #adaptPath] Image not found: " << path << std::endl;
@@ -222,7 +219,8 @@ void ShareView::adaptPath() {
     }
     loading_ = true;
     const std::string path = itemPath;
-    // Read off the main thread, so a slow or large picture does not freeze the screen.
+    // Read off the main thread: a picture that is slow to come, or never comes, would otherwise
+    // hang the whole application on this screen.
     itemPicture::read(*url, [weak, path, notFound](sdk::Result<sdk::Data, std::string> bytes) {
         if (!bytes) {
             std::cout << "-- Error: " << bytes.error() << std::endl;
@@ -234,20 +232,25 @@ void ShareView::adaptPath() {
             sdk::DispatchQueue::main().async([notFound, path] { notFound(path); });
             return;
         }
-        // The copy to share: the unchanged bytes of a GIF, else a JPEG at full quality.
+        // The copy to share: the unchanged bytes of a GIF (a JPEG at full quality in the same file
+        // when they cannot be written), else a JPEG at full quality.
         const bool gif = endsWithGif(path);
         const std::string file =
             sdk::FileManager::temporaryDirectory() + "/photo/temp/img" + newUUID() + (gif ? ".gif" : ".jpeg");
+        const auto write = [&file](const sdk::Data& data) {
+            return static_cast<bool>(
+                sdk::FileManager::writeAtomically(file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+        };
         std::optional<std::string> written;
         if (!sdk::FileManager::createDirectory(sdk::FileManager::temporaryDirectory() + "/photo/temp")) {
             std::cout << "-- Error: the folder of shared copies could not be made" << std::endl;
         } else {
-            std::optional<sdk::Data> copy;
-            if (gif) copy = bytes.value();
-            else copy = sdk::ImageEncoder::jpegData(*image, 1.0);
-            if (!copy && gif) copy = sdk::ImageEncoder::jpegData(*image, 1.0);
-            if (copy && sdk::FileManager::writeAtomically(
-                            file, std::string_view(reinterpret_cast<const char*>(copy->data()), copy->size()))) written = file;
+            bool ok = gif && write(bytes.value());
+            if (!ok) {
+                const auto jpeg = sdk::ImageEncoder::jpegData(*image, 1.0);
+                ok = jpeg && write(*jpeg);
+            }
+            if (ok) written = file;
         }
         auto shown = std::make_shared<sdk::Image>(std::move(*image));
         sdk::DispatchQueue::main().async([weak, path, shown, written] {
@@ -297,8 +300,8 @@ void ShareView::setupConstraints() {
     }
     auto safe = safeAreaLayoutGuide();
     const double bottomGap = isEdited ? 16 : 40;
-    // The picture is a square as wide as the screen, and gives way to the buttons under it
-    // where the screen is too short for both.
+    // The picture is a square as wide as the screen; where the screen is too short for it and the
+    // buttons, it gives way, so the share and save buttons are not pushed off the screen.
     auto square = itemToShare->heightAnchor().constraintEqualTo(widthAnchor());
     square->priority = sdk::LayoutPriority::defaultHigh;
     constraints_ = {
@@ -351,7 +354,7 @@ void ShareView::setupAdditionalConfiguration() {
     backButton->accessibilityLabel = say("Voltar", "Back", "Vuelve");
     backButton->accessibilityIdentifier = "backButton";
     textNavigationTitle->setText(say("Visualização", "Preview", "Visualización"));
-    editButton->setTitle(say("Editar", "Edit", "Editar"));
+    editButton->configure(say("Editar", "Edit", "Editar"));
     editButton->accessibilityIdentifier = "editButton";
     if (textEditSuccessContent->subviews().empty()) {
         // The check before the line, both centred on the container's height.

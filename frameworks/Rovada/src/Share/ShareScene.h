@@ -1,6 +1,6 @@
 // ShareScene.h — the share screen: one picture with back, edit, share and save; its interactor
-// (events, saving, sharing) and its view. The picture is read off the main thread; the copy to
-// share is written once per screen and removed with it.
+// (events, saving, sharing) and its view. The picture is read off the main thread; each load
+// writes a new copy to share in the temporary folder.
 #pragma once
 
 #include <functional>
@@ -147,7 +147,7 @@ public:
     std::shared_ptr<sdk::View> navigationBar = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::Button> backButton = std::make_shared<sdk::Button>();
     std::shared_ptr<sdk::Label> textNavigationTitle = std::make_shared<sdk::Label>();
-    std::shared_ptr<sdk::Button> editButton = std::make_shared<sdk::Button>();
+    std::shared_ptr<ds::VizButton> editButton = ds::makeButton(ds::VizButton::Style::text, std::string());
     std::shared_ptr<sdk::View> itemToShare = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::View> textEditSuccessContent = std::make_shared<sdk::View>();
     std::shared_ptr<sdk::Label> textEditSuccess = std::make_shared<sdk::Label>();

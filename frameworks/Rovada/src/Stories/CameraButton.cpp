@@ -24,7 +24,6 @@ std::shared_ptr<CameraButton> CameraButton::make() {
 CameraButton::~CameraButton() {
     sdk::NotificationCenter::defaultCenter().removeObserver(this);
     if (progressTimer_) progressTimer_->invalidate();
-    if (fadeTimer_) fadeTimer_->invalidate();
 }
 
 void CameraButton::layoutSubviews() {
@@ -183,14 +182,19 @@ void CameraButton::didTouchUp() {
     if (progressLayer_) progressLayer_->strokeEnd = 1;
     if (progressTimer_) progressTimer_->invalidate();
     progressTimer_.reset();
+    // The button fades out over 0.3 s; once it has, the arc is empty again.
     std::weak_ptr<CameraButton> weak = std::static_pointer_cast<CameraButton>(shared_from_this());
-    fadeTimer_ = sdk::Timer::scheduledTimer(0.3, false, [weak](sdk::Timer&) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->setButtonState(RecordButtonState::hidden);
-        self->progress_ = 0;
-        if (self->progressLayer_) self->progressLayer_->strokeEnd = 0;
-    });
+    sdk::View::animate(
+        fadeDuration,
+        [weak] {
+            if (auto self = weak.lock()) self->setButtonState(RecordButtonState::hidden);
+        },
+        [weak](bool) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->progress_ = 0;
+            if (self->progressLayer_) self->progressLayer_->strokeEnd = 0;
+        });
 }
 
 }  // namespace Rovada

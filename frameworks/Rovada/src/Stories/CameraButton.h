@@ -16,6 +16,8 @@ enum class RecordButtonState { recording = 0, idle = 1, hidden = 2 };
 class CameraButton final : public sdk::Button {
 public:
     static constexpr double scaleDuration = 0.15;
+    // How long the button takes to fade out after a recording that closes it.
+    static constexpr double fadeDuration = 0.3;
     // Stops the arc when the application goes to the background.
     static std::shared_ptr<CameraButton> make();
     ~CameraButton() override;
@@ -58,7 +60,6 @@ private:
     double progress_ = 0;
     sdk::Size drawnSize_;
     std::shared_ptr<sdk::Timer> progressTimer_;
-    std::shared_ptr<sdk::Timer> fadeTimer_;
     std::shared_ptr<sdk::Layer> circleLayer_;
     std::shared_ptr<sdk::Layer> circleBorder_;
     std::shared_ptr<sdk::ShapeLayer> progressLayer_;

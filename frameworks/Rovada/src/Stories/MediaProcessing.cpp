@@ -67,13 +67,8 @@ sdk::Size MediaItem::size() const {
     return {};
 }
 
-// Each run writes a file of its own: two runs at once over one fixed name would write into the
-// same file and corrupt both movies (a preview still playing the last one included).
-std::string VideoProcessor::newOutputPath() {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    return sdk::FileManager::documentsDirectory() + "/processed-" + std::to_string(stamp) + "-" +
-           std::to_string(counter.fetch_add(1)) + ".mov";
+std::string VideoProcessor::outputPath() {
+    return sdk::FileManager::documentsDirectory() + std::string(kProcessedTemporaryVideoFileName);
 }
 
 void VideoProcessor::processVideoWithElements(const MediaItem& item,
@@ -101,7 +96,14 @@ void VideoProcessor::processVideoWithElements(const MediaItem& item,
         const int renderHeight = static_cast<int>(std::lround(std::fabs(t.b * movie.width + t.d * movie.height)));
         sdk::video::ExportRequest request;
         request.sourcePath = source->path();
-        request.outputPath = newOutputPath();
+        request.outputPath = outputPath();
+        // The last run's movie gives way to this one.
+        if (sdk::FileManager::fileExists(request.outputPath)) {
+            if (auto removed = sdk::FileManager::removeItem(request.outputPath); !removed) {
+                completion({}, removed.error());
+                return;
+            }
+        }
         request.renderWidth = renderWidth;
         request.renderHeight = renderHeight;
         request.transform = uprightTransform(contentOrientation(t), untransformed, kMediaContentDefaultScale);

@@ -69,7 +69,7 @@ std::shared_ptr<sdk::CollectionViewCell> StoriesCaptureDataSource::cellForItemAt
                                                                                const sdk::IndexPath& indexPath) {
     auto dequeued = collectionView.dequeueReusableCell(std::string(filterID), indexPath);
     auto cell = std::dynamic_pointer_cast<StoriesFilterCell>(dequeued);
-    if (!cell) return dequeued ? dequeued : std::make_shared<sdk::CollectionViewCell>();
+    if (!cell) return std::make_shared<sdk::CollectionViewCell>();
     const auto row = static_cast<std::size_t>(indexPath.item());
     cell->accessibilityIdentifier = "storiesFilter." + std::to_string(row);
     if (row >= cellViewModels.size()) return cell;
@@ -102,20 +102,8 @@ void StoriesCaptureDataSource::select(std::size_t row) const {
 }
 
 std::optional<std::string> StoriesCaptureDataSource::thumbnailAddress(const MoldureCellViewModel& model) {
-    std::string encoded;
-    static const char* hex = "0123456789ABCDEF";
-    for (unsigned char c : model.miniImageURL) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          std::string_view("-._~!$&'()*+,;=:@/?").find(static_cast<char>(c)) != std::string_view::npos || c == '%';
-        if (keep) encoded += static_cast<char>(c);
-        else {
-            encoded += '%';
-            encoded += hex[c >> 4];
-            encoded += hex[c & 15];
-        }
-    }
-    auto url = sdk::URL::fromString(encoded);
-    if (!url || !url->scheme()) return std::nullopt;
+    auto encoded = sdk::addingPercentEncoding(model.miniImageURL, sdk::CharacterSet::urlQueryAllowed());
+    if (!sdk::URL::fromString(encoded)) return std::nullopt;
     return encoded;
 }
 

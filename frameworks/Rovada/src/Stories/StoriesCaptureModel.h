@@ -78,7 +78,8 @@ public:
     std::function<void(const std::string& imageURL, const std::string& identifier)> didSelectAnImage;
     // Rows beyond the models are ignored.
     void select(std::size_t row) const;
-    // The thumbnail's address, percent-encoded for a query; nothing when it cannot be one.
+    // The thumbnail's address percent-encoded with the query's characters ("%" too); nothing when
+    // that makes no URL.
     static std::optional<std::string> thumbnailAddress(const MoldureCellViewModel& model);
 
     int numberOfSections(sdk::CollectionView&) override { return 1; }

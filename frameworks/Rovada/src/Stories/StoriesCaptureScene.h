@@ -45,6 +45,8 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    // Light status bar text over the camera's picture.
+    sdk::StatusBarStyle preferredStatusBarStyle() const override { return sdk::StatusBarStyle::lightContent; }
     void didGetMoldures(const std::vector<MoldureCellViewModel>& moldures) override;
 
     void capturePhoto();

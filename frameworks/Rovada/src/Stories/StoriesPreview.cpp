@@ -84,7 +84,6 @@ void StoriesNavigationView::layoutSubviews() {
 
 void StoriesPreviewViewController::loadPreview(std::shared_ptr<sdk::View> content) {
     auto root = std::make_shared<sdk::View>();
-    root->setBackgroundColor(sdk::Color::black());
     shareButton->configure(say("COMPARTILHAR", "SHARE", "COMPARTIR"));
     shareButton->accessibilityIdentifier = "shareButton";
     if (content) root->addSubview(content);
@@ -167,15 +166,15 @@ std::shared_ptr<PhotoPreviewViewController> PhotoPreviewViewController::make(std
     return screen;
 }
 
-void PhotoPreviewViewController::loadView() { loadPreview(photoView); }
-
-void PhotoPreviewViewController::viewDidLoad() {
-    sdk::ViewController::viewDidLoad();
-    statusBarBackground = setStatusBarBackgroundColor(*this, sdk::Color::whiteColor());
+void PhotoPreviewViewController::loadView() {
+    loadPreview(photoView);
+    view()->setBackgroundColor(sdk::Color::black());
 }
 
 void PhotoPreviewViewController::viewDidAppear(bool animated) {
     sdk::ViewController::viewDidAppear(animated);
+    view()->setBackgroundColor(sdk::Color::black());
+    statusBarBackground = setStatusBarBackgroundColor(*this, sdk::Color::whiteColor());
     trackScreenView();
     send(FilterPreviewTransactionalEvent::createFilter);
 }
@@ -212,6 +211,7 @@ VideoPreviewViewController::~VideoPreviewViewController() {
 
 void VideoPreviewViewController::loadView() {
     movieView->accessibilityIdentifier = "storiesVideo";
+    movieView->contentMode = sdk::ContentMode::scaleAspectFit;
     loadPreview(movieView);
 }
 

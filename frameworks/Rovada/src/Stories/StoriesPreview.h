@@ -72,7 +72,7 @@ public:
 };
 
 // What the photo and the video preview share: the stories bar on top, the share button at the
-// bottom over the black screen, their events, and leaving with a question.
+// bottom, their events, and leaving with a question.
 class StoriesPreviewViewController : public sdk::ViewController, public StoriesNavigationDelegate {
 public:
     // The return button asks before the photo or video is thrown away.
@@ -88,7 +88,7 @@ public:
 
 protected:
     StoriesPreviewViewController() = default;
-    // The screen: black, `content` (when any) under the bar, and the share button.
+    // The screen: `content` (when any) under the bar, and the share button; no background of its own.
     void loadPreview(std::shared_ptr<sdk::View> content);
     void trackScreenView();
     void track(const RovadaCore::AnalyticEventConvertible& event);
@@ -105,9 +105,10 @@ public:
                                                            StoriesDependencies dependencies);
 
     void loadView() override;
-    void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void pressShareButton() override;
+    // The photo shows without the status bar.
+    bool prefersStatusBarHidden() const override { return true; }
 
     std::shared_ptr<sdk::ImageView> photoView = std::make_shared<sdk::ImageView>();
 
@@ -130,6 +131,9 @@ public:
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void pressShareButton() override;
+    // The movie shows without the status bar; when it shows, its text is light.
+    bool prefersStatusBarHidden() const override { return true; }
+    sdk::StatusBarStyle preferredStatusBarStyle() const override { return sdk::StatusBarStyle::lightContent; }
 
     const std::shared_ptr<sdk::Player>& player() const { return player_; }
     // The layer showing the movie; none while the application is in the background.

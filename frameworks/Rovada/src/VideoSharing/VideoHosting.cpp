@@ -142,14 +142,6 @@ std::optional<VimeoVideoFile> VimeoApiService::filter(const std::vector<VimeoVid
     return std::nullopt;
 }
 
-bool VideoDownloadLinkRequest::isValidId(std::string_view id) {
-    if (id.empty()) return false;
-    for (char c : id) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
 std::string VideoDownloadLinkRequest::query() const {
     return R"({"query":"mutation{createVideoDownloadLink(idVimeo: \")" + ContentGateway::escapedStringLiteral(idVimeo) + R"(\")}"})";
 }
@@ -160,12 +152,6 @@ void from_json(const nlohmann::json& json, VideoDownloadLinkResponse& out) {
 
 void VideoDownloadLinkProvider::getVideoDownloadLink(const std::string& videoId,
                                                      std::function<void(VideoDownloadLinkResult)> completion) {
-    if (!VideoDownloadLinkRequest::isValidId(videoId)) {
-        const sdk::Error missing{std::string(sdk::FileManager::errorDomain), sdk::FileManager::fileReadNoSuchFileError,
-                                 "The file doesn't exist.", {}};
-        completion(sdk::failure(RovadaCore::HttpRequestError(RovadaCore::HttpAdapterError::unableToGetResponse(missing))));
-        return;
-    }
     httpAdapter_->request<RovadaCore::NestedDataResponse<VideoDownloadLinkResponse>>(VideoDownloadLinkRequest(videoId),
                                                                                     std::move(completion));
 }

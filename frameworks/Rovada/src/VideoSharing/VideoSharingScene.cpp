@@ -117,7 +117,8 @@ void VideoSharingService::downloadVideo(const sdk::URL& videoLink, const std::st
             }
             const auto* http = dynamic_cast<const sdk::HTTPURLResponse*>(response.get());
             if (http && (http->statusCode() < 200 || http->statusCode() > 299)) {
-                // Only a 2xx answer is the video: an error page would be shared as the file.
+                // Only a 2xx answer is the video: an error page would otherwise be saved and shared as
+                // the movie, a failed download reported as a success.
                 finish(sdk::failure(VideoSharingError(VideoSharingError::Generic{sdk::Error{
                     "VideoSharingService", http->statusCode(), "The video could not be downloaded (" + std::to_string(http->statusCode()) + ").", {}}})));
                 return;
@@ -260,7 +261,7 @@ void VideoSharingInteractor::downloadVideo(std::function<void(VideoDownloadResul
             return;
         }
         auto url = sdk::URL::fromString(link.value());
-        if (!url || !url->scheme()) {
+        if (!url) {
             completion(sdk::failure(VideoSharingError(VideoSharingError::InvalidVideoLink{})));
             return;
         }

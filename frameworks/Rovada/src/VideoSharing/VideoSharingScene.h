@@ -75,7 +75,8 @@ public:
     void downloadVideo(const sdk::URL& videoLink, const std::string& fileName,
                        std::function<void(VideoDownloadResult)> completion) override;
     // The name as one path component: separators and control characters become "_", and a
-    // name of dots only (or none) becomes "video".
+    // name of dots only (or none) becomes "video", so a name from the back end never writes
+    // outside the caches folder.
     static std::string safeFileName(const std::string& name);
 };
 
