@@ -853,6 +853,7 @@ TEST_F(ShowcaseSwapTest, TheShowcaseForgetsHerOnEveryRoadThatEndsHerSession) {
              ZVAuthSessionStorage().remove("accessToken");
              router_->currentState = ZVAppState::splashScreen;
              router_->handleCurrentState();
+             router_->service.reset();  // the router keeps the service it asked, which keeps the router
          }},
     };
     for (const auto& road : roads) {

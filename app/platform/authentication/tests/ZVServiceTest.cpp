@@ -383,6 +383,7 @@ TEST_F(ZVServiceTest, EveryRoadThatEndsASessionAnnouncesItsEndOnce) {
              ZVAuthSessionStorage().remove("accessToken");
              router->currentState = ZVAppState::splashScreen;
              router->handleCurrentState();
+             router->service.reset();  // the router keeps the service it asked, which keeps the router
          }},
     };
     for (const auto& road : roads) {
