@@ -2,6 +2,8 @@
 // workshop detail's attendants, refetch and rows.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <algorithm>
 
 #include <sdk/ui/Describe.h>
@@ -163,7 +165,9 @@ TEST_F(AssistanceScreensTest, TheRowsComeInWhenAShortAnimationAfterTheAnswerEnds
     ASSERT_TRUE(table && fake->heldEvents);
     window->layoutIfNeeded();
     ASSERT_EQ(table->numberOfRows(0), 0);
-    fake->heldEvents(Result<std::vector<ZVEvent>>::success({workshop("7", "Zeta", std::nullopt), workshop("3", "Alfa", std::nullopt)}));
+    // Answered once and let go: the held answer keeps the screen's model, which keeps the fake.
+    auto answer = std::exchange(fake->heldEvents, nullptr);
+    answer(Result<std::vector<ZVEvent>>::success({workshop("7", "Zeta", std::nullopt), workshop("3", "Alfa", std::nullopt)}));
     sdk::test::drainMainQueue();
     EXPECT_FALSE(screen->loadingView()->superview());
     EXPECT_EQ(table->numberOfRows(0), 0);
