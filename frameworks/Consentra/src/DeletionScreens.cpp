@@ -71,7 +71,7 @@ std::shared_ptr<LoadingView> LoadingView::make() {
     v->loadingView->hidesWhenStopped = true;
     v->loadingView->color = VizDS::VizColors::secondary();
     v->loadingView->startAnimating();
-    v->setBackgroundColor(VizDS::VizColors::surface());
+    v->setBackgroundColor(sdk::Color::whiteColor());
     v->translatesAutoresizingMaskIntoConstraints = false;
     v->loadingView->translatesAutoresizingMaskIntoConstraints = false;
     v->addSubview(v->loadingView);
@@ -131,6 +131,7 @@ std::shared_ptr<DisclamerView> DisclamerView::make() {
     v->okButton = flowButton(VizDS::ui::VizButton::contained, "disclamer.okIGotIt", "disclamer_ok_button");
     v->cancelButton = flowButton(VizDS::ui::VizButton::Style::outlined, "disclamer.cancel", "disclamer_cancel_button");
     v->loadingView = LoadingView::make();
+    v->loadingView->setBackgroundColor(VizDS::VizColors::surface());
     auto titleContainer = std::make_shared<sdk::View>();
     titleContainer->addSubview(v->infoTitleLabel);
     v->infoStackView->addArrangedSubview(titleContainer);
@@ -286,6 +287,7 @@ std::shared_ptr<DeletionFormView> DeletionFormView::make() {
         v->backgroundView->addSubview(child);
     }
     v->loadingView = LoadingView::make();
+    v->loadingView->setBackgroundColor(VizDS::VizColors::surface());
     v->loadingView->setHidden(true);
     v->addSubview(v->loadingView);
     // The form scrolls under the safe area: the reasons' white block on top, then the texts, the

@@ -178,7 +178,8 @@ private:
     std::shared_ptr<LgpdRepository> makeRepository() const;
 
     // The flow's screens keep the scene; the scene only refers to the stack they are pushed on,
-    // so a stack dropped with the flow open takes the flow with it.
+    // so a stack dropped with the flow open takes the flow with it instead of the stack, its
+    // screens and the scene keeping one another alive for ever.
     std::weak_ptr<sdk::NavigationController> parentNavigationController_;
     std::shared_ptr<sdk::ViewController> sceneRootViewController_;
     LgpdDataModel lgpdDataModel_;

@@ -9,6 +9,8 @@ namespace Hovera {
 
 std::shared_ptr<ShortcutsView> ShortcutsView::make(std::vector<std::string> paths, Brand brand, VizCommon::Country country,
                                                    std::optional<std::string> profile) {
+    // A session with a whole-request limit: an answer trickled a byte at a time cannot keep the
+    // strip loading for ever.
     auto network = std::make_shared<Network>(sdk::URLSession::limited());
     auto repository = std::make_shared<ShortcutsRepository>(network);
     auto viewModel = std::make_shared<ShortcutsViewModel>(brand, std::move(paths), country, std::move(profile), repository, mainQueue());
@@ -63,7 +65,7 @@ void ShortcutsView::configureViewModel() {
 
 void ShortcutsView::configureShortcuts() {
     // The new list replaces the tiles: the application loads again without an update (a menu
-    // fetched after the kept one, a retry), which would otherwise add a second set.
+    // fetched after the kept one, a retry), which would otherwise show every shortcut twice.
     for (auto tile : std::vector<std::shared_ptr<sdk::View>>(stackView_->arrangedSubviews())) tile->removeFromSuperview();
     std::weak_ptr<ShortcutsView> weak = std::static_pointer_cast<ShortcutsView>(shared_from_this());
     for (const auto& shortcut : viewModel_->shortcutsObservable.wrappedValue()) {
@@ -86,15 +88,15 @@ void ShortcutsView::configureShortcuts() {
 void ShortcutsView::startLoading() { activityIndicator_->startAnimating(); }
 
 void ShortcutsView::loadShortcuts(std::function<void()> completion) {
-    completion_ = std::move(completion);
     viewModel_->loadShortcuts();
+    completion_ = std::move(completion);
 }
 
 void ShortcutsView::updateShortcuts(std::function<void()> completion) {
     for (auto tile : std::vector<std::shared_ptr<sdk::View>>(stackView_->arrangedSubviews())) tile->removeFromSuperview();
     activityIndicator_->startAnimating();
-    completion_ = std::move(completion);
     viewModel_->loadShortcuts();
+    completion_ = std::move(completion);
 }
 
 void ShortcutsView::configurePaths(std::vector<std::string> paths) { viewModel_->paths = std::move(paths); }

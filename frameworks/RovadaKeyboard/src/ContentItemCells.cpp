@@ -154,20 +154,6 @@ void ContentItemCollectionViewCell::traitCollectionDidChange(const sdk::TraitCol
     applyBackground(*this, Color::tertiaryBackground());
 }
 
-void ContentItemCollectionViewCell::layoutSubviews() {
-    // Constraints are not solved here: place the band, the overlay and the spinner by hand.
-    const auto b = bounds();
-    contentView()->setFrame(b);
-    imageView()->setFrame(b);
-    dimmingView()->setFrame(b);
-    const auto m = DirectionalMargin::micro;
-    const double band = Font::caption().pointSize * 1.2 + m.top + m.bottom;
-    textContentBackground()->setFrame({0, b.height() - band, b.width(), band});
-    nameLabel()->setFrame(sdk::Rect{0, 0, b.width(), band}.inset(m));
-    contentCopiedLabel()->setFrame(b.inset(m));
-    activityIndicatorView()->setFrame({b.width() / 2 - 10, b.height() / 2 - 10, 20, 20});
-}
-
 void ContentItemCollectionViewCell::setup(const ContentItemViewModel& viewModel) {
     nameLabel()->setText(viewModel.name);
     if (viewModel.type.kind == ContentItemTypeViewModel::Kind::visualContent && viewModel.type.url)
@@ -231,10 +217,6 @@ void ContentItemTextCollectionViewCell::setupAdditionalConfiguration() {
 void ContentItemTextCollectionViewCell::traitCollectionDidChange(const sdk::TraitCollection& previous) {
     sdk::CollectionViewCell::traitCollectionDidChange(previous);
     applyBackground(*this, Color::tertiaryBackground());
-}
-void ContentItemTextCollectionViewCell::layoutSubviews() {
-    contentView()->setFrame(bounds());
-    textLabel()->setFrame(bounds().inset(contentView()->layoutMargins));
 }
 
 }  // namespace RovadaKeyboard

@@ -46,7 +46,8 @@ public:
     const ProfileConfiguration& profileConfiguration() const { return profileConfiguration_; }
     const VizProfileRequest& profileRequest() const { return profileRequest_; }
     const std::optional<std::string>& defaultColor() const { return defaultColor_; }
-    // Held weakly: the delegate owns the menu that shows this header.
+    // Held weakly: the delegate owns the menu that shows this header, so a strong hold would keep
+    // the menu, its screens and this header alive for ever once the menu is closed.
     std::shared_ptr<VizProfileDelegate> delegate() const { return delegate_.lock(); }
 
 private:

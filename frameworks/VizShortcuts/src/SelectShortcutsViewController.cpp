@@ -103,7 +103,7 @@ void SelectShortcutsViewController::viewDidLoad() {
     std::weak_ptr<SelectShortcutsViewController> weak = self;
     // Header and counter.
     headerView->setBackgroundColor(VizDS::VizColors::background());
-    headerView->setShadow(sdk::Color::black(), 0.25, {0, 2}, 4);
+    headerView->setShadow(sdk::Color::black().withAlphaComponent(0.25), 1, {0, 2}, 4);
     auto headerLabel = std::make_shared<sdk::Label>();
     headerLabel->setText(text("shortcut.shortcut_menu"));
     headerLabel->font = VizDS::VizFonts::font(7, 1);
@@ -185,11 +185,6 @@ void SelectShortcutsViewController::viewDidAppear(bool) {
         }
     });
     present(dialog, true);
-}
-
-void SelectShortcutsViewController::updateAllShortcuts(std::vector<ShortcutGroupModel> allShortcuts) {
-    allShortcuts_ = std::move(allShortcuts);
-    if (shortcutsTableView) shortcutsTableView->reloadData();
 }
 
 int SelectShortcutsViewController::numberOfRowsInSection(sdk::TableView&, int section) {

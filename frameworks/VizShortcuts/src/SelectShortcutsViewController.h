@@ -62,9 +62,6 @@ public:
     void viewDidAppear(bool animated) override;
 
     void updateSelectedShortcuts(SelectShortcutsViewCell& shorcutCell) override;
-    // The options the menu loaded after the chooser opened: its list shows them, the choice made
-    // so far kept.
-    void updateAllShortcuts(std::vector<ShortcutGroupModel> allShortcuts);
     void saveButtonAction();
     void backAction();
 

@@ -61,7 +61,6 @@ void ShortcutsPresenter::reloadShortcuts(ShortcutProfileType type) {
 
 void ShortcutsPresenter::updateSelectionItems(std::vector<ShortcutGroupModel> items) {
     shortcutsGroup_ = std::move(items);
-    if (auto chooser = chooser_.lock()) chooser->updateAllShortcuts(shortcutsGroup_);
     loadShortcutsList();
 }
 
@@ -78,7 +77,6 @@ void ShortcutsPresenter::didSelect(const ShortcutModel& shortcut) {
     auto chooser = std::make_shared<SelectShortcutsViewController>(
         selected, shortcutsGroup_, analytics_, shortcutProfileType_ == ShortcutProfileType::selfImpersonated,
         [self](const std::vector<ShortcutModel>& list) { self->updateFavoriteShortcuts(list); });
-    chooser_ = chooser;
     if (auto v = view.lock()) {
         if (auto navigation = v->screen()->navigationController()) navigation->pushViewController(chooser, true);
     }
@@ -122,10 +120,6 @@ std::shared_ptr<CustomShortcutView> CustomShortcutView::make() {
     tap->delaysTouchesBegan = true;
     v->addGestureRecognizer(tap);
     v->label->lineBreakMode = sdk::LineBreakMode::byTruncatingTail;
-    // A word wider than the 56-point item ("Indicadores") is set a little smaller, whole on its
-    // line, rather than broken inside it.
-    v->label->adjustsFontSizeToFitWidth = true;
-    v->label->minimumScaleFactor = 0.7;
     v->circleView->addSubview(v->iconView);
     v->addSubview(v->circleView);
     v->addSubview(v->label);

@@ -14,8 +14,6 @@
 #include <VizShortcuts/ShortcutsRepository.h>
 #include <VizShortcuts/VizShortcuts.h>
 
-#include "SelectShortcutsViewController.h"
-
 namespace VizShortcuts {
 
 class ShortcutsViewProtocol {
@@ -56,7 +54,6 @@ private:
     std::shared_ptr<ShortcutsRepositoryProtocol> repository_;
     ShortcutProfileType shortcutProfileType_;
     std::shared_ptr<ShortcutsAnalyticsManager> analytics_;
-    std::weak_ptr<SelectShortcutsViewController> chooser_;  // the open chooser, told of newer options
 };
 
 class CustomShortcutView : public sdk::View {

@@ -83,18 +83,25 @@ TEST_F(StripTest, WithNothingStoredShowsOnlyTheEditShortcutWhichOpensAnEmptyChoo
     EXPECT_EQ(tracker->events[0].params["content_type"], "menu");
 }
 
-// The menu's options can arrive after the chooser opened: the open chooser lists them.
-TEST_F(StripTest, AChooserOpenedBeforeTheOptionsArriveListsThemWhenTheyDo) {
+// A chooser lists the groups the strip held when its edit shortcut was tapped; groups the menu
+// hands over later reach the next chooser.
+TEST_F(StripTest, AChooserListsTheGroupsOfItsOpeningAndTheNextOneTheNewerGroups) {
     auto strip = make({});
-    auto edit = cell(0);
-    ASSERT_TRUE(edit);
-    EXPECT_TRUE(sdk::finder::tap(edit->shortcutView()));
-    ASSERT_TRUE(chooser());
-    chooser()->loadViewIfNeeded();
-    EXPECT_EQ(chooser()->numberOfSections(*chooser()->shortcutsTableView), 0);
+    EXPECT_TRUE(sdk::finder::tap(cell(0)->shortcutView()));
+    auto first = chooser();
+    ASSERT_TRUE(first);
+    first->loadViewIfNeeded();
     strip->updateSelectionItemsAction()({group({shortcut("a"), shortcut("b")}, "Mi negocio")});
-    ASSERT_EQ(chooser()->numberOfSections(*chooser()->shortcutsTableView), 1);
-    EXPECT_EQ(chooser()->numberOfRowsInSection(*chooser()->shortcutsTableView, 0), 2);
+    EXPECT_EQ(first->numberOfSections(*first->shortcutsTableView), 0);
+    sdk::finder::tap(sdk::finder::findByIdentifier(first->view(), "backButton"));
+    sdk::test::drainMainQueue();
+    EXPECT_TRUE(sdk::finder::tap(cell(0)->shortcutView()));
+    auto second = chooser();
+    ASSERT_TRUE(second);
+    ASSERT_NE(second, first);
+    second->loadViewIfNeeded();
+    ASSERT_EQ(second->numberOfSections(*second->shortcutsTableView), 1);
+    EXPECT_EQ(second->numberOfRowsInSection(*second->shortcutsTableView, 0), 2);
 }
 
 TEST_F(StripTest, RefreshesStoredFavouritesFromTheGroupsWithoutRewritingTheStore) {
@@ -258,17 +265,20 @@ TEST_F(StripTest, TheChoosersTogglesStandAtOneEdgeWhateverTheNamesLength) {
 namespace shortcuts_strip_test {
 namespace {
 
-// A one-word title wider than the 56-point item ("Indicadores") is set smaller, whole on its line,
-// not broken inside the word; at its smallest it fits the item.
-TEST(CustomShortcutView, AOneWordTitleWiderThanTheItemShrinksRatherThanBreakingInsideTheWord) {
+// A title wider than the 56-point item ("Indicadores") keeps the strip's font and stays inside
+// its item, on at most two lines.
+TEST(CustomShortcutView, ATitleWiderThanTheItemKeepsItsFontInsideTheItem) {
     auto view = CustomShortcutView::make();
     view->configureText("Indicadores");
+    view->setFrame({0, 0, 56, 88});
+    view->layoutIfNeeded();
     const auto& label = view->label;
+    ASSERT_GT(sdk::TextMeasurement::measure("Indicadores", label->font).width, 56);
+    EXPECT_EQ(label->font, VizDS::VizFonts::font(11, 0));
+    EXPECT_FALSE(label->adjustsFontSizeToFitWidth);
     EXPECT_EQ(label->numberOfLines, 2);
-    const double natural = sdk::TextMeasurement::measure("Indicadores", label->font).width;
-    ASSERT_GT(natural, 56);
-    EXPECT_TRUE(label->adjustsFontSizeToFitWidth);
-    EXPECT_LE(natural * label->minimumScaleFactor, 56);
+    EXPECT_GE(label->frame().minX(), -0.5);
+    EXPECT_LE(label->frame().maxX(), 56.5);
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ public:
     void buildViewHierarchy() override;
     void setupConstraints() override;
     void setupAdditionalConfiguration() override;
-    void layoutSubviews() override;
     void traitCollectionDidChange(const sdk::TraitCollection& previous) override;
 
 private:
@@ -88,7 +87,6 @@ public:
     void buildViewHierarchy() override;
     void setupConstraints() override;
     void setupAdditionalConfiguration() override;
-    void layoutSubviews() override;
     void traitCollectionDidChange(const sdk::TraitCollection& previous) override;
 
 private:
