@@ -649,7 +649,7 @@ void wireProfile() {
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
     };
-    // The home's subcycle card for the subcycle of her current cycle.
+    // The profile's subcycle card for the subcycle of her current cycle.
     hooks.makeSubcycleModule = [](const Zadovov::Subcycle& subcycle) -> std::shared_ptr<sdk::ViewController> {
         auto model = std::make_shared<Zadovov::ZVSubcycleModuleViewModel>();
         model->subcycle = subcycle;
