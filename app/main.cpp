@@ -308,23 +308,23 @@ void wireHome() {
         const auto& make = ZVShareableScreens::shared().imageVisor;
         return shareable && make ? make(shareable) : nullptr;
     };
-    // The strip's stories are the content area's shareables, mapped by its builder one by one (the
-    // strip lists them without categories); a shareable without an id has no story.
+    // The strip's stories are the content area's shareables, every result mapped by its builder
+    // in the order received (the strip lists them without categories). A reply that is no JSON
+    // is a failed search; one without results empties the strip.
     links.storiesFromReply = [](std::string_view text) -> std::optional<std::vector<ZVStory>> {
         const auto json = sdk::json::parseOrDiscarded(text);
-        if (json.is_discarded() || !json.is_object() || !json.contains("results") || !json["results"].is_array()) return std::nullopt;
+        if (json.is_discarded()) return std::nullopt;
         const auto response = ZVShareableResponse::fromJSON(json);
         std::vector<ZVStory> stories;
         for (const auto& result : response.results) {
             const auto shareable = ZVShareableBuilder::shareable(result, response);
-            if (!shareable->id) continue;
             // One detail whose first attributed text has a text, in "Editables": the image visor's.
             const auto& details = shareable->shareableDetails;
             const bool editable = details.size() == 1 && details.front() && !details.front()->atributedText.empty() &&
                                   details.front()->atributedText.front().text.has_value() &&
                                   shareable->category == std::optional<std::string>("Editables");
-            stories.push_back(ZVStory{*shareable->id, shareable->thumbImageUrl, shareable->isVideo(), shareable->category,
-                                      editable, shareable});
+            stories.push_back(ZVStory{shareable->id.value_or(""), shareable->thumbImageUrl, shareable->isVideo(),
+                                      shareable->category, editable, shareable});
         }
         return stories;
     };
@@ -649,7 +649,7 @@ void wireProfile() {
         screen->baseViewModel = Zadovov::payments::ZVBillsPaymentViewModel::make(user);
         return screen;
     };
-    // The home's subcycle card for the subcycle of her current cycle.
+    // The profile's subcycle card for the subcycle of her current cycle.
     hooks.makeSubcycleModule = [](const Zadovov::Subcycle& subcycle) -> std::shared_ptr<sdk::ViewController> {
         auto model = std::make_shared<Zadovov::ZVSubcycleModuleViewModel>();
         model->subcycle = subcycle;

@@ -131,6 +131,7 @@ void ZVNewsViewModel::loadNews() {
     source_->fetchMasterRef([weak](std::optional<std::string> ref) {
         auto self = weak.lock();
         if (!self) return;
+        // No reference: on to the home, so the root's loading view cannot lock her out.
         if (!ref) {
             self->finish(std::nullopt);
             return;
@@ -138,6 +139,7 @@ void ZVNewsViewModel::loadNews() {
         self->source_->searchNews(*ref, self->version_, [weak](std::optional<ZVNewsResponse> response) {
             auto self = weak.lock();
             if (!self) return;
+            // A failed search builds no page: on to the home as well, for the same reason.
             auto pages = ZVNewsBuilder::build(response);
             self->finish(pages.empty() ? std::nullopt : std::optional<ZVNews>(pages.front()));
         });

@@ -84,9 +84,9 @@ public:
     ZVNewsViewModel(std::shared_ptr<ZVNewsContentSource> source, std::string version,
                     std::optional<int64_t> storedUserCode);
 
-    // Finds the running version's first page and raises didLoadNews with it; a failed master
-    // reference or search raises it with nothing, so the screen moves on to the home instead
-    // of keeping its loading view up.
+    // Finds the running version's first page and raises didLoadNews with it. A failed master
+    // reference or search raises it with nothing: the news screen is the window's root, and a
+    // loading view that never leaves it would lock her out of the application.
     void loadNews();
     // Records the running version as seen for the stored user (nothing without one).
     void saveSeenVersion();

@@ -79,8 +79,8 @@ ZVStoriesHighlightViewController::ZVStoriesHighlightViewController(std::shared_p
     };
 }
 
+// The strip's own set-up only, not the base screen's (the host's bar and style stay as it set them).
 void ZVStoriesHighlightViewController::viewDidLoad() {
-    ZVViewController::viewDidLoad();
     // A host that gives the strip no height of its own gets the head and one row of cells.
     auto preferred = view()->heightAnchor().constraintEqualToConstant(preferredHeight);
     preferred->priority = sdk::LayoutPriority::defaultLow;
@@ -290,15 +290,14 @@ void ZVStoriesCollectionViewCell::showStory(const ZVStory& story) {
     labelCreate->setHidden(true);
     videoPlay->setHidden(!story.hasVideo);
     accessibilityLabel = story.hasVideo ? "video" : "image";
-    if (story.thumbImageUrl && !story.thumbImageUrl->empty()) {
-        std::weak_ptr<sdk::ImageView> target = storieImage;
-        sdk::ImageLoader::shared().load(*story.thumbImageUrl, [target](const sdk::Result<sdk::Image, sdk::Error>& result) {
-            if (auto view = target.lock(); view && result.isSuccess()) view->setImage(result.value());
-        });
-    }
+    // The thumbnail goes into the image view, which keeps only the last story's picture.
+    if (story.thumbImageUrl && !story.thumbImageUrl->empty()) sdk::ImageLoader::shared().setImage(storieImage, *story.thumbImageUrl);
 }
 
-void ZVStoriesCollectionViewCell::prepareForReuse() { storieImage->setImage(std::nullopt); }
+void ZVStoriesCollectionViewCell::prepareForReuse() {
+    storieImage->imageURL.clear();
+    storieImage->setImage(std::nullopt);
+}
 
 std::string storiesRoleTag(const std::optional<std::string>& storedProfile) {
     const auto profile = storedProfile ? sdk::ascii::uppercased(*storedProfile) : std::string();

@@ -57,8 +57,9 @@ void downloadImage(const std::string& from,
         finish(std::nullopt, error);
         return;
     }
+    // The limited session and a picture's body limit keep an endless, trickling or oversized
+    // answer from exhausting memory or holding the download for ever.
     if (!session) session = sdk::URLSession::limitedPointer();
-    // A picture's body is held to a picture's limit, whatever the session fetches otherwise.
     sdk::URLRequest request(*url);
     request.maximumBodyLength = sdk::URLBodyLimit::picture;
     auto task = session->dataTask(std::move(request), [finish](std::optional<sdk::Data> data, std::shared_ptr<const sdk::URLResponse>,

@@ -118,6 +118,8 @@ sdk::AttributedString attributed(const std::string& text, double lineSpacing, do
 
 std::string cycleDisplayText(std::string_view cycle) { return substring(cycle, 4, 6) + "/" + substring(cycle, 0, 4); }
 
+// Only the tag's own http(s) source, escaped, goes into the frame: the rest of an embed's text
+// (its handlers, scripts and other attributes) would otherwise run in the page that shows it.
 std::string htmlImageFullWidth(std::string_view tag) {
     auto src = srcAttribute(tag);
     if (!src) return "";
@@ -291,12 +293,16 @@ void addPlaceholder(sdk::TextView& view, const std::string& text) {
     label->setHidden(!view.text().empty());
     view.addSubview(label);
     resizePlaceholder(view);
+    // Laid out again after every change of the text view's bounds.
+    view.addBoundsObserver([](sdk::View& changed) {
+        if (auto* textView = dynamic_cast<sdk::TextView*>(&changed)) resizePlaceholder(*textView);
+    });
 }
 
 void resizePlaceholder(sdk::TextView& view) {
     auto label = view.viewWithTag(kPlaceholderTag);
     if (!label || label.get() == &view) return;
-    constexpr double padding = 5;  // the text container's line fragment padding
+    constexpr double padding = sdk::TextView::lineFragmentPadding;
     label->setFrame({padding, view.textContainerInset.top - 2, view.frame().width() - 2 * padding,
                      label->frame().height()});
 }

@@ -5,7 +5,7 @@
 // gets 401, an expired one 498.
 //
 //   GET  /api/calendars?commercialStructureCode=&initialCycleNumber=&finalCycleNumber=
-//   GET  /api/calendars?includeOptions=subcycles&...          → the subcycles
+//   GET  /api/calendars?includeOptions=subcycles&...          → the same cycles with their subcycles
 //   GET  /api/sellers/businessRoles?businessRoles=...&sellerCodes=&initialCycle=&finalCycle=
 //   GET  /api/sellers/<code>/kpis?cycle=&kpiCode=...  and  /api/sellersZodod/<code>/kpis
 //   GET  /api/commercialStructures/<code>/kpis?cycle=&code=...
@@ -48,8 +48,8 @@ const RouteRegistration registration("commercial", [](httplib::Server& server, c
         auto list = rest::fixture(config, subcycles ? "commercial/subcycles.json" : "commercial/calendars.json");
         if (!list) return rest::answerJSON(res, 404, {{"message", "No calendars"}});
         // Empty cycle numbers ask for no range (read as 0, they left no cycle).
-        if (!subcycles && !req.get_param_value("initialCycleNumber").empty() && !req.get_param_value("finalCycleNumber").empty()) {
-            // The cycles from the first to the last asked for.
+        if (!req.get_param_value("initialCycleNumber").empty() && !req.get_param_value("finalCycleNumber").empty()) {
+            // The cycles from the first to the last asked for, with their subcycles when asked.
             const auto first = std::atoll(req.get_param_value("initialCycleNumber").c_str());
             const auto last = std::atoll(req.get_param_value("finalCycleNumber").c_str());
             json out = json::array();

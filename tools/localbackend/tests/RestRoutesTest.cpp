@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "FixtureDays.h"
 #include "LocalBackend.h"
 
@@ -66,6 +68,19 @@ TEST_F(RestRoutesTest, CommercialRoutesWantAValidToken) {
     EXPECT_EQ(list[0]["cycleNumber"], next);
     res = get("/api/calendars?includeOptions=subcycles", {{"access_token", issued}});
     EXPECT_EQ(json::parse(res->body)[0]["subCycles"].size(), 2u);
+    // The subcycles of every cycle from the first to the last asked for, and only those.
+    const int previous = LocalBackend::servedCycle(-1), current = LocalBackend::servedCycle();
+    res = get("/api/calendars?includeOptions=subcycles&initialCycleNumber=" + std::to_string(previous) +
+                  "&finalCycleNumber=" + std::to_string(current) + "&commercialStructureCode=12",
+              {{"access_token", issued}});
+    list = json::parse(res->body);
+    ASSERT_EQ(list.size(), 2u);
+    std::set<int> cycles;
+    for (const auto& calendar : list) {
+        cycles.insert(calendar["cycleNumber"].get<int>());
+        EXPECT_EQ(calendar["subCycles"].size(), 2u);
+    }
+    EXPECT_EQ(cycles, (std::set<int>{previous, current}));
 }
 
 // A parameter sent without a value asks for nothing: the answer is the one asked without it.

@@ -98,6 +98,9 @@ TEST(ZVStoriesHighlight, CellsArePortraitCardsOfTheStripsSizeSideBySideUnderTheH
     EXPECT_EQ(layout->scrollDirection, sdk::CollectionViewFlowLayout::ScrollDirection::horizontal);
     EXPECT_EQ(layout->sectionInset, (sdk::EdgeInsets{12, 20, 16, -10}));
     EXPECT_DOUBLE_EQ(create->layer()->cornerRadius, 4.6);
+    // The strip runs its own set-up, not the base screen's: no style of its own over its host's.
+    EXPECT_EQ(screen->overrideUserInterfaceStyle, sdk::UserInterfaceStyle::unspecified);
+    EXPECT_EQ(screen->view()->overrideUserInterfaceStyle, sdk::UserInterfaceStyle::unspecified);
     EXPECT_TRUE(create->backgroundColor());
     // The create cell shows its plus disc; a story cell holds its thumbnail's view.
     EXPECT_FALSE(create->subviews().empty());

@@ -10,20 +10,14 @@
 
 #include "platform/graphql/clients/GraphQLLoginClients.h"
 #include "platform/rest/models/ZVModelBase.h"
+#include "platform/rest/models/ZVSubcycleModels.h"
 
 namespace Zadovov {
 
-struct ZVSessionModelToken : ZVModelBase {
-    std::optional<std::string> accessToken;
-    std::optional<std::string> tokenType;
-    std::int64_t expiresIn = 0;
-    std::optional<std::string> refreshToken;
-    // "accessToken"/"access_token", "tokenType"/"token_type" and "expiresIn"/"expires_in" are
-    // both read; a value of another kind leaves the field at its default.
-    static const ZVFieldTable<ZVSessionModelToken>& fieldTable();
-};
+// The token answer that the commercial back end's token derives from too.
+using ZVSessionModelToken = ZVModelToken;
 
-struct ZVSensediaModelToken : ZVSessionModelToken {
+struct ZVSensediaModelToken : ZVModelToken {
     std::optional<std::string> token;
     std::optional<std::string> authorized_sync;
     static const ZVFieldTable<ZVSensediaModelToken>& fieldTable();

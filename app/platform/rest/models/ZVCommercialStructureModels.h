@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/rest/models/ZVModelBase.h"
+#include "platform/uikit/ZVViewModel.h"
 
 namespace Zadovov {
 
@@ -71,8 +72,9 @@ struct ZVSourceStructure {
     std::optional<Parent> parent;
 };
 
-// A node of the commercial structure that the consultant belongs to.
-struct ZVDolmModelCommercialStructure : ZVModelBase {
+// A node of the commercial structure that the consultant belongs to; a screen that picks one
+// hands it back through its completion.
+struct ZVDolmModelCommercialStructure : ZVModelBase, ZVCompletionProtocol {
     std::int64_t code = 0;
     std::optional<std::string> name;
     std::optional<ZVStructureLevel> level;  // code only

@@ -37,7 +37,9 @@ struct ZVDolmModelSubcyclesRequest : ZVModelBase {
     static const ZVFieldTable<ZVDolmModelSubcyclesRequest>& fieldTable();
 };
 
-// A token answer: access token, its type and lifetime, and the refresh token.
+// A token answer: access token, its type and lifetime, and the refresh token. "accessToken" or
+// "access_token", "tokenType" or "token_type", "expiresIn" or "expires_in" fill the first three
+// (a value of another kind leaves the field at its default); the record writes the first forms.
 struct ZVModelToken : ZVModelBase {
     std::optional<std::string> accessToken, tokenType;
     std::int64_t expiresIn = 0;

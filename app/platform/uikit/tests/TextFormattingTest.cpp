@@ -143,6 +143,9 @@ TEST(TextFormatting, LabelsTextViewsAndTappableText) {
     EXPECT_EQ(label100->frame().x(), 5);
     EXPECT_EQ(label100->frame().y(), 6);
     EXPECT_EQ(label100->frame().width(), 190);
+    // A new size of the text view lays the placeholder out again.
+    textView->setFrame({0, 0, 300, 80});
+    EXPECT_EQ(label100->frame().width(), 290);
     setPlaceholder(*textView, "Otro");
     EXPECT_EQ(placeholder(*textView), "Otro");
     EXPECT_EQ(textView->subviews().size(), 1u);

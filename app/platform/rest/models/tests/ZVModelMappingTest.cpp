@@ -145,6 +145,9 @@ const Case kCases[] = {
     {"commercial token with underscored keys", mapped<ZVDolmModelToken>,
      R"({"accessToken":"a","tokenType":"Bearer","expiresIn":60,"refresh_token":"r","user_id":"1","refreshToken_expires":"x"})",
      R"({"accessToken":"a","tokenType":"Bearer","expiresIn":60,"refresh_token":"r","user_id":"1","refreshToken_expires":"x"})"},
+    {"commercial token reads its base's second spellings", mapped<ZVDolmModelToken>,
+     R"({"access_token":"a","token_type":"Bearer","expires_in":60,"refresh_token":"r","client_id":"c"})",
+     R"({"accessToken":"a","tokenType":"Bearer","expiresIn":60,"refresh_token":"r","client_id":"c"})"},
     // Calendars and cycles.
     {"calendars request keeps the structure code out", mapped<ZVDolmModelCalendarsRequest>,
      R"({"commercialStructureCode":1,"initialCycleNumber":3,"finalCycleNumber":5})",
