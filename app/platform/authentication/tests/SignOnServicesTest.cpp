@@ -54,12 +54,15 @@ TEST_F(SignOnServicesTest, TheSignOnClientHandsOnTheAnswersBytesWhateverItsStatu
     ZVRestSettings::setOverridesForTesting(std::map<std::string, std::string>{{"SSO_LOGIN_URL", identity.url("/")}});
     std::optional<std::string> body;
     std::optional<NetworkError> error;
+    // The client answers on the transport's queue: the outcome is handed over to the main queue.
     bool done = false;
     LoginHttpClient().send(LoginWebServiceEndpoint::authenticateIntrospect("t"),
                            [&](std::optional<std::string> b, std::optional<NetworkError> e) {
-                               body = std::move(b);
-                               error = std::move(e);
-                               done = true;
+                               sdk::DispatchQueue::main().async([&, b = std::move(b), e = std::move(e)]() mutable {
+                                   body = std::move(b);
+                                   error = std::move(e);
+                                   done = true;
+                               });
                            });
     ASSERT_TRUE(waitFor([&] { return done; }));
     EXPECT_FALSE(error);
