@@ -57,6 +57,8 @@ void Clock::setShared(std::shared_ptr<Clock> clock) {
 
 bool Clock::isSystemClock() { return current.load() == nullptr; }
 
+double Clock::systemUptime() { return systemClock().uptime(); }
+
 Date Date::now() { return Clock::shared().now(); }
 double Date::timeIntervalSinceNow() const { return timeIntervalSince(now()); }
 

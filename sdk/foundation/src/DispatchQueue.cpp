@@ -482,7 +482,9 @@ void TimerScheduler::loop() {
             cv_.wait_for(lock, std::chrono::milliseconds(100));
             continue;
         }
-        double wait = heap_.top().deadline - Clock::shared().uptime();
+        // The system clock's own time: a test's clock installed since the check above may be
+        // freed while this thread would read it.
+        double wait = heap_.top().deadline - Clock::systemUptime();
         if (wait > 0) {
             cv_.wait_for(lock, std::chrono::duration<double>(std::min(wait, 0.1)));
             continue;

@@ -20,6 +20,10 @@ public:
     static void setShared(std::shared_ptr<Clock> clock);
     // True while the shared clock is the real system clock.
     static bool isSystemClock();
+    // The system clock's uptime, whatever clock is shared: for the timer thread, which posts work
+    // by it only while no other clock is installed, and must never read a test's clock that is
+    // being replaced (and freed) meanwhile.
+    static double systemUptime();
 };
 
 // A clock that moves only when told to. Advancing it posts due work to its queues in deadline
