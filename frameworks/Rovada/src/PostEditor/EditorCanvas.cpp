@@ -9,6 +9,8 @@
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Screen.h>
 
+#include <VizDS/VizDS.h>
+
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
 
@@ -28,6 +30,7 @@ sdk::Size paddedSize(const sdk::Label& label) {
 }
 
 namespace {
+// The platform's bold weight for weight 2, its regular weight otherwise.
 sdk::Font::Weight fontWeight(int weight) { return weight == 2 ? sdk::Font::Weight::bold : sdk::Font::Weight::regular; }
 }  // namespace
 
@@ -42,12 +45,14 @@ std::shared_ptr<ImageTextView> addText(const std::shared_ptr<sdk::View>& canvas,
     element->isUserInteractionEnabled = true;
     element->isMultipleTouchEnabled = true;
     element->textAlignment = sdk::TextAlignment::center;
-    element->font = sdk::Font::systemFont(20, fontWeight(weight));
+    element->font = VizDS::VizFonts::font(4, weight);
     element->numberOfLines = 0;
     element->textColor = color;
-    element->setCornerRadius(4);
     element->accessibilityIdentifier = "Digite o seu texto";
     element->accessibilityLabel = "Digite o seu texto";
+    element->setCornerRadius(4);
+    element->layer()->borderColor = color::fromHexString("#bbbbbb", 1);
+    element->layer()->borderWidth = 0;
     element->setBounds({{0, 0}, paddedSize(*element)});
     element->setCenter({canvas->frame().size.width / 2, canvas->frame().size.height / 2});
     return element;
@@ -65,7 +70,7 @@ void restyleText(ImageTextView& element, const std::string& text, int weight, co
 void pinchText(ImageTextView& text, sdk::PinchGestureRecognizer& pinch) {
     if (pinch.state() == sdk::GestureRecognizer::State::began) pinch.scale = text.font.pointSize * 0.1;
     if (pinch.scale >= 0.5 && pinch.scale <= 20) {
-        text.font = sdk::Font::systemFont(pinch.scale * 10, text.font.weight);
+        text.font = text.font.withSize(pinch.scale * 10);
         text.setBounds({text.bounds().origin, paddedSize(text)});
     }
 }
@@ -122,7 +127,12 @@ void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk
 
 void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& panel,
                      const std::shared_ptr<FeedbackView>& toast) {
-    if (panel->superview().get() == &edit) return;
+    // Placed once; a later appearance only brings the two to the front, as adding them again would.
+    if (panel->superview().get() == &edit) {
+        edit.bringSubviewToFront(panel);
+        edit.bringSubviewToFront(toast);
+        return;
+    }
     edit.addSubview(panel);
     edit.addSubview(toast);
     panel->translatesAutoresizingMaskIntoConstraints = false;
@@ -144,8 +154,8 @@ ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> 
         .configureBody(byLanguage("Ao sair você perderá sua edição.\nVocê tem certeza?",
                                   "Al salir perderás la edición de tu imagen. ¿Seguro deseas hacerlo?",
                                   "When you leave, you will lose your ongoing creation. Are you sure?"))
-        .configurePrimary(byLanguage("FICAR", "QUEDARME", "STAY"), AvailableTheme::primary, std::move(stay))
-        .configureSecondary(byLanguage("SAIR", "SALIR", "EXIT"), AvailableTheme::primary, std::move(leave));
+        .configurePrimary(byLanguage("FICAR", "QUEDARME", "STAY"), standardDialogTheme, std::move(stay))
+        .configureSecondary(byLanguage("SAIR", "SALIR", "EXIT"), standardDialogTheme, std::move(leave));
     return builder;
 }
 
