@@ -238,6 +238,7 @@ TEST_F(PostEditorEditImageTest, ATextIsTypedOnThePictureThroughTheTextEntry) {
     auto toast = screen->feedbackView();
     EXPECT_DOUBLE_EQ(toast->alpha(), 1);
     const double addTop = edit->buttonAddTextView->convert(edit->buttonAddTextView->bounds(), edit).minY();
+    EXPECT_GT(addTop, edit->canvasView->frame().maxY());
     EXPECT_EQ(toast->frame(), (sdk::Rect{16, addTop - 17 - 48, width - 32, 48}));
     EXPECT_EQ(toast->backgroundColor(), sdk::Color::hex("#333333"));
     EXPECT_EQ(toast->layer()->cornerRadius, 4);

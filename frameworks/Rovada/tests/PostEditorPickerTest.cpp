@@ -98,6 +98,23 @@ TEST(PostEditorPicker, LoadsSearchesPagesAndHandsTheTappedProductOver) {
     RovadaServices::reset();
 }
 
+// A cell starts its indicator only for an address that reads as a URL; a failed download stops it.
+TEST(PostEditorPicker, ACellLoadsOnlyAnAddressThatReadsAsAURL) {
+    struct Case {
+        const char* imageURL;
+        bool starts;
+    };
+    for (const Case c : {Case{"", false}, Case{"sticker.png", true}}) {
+        SCOPED_TRACE(c.imageURL);
+        auto cell = ProductCell::make("productID");
+        cell->configureWith({c.imageURL, "7"});
+        EXPECT_EQ(cell->activityIndicator->isAnimating(), c.starts);
+        sdk::test::runMainQueueUntil([&] { return !cell->activityIndicator->isAnimating(); });
+        EXPECT_FALSE(cell->activityIndicator->isAnimating());
+        EXPECT_FALSE(cell->stickerView->image());
+    }
+}
+
 struct PickerScreen {
     zizotest::ZizoState state;
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
@@ -315,6 +332,10 @@ TEST(PostEditorSmallViews, AChipFillsWhenSelected) {
     EXPECT_EQ(chip->currentTitleColor(), VizDS::VizColors::onPrimary());
     EXPECT_EQ(chip->backgroundImage(sdk::selected)->assetName, "chip.background.fill");
     EXPECT_EQ(chip->backgroundImage(sdk::normal)->assetName, "chip.background.outline");
+    // Made by its initialiser alone, it has the same look.
+    Rovada::ChipButton plain;
+    EXPECT_EQ(plain.currentTitleColor(), VizDS::VizColors::highEmphasis());
+    EXPECT_EQ(plain.backgroundImage(sdk::normal)->assetName, "chip.background.outline");
 }
 
 }  // namespace

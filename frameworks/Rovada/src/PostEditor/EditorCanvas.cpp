@@ -141,8 +141,7 @@ void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& pan
     panel->setupConstraints();
     panel->setupAdditionalConfiguration();
     toast->translatesAutoresizingMaskIntoConstraints = false;
-    // The text button stands in both editors' row of add buttons (the image editor hides the others).
-    anchor(*toast, std::nullopt, edit.leadingAnchor(), edit.buttonAddTextView->topAnchor(), edit.trailingAnchor(),
+    anchor(*toast, std::nullopt, edit.leadingAnchor(), edit.buttonAddProductsView->topAnchor(), edit.trailingAnchor(),
            sdk::EdgeInsets{0, 16, 17, 16});
     anchor(*toast, FeedbackView::height, std::nullopt);
     edit.setNeedsLayout();

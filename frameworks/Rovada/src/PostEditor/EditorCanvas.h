@@ -58,7 +58,7 @@ void returnIfDroppedOutside(const sdk::GestureRecognizer& recognizer, const std:
 void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk::View>& element);
 
 // The text entry panel over the whole surface, hidden, with its parts placed, and the undo toast
-// above it: 16 points inside the surface's sides, its bottom 17 points above the add buttons,
+// above it: 16 points inside the surface's sides, its bottom 17 points above the products button,
 // 48 high. Placed once per surface; a later call only brings the two to the front again.
 void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& panel,
                      const std::shared_ptr<FeedbackView>& toast);
