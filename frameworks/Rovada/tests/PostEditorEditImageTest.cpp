@@ -333,6 +333,10 @@ TEST_F(PostEditorEditImageTest, TheCanvasTapRotationAndDropFollowTheFinger) {
     EXPECT_EQ(text->layer()->borderWidth, 1);
     EXPECT_DOUBLE_EQ(edit->textEditTooltip->alpha(), 1);
     EXPECT_GT(sdk::HapticFeedback::prepareCount(), prepared);
+    // The hint's bubble stands in the middle of the surface.
+    window->layoutIfNeeded();
+    const auto bubble = edit->textEditTooltip->backgroundView;
+    EXPECT_NEAR(bubble->convert(bubble->bounds(), edit).midX(), edit->bounds().width() / 2, 0.5);
 
     const auto canvas = edit->canvasView->bounds().size;
     const sdk::Point middle{canvas.width / 2, canvas.height / 2};
