@@ -275,7 +275,8 @@ bool EditImageViewController::saveImage() {
                       brand_);
     auto presenter = presentingViewController();
     dismiss(false);
-    // Opened from a share screen: the new share screen takes that one's place.
+    // Opened from a share screen, the new share screen is presented by the screen that presented
+    // that one: the old share screen, dismissed, could present nothing and the edit would lead nowhere.
     if (std::dynamic_pointer_cast<ShareViewController>(presenter)) {
         auto outer = presenter->presentingViewController();
         presenter->dismiss(false);

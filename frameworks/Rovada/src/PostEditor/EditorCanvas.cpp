@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <sdk/foundation/FileManager.h>
-#include <sdk/media/ImageEncoder.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Screen.h>
 
@@ -161,14 +160,13 @@ ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> 
 std::optional<std::string> saveCanvasJPEG(sdk::View& canvas, std::mt19937_64& random) {
     sdk::ScreenRenderOptions options;
     options.scale = sdk::Screen::main().scale();
+    options.clearBackground = !canvas.isOpaque;
     const auto picture = sdk::ScreenRenderer::render(canvas, options);
     std::uniform_int_distribution<std::int64_t> draw(1, std::numeric_limits<std::int64_t>::max());
-    const auto folder = sdk::FileManager::temporaryDirectory() + "/" + std::string(tempFolder);
-    const auto path = folder + "/img" + std::to_string(draw(random)) + ".jpeg";
-    auto bytes = sdk::ImageEncoder::jpegData(picture, 1.0);
-    if (!bytes || !sdk::FileManager::createDirectory(folder) ||
-        !sdk::FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
-        return std::nullopt;
+    const auto path = sdk::FileManager::temporaryDirectory() + "/" + std::string(tempFolder) + "/img" +
+                      std::to_string(draw(random)) + ".jpeg";
+    const auto written = image::save(picture, sdk::URL::fileURLWithPath(path), true, 1.0);
+    if (!written) return std::nullopt;
     return path;
 }
 

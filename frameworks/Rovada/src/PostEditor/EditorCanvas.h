@@ -66,8 +66,9 @@ void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& pan
 // "Leave? You will lose your edit": stay or leave.
 ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> leave);
 
-// The canvas drawn at the screen's scale into "<temporary folder>/photo/temp/img<n>.jpeg"; the
-// file's path, or nothing when it could not be written.
+// The canvas drawn at the screen's scale and saved as a JPEG of quality 1 (missing folders made)
+// into "<temporary folder>/photo/temp/img<n>.jpeg"; the file's path, or nothing when it could not
+// be written.
 std::optional<std::string> saveCanvasJPEG(sdk::View& canvas, std::mt19937_64& random);
 
 }  // namespace Rovada::editor
