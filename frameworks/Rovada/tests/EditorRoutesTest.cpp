@@ -96,7 +96,7 @@ TEST_F(EditorRoutesTest, AFinishedPostOpensTheShareScreenWithTheWrittenJPEGAndEd
     queueBackgrounds(2);
     auto editor = openEditor();
     ASSERT_TRUE(editor);
-    editor->didTapInDoneButton("OFERTA", 2, sdk::Color::black());
+    editor->didTapInDoneButton("OFERTA", {}, 2, sdk::Color::black());
     finish(*editor);
     ASSERT_FALSE(editor->lastSavedPath().empty());
 

@@ -85,7 +85,7 @@ TEST_F(FrameworkStateTest, ASecondSetupReplacesTheConsultantAndEmptiesTheSavedPr
     EXPECT_EQ(RovadaServices::cycle, 202411);
     EXPECT_EQ(RovadaServices::region, "SUL");
     EXPECT_EQ(RovadaServices::commercialStructureCode, 9);
-    EXPECT_FALSE(RovadaServices::properties().homeSharingMessage().has_value());
+    EXPECT_EQ(RovadaServices::properties().homeSharingMessage(), "");
     EXPECT_TRUE(RovadaServices::sharingProperties().dictionary.empty());
     EXPECT_EQ(RovadaServices::sessionId(), session);
     EXPECT_EQ(storedShop(), "shop-22");

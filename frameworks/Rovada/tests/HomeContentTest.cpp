@@ -148,7 +148,7 @@ TEST_F(HomeContentTest, TheDigitalSpaceLinkCountsOnlyWhenTheLinksAreAllTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         properties.dictionary = nlohmann::json{{"links", c.links}};
-        EXPECT_EQ(properties.digitalSpaceHomeLink(), c.expected);
+        EXPECT_EQ(properties.zododNetworkHomeUrl(), c.expected);
     }
     properties.dictionary = saved;
 }
@@ -156,12 +156,13 @@ TEST_F(HomeContentTest, TheDigitalSpaceLinkCountsOnlyWhenTheLinksAreAllTexts) {
 // The share messages count only while "texts" holds texts alone.
 TEST_F(HomeContentTest, TheShareMessagesCountOnlyWhenTheTextsAreAllTexts) {
     auto& properties = RovadaServices::properties();
-    struct Case { const char* name; nlohmann::json texts; std::optional<std::string> home, cart; };
+    struct Case { const char* name; nlohmann::json texts; std::string home, cart; };
     const Case cases[] = {
         {"texts only", {{"shareText", "Mira"}, {"checkoutText", "Compra"}}, "Mira", "Compra"},
-        {"one member a number", {{"shareText", "Mira"}, {"checkoutText", "Compra"}, {"count", 3}}, std::nullopt, std::nullopt},
-        {"one member null", {{"shareText", "Mira"}, {"other", nullptr}}, std::nullopt, std::nullopt},
-        {"a list", nlohmann::json::array({"Mira"}), std::nullopt, std::nullopt},
+        {"one member a number", {{"shareText", "Mira"}, {"checkoutText", "Compra"}, {"count", 3}}, "", ""},
+        {"one member null", {{"shareText", "Mira"}, {"other", nullptr}}, "", ""},
+        {"a list", nlohmann::json::array({"Mira"}), "", ""},
+        {"no cart message", {{"shareText", "Mira"}}, "Mira", ""},
     };
     const auto saved = properties.dictionary;
     for (const auto& c : cases) {
@@ -184,11 +185,11 @@ TEST_F(HomeContentTest, PublishingReplacesThePropertiesWithTheConfigurationsJSON
     RovadaHomeConfigurationRepository().storeConfiguration("shop-1", "ZODOD", config, ShareableLink{"https://l", std::nullopt});
     auto& properties = RovadaServices::properties();
     EXPECT_EQ(properties.homeSharingMessage(), "Compartilhe");
-    EXPECT_EQ(properties.digitalSpaceHomeLink(), "https://rede/shop-1");
+    EXPECT_EQ(properties.zododNetworkHomeUrl(), "https://rede/shop-1");
     EXPECT_TRUE(properties.hasDigitalSpace());
     // A shop id that would add a path or a parameter is encoded into the address.
     properties.storage->set(std::string("a/b&c"), "md_shopID");
-    EXPECT_EQ(properties.digitalSpaceHomeLink(), "https://rede/a%2Fb%26c");
+    EXPECT_EQ(properties.zododNetworkHomeUrl(), "https://rede/a%2Fb%26c");
     properties.storage->set(std::string("shop-1"), "md_shopID");
     EXPECT_EQ(properties.dictionary->at("nickname"), "shop-1");
     EXPECT_EQ(properties.dictionary->at("currentBrand"), "ZODOD");

@@ -68,12 +68,14 @@ protected:
 };
 
 TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndShared) {
-    auto screen = open(EditImageViewController::make(std::string("img-7"), false, true, green(), RovadaCore::Brand::home,
-                                                     deps->container(), routes));
+    auto made = EditImageViewController::make(std::string("img-7"), false, true, green(), RovadaCore::Brand::home,
+                                              deps->container(), routes);
+    made->imageData = std::make_shared<ImageShareableData>();
+    auto screen = open(made);
     EXPECT_FALSE(screen->editView()->completeEditionButton->isEnabled());
     sdk::finder::tap(screen->editView()->buttonAddTextView);
     EXPECT_TRUE(screen->isTextEntryOpen());
-    screen->didTapInDoneButton("PROMO", 2, sdk::Color::whiteColor());
+    screen->didTapInDoneButton("PROMO", {}, 2, sdk::Color::whiteColor());
     EXPECT_TRUE(screen->editView()->completeEditionButton->isEnabled());
 
     sdk::finder::tap(screen->editView()->completeSelectionButton);
@@ -86,6 +88,7 @@ TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndShared) {
     EXPECT_EQ(request.analyticsBrand, "Dizuvev");
     EXPECT_EQ(request.editViewState.texts.size(), 1u);
     EXPECT_EQ(request.editViewState.image.pixelWidth, 80);
+    EXPECT_EQ(request.imageData, made->imageData);
     EXPECT_EQ(deps->userActions(1), std::vector<std::string>{"MD_EDIT_IMAGE"});
     const auto path = screen->lastSavedPath();
     EXPECT_EQ(path.rfind(sdk::FileManager::temporaryDirectory() + "/photo/temp/img", 0), 0u);
@@ -98,26 +101,34 @@ TEST_F(PostEditorEditImageTest, AnEditedImageIsWrittenAndShared) {
     EXPECT_LT(corner[0], 80);
 }
 
-// Without the host's analytics tracker the picture is written, "done editing" is not lost, and the
-// editor stays open with no share screen.
-TEST_F(PostEditorEditImageTest, WithoutAnAnalyticsTrackerThePictureIsWrittenAndTheEditorStays) {
-    deps->dropAnalytics();
-    auto screen = open(EditImageViewController::make(std::string("img-8"), false, true, green(), std::nullopt,
-                                                     deps->container(), routes));
-    screen->didTapInDoneButton("PROMO", 2, sdk::Color::whiteColor());
-    sdk::finder::tap(screen->editView()->completeSelectionButton);
-    sdk::finder::tap(screen->editView()->completeEditionButton);
-    sdk::test::drainMainQueue();
-    EXPECT_TRUE(routes->requests.empty());
-    EXPECT_TRUE(sdk::FileManager::contents(screen->lastSavedPath()));
-    EXPECT_EQ(host->presentedViewController(), screen);
+// Without the content's record, or without the host's analytics tracker, the picture is written,
+// "done editing" is sent, and the editor stays open with no share screen.
+TEST_F(PostEditorEditImageTest, WithoutTheRecordOrAnAnalyticsTrackerThePictureIsWrittenAndTheEditorStays) {
+    for (const bool record : {false, true}) {
+        SCOPED_TRACE(record ? "no analytics tracker" : "no record");
+        if (record) deps->dropAnalytics();
+        auto made = EditImageViewController::make(std::string("img-8"), false, true, green(), std::nullopt,
+                                                  deps->container(), routes);
+        if (record) made->imageData = std::make_shared<ImageShareableData>();
+        auto screen = open(made);
+        screen->didTapInDoneButton("PROMO", {}, 2, sdk::Color::whiteColor());
+        sdk::finder::tap(screen->editView()->completeSelectionButton);
+        sdk::finder::tap(screen->editView()->completeEditionButton);
+        sdk::test::drainMainQueue();
+        EXPECT_TRUE(routes->requests.empty());
+        EXPECT_TRUE(sdk::FileManager::contents(screen->lastSavedPath()));
+        EXPECT_EQ(host->presentedViewController(), screen);
+        if (!record) EXPECT_EQ(deps->analytics->events.back().action, "done editing");
+        screen->dismiss(false);
+        sdk::test::drainMainQueue();
+    }
 }
 
-TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestoresOnce) {
+TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoKeepsItsRecord) {
     auto first =
         EditImageViewController::make(std::string("img-1"), false, false, green(), std::nullopt, deps->container(), routes);
-    first->didTapInDoneButton("A", 0, sdk::Color::black());
-    first->didTapInDoneButton("B", 0, sdk::Color::black());
+    first->didTapInDoneButton("A", {}, 0, sdk::Color::black());
+    first->didTapInDoneButton("B", {}, 0, sdk::Color::black());
     EditViewState state{green(), first->texts()};
 
     auto again = open(EditImageViewController::make(std::string("img-1"), false, false, state, std::nullopt, deps->container(), routes));
@@ -136,18 +147,37 @@ TEST_F(PostEditorEditImageTest, AnEditOpenedAgainKeepsItsTextsAndTheUndoRestores
     EXPECT_TRUE(again->isTextEntryOpen());
     EXPECT_TRUE(again->texts()[1]->isHidden());
     EXPECT_DOUBLE_EQ(again->editView()->textEditTooltip->alpha(), 0);
-    again->didTapInDoneButton("B2", 0, sdk::Color::black());
+    EXPECT_EQ(again->currentEditView()->textWeight, 0);  // the light text opens light
+    again->didTapInDoneButton("B2", {}, 0, sdk::Color::black());
     EXPECT_EQ(again->texts()[1]->text(), "B2");
+    EXPECT_DOUBLE_EQ(again->editView()->textEditTooltip->alpha(), 0);
+    // Dragging the selected text selects it again, and the hint comes back.
+    auto pan = std::dynamic_pointer_cast<sdk::PanGestureRecognizer>(again->texts()[1]->gestureRecognizers()[1]);
+    pan->simulate(sdk::GestureRecognizer::State::changed, {5, 0}, {}, {1, 1});
+    EXPECT_DOUBLE_EQ(again->editView()->textEditTooltip->alpha(), 1);
+    EXPECT_EQ(again->texts()[1]->layer()->borderWidth, 1);
 
     again->didTapInDeleteButton();
     EXPECT_EQ(again->texts().size(), 1u);
     again->onUndoClicked();
-    again->onUndoClicked();
     EXPECT_EQ(again->texts().size(), 2u);
+    EXPECT_EQ(again->texts().back()->superview(), again->editView()->canvasView);
+    // The record stays until the next deletion: a second undo lists the same text again.
+    again->onUndoClicked();
+    EXPECT_EQ(again->texts().size(), 3u);
 
-    // Leaving with texts asks first.
+    // Leaving with texts asks first; both buttons carry the design system's theme 16, and
+    // staying keeps every text.
     again->didButtonExit();
-    EXPECT_TRUE(again->presentedViewController());
+    auto dialog = std::dynamic_pointer_cast<ZizoDialogController>(again->presentedViewController());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(VizDS::rawValue(dialog->primary->theme), 16);
+    EXPECT_EQ(VizDS::rawValue(dialog->secondary->theme), 16);
+    EXPECT_TRUE(dialog->tapPrimary());
+    sdk::test::drainMainQueue();
+    EXPECT_FALSE(again->presentedViewController());
+    EXPECT_EQ(deps->analytics->events.back().action, "stay editing");
+    EXPECT_EQ(again->texts().size(), 3u);
 }
 
 // "Add text" opens the text entry over the whole surface with its parts placed, the keyboard's
@@ -208,6 +238,7 @@ TEST_F(PostEditorEditImageTest, ATextIsTypedOnThePictureThroughTheTextEntry) {
     auto toast = screen->feedbackView();
     EXPECT_DOUBLE_EQ(toast->alpha(), 1);
     const double addTop = edit->buttonAddTextView->convert(edit->buttonAddTextView->bounds(), edit).minY();
+    EXPECT_GT(addTop, edit->canvasView->frame().maxY());
     EXPECT_EQ(toast->frame(), (sdk::Rect{16, addTop - 17 - 48, width - 32, 48}));
     EXPECT_EQ(toast->backgroundColor(), sdk::Color::hex("#333333"));
     EXPECT_EQ(toast->layer()->cornerRadius, 4);
@@ -224,8 +255,8 @@ TEST_F(PostEditorEditImageTest, EachDeletionsToastFadesOnItsOwnSchedule) {
                                                      deps->container(), routes));
     auto edit = screen->editView();
     auto toast = screen->feedbackView();
-    screen->didTapInDoneButton("A", 0, sdk::Color::black());
-    screen->didTapInDoneButton("B", 0, sdk::Color::black());
+    screen->didTapInDoneButton("A", {}, 0, sdk::Color::black());
+    screen->didTapInDoneButton("B", {}, 0, sdk::Color::black());
     EXPECT_DOUBLE_EQ(toast->alpha(), 0);
     const auto played = sdk::HapticFeedback::log().size();
     sdk::finder::tap(edit->trashButton);
@@ -266,8 +297,10 @@ TEST_F(PostEditorEditImageTest, TheScreenViewIsSentWithTheRecordAndTheId) {
         SCOPED_TRACE(c.name);
         deps->analytics->screens.clear();
         auto screen = EditImageViewController::make(c.id, false, false, green(), std::nullopt, deps->container(), routes);
-        screen->hasImageData = c.section.has_value();
-        screen->sectionTitle = c.section;
+        if (c.section) {
+            screen->imageData = std::make_shared<ImageShareableData>();
+            screen->imageData->sectionTitle = *c.section;
+        }
         open(screen);
         ASSERT_EQ(deps->analytics->screens.size(), c.screens);
         if (c.screens) {
@@ -286,7 +319,7 @@ TEST_F(PostEditorEditImageTest, TheCanvasTapRotationAndDropFollowTheFinger) {
                                                      deps->container(), routes));
     auto edit = screen->editView();
     window->layoutIfNeeded();
-    screen->didTapInDoneButton("A", 0, sdk::Color::black());
+    screen->didTapInDoneButton("A", {}, 0, sdk::Color::black());
     auto text = screen->texts()[0];
     EXPECT_EQ(text->layer()->borderWidth, 1);
     sdk::finder::tap(edit->canvasView);
@@ -300,6 +333,10 @@ TEST_F(PostEditorEditImageTest, TheCanvasTapRotationAndDropFollowTheFinger) {
     EXPECT_EQ(text->layer()->borderWidth, 1);
     EXPECT_DOUBLE_EQ(edit->textEditTooltip->alpha(), 1);
     EXPECT_GT(sdk::HapticFeedback::prepareCount(), prepared);
+    // The hint's bubble stands in the middle of the surface.
+    window->layoutIfNeeded();
+    const auto bubble = edit->textEditTooltip->backgroundView;
+    EXPECT_NEAR(bubble->convert(bubble->bounds(), edit).midX(), edit->bounds().width() / 2, 0.5);
 
     const auto canvas = edit->canvasView->bounds().size;
     const sdk::Point middle{canvas.width / 2, canvas.height / 2};

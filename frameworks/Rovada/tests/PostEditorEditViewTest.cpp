@@ -121,6 +121,12 @@ TEST_F(PostEditorEditViewTest, TheCanvasIsASquareAsWideAsTheViewRightUnderTheTop
         EXPECT_EQ(view->backgroundImageView->contentMode, sdk::ContentMode::scaleAspectFill);
         EXPECT_TRUE(view->canvasView->clipsToBounds());
         EXPECT_DOUBLE_EQ(view->bottomBackgroundView->frame().minY(), canvas.maxY());
+        // The tap-again hint's bubble is centred across the surface, the delete hint's under the trash.
+        const auto hint = view->textEditTooltip->backgroundView;
+        EXPECT_NEAR(hint->convert(hint->bounds(), view).midX(), view->bounds().width() / 2, 0.5);
+        const auto tip = view->deleteTooltip->backgroundView;
+        const auto trash = view->trashButton->convert(view->trashButton->bounds(), view);
+        EXPECT_NEAR(tip->convert(tip->bounds(), view).midX(), trash.midX(), 0.5);
         // A new size lays the surface out again.
         view->setFrame({0, 0, 320, 700});
         EXPECT_DOUBLE_EQ(view->canvasView->frame().size.height, 320);

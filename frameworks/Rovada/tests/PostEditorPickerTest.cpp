@@ -98,6 +98,23 @@ TEST(PostEditorPicker, LoadsSearchesPagesAndHandsTheTappedProductOver) {
     RovadaServices::reset();
 }
 
+// A cell starts its indicator only for an address that reads as a URL; a failed download stops it.
+TEST(PostEditorPicker, ACellLoadsOnlyAnAddressThatReadsAsAURL) {
+    struct Case {
+        const char* imageURL;
+        bool starts;
+    };
+    for (const Case c : {Case{"", false}, Case{"sticker.png", true}}) {
+        SCOPED_TRACE(c.imageURL);
+        auto cell = ProductCell::make("productID");
+        cell->configureWith({c.imageURL, "7"});
+        EXPECT_EQ(cell->activityIndicator->isAnimating(), c.starts);
+        sdk::test::runMainQueueUntil([&] { return !cell->activityIndicator->isAnimating(); });
+        EXPECT_FALSE(cell->activityIndicator->isAnimating());
+        EXPECT_FALSE(cell->stickerView->image());
+    }
+}
+
 struct PickerScreen {
     zizotest::ZizoState state;
     std::shared_ptr<sdk::Window> window = std::make_shared<sdk::Window>();
@@ -315,6 +332,10 @@ TEST(PostEditorSmallViews, AChipFillsWhenSelected) {
     EXPECT_EQ(chip->currentTitleColor(), VizDS::VizColors::onPrimary());
     EXPECT_EQ(chip->backgroundImage(sdk::selected)->assetName, "chip.background.fill");
     EXPECT_EQ(chip->backgroundImage(sdk::normal)->assetName, "chip.background.outline");
+    // Made by its initialiser alone, it has the same look.
+    Rovada::ChipButton plain;
+    EXPECT_EQ(plain.currentTitleColor(), VizDS::VizColors::highEmphasis());
+    EXPECT_EQ(plain.backgroundImage(sdk::normal)->assetName, "chip.background.outline");
 }
 
 }  // namespace
@@ -328,9 +349,11 @@ namespace {
 class RecordingEntry final : public Rovada::CurrentEditViewDelegate {
 public:
     std::vector<std::string> calls;
+    std::vector<sdk::Size> sizes;
     void didTapInCancelButton() override { calls.push_back("cancel"); }
-    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) override {
+    void didTapInDoneButton(const std::string& text, sdk::Size size, int weight, const sdk::Color& color) override {
         calls.push_back(text + "/" + std::to_string(weight) + "/" + color.hexString());
+        sizes.push_back(size);
     }
 };
 
@@ -350,12 +373,18 @@ TEST(PostEditorTextEntry, DoneHandsTheTextWeightAndColourAndCancelRestoresAnEdit
     sdk::finder::tap(panel->doneButton);
     EXPECT_TRUE(panel->isHidden());
 
+    // A cancelled re-edit hands back the opening values with the text view's size.
+    panel->setFrame({0, 0, 390, 844});
     panel->didButtonAddText("Antes", 2, sdk::Color::hex("#333333"));
     panel->textView->setText("Depois");
+    const auto textSize = panel->textView->frame().size;
     sdk::finder::tap(panel->cancelButton);
     panel->didButtonAddText("", 2, sdk::Color::whiteColor());
     sdk::finder::tap(panel->doneButton);
     EXPECT_EQ(entry->calls, (std::vector<std::string>{"Oferta/0/#E8530E", "Antes/2/#333333", "cancel"}));
+    ASSERT_EQ(entry->sizes.size(), 2u);
+    EXPECT_GT(textSize.height, 0);
+    EXPECT_EQ(entry->sizes[1], textSize);
 }
 
 // The font button names the weight it gives, in the framework's language, on every opening and tap.

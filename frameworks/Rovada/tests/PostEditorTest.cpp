@@ -141,7 +141,7 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     EXPECT_TRUE(editor->currentEditView()->isHidden());
     ASSERT_EQ(editor->texts().size(), 1u);
     auto text = editor->texts()[0];
-    EXPECT_EQ(text->font.weight, sdk::Font::Weight::bold);
+    EXPECT_EQ(text->font, VizDS::VizFonts::font(4, 2));
     EXPECT_EQ(editor->lastSelectedView(), text);
     EXPECT_TRUE(edit->completeEditionButton->isEnabled());
     EXPECT_TRUE(edit->orientationStackView->isHidden());
@@ -230,7 +230,7 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
     sdk::test::drainMainQueue();
     EXPECT_DOUBLE_EQ(edit->deleteTooltip->alpha(), 0);
 
-    editor->didTapInDoneButton("A", 0, sdk::Color::black());
+    editor->didTapInDoneButton("A", {}, 0, sdk::Color::black());
     const auto url = pictures.url("/stickers/s.png");
     PlatformImageLoader::store(*sdk::URL::fromString(url), solid(100, 400, 1, 2, 3));
     editor->didSelectAnProduct({url, "S"});
@@ -270,7 +270,7 @@ TEST_F(PostEditorTest, ADropCountsTheFingerAndARotationKeepsTheSelection) {
     auto editor = openEditor();
     auto edit = editor->editView();
     window->layoutIfNeeded();
-    editor->didTapInDoneButton("A", 0, sdk::Color::black());
+    editor->didTapInDoneButton("A", {}, 0, sdk::Color::black());
     auto text = editor->texts()[0];
     auto pan = std::dynamic_pointer_cast<sdk::PanGestureRecognizer>(text->gestureRecognizers()[1]);
     auto rotate = std::dynamic_pointer_cast<sdk::RotationGestureRecognizer>(text->gestureRecognizers()[3]);
@@ -313,14 +313,15 @@ TEST_F(PostEditorTest, ADropCountsTheFingerAndARotationKeepsTheSelection) {
 TEST_F(PostEditorTest, TextsReEditAndPinchWithinTheirLimits) {
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
-    editor->didTapInDoneButton("Hello", 2, sdk::Color::black());
+    editor->didTapInDoneButton("Hello", {}, 2, sdk::Color::black());
     auto text = editor->texts()[0];
     auto recognizers = text->gestureRecognizers();
     auto tap = recognizers[0];
     auto pinch = std::dynamic_pointer_cast<sdk::PinchGestureRecognizer>(recognizers[2]);
 
     pinch->fire(sdk::GestureRecognizer::State::began);
-    EXPECT_DOUBLE_EQ(text->font.pointSize, 20);
+    EXPECT_DOUBLE_EQ(text->font.pointSize, VizDS::VizFonts::font(4, 2).pointSize);
+    EXPECT_DOUBLE_EQ(pinch->scale, text->font.pointSize * 0.1);
     pinch->scale = 3;
     pinch->fire(sdk::GestureRecognizer::State::changed);
     EXPECT_DOUBLE_EQ(text->font.pointSize, 30);
@@ -338,7 +339,7 @@ TEST_F(PostEditorTest, TextsReEditAndPinchWithinTheirLimits) {
     editor->didTapInCancelButton();
     EXPECT_FALSE(text->isHidden());
     tap->fire();
-    editor->didTapInDoneButton("Hello there", 0, sdk::Color::whiteColor());
+    editor->didTapInDoneButton("Hello there", {}, 0, sdk::Color::whiteColor());
     EXPECT_EQ(text->text(), "Hello there");
     EXPECT_EQ(text->font.weight, sdk::Font::Weight::regular);
     EXPECT_EQ(editor->texts().size(), 1u);
@@ -456,7 +457,7 @@ TEST_F(PostEditorTest, WithoutAnAnalyticsTrackerFinishingWritesThePostAndStays) 
     deps->dropAnalytics();
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
-    editor->didTapInDoneButton("X", 0, sdk::Color::black());
+    editor->didTapInDoneButton("X", {}, 0, sdk::Color::black());
     sdk::finder::tap(editor->editView()->completeSelectionButton);
     sdk::finder::tap(editor->editView()->completeEditionButton);
     sdk::test::drainMainQueue();
@@ -503,7 +504,7 @@ TEST_F(PostEditorTest, AFinishedPostCarriesTheConsultantsDigitalSpaceLinkWhenOne
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto finish = [&] {
         auto editor = openEditor();
-        editor->didTapInDoneButton("X", 0, sdk::Color::black());
+        editor->didTapInDoneButton("X", {}, 0, sdk::Color::black());
         sdk::finder::tap(editor->editView()->completeSelectionButton);
         sdk::finder::tap(editor->editView()->completeEditionButton);
         sdk::test::drainMainQueue();
@@ -545,7 +546,7 @@ TEST_F(PostEditorTest, WithAShopIdStickersGoThroughTheSalesOptionsFirst) {
 TEST_F(PostEditorTest, LeavingAsksOnlyWhenThereIsSomethingToLose) {
     queueBackgrounds(pictures.url("/bg/second.png"));
     auto editor = openEditor();
-    editor->didTapInDoneButton("X", 0, sdk::Color::black());
+    editor->didTapInDoneButton("X", {}, 0, sdk::Color::black());
     sdk::finder::tap(editor->editView()->cancelSelectionButton);
     sdk::finder::tap(editor->editView()->cancelButton);
     sdk::test::drainMainQueue();

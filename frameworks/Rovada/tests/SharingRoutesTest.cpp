@@ -277,12 +277,12 @@ TEST_F(SharingRoutesTest, EditingFromTheShareScreenOpensTheEditorWhoseResultRepl
     auto editor = std::dynamic_pointer_cast<EditImageViewController>(share->presentedViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->modalPresentationStyle, sdk::ModalPresentationStyle::custom);
-    EXPECT_TRUE(editor->hasImageData);
+    EXPECT_EQ(editor->imageData, share->imageData);
     EXPECT_EQ(tracker->events.back().action(), "edit");
 
     // Finishing the edit: the new share screen shows the written JPEG in place of the first.
     sdk::finder::tap(editor->editView()->buttonAddTextView);
-    editor->didTapInDoneButton("PROMO", 2, sdk::Color::whiteColor());
+    editor->didTapInDoneButton("PROMO", {}, 2, sdk::Color::whiteColor());
     sdk::finder::tap(editor->editView()->completeSelectionButton);
     sdk::finder::tap(editor->editView()->completeEditionButton);
     sdk::test::drainMainQueue();

@@ -721,7 +721,7 @@ TEST(ZizoDialog, ATapOnTheBackdropClosesOnlyADismissableDialog) {
                           .configure("Título")
                           .configureBody("Texto")
                           .configureDismissable(dismissable)
-                          .configurePrimary("OK", AvailableTheme::primary, [] {})
+                          .configurePrimary("OK", standardDialogTheme, [] {})
                           .build();
         host->present(dialog, false);
         sdk::test::drainMainQueue();

@@ -20,17 +20,29 @@ namespace Rovada {
 
 class PropertiesMapperProtocol {
 public:
-    static constexpr std::string_view shopIdKey = "md_shopID";
-    static constexpr std::string_view createYourPostLinkKey = "createYourPostLink";
+    // The mapper's named texts: members of the home configuration and the cache key of the shop id.
+    struct Keys {
+        static constexpr std::string_view LINKS = "links";
+        static constexpr std::string_view TEXTS = "texts";
+        static constexpr std::string_view LOCAL_SHOP_ID = "md_shopID";
+        static constexpr std::string_view HOME_SHARING_MESSAGE = "shareText";
+        static constexpr std::string_view ZODOD_NETWORK_HOME_URL = "redeZodod";
+        static constexpr std::string_view CART_SHARING_MESSAGE = "checkoutText";
+        static constexpr std::string_view ID = "id";
+        static constexpr std::string_view CREATE_YOUR_POST_LINK = "createYourPostLink";
+    };
+    static constexpr std::string_view shopIdKey = Keys::LOCAL_SHOP_ID;
+    static constexpr std::string_view createYourPostLinkKey = Keys::CREATE_YOUR_POST_LINK;
     static constexpr std::string_view consultantPlaceholder = RovadaCore::DigitalSpaceLink::placeholder;
 
     virtual ~PropertiesMapperProtocol() = default;
-    // "shareText" inside "texts".
-    virtual std::optional<std::string> homeSharingMessage() const = 0;
-    // "checkoutText" inside "texts".
-    virtual std::optional<std::string> cartSharingMessage() const = 0;
-    // "redeZodod" inside "links" with every placeholder replaced by the stored shop id, encoded.
-    virtual std::string digitalSpaceHomeLink() const = 0;
+    // "shareText" inside "texts"; the empty text when either is missing.
+    virtual std::string homeSharingMessage() const = 0;
+    // "checkoutText" inside "texts"; the empty text when either is missing.
+    virtual std::string cartSharingMessage() const = 0;
+    // "redeZodod" inside "links" with every placeholder replaced by the stored shop id, encoded;
+    // the empty text when either is missing.
+    virtual std::string zododNetworkHomeUrl() const = 0;
     // Both the shop id and the digital-space address are non-empty.
     virtual bool hasDigitalSpace() const = 0;
     // The text stored under "md_shopID"; nothing when none is stored.
@@ -49,9 +61,9 @@ struct PropertiesMapper final : PropertiesMapperProtocol {
     std::shared_ptr<RovadaCore::ToggleSettingsProtocol> toggles;
     std::shared_ptr<RovadaCore::CacheStorageProtocol> storage;
 
-    std::optional<std::string> homeSharingMessage() const override;
-    std::optional<std::string> cartSharingMessage() const override;
-    std::string digitalSpaceHomeLink() const override;
+    std::string homeSharingMessage() const override;
+    std::string cartSharingMessage() const override;
+    std::string zododNetworkHomeUrl() const override;
     bool hasDigitalSpace() const override;
     std::optional<std::string> shopId() const override;
     std::optional<ShareableLink> createYourPostLink() const override;

@@ -153,7 +153,7 @@ void ContentSectionViewController::display(const std::string& error) {
     auto dialog = ZizoDialogBuilder::standardStyleBuilder()
                       .configure(localized("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"))
                       .configureBody(error)
-                      .configurePrimary(localized("ENTENDI", "OK", "ENTENDIDO"), AvailableTheme::primary,
+                      .configurePrimary(localized("ENTENDI", "OK", "ENTENDIDO"), standardDialogTheme,
                                         [weakSelf] {
                                             auto strong = weakSelf.lock();
                                             if (!strong) return;

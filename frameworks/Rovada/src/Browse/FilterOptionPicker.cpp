@@ -378,6 +378,8 @@ void FilterOptionPickerViewController::updatePreferredContentSize() {
     list->layoutIfNeeded();
     const double contentHeight = list->contentSize().height;
     auto heightConstraint = collectionViewHeightConstraint();
+    // A sheet whose chips happen to be exactly as high as the first estimate still takes its size
+    // once, so that it is never presented without height.
     if (contentHeight == heightConstraint->constant && preferredContentSize.height > 0) return;
     heightConstraint->constant = contentHeight;
     placeSubviews();

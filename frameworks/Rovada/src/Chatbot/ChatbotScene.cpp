@@ -191,7 +191,7 @@ void ChatbotViewController::displayDismissableDialog(const std::string& title, c
     auto dialog = ZizoDialogBuilder::standardStyleBuilder()
                       .configure(title)
                       .configureBody(body)
-                      .configurePrimary(primaryButtonTitle, AvailableTheme::primary,
+                      .configurePrimary(primaryButtonTitle, standardDialogTheme,
                                         [weak] {
                                             auto self = weak.lock();
                                             if (self && self->presentedViewController()) self->presentedViewController()->dismiss(true);

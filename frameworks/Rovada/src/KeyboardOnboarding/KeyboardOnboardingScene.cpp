@@ -31,7 +31,7 @@ std::shared_ptr<sdk::ViewController> errorDialog(const std::shared_ptr<sdk::View
     return ZizoDialogBuilder::standardStyleBuilder()
         .configure(ZizoErrorTexts::title())
         .configureBody(message)
-        .configurePrimary(ZizoErrorTexts::okButton(), AvailableTheme::primary,
+        .configurePrimary(ZizoErrorTexts::okButton(), standardDialogTheme,
                           [weak] {
                               auto h = weak.lock();
                               if (h && h->presentedViewController()) h->presentedViewController()->dismiss(true);
@@ -287,9 +287,9 @@ void KeyboardOnboardingViewController::displayFullAccessNotice() {
     auto dialog = ZizoDialogBuilder::standardStyleBuilder()
                       .configure(pick("Informação importante", "Important information", "Información importante"))
                       .configureBody(bodyView_)
-                      .configurePrimary(pick("Habilitar Teclado", "Enable Keyboard", "Habilitar Teclado"), AvailableTheme::primary,
+                      .configurePrimary(pick("Habilitar Teclado", "Enable Keyboard", "Habilitar Teclado"), standardDialogTheme,
                                         [afterDismissal] { afterDismissal(&KeyboardOnboardingInteracting::openKeyboardSettings); })
-                      .configureSecondary(pick("Mais", "More", "Más"), AvailableTheme::primary,
+                      .configureSecondary(pick("Mais", "More", "Más"), standardDialogTheme,
                                           [afterDismissal] { afterDismissal(&KeyboardOnboardingInteracting::openLearnMoreAboutFullAccess); })
                       .build();
     present(dialog, true);

@@ -110,6 +110,8 @@ void SelectBackgroundCell::setup(const sdk::Image& image, std::optional<int> for
     std::weak_ptr<sdk::View> weak = weak_from_this();
     sdk::DispatchQueue::main().async([weak, image, forUse] {
         auto self = std::static_pointer_cast<SelectBackgroundCell>(weak.lock());
+        // A picture that answered at once from the cache reaches the queue after a reuse may have
+        // given the tile to another background: that tile must not show this picture.
         if (!self || (forUse && *forUse != self->use_)) return;
         self->activityIndicatorView->stopAnimating();
         self->activityIndicatorView->setHidden(true);
@@ -121,6 +123,7 @@ void SelectBackgroundCell::setupReload(std::optional<int> forUse) {
     std::weak_ptr<sdk::View> weak = weak_from_this();
     sdk::DispatchQueue::main().async([weak, forUse] {
         auto self = std::static_pointer_cast<SelectBackgroundCell>(weak.lock());
+        // Nor the retry tile of the background it held before.
         if (!self || (forUse && *forUse != self->use_)) return;
         self->activityIndicatorView->stopAnimating();
         self->activityIndicatorView->setHidden(true);
@@ -205,8 +208,8 @@ std::shared_ptr<SelectBackgroundBottomSheetContentView> SelectBackgroundBottomSh
     auto view = std::make_shared<SelectBackgroundBottomSheetContentView>();
     view->backgrounds_ = std::move(backgrounds);
     view->layout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
-    view->layout->minimumLineSpacing = VizDS::VizSpacing::small;
-    view->layout->minimumInteritemSpacing = VizDS::VizSpacing::small;
+    view->layout->minimumLineSpacing = VizDS::VizSizes::small;
+    view->layout->minimumInteritemSpacing = VizDS::VizSizes::small;
     view->collectionView = std::make_shared<sdk::CollectionView>(sdk::Rect{}, view->layout);
     view->dataSource = BackgroundsDataSource::make(view->collectionView, loader ? loader : ImageLoader::makeDefault());
     view->setupView();

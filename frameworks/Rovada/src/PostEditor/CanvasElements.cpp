@@ -24,8 +24,9 @@ const char* byLanguage(const char* pt, const char* en, const char* es) {
 }  // namespace
 
 void ImageTextView::setSelected(bool selected) {
+    if (selected == selected_) return;
     selected_ = selected;
-    setBorder(selected ? 1 : 0, kBorder);
+    layer()->borderWidth = selected ? 1 : 0;
 }
 
 void StickerImageView::setSelected(bool selected) {

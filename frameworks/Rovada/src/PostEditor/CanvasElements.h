@@ -20,20 +20,27 @@ public:
     virtual bool isSelected() const = 0;
     virtual void setSelected(bool selected) = 0;
     virtual bool shouldShowSelectionHint() const = 0;
+    virtual void setShouldShowSelectionHint(bool show) = 0;
 };
 
-// A text on the canvas; selected, it shows a grey border.
+// A text on the canvas; selected, its layer shows a border of width 1 (the editors give it its
+// colour and corners).
 class ImageTextView final : public sdk::Label, public SelectableView {
 public:
     ImageTextView() = default;
     bool isSelected() const override { return selected_; }
+    // Only a change of value changes the border.
     void setSelected(bool selected) override;
-    bool shouldShowSelectionHint() const override { return true; }
-    // 2 for the bold weight, 0 for the regular one.
-    int weight = 0;
+    bool shouldShowSelectionHint() const override { return shouldShowSelectionHint_; }
+    void setShouldShowSelectionHint(bool show) override { shouldShowSelectionHint_ = show; }
+    // Kept with the element.
+    sdk::AffineTransform identity = sdk::AffineTransform::identity();
+    // 2 for the bold weight, 0 for the light one.
+    int weight = 2;
 
 private:
     bool selected_ = false;
+    bool shouldShowSelectionHint_ = true;
 };
 
 // A product sticker; selected, it shows a border 8 points outside its frame.
@@ -42,7 +49,8 @@ public:
     StickerImageView() = default;
     bool isSelected() const override { return selected_; }
     void setSelected(bool selected) override;
-    bool shouldShowSelectionHint() const override { return false; }
+    bool shouldShowSelectionHint() const override { return shouldShowSelectionHint_; }
+    void setShouldShowSelectionHint(bool show) override { shouldShowSelectionHint_ = show; }
     // The border's layer, made on first use 8 points outside the frame the sticker has then.
     const std::shared_ptr<sdk::Layer>& externalBorder();
     // The border's width: 1 while selected, 0 otherwise.
@@ -50,6 +58,7 @@ public:
 
 private:
     bool selected_ = false;
+    bool shouldShowSelectionHint_ = false;
     std::shared_ptr<sdk::Layer> border_;
 };
 

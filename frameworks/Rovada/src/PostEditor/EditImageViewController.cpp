@@ -14,10 +14,14 @@
 
 namespace Rovada {
 
-RovadaCore::AnalyticEvent EditImageAnalytics::asAnalyticEvent() const {
+RovadaCore::AnalyticEvent EditImageViewAnalytics::asAnalyticEvent() const {
     static constexpr const char* kActions[] = {"exit", "exit editing", "stay editing", "edit - add text", "done editing", "reedit"};
     return RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure", kActions[static_cast<int>(kind_)], imageId_,
                                      0, std::nullopt);
+}
+
+std::shared_ptr<const RovadaCore::DictionaryConvertible> EditImageTransactionalEvent::asTransactionalDataEvent() const {
+    return std::make_shared<RovadaCore::ContentTransactionalDataEvent>("MD_EDIT_IMAGE", imageId_, std::nullopt, std::nullopt);
 }
 
 EditImageViewController::EditImageViewController(std::optional<std::string> imageId, bool isCreation, bool canDownload,
@@ -52,7 +56,7 @@ std::shared_ptr<EditImageViewController> EditImageViewController::make(
         screen->attach(text);
     }
     screen->refreshComplete();
-    screen->track(EditImageAnalytics::Kind::reedit);
+    screen->track(EditImageViewAnalytics::Kind::reedit);
     return screen;
 }
 
@@ -64,7 +68,6 @@ void EditImageViewController::build() {
     currentEditView_ = CurrentEditView::make();
     currentEditView_->delegate = std::static_pointer_cast<EditImageViewController>(shared_from_this());
     editor::installOverlays(*editView_, currentEditView_, feedbackView_);
-    currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
 }
 
 void EditImageViewController::viewDidLoad() {
@@ -81,9 +84,9 @@ void EditImageViewController::viewDidLoad() {
 }
 
 void EditImageViewController::trackScreenView() {
-    if (!hasImageData || !sectionTitle || !imageId_) return;
+    if (!imageData || !imageId_) return;
     if (auto tracker = dependencies_->analyticsTracker())
-        tracker->track(ContentSectionScreenViewAnalytics::editing(*sectionTitle, *imageId_).screenView());
+        tracker->track(ContentSectionScreenViewAnalytics::editing(imageData->sectionTitle, *imageId_).screenView());
 }
 
 void EditImageViewController::loadView() {
@@ -97,9 +100,9 @@ void EditImageViewController::viewDidAppear(bool animated) {
     currentEditView_->setFontColorsHex(RovadaServices::textHexColors);
 }
 
-void EditImageViewController::track(EditImageAnalytics::Kind kind) {
+void EditImageViewController::track(EditImageViewAnalytics::Kind kind) {
     if (!imageId_) return;
-    if (auto tracker = dependencies_->analyticsTracker()) tracker->track(EditImageAnalytics(kind, *imageId_));
+    if (auto tracker = dependencies_->analyticsTracker()) tracker->track(EditImageViewAnalytics(kind, *imageId_));
 }
 
 void EditImageViewController::refreshComplete() { editView_->completeEditionButton->setEnabled(!texts_.empty()); }
@@ -145,6 +148,8 @@ void EditImageViewController::reopen(const std::shared_ptr<ImageTextView>& text)
     editView_->textEditTooltip->setAlpha(0);
     currentEditText_ = text;
     text->setHidden(true);
+    // The text's own weight, not its font's family (one family for every weight): a light text
+    // opens light, so that cancelling the entry gives it back unchanged rather than bold.
     currentEditView_->didButtonAddText(text->text(), text->weight == 2 ? 2 : 0, text->textColor);
 }
 
@@ -153,14 +158,23 @@ void EditImageViewController::didTapInTextEditTooltip() {
 }
 
 void EditImageViewController::selectView(const std::shared_ptr<sdk::View>& view) {
-    editor::select(*editView_, lastSelectedView_, view);
+    if (lastSelectedView_) lastSelectedView_->layer()->borderWidth = 0;
+    lastSelectedView_ = view;
+    if (view) view->layer()->borderWidth = 1;
+    editView_->showSelectedState();
+    editView_->textEditTooltip->setAlpha(1);
     notificationFeedbackGenerator_.prepare();
 }
 
-void EditImageViewController::unselectView() { editor::unselect(*editView_, lastSelectedView_); }
+void EditImageViewController::unselectView() {
+    if (lastSelectedView_) lastSelectedView_->layer()->borderWidth = 0;
+    lastSelectedView_.reset();
+    editView_->hideSelectedState();
+    editView_->textEditTooltip->setAlpha(0);
+}
 
 void EditImageViewController::didButtonAddText() {
-    track(EditImageAnalytics::Kind::editAddText);
+    track(EditImageViewAnalytics::Kind::editAddText);
     unselectView();
     currentEditView_->didButtonAddText("", 2, color::fromHexString("ffffff", 1));
 }
@@ -170,7 +184,7 @@ void EditImageViewController::didTapInCancelButton() {
     currentEditText_.reset();
 }
 
-void EditImageViewController::didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) {
+void EditImageViewController::didTapInDoneButton(const std::string& text, sdk::Size, int weight, const sdk::Color& color) {
     auto canvas = editView_->canvasView;
     if (auto element = currentEditText_) {
         editor::restyleText(*element, text, weight, color);
@@ -205,13 +219,11 @@ void EditImageViewController::onUndoClicked() {
         editor::putBack(editView_->canvasView, text);
         attach(text);
     }
-    // An overlay comes back once: a kept record would add it a second time at a second tap.
-    lastDeletedTextView_.reset();
     refreshComplete();
 }
 
 void EditImageViewController::didButtonExit() {
-    track(EditImageAnalytics::Kind::exit);
+    track(EditImageViewAnalytics::Kind::exit);
     if (texts_.empty()) {
         dismiss(true);
         return;
@@ -222,7 +234,7 @@ void EditImageViewController::didButtonExit() {
                           auto s = weak.lock();
                           if (!s || !s->presentedViewController()) return;
                           s->presentedViewController()->dismiss(true, [weak] {
-                              if (auto t = weak.lock()) t->track(EditImageAnalytics::Kind::stayEditing);
+                              if (auto t = weak.lock()) t->track(EditImageViewAnalytics::Kind::stayEditing);
                           });
                       },
                       [weak] {
@@ -231,7 +243,7 @@ void EditImageViewController::didButtonExit() {
                           s->presentedViewController()->dismiss(true, [weak] {
                               auto t = weak.lock();
                               if (!t) return;
-                              t->track(EditImageAnalytics::Kind::exitEditing);
+                              t->track(EditImageViewAnalytics::Kind::exitEditing);
                               t->dismiss(true);
                           });
                       })
@@ -244,9 +256,9 @@ bool EditImageViewController::saveImage() {
     if (!saved) return false;
     const auto path = *saved;
     lastSavedPath_ = path;
-    track(EditImageAnalytics::Kind::doneEditing);
+    track(EditImageViewAnalytics::Kind::doneEditing);
     // Without the record or the host's analytics tracker the picture stays written and the editor open.
-    if (!hasImageData || !RovadaServices::analyticsTracker.get().lock()) return false;
+    if (!imageData || !RovadaServices::analyticsTracker.get().lock()) return false;
     EditedImageShareRequest request;
     request.brand = brand_;
     request.itemPath = sdk::URL::fileURLWithPath(path).absoluteString();
@@ -254,15 +266,17 @@ bool EditImageViewController::saveImage() {
     request.canDownload = canDownload_;
     request.isCreation = isCreation_;
     request.analyticsBrand = GiftAssemblerViewController::analyticsBrandName(brand_);
+    request.imageData = imageData;
     request.editViewState = {image_.value_or(sdk::Image{}), texts_};
     auto share = routes_ ? routes_->share(request) : nullptr;
     if (share) share->modalPresentationStyle = sdk::ModalPresentationStyle::custom;
     sendTransactional(dependencies_->transactionalDataTracker(), dependencies_->performanceTracker(),
-                      GiftAssemblerTransactionalEvent(GiftAssemblerTransactionalEvent::Kind::editImage, imageId_.value_or("")),
+                      EditImageTransactionalEvent(EditImageTransactionalEvent::Kind::finishImageEditing, imageId_.value_or("")),
                       brand_);
     auto presenter = presentingViewController();
     dismiss(false);
-    // Opened from a share screen: the new share screen takes that one's place.
+    // Opened from a share screen, the new share screen is presented by the screen that presented
+    // that one: the old share screen, dismissed, could present nothing and the edit would lead nowhere.
     if (std::dynamic_pointer_cast<ShareViewController>(presenter)) {
         auto outer = presenter->presentingViewController();
         presenter->dismiss(false);

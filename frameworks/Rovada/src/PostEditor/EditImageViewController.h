@@ -18,6 +18,8 @@
 #include "GiftAssemblerViewController.h"
 #include "TextEntry.h"
 
+#include <Rovada/ShareTypes.h>
+
 namespace Rovada {
 
 struct EditViewState {
@@ -25,11 +27,23 @@ struct EditViewState {
     std::vector<std::shared_ptr<ImageTextView>> texts;
 };
 
-class EditImageAnalytics final : public RovadaCore::AnalyticEventConvertible {
+class EditImageViewAnalytics final : public RovadaCore::AnalyticEventConvertible {
 public:
     enum class Kind { exit, exitEditing, stayEditing, editAddText, doneEditing, reedit };
-    EditImageAnalytics(Kind kind, std::string imageId) : kind_(kind), imageId_(std::move(imageId)) {}
+    EditImageViewAnalytics(Kind kind, std::string imageId) : kind_(kind), imageId_(std::move(imageId)) {}
     RovadaCore::AnalyticEvent asAnalyticEvent() const override;
+
+private:
+    Kind kind_;
+    std::string imageId_;
+};
+
+// The user action of a finished edit: "MD_EDIT_IMAGE" with the content's id.
+class EditImageTransactionalEvent final : public RovadaCore::TransactionalDataEventConvertible {
+public:
+    enum class Kind { finishImageEditing };
+    EditImageTransactionalEvent(Kind kind, std::string imageId) : kind_(kind), imageId_(std::move(imageId)) {}
+    std::shared_ptr<const RovadaCore::DictionaryConvertible> asTransactionalDataEvent() const override;
 
 private:
     Kind kind_;
@@ -43,6 +57,7 @@ struct EditedImageShareRequest {
     std::optional<std::string> id;
     bool canDownload = false, isCreation = false;
     std::string analyticsBrand;
+    std::shared_ptr<ImageShareableData> imageData;
     EditViewState editViewState;
 };
 
@@ -65,10 +80,9 @@ public:
                                                          std::shared_ptr<DependencyContainer> dependencies,
                                                          std::shared_ptr<EditImageRoutes> routes);
 
-    // Whether the shared content record was handed over (the opener sets it), and its section's
-    // title, which names the screen view.
-    bool hasImageData = true;
-    std::optional<std::string> sectionTitle;
+    // The shared content's record, which the opener sets after creating the screen; without it
+    // no screen view is sent and a finished edit opens no share screen.
+    std::shared_ptr<ImageShareableData> imageData;
 
     // The surface's tap and the undo button wired, and the screen view sent.
     void viewDidLoad() override;
@@ -91,7 +105,7 @@ public:
     void onTryAgainClicked() override {}
 
     // The text entry's answer, and its cancel.
-    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) override;
+    void didTapInDoneButton(const std::string& text, sdk::Size size, int weight, const sdk::Color& color) override;
     void didTapInCancelButton() override;
     void onUndoClicked();
     bool saveImage();
@@ -113,7 +127,7 @@ public:
 private:
     void build();
     void attach(const std::shared_ptr<ImageTextView>& text);
-    void track(EditImageAnalytics::Kind kind);
+    void track(EditImageViewAnalytics::Kind kind);
     void refreshComplete();
     void reopen(const std::shared_ptr<ImageTextView>& text);
     void trackScreenView();

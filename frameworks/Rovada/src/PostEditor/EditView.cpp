@@ -59,7 +59,6 @@ double rowWidth(const sdk::StackView& stack) {
     return width + stack.spacing * std::max(0, shown - 1);
 }
 
-double tooltipWidth(const CustomTooltip& tooltip) { return tooltip.label->intrinsicContentSize().width + 32; }
 }  // namespace
 
 std::shared_ptr<EditView> EditView::make(EditViewStyle style) {
@@ -276,15 +275,9 @@ void EditView::layoutSubviews() {
     const double buttonsTop = canvasBottom + std::max(0.0, (bottomHeight - kRoundedButtonSide) / 2);
     const double containerHeight = std::max(0.0, buttonsTop - canvasBottom);
     textEditTooltipContainer->setFrame({0, canvasBottom, width, containerHeight});
-    const double hintWidth = tooltipWidth(*textEditTooltip);
-    textEditTooltip->setFrame({(width - hintWidth) / 2, canvasBottom + (containerHeight - tooltipHeight) / 2, hintWidth,
-                               tooltipHeight});
     errorView->setFrame({0, canvasY, width, std::max(0.0, b.size.height - safe.bottom - canvasY)});
-    // The trash leads the right stack, centred in the bar.
-    const double trashMidX = topRightStackView->frame().minX() + VizDS::VizSizes::semi / 2;
-    const double trashBottom = topY + (barHeight + VizDS::VizSizes::semi) / 2;
-    const double tipWidth = tooltipWidth(*deleteTooltip);
-    deleteTooltip->setFrame({trashMidX - tipWidth / 2, trashBottom + 8, tipWidth, tooltipHeight});
+    // The two hints stand where their constraints put them, their bubbles centred on what they
+    // are centred on.
     activityIndicatorView->setCenter({width / 2, b.size.height / 2});
 }
 

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include <sdk/foundation/FileManager.h>
-#include <sdk/media/ImageEncoder.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/ui/Screen.h>
+
+#include <VizDS/VizDS.h>
 
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
@@ -28,6 +29,7 @@ sdk::Size paddedSize(const sdk::Label& label) {
 }
 
 namespace {
+// The platform's bold weight for weight 2, its regular weight otherwise.
 sdk::Font::Weight fontWeight(int weight) { return weight == 2 ? sdk::Font::Weight::bold : sdk::Font::Weight::regular; }
 }  // namespace
 
@@ -42,12 +44,14 @@ std::shared_ptr<ImageTextView> addText(const std::shared_ptr<sdk::View>& canvas,
     element->isUserInteractionEnabled = true;
     element->isMultipleTouchEnabled = true;
     element->textAlignment = sdk::TextAlignment::center;
-    element->font = sdk::Font::systemFont(20, fontWeight(weight));
+    element->font = VizDS::VizFonts::font(4, weight);
     element->numberOfLines = 0;
     element->textColor = color;
-    element->setCornerRadius(4);
     element->accessibilityIdentifier = "Digite o seu texto";
     element->accessibilityLabel = "Digite o seu texto";
+    element->setCornerRadius(4);
+    element->layer()->borderColor = color::fromHexString("#bbbbbb", 1);
+    element->layer()->borderWidth = 0;
     element->setBounds({{0, 0}, paddedSize(*element)});
     element->setCenter({canvas->frame().size.width / 2, canvas->frame().size.height / 2});
     return element;
@@ -65,7 +69,7 @@ void restyleText(ImageTextView& element, const std::string& text, int weight, co
 void pinchText(ImageTextView& text, sdk::PinchGestureRecognizer& pinch) {
     if (pinch.state() == sdk::GestureRecognizer::State::began) pinch.scale = text.font.pointSize * 0.1;
     if (pinch.scale >= 0.5 && pinch.scale <= 20) {
-        text.font = sdk::Font::systemFont(pinch.scale * 10, text.font.weight);
+        text.font = text.font.withSize(pinch.scale * 10);
         text.setBounds({text.bounds().origin, paddedSize(text)});
     }
 }
@@ -122,7 +126,12 @@ void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk
 
 void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& panel,
                      const std::shared_ptr<FeedbackView>& toast) {
-    if (panel->superview().get() == &edit) return;
+    // Placed once; a later appearance only brings the two to the front, as adding them again would.
+    if (panel->superview().get() == &edit) {
+        edit.bringSubviewToFront(panel);
+        edit.bringSubviewToFront(toast);
+        return;
+    }
     edit.addSubview(panel);
     edit.addSubview(toast);
     panel->translatesAutoresizingMaskIntoConstraints = false;
@@ -131,8 +140,7 @@ void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& pan
     panel->setupConstraints();
     panel->setupAdditionalConfiguration();
     toast->translatesAutoresizingMaskIntoConstraints = false;
-    // The text button stands in both editors' row of add buttons (the image editor hides the others).
-    anchor(*toast, std::nullopt, edit.leadingAnchor(), edit.buttonAddTextView->topAnchor(), edit.trailingAnchor(),
+    anchor(*toast, std::nullopt, edit.leadingAnchor(), edit.buttonAddProductsView->topAnchor(), edit.trailingAnchor(),
            sdk::EdgeInsets{0, 16, 17, 16});
     anchor(*toast, FeedbackView::height, std::nullopt);
     edit.setNeedsLayout();
@@ -144,22 +152,21 @@ ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> 
         .configureBody(byLanguage("Ao sair você perderá sua edição.\nVocê tem certeza?",
                                   "Al salir perderás la edición de tu imagen. ¿Seguro deseas hacerlo?",
                                   "When you leave, you will lose your ongoing creation. Are you sure?"))
-        .configurePrimary(byLanguage("FICAR", "QUEDARME", "STAY"), AvailableTheme::primary, std::move(stay))
-        .configureSecondary(byLanguage("SAIR", "SALIR", "EXIT"), AvailableTheme::primary, std::move(leave));
+        .configurePrimary(byLanguage("FICAR", "QUEDARME", "STAY"), standardDialogTheme, std::move(stay))
+        .configureSecondary(byLanguage("SAIR", "SALIR", "EXIT"), standardDialogTheme, std::move(leave));
     return builder;
 }
 
 std::optional<std::string> saveCanvasJPEG(sdk::View& canvas, std::mt19937_64& random) {
     sdk::ScreenRenderOptions options;
     options.scale = sdk::Screen::main().scale();
+    options.clearBackground = !canvas.isOpaque;
     const auto picture = sdk::ScreenRenderer::render(canvas, options);
     std::uniform_int_distribution<std::int64_t> draw(1, std::numeric_limits<std::int64_t>::max());
-    const auto folder = sdk::FileManager::temporaryDirectory() + "/" + std::string(tempFolder);
-    const auto path = folder + "/img" + std::to_string(draw(random)) + ".jpeg";
-    auto bytes = sdk::ImageEncoder::jpegData(picture, 1.0);
-    if (!bytes || !sdk::FileManager::createDirectory(folder) ||
-        !sdk::FileManager::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
-        return std::nullopt;
+    const auto path = sdk::FileManager::temporaryDirectory() + "/" + std::string(tempFolder) + "/img" +
+                      std::to_string(draw(random)) + ".jpeg";
+    const auto written = image::save(picture, sdk::URL::fileURLWithPath(path), true, 1.0);
+    if (!written) return std::nullopt;
     return path;
 }
 

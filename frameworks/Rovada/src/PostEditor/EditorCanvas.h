@@ -30,12 +30,13 @@ const char* byLanguage(const char* pt, const char* es, const char* en);
 // A text's own size with 8 points of room on every side.
 sdk::Size paddedSize(const sdk::Label& label);
 
-// A new text of 20 points, centred on the canvas and in front of everything on it; weight 2 is
-// bold, any other regular.
+// A new text in the design system's font of size step 4 and the weight step, centred on the
+// canvas and in front of everything on it, its border grey and of width 0 until selected.
 std::shared_ptr<ImageTextView> addText(const std::shared_ptr<sdk::View>& canvas, const std::string& text, int weight,
                                        const sdk::Color& color);
 
-// A text shown again with new words, weight and colour; its point size stays.
+// A text shown again with new words, weight and colour; its point size stays, in the platform's
+// bold weight for weight 2 and its regular weight otherwise.
 void restyleText(ImageTextView& element, const std::string& text, int weight, const sdk::Color& color);
 
 // A pinch on a text: its point size follows the pinch between 5 and 200 points.
@@ -57,16 +58,17 @@ void returnIfDroppedOutside(const sdk::GestureRecognizer& recognizer, const std:
 void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk::View>& element);
 
 // The text entry panel over the whole surface, hidden, with its parts placed, and the undo toast
-// above it: 16 points inside the surface's sides, its bottom 17 points above the add buttons,
-// 48 high. Once per surface; a later call changes nothing.
+// above it: 16 points inside the surface's sides, its bottom 17 points above the products button,
+// 48 high. Placed once per surface; a later call only brings the two to the front again.
 void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& panel,
                      const std::shared_ptr<FeedbackView>& toast);
 
 // "Leave? You will lose your edit": stay or leave.
 ZizoDialogBuilder leaveDialog(std::function<void()> stay, std::function<void()> leave);
 
-// The canvas drawn at the screen's scale into "<temporary folder>/photo/temp/img<n>.jpeg"; the
-// file's path, or nothing when it could not be written.
+// The canvas drawn at the screen's scale and saved as a JPEG of quality 1 (missing folders made)
+// into "<temporary folder>/photo/temp/img<n>.jpeg"; the file's path, or nothing when it could not
+// be written.
 std::optional<std::string> saveCanvasJPEG(sdk::View& canvas, std::mt19937_64& random);
 
 }  // namespace Rovada::editor

@@ -213,7 +213,9 @@ void GiftAssemblerViewController::openForReEditing(const std::shared_ptr<ImageTe
     editView_->textEditTooltip->setAlpha(0);
     textEntryOpen_ = true;
     entryText_ = text->text();
-    entryWeight_ = text->font.weight == sdk::Font::Weight::bold ? 2 : 0;
+    // The text's own weight, not its font's family (one family for every weight): a light text
+    // opens light, so that cancelling the entry gives it back unchanged rather than bold.
+    entryWeight_ = text->weight == 2 ? 2 : 0;
     currentEditView_->didButtonAddText(entryText_, entryWeight_, text->textColor);
 }
 
@@ -223,7 +225,7 @@ void GiftAssemblerViewController::didTapInCancelButton() {
     currentEditText_.reset();
 }
 
-void GiftAssemblerViewController::didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) {
+void GiftAssemblerViewController::didTapInDoneButton(const std::string& text, sdk::Size, int weight, const sdk::Color& color) {
     textEntryOpen_ = false;
     if (auto element = currentEditText_) {
         editor::restyleText(*element, text, weight, color);

@@ -106,7 +106,7 @@ public:
     void cancelEditing();
 
     // The text entry's answer, and its cancel.
-    void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) override;
+    void didTapInDoneButton(const std::string& text, sdk::Size size, int weight, const sdk::Color& color) override;
     void didTapInCancelButton() override;
     // The text entry panel.
     const std::shared_ptr<CurrentEditView>& currentEditView() const { return currentEditView_; }

@@ -92,7 +92,7 @@ void ProductCell::configureWith(const ProductsCellViewModel& viewModel) {
     const auto encoded = sdk::addingPercentEncoding(viewModel.imageURL, sdk::CharacterSet::urlQueryAllowed());
     if (encoded.empty()) return;
     const auto url = sdk::URL::fromString(encoded);
-    if (!url || !url->scheme() || url->scheme()->empty()) return;
+    if (!url) return;
     activityIndicator->startAnimating();
     std::weak_ptr<sdk::ActivityIndicatorView> indicator = activityIndicator;
     task_ = loadFrom(stickerView, *url, 0, [indicator](std::optional<RovadaCore::HttpAdapterError>) {

@@ -5,13 +5,15 @@
 
 #include <VizDS/VizDS.h>
 
+#include <Rovada/ViewExtensions.h>
+
 namespace Rovada {
 
 std::shared_ptr<SelectableColorView> SelectableColorView::make(sdk::Color color) {
     auto swatch = std::make_shared<SelectableColorView>();
     for (const auto& v : {swatch->coloredView, swatch->selectionView}) {
         v->setBorder(1, sdk::Color::whiteColor());
-        v->setShadow(sdk::Color::black(), 0.14, {0, 2}, 2);
+        dropShadow(*v, sdk::Color::black(), 0.14, {0, 2}, 2);
     }
     swatch->selectionView->setBackgroundColor(sdk::Color::clear());
     swatch->color_ = color;
@@ -49,11 +51,7 @@ void SelectableColorView::didTap() {
     if (d && color_) d->didSelect(*color_);
 }
 
-std::shared_ptr<ChipButton> ChipButton::make() {
-    auto chip = std::make_shared<ChipButton>();
-    chip->setupView();
-    return chip;
-}
+std::shared_ptr<ChipButton> ChipButton::make() { return std::make_shared<ChipButton>(); }
 
 void ChipButton::setupAdditionalConfiguration() {
     const auto outline = sdk::Image::named("chip.background.outline");

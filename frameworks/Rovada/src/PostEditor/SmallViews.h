@@ -42,11 +42,12 @@ private:
     std::optional<sdk::Color> color_;
 };
 
-// Outlined with dark text; filled with light text while selected.
+// Outlined with dark text; filled with light text while selected. It takes its look when it is
+// made, however it is made.
 class ChipButton final : public sdk::Button, public RovadaCore::CodeView {
 public:
     static std::shared_ptr<ChipButton> make();
-    ChipButton() : sdk::Button(Type::custom) {}
+    ChipButton() : sdk::Button(Type::custom) { setupAdditionalConfiguration(); }
     void buildViewHierarchy() override {}
     void setupConstraints() override {}
     void setupAdditionalConfiguration() override;

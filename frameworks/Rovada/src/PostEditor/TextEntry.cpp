@@ -128,6 +128,8 @@ std::shared_ptr<CurrentEditView> CurrentEditView::make() {
     text->setBackgroundColor(sdk::Color::clear());
     text->isUserInteractionEnabled = true;
     text->isScrollEnabled = true;
+    text->showsVerticalScrollIndicator = false;
+    text->showsHorizontalScrollIndicator = false;
     text->textAlignment = sdk::TextAlignment::right;
     text->setTintColor(VizDS::VizColors::primary());
     text->textColor = color::fromHexString("333333", 1);
@@ -226,29 +228,25 @@ void CurrentEditView::changeTextWeight() {
     fontButton->setTitle(title);
 }
 
-void CurrentEditView::close() {
-    endEditing(true);
-    setHidden(true);
-}
-
 void CurrentEditView::didTapInDoneButton() {
     const auto text = textView->text();
     const auto color = textView->textColor;
     const auto weight = textWeight;
-    auto d = delegate.lock();
-    if (d) {
-        if (!text.empty()) d->didTapInDoneButton(text, weight, color);
+    if (auto d = delegate.lock()) {
+        if (!text.empty()) d->didTapInDoneButton(text, textView->contentSize(), weight, color);
         else d->didTapInCancelButton();
     }
-    close();
+    endEditing(true);
+    setHidden(true);
 }
 
 void CurrentEditView::didTapInCancelButton() {
-    close();
+    setHidden(true);
+    endEditing(true);
     auto d = delegate.lock();
     if (!d) return;
     // Editing again, the text gets back exactly what it had.
-    if (isEditingAgain) d->didTapInDoneButton(currentText, currentTextWeight, currentColor);
+    if (isEditingAgain) d->didTapInDoneButton(currentText, textView->frame().size, currentTextWeight, currentColor);
     else d->didTapInCancelButton();
 }
 

@@ -21,8 +21,8 @@ class CurrentEditViewDelegate {
 public:
     virtual ~CurrentEditViewDelegate() = default;
     virtual void didTapInCancelButton() = 0;
-    // `weight` 2 is bold, 0 light.
-    virtual void didTapInDoneButton(const std::string& text, int weight, const sdk::Color& color) = 0;
+    // `weight` 2 is bold, 0 light; `size` is the text view's size at that moment.
+    virtual void didTapInDoneButton(const std::string& text, sdk::Size size, int weight, const sdk::Color& color) = 0;
 };
 
 class ColorPickerInputAcessoryViewDelegate {
@@ -73,9 +73,9 @@ public:
     static std::shared_ptr<CurrentEditView> make();
 
     std::vector<std::string> fontColorsHex;
-    std::weak_ptr<CurrentEditViewDelegate> delegate;
     int textWeight = 2;
     bool isEditingAgain = false;
+    std::weak_ptr<CurrentEditViewDelegate> delegate;
     std::string currentText;
     int currentTextWeight = 2;
     sdk::Color currentColor = sdk::Color::clear();
@@ -100,9 +100,6 @@ public:
     // The parts where the constraints put them, the top measured from the safe area the panel
     // has where it stands now.
     void layoutSubviews() override;
-
-private:
-    void close();
 };
 
 }  // namespace Rovada

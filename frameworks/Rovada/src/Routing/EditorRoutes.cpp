@@ -69,8 +69,10 @@ std::shared_ptr<sdk::ViewController> SharingEditImageRoutes::share(const EditedI
     arguments.canDownload = request.canDownload;
     arguments.isEdited = true;
     arguments.isCreation = request.isCreation;
-    arguments.imageData = imageData_;
-    arguments.shareDigitalSpaceLinkAnalytics = editedAnalytics(*imageData_, request.analyticsBrand, dependencies);
+    // The editor hands on its record; one made here only stands in when it has none.
+    auto record = request.imageData ? request.imageData : std::make_shared<ImageShareableData>();
+    arguments.imageData = record;
+    arguments.shareDigitalSpaceLinkAnalytics = editedAnalytics(*record, request.analyticsBrand, dependencies);
     auto scene = sharingRoutes::shareDependencies(dependencies, editorRoutes::imageEditorFactory(request.editViewState));
     scene.editResumesKeptEdit = true;
     return ShareViewController::make(std::move(arguments), std::move(scene));
@@ -80,7 +82,7 @@ namespace editorRoutes {
 
 ShareEditorFactory imageEditorFactory(std::optional<EditViewState> state) {
     return [state = std::move(state)](const ShareEditRequest& request) -> std::shared_ptr<sdk::ViewController> {
-        auto routes = std::make_shared<SharingEditImageRoutes>(request.imageData);
+        auto routes = std::make_shared<SharingEditImageRoutes>();
         std::shared_ptr<EditImageViewController> editor;
         if (state) {
             editor = EditImageViewController::make(request.id, request.isCreation, request.canDownload, *state, request.brand,
@@ -90,8 +92,7 @@ ShareEditorFactory imageEditorFactory(std::optional<EditViewState> state) {
                                                    request.image.value_or(sdk::Image{}), request.brand, editorDependencies(),
                                                    std::move(routes));
         }
-        editor->hasImageData = request.imageData != nullptr;
-        if (request.imageData) editor->sectionTitle = request.imageData->sectionTitle;
+        editor->imageData = request.imageData;
         return editor;
     };
 }

@@ -24,16 +24,9 @@ public:
 
 class SharingEditImageRoutes final : public EditImageRoutes {
 public:
-    // The record of the content being edited; a new one when none is given.
-    explicit SharingEditImageRoutes(std::shared_ptr<ImageShareableData> imageData = nullptr)
-        : imageData_(imageData ? std::move(imageData) : std::make_shared<ImageShareableData>()) {}
-    // The share screen of the edited picture, with the same record; its edit action re-opens
+    // The share screen of the edited picture, with the editor's record; its edit action re-opens
     // the image editor on the unrendered picture and its texts.
     std::shared_ptr<sdk::ViewController> share(const EditedImageShareRequest& request) override;
-    const std::shared_ptr<ImageShareableData>& imageData() const { return imageData_; }
-
-private:
-    std::shared_ptr<ImageShareableData> imageData_;
 };
 
 namespace editorRoutes {

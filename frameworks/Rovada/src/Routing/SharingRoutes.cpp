@@ -25,11 +25,11 @@ std::optional<std::string> FrameworkShareProperties::configurationId() const {
 }
 
 std::string FrameworkShareProperties::homeSharingMessage() const {
-    return RovadaServices::properties().homeSharingMessage().value_or("");
+    return RovadaServices::properties().homeSharingMessage();
 }
 
 std::string FrameworkShareProperties::cartSharingMessage() const {
-    return RovadaServices::properties().cartSharingMessage().value_or("");
+    return RovadaServices::properties().cartSharingMessage();
 }
 
 bool FrameworkShareProperties::hasDigitalSpace() const { return RovadaServices::properties().hasDigitalSpace(); }

@@ -24,18 +24,19 @@ std::optional<std::string> PropertiesMapper::nestedText(std::string_view outer, 
     return value->get<std::string>();
 }
 
-// "texts" counts only as a map from text to text, as "links" does; otherwise there is no message.
-static bool textsMapOnly(const std::optional<nlohmann::json>& dictionary) {
-    return dictionary && dictionary->is_object() && dictionary->contains("texts") && holdsOnlyTexts(dictionary->at("texts"));
+// A member counts only as a map from text to text; otherwise nothing is read from it.
+static bool textMapOnly(const std::optional<nlohmann::json>& dictionary, std::string_view member) {
+    const std::string key(member);
+    return dictionary && dictionary->is_object() && dictionary->contains(key) && holdsOnlyTexts(dictionary->at(key));
 }
 
-std::optional<std::string> PropertiesMapper::homeSharingMessage() const {
-    if (!textsMapOnly(dictionary)) return std::nullopt;
-    return nestedText("texts", "shareText");
+std::string PropertiesMapper::homeSharingMessage() const {
+    if (!textMapOnly(dictionary, Keys::TEXTS)) return {};
+    return nestedText(Keys::TEXTS, Keys::HOME_SHARING_MESSAGE).value_or("");
 }
-std::optional<std::string> PropertiesMapper::cartSharingMessage() const {
-    if (!textsMapOnly(dictionary)) return std::nullopt;
-    return nestedText("texts", "checkoutText");
+std::string PropertiesMapper::cartSharingMessage() const {
+    if (!textMapOnly(dictionary, Keys::TEXTS)) return {};
+    return nestedText(Keys::TEXTS, Keys::CART_SHARING_MESSAGE).value_or("");
 }
 
 std::optional<std::string> PropertiesMapper::shopId() const {
@@ -43,16 +44,14 @@ std::optional<std::string> PropertiesMapper::shopId() const {
     return storage->getData<std::string>(shopIdKey);
 }
 
-std::string PropertiesMapper::digitalSpaceHomeLink() const {
-    // "links" counts only as a map from text to text; otherwise there is no link.
-    const bool textMap = dictionary && dictionary->is_object() && dictionary->contains("links") &&
-                         holdsOnlyTexts(dictionary->at("links"));
-    const auto link = textMap ? nestedText("links", "redeZodod").value_or("") : std::string();
+std::string PropertiesMapper::zododNetworkHomeUrl() const {
+    if (!textMapOnly(dictionary, Keys::LINKS)) return {};
+    const auto link = nestedText(Keys::LINKS, Keys::ZODOD_NETWORK_HOME_URL).value_or("");
     return RovadaCore::DigitalSpaceLink::link(link, shopId().value_or(""));
 }
 
 bool PropertiesMapper::hasDigitalSpace() const {
-    return !shopId().value_or("").empty() && !digitalSpaceHomeLink().empty();
+    return !shopId().value_or("").empty() && !zododNetworkHomeUrl().empty();
 }
 
 std::optional<ShareableLink> PropertiesMapper::createYourPostLink() const {

@@ -56,7 +56,7 @@ void ZizoDialogController::loadView() {
         if (!*button) continue;
         const bool isPrimary = button == &primary;
         auto control = std::make_shared<VizDS::ui::VizButton>(isPrimary ? VizDS::ui::VizButton::contained : VizDS::VizButton::Style::text,
-                                                              VizDS::VizButton::Height::medium);
+                                                              VizDS::VizButton::Height::medium, (*button)->theme);
         control->configure((*button)->title);
         control->accessibilityIdentifier = isPrimary ? "dialogPrimaryButton" : "dialogSecondaryButton";
         control->addAction([weak, isPrimary](sdk::Control&) {

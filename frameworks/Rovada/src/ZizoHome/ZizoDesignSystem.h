@@ -1,7 +1,7 @@
 // ZizoDesignSystem.h — the design layer these screens build their dialogs with: a standard
 // dialog of a title, a body (text or a view of its own), whether a tap outside closes it, and a
-// primary and a secondary button with a theme and an action. Tapping a button runs its action
-// only; the caller dismisses the dialog itself.
+// primary and a secondary button with a theme of the design system and an action. Tapping a
+// button runs its action only; the caller dismisses the dialog itself.
 #pragma once
 
 #include <functional>
@@ -12,15 +12,19 @@
 #include <sdk/ui/Label.h>
 #include <sdk/ui/ViewController.h>
 
+#include <VizDS/VizDS.h>
+
 namespace Rovada {
 
-enum class AvailableTheme { primary, secondary, brand };
+// The design system's themes; the dialogs of these screens pass its position 16 to both buttons.
+using AvailableTheme = VizDS::AvailableTheme;
+inline constexpr AvailableTheme standardDialogTheme = AvailableTheme::onPrimary;
 
 class ZizoDialogController final : public sdk::ViewController {
 public:
     struct Button {
         std::string title;
-        AvailableTheme theme = AvailableTheme::primary;
+        AvailableTheme theme = standardDialogTheme;
         std::function<void()> action;
     };
     std::string title;

@@ -163,7 +163,7 @@ void ZizoHomeViewController::displayModuleGreetings(const std::string& title, co
     auto dialog = ZizoDialogBuilder::standardStyleBuilder()
                       .configure(title)
                       .configureBody(message)
-                      .configurePrimary(button, AvailableTheme::primary,
+                      .configurePrimary(button, standardDialogTheme,
                                         [weak] {
                                             auto s = weak.lock();
                                             if (!s) return;
