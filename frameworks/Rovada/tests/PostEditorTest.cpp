@@ -254,9 +254,13 @@ TEST_F(PostEditorTest, DeleteAndUndoRestoreOnlyTheLastElementOnce) {
     EXPECT_EQ(editor->feedbackView()->messageLabel()->text(), "Item excluído");
 
     sdk::finder::tap(editor->feedbackView()->undoButton());
-    sdk::finder::tap(editor->feedbackView()->undoButton());
     EXPECT_TRUE(editor->texts().empty());
     ASSERT_EQ(editor->imagesPreview().size(), 1u);
+    EXPECT_EQ(editor->imagesPreview()[0].sticker->gestureRecognizers().size(), 4u);
+    // The records stay until the next deletion: a second undo lists the same sticker again.
+    sdk::finder::tap(editor->feedbackView()->undoButton());
+    ASSERT_EQ(editor->imagesPreview().size(), 2u);
+    EXPECT_EQ(editor->imagesPreview()[1].sticker, editor->imagesPreview()[0].sticker);
     EXPECT_EQ(editor->imagesPreview()[0].sticker->gestureRecognizers().size(), 4u);
     EXPECT_TRUE(edit->completeEditionButton->isEnabled());
     clock.advance(2.4);

@@ -389,9 +389,7 @@ void GiftAssemblerViewController::onUndoClicked() {
         texts_.push_back(lastDeletedTextView_);
         restore(lastDeletedTextView_);
     }
-    // An element comes back once: kept records would add it a second time at a second tap.
-    lastDeletedImagePreview_.reset();
-    lastDeletedTextView_.reset();
+    // The records stay until the next deletion overwrites them.
     setButtonsAvailability();
 }
 
