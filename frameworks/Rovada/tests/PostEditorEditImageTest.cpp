@@ -118,7 +118,9 @@ TEST_F(PostEditorEditImageTest, WithoutTheRecordOrAnAnalyticsTrackerThePictureIs
         EXPECT_TRUE(routes->requests.empty());
         EXPECT_TRUE(sdk::FileManager::contents(screen->lastSavedPath()));
         EXPECT_EQ(host->presentedViewController(), screen);
-        if (!record) EXPECT_EQ(deps->analytics->events.back().action, "done editing");
+        if (!record) {
+            EXPECT_EQ(deps->analytics->events.back().action, "done editing");
+        }
         screen->dismiss(false);
         sdk::test::drainMainQueue();
     }
