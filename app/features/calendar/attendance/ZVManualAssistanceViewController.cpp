@@ -25,8 +25,10 @@ namespace {
 // text that is no such number.
 std::string lookupIdentifier(const std::string& text) {
     std::int64_t value = 0;
+    const auto* begin = text.data();
     const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') ++begin;   // a leading plus sign reads as a number too
+    auto [ptr, ec] = std::from_chars(begin, end, value);
     if (text.empty() || ec != std::errc() || ptr != end) return "0";
     return std::to_string(value);
 }
@@ -226,9 +228,10 @@ void ZVManualAssistanceViewController::registerAttendant(const std::string& user
                                           auto self = weak.lock();
                                           if (!self) return;
                                           const auto* answer = result.successValue();
-                                          // An answer without the flag ends on the failure screen, as a scan's does.
-                                          if (!answer || !answer->successful) return self->failed();
+                                          if (!answer) return self->failed();
                                           self->stopLoading();
+                                          // An answer without the flag opens nothing; the button waits for the next appearance.
+                                          if (!answer->successful) return;
                                           auto model = self->manualViewModel();
                                           const std::string title = model ? model->eventParam.title.value_or("") : std::string();
                                           if (*answer->successful) self->showDuplicate(title);

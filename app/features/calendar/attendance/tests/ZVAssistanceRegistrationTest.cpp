@@ -281,6 +281,7 @@ TEST_F(AssistanceRegistrationTest, ManualEntryLooksTheTextUpAsAConsultantThenAsA
         {"a document in Peru", "PERU", "30111222", {}, {member("4004")}, {"30111222"}, {}, "failure", ""},
         {"nobody", "ARGENTINA", "99", {}, {}, {"99"}, {}, "failure", ""},
         {"not a number", "CHILE", "ab", {}, {}, {"0"}, {}, "failure", ""},
+        {"a number with its plus sign", "CHILE", "+77", {}, {}, {"77"}, {}, "failure", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,7 +317,7 @@ TEST_F(AssistanceRegistrationTest, ManualEntryLooksTheTextUpAsAConsultantThenAsA
     }
 }
 
-TEST_F(AssistanceRegistrationTest, ManualEntryOpensTheFailureScreenForAnAnswerWithoutTheFlag) {
+TEST_F(AssistanceRegistrationTest, ManualEntryOpensNothingForAnAnswerWithoutTheFlag) {
     users->known = {"1001"};
     events->answer = Result<ZVLoadAttendants>::success(ZVLoadAttendants{"?", std::nullopt});
     auto scanner = openScanner();
@@ -324,10 +325,11 @@ TEST_F(AssistanceRegistrationTest, ManualEntryOpensTheFailureScreenForAnAnswerWi
     settle();
     auto manual = top<ZVManualAssistanceViewController>();
     manual->codeTextField.lock()->setText("1001");
-    manual->trackAssistance();
+    manual->trackAssistanceButton.lock()->sendActions(sdk::ControlEvent::touchUpInside);
     settle();
-    EXPECT_TRUE(top<ZVTrackingFailureViewController>());
+    EXPECT_EQ(top<ZVManualAssistanceViewController>(), manual);
     EXPECT_FALSE(manual->loadingView()->superview());
+    EXPECT_FALSE(manual->trackAssistanceButton.lock()->isEnabled());
 }
 
 TEST_F(AssistanceRegistrationTest, TheTrackButtonLooksEnabledFromTwoCharacters) {
