@@ -204,6 +204,7 @@ void ZVCalendarViewController::viewDidLoad() {
     bindViewModel();
     calendarViewModel()->start();
     registerNibs();
+    // A view model handed in with its rows already grouped gets no loader: nothing would take it away.
     if (!calendarViewModel()->groupedDates) startLoading();
     ZVViewController::viewDidLoad();
 }
