@@ -750,11 +750,9 @@ void ZVProfileV2ContainerViewController::setUpGrowthModules(std::vector<std::sha
             self->closeCurrentCycleArea();
         };
         auto height = [weak](double value) {
-            auto self = weak.lock();
-            if (!self || self->consultantHeight->constant == 0) return;
-            self->animateHeight(self->consultantHeight, value);
+            if (auto self = weak.lock()) self->animateHeight(self->consultantHeight, value);
         };
-        events.hideDetail = [height] { height(withoutSalesRowsGrowthHeight); };
+        events.hideDetail = [height] { height(consultantGrowthHeight); };
         events.expandToDetailedPointsLayout = [height] { height(detailedGrowthHeight); };
         events.isErrorView = showError;
         events.showCurrentCycle = [weak](std::shared_ptr<sdk::ViewController> module, std::optional<UserGrowth> growth) {

@@ -172,10 +172,7 @@ public:
     static constexpr std::string_view mailIdentifier = "profile.contact.mail";
     static constexpr std::string_view previousCyclesIdentifier = "profile.previousCycles";
     static constexpr std::string_view salesAmountIdentifier = "profile.salesAmount";
-    // The consultant card without its sales rows (a country that tells no sales channels) is as
-    // tall as its level, points and bar: at the height of the card with rows it would keep a
-    // blank strip where the rows stand.
-    static constexpr double consultantGrowthHeight = 270, withoutSalesRowsGrowthHeight = 202, detailedGrowthHeight = 340,
+    static constexpr double consultantGrowthHeight = 270, detailedGrowthHeight = 340,
                             currentCycleHeight = 258,
                             leaderGrowthHeight = 200, detailEntryHeight = 70, subcycleHeight = 70, creditDataHeight = 108,
                             // The tab area without its page (Malaysia, or no person).

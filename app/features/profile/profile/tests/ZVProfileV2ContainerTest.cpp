@@ -405,7 +405,7 @@ TEST_F(HostedModules, TheDetailedLayoutOffersHerPreviousCyclesAndOpensTheirDetai
     consultant.expandToDetailedPointsLayout();
     EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::detailedGrowthHeight);
     consultant.hideDetail();
-    EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::withoutSalesRowsGrowthHeight);
+    EXPECT_EQ(screen->consultantHeight->constant, ZVProfileV2ContainerViewController::consultantGrowthHeight);
 
     // Opening the details before her record arrived closes the entry instead.
     screen->openPreviousCyclesDetailViewController();
