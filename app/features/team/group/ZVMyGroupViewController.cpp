@@ -115,12 +115,6 @@ void ZVMyGroupViewController::showLoadError(const std::optional<ZVNetworkError>&
         finishLoading();
         return;
     }
-    // The loading cover goes, so the error panel is what the person sees.
-    activityIndicator->stopAnimating();
-    activityView->setHidden(true);
-    refreshControl()->endRefreshing();
-    spinner->stopAnimating();
-    tableView->setTableFooterView(std::make_shared<sdk::View>());
     showGeneralError(teamText("error_load_generic2"));
     std::weak_ptr<ZVMyGroupViewController> weak = std::static_pointer_cast<ZVMyGroupViewController>(shared_from_this());
     if (errorView_) {

@@ -65,6 +65,26 @@ TEST(ZVMyGroupContainerViewController, TheFirstLoadAsksEmptyAndTheControlsComeBa
     EXPECT_EQ(f.screen->title(), "Mi grupo");
 }
 
+// A failed first page lays the error panel over the page; the loading cover under it stays as it
+// was, and the retry asks for the first page again.
+TEST(ZVMyGroupContainerViewController, AFailedFirstPageShowsTheErrorOverTheLoadingCover) {
+    Fixture f;
+    f.client->fail("timeout");
+    sdk::test::drainMainQueue();
+    auto page = f.model->page(0);
+    ASSERT_TRUE(page);
+    auto panel = page->errorView();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_FALSE(page->activityView->isHidden());
+    EXPECT_TRUE(page->activityIndicator->isAnimating());
+    ASSERT_TRUE(panel->tryAgainButton);
+    panel->tryAgainButton->sendActions(sdk::ControlEvent::touchUpInside);
+    sdk::test::drainMainQueue();
+    ASSERT_EQ(f.client->requests.size(), 2u);
+    EXPECT_EQ(f.client->requests[1].page, 1);
+}
+
 // At rest the search bar stands before the filter button, its glass and whole placeholder near
 // its middle (220 points kept free); edited, the glass goes to the leading edge, the cancel button
 // shows and the filter button gives way; the cancel button's tap clears the text and reloads nothing.
