@@ -1,6 +1,8 @@
 // ZVAwardTabBarController.cpp — the awards tab row, the tab screens and the highlighted wall.
 #include "features/campaigns/ZVAwardTabBarController.h"
 
+#include <algorithm>
+
 #include <VizCommon/VizConfigWrapper.h>
 #include <ZKDevelopment/ViewExtensions.h>
 
@@ -116,9 +118,9 @@ void ZVAwardTabBarController::addHighlightedTabIfEnabled() {
     std::vector<std::string> profiles;
     if (remoteString) {
         auto list = sdk::json::parseOrDiscarded(remoteString("show_destacadas"));
-        if (list.is_array())
-            for (const auto& p : list)
-                if (p.is_string()) profiles.push_back(p.get<std::string>());
+        // A list holding anything but texts does not decode, and counts as the empty default.
+        if (list.is_array() && std::all_of(list.begin(), list.end(), [](const auto& p) { return p.is_string(); }))
+            for (const auto& p : list) profiles.push_back(p.get<std::string>());
     }
     auto countries = jsonDictionary(remoteString ? remoteString("app_muro_destacadas") : std::string())
                          .value_or(std::map<std::string, bool>{});

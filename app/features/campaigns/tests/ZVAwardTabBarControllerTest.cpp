@@ -49,6 +49,10 @@ TEST(ZVAwardTabBarController, AStoredLowerCaseProfileMatchesAndAddsTheThirdTab) 
     auto unreadable = screen("not json", R"(["ZK"])");
     unreadable->loadViewIfNeeded();
     EXPECT_EQ(unreadable->tabBarItems.size(), 2u);
+    // A profile list holding anything but texts does not decode: it counts as the empty list.
+    auto mixed = screen(R"({"AR": true})", R"(["ZK", 7])");
+    mixed->loadViewIfNeeded();
+    EXPECT_EQ(mixed->tabBarItems.size(), 2u);
 }
 
 TEST(ZVAwardTabBarController, ATabChangeLaysANewScreenOverTheEarlierOnesAndTheSameTabBuildsNothing) {
