@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include <sdk/foundation/Calendar.h>
 #include <sdk/foundation/DispatchQueue.h>
 
 #include "platform/uikit/DateHelper.h"
@@ -235,7 +236,9 @@ void ZVCalendarViewModel::loadPrismicEvents() {
     // Without a structure the sector is not given, and its placeholder stays as it is.
     if (user && user->structures && !user->structures->empty()) filter["userSector"] = user->structures->front().code;
     filter["role"] = role(profileType::current());
-    filter["date"] = DateHelper::shared().zvLongDateFormatter().string(now().addingTimeInterval(-86400));
+    // Yesterday at this time of day in the device's calendar (a day before a clock change is not 24 hours).
+    if (const auto yesterday = sdk::Calendar::current().date(sdk::CalendarComponent::day, -1, now()))
+        filter["date"] = DateHelper::shared().zvLongDateFormatter().string(*yesterday);
     filter["placedOrder"] = placeOrder;
     // The search keeps pages for any of the consultant's ranks and situations, or for everyone:
     // each list with "Todos" after it, its entries joined with quote, comma, quote, so that inside

@@ -4,6 +4,7 @@
 
 #include <sdk/foundation/Bundle.h>
 #include <sdk/foundation/Clock.h>
+#include <sdk/foundation/TimeZone.h>
 #include <sdk/foundation/UserDefaults.h>
 #include <sdk/testing/Testing.h>
 #include <sdk/ui/Describe.h>
@@ -260,6 +261,18 @@ TEST_F(CalendarViewModelTest, AskesEachSourceForTheConsultantAndHerAudience) {
     EXPECT_EQ(filter["date"], "2024-03-14T16:30:00Z");
     EXPECT_EQ(filter["pageSize"], 10);
     EXPECT_EQ(source->trainingAsked, std::vector<std::string>{"1001"});
+}
+
+// The search asks for pages from yesterday at this time of day in the device's zone: across the
+// night the clocks go forward, that is 23 hours back, not 24.
+TEST_F(CalendarViewModelTest, TheSearchDateIsYesterdayAtThisTimeOfDayAcrossAClockChange) {
+    sdk::TimeZone::setCurrent(sdk::TimeZone::make("Europe/Madrid"));
+    model->now = [] { return at(1711879200); };  // 2024-03-31 12:00 in Madrid, after the change
+    model->start();
+    drain();
+    sdk::TimeZone::setCurrent(std::nullopt);
+    ASSERT_EQ(source->filters.size(), 1u);
+    EXPECT_EQ(source->filters[0]["date"], "2024-03-30T11:00:00Z");
 }
 
 TEST_F(CalendarViewModelTest, RowsOfEverySourceAreGroupedAndEmptyComesOnlyWhenAllFinished) {
