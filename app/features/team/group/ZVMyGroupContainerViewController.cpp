@@ -430,18 +430,30 @@ void ZVMyGroupContainerViewController::setupButtons() {
     auto host = ContainerSetupButtonsProtocol::containerViewController(shared_from_this());
     if (host) host->navigationItem().rightBarButtonItems.clear();
     navigationItem().leftBarButtonItems.clear();
-    if (!host) return;
     if (_isSelecting) {
-        host->navigationItem().setRightBarButtonItem(barButtonItemOk);
-        host->navigationItem().setLeftBarButtonItem(barButtonItemSelectAll);
+        if (host) {
+            host->navigationItem().setRightBarButtonItem(barButtonItemOk);
+            host->navigationItem().setLeftBarButtonItem(barButtonItemSelectAll);
+        }
         updateMessageBar(activeTab);
     } else {
-        host->navigationItem().setRightBarButtonItem(barButtonItemSelect);
-        host->navigationItem().leftBarButtonItems.clear();
+        if (host) {
+            host->navigationItem().setRightBarButtonItem(barButtonItemSelect);
+            host->navigationItem().leftBarButtonItems.clear();
+        }
         constraintHeightViewSendMessageLabel = 0;
         viewSendMessage->setHidden(true);
-        layoutViews();
+        layoutMessageBar();
     }
+}
+
+void ZVMyGroupContainerViewController::layoutMessageBar() {
+    // The selection bar opens and closes over 0.3 seconds.
+    std::weak_ptr<ZVMyGroupContainerViewController> weak =
+        std::static_pointer_cast<ZVMyGroupContainerViewController>(shared_from_this());
+    sdk::View::animate(0.3, [weak] {
+        if (auto self = weak.lock()) self->layoutViews();
+    });
 }
 
 void ZVMyGroupContainerViewController::updateMessageBar(int page) {
@@ -454,7 +466,7 @@ void ZVMyGroupContainerViewController::updateMessageBar(int page) {
                                              : teamFormat("my_group.group_selected_zk", std::to_string(count)));
     sendMessageButton->setAlpha(count > 0 ? 1 : 0.5);
     constraintHeightViewSendMessageLabel = messageBarHeight;
-    layoutViews();
+    layoutMessageBar();
 }
 
 void ZVMyGroupContainerViewController::showMessageOptions() {

@@ -85,6 +85,7 @@ public:
     void setupButtons() override;
     void applySelectionMode();
     void updateMessageBar(int page);
+    void layoutMessageBar();
     void showMessageOptions();
     void confirmTextMessage();
     void composeTextMessage(const std::string& body, const std::vector<std::string>& recipients);

@@ -220,7 +220,12 @@ TEST(ZVMyGroupContainerViewController, TheSelectionBarCountsAndTheMessageGoesToT
             m.telephones = std::vector<ZVDolmModelTelephone>{phone, second};
         }
     }
+    sdk::View::clearAnimationLog();
     f.screen->barButtonSelectPressed();
+    // The search bar gives way and the selection bar opens, each over 0.3 seconds.
+    EXPECT_EQ(f.screen->constraintHeightViewSendMessageLabel, 54.5);
+    const sdk::View::AnimationRecord quick{0.3, 0, 0, std::nullopt};
+    EXPECT_EQ(sdk::View::animationLog(), (std::vector<sdk::View::AnimationRecord>{quick, quick}));
     EXPECT_EQ(f.screen->constraintHeightSearchBar, 3);
     EXPECT_EQ(f.screen->searchBar->alpha(), 0);
     EXPECT_EQ(f.screen->labelSellersSelected->text(), "0 consultoras seleccionadas");
