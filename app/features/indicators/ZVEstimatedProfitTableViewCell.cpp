@@ -282,6 +282,15 @@ void ZVCalculateEstimatedProfitTableViewCell::buildClassicColumns(double width) 
         titleLabelList.push_back(title);
         x += fieldWidth + gap;
     }
+    firstTextField = textFieldList[0];
+    secondTextField = textFieldList[1];
+    thirdTextField = textFieldList[2];
+    firstValueLabel = valueLabelList[0];
+    secondValueLabel = valueLabelList[1];
+    thirdValueLabel = valueLabelList[2];
+    topFirstTitleLabel = titleLabelList[0];
+    topSecondTitleLabel = titleLabelList[1];
+    topThirdTitleLabel = titleLabelList[2];
 }
 
 void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVCalculateEstimatedProfitCellViewModel& model,
@@ -320,6 +329,7 @@ void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVC
         title->setFrame(sdk::Rect(x + (columnWidth - 65) / 2, 0, 65, goalY));
         titleLabelList.push_back(title);
         auto goal = addLabel(calculatorScrollView, 12, false);
+        goal->font = sdk::Font::systemFont(12, sdk::Font::Weight::light);
         goal->accessibilityIdentifier = "indicators.calculator.goal." + std::to_string(i);
         goal->setFrame(sdk::Rect(x, goalY, columnWidth, goalHeight));
         valueLabelList.push_back(goal);
@@ -328,6 +338,8 @@ void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVC
         field->borderStyle = sdk::TextField::BorderStyle::roundedRect;
         field->keyboardType = sdk::KeyboardType::decimalPad;
         field->textAlignment = sdk::TextAlignment::center;
+        field->font = sdk::Font::systemFont(14, sdk::Font::Weight::light);
+        field->textColor = kGrey;
         field->setFrame(sdk::Rect(x, fieldY, columnWidth, fieldHeight));
         calculatorScrollView->addSubview(field);
         textFieldList.push_back(field);
