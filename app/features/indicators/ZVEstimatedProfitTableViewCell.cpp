@@ -73,17 +73,7 @@ void ZVEstimatedProfitTableViewCell::configure() {
     valueLabel->textColor = VizDS::VizColors::primary();
     titleLabel->setText(text("indicators.minimum_earnings_title"));
     titleLabel->setFrame(sdk::Rect(20, 24, width - 40, 22));
-    // The message wraps within the card less 40 points, its top 10 below the title's bottom;
-    // the value stands under it.
-    subTitleLabel->setText(model ? ZVConfig::shared().hasMessageRemuneration().message : std::string());
-    subTitleLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
-    const double messageTop = titleLabel->frame().maxY() + 10;
-    const double messageHeight =
-        subTitleLabel->text().empty() ? 0 : std::ceil(subTitleLabel->sizeThatFits(sdk::Size{width - 40, 200}).height);
-    subTitleLabel->setFrame(sdk::Rect(20, messageTop, width - 40, std::min(messageHeight, 200 - messageTop - 50)));
-    const double valueTop = std::max(subTitleLabel->frame().maxY() + 12, 200.0 / 2 - 20);
-    valueLabel->setFrame(sdk::Rect(20, std::min(valueTop, 150.0), width - 40, 40));
-    loadingView->setFrame(sdk::Rect(width / 2 - 30, 70, 60, 60));
+    setupSubtitle(model, width);
     if (!model) return;
     valueLabel->setText(model->value.value_or(""));
     std::weak_ptr<ZVEstimatedProfitTableViewCell> weak = std::static_pointer_cast<ZVEstimatedProfitTableViewCell>(shared_from_this());
@@ -100,6 +90,22 @@ void ZVEstimatedProfitTableViewCell::configure() {
         titleLabel->setHidden(true);
         loadingView->startAnimating();
     }
+}
+
+void ZVEstimatedProfitTableViewCell::setupSubtitle(const std::shared_ptr<ZVEstimatedProfitCellViewModel>& model,
+                                                   double width) {
+    // The message wraps within the card less 40 points, its top 10 below the title's bottom;
+    // the value stands under it.
+    subTitleLabel->setText(model ? ZVConfig::shared().hasMessageRemuneration().message : std::string());
+    subTitleLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+    const double messageTop = titleLabel->frame().maxY() + 10;
+    const double messageHeight =
+        subTitleLabel->text().empty() ? 0 : std::ceil(subTitleLabel->sizeThatFits(sdk::Size{width - 40, 200}).height);
+    subTitleLabel->setFrame(sdk::Rect(20, messageTop, width - 40, std::min(messageHeight, 200 - messageTop - 50)));
+    const double valueTop = std::max(subTitleLabel->frame().maxY() + 12, 200.0 / 2 - 20);
+    valueLabel->setFrame(sdk::Rect(20, std::min(valueTop, 150.0), width - 40, 40));
+    // The indicator, 60 by 60, centred on the 200-point card.
+    loadingView->setFrame(sdk::Rect(width / 2 - 30, 70, 60, 60));
 }
 
 void ZVEstimatedProfitTableViewCell::showLoadedValue() {

@@ -36,6 +36,8 @@ public:
 
 private:
     void build();
+    // The message under the title and the indicator over the card, for a card this wide.
+    void setupSubtitle(const std::shared_ptr<ZVEstimatedProfitCellViewModel>& model, double width);
 };
 
 class ZVCalculateEstimatedProfitTableViewCell final : public sdk::TableViewCell, public sdk::TextFieldDelegate {
