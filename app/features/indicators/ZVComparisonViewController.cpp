@@ -178,7 +178,7 @@ void ZVComparisonViewModel::setupRequestFilter() {
     requestFilter->customProperties = properties;
 }
 
-ZVComparisonViewController::ZVComparisonViewController() : loadingView_(SmallLoadingView::make()) {}
+ZVComparisonViewController::ZVComparisonViewController() : loadingView_(LoadingView::make()) {}
 
 void ZVComparisonViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();

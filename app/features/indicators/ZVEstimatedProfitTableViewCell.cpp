@@ -73,17 +73,7 @@ void ZVEstimatedProfitTableViewCell::configure() {
     valueLabel->textColor = VizDS::VizColors::primary();
     titleLabel->setText(text("indicators.minimum_earnings_title"));
     titleLabel->setFrame(sdk::Rect(20, 24, width - 40, 22));
-    // The message wraps within the card less 40 points, its top 10 below the title's bottom;
-    // the value stands under it.
-    subTitleLabel->setText(model ? ZVConfig::shared().hasMessageRemuneration().message : std::string());
-    subTitleLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
-    const double messageTop = titleLabel->frame().maxY() + 10;
-    const double messageHeight =
-        subTitleLabel->text().empty() ? 0 : std::ceil(subTitleLabel->sizeThatFits(sdk::Size{width - 40, 200}).height);
-    subTitleLabel->setFrame(sdk::Rect(20, messageTop, width - 40, std::min(messageHeight, 200 - messageTop - 50)));
-    const double valueTop = std::max(subTitleLabel->frame().maxY() + 12, 200.0 / 2 - 20);
-    valueLabel->setFrame(sdk::Rect(20, std::min(valueTop, 150.0), width - 40, 40));
-    loadingView->setFrame(sdk::Rect(width / 2 - 30, 70, 60, 60));
+    setupSubtitle(model, width);
     if (!model) return;
     valueLabel->setText(model->value.value_or(""));
     std::weak_ptr<ZVEstimatedProfitTableViewCell> weak = std::static_pointer_cast<ZVEstimatedProfitTableViewCell>(shared_from_this());
@@ -100,6 +90,22 @@ void ZVEstimatedProfitTableViewCell::configure() {
         titleLabel->setHidden(true);
         loadingView->startAnimating();
     }
+}
+
+void ZVEstimatedProfitTableViewCell::setupSubtitle(const std::shared_ptr<ZVEstimatedProfitCellViewModel>& model,
+                                                   double width) {
+    // The message wraps within the card less 40 points, its top 10 below the title's bottom;
+    // the value stands under it.
+    subTitleLabel->setText(model ? ZVConfig::shared().hasMessageRemuneration().message : std::string());
+    subTitleLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
+    const double messageTop = titleLabel->frame().maxY() + 10;
+    const double messageHeight =
+        subTitleLabel->text().empty() ? 0 : std::ceil(subTitleLabel->sizeThatFits(sdk::Size{width - 40, 200}).height);
+    subTitleLabel->setFrame(sdk::Rect(20, messageTop, width - 40, std::min(messageHeight, 200 - messageTop - 50)));
+    const double valueTop = std::max(subTitleLabel->frame().maxY() + 12, 200.0 / 2 - 20);
+    valueLabel->setFrame(sdk::Rect(20, std::min(valueTop, 150.0), width - 40, 40));
+    // The indicator, 60 by 60, centred on the 200-point card.
+    loadingView->setFrame(sdk::Rect(width / 2 - 30, 70, 60, 60));
 }
 
 void ZVEstimatedProfitTableViewCell::showLoadedValue() {
@@ -282,6 +288,15 @@ void ZVCalculateEstimatedProfitTableViewCell::buildClassicColumns(double width) 
         titleLabelList.push_back(title);
         x += fieldWidth + gap;
     }
+    firstTextField = textFieldList[0];
+    secondTextField = textFieldList[1];
+    thirdTextField = textFieldList[2];
+    firstValueLabel = valueLabelList[0];
+    secondValueLabel = valueLabelList[1];
+    thirdValueLabel = valueLabelList[2];
+    topFirstTitleLabel = titleLabelList[0];
+    topSecondTitleLabel = titleLabelList[1];
+    topThirdTitleLabel = titleLabelList[2];
 }
 
 void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVCalculateEstimatedProfitCellViewModel& model,
@@ -320,6 +335,7 @@ void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVC
         title->setFrame(sdk::Rect(x + (columnWidth - 65) / 2, 0, 65, goalY));
         titleLabelList.push_back(title);
         auto goal = addLabel(calculatorScrollView, 12, false);
+        goal->font = sdk::Font::systemFont(12, sdk::Font::Weight::light);
         goal->accessibilityIdentifier = "indicators.calculator.goal." + std::to_string(i);
         goal->setFrame(sdk::Rect(x, goalY, columnWidth, goalHeight));
         valueLabelList.push_back(goal);
@@ -328,6 +344,8 @@ void ZVCalculateEstimatedProfitTableViewCell::buildRemunerationColumns(const ZVC
         field->borderStyle = sdk::TextField::BorderStyle::roundedRect;
         field->keyboardType = sdk::KeyboardType::decimalPad;
         field->textAlignment = sdk::TextAlignment::center;
+        field->font = sdk::Font::systemFont(14, sdk::Font::Weight::light);
+        field->textColor = kGrey;
         field->setFrame(sdk::Rect(x, fieldY, columnWidth, fieldHeight));
         calculatorScrollView->addSubview(field);
         textFieldList.push_back(field);

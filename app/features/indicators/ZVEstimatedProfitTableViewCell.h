@@ -36,6 +36,8 @@ public:
 
 private:
     void build();
+    // The message under the title and the indicator over the card, for a card this wide.
+    void setupSubtitle(const std::shared_ptr<ZVEstimatedProfitCellViewModel>& model, double width);
 };
 
 class ZVCalculateEstimatedProfitTableViewCell final : public sdk::TableViewCell, public sdk::TextFieldDelegate {
@@ -56,6 +58,11 @@ public:
     std::shared_ptr<ZVLoaderButton> calculatorButton;
     std::shared_ptr<sdk::Button> resultButton;
     std::shared_ptr<sdk::Label> leftFirstTitleLabel, leftSecondTitleLabel, resultTitleLabel, resultValueLabel;
+    // The classic card's three inputs, goal cells and column titles (none in remuneration mode).
+    std::shared_ptr<sdk::TextField> firstTextField, secondTextField, thirdTextField;
+    std::shared_ptr<sdk::Label> firstValueLabel, secondValueLabel, thirdValueLabel;
+    std::shared_ptr<sdk::Label> topFirstTitleLabel, topSecondTitleLabel, topThirdTitleLabel;
+    // The columns as lists, in order: the classic three or one per remuneration indicator.
     std::vector<std::shared_ptr<sdk::TextField>> textFieldList;
     std::vector<std::shared_ptr<sdk::Label>> titleLabelList, valueLabelList;
     std::shared_ptr<VizDS::ui::VizProgressIndicatorCircular> loadingView;

@@ -306,7 +306,7 @@ private:
     std::weak_ptr<ZVIndicatorsRulesViewController> owner_;
 };
 
-ZVIndicatorsRulesViewController::ZVIndicatorsRulesViewController() : loadingView_(SmallLoadingView::make()) {}
+ZVIndicatorsRulesViewController::ZVIndicatorsRulesViewController() : loadingView_(LoadingView::make()) {}
 
 void ZVIndicatorsRulesViewController::viewDidLoad() {
     ZVViewController::viewDidLoad();

@@ -77,7 +77,7 @@ void ZVOrderDetailPaymentTableViewCell::awakeFromNib() {
     containerView = sdk::View::make();
     containerView->setFrame(shadowView->bounds());
     shadowView->addSubview(containerView);
-    statusLineView = sdk::View::make<PWXGradientView>();
+    statusLineView = sdk::View::make();
     statusLineView->setFrame({0, 0, 359, 6});
     containerView->addSubview(statusLineView);
     auto label = [&](sdk::Rect frame, double size, sdk::Font::Weight weight = sdk::Font::Weight::regular) {
@@ -105,11 +105,14 @@ void ZVOrderDetailPaymentTableViewCell::awakeFromNib() {
 void ZVOrderDetailPaymentTableViewCell::layoutSubviews() {
     sdk::TableViewCell::layoutSubviews();
     if (shadowView) fitOrderCardToRow(*shadowView, bounds().width());
+    if (statusLineView) gradientLayer->setFrame(statusLineView->bounds());
 }
 
 void ZVOrderDetailPaymentTableViewCell::prepareForReuse() {
     sdk::TableViewCell::prepareForReuse();
-    if (built_) statusLineView->setColors(std::nullopt);
+    if (!built_) return;
+    const auto sublayers = statusLineView->layer()->sublayers();
+    for (const auto& layer : sublayers) layer->removeFromSuperlayer();
 }
 
 void ZVOrderDetailPaymentTableViewCell::setupCell() {
@@ -128,9 +131,11 @@ void ZVOrderDetailPaymentTableViewCell::setupCell() {
 
 void ZVOrderDetailPaymentTableViewCell::applyStatusGradient() {
     if (!viewModel) return;
-    std::vector<sdk::Color> colors;
-    for (auto hex : billPaymentStatus::gradientColors(viewModel->billPaymentStatus)) colors.push_back(colorFromHex(hex));
-    statusLineView->setColors(colors);
+    gradientLayer->setFrame(statusLineView->bounds());
+    const auto colors = billPaymentStatus::gradientColors(viewModel->billPaymentStatus);
+    gradientLayer = makeGradientLayer(colorFromHex(colors.front()), colorFromHex(colors.back()), sdk::Point{0, 0}, sdk::Point{1, 0});
+    gradientLayer->setFrame(statusLineView->bounds());
+    statusLineView->layer()->insertSublayer(gradientLayer, 0);
 }
 
 void ZVOrderDetailPaymentTableViewCell::drawSeparators() {

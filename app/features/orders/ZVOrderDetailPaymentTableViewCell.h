@@ -48,7 +48,9 @@ public:
 
     std::shared_ptr<sdk::View> shadowView, containerView, topSeparatorLineView, bottomSeparatorLineView;
     std::shared_ptr<sdk::Label> numberTicketLabel, orderNumberLabel, priceLabel, expirationDateLabel, statusTicketLabel;
-    std::shared_ptr<PWXGradientView> statusLineView;
+    std::shared_ptr<sdk::View> statusLineView;
+    // The status line's gradient, left to right; each status gradient replaces it.
+    std::shared_ptr<sdk::GradientLayer> gradientLayer = sdk::GradientLayer::make();
     std::shared_ptr<ZVOrderDetailPaymentCellViewModel> viewModel;
 
 private:

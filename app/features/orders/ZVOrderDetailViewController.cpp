@@ -197,6 +197,8 @@ void ZVOrderDetailViewController::bindViewModel() {
 
 void ZVOrderDetailViewController::setupTableView() {
     table_ = std::make_shared<Table>(std::static_pointer_cast<ZVOrderDetailViewController>(shared_from_this()));
+    tableView_->estimatedRowHeight = 100;
+    tableView_->rowHeight = sdk::TableView::automaticDimension;
     tableView_->setDataSource(table_);
     tableView_->setDelegate(table_);
     tableView_->registerCell<ZVOrderDetailInfoTableViewCell>("ZVOrderDetailInfoTableViewCell");

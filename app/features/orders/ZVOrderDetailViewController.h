@@ -66,7 +66,7 @@ private:
     void openTracing(const std::optional<Order>& order);
     void openHelpArticle(const ZVHelpArticle& article);
 
-    std::shared_ptr<SmallLoadingView> loadingView_ = SmallLoadingView::make();
+    std::shared_ptr<LoadingView> loadingView_ = LoadingView::make();
     std::shared_ptr<ZVErrorView> errorView_;
     std::shared_ptr<sdk::TableView> tableView_;
     std::shared_ptr<Table> table_;

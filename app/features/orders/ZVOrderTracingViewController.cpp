@@ -77,6 +77,7 @@ void ZVOrderTracingCell::layoutSubviews() {
 }
 
 void ZVOrderTracingCell::prepareForReuse() {
+    sdk::TableViewCell::prepareForReuse();
     titleLabel->setText({});
     dateLabel->setText({});
 }

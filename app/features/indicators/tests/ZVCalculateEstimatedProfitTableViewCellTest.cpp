@@ -76,6 +76,10 @@ TEST(ZVCalculateEstimatedProfitTableViewCell, MoreThanThreeRemunerationColumnsSc
     // Scrolling to the end brings the fourth column into view.
     scroll->setContentOffset(sdk::Point{reach - scroll->bounds().width(), 0});
     EXPECT_LE(card.cell->textFieldList[3]->frame().maxX(), scroll->contentOffset().x + scroll->bounds().width());
+    // The remuneration inputs look as the classic ones, and their goal cells are light 12.
+    EXPECT_EQ(card.cell->textFieldList[0]->font, sdk::Font::systemFont(14, sdk::Font::Weight::light));
+    EXPECT_EQ(card.cell->textFieldList[0]->textColor, sdk::Color::hex("#777777"));
+    EXPECT_EQ(card.cell->valueLabelList[0]->font, sdk::Font::systemFont(12, sdk::Font::Weight::light));
     // The remuneration inputs have no delegate; the button is the remuneration one.
     EXPECT_EQ(card.cell->textFieldList[0]->delegate.lock(), nullptr);
     EXPECT_EQ(card.cell->calculatorButton->frame().width(), 260);

@@ -162,14 +162,21 @@ TEST(ZVOrderDetailPaymentTableViewCell, ColoursAnOverdueBillAndDropsTheFormerGra
     cell->setupCell();
     EXPECT_EQ(cell->statusTicketLabel->text(), localized("bills-payment.expired"));
     EXPECT_EQ(cell->expirationDateLabel->textColor, colorFromHex("#f04f23"));
-    ASSERT_TRUE(cell->statusLineView->colors());
-    EXPECT_EQ(*cell->statusLineView->colors(), (std::vector<sdk::Color>{colorFromHex("#F36C21"), colorFromHex("#df1931")}));
+    // The status line runs left to right, its gradient the line's first layer.
+    const auto& layers = cell->statusLineView->layer()->sublayers();
+    ASSERT_FALSE(layers.empty());
+    EXPECT_EQ(layers.front(), cell->gradientLayer);
+    EXPECT_EQ(cell->gradientLayer->colors, (std::vector<sdk::Color>{colorFromHex("#F36C21"), colorFromHex("#df1931")}));
+    EXPECT_EQ(cell->gradientLayer->locations, (std::vector<double>{0, 1}));
+    EXPECT_EQ(cell->gradientLayer->startPoint, (sdk::Point{0, 0}));
+    EXPECT_EQ(cell->gradientLayer->endPoint, (sdk::Point{1, 0}));
     cell->prepareForReuse();
-    EXPECT_FALSE(cell->statusLineView->colors());
+    EXPECT_TRUE(cell->statusLineView->layer()->sublayers().empty());
     order.installment = bill(false, false);
     cell->viewModel = std::make_shared<ZVOrderDetailPaymentCellViewModel>(order);
     cell->setupCell();
-    EXPECT_EQ(*cell->statusLineView->colors(), (std::vector<sdk::Color>{colorFromHex("#cfde41"), colorFromHex("#66a944")}));
+    ASSERT_EQ(cell->statusLineView->layer()->sublayers().size(), 1u);
+    EXPECT_EQ(cell->gradientLayer->colors, (std::vector<sdk::Color>{colorFromHex("#cfde41"), colorFromHex("#66a944")}));
     EXPECT_EQ(cell->statusTicketLabel->text(), localized("bills-payment.paid"));
 }
 
