@@ -592,7 +592,11 @@ void wireFrameworks() {
     registerGrowthArea({contentPage, [](std::function<void(Result<ZVMenuItemResponse>)> completion) {
                             findStoredMenuEntry(openMenuStore(), ZVNativeOption::growth, completion);
                         },
-                        zvContentPageViewModel});
+                        zvContentPageViewModel,
+                        [](const std::string& title, int icon, std::function<void()> action) {
+                            auto row = profile::ZVProfileCommonButtonWithIconView::make(title, icon, std::move(action));
+                            return ZVGrowthIconRow{row, row->button};
+                        }});
     registerCampaignsArea({[](const std::string& reportId) { return makeTeamReportsScreen(reportId); },
                            contentPage,
                            [](const std::string& orderId, std::shared_ptr<GraphQLOrderClientProtocol> client, ZVOrderInitMode mode)

@@ -96,7 +96,7 @@ void ZVConsultantScoreCircleView::drawProgress(bool isMaxLevel, float current, f
         ring.track = sdk::Color::hex(trackColor);
         ring.endAngle = endAngle;
     }
-    ring.progress = mainColors.empty() ? sdk::Color::gray() : mainColors.back().color;
+    ring.progress = mainColors.empty() ? sdk::Color::systemGray() : mainColors.back().color;
     ring_ = ring;
     // The track also as the view's own round border, under the ring's layers.
     Zadovov::setBorder(*viewCircle, 5, ring.track, static_cast<float>(ringSize / 2));

@@ -158,9 +158,11 @@ void ZVCurrentCycleView::layoutSubviews() {
     const double barTop = pointsTop + 24;
     const double barWidth = w - 48;
     progressPointsStackView->setFrame(sdk::Rect(24, barTop, barWidth, 10));
-    const double online = std::clamp(split_.onlineWidth, 0.0, barWidth);
+    // The bar's two sides are a row 2 apart; the offline side takes what the online one leaves.
+    constexpr double spacing = 2;
+    const double online = std::clamp(split_.onlineWidth, 0.0, std::max(0.0, barWidth - spacing));
     onlineProgressView->setFrame(sdk::Rect(0, 0, online, 10));
-    offlineProgressView->setFrame(sdk::Rect(online, 0, barWidth - online, 10));
+    offlineProgressView->setFrame(sdk::Rect(online + spacing, 0, std::max(0.0, barWidth - online - spacing), 10));
     using R = ZVCurrentCycleBarSplit::Rounded;
     onlineProgressView->layer()->cornerRadius = 5;
     onlineProgressView->layer()->maskedCorners =

@@ -8,6 +8,7 @@ void registerGrowthArea(ZVGrowthAreaLinks links) {
     growthPageScreen() = std::move(links.pageScreen);
     growthMenuEntry() = std::move(links.menuEntry);
     growthPageViewModel() = std::move(links.pageViewModel);
+    growthIconRowButton() = std::move(links.iconRowButton);
 }
 
 }  // namespace Zadovov

@@ -13,6 +13,8 @@ struct ZVGrowthAreaLinks {
     ZVGrowthMenuEntryLookup menuEntry;
     // The content page screen's view model of a page the search answered, of the content area.
     std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults& page)> pageViewModel;
+    // The row button with a design-system icon, of the profile area.
+    std::function<ZVGrowthIconRow(const std::string& title, int icon, std::function<void()> action)> iconRowButton;
 };
 
 // The growth path (the adapter's own screen), the consultant's cycle, and the content pages they

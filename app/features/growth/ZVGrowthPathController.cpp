@@ -253,10 +253,15 @@ void ZVGrowthPathController::viewDidLayoutSubviews() {
     labelPresence->setFrame(sdk::Rect(34, 89, inner / 2 - 18, 18));
     labelOnline->setFrame(sdk::Rect(16 + inner / 2, 89, inner / 2 - 18, 18));
     bulletPresence->setFrame(sdk::Rect(16 + inner - 12, 92, 12, 12));
-    if (!contentMyPreviousCycle->isHidden() && previousCyclesButton) {
-        contentMyPreviousCycle->setFrame(sdk::Rect(14, y, w, 48));
-        previousCyclesButton->setFrame(contentMyPreviousCycle->bounds());
-        y += 60;
+    if (!contentMyPreviousCycle->isHidden() && previousCyclesRow) {
+        // The profile's row holds its card 10 in from the top and bottom and 14 from the sides.
+        const bool row = previousCyclesRow != previousCyclesButton;
+        contentMyPreviousCycle->setFrame(row ? sdk::Rect(0, y - 10, bounds.width(), previousCyclesRowHeight)
+                                             : sdk::Rect(14, y, w, 48));
+        previousCyclesRow->setFrame(contentMyPreviousCycle->bounds());
+        previousCyclesRow->setNeedsLayout();
+        previousCyclesRow->layoutIfNeeded();
+        y += row ? previousCyclesRowHeight - 10 + 2 : 60;
     }
     place(contentViewShadowBenefits, contentViewBenefits, benefitsHeight);
     labelTitleBenefits->setFrame(sdk::Rect(16, 14, inner, 20));
@@ -392,16 +397,24 @@ void ZVGrowthPathController::embedCurrentCycleModule() {
 }
 
 void ZVGrowthPathController::addPreviousCyclesButton() {
-    previousCyclesButton = sdk::Button::make();
-    previousCyclesButton->accessibilityIdentifier = "growth.previousCycles";
-    previousCyclesButton->setTitle(growthText("profile.user-growth.points-from-previous-cycles"));
-    previousCyclesButton->setTitleColor(sdk::Color::hex("#333333"));
-    previousCyclesButton->setBackgroundColor(sdk::Color::whiteColor());
-    addShadow(*previousCyclesButton, 5);
     std::weak_ptr<ZVGrowthPathController> weak = std::static_pointer_cast<ZVGrowthPathController>(shared_from_this());
-    previousCyclesButton->addAction([weak](sdk::Control&) { if (auto self = weak.lock()) self->openPreviousCyclesDetailViewController(); },
-                                    sdk::ControlEvent::touchUpInside);
-    contentMyPreviousCycle->addSubview(previousCyclesButton);
+    auto open = [weak] { if (auto self = weak.lock()) self->openPreviousCyclesDetailViewController(); };
+    const auto title = growthText("profile.user-growth.points-from-previous-cycles");
+    if (const auto& makeRow = growthIconRowButton()) {
+        auto row = makeRow(title, previousCyclesIcon, open);
+        previousCyclesRow = row.view;
+        previousCyclesButton = row.button;
+    } else {
+        previousCyclesButton = sdk::Button::make();
+        previousCyclesButton->setTitle(title);
+        previousCyclesButton->setTitleColor(sdk::Color::hex("#333333"));
+        previousCyclesButton->setBackgroundColor(sdk::Color::whiteColor());
+        addShadow(*previousCyclesButton, 5);
+        previousCyclesButton->addAction([open](sdk::Control&) { open(); }, sdk::ControlEvent::touchUpInside);
+        previousCyclesRow = previousCyclesButton;
+    }
+    if (previousCyclesButton) previousCyclesButton->accessibilityIdentifier = "growth.previousCycles";
+    if (previousCyclesRow) contentMyPreviousCycle->addSubview(previousCyclesRow);
 }
 
 void ZVGrowthPathController::openPreviousCyclesDetailViewController() {

@@ -54,6 +54,10 @@ public:
     std::shared_ptr<sdk::CollectionView> collectionViewBenefits;
     std::shared_ptr<sdk::Button> buttonMoreBenefits;
     std::shared_ptr<sdk::Button> previousCyclesButton;
+    // The row that holds the previous-cycles button (the button itself without the profile's row).
+    std::shared_ptr<sdk::View> previousCyclesRow;
+    static constexpr int previousCyclesIcon = 89;
+    static constexpr double previousCyclesRowHeight = 70;
     double constrainWidthProgressOnline = 0;
     double constrainTopLabelConsultant = 24;
     double headerViewHeight = headerHeight;

@@ -23,6 +23,11 @@ std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults& page)>& growth
     return make;
 }
 
+std::function<ZVGrowthIconRow(const std::string& title, int icon, std::function<void()> action)>& growthIconRowButton() {
+    static std::function<ZVGrowthIconRow(const std::string&, int, std::function<void()>)> make;
+    return make;
+}
+
 ZVGrowthMenuEntryLookup& growthMenuEntry() {
     static ZVGrowthMenuEntryLookup lookup;
     return lookup;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <sdk/ui/Controls.h>
 #include <sdk/ui/ViewController.h>
 
 #include "platform/graphql/clients/GraphQLMenuClient.h"
@@ -25,6 +26,15 @@ std::function<std::shared_ptr<sdk::ViewController>(const std::string& documentId
 // The content page screen's view model of a page the search answered (a cycle's page): the
 // executable fills it from the area that shows content pages; empty, nothing opens.
 std::function<std::shared_ptr<ZVViewModel>(const ZVEventsResults& page)>& growthPageViewModel();
+
+// The profile's row button with a design-system icon, a title and an arrow (its own card inside the
+// row), and the button a touch lands on: the executable fills it from the profile area; empty, the
+// row is a plain titled button.
+struct ZVGrowthIconRow {
+    std::shared_ptr<sdk::View> view;
+    std::shared_ptr<sdk::Button> button;
+};
+std::function<ZVGrowthIconRow(const std::string& title, int icon, std::function<void()> action)>& growthIconRowButton();
 
 // The cached menu's entry of the growth option ("caminoCrecimiento"), whose page id is the growth
 // path's benefits page: the executable fills it from the menu area; empty, no page is offered.

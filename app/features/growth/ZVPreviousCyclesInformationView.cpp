@@ -55,7 +55,7 @@ void ZVPreviousCyclesValueView::layoutSubviews() {
     image->setFrame(sdk::Rect(0, 16, 20, 20));
     // The title is as wide as its text, as its icon alone places it: a long channel name such as
     // "Ventas presenciales" reads whole past the half of the card its block takes.
-    if (titleLabel) titleLabel->setFrame(sdk::Rect(22, 18, titleLabel->intrinsicContentSize().width, 16));
+    if (titleLabel) titleLabel->setFrame(sdk::Rect(20, 18, titleLabel->intrinsicContentSize().width, 16));
     if (valueLabel) valueLabel->setFrame(sdk::Rect(2, std::max(0.0, h - 14 - 18), std::max(0.0, w - 2), 18));
 }
 

@@ -246,9 +246,9 @@ void ZVIndicatorsViewController::setupTableView() {
     tableView_->setRefreshControl(refreshControl_);
     tableView_->registerCell<ZVIndicatorsCell>("ZVIndicatorsCell");
     tableView_->registerCell<ZVIndicatorsMultiplierTableViewCell>("ZVIndicatorsMultiplierTableViewCell");
-    tableView_->registerCell<ZVIndicatorSeparatorCell>("ZVIndicatorSeparatorCell");
     tableView_->registerCell<ZVEstimatedProfitTableViewCell>("ZVEstimatedProfitTableViewCell");
     tableView_->registerCell<ZVCalculateEstimatedProfitTableViewCell>("ZVCalculateEstimatedProfitTableViewCell");
+    tableView_->registerCell<ZVIndicatorSeparatorCell>("ZVIndicatorSeparatorCell");
     tableView_->registerCell<ZVUnderMaintenanceTableViewCell>("ZVUnderMaintenanceTableViewCell");
     table_ = std::make_shared<Table>(weak);
     tableView_->setDataSource(table_);
@@ -285,7 +285,8 @@ void ZVIndicatorsViewController::bindViewModel() {
     viewModel->onProgressStart = [weak](bool on) {
         auto self = weak.lock();
         if (!self) return;
-        // A new load hides the error view; the end of one leaves a failure it reported on show.
+        // A new load hides the error view; the end of one leaves on show the failure it reported just
+        // before (hidden then, the error would vanish as it appears and leave an empty screen).
         if (on) {
             self->hideError();
             self->showLoading();
@@ -301,6 +302,7 @@ void ZVIndicatorsViewController::bindViewModel() {
         self->reloadTable();
     };
     viewModel->removeData = [weak] { if (auto self = weak.lock()) self->reloadTable(); };
+    // A load that ends without rows or failure stops the loader, which would otherwise turn for ever.
     viewModel->onEmpty = [weak] {
         auto self = weak.lock();
         if (!self) return;
@@ -333,6 +335,7 @@ void ZVIndicatorsViewController::showFailure(std::optional<std::string> title, s
     if (errorView_) errorView_->removeFromSuperview();
     errorView_ = nullptr;
     hideLoading();
+    // A pull-to-refresh that failed ends its spinner too, which would otherwise turn over the error for ever.
     if (refreshControl_ && refreshControl_->isRefreshing()) refreshControl_->endRefreshing();
     showGeneralError(message, std::move(title), std::move(image), showsTryAgain);
     if (!errorView_) return;

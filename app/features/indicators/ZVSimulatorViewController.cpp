@@ -11,6 +11,7 @@
 #include "platform/shell/ZVLocalization.h"
 #include "platform/uikit/Gradients.h"
 #include "platform/uikit/TextFormatting.h"
+#include "platform/uikit/Drawing.h"
 #include "platform/uikit/ViewExtensions.h"
 #include "platform/uikit/PagedContainer.h"
 
@@ -327,6 +328,7 @@ void ZVSimulatorViewController::setCalculateEnabled(bool enabled) {
         calculateButton->layer()->borderColor = sdk::Color::hex("#F3971F");
         addShadow(*calculateButton, 8);
     } else {
+        addShadow(*calculateButton, sdk::Color::black().withAlphaComponent(0.2), sdk::Size{1, 1}, 8.0, 0.0f);
         calculateButton->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
         calculateButton->setTitleColor(sdk::Color::hex("c2c2c2"));
         calculateButton->layer()->borderColor = sdk::Color::hex("c2c2c2");

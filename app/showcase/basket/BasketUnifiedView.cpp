@@ -14,6 +14,7 @@
 
 #include "Analytics/AnalyticsSingleton.h"
 #include "Foundation/Localization.h"
+#include "Foundation/TextCase.h"
 #include "Foundation/Shimmer.h"
 #include "Foundation/ShowcaseImages.h"
 #include "Foundation/ViewLayout.h"
@@ -599,7 +600,7 @@ void BasketUnifiedView::logViewCart(const BasketSection& section) {
         for (const auto& line : cart.products) {
             const auto stock = std::string(rawValue(line.stockStatus.value_or(StockStatus::available)));
             items.push_back(sdk::PropertyDictionary{
-                {"item_name", line.name.substr(0, 100)},
+                {"item_name", prefixCharacters(line.name, 100)},
                 {"item_id", line.code},
                 {"item_company", here::lowered(rawValue(line.brand))},
                 {"price", line.price && line.price->to ? sdk::PropertyValue(here::twoDecimals(here::amount(line.price->to))) : sdk::PropertyValue(0.0)},

@@ -9,6 +9,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Shimmer.h"
 #include "Foundation/ShowcaseImages.h"
+#include "Foundation/TextCase.h"
 #include "Foundation/ViewLayout.h"
 #include "Models/ConsultantSingleton.h"
 #include "Models/Price.h"
@@ -35,7 +36,7 @@ const Basket* firstOf(const BasketSection& section, Context context) {
 std::shared_ptr<BasketView> BasketView::make() {
     auto view = std::make_shared<BasketView>();
     view->setupViews();
-    VirazEdad::AnalyticsProvider::shared().logEvent("screen_view", {{"screen_name", std::string("Bag")}});
+    AnalyticsSingleton::shared().provider().logEvent("screen_view", {{"screen_name", std::string("Bag")}});
     AnalyticsSingleton::shared().screenName = "Showcase - Bag";
     return view;
 }
@@ -201,7 +202,7 @@ void BasketView::logViewCart(const BasketSection& section) {
     for (const auto& cart : section.carts) {
         for (const auto& line : cart.products) {
             items.push_back(sdk::PropertyDictionary{{"item_id", line.code},
-                                                    {"item_name", line.name.substr(0, 100)},
+                                                    {"item_name", prefixCharacters(line.name, 100)},
                                                     {"item_brand", std::string(rawValue(line.brand))},
                                                     {"quantity", line.quantity},
                                                     {"price", zv_basket_view::amount(line.price ? line.price->to : std::nullopt)}});

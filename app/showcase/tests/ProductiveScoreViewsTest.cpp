@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <VirazEdad/VizSessionManager.h>
+#include <VizDS/Feedback.h>
 #include <sdk/media/ScreenRenderer.h>
 #include <sdk/testing/TreePaths.h>
 #include <sdk/ui/Constraints.h>
@@ -101,6 +102,13 @@ TEST(ProductiveScoreViews, TheSectionFillsEachBrandsRowAndTheHelpIconAsksTheHost
     EXPECT_FLOAT_EQ(expanded->zododItem->pointsRulerView->minimumProgress->progress(), 0.5f);
     EXPECT_EQ(expanded->zododItem->pointsRulerView->minimumProgress->progressTintColor, colorFromHexString("#C13014"));
     EXPECT_EQ(expanded->zododItem->discountIcon->superview(), expanded->zododItem->footerStackView);
+    // The help icon's badge: a mark below the minimum, a number once it is reached.
+    const auto badgeStyle = [](const BasketUnifiedItemProductiveScoreView& row) {
+        auto badge = std::dynamic_pointer_cast<VizDS::ui::VizBadge>(row.discountIcon->badge());
+        return badge ? std::optional<VizDS::ui::VizBadge::Style>(badge->style()) : std::nullopt;
+    };
+    EXPECT_EQ(badgeStyle(*expanded->zododItem), VizDS::ui::VizBadge::Style::mark);
+    EXPECT_EQ(badgeStyle(*expanded->vivoziItem), VizDS::ui::VizBadge::Style::number);
     EXPECT_EQ(collapsed->zododTitle->attributedText()->string(), "Zodod: 150 pts");
     EXPECT_EQ(collapsed->vivoziIconView->backgroundColor(), VizDS::VizColors::primary());
 

@@ -181,6 +181,35 @@ TEST(ZVSimulatorScreen, AFailedCalculationOnlyStopsTheSpinner) {
     EXPECT_EQ(screen->earningsLabel->text(), earnings);
 }
 
+// The calculate button casts its shadow only while it can be pressed: emptied numbers take it
+// away again, with the grey look.
+TEST(ZVSimulatorScreen, TheCalculateButtonLosesItsShadowWhenItTurnsOff) {
+    Fixture f;
+    f.model->countryCodeISO = [] { return std::string("MX"); };
+    auto screen = std::make_shared<ZVSimulatorViewController>();
+    screen->baseViewModel = f.model;
+    auto navigation = std::make_shared<sdk::NavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    screen->loadViewIfNeeded();
+    screen->view()->layoutIfNeeded();
+    auto find = [&](const std::string& id) { return sdk::finder::findByIdentifier(screen->view(), id); };
+    auto button = screen->calculateButton;
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(sdk::finder::tap(find("simulator.level.gold")));
+    auto points = std::dynamic_pointer_cast<sdk::TextField>(find("simulator.points"));
+    ASSERT_TRUE(sdk::finder::type(points, "80"));
+    ASSERT_TRUE(sdk::finder::type(std::dynamic_pointer_cast<sdk::TextField>(find("simulator.catalogueValue")), "99000"));
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_GT(button->layer()->shadowOpacity, 0);
+    // She deletes the points she typed.
+    points->becomeFirstResponder();
+    ASSERT_TRUE(points->deleteBackward());
+    ASSERT_TRUE(points->deleteBackward());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->layer()->shadowOpacity, 0);
+    EXPECT_EQ(button->layer()->borderColor, sdk::Color::hex("c2c2c2"));
+}
+
 // A tapped level takes the 1-point orange border and the orange band (as wide as a level's band
 // and 10 more, as high as the bronze one); tapping another moves both to it.
 TEST(ZVSimulatorScreen, TheTappedLevelTakesTheBorderAndTheBand) {

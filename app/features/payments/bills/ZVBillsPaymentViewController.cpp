@@ -143,6 +143,7 @@ void ZVBillsPaymentViewController::setupTableView() {
     tableView_ = std::make_shared<sdk::TableView>(view()->bounds());
     tableView_->accessibilityIdentifier = std::string(BillsIdentifiers::table);
     tableView_->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
+    tableView_->estimatedRowHeight = 320;
     tableView_->registerCell<ZVTicketPaymentTableViewCell>("ZVTicketPaymentTableViewCell");
     tableView_->registerCell<ZVPayReferenceTableViewCell>("ZVPayReferenceTableViewCell");
     tableView_->registerCell<ZVCardPaymentTableViewCell>("ZVCardPaymentTableViewCell");

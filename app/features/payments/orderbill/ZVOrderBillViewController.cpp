@@ -94,6 +94,7 @@ void ZVOrderBillViewController::setupTableView() {
     tableView = std::make_shared<sdk::TableView>(view()->bounds());
     tableView->accessibilityIdentifier = std::string(OrderBillIdentifiers::table);
     tableView->setBackgroundColor(sdk::Color::hex("#F5F5F5"));
+    tableView->estimatedRowHeight = 100;
     tableView->registerCell<ZVTicketPaymentTableViewCell>("ZVTicketPaymentTableViewCell");
     table_ = std::make_shared<Table>(std::static_pointer_cast<ZVOrderBillViewController>(shared_from_this()));
     tableView->setDataSource(table_);

@@ -142,12 +142,15 @@ void ZVPayReferenceViewController::viewDidLayoutSubviews() {
     const double cardHeight = std::max(0.0, bounds.height() - view()->safeAreaInsets().bottom - cardTop - 48);
     contentTableView->setFrame(sdk::Rect(16, cardTop, width, cardHeight));
     tableView->setFrame(sdk::Rect(0, 0, width, cardHeight));
-    rppImagesErrorView->setFrame(sdk::Rect(0, top + 224, bounds.width(), cardHeight));
+    // Under the list's heading, down to 48 points above the screen's bottom.
+    const double errorTop = payReferenceLabel->frame().maxY();
+    rppImagesErrorView->setFrame(sdk::Rect(0, errorTop, bounds.width(), std::max(0.0, bounds.height() - 48 - errorTop)));
     if (rppImagesErrorView->imageView) rppImagesErrorView->imageView->setFrame(sdk::Rect((bounds.width() - 72) / 2, 24, 72, 72));
 }
 
 void ZVPayReferenceViewController::setupTableView() {
     tableView->contentInset = {32, 0, 0, 0};
+    tableView->estimatedRowHeight = 105;
     // The banks stand on the card one under the other, with no rules between them.
     tableView->separatorStyle = sdk::TableView::SeparatorStyle::none;
     tableView->showsVerticalScrollIndicator = false;

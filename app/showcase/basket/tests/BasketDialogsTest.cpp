@@ -14,6 +14,8 @@
 
 #include "BasketDialogs.h"
 #include "BasketHelperViews.h"
+#include "BasketUnifiedView.h"
+#include "BasketView.h"
 #include "Foundation/Localization.h"
 #include "../../tests/ShowcaseTestSupport.h"
 
@@ -207,6 +209,43 @@ TEST_F(BasketDialogs_, AWarningWithoutButtonsHasNoActionButton) {
     EXPECT_FALSE(withButton->actionButton->isHidden());
     withButton->buttonPressed();
     EXPECT_EQ(taps, 1);
+}
+
+// Both baskets' cart event names a line by its first hundred characters, never cutting one of
+// them in two.
+TEST_F(BasketDialogs_, EachBasketsCartEventNamesALineByItsFirstHundredCharacters) {
+    std::string name, expected;
+    for (int i = 0; i < 101; ++i) {
+        name += "\u00e9";
+        if (i < 100) expected += "\u00e9";
+    }
+    BasketProduct line;
+    line.code = 20451;
+    line.name = name;
+    line.brand = ProductBrand::zodod;
+    line.quantity = 2;
+    Basket cart;
+    cart.context = Context::zodod;
+    cart.products = {line};
+    BasketSection section;
+    section.carts = {cart};
+    auto classic = BasketView::make();
+    classic->configure(section);
+    auto unified = BasketUnifiedView::make();
+    unified->display(section);
+    std::vector<std::string> names;
+    for (const auto& [event, parameters] : service_->events) {
+        if (event != "view_cart") continue;
+        const auto items = parameters.find("items");
+        ASSERT_NE(items, parameters.end());
+        ASSERT_TRUE(items->second.array() && items->second.array()->size() == 1);
+        const auto* item = items->second.array()->front().dictionary();
+        ASSERT_TRUE(item);
+        const auto found = item->find("item_name");
+        ASSERT_NE(found, item->end());
+        names.push_back(found->second.string() ? *found->second.string() : std::string());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{expected, expected}));
 }
 
 }  // namespace

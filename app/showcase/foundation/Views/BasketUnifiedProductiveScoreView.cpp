@@ -61,6 +61,7 @@ std::shared_ptr<ProductiveScorePointsRulerView> ProductiveScorePointsRulerView::
     ruler->pointsPillLabel = std::make_shared<sdk::Label>();
     ruler->pointsPillLabel->font = VizDS::VizFonts::font(12, 2);
     ruler->pointsPillLabel->textColor = sdk::Color::whiteColor();
+    ruler->pointsPillLabel->isAccessibilityElement = true;
     ruler->pointsPillLabel->accessibilityIdentifier = std::string(AccessibilityIdentifiers::pointsPillLabel);
     ruler->pointsPillLabel->translatesAutoresizingMaskIntoConstraints = false;
     ruler->minimumProgress = z::segment(sdk::Layer::minXMinY | sdk::Layer::minXMaxY);
@@ -153,6 +154,7 @@ std::shared_ptr<BasketUnifiedItemProductiveScoreView> BasketUnifiedItemProductiv
     row->headerMinimumPointsLabel->textColor = VizDS::VizColors::mediumEmphasis();
     row->headerMinimumPointsLabel->textAlignment = sdk::TextAlignment::right;
     row->headerMinimumPointsLabel->font = VizDS::VizFonts::font(12, 0);
+    row->headerMinimumPointsLabel->isAccessibilityElement = true;
     row->headerMinimumPointsLabel->accessibilityIdentifier = "basketUnifiedMinimumPointsLabel";
     row->pointsRulerView = ProductiveScorePointsRulerView::make();
     row->footerStackView = z::stack(sdk::StackView::Axis::horizontal, sdk::StackView::Distribution::equalCentering, 4);
@@ -161,9 +163,11 @@ std::shared_ptr<BasketUnifiedItemProductiveScoreView> BasketUnifiedItemProductiv
     row->placeholderPointsLabel->font = VizDS::VizFonts::font(12, 0);
     row->placeholderPointsLabel->lineBreakMode = sdk::LineBreakMode::byWordWrapping;
     row->placeholderPointsLabel->numberOfLines = 0;
+    row->placeholderPointsLabel->isAccessibilityElement = true;
     row->placeholderPointsLabel->accessibilityIdentifier = "placeholderPointsLabel";
     row->discountIcon = std::make_shared<VizDS::ui::VizIconButton>(VizDS::ui::VizIconButton::Style{}, 0);
     row->discountIcon->configure(VizDSIcons::getIcon(207));
+    row->discountIcon->isAccessibilityElement = true;
     row->discountIcon->accessibilityIdentifier = std::string(AccessibilityIdentifiers::discountTag);
     std::weak_ptr<sdk::View> weak = row;
     row->discountIcon->configure([weak] {
@@ -235,7 +239,7 @@ void BasketUnifiedItemProductiveScoreView::configureView() {
 
 void BasketUnifiedItemProductiveScoreView::configureBadge(std::optional<ProductiveScoreStatus> status) {
     const bool reached = status == ProductiveScoreStatus::minimumReached || status == ProductiveScoreStatus::productiveReached;
-    auto badge = VizDS::ui::VizBadge::make(reached ? VizDS::ui::VizBadge::Style::number : VizDS::ui::VizBadge::Style::dot, 0,
+    auto badge = VizDS::ui::VizBadge::make(reached ? VizDS::ui::VizBadge::Style::number : VizDS::ui::VizBadge::Style::mark, 0,
                                            VizDS::AvailableTheme::onPrimary);
     discountIcon->configureBadge(badge);
 }

@@ -32,6 +32,7 @@ std::shared_ptr<VizDS::ui::IconView> dot() {
 std::shared_ptr<sdk::Label> title(const std::string& identifier) {
     auto label = std::make_shared<sdk::Label>();
     label->textColor = VizDS::VizColors::highlight();
+    label->isAccessibilityElement = true;
     label->accessibilityIdentifier = identifier;
     return label;
 }

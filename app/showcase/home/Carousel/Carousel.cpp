@@ -120,7 +120,8 @@ void Carousel::build() {
         collectionView->heightAnchor().constraintEqualToConstant(itemSize_.height),
         pageControl->heightAnchor().constraintEqualToConstant(8),
         collectionViewSkeleton->heightAnchor().constraintEqualToConstant(itemSize_.height),
-        collectionViewSkeleton->widthAnchor().constraintEqualToConstant(std::max(0.0, itemSize_.width)),
+        collectionViewSkeleton->leadingAnchor().constraintEqualTo(collectionViewBackground->leadingAnchor(), 8),
+        collectionViewSkeleton->trailingAnchor().constraintEqualTo(collectionViewBackground->trailingAnchor(), -8),
     });
 }
 
