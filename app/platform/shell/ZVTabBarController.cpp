@@ -162,7 +162,9 @@ void ZVTabBarController::replaceSellingTab(const std::function<std::shared_ptr<s
     if (!sellingHome) return;
     auto navigation = std::make_shared<sdk::NavigationController>(sellingHome);
     navigation->navigationBar()->prefersLargeTitles = true;
-    navigation->setTabBarItem(sdk::TabBarItem(sellingTabTitle(), sdk::Image::named(std::string(sellingImage))));
+    // The icon is drawn in the bar's tint.
+    navigation->setTabBarItem(sdk::TabBarItem(
+        sellingTabTitle(), sdk::Image::named(std::string(sellingImage)).withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate)));
     // The tab keeps the identifier its placeholder had.
     navigation->tabBarItem().accessibilityIdentifier = (*found)->tabBarItem().accessibilityIdentifier;
     *found = navigation;

@@ -1,6 +1,7 @@
 // ZVClassicLogin.cpp — the classic sign-in screen, its view model and the classic navigation.
 #include "platform/authentication/classic/ZVClassicLogin.h"
 
+#include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
 
 #include <algorithm>
@@ -227,7 +228,7 @@ void ZVLoginViewController::viewDidLoad() {
 
     contentView = std::make_shared<sdk::View>();
     contentView->accessibilityIdentifier = "loginContent";
-    imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named("logo_vertical"));
+    imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named(std::string(VizDS::ui::verticalLogoImage)));
     imgLogo->accessibilityIdentifier = "imgLogo";
     codeJXTextField = JXTextField::make();
     codeJXTextField->accessibilityIdentifier = "codeJXTextField";

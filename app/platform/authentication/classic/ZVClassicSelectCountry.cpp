@@ -1,7 +1,6 @@
 // ZVClassicSelectCountry.cpp — the classic country screen and its browser sign-on.
 #include "platform/authentication/classic/ZVClassicSelectCountry.h"
 
-#include <VizCommon/VizAnalyticsManager.h>
 #include <sdk/analytics/BugReporter.h>
 #include <sdk/foundation/DispatchQueue.h>
 #include <sdk/foundation/UserDefaults.h>
@@ -19,6 +18,7 @@
 #include "platform/shell/ZVPersistencyCoordinator.h"
 #include "platform/shell/ZVVersionGate.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/ZVSessionActions.h"
 
 namespace Zadovov {
 
@@ -176,6 +176,8 @@ void ZVSelectCountryViewModel::checkVersion() {
         if (!self || !succeeded) return;
         std::string version = ZVRestSettings::infoString("CFBundleShortVersionString");
         if (version.empty()) version = "0";
+        // Compared number by number, not as decimals: read as a decimal, 2.10 would stand below 2.9
+        // and a newer version would be asked to update.
         if (!self->config_->isVersionSupported(majorMinor(version)) && self->onVersionNotSupported) {
             self->onVersionNotSupported();
         }
@@ -224,7 +226,7 @@ void ZVSelectCountryViewController::viewDidLoad() {
 
 void ZVSelectCountryViewController::viewWillAppear(bool animated) {
     sdk::ViewController::viewWillAppear(animated);
-    VizCommon::VizAnalyticsManager::shared().track(LoginAnalyticsScreen(LoginAnalyticsScreenKind::selectCountry));
+    if (auto tracking = ZVScreenTracking::shared()) tracking->trackScreen(tagType);
 }
 
 void ZVSelectCountryViewController::viewDidAppear(bool animated) {

@@ -124,6 +124,8 @@ public:
     std::shared_ptr<sdk::TableView> tableView;  // "countryTable"
     std::shared_ptr<JXButton> readyButton;      // "readyButton"
     std::shared_ptr<sdk::NavigationBar> selectCountryNavigationBar;  // the screen's own bar
+    // The screen's tag for the analytics coordinator.
+    std::string tagType = "selectCountry";
     const std::shared_ptr<ZVSelectCountryViewModel>& viewModel() const { return viewModel_; }
     // What the transition to the classic login screen shows (the executable's scenes by default).
     std::function<std::shared_ptr<sdk::ViewController>()> loginScreenFactory;

@@ -8,6 +8,7 @@
 #include "platform/authentication/session/ZVService.h"
 #include "platform/authentication/user/ZVUserBuilders.h"
 #include "platform/uikit/Localization.h"
+#include "platform/uikit/ZVSessionActions.h"
 
 namespace Zadovov {
 
@@ -86,7 +87,7 @@ void CurrentUserConfigurator::configure(const ZVUser& user) {
     }
     storeCurrentUser(user);
     registerPush(user);
-    VizCommon::VizAnalyticsManager::shared().track(SignInAnalyticsEvent());
+    if (auto tracking = ZVScreenTracking::shared()) tracking->sendEvent("User", "Sign in", "");
     if (auto& configured = onConfigured()) configured(user);
 }
 

@@ -48,14 +48,6 @@ private:
     std::optional<std::string> country_;
 };
 
-// The signed-in user's sign-in event of the hit-based tracker.
-class SignInAnalyticsEvent final : public VizCommon::VizAnalyticsEventType {
-public:
-    std::string category() const override { return "User"; }
-    std::string action() const override { return "Sign in"; }
-    std::optional<std::string> label() const override { return std::string(); }
-};
-
 class CurrentUserConfigurator {
 public:
     // Set by each sign-in road before it configures.

@@ -165,7 +165,8 @@ void LoginCoordinator::digitalFirmLoadingDidFinish() {
         auto signature = self->digitalSignatureScreen_.lock();
         self->digitalSignatureScreen_.reset();
         if (signature && self->currentViewController_ == signature && signature->presentingViewController()) {
-            // The gate is presented once the signature screen has gone.
+            // The gate is presented once the signature screen has gone: while that screen is still
+            // on its way out, the navigation controller presents nothing and the gate would never show.
             signature->dismiss(true, [weak] {
                 if (auto me = weak.lock()) me->presentLoadingGate();
             });

@@ -17,6 +17,7 @@
 #include <sdk/ui/Screen.h>
 #include <sdk/ui/TextMeasurement.h>
 #include <sdk/ui/SystemTexts.h>
+#include <VizDS/Components.h>
 #include <VizDS/VizDS.h>
 
 #include "platform/authentication/login/LoginAnalytics.h"
@@ -225,7 +226,7 @@ void LoginViewController::viewDidLoad() {
     }));
 
     // The logo above the form; the keyboard's notifications move both while the screen lives.
-    imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named("logo_vertical"));
+    imgLogo = std::make_shared<sdk::ImageView>(sdk::Image::named(std::string(VizDS::ui::verticalLogoImage)));
     imgLogo->accessibilityIdentifier = "imgLogo";
     root->addSubview(imgLogo);
     logoLayout.install(*root, *imgLogo, *root, *codeJXTextField, *appVersionLabel);
@@ -423,8 +424,11 @@ void LoginViewController::runGates(const AppStartup& startup) {
     std::weak_ptr<LoginViewController> weak = std::static_pointer_cast<LoginViewController>(shared_from_this());
     gates->presentTermsAndConditions(
         startup,
-        [weak, startup] {
-            if (auto s = weak.lock()) s->checkSellingGuidelines(startup);
+        [weak] {
+            // The sequence goes on with the record the view model holds; without one, nothing happens.
+            auto s = weak.lock();
+            if (!s || !s->viewModel_->appStartup) return;
+            s->checkSellingGuidelines(*s->viewModel_->appStartup);
         },
         [weak] {
             // The terms could not be loaded, so nothing was accepted: she stays on the sign-in,
@@ -443,16 +447,20 @@ void LoginViewController::runGates(const AppStartup& startup) {
 void LoginViewController::checkSellingGuidelines(const AppStartup& startup) {
     const bool enabled = settings_->featureToggle().decodableValue<bool>("cb_term_ventas_enabled", false);
     std::weak_ptr<LoginViewModel> weakModel = viewModel_;
-    auto finish = [weakModel, startup] {
-        handleLogin(startup, [weakModel](const std::optional<std::string>& failure) {
+    auto finish = [weakModel](const AppStartup& record) {
+        handleLogin(record, [weakModel](const std::optional<std::string>& failure) {
             if (auto m = weakModel.lock()) m->handleLoginResult(failure);
         });
     };
     if (!enabled || startup.isSellingGuidelinesTermAccepted || !gates) {
-        finish();
+        finish(startup);
         return;
     }
-    gates->presentSellingGuidelines(startup, finish);
+    // Accepted: the login handler takes the view model's record; without one, nothing happens.
+    gates->presentSellingGuidelines(startup, [weakModel, finish] {
+        auto m = weakModel.lock();
+        if (m && m->appStartup) finish(*m->appStartup);
+    });
 }
 
 void LoginViewController::helpButtonPressed() {

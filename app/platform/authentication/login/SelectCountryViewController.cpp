@@ -148,6 +148,12 @@ void SelectCountryViewModel::finishExchange(bool succeeded) {
     }
 }
 
+SelectCountryCell::SelectCountryCell(Style style, std::string reuseIdentifier)
+    : sdk::TableViewCell(style, std::move(reuseIdentifier)) {
+    selectionStyle = SelectionStyle::none;
+    setBackgroundColor(sdk::Color::clear());
+}
+
 void SelectCountryCell::setSelected(bool selected, bool animated) {
     sdk::TableViewCell::setSelected(selected, animated);
     accessoryType = selected ? AccessoryType::checkmark : AccessoryType::none;
@@ -157,8 +163,9 @@ void SelectCountryCell::setSelected(bool selected, bool animated) {
 std::shared_ptr<sdk::TableViewCell> SelectCountryDataSource::cellForRowAt(sdk::TableView& table, const sdk::IndexPath& indexPath) {
     auto cell = table.dequeueReusableCell("SelectCountryCell", indexPath);
     const auto& vm = viewModels.at(static_cast<std::size_t>(indexPath.row));
-    cell->textLabel()->setText(vm.title);
-    if (vm.image) cell->imageView()->setImage(vm.image);
+    auto country = std::dynamic_pointer_cast<SelectCountryCell>(cell);
+    (country ? country->countryTitleLabel() : cell->textLabel())->setText(vm.title);
+    (country ? country->countryImageView() : cell->imageView())->setImage(vm.image);
     cell->accessibilityIdentifier = "countryCell" + std::to_string(indexPath.row);
     // The colour of the check mark.
     cell->setTintColor(colorFromHex(kCountryTint));
@@ -215,7 +222,6 @@ CountryPickerViews addCountryPickerViews(sdk::View& root, const std::string& tit
 void setCountryReadyEnabled(JXButton& readyButton, bool enabled) {
     readyButton.setInteractionButton(enabled);
     readyButton.isUserInteractionEnabled = enabled;
-    readyButton.setEnabled(enabled);
 }
 
 void SelectCountryViewController::viewDidLoad() {

@@ -35,7 +35,10 @@ struct SelectCountryCellViewModel {
 // One country's row: its flag and title, ticked while it is the chosen country.
 class SelectCountryCell final : public sdk::TableViewCell {
 public:
-    using sdk::TableViewCell::TableViewCell;
+    // Not highlighted when tapped, on a clear background.
+    explicit SelectCountryCell(Style style = Style::defaultStyle, std::string reuseIdentifier = {});
+    std::shared_ptr<sdk::ImageView> countryImageView() { return imageView(); }
+    std::shared_ptr<sdk::Label> countryTitleLabel() { return textLabel(); }
     void setSelected(bool selected, bool animated = false) override;
 };
 

@@ -111,6 +111,7 @@ void ZVChangePasswordViewModel::changePassword(const std::string& newPassword) {
         if (!self) return;
         self->hideLoader(true);
         const bool* changed = result.successValue();
+        // An answer of false says the password was not changed: it is not reported as a change.
         if (!changed || !*changed) {
             self->hideError(false, ZVPasswordError::backendError);
             return;

@@ -217,7 +217,7 @@ protected:
 TEST_F(ClassicLoginTest, TheListMarksOnlyAChosenOrRememberedCountry) {
     show();
     EXPECT_EQ(countries->viewModel()->selectedCountry, ZVCountryType::argentina);  // chosen internally
-    EXPECT_FALSE(countries->readyButton->isEnabled());
+    EXPECT_FALSE(countries->readyButton->interactionButton());
     for (const auto* title : {"Argentina", "Chile", "Perú"}) {
         ASSERT_TRUE(row(title)) << title;
         EXPECT_EQ(row(title)->accessoryType, sdk::TableViewCell::AccessoryType::none) << title;
@@ -226,13 +226,13 @@ TEST_F(ClassicLoginTest, TheListMarksOnlyAChosenOrRememberedCountry) {
     sdk::test::drainMainQueue();
     EXPECT_EQ(row("Chile")->accessoryType, sdk::TableViewCell::AccessoryType::checkmark);
     EXPECT_EQ(row("Argentina")->accessoryType, sdk::TableViewCell::AccessoryType::none);
-    EXPECT_TRUE(countries->readyButton->isEnabled());
+    EXPECT_TRUE(countries->readyButton->interactionButton());
 
     sdk::UserDefaults::standard().set(sdk::PropertyValue(std::string("COLOMBIA")), "previousCountry");
     show();
     EXPECT_EQ(row("Colombia")->accessoryType, sdk::TableViewCell::AccessoryType::checkmark);
     EXPECT_EQ(countries->viewModel()->selectedCountry, ZVCountryType::colombia);
-    EXPECT_TRUE(countries->readyButton->isEnabled());
+    EXPECT_TRUE(countries->readyButton->interactionButton());
 }
 
 TEST_F(ClassicLoginTest, AVersionBelowTheRemoteMinimumBringsTheUpdateOffer) {
@@ -497,10 +497,11 @@ public:
         return *provider;
     }
     void setup() override {}
-    void track(const std::string&, const VizCommon::VizAnalyticsUserDimensions&) override {}
+    void track(const std::string& screen, const VizCommon::VizAnalyticsUserDimensions&) override { screens.push_back(screen); }
     void track(const VizCommon::VizAnalyticsEventType& event, const VizCommon::VizAnalyticsUserDimensions&) override {
         events.push_back(event.category() + "/" + event.action());
     }
+    std::vector<std::string> screens;
     std::vector<std::string> events;
 };
 
@@ -658,6 +659,18 @@ TEST_F(ClassicHelpTest, ItsForgottenPasswordAndSignUpActionsSendTheirScreenViews
     ZVScreenTracking::setShared(nullptr);
 }
 
+// The country screen's view goes to the analytics coordinator under its tag, not to the fan-out.
+TEST_F(ClassicHelpTest, TheCountryScreensViewIsTrackedByItsTag) {
+    auto tracking = std::make_shared<RecordingScreenTracking>();
+    ZVScreenTracking::setShared(tracking);
+    auto& fanOut = CountingAnalyticsProvider::installed();
+    const auto fannedOut = fanOut.screens.size();
+    show();
+    EXPECT_EQ(tracking->tags, std::vector<std::string>{"selectCountry"});
+    EXPECT_EQ(fanOut.screens.size(), fannedOut);
+    ZVScreenTracking::setShared(nullptr);
+}
+
 TEST_F(ClassicLoginTest, PeruSignsInThroughTheIdentityServerWithItsOwnCallbackOnly) {
     show();
     chooseCountry("Perú");
@@ -778,7 +791,7 @@ TEST_F(ClassicLoginTest, AFailedExchangeShowsTheGenericAlertAndKeepsNoSession) {
         }));
         EXPECT_EQ(recording->codes(), std::vector<std::string>{code});
         EXPECT_EQ(stored("accessToken"), std::nullopt);
-        EXPECT_TRUE(countries->readyButton->isEnabled());
+        EXPECT_TRUE(countries->readyButton->interactionButton());
     }
 }
 

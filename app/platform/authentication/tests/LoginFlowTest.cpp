@@ -27,6 +27,7 @@
 #include "platform/shell/ZQLoadingCondition.h"
 #include "platform/shell/ZVAppCoordinator.h"
 #include "platform/uikit/ColorExtensions.h"
+#include "platform/uikit/ZVSessionActions.h"
 #include <VizDS/VizDS.h>
 
 namespace Zadovov::test::login_flow_test {
@@ -113,7 +114,7 @@ TEST_F(LoginFlowTest, TheChosenCountryIsTickedAndOnlyIt) {
 
 TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     ASSERT_TRUE(coordinator->selectCountryViewController());
-    EXPECT_FALSE(std::dynamic_pointer_cast<sdk::Button>(find("readyButton"))->isEnabled());
+    EXPECT_FALSE(std::dynamic_pointer_cast<JXButton>(find("readyButton"))->interactionButton());
     chooseCountry("Argentina");
     EXPECT_EQ(sdk::UserDefaults::standard().string("country"), "ARGENTINA");
     EXPECT_EQ(sdk::UserDefaults::standard().string("previousCountry"), "ARGENTINA");
@@ -142,6 +143,20 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
         ~Registrations() { CurrentUserConfigurator::pushRegistration() = std::move(saved); }
     } pushes;
     auto& registrations = pushes.made;
+    // The sign-in's event goes to the analytics coordinator.
+    struct Tracking final : ZVScreenTracking {
+        void trackScreen(const std::string&) override {}
+        void pushScreen(const std::string&) override {}
+        void sendEvent(const std::string& category, const std::string& action, const std::string& label) override {
+            events.push_back(category + "/" + action + "/" + label);
+        }
+        std::vector<std::string> events;
+    };
+    auto tracking = std::make_shared<Tracking>();
+    ZVScreenTracking::setShared(tracking);
+    struct Uninstall {
+        ~Uninstall() { ZVScreenTracking::setShared(nullptr); }
+    } uninstall;
     typeInto("codeTextField", kDemoLogin);
     typeInto("passwordTextField", kDemoPassword);
     ASSERT_TRUE(sdk::finder::tap(find("buttonLogin")));
@@ -155,6 +170,7 @@ TEST_F(LoginFlowTest, TheDemoConsultantChoosesHerCountryAndSignsIn) {
     EXPECT_EQ(registrations[0].email, user->mainEmail);
     EXPECT_EQ(user->code, 1001);
     EXPECT_EQ(user->name, "Ana Pérez");
+    EXPECT_EQ(tracking->events, std::vector<std::string>{"User/Sign in/"});
     EXPECT_EQ(sdk::UserDefaults::standard().string("profile"), "ZK");
     EXPECT_EQ(sdk::UserDefaults::standard().integer("commercialStructureCode"), 12);
     EXPECT_EQ(sdk::UserDefaults::standard().integer("userIdLogged"), 1001);

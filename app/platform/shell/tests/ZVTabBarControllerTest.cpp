@@ -144,6 +144,7 @@ TEST_F(TabBarFixture, FirstAppearanceDropsSharesGuaranteesHomeAndPutsTheSellingH
     auto selling = std::dynamic_pointer_cast<sdk::NavigationController>(controller->viewControllers()[2]);
     EXPECT_EQ(selling->tabBarItem().title, "Mi Divulgación");
     EXPECT_EQ(selling->tabBarItem().image->assetName, "ic-shareable-grey");
+    EXPECT_EQ(selling->tabBarItem().image->renderingMode, sdk::Image::RenderingMode::alwaysTemplate);
     EXPECT_TRUE(selling->navigationBar()->prefersLargeTitles);
     // A later appearance finds nothing to change.
     auto before = controller->viewControllers();

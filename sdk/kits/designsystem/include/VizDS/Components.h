@@ -523,6 +523,8 @@ struct AppBarContentType {
 
 // The company logo used as a bar's title.
 inline constexpr std::string_view horizontalLogoImage = "VizLogoHorizontal";
+// The company logo standing over a form.
+inline constexpr std::string_view verticalLogoImage = "logo_vertical";
 
 // What an app bar was configured with; kept per navigation controller.
 struct AppBarConfiguration {
