@@ -20,6 +20,7 @@ const std::shared_ptr<RovadaKeyboard::HomeContainerViewController>& KeyboardView
             RovadaCore::UserDefaultsKeyValueStorage::standard(),
             std::static_pointer_cast<KeyboardViewController>(shared_from_this()),
             RovadaKeyboard::RovadaKeyboardEnvironment::production, RovadaCore::Brand::zodod);
+        home_->view()->translatesAutoresizingMaskIntoConstraints = false;
     }
     return home_;
 }

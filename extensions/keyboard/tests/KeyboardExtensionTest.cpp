@@ -453,6 +453,7 @@ TEST(KeyboardViewController, TheAreaIs320PointsHighInPortraitElse180AndFollowsRo
     controller->layoutViewIfNeeded();
     EXPECT_EQ(controller->keyboardHeightConstraint()->constant, 180);
     EXPECT_EQ(controller->keyboardHomeChildViewController()->view()->superview(), controller->view());
+    EXPECT_FALSE(controller->keyboardHomeChildViewController()->view()->translatesAutoresizingMaskIntoConstraints);
     EXPECT_EQ(controller->keyboardHomeChildViewController()->view()->frame().height(), 180);
 
     // The phone turns: the platform hands the new size with its transition, whose animation

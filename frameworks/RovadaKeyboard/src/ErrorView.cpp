@@ -166,14 +166,6 @@ void ErrorView::setupConstraints() {
 
 void ErrorView::setupAdditionalConfiguration() { directionalLayoutMargins = DirectionalMargin::tiny; }
 
-void ErrorView::layoutSubviews() {
-    // The stack fills the margins; the button keeps its fixed size.
-    const auto b = bounds();
-    stackView()->setFrame(b.inset(directionalLayoutMargins));
-    actionButton()->setFrame({actionButton()->frame().origin, {172, 44}});
-    stackView()->layoutIfNeeded();
-}
-
 void ErrorView::setAction(ErrorAction action) {
     action_ = action;
     actionButton()->setTitle(title(action_), sdk::normal);

@@ -352,13 +352,11 @@ void HomeContainerViewController::display(const std::vector<HomeContentSection>&
 void HomeContainerViewController::display(const HomeError& error) {
     errorViewStackView()->setHidden(false);
     errorView()->setup(error);
-    view()->bringSubviewToFront(errorViewStackView());
 }
 
 void HomeContainerViewController::displayUnexpectedError(const sdk::Error& error) {
     errorViewStackView()->setHidden(false);
     errorView()->setup(error);
-    view()->bringSubviewToFront(errorViewStackView());
 }
 
 void HomeContainerViewController::displayDigitalSpaceButton() { digitalSpaceButton()->setHidden(false); }

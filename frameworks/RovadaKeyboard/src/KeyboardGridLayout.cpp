@@ -24,6 +24,8 @@ void KeyboardGridLayout::prepare() {
         const double tile = (width - minimumInteritemSpacing * (columns - 1)) / columns;
         itemSize = sdk::Size{tile, itemHeight};
     }
+    // The tiles are measured before the base lays them out: the base places the items from the
+    // sizes it holds when it runs, so measuring after it would draw every pass at the last one's size.
     sdk::CollectionViewFlowLayout::prepare();
 }
 

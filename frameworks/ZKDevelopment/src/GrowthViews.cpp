@@ -193,8 +193,8 @@ void PointsCardView::configureViews() {
     circleIconView->setClipsToBounds(true);
     pointsLabel->font = ds::font(6, 1);
     pointsLabel->textColor = C::highEmphasis();
-    descriptionLabel->font = ds::font(11);
-    descriptionLabel->textColor = C::mediumEmphasis();
+    descriptionLabel->font = ds::font(11, 0);
+    descriptionLabel->textColor = C::highEmphasis();
     descriptionLabel->numberOfLines = 2;
     descriptionLabel->lineBreakMode = sdk::LineBreakMode::byTruncatingTail;
     setBorder(1, C::primary());

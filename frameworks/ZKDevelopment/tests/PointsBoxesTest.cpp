@@ -58,6 +58,9 @@ TEST_F(PointsBoxesTest, TheStatementGivesTheCurrentAndBestCycleBoxes) {
     EXPECT_EQ(row->cards[0]->pointsLabel->text(), "Ciclo -");
     EXPECT_EQ(row->cards[0]->descriptionLabel->text(), "Ciclo con mayor puntuación");
     EXPECT_EQ(row->cards[0]->circleIconView->dsIconView->icon, ds::icon(257));
+    // The two-line description is in the card's high-emphasis text colour, like its points.
+    EXPECT_EQ(row->cards[0]->descriptionLabel->textColor, C::highEmphasis());
+    EXPECT_EQ(row->cards[0]->descriptionLabel->numberOfLines, 2);
 
     auto full = PointsBoxesScrollView::make();
     PointsExtract e;

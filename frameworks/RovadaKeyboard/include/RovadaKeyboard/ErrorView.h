@@ -86,7 +86,6 @@ public:
     void buildViewHierarchy() override;
     void setupConstraints() override;
     void setupAdditionalConfiguration() override;
-    void layoutSubviews() override;
 
 private:
     void setAction(ErrorAction action);
