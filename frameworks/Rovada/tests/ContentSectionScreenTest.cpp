@@ -372,6 +372,19 @@ TEST_F(ContentSectionScreenTest, CellsShowTheirDecodedPicturesAndAReusedViewDrop
     EXPECT_EQ(view->imageURL, pictures.url("/thumbs/1.png"));
     downloader.setImage(view, std::nullopt);
     EXPECT_FALSE(view->image().has_value());
+
+    // A reused tile stops the download still pending on its picture and keeps its picture and
+    // name until it is filled again.
+    auto tile = makeView<ContentItemCollectionViewCell>();
+    tile->nameLabel->setText("a");
+    auto& shared = ContentImageDownloader::shared();
+    const auto before = shared.pendingCount();
+    shared.setImage(tile->imageView, sdk::URL::fromString(pictures.url("/thumbs/slow.png")));
+    EXPECT_EQ(shared.pendingCount(), before + 1);
+    tile->prepareForReuse();
+    EXPECT_EQ(shared.pendingCount(), before);
+    EXPECT_EQ(tile->nameLabel->text(), "a");
+    EXPECT_EQ(tile->imageView->imageURL, pictures.url("/thumbs/slow.png"));
     imageCache().removeAllObjects();
 }
 

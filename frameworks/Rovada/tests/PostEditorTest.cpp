@@ -162,6 +162,13 @@ TEST_F(PostEditorTest, APostIsComposedAndWrittenAsAJPEGWithItsPixels) {
     auto pinch = std::dynamic_pointer_cast<sdk::PinchGestureRecognizer>(recognizers[2]);
     auto rotate = std::dynamic_pointer_cast<sdk::RotationGestureRecognizer>(recognizers[3]);
     auto pan = std::dynamic_pointer_cast<sdk::PanGestureRecognizer>(recognizers[1]);
+    // The tap has no delegate; moving, pinching and rotating ask the editor, which lets them run together.
+    EXPECT_FALSE(recognizers[0]->delegate.lock());
+    for (const auto& recognizer : {recognizers[1], recognizers[2], recognizers[3]}) {
+        auto delegate = recognizer->delegate.lock();
+        ASSERT_TRUE(delegate);
+        EXPECT_TRUE(delegate->shouldRecognizeSimultaneously(*recognizer, *recognizers[1]));
+    }
     pinch->scale = 0.5;
     pinch->fire(sdk::GestureRecognizer::State::changed);
     EXPECT_DOUBLE_EQ(sticker->transform().a, 0.5);

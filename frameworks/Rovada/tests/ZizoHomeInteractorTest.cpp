@@ -442,6 +442,12 @@ TEST(ZizoHomeAnalytics, TextsFollowTheCurrentBrand) {
         EXPECT_EQ(event.label, c.label);
         EXPECT_EQ(event.parameters->contentType, c.contentType);
         EXPECT_EQ(event.parameters->status, "no status");
+        // Built by the framework's event initialiser: a content selection, with the (here empty) dimensions.
+        EXPECT_EQ(event.constantType, RovadaCore::AnalyticEvent::AnalyticsEventsConstantType::selectContent);
+        EXPECT_FALSE(event.eventName);
+        ASSERT_TRUE(event.parameters->customDimensions);
+        EXPECT_TRUE(event.parameters->customDimensions->empty());
+        EXPECT_FALSE(event.parameters->itemID);
     }
 }
 

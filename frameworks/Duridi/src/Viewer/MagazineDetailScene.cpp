@@ -52,6 +52,7 @@ void MagazineDetailCoordinator::navigate(const MagazineDetailGate& gate) {
     }
     if (!magazineDownloadManager) return;
     std::weak_ptr<MagazineDetailCoordinator> weak = shared_from_this();
+    // The screen is held weakly too: the manager's stored action would otherwise keep the whole scene alive.
     std::weak_ptr<sdk::ViewController> weakScreen = screen;
     magazineDownloadManager->callShareAction = [weak, weakScreen, magazine = gate.magazine, section = gate.section,
                                                 brand = gate.brand] {

@@ -43,7 +43,7 @@ void GraphicRadioOptionView::buildViewHierarchy() {
     rootStackView->addArrangedSubview(textStackView);
     rootStackView->addArrangedSubview(graphicIconView);
     addSubview(rootStackView);
-    selectionIndicatorBackground->setCornerRadius(VizDS::VizBorderRadius::medium);
+    selectionIndicatorBackground->setCornerRadius(8);
     selectionIndicatorBackground->setClipsToBounds(true);
     for (auto view : std::initializer_list<std::shared_ptr<sdk::View>>{selectionIndicatorBackground, graphicIconView, nameLabel,
                                                                        descriptionLabel, textStackView, rootStackView}) {

@@ -84,6 +84,9 @@ public:
     void buildViewHierarchy() override;
     void setupConstraints() override;
     void setupAdditionalConfiguration() override;
+    // The download still pending on the picture stops; the picture and the name stay until the
+    // list fills the cell again.
+    void prepareForReuse() override;
     std::shared_ptr<sdk::ImageView> imageView = std::make_shared<sdk::ImageView>();
     std::shared_ptr<sdk::Label> nameLabel = std::make_shared<sdk::Label>();
 };

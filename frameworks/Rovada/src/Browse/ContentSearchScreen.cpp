@@ -222,6 +222,7 @@ void ContentSearchViewController::setupAdditionalConfiguration() {
     }, sdk::ControlEvent::touchUpInside);
 
     filterOptionsStackView->spacing = tiny;
+    filterOptionsStackView->preservesSuperviewLayoutMargins = true;
     filterOptionsStackView->directionalLayoutMargins = sdk::EdgeInsets{tiny, small, tiny, small};
     filterOptionsStackView->layoutMargins = filterOptionsStackView->directionalLayoutMargins;
     filterOptionsStackView->isLayoutMarginsRelativeArrangement = true;

@@ -9,6 +9,8 @@
 #include <Rovada/KitViews.h>
 #include <Rovada/ViewExtensions.h>
 
+#include "Browse/ContentImageDownloader.h"
+
 namespace Rovada {
 
 namespace {
@@ -148,6 +150,11 @@ void ContentItemCollectionViewCell::setupConstraints() {
     anchor(*nameLabel, imageView->bottomAnchor(), content->leadingAnchor(), std::nullopt, content->trailingAnchor(),
            sdk::EdgeInsets{VizDS::VizSpacing::tiny, 0, 0, 0});
     nameLabel->bottomAnchor().constraintLessThanOrEqualTo(content->bottomAnchor())->setActive(true);
+}
+
+void ContentItemCollectionViewCell::prepareForReuse() {
+    sdk::CollectionViewCell::prepareForReuse();
+    ContentImageDownloader::shared().cancel(*imageView);
 }
 
 void ContentItemCollectionViewCell::setupAdditionalConfiguration() {

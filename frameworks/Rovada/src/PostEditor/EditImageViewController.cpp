@@ -108,7 +108,9 @@ void EditImageViewController::track(EditImageViewAnalytics::Kind kind) {
 void EditImageViewController::refreshComplete() { editView_->completeEditionButton->setEnabled(!texts_.empty()); }
 
 void EditImageViewController::attach(const std::shared_ptr<ImageTextView>& text) {
-    std::weak_ptr<EditImageViewController> weak = std::static_pointer_cast<EditImageViewController>(shared_from_this());
+    auto screen = std::static_pointer_cast<EditImageViewController>(shared_from_this());
+    std::weak_ptr<EditImageViewController> weak = screen;
+    const std::weak_ptr<sdk::GestureRecognizerDelegate> delegate = std::static_pointer_cast<sdk::GestureRecognizerDelegate>(screen);
     text->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
         auto s = weak.lock();
         auto element = std::dynamic_pointer_cast<ImageTextView>(r.view());
@@ -116,7 +118,7 @@ void EditImageViewController::attach(const std::shared_ptr<ImageTextView>& text)
         if (element == s->lastSelectedView_) s->reopen(element);
         s->selectView(element);
     }));
-    text->addGestureRecognizer(std::make_shared<sdk::PanGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+    text->addGestureRecognizer(editor::withDelegate(delegate, std::make_shared<sdk::PanGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
         auto s = weak.lock();
         auto& pan = static_cast<sdk::PanGestureRecognizer&>(r);
         if (auto element = r.view(); s && element) {
@@ -126,22 +128,22 @@ void EditImageViewController::attach(const std::shared_ptr<ImageTextView>& text)
             s->selectView(element);
         }
         pan.setTranslation({0, 0});
-    }));
-    text->addGestureRecognizer(std::make_shared<sdk::PinchGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+    })));
+    text->addGestureRecognizer(editor::withDelegate(delegate, std::make_shared<sdk::PinchGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
         auto s = weak.lock();
         auto element = std::dynamic_pointer_cast<ImageTextView>(r.view());
         if (!s || !element) return;
         editor::pinchText(*element, static_cast<sdk::PinchGestureRecognizer&>(r));
         s->selectView(element);
-    }));
-    text->addGestureRecognizer(std::make_shared<sdk::RotationGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+    })));
+    text->addGestureRecognizer(editor::withDelegate(delegate, std::make_shared<sdk::RotationGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
         auto s = weak.lock();
         auto& rotation = static_cast<sdk::RotationGestureRecognizer&>(r);
         auto element = r.view();
         if (element) element->setTransform(element->transform().rotatedBy(rotation.rotation));
         rotation.rotation = 0;
         if (s && element) s->selectView(element);
-    }));
+    })));
 }
 
 void EditImageViewController::reopen(const std::shared_ptr<ImageTextView>& text) {

@@ -67,8 +67,13 @@ public:
     virtual std::shared_ptr<sdk::ViewController> share(const EditedImageShareRequest& request) = 0;
 };
 
-class EditImageViewController final : public sdk::ViewController, public EditViewDelegate, public CurrentEditViewDelegate {
+class EditImageViewController final : public sdk::ViewController,
+                                      public EditViewDelegate,
+                                      public CurrentEditViewDelegate,
+                                      public sdk::GestureRecognizerDelegate {
 public:
+    // Moving, pinching and rotating a text run together.
+    bool shouldRecognizeSimultaneously(sdk::GestureRecognizer&, sdk::GestureRecognizer&) override { return true; }
     static std::shared_ptr<EditImageViewController> make(std::optional<std::string> imageId, bool isCreation,
                                                          bool canDownload, sdk::Image image,
                                                          std::optional<RovadaCore::Brand> brand,

@@ -140,8 +140,8 @@ void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& pan
     panel->setupConstraints();
     panel->setupAdditionalConfiguration();
     toast->translatesAutoresizingMaskIntoConstraints = false;
-    anchor(*toast, std::nullopt, edit.leadingAnchor(), edit.buttonAddProductsView->topAnchor(), edit.trailingAnchor(),
-           sdk::EdgeInsets{0, 16, 17, 16});
+    const auto& below = edit.style == EditViewStyle::gift ? edit.buttonAddTextView : edit.buttonAddProductsView;
+    anchor(*toast, std::nullopt, edit.leadingAnchor(), below->topAnchor(), edit.trailingAnchor(), sdk::EdgeInsets{0, 16, 17, 16});
     anchor(*toast, FeedbackView::height, std::nullopt);
     edit.setNeedsLayout();
 }

@@ -54,12 +54,20 @@ bool pointAtDeleteWithoutSelection(EditView& edit, const std::shared_ptr<sdk::Vi
 void returnIfDroppedOutside(const sdk::GestureRecognizer& recognizer, const std::shared_ptr<sdk::View>& element,
                             const sdk::View& canvas, const std::shared_ptr<sdk::View>& root);
 
+// The recognizer with the given delegate, ready to be attached.
+template <class Recognizer>
+std::shared_ptr<Recognizer> withDelegate(const std::weak_ptr<sdk::GestureRecognizerDelegate>& delegate,
+                                         std::shared_ptr<Recognizer> recognizer) {
+    recognizer->delegate = delegate;
+    return recognizer;
+}
+
 // A removed element back on the canvas, in front, without the gesture recognizers it had.
 void putBack(const std::shared_ptr<sdk::View>& canvas, const std::shared_ptr<sdk::View>& element);
 
 // The text entry panel over the whole surface, hidden, with its parts placed, and the undo toast
-// above it: 16 points inside the surface's sides, its bottom 17 points above the products button,
-// 48 high. Placed once per surface; a later call only brings the two to the front again.
+// above it: 16 points inside the surface's sides, its bottom 17 points above the text button of
+// the post editor or the products button of the image editor, 48 high. Placed once per surface; a later call only brings the two to the front again.
 void installOverlays(EditView& edit, const std::shared_ptr<CurrentEditView>& panel,
                      const std::shared_ptr<FeedbackView>& toast);
 

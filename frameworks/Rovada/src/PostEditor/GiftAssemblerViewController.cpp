@@ -281,19 +281,21 @@ void GiftAssemblerViewController::placeSticker(const std::shared_ptr<StickerImag
 }
 
 void GiftAssemblerViewController::addElementGestures(const std::shared_ptr<sdk::View>& element) {
-    std::weak_ptr<GiftAssemblerViewController> weak = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    auto screen = std::static_pointer_cast<GiftAssemblerViewController>(shared_from_this());
+    std::weak_ptr<GiftAssemblerViewController> weak = screen;
+    const std::weak_ptr<sdk::GestureRecognizerDelegate> delegate = std::static_pointer_cast<sdk::GestureRecognizerDelegate>(screen);
     element->addGestureRecognizer(std::make_shared<sdk::TapGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
         if (auto self = weak.lock()) self->handleTap(r);
     }));
-    element->addGestureRecognizer(std::make_shared<sdk::PanGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+    element->addGestureRecognizer(editor::withDelegate(delegate, std::make_shared<sdk::PanGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
         if (auto self = weak.lock()) self->handlePan(static_cast<sdk::PanGestureRecognizer&>(r));
-    }));
-    element->addGestureRecognizer(std::make_shared<sdk::PinchGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+    })));
+    element->addGestureRecognizer(editor::withDelegate(delegate, std::make_shared<sdk::PinchGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
         if (auto self = weak.lock()) self->handlePinch(static_cast<sdk::PinchGestureRecognizer&>(r));
-    }));
-    element->addGestureRecognizer(std::make_shared<sdk::RotationGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
+    })));
+    element->addGestureRecognizer(editor::withDelegate(delegate, std::make_shared<sdk::RotationGestureRecognizer>([weak](sdk::GestureRecognizer& r) {
         if (auto self = weak.lock()) self->handleRotate(static_cast<sdk::RotationGestureRecognizer&>(r));
-    }));
+    })));
 }
 
 void GiftAssemblerViewController::handleTap(sdk::GestureRecognizer& recognizer) {
@@ -525,8 +527,7 @@ void GiftAssemblerViewController::didTapInCompleteEditionButton() {
     std::vector<std::string> skus;
     for (const auto& p : imagesPreview_) skus.push_back(p.sku);
     track(Kind::doneEditing);
-    auto cache = dependencies_->cacheStorage();
-    const auto shopID = cache ? cache->getData<std::string>(SettingsInteractor::shopIdKey).value_or("") : "";
+    const auto shopID = RovadaServices::properties().shopId().value_or("");
     if (!shopID.empty() && !skus.empty()) {
         auto sheet = routes_->checkout(skus);
         if (sheet) {

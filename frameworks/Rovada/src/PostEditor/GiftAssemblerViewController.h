@@ -61,8 +61,11 @@ class GiftAssemblerViewController final : public sdk::ViewController,
                                           public CurrentEditViewDelegate,
                                           public BackgroundsDataSourceDelegate,
                                           public EditViewDelegate,
-                                          public CheckoutDelegate {
+                                          public CheckoutDelegate,
+                                          public sdk::GestureRecognizerDelegate {
 public:
+    // Moving, pinching and rotating an element run together.
+    bool shouldRecognizeSimultaneously(sdk::GestureRecognizer&, sdk::GestureRecognizer&) override { return true; }
     static constexpr std::string_view tempFolder = editor::tempFolder;
 
     static std::shared_ptr<GiftAssemblerViewController> make(std::shared_ptr<GiftAssemblerViewModel> viewModel,

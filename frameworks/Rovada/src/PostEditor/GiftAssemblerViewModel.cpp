@@ -7,6 +7,7 @@
 
 #include <sdk/media/ImageDecoder.h>
 
+#include <Rovada/RovadaAnalytics.h>
 #include <Rovada/RovadaServices.h>
 #include <Rovada/ViewExtensions.h>
 
@@ -151,9 +152,8 @@ void GiftAssemblerInteractor::trackEvent(const GiftAssemblerAnalytics& event) {
 void GiftAssemblerInteractor::trackError(bool noInternet) {
     auto tracker = dependencies_->analyticsTracker();
     if (!tracker) return;
-    // The error events of the custom posts' category.
-    tracker->track(RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, "my disclosure - custom", "error",
-                                             noInternet ? "no internet" : "generic", 0, std::nullopt));
+    tracker->track(noInternet ? ErrorAnalytics::noInternet(ErrorAnalyticsCategory::myDisclosureCustom)
+                              : ErrorAnalytics::generic(ErrorAnalyticsCategory::myDisclosureCustom));
 }
 
 std::shared_ptr<GiftAssemblerViewModel> GiftAssemblerViewModel::make(std::shared_ptr<GiftAssemblerInteractorProtocol> interactor) {

@@ -1,6 +1,8 @@
 // ZizoHomeAnalytics.cpp — the texts of the branded home's events.
 #include "ZizoHomeAnalytics.h"
 
+#include <Rovada/RovadaAnalytics.h>
+
 #include "ZizoPalette.h"
 
 namespace Rovada {
@@ -59,10 +61,7 @@ std::string ZizoHomeAnalytics::status() const {
 }
 
 RovadaCore::AnalyticEvent ZizoHomeAnalytics::asAnalyticEvent() const {
-    RovadaCore::AnalyticsEventParameters parameters;
-    parameters.contentType = contentType();
-    parameters.status = status();
-    return RovadaCore::AnalyticEvent(std::nullopt, std::nullopt, category(), action(), label(), 0, parameters);
+    return makeAnalyticEvent(std::nullopt, std::nullopt, category(), action(), label(), 0, contentType(), std::nullopt, status());
 }
 
 RovadaCore::AnalyticScreenView ZizoHomeScreenViewAnalytics::screenView(
