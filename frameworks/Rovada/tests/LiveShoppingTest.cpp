@@ -154,6 +154,8 @@ TEST_F(LiveShopping, AFailedLinkKeepsTheCallersLinkAndShowsTheError) {
     EXPECT_TRUE(screen->title().empty());
     auto dialog = std::dynamic_pointer_cast<ds::VizDialogController>(screen->presentedViewController());
     ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "Ops, tivemos um problema!");
+    EXPECT_FALSE(dialog->body().empty());
     EXPECT_EQ(dialog->primaryButtonTitle(), "ENTENDI");
     EXPECT_EQ(screen->model().link, "https://given");
     EXPECT_NE(received()[0]["body"].get<std::string>().find(R"(shopId: \"55\")"), std::string::npos);

@@ -38,7 +38,8 @@ std::string MenuSelectButton::selectedTitle() const {
 FakeLoginViewController::FakeLoginViewController()
     : zododLogo(std::make_shared<sdk::ImageView>(sdk::Image::named(std::string(VizDS::ui::horizontalLogoImage)))),
       stackView(std::make_shared<sdk::StackView>()), countryLabel(std::make_shared<sdk::Label>()),
-      countrySelectButton(std::make_shared<MenuSelectButton>()), textField(std::make_shared<sdk::TextField>()),
+      countrySelectButton(std::make_shared<MenuSelectButton>()),
+      textField(VizDS::ui::TextField::make(VizDS::AvailableTheme::onPrimary)),
       environmentLabel(std::make_shared<sdk::Label>()), environmentSelectButton(std::make_shared<MenuSelectButton>()),
       accessButton(std::make_shared<VizDS::VizButtonView>(VizDS::VizButtonView::Style::contained, 1, ds::kTheme, 0)),
       accessHomeThermometerButton(
@@ -55,8 +56,9 @@ FakeLoginViewController::FakeLoginViewController()
     }
     countrySelectButton->setTitleColor(C::highEmphasis());
     environmentSelectButton->setTitleColor(C::highEmphasis());
-    textField->placeholder = "Código da consultora:";
-    textField->accessibilityLabel = "Código da consultora:";
+    textField->configureTitle("Código da consultora:");
+    textField->configureSize();
+    textField->configure(VizDS::ui::TextField::InputType::numeric);
     textField->translatesAutoresizingMaskIntoConstraints = false;
     accessButton->configure_title("Acessar Plano de crescimento");
     accessHomeThermometerButton->configure_title("Acessar Termômetro(Home)");

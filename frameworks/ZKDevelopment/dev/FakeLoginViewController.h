@@ -16,6 +16,7 @@
 #include <sdk/ui/TextInput.h>
 #include <sdk/ui/ViewController.h>
 
+#include <VizDS/Components.h>
 #include <VizDS/NotebookViews.h>
 #include <ZKDevelopment/ViewExtensions.h>
 #include <ZKDevelopment/ZKDevelopmentConfig.h>
@@ -54,7 +55,7 @@ public:
     const std::shared_ptr<sdk::StackView> stackView;
     const std::shared_ptr<sdk::Label> countryLabel;
     const std::shared_ptr<MenuSelectButton> countrySelectButton;
-    const std::shared_ptr<sdk::TextField> textField;
+    const std::shared_ptr<VizDS::ui::TextField> textField;
     const std::shared_ptr<sdk::Label> environmentLabel;
     const std::shared_ptr<MenuSelectButton> environmentSelectButton;
     const std::shared_ptr<VizDS::VizButtonView> accessButton;

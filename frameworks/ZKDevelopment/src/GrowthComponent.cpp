@@ -22,6 +22,10 @@ namespace Z = VizDS::VizSizes;
 
 namespace {
 std::string lowerCased(std::string s) { return sdk::ascii::lowercased(s); }
+// A picture of the catalogue drawn in its button's tint.
+sdk::Image templated(const std::string& name) {
+    return asset(name).withRenderingMode(sdk::Image::RenderingMode::alwaysTemplate);
+}
 // A ratio of two values for a bar: 0 when the goal gives no scale or the result is not finite.
 float barRatio(double value, double goal) {
     if (!(goal > 0)) return 0.f;
@@ -292,7 +296,7 @@ void HomeThermometerView::buildViewHierarchy() {
     toggleButton = std::make_shared<sdk::Button>();
     toggleButton->setTitle("Abrir");
     toggleButton->titleLabel()->font = ds::font(11, 1);
-    toggleButton->setImage(asset("outlined-navigation-arrowctrlcompactbottom"));
+    toggleButton->setImage(templated("outlined-navigation-arrowctrlcompactbottom"));
     toggleButton->semanticContentAttribute = sdk::SemanticContentAttribute::forceRightToLeft;
 
     addSubview(card);
@@ -367,7 +371,7 @@ void HomeThermometerView::showExpand() {
 
 void HomeThermometerView::showInfoCardIfNeeded() {
     toggleButton->setTitle("Ver plano");
-    toggleButton->setImage(asset("outlined-navigation-arrowctrlcompactright"));
+    toggleButton->setImage(templated("outlined-navigation-arrowctrlcompactright"));
     pointsThermometerView->setHidden(true);
     infoCard->setHidden(false);
     divider->setHidden(false);
@@ -444,8 +448,8 @@ void HomeThermometerView::toggleExpand() {
     }
     pointsThermometerView->toogleExpand(!isExpanded);
     toggleButton->setTitle(isExpanded ? "Fechar" : "Abrir");
-    toggleButton->setImage(asset(isExpanded ? "outlined-navigation-arrowctrlcompacttop"
-                                            : "outlined-navigation-arrowctrlcompactbottom"));
+    toggleButton->setImage(templated(isExpanded ? "outlined-navigation-arrowctrlcompacttop"
+                                                : "outlined-navigation-arrowctrlcompactbottom"));
     if (isExpanded) {
         showExpand();
     } else {

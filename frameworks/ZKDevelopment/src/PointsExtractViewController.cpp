@@ -107,6 +107,7 @@ PointsExtractViewController::PointsExtractViewController(std::shared_ptr<PointsE
       pointsExtractGraphicView(PointsExtractGraphicView::make()),
       extractPointsPerCycleCardView(ExtractPointsPerCycleCardView::make()),
       viewModel(std::move(vm)) {
+    scrollView->isDirectionalLockEnabled = true;
     cardsStackView->axis = sdk::StackView::Axis::vertical;
     cardsStackView->distribution = sdk::StackView::Distribution::fill;
     cardsStackView->isLayoutMarginsRelativeArrangement = true;

@@ -142,6 +142,8 @@ TEST_F(GrowthComponentTest, OpenAndCloseLikeAUser) {
     EXPECT_TRUE(card->isExpanded);
     EXPECT_EQ(card->toggleButton->currentTitle(), "Fechar");
     EXPECT_EQ(card->toggleButton->currentImage()->assetName, "outlined-navigation-arrowctrlcompacttop");
+    // The arrow is drawn in the button's tint, the level's colour.
+    EXPECT_EQ(card->toggleButton->currentImage()->renderingMode, sdk::Image::RenderingMode::alwaysTemplate);
     EXPECT_FALSE(card->seePlanButton->isHidden());
     EXPECT_FALSE(card->cardPeriodStackView->isHidden());
     sdk::finder::tap(card->toggleButton);

@@ -135,6 +135,11 @@ void ScrollView::simulateDrag(Point offset) {
     dragging_ = true;
     if (auto d = scrollDelegate()) d->scrollViewWillBeginDragging(*this);
     if (keyboardDismissMode != KeyboardDismissMode::none) endEditing(true);
+    if (isDirectionalLockEnabled) {
+        const Point from = contentOffset();
+        if (std::abs(offset.x - from.x) >= std::abs(offset.y - from.y)) offset.y = from.y;
+        else offset.x = from.x;
+    }
     setContentOffset(offset, false);
     dragging_ = false;
     if (auto d = scrollDelegate()) {

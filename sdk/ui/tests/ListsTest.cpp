@@ -489,6 +489,25 @@ TEST(ScrollViewContent, ContentThatShrinksUnderTheOffsetBringsItBackWithin) {
     EXPECT_GT(heard->heard, afterDrag);
 }
 
+// With its directional lock on, a diagonal drag moves the content along the axis it leans to
+// most; without it, along both.
+TEST(ScrollViewContent, ADirectionalLockKeepsADragOnItsMainAxis) {
+    struct Case { const char* name; bool lock; sdk::Point drag; sdk::Point offset; };
+    const Case cases[] = {
+        {"locked, mostly down", true, {40, 300}, {0, 300}},
+        {"locked, mostly across", true, {200, 60}, {200, 0}},
+        {"free", false, {40, 300}, {40, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scroll = std::make_shared<sdk::ScrollView>(sdk::Rect{0, 0, 390, 400});
+        scroll->setContentSize({900, 1200});
+        scroll->isDirectionalLockEnabled = c.lock;
+        scroll->simulateDrag(c.drag);
+        EXPECT_EQ(scroll->contentOffset(), c.offset);
+    }
+}
+
 }  // namespace
 
 }  // namespace lists_test

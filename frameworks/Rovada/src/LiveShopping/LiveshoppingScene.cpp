@@ -80,6 +80,8 @@ std::shared_ptr<sdk::ViewController> LiveshoppingFactory::make(LiveshoppingModel
     return LiveshoppingViewController::make(std::move(liveshoppingModel), std::move(dependencies));
 }
 
+// The title is the file's name with its separators replaced, so a title cannot write outside
+// the temporary folder.
 std::string LiveshoppingViewController::picturePath(const std::optional<std::string>& titleText) {
     return sdk::FileManager::temporaryDirectory() + "/" + VideoSharingService::safeFileName(titleText.value_or("Divulgação")) + ".jpeg";
 }
@@ -256,10 +258,9 @@ void LiveshoppingPresenter::presentShareSheet(const std::string& liveText) {
 void LiveshoppingPresenter::presentShareSheetOfFile(const std::string& liveImagePath) {
     if (auto v = view.lock()) v->displayShareSheetOfFile(liveImagePath);
 }
-void LiveshoppingPresenter::present(const std::string& errorDescription) {
+void LiveshoppingPresenter::present(const sdk::Error& error) {
     if (auto v = view.lock())
-        v->displayDismissableDialog(say("Ops, tivemos um problema!", "Oops, we had a problem!", "Ups, tuvimos un problema!"),
-                                    errorDescription, say("ENTENDI", "OK", "ENTENDIDO"));
+        v->displayDismissableDialog(ErrorViewModel{error}.title(), error.localizedDescription, say("ENTENDI", "OK", "ENTENDIDO"));
 }
 void LiveshoppingPresenter::presentRulesToShare(const LiveshoppingModel& model) { coordinator_->openRulesToShare(model); }
 
@@ -280,7 +281,7 @@ void LiveshoppingInteractor::fetchLink(const std::optional<std::string>& shopId)
         if (!self) return;
         self->presenter_->presentStopLoadingLink();
         if (!result) {
-            self->presenter_->present(result.error().description());
+            self->presenter_->present(result.error().asError());
             return;
         }
         self->model_.link = preferredLink(result.value().data.shareableLink);
@@ -299,14 +300,14 @@ void LiveshoppingInteractor::shareLiveLink() {
 
 void LiveshoppingInteractor::openRulesToShare() { presenter_->presentRulesToShare(model_); }
 
-sdk::Result<std::string, std::string> LiveshoppingInteractor::storeImageTemporary(const sdk::Data& data) const {
+sdk::Result<std::string, sdk::Error> LiveshoppingInteractor::storeImageTemporary(const sdk::Data& data) const {
     const auto path = LiveshoppingViewController::picturePath(model_.titleText);
     if (sdk::FileManager::fileExists(path)) {
-        if (auto removed = sdk::FileManager::removeItem(path); !removed) return sdk::failure(removed.error().localizedDescription);
+        if (auto removed = sdk::FileManager::removeItem(path); !removed) return sdk::failure(removed.error());
     }
     if (auto written = sdk::FileManager::writeAtomically(
             path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size())); !written) {
-        return sdk::failure(written.error().localizedDescription);
+        return sdk::failure(written.error());
     }
     return path;
 }
@@ -327,7 +328,7 @@ void LiveshoppingInteractor::fetchImage() {
             auto interactor = weak.lock();
             if (!interactor) return;
             if (!*boxed) {
-                interactor->presenter_->present(boxed->error().errorDescription().value_or(""));
+                interactor->presenter_->present(boxed->error().asError());
                 return;
             }
             auto stored = interactor->storeImageTemporary(boxed->value());

@@ -121,8 +121,9 @@ public:
     virtual void presentHideLoadingDialog(std::function<void()> completion) = 0;
     virtual void presentShareSheet(const std::string& liveText) = 0;
     virtual void presentShareSheetOfFile(const std::string& liveImagePath) = 0;
-    // The error dialog: "Oops, we had a problem!" over the error's text, with its closing button.
-    virtual void present(const std::string& errorDescription) = 0;
+    // The error dialog: the framework's error title over the error's localized description, with
+    // its closing button.
+    virtual void present(const sdk::Error& error) = 0;
     virtual void presentRulesToShare(const LiveshoppingModel& model) = 0;
 };
 
@@ -138,7 +139,7 @@ public:
     void presentHideLoadingDialog(std::function<void()> completion) override;
     void presentShareSheet(const std::string& liveText) override;
     void presentShareSheetOfFile(const std::string& liveImagePath) override;
-    void present(const std::string& errorDescription) override;
+    void present(const sdk::Error& error) override;
     void presentRulesToShare(const LiveshoppingModel& model) override;
     const std::shared_ptr<LiveshoppingCoordinating>& coordinator() const { return coordinator_; }
 
@@ -174,7 +175,7 @@ public:
 private:
     void fetchLink(const std::optional<std::string>& shopId);
     // The picture written under its title in the temporary folder; the file's path or the error's text.
-    sdk::Result<std::string, std::string> storeImageTemporary(const sdk::Data& data) const;
+    sdk::Result<std::string, sdk::Error> storeImageTemporary(const sdk::Data& data) const;
     void send(LiveshoppingTransactionalEvent event);
 
     std::shared_ptr<LiveshoppingPresenting> presenter_;

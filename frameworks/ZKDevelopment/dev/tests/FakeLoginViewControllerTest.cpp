@@ -31,6 +31,8 @@ protected:
 
 TEST_F(FakeLoginTest, StartsFromThePersistedCountryAndTheConfiguredSession) {
     EXPECT_EQ(screen->textField->text(), "777");
+    // The code is typed into the design system's field, under its title.
+    EXPECT_EQ(screen->textField->titleLabel()->text(), "Código da consultora:");
     EXPECT_EQ(screen->countrySelectButton->selectedTitle(), "🇵🇪 Peru");
     EXPECT_EQ(screen->environmentSelectButton->selectedTitle(), "HML");
     EXPECT_EQ(screen->countrySelectButton->items.size(), 7u);

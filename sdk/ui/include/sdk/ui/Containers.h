@@ -51,6 +51,8 @@ public:
     bool bounces = true;
     bool alwaysBounceVertical = false;
     bool alwaysBounceHorizontal = false;
+    // A drag moves along the one axis it leans to most (the larger of its two displacements).
+    bool isDirectionalLockEnabled = false;
     bool showsVerticalScrollIndicator = true;
     bool showsHorizontalScrollIndicator = true;
     double minimumZoomScale = 1;
