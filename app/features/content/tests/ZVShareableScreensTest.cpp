@@ -458,6 +458,42 @@ TEST(ZVShareableDetailViewController, ATallImageBesideAWideOneStandsWholeInsideT
     }
 }
 
+TEST(ZVShareableDetailViewController, ADragPastAThirdOfAnItemCentresTheNextOneAndLessCentresItAgain) {
+    Fixture f;
+    json body = json::array();
+    // Addresses that are none: the items keep the carousel's own size, loaded by nothing.
+    for (int i = 0; i < 3; ++i) body.push_back({{"primary", {{"image", {{"url", ""}}}}}});
+    auto shareable = ZVShareableBuilder::shareable(
+        ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s3"}, {"data", {{"title", "Tres"}, {"body", body}}}}), ZVShareableResponse{});
+    auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(shareable));
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    auto window = show(navigation);
+    navigation->pushViewController(screen, false);
+    screen->view()->layoutIfNeeded();
+    auto& carousel = *screen->collectionView;
+    carousel.layoutIfNeeded();
+    const auto first = carousel.layoutAttributesForItem(sdk::IndexPath::forItem(0, 0));
+    ASSERT_TRUE(first.has_value());
+    const double width = first->frame.width();
+    ASSERT_GT(width, 0);
+    auto centred = [&](int item) {
+        const auto attributes = carousel.layoutAttributesForItem(sdk::IndexPath::forItem(item, 0));
+        return attributes && std::abs(carousel.contentOffset().x + carousel.bounds().width() / 2 - attributes->frame.midX()) < 0.5;
+    };
+    struct Case {
+        const char* name;
+        double share;
+        int expected;
+    };
+    const Case cases[] = {{"40 % past the first", 0.4, 1}, {"30 % past the first", 0.3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        carousel.setContentOffset({0, 0}, false);
+        carousel.simulateDrag({first->frame.minX() + c.share * width, 0});
+        EXPECT_TRUE(centred(c.expected));
+    }
+}
+
 TEST(ZVShareableDetailViewModel, VideoFilesAreSafeSingleNamesInTheDocumentsDirectory) {
     auto shareable = std::make_shared<ZVShareable>();
     shareable->id = "../../etc/pass wd";
