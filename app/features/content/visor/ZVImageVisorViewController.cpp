@@ -200,7 +200,9 @@ void ZVImageVisorViewController::viewDidLoad() {
                                imageView->widthAnchor().constraintEqualToConstant(width),
                                imageView->heightAnchor().constraintEqualToConstant(width * 16 / 9)});
     addShadow(*imageView, 0);
-    imageLoader = sdk::View::make<sdk::ActivityIndicatorView>();
+    // The gray style: the small indicator in gray.
+    imageLoader = sdk::View::make<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
+    imageLoader->color = sdk::Color::gray();
     imageLoader->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(imageLoader);
     sdk::Constraint::activate({imageLoader->centerXAnchor().constraintEqualTo(imageView->centerXAnchor()),
