@@ -270,6 +270,8 @@ void ZVShareableContainerViewController::addTabBar() {
     auto bar = tabBar();
     addChild(bar);
     view()->addSubview(bar->view());
+    // The screen's view runs under the navigation bar: its top edge as the bar leaves it is the
+    // top of its safe area.
     bar->view()->topAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->topAnchor())->setActive(true);
     bar->view()->leadingAnchor().constraintEqualTo(view()->leadingAnchor())->setActive(true);
     bar->view()->trailingAnchor().constraintEqualTo(view()->trailingAnchor())->setActive(true);
