@@ -70,7 +70,7 @@ void ZVShareableViewController::bind() {
             });
         });
     };
-    model->onFailed = [weak] {
+    model->onLoadFailed = [weak] {
         auto self = weak.lock();
         if (!self) return;
         self->stopLoading();
@@ -199,7 +199,7 @@ std::shared_ptr<sdk::TableViewCell> ZVShareableViewController::cellForRowAt(sdk:
         if (button->hasActions(sdk::ControlEvent::touchUpInside)) continue;
         button->addAction(
             [weakCell](sdk::Control&) {
-                if (auto c = weakCell.lock()) c->showCategory();
+                if (auto c = weakCell.lock()) c->setupSeeAllButton();
             },
             sdk::ControlEvent::touchUpInside);
     }

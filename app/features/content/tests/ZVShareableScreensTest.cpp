@@ -161,14 +161,16 @@ TEST(ZVShareableViewModel, EveryFailureIsReportedOnceAndNothingLoads) {
         f.service->reply = shareablesReply();
         f.service->failSearch = c.searchFails;
         auto model = std::make_shared<ZVShareableViewModel>(c.user, f.calendar, f.service);
-        int failed = 0;
+        int failed = 0, told = 0;
         bool loaded = false;
-        model->onFailed = [&] { ++failed; };
+        model->onLoadFailed = [&] { ++failed; };
+        model->onFailed = [&] { ++told; };
         model->onShareablesDidLoad = [&](bool) { loaded = true; };
         model->loadShareables();
         sdk::test::runMainQueueUntil([&] { return failed > 0; });
         sdk::test::drainMainQueue();
         EXPECT_EQ(failed, 1);
+        EXPECT_EQ(told, 0);
         EXPECT_FALSE(loaded);
         EXPECT_TRUE(model->categoryShareables.empty());
         EXPECT_EQ(f.service->searches.size(), c.searches);
