@@ -306,9 +306,7 @@ std::shared_ptr<sdk::Button> ZVShareableDetailViewController::shareButton() {
 
 void ZVShareableDetailViewController::setupNavigationBarFont() { setTitle(localized("shareables.shareable")); }
 
-void ZVShareableDetailViewController::viewDidLoad() {
-    ZVViewController::viewDidLoad();
-    view()->accessibilityIdentifier = "shareable.detail";
+void ZVShareableDetailViewController::setupCollectionView() {
     auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
     layout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
     collectionView = std::make_shared<sdk::CollectionView>(sdk::Rect{}, layout);
@@ -329,28 +327,43 @@ void ZVShareableDetailViewController::viewDidLoad() {
         return cell;
     });
     view()->addSubview(collectionView);
+}
+
+void ZVShareableDetailViewController::setupCollectionViewConstraints() {
     collectionView->translatesAutoresizingMaskIntoConstraints = false;
     collectionView->heightAnchor().constraintEqualToConstant(tableHeight)->setActive(true);
     // Below the navigation bar, which the screen's view runs under.
     collectionView->topAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->topAnchor())->setActive(true);
     collectionView->leadingAnchor().constraintEqualTo(view()->leadingAnchor())->setActive(true);
     collectionView->trailingAnchor().constraintEqualTo(view()->trailingAnchor())->setActive(true);
-    view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
-    if (isEditedImage()) setupButtons();
-    if (auto model = viewModel()) model->height = tableHeight;
-    identifyUserForBugReports();
+}
+
+void ZVShareableDetailViewController::setupShareButton() {
     auto button = shareButton();
     view()->addSubview(button);
     button->heightAnchor().constraintEqualToConstant(40)->setActive(true);
     button->bottomAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->bottomAnchor(), -25)->setActive(true);
     button->leadingAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->leadingAnchor(), 20)->setActive(true);
     button->trailingAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->trailingAnchor(), -20)->setActive(true);
-    std::weak_ptr<ZVShareableDetailViewController> weak = self;
+    std::weak_ptr<ZVShareableDetailViewController> weak = std::static_pointer_cast<ZVShareableDetailViewController>(shared_from_this());
     button->addAction(
         [weak](sdk::Control&) {
             if (auto s = weak.lock()) s->pressShareButton();
         },
         sdk::ControlEvent::touchUpInside);
+}
+
+void ZVShareableDetailViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    view()->accessibilityIdentifier = "shareable.detail";
+    setupCollectionView();
+    setupCollectionViewConstraints();
+    view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    if (isEditedImage()) setupButtons();
+    if (auto model = viewModel()) model->height = tableHeight;
+    identifyUserForBugReports();
+    setupShareButton();
+    auto self = std::static_pointer_cast<ZVShareableDetailViewController>(shared_from_this());
     if (auto model = viewModel(); model && model->story) {
         std::weak_ptr<ZVShareableDetailViewModel> weakModel = model;
         std::weak_ptr<ZVShareableDetailViewController> weakScreen = self;

@@ -138,6 +138,10 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void setupNavigationBarFont() override;
+    // The steps of loading: the carousel, its place, the share button.
+    void setupCollectionView();
+    void setupCollectionViewConstraints();
+    void setupShareButton();
     // Tells the bug reporter who is signed in, or switches its invocation off with the feature.
     void identifyUserForBugReports();
     void setupButtons() override;

@@ -228,7 +228,7 @@ void ZVImageVisorViewController::setupButtons() {
         container->navigationItem().setRightBarButtonItem(nullptr);
     } else {
         auto done = sdk::BarButtonItem::make(localized("histories.done"), [weak] {
-            if (auto self = weak.lock()) self->finishEdition();
+            if (auto self = weak.lock()) self->didTouchFinished();
         });
         done->accessibilityIdentifier = "visor.done";
         container->navigationItem().setRightBarButtonItem(done);
@@ -241,7 +241,7 @@ void ZVImageVisorViewController::setupButtons() {
     back->accessibilityIdentifier = "visor.back";
     back->addAction(
         [weak](sdk::Control&) {
-            if (auto self = weak.lock()) self->confirmExit();
+            if (auto self = weak.lock()) self->backAction();
         },
         sdk::ControlEvent::touchUpInside);
     container->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(back));
