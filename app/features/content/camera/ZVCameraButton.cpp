@@ -233,17 +233,25 @@ void ZVCameraTopBarViewController::viewDidLoad() {
     place(backButton(), true);
     backButton()->addAction(
         [weak](sdk::Control&) {
-            if (auto self = weak.lock(); self && self->pressedBackButton) self->pressedBackButton();
+            if (auto self = weak.lock()) self->backAction();
         },
         sdk::ControlEvent::touchUpInside);
     if (hasCameraButtons.value_or(false)) {
         place(changeCameraButton(), false);
         changeCameraButton()->addAction(
             [weak](sdk::Control&) {
-                if (auto self = weak.lock(); self && self->pressedChangeCameraButton) self->pressedChangeCameraButton();
+                if (auto self = weak.lock()) self->changeCameraAction();
             },
             sdk::ControlEvent::touchUpInside);
     }
+}
+
+void ZVCameraTopBarViewController::backAction() {
+    if (pressedBackButton) pressedBackButton();
+}
+
+void ZVCameraTopBarViewController::changeCameraAction() {
+    if (pressedChangeCameraButton) pressedChangeCameraButton();
 }
 
 }  // namespace Zadovov

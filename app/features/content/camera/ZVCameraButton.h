@@ -64,6 +64,9 @@ public:
     std::shared_ptr<sdk::Button> changeCameraButton();
     std::optional<bool> hasCameraButtons;
     std::function<void()> pressedBackButton;
+    // The buttons' touch-up-inside targets: each calls its closure when one is set.
+    void backAction();
+    void changeCameraAction();
     std::function<void()> pressedChangeCameraButton;
     void viewDidLoad() override;
 

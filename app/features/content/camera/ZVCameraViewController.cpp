@@ -122,20 +122,22 @@ void ZVCameraViewController::viewDidLoad() {
     if (auto navigation = navigationController()) navigation->navigationBar()->barStyle = sdk::NavigationBar::Style::black;
     cameraButton->addAction([weak](sdk::Control&) { if (auto s = weak.lock()) s->capturePhoto(); }, sdk::ControlEvent::touchUpInside);
     auto press = std::make_shared<sdk::LongPressGestureRecognizer>([weak](sdk::GestureRecognizer& recognizer) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (recognizer.state() == sdk::GestureRecognizer::State::began) {
-            self->cameraButton->setButtonState(RecordButtonState::recording);
-            self->startRecording();
-        } else if (recognizer.state() == sdk::GestureRecognizer::State::ended) {
-            self->stopRecording();
-        }
+        if (auto self = weak.lock()) self->startCaptureWithGestureRecognizer(recognizer);
     });
     press->minimumPressDuration = 0.2;
     cameraButton->addGestureRecognizer(press);
     backgroundObserver_ = sdk::NotificationCenter::defaultCenter().addObserver(
         std::string(sdk::Application::didEnterBackgroundNotification), nullptr, nullptr,
         [weak](const sdk::Notification&) { if (auto s = weak.lock()) s->stopRecording(); });
+}
+
+void ZVCameraViewController::startCaptureWithGestureRecognizer(sdk::GestureRecognizer& recognizer) {
+    if (recognizer.state() == sdk::GestureRecognizer::State::began) {
+        cameraButton->setButtonState(RecordButtonState::recording);
+        startRecording();
+    } else if (recognizer.state() == sdk::GestureRecognizer::State::ended) {
+        stopRecording();
+    }
 }
 
 ZVCameraViewController::~ZVCameraViewController() {
@@ -320,6 +322,11 @@ void ZVCameraViewController::stopRecording() {
 void ZVCameraViewController::finishedRecording(const std::string& path) {
     cameraButton->stopRecording();
     if (!overlayImage) return showVideoPreview(path);
+    processVideo(path);
+}
+
+void ZVCameraViewController::processVideo(const std::string& path) {
+    if (!overlayImage) return;
     ZVMediaItem item(path);
     auto element = std::make_shared<ZVMediaElement>(*overlayImage);
     const auto size = item.size();

@@ -12,6 +12,7 @@
 #include <sdk/foundation/Image.h>
 #include <sdk/media/CaptureSession.h>
 #include <sdk/media/Player.h>
+#include <sdk/ui/Gestures.h>
 #include <sdk/ui/ImageView.h>
 
 #include "features/content/camera/ZVCameraButton.h"
@@ -61,6 +62,8 @@ public:
     void startSession();
     void showPermissionAlert();
     void capturePhoto();
+    // The shutter's long press: recording starts as the press begins and stops as it ends.
+    void startCaptureWithGestureRecognizer(sdk::GestureRecognizer& recognizer);
     void startRecording();
     void stopRecording();
     // Between a begin and a commit of the session's configuration: the other camera's input in
@@ -68,7 +71,8 @@ public:
     void switchCamera();
     // Embeds the frames strip, whose choice lays its overlay over the picture.
     void embedThemes();
-    // Fetches the theme's overlay off the main queue; its id is taken only with its picture.
+    // Takes the theme's id at once and fetches its overlay off the main queue; a failed fetch
+    // keeps the overlay shown so far.
     void selectTheme(const ZVTheme& theme);
     // Taken by value: the caller moves what it no longer needs in, and the pixels are not copied again.
     static sdk::Image blend(sdk::Image photo, sdk::Image overlay, double ratio);
@@ -79,6 +83,8 @@ public:
 
 private:
     void finishedRecording(const std::string& path);
+    // Composes the overlay into the recorded movie, then shows the processed one.
+    void processVideo(const std::string& path);
     void showVideoPreview(const std::string& path);
     void setBarsHidden(bool hidden);
     std::shared_ptr<LoadingView> loading_ = SmallLoadingView::make();

@@ -17,11 +17,12 @@ void ZVThemeViewModel::fetchThemes() {
     std::weak_ptr<bool> alive = alive_;
     service->fetchMasterRef([this, alive, service](std::optional<ZVPrismicMaster> master, std::optional<ZVNetworkError> error) {
         if (!alive.lock()) return;
-        if (error || !master) {
+        if (error) {
             if (onThemesLoadFailed) onThemesLoadFailed();
             return;
         }
-        const auto ref = zvFirstRef(*master);
+        // An answer without a ref ends the load with no report.
+        const auto ref = master ? zvFirstRef(*master) : std::nullopt;
         if (!ref) return;
         ZVPrismicRequestFilter filter;
         filter.masterRef = ref;

@@ -184,8 +184,8 @@ void ZVMagazineViewController::viewDidLoad() {
     };
     on(actualMagazine, [](ZVMagazineViewController& s) { s.visitContent(); });
     on(oldMagazine, [](ZVMagazineViewController& s) { s.visitOldContent(); });
-    on(topShare, [](ZVMagazineViewController& s) { s.shareContent("top"); });
-    on(bottomShare, [](ZVMagazineViewController& s) { s.shareContent("bottom"); });
+    on(topShare, [](ZVMagazineViewController& s) { s.topShareAction(); });
+    on(bottomShare, [](ZVMagazineViewController& s) { s.bottomShareAction(); });
     auto self = std::static_pointer_cast<ZVMagazineViewController>(shared_from_this());
     for (const auto& web : {vimeoVideo, vimeoVideo2, vimeoVideo3}) web->navigationDelegate = self;
 }

@@ -41,6 +41,10 @@ public:
     void visitContent();
     void visitOldContent();
     void shareContent(const std::string& label);
+    // The two share buttons' actions, and the action that shares with a given label.
+    void topShareAction() { shareContent("top"); }
+    void bottomShareAction() { shareContent("bottom"); }
+    void shareContentWithLabel(const std::string& label) { shareContent(label); }
     void didFinish(const std::shared_ptr<sdk::WebView>& webView, const std::shared_ptr<sdk::Navigation>& navigation) override;
 
     // The current magazine of a consultant on the magazine site.

@@ -114,8 +114,6 @@ void ZVPageViewController::bindViewModel() {
     model->pageLoaded = [weak] {
         auto self = weak.lock();
         if (!self) return;
-        self->hideGeneralError();
-        if (self->errorView_) self->errorView_->removeFromSuperview();
         self->tableView->reloadData();
         self->stopLoading();
     };

@@ -43,12 +43,13 @@ void ZVPageViewModel::loadPage() {
     };
     if (!service_ || !id || id->empty()) return fail();
     auto service = service_;
-    service->fetchMasterRef([weak, service, fail](std::optional<ZVPrismicMaster> master, std::optional<ZVNetworkError>) {
+    service->fetchMasterRef([weak, service, fail](std::optional<ZVPrismicMaster> master, std::optional<ZVNetworkError> error) {
         auto self = weak.lock();
         if (!self) return;
+        if (error) return fail();
+        // An answer without a usable ref ends the load here, with nothing told.
         const auto ref = master ? zvFirstRef(*master) : std::nullopt;
-        // Without a usable ref nothing can be searched: the screen offers a retry.
-        if (!ref) return fail();
+        if (!ref) return;
         self->masterRef = ref;
         ZVPrismicRequestFilter filter;
         filter.id = self->id;

@@ -20,12 +20,19 @@ ZVQRGeneratorViewModel::ZVQRGeneratorViewModel(std::optional<ZVUser> given, bool
 }
 
 std::string ZVQRGeneratorViewModel::userName() const {
-    if (!user || user->name.value_or("").empty()) return localized("none-symbol");
+    if (!user || !user->name) return localized("none-symbol");
+    // Each word capitalised; the spaces between the words stay as they are.
+    const auto& name = *user->name;
     std::string out;
-    for (const auto& word : nonEmptyPieces(user->name.value_or(""), ' ')) {
-        if (!out.empty()) out += ' ';
+    std::size_t start = 0;
+    while (true) {
+        const auto end = name.find(' ', start);
+        const auto word = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const auto first = substring(word, 0, 1);
         out += uppercased(first) + lowercased(word.substr(first.size()));
+        if (end == std::string::npos) break;
+        out += ' ';
+        start = end + 1;
     }
     return out;
 }

@@ -165,6 +165,8 @@ std::optional<sdk::Size> ZVShareableTableViewCell::sizeForItemAt(sdk::Collection
     return sdk::Size{140, 238};
 }
 
+void ZVShareableTableViewCell::setupSeeAllButton() { showCategory(); }
+
 void ZVShareableTableViewCell::showCategory() {
     if (!viewModel) return;
     auto parent = myParent.lock();

@@ -73,6 +73,8 @@ public:
     void awakeFromNib();
     void prepareForReuse() override;
     void setupCollectionView();
+    // The action of both "see all" buttons.
+    void setupSeeAllButton();
     void showCategory();
     void openShareable(const std::shared_ptr<ZVShareable>& shareable);
 

@@ -154,6 +154,8 @@ void ZVShareableImageCollectionCell::layoutSubviews() {
     const auto c = fitted(container_.value_or(sdk::Size{imageWidth, imageHeight}), b.size);
     imageContainer->setFrame({(b.width() - c.width) / 2, (b.height() - c.height) / 2, c.width, c.height});
     shareableImage->setFrame({0, 0, c.width, c.height});
+    // The shadow follows the picture once it stands at its size.
+    if (container_) applyShadow();
     loader->setFrame({b.width() / 2 - 10, b.height() / 2 - 10, 20, 20});
 }
 
@@ -185,13 +187,22 @@ void ZVShareableImageCollectionCell::layout(const sdk::Image& image) {
     container_ = container;
     shareableImage->accessibilityIdentifier = accessibilityIdentifier + ".image";
     setNeedsLayout();
-    shareableImage->setClipsToBounds(true);
-    shareableImage->layer()->cornerRadius = 4;
-    imageContainer->layer()->shadowOpacity = 0.5;
-    imageContainer->layer()->shadowRadius = 4;
-    imageContainer->layer()->shadowOffset = {0, 1};
+    applyShadow();
     if (viewModel) viewModel->size = size;
     if (onReload) onReload();
+}
+
+void ZVShareableImageCollectionCell::applyShadow() {
+    imageContainer->setClipsToBounds(false);
+    auto shade = imageContainer->layer();
+    shade->shadowColor = sdk::Color::black();
+    shade->shadowOpacity = 0.5;
+    shade->shadowOffset = {0, 1};
+    shade->shadowRadius = 4;
+    shade->shadowPath = sdk::BezierPath::roundedRect(shareableImage->bounds(), 4);
+    imageContainer->setBackgroundColor(sdk::Color::clear());
+    shareableImage->setClipsToBounds(true);
+    shareableImage->layer()->cornerRadius = 4;
 }
 
 ZVShareableVideoCollectionCell::ZVShareableVideoCollectionCell(std::string reuseIdentifier)
@@ -295,9 +306,7 @@ std::shared_ptr<sdk::Button> ZVShareableDetailViewController::shareButton() {
 
 void ZVShareableDetailViewController::setupNavigationBarFont() { setTitle(localized("shareables.shareable")); }
 
-void ZVShareableDetailViewController::viewDidLoad() {
-    ZVViewController::viewDidLoad();
-    view()->accessibilityIdentifier = "shareable.detail";
+void ZVShareableDetailViewController::setupCollectionView() {
     auto layout = std::make_shared<sdk::CollectionViewFlowLayout>();
     layout->scrollDirection = sdk::CollectionViewFlowLayout::ScrollDirection::horizontal;
     collectionView = std::make_shared<sdk::CollectionView>(sdk::Rect{}, layout);
@@ -318,27 +327,43 @@ void ZVShareableDetailViewController::viewDidLoad() {
         return cell;
     });
     view()->addSubview(collectionView);
+}
+
+void ZVShareableDetailViewController::setupCollectionViewConstraints() {
     collectionView->translatesAutoresizingMaskIntoConstraints = false;
     collectionView->heightAnchor().constraintEqualToConstant(tableHeight)->setActive(true);
+    // Below the navigation bar, which the screen's view runs under.
     collectionView->topAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->topAnchor())->setActive(true);
     collectionView->leadingAnchor().constraintEqualTo(view()->leadingAnchor())->setActive(true);
     collectionView->trailingAnchor().constraintEqualTo(view()->trailingAnchor())->setActive(true);
-    view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
-    if (isEditedImage()) setupButtons();
-    if (auto model = viewModel()) model->height = tableHeight;
-    identifyUserForBugReports();
+}
+
+void ZVShareableDetailViewController::setupShareButton() {
     auto button = shareButton();
     view()->addSubview(button);
     button->heightAnchor().constraintEqualToConstant(40)->setActive(true);
     button->bottomAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->bottomAnchor(), -25)->setActive(true);
     button->leadingAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->leadingAnchor(), 20)->setActive(true);
     button->trailingAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->trailingAnchor(), -20)->setActive(true);
-    std::weak_ptr<ZVShareableDetailViewController> weak = self;
+    std::weak_ptr<ZVShareableDetailViewController> weak = std::static_pointer_cast<ZVShareableDetailViewController>(shared_from_this());
     button->addAction(
         [weak](sdk::Control&) {
             if (auto s = weak.lock()) s->pressShareButton();
         },
         sdk::ControlEvent::touchUpInside);
+}
+
+void ZVShareableDetailViewController::viewDidLoad() {
+    ZVViewController::viewDidLoad();
+    view()->accessibilityIdentifier = "shareable.detail";
+    setupCollectionView();
+    setupCollectionViewConstraints();
+    view()->setBackgroundColor(sdk::Color::hex("#F8F8F8"));
+    if (isEditedImage()) setupButtons();
+    if (auto model = viewModel()) model->height = tableHeight;
+    identifyUserForBugReports();
+    setupShareButton();
+    auto self = std::static_pointer_cast<ZVShareableDetailViewController>(shared_from_this());
     if (auto model = viewModel(); model && model->story) {
         std::weak_ptr<ZVShareableDetailViewModel> weakModel = model;
         std::weak_ptr<ZVShareableDetailViewController> weakScreen = self;
@@ -578,6 +603,27 @@ sdk::Size ZVShareableDetailViewController::pageItemSize(const sdk::CollectionVie
 
 std::optional<sdk::EdgeInsets> ZVShareableDetailViewController::insetForSectionAt(sdk::CollectionView&, int) {
     return sectionInsets();
+}
+
+void ZVShareableDetailViewController::scrollViewDidEndDragging(sdk::ScrollView&, bool) {
+    sdk::Point target;
+    snapToNearestItem(target);
+}
+
+void ZVShareableDetailViewController::snapToNearestItem(sdk::Point& targetContentOffset) {
+    if (!collectionView) return;
+    targetContentOffset = collectionView->contentOffset();
+    auto visible = collectionView->indexPathsForVisibleItems();
+    if (visible.empty()) return;
+    std::sort(visible.begin(), visible.end());
+    auto chosen = visible.front();
+    if (const auto attributes = collectionView->layoutAttributesForItem(chosen)) {
+        const auto& frame = attributes->frame;
+        const bool pastAThird = collectionView->contentOffset().x - frame.minX() > frame.width() / 3;
+        if (pastAThird && chosen.item() + 1 < collectionView->numberOfItems(chosen.section))
+            chosen = sdk::IndexPath::forItem(chosen.item() + 1, chosen.section);
+    }
+    collectionView->scrollToItem(chosen, sdk::CollectionView::ScrollPosition::centeredHorizontally, true);
 }
 
 void ZVShareableDetailViewController::pressShareButton() { share(); }

@@ -82,6 +82,7 @@ public:
     void configure(const sdk::Image& image);
     void loadImage();
     void layout(const sdk::Image& image);
+    void applyShadow();
     void prepareForReuse() override;
     void layoutSubviews() override;
     // The container's size for an image of that size.
@@ -137,6 +138,10 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void setupNavigationBarFont() override;
+    // The steps of loading: the carousel, its place, the share button.
+    void setupCollectionView();
+    void setupCollectionViewConstraints();
+    void setupShareButton();
     // Tells the bug reporter who is signed in, or switches its invocation off with the feature.
     void identifyUserForBugReports();
     void setupButtons() override;
@@ -157,6 +162,12 @@ public:
     std::optional<sdk::Size> sizeForItemAt(sdk::CollectionView&, const sdk::IndexPath&) override;
     std::optional<double> minimumLineSpacingForSectionAt(sdk::CollectionView&, int) override { return 1; }
     std::optional<sdk::EdgeInsets> insetForSectionAt(sdk::CollectionView&, int) override;
+    // The end of a drag: the scroll view here tells it once the finger has lifted, with the
+    // offset where the finger left it.
+    void scrollViewDidEndDragging(sdk::ScrollView&, bool willDecelerate) override;
+    // Stops the drag where the finger left it and centres the nearest item: the next one once the
+    // offset is more than a third of the first visible item past its left edge.
+    void snapToNearestItem(sdk::Point& targetContentOffset);
 
     // The section's room around the items: what the tallest known image leaves of the page, or 30
     // above and 10 below while no image's size is known.

@@ -70,7 +70,7 @@ void ZVShareableViewController::bind() {
             });
         });
     };
-    model->onFailed = [weak] {
+    model->onLoadFailed = [weak] {
         auto self = weak.lock();
         if (!self) return;
         self->stopLoading();
@@ -199,7 +199,7 @@ std::shared_ptr<sdk::TableViewCell> ZVShareableViewController::cellForRowAt(sdk:
         if (button->hasActions(sdk::ControlEvent::touchUpInside)) continue;
         button->addAction(
             [weakCell](sdk::Control&) {
-                if (auto c = weakCell.lock()) c->showCategory();
+                if (auto c = weakCell.lock()) c->setupSeeAllButton();
             },
             sdk::ControlEvent::touchUpInside);
     }
@@ -270,6 +270,8 @@ void ZVShareableContainerViewController::addTabBar() {
     auto bar = tabBar();
     addChild(bar);
     view()->addSubview(bar->view());
+    // The screen's view runs under the navigation bar: its top edge as the bar leaves it is the
+    // top of its safe area.
     bar->view()->topAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->topAnchor())->setActive(true);
     bar->view()->leadingAnchor().constraintEqualTo(view()->leadingAnchor())->setActive(true);
     bar->view()->trailingAnchor().constraintEqualTo(view()->trailingAnchor())->setActive(true);

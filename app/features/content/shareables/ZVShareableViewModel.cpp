@@ -41,7 +41,7 @@ std::string ZVShareableViewModel::roleText() {
 }
 
 void ZVShareableViewModel::fail() {
-    if (onFailed) onFailed();
+    if (onLoadFailed) onLoadFailed();
 }
 
 void ZVShareableViewModel::loadShareables(std::function<void()> completion) {

@@ -36,9 +36,11 @@ public:
     std::optional<std::string> shareableyMasterRef;
     ZVShareablePaging paginatedTableHandler;
     std::function<void(bool)> onShareablesDidLoad;
-    // Called once when the list cannot be loaded (no cycle or structure, a failed request, a
-    // root without a ref, a search that cannot be sent).
+    // The load's failure report: the screen does not set it, and the load does not call it.
     std::function<void()> onFailed;
+    // Called once when the list cannot be loaded (no cycle or structure, a failed request, a
+    // root without a ref, a search that cannot be sent): the screen's error state and its retry.
+    std::function<void()> onLoadFailed;
 
     void loadShareables(std::function<void()> completion = nullptr);
     // The role text the profile stored under "profile" sends.

@@ -87,7 +87,6 @@ TEST(ZVPageViewModel, EveryFailureEndsInTheFailedState) {
     };
     const Case cases[] = {
         {"master ref fails", std::nullopt, pageReply(), 0},
-        {"root without a usable ref", FakeContentService::masterWith(std::nullopt), pageReply(), 0},
         {"search fails", FakeContentService::masterWith("R"), std::nullopt, 1},
         {"reply without a page", FakeContentService::masterWith("R"), json::parse(R"({"results": []})"), 1},
     };
@@ -105,6 +104,25 @@ TEST(ZVPageViewModel, EveryFailureEndsInTheFailedState) {
         EXPECT_EQ(failed, 1);
         EXPECT_EQ(f.service->searches.size(), c.searches);
     }
+}
+
+TEST(ZVPageViewModel, ARootWithoutAUsableRefSearchesNothingAndTellsNothing) {
+    Fixture f;
+    f.service->master = FakeContentService::masterWith(std::nullopt);
+    f.service->reply = pageReply();
+    auto model = ZVPageViewModel::make(std::string("p1"), f.service);
+    int loading = 0, loaded = 0, failed = 0;
+    model->pageLoading = [&] { ++loading; };
+    model->pageLoaded = [&] { ++loaded; };
+    model->pageFailed = [&] { ++failed; };
+    model->loadPage();
+    sdk::test::runMainQueueUntil([&] { return f.service->masterCalls > 0; });
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(loading, 1);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(f.service->searches.empty());
+    EXPECT_FALSE(model->masterRef.has_value());
 }
 
 TEST(ZVPageViewModel, RowsCellsHeightsAndButtonActions) {

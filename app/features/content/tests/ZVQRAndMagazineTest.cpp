@@ -44,7 +44,8 @@ TEST(ZVQRGeneratorViewModel, NamesInitialsAndCodes) {
     };
     const Case cases[] = {{"MARIA", "Maria", "M"},
                           {"maría laura gómez", "María Laura Gómez", "mg"},
-                          {"Ana  Paz", "Ana Paz", "AP"},
+                          {"Ana  Paz", "Ana  Paz", "AP"},
+                          {"", "", ""},
                           {std::nullopt, "-", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.userName);

@@ -161,14 +161,16 @@ TEST(ZVShareableViewModel, EveryFailureIsReportedOnceAndNothingLoads) {
         f.service->reply = shareablesReply();
         f.service->failSearch = c.searchFails;
         auto model = std::make_shared<ZVShareableViewModel>(c.user, f.calendar, f.service);
-        int failed = 0;
+        int failed = 0, told = 0;
         bool loaded = false;
-        model->onFailed = [&] { ++failed; };
+        model->onLoadFailed = [&] { ++failed; };
+        model->onFailed = [&] { ++told; };
         model->onShareablesDidLoad = [&](bool) { loaded = true; };
         model->loadShareables();
         sdk::test::runMainQueueUntil([&] { return failed > 0; });
         sdk::test::drainMainQueue();
         EXPECT_EQ(failed, 1);
+        EXPECT_EQ(told, 0);
         EXPECT_FALSE(loaded);
         EXPECT_TRUE(model->categoryShareables.empty());
         EXPECT_EQ(f.service->searches.size(), c.searches);
@@ -455,6 +457,42 @@ TEST(ZVShareableDetailViewController, ATallImageBesideAWideOneStandsWholeInsideT
         EXPECT_NEAR(top, page - bottom, 0.5);  // in the page's middle
         const auto size = *shareable->shareableDetails[static_cast<std::size_t>(item)]->size;
         EXPECT_NEAR(picture.width() / picture.height(), (size.width - 15) / (size.height - 15), 1e-6);
+    }
+}
+
+TEST(ZVShareableDetailViewController, ADragPastAThirdOfAnItemCentresTheNextOneAndLessCentresItAgain) {
+    Fixture f;
+    json body = json::array();
+    // Addresses that are none: the items keep the carousel's own size, loaded by nothing.
+    for (int i = 0; i < 3; ++i) body.push_back({{"primary", {{"image", {{"url", ""}}}}}});
+    auto shareable = ZVShareableBuilder::shareable(
+        ZVModelMapper::fromJson<ZVShareableResult>(json{{"id", "s3"}, {"data", {{"title", "Tres"}, {"body", body}}}}), ZVShareableResponse{});
+    auto screen = ZVShareableDetailViewController::make(std::make_shared<ZVShareableDetailViewModel>(shareable));
+    auto navigation = std::make_shared<sdk::NavigationController>(std::make_shared<sdk::ViewController>());
+    auto window = show(navigation);
+    navigation->pushViewController(screen, false);
+    screen->view()->layoutIfNeeded();
+    auto& carousel = *screen->collectionView;
+    carousel.layoutIfNeeded();
+    const auto first = carousel.layoutAttributesForItem(sdk::IndexPath::forItem(0, 0));
+    ASSERT_TRUE(first.has_value());
+    const double width = first->frame.width();
+    ASSERT_GT(width, 0);
+    auto centred = [&](int item) {
+        const auto attributes = carousel.layoutAttributesForItem(sdk::IndexPath::forItem(item, 0));
+        return attributes && std::abs(carousel.contentOffset().x + carousel.bounds().width() / 2 - attributes->frame.midX()) < 0.5;
+    };
+    struct Case {
+        const char* name;
+        double share;
+        int expected;
+    };
+    const Case cases[] = {{"40 % past the first", 0.4, 1}, {"30 % past the first", 0.3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        carousel.setContentOffset({0, 0}, false);
+        carousel.simulateDrag({first->frame.minX() + c.share * width, 0});
+        EXPECT_TRUE(centred(c.expected));
     }
 }
 

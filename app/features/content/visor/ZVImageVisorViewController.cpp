@@ -200,7 +200,9 @@ void ZVImageVisorViewController::viewDidLoad() {
                                imageView->widthAnchor().constraintEqualToConstant(width),
                                imageView->heightAnchor().constraintEqualToConstant(width * 16 / 9)});
     addShadow(*imageView, 0);
-    imageLoader = sdk::View::make<sdk::ActivityIndicatorView>();
+    // The gray style: the small indicator in gray.
+    imageLoader = sdk::View::make<sdk::ActivityIndicatorView>(sdk::ActivityIndicatorView::Style::medium);
+    imageLoader->color = sdk::Color::gray();
     imageLoader->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(imageLoader);
     sdk::Constraint::activate({imageLoader->centerXAnchor().constraintEqualTo(imageView->centerXAnchor()),
@@ -226,7 +228,7 @@ void ZVImageVisorViewController::setupButtons() {
         container->navigationItem().setRightBarButtonItem(nullptr);
     } else {
         auto done = sdk::BarButtonItem::make(localized("histories.done"), [weak] {
-            if (auto self = weak.lock()) self->finishEdition();
+            if (auto self = weak.lock()) self->didTouchFinished();
         });
         done->accessibilityIdentifier = "visor.done";
         container->navigationItem().setRightBarButtonItem(done);
@@ -239,7 +241,7 @@ void ZVImageVisorViewController::setupButtons() {
     back->accessibilityIdentifier = "visor.back";
     back->addAction(
         [weak](sdk::Control&) {
-            if (auto self = weak.lock()) self->confirmExit();
+            if (auto self = weak.lock()) self->backAction();
         },
         sdk::ControlEvent::touchUpInside);
     container->navigationItem().setLeftBarButtonItem(sdk::BarButtonItem::withCustomView(back));

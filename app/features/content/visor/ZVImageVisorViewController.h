@@ -111,6 +111,9 @@ public:
     // Pixels a point of the drawn picture with its texts: as many as the picture itself has over
     // the frame it fills (its own size, no larger), at least one and at most the screen's.
     static double renderScale(const sdk::Image& picture, sdk::Size frame, double screenScale);
+    // The done bar button and the back button.
+    void didTouchFinished() { finishEdition(); }
+    void backAction() { confirmExit(); }
     void finishEdition();
     void confirmExit();
 

@@ -49,7 +49,8 @@ ZorudedeViewModel::ZorudedeViewModel(const Inputs& inputs) {
 nlohmann::json ZorudedeViewModel::initialProperties(const std::string& userCodeText) const {
     namespace P = Zorudede::initialProperty;
     // Without a stored person (a sign-in by code and password), her own data is hers whatever
-    // person the register gives for her code.
+    // person the register gives for her code: the other road would send her own screens as a
+    // ceased person's.
     const bool ownWithoutPerson = personId.empty() && user && signedInCode && user->code == *signedInCode;
     const bool own = !alternativePersonId || *alternativePersonId == personId || ownWithoutPerson;
     nlohmann::json properties = nlohmann::json::object();

@@ -40,8 +40,13 @@ void ZVChatAuthentication::requestIdentityToken(const std::optional<std::string>
             if (completion) completion(std::nullopt, chatFailure(message));
         });
     };
-    if (!nonce || nonce->empty()) return fail("The chat service gave no nonce.");
-    if (!userId || userId->empty() || *userId == "0") return fail("No consultant is signed in to the chat.");
+    // Without a nonce or a consultant there is nothing to ask for: no token and no error.
+    if (!nonce || !userId) {
+        sdk::DispatchQueue::main().async([completion] {
+            if (completion) completion(std::nullopt, std::nullopt);
+        });
+        return;
+    }
     const auto token = sessionToken_ ? sessionToken_() : std::nullopt;
     if (!token || token->empty()) return fail("No session to authenticate the chat with.");
     auto url = sdk::URL::fromString(chatServer_ + "authenticate");
@@ -63,11 +68,9 @@ void ZVChatAuthentication::requestIdentityToken(const std::optional<std::string>
                        if (auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response)) status = http->statusCode();
                        if (status < 200 || status >= 300) return completion(std::nullopt, chatFailure("The chat server refused the token.", status));
                        auto json = sdk::json::parseOrDiscarded(data ? std::string(data->begin(), data->end()) : std::string());
-                       // A reply without a token is a failure the chat reports, not a silent end with no identity.
-                       if (!json.is_object() || !json.contains("identity_token") || !json["identity_token"].is_string() ||
-                           json["identity_token"].get<std::string>().empty()) {
-                           return completion(std::nullopt, chatFailure("The chat server gave no identity token.", status));
-                       }
+                       // A reply without a token gives no token and no error.
+                       if (!json.is_object() || !json.contains("identity_token") || !json["identity_token"].is_string())
+                           return completion(std::nullopt, std::nullopt);
                        completion(json["identity_token"].get<std::string>(), std::nullopt);
                    })
         ->resume();
@@ -134,8 +137,13 @@ void ZVChatService::authenticate(Completion completion) {
     client_->requestAuthenticationNonce([weak, completion](std::optional<std::string> nonce, std::optional<sdk::Error> error) {
         auto self = weak.lock();
         if (!self) return;
-        if (error || !nonce) {
-            if (completion) completion(false, chatFailure(error ? error->localizedDescription : "The chat service gave no nonce."));
+        if (error) {
+            if (completion) completion(false, chatFailure(error->localizedDescription));
+            return;
+        }
+        // No nonce without an error ends the connection's sign-in with no error.
+        if (!nonce) {
+            if (completion) completion(false, std::nullopt);
             return;
         }
         self->authenticateWithNonce(*nonce, completion);
@@ -148,8 +156,13 @@ void ZVChatService::authenticateWithNonce(const std::string& nonce, Completion c
     authentication_->requestIdentityToken(nonce, userId, [weak, completion](std::optional<std::string> token, std::optional<ZVNetworkError> error) {
         auto self = weak.lock();
         if (!self) return;
-        if (error || !token) {
-            if (completion) completion(false, error ? error : std::optional<ZVNetworkError>(chatFailure("No identity token.")));
+        if (error) {
+            if (completion) completion(false, error);
+            return;
+        }
+        // No token without an error: the sign-in ends with no error and no identity.
+        if (!token) {
+            if (completion) completion(false, std::nullopt);
             return;
         }
         self->client_->authenticate(*token, [weak, completion](std::optional<sdk::chat::Identity> identity, std::optional<sdk::Error> error) {

@@ -66,20 +66,20 @@ TEST_F(ChatServiceTest, ConnectingAuthenticatesTheConsultantWithTheServersToken)
     EXPECT_TRUE(chat->isAuthenticated());
 }
 
-TEST_F(ChatServiceTest, EveryBreakInTheFlowIsAChatFailure) {
+TEST_F(ChatServiceTest, EveryBreakInTheFlowEndsTheConnectionUnauthenticated) {
     struct Case {
         const char* name;
         std::string userId;
         std::optional<std::string> token;
         bool refuseConnection;
         bool withholdNonce;
+        bool chatFailure;  // false: the flow ends silently, with no error
     };
     const Case cases[] = {
-        {"refused connection", "1001", ana(), true, false},
-        {"no nonce", "1001", ana(), false, true},
-        {"no signed-in consultant", "0", ana(), false, false},
-        {"no session token", "1001", std::nullopt, false, false},
-        {"a token the server does not know", "1001", "not-a-session", false, false},
+        {"refused connection", "1001", ana(), true, false, true},
+        {"no nonce", "1001", ana(), false, true, false},
+        {"no session token", "1001", std::nullopt, false, false, true},
+        {"a token the server does not know", "1001", "not-a-session", false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,11 +89,22 @@ TEST_F(ChatServiceTest, EveryBreakInTheFlowIsAChatFailure) {
         Outcome outcome = connect(*chat);
         EXPECT_EQ(outcome.calls, 1);
         EXPECT_FALSE(outcome.success);
-        ASSERT_TRUE(outcome.error);
-        EXPECT_EQ(outcome.error->errorType, ZVServerError::chat);
+        EXPECT_EQ(outcome.error.has_value(), c.chatFailure);
+        if (c.chatFailure && outcome.error) {
+            EXPECT_EQ(outcome.error->errorType, ZVServerError::chat);
+        }
         EXPECT_FALSE(chat->isAuthenticated());
         EXPECT_FALSE(chat->identity());
     }
+}
+
+TEST_F(ChatServiceTest, WithoutAStoredConsultantTheChatSignsInAsZero) {
+    auto chat = service("0", ana());
+    Outcome outcome = connect(*chat);
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_FALSE(outcome.error);
+    ASSERT_TRUE(chat->identity());
+    EXPECT_EQ(chat->identity()->userId, "0");
 }
 
 TEST_F(ChatServiceTest, AChallengeIsAnsweredAndChangesAreAnnounced) {

@@ -142,6 +142,8 @@ public:
                              std::string reuseIdentifier = std::string(HomeSectionTableViewCell::reuseIdentifier));
 
     void setup(const MagazineSectionViewModel& viewModel);
+    // The "see all" button's action: tells the delegate.
+    void seeAllButtonTapped();
     void prepareForReuse() override;
 
     void buildViewHierarchy() override;

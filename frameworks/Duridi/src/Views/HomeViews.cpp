@@ -304,9 +304,7 @@ void HomeSectionTableViewCell::setupAdditionalConfiguration() {
     std::weak_ptr<sdk::View> weak = weak_from_this();
     seeAllButton->addAction(
         [weak](sdk::Control&) {
-            auto self = std::dynamic_pointer_cast<HomeSectionTableViewCell>(weak.lock());
-            if (!self) return;
-            if (auto delegate = self->delegate.lock()) delegate->sectionSeeAllButtonTitleTapped(*self);
+            if (auto self = std::dynamic_pointer_cast<HomeSectionTableViewCell>(weak.lock())) self->seeAllButtonTapped();
         },
         sdk::ControlEvent::touchUpInside);
     itemsCollectionView->setFrame(sdk::Rect{0, 0, 390, itemHeight});
@@ -326,6 +324,10 @@ void HomeSectionTableViewCell::setup(const MagazineSectionViewModel& viewModel) 
     items = viewModel.content;
     color = viewModel.brandColor.value_or(ZizoColors::orange());
     itemsCollectionView->reloadData();
+}
+
+void HomeSectionTableViewCell::seeAllButtonTapped() {
+    if (auto d = delegate.lock()) d->sectionSeeAllButtonTitleTapped(*this);
 }
 
 void HomeSectionTableViewCell::prepareForReuse() {
