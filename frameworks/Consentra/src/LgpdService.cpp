@@ -260,6 +260,17 @@ void AccessTokenService::makeAccessTokenRequest(std::function<void(sdk::Result<A
     task->resume();
 }
 
+namespace {
+// The record as JSON text; none when it cannot be written (a text that is not UTF-8).
+std::optional<std::string> encoded(const nlohmann::json& record) {
+    try {
+        return record.dump();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
 void LgpdRepository::makeAccessTokenRequest(std::function<void(sdk::Result<std::string, NetworkError>)> completion) {
     accessTokenService_->makeAccessTokenRequest([completion = std::move(completion)](sdk::Result<AccessTokenResponse, NetworkError> r) {
         if (r.isFailure()) return completion(sdk::failure(r.error()));
@@ -276,7 +287,9 @@ void LgpdRepository::checkDeleteRequestStatus(const CheckDeleteRequestModel& req
         auto self = weak.lock();
         if (!self) return;
         if (token.isFailure()) return completion(sdk::failure(token.error()));
-        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpGet, nlohmann::json(requestData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+        auto body = encoded(nlohmann::json(requestData));
+        if (!body) return completion(sdk::failure(NetworkError::badRequest()));
+        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpGet, *body,
                                         [completion](sdk::Result<nlohmann::json, NetworkError> reply) {
                                             // The read answers 500 when she has no request open; any other
                                             // failure is handed on.
@@ -302,7 +315,9 @@ void LgpdRepository::sendDeleteRequest(const SendDeleteRequestModel& requestData
         auto self = weak.lock();
         if (!self) return;
         if (token.isFailure()) return completion(sdk::failure(token.error()));
-        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpPost, nlohmann::json(requestData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+        auto body = encoded(nlohmann::json(requestData));
+        if (!body) return completion(sdk::failure(NetworkError::badRequest()));
+        self->lgpdService_->makeRequest(token.value(), HttpMethods::httpPost, *body,
                                         [completion](sdk::Result<nlohmann::json, NetworkError> reply) {
                                             if (reply.isFailure()) return completion(sdk::failure(reply.error()));
                                             auto decoded = sdk::json::decode<SendDeleteRequestResponse>(reply.value());

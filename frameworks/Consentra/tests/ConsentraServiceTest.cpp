@@ -190,6 +190,17 @@ TEST_F(DeletionServiceTest, ARequestThatNamesNoConsultantIsNeverSent) {
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
+TEST_F(DeletionServiceTest, ARecordThatCannotBeWrittenAsJSONIsABadRequestAfterTheToken) {
+    auto unwritable = consultant();
+    unwritable.userFullName = std::string("Ana \xff");
+    auto filed = send(SendDeleteRequestModel(unwritable));
+    ASSERT_TRUE(filed && filed->isFailure());
+    EXPECT_EQ(filed->error(), NetworkError::badRequest());
+    // Only the token was asked for; nothing reached the deletion service.
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.lastRequest()->path, "/oauth2/token");
+}
+
 TEST(DeletionServiceLocalBackend, TheBundledBackEndAnswersTheWholeFlow) {
     LocalBackend::Server backend(LocalBackend::LocalBackendConfig::defaults());
     std::string error;

@@ -106,9 +106,14 @@ void to_json(nlohmann::ordered_json& json, const ShortenLinkDuridiParams& params
 }
 
 std::optional<sdk::Data> ShortenLinkRequest::body() const {
-    // Bytes of a text that are not UTF-8 go out replaced, so the link is still asked for.
-    const std::string text = bodyContent.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return sdk::Data(text.begin(), text.end());
+    // A body that cannot be written as JSON (a text that is not UTF-8) is left off; the back
+    // end's answer then decides the outcome.
+    try {
+        const std::string text = bodyContent.dump();
+        return sdk::Data(text.begin(), text.end());
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
 }
 
 void from_json(const nlohmann::json& json, ShortenLinkResponse& out) {

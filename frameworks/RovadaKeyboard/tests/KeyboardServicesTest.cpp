@@ -273,6 +273,24 @@ TEST(ShortenLinkService, SendsHomeAndMagazineLinksAsTheBackEndExpects) {
     EXPECT_EQ(failed.error().adapterError()->statusCode(), 500);
 }
 
+TEST(ShortenLinkService, ABodyThatCannotBeWrittenAsJSONIsLeftOff) {
+    ScopedKeyboardStore store;
+    KeyboardBackEnd backEnd;
+    ShortenLinkService service;
+
+    ContentItem magazine;
+    magazine.id = "m1";
+    magazine.name = std::string("Revista \xff");
+    magazine.viewUrl = "https://revista.example";
+    auto result = waitFor<LinkResult>([&](auto done) { service.fetchShortenLink(magazine, "loja", done); });
+    auto sent = backEnd.received().back();
+    EXPECT_EQ(sent["method"], "POST");
+    EXPECT_EQ(sent["path"], "/keyboard-extension-bff/shortenLink");
+    EXPECT_EQ(sent["body"], "");
+    // The back end refuses a request without its link; that answer is what the caller gets.
+    EXPECT_TRUE(result.isFailure());
+}
+
 TEST(ShortenLinkParams, MagazineFieldsFallBackToEmptyTexts) {
     ContentItem bare;
     bare.id = "x";

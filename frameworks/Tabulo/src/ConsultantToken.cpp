@@ -51,6 +51,7 @@ sdk::Result<std::string, TokenError> JWTCreator::createJSONWebToken() const {
     auto payloadSegment = base64String(payload);
     if (!payloadSegment) return sdk::failure(payloadSegment.error());
     const std::string signingInput = headerSegment.value() + "." + payloadSegment.value();
+    // A creator without a signer ends with an error instead of a crash.
     if (!scribe) return sdk::failure(TokenError{HmacSha256Error::couldNotTransformSignatureInData});
     auto signature = scribe->signatureBase64String(signingInput, secretKey);
     if (!signature) return sdk::failure(TokenError{signature.error()});

@@ -185,7 +185,7 @@ void URLRequestWrapper::addValue(const std::string& value, const std::string& fi
 
 sdk::Result<bool, JSONEncodingError> URLRequestWrapper::addToHttpBody(const nlohmann::ordered_json& parameters) {
     try {
-        request_.setHTTPBody(parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        request_.setHTTPBody(parameters.dump());
         return true;
     } catch (const std::exception& e) {
         return sdk::failure(JSONEncodingError{e.what()});

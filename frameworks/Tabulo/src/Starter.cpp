@@ -44,6 +44,8 @@ sdk::Result<Starter, StarterError> Starter::make(const std::string& accessToken,
                                                  const std::shared_ptr<NotebookNavigationDelegate>& navigationDelegate) {
     Starter starter;
     starter.domainUrl_ = NotebookConfiguration::shared().domainUrl();
+    // Without the deployment's signing key no token could be signed that the back end takes:
+    // the entry point is refused rather than sending every request with a token signed by nothing.
     auto key = signingKey();
     if (!key) {
         return sdk::failure(StarterError{StarterError::Kind::missingSigningKey,

@@ -106,6 +106,13 @@ TEST_F(SellOutCartServicesTest, RequestsAreBuiltWithTheirHeadersInOrderAndAMinut
         ASSERT_FALSE(failed);
         EXPECT_EQ(errorDescription(failed.error()), "Invalid URL");
     }
+
+    // A body that cannot be written as JSON is the encoder's error, and no body is set.
+    auto body = factory.create(url.value());
+    EXPECT_FALSE(body->addToHttpBody(nlohmann::ordered_json{{"consultant", {{"id", std::string("\xff")}}}}));
+    EXPECT_FALSE(body->urlRequest().httpBody);
+    EXPECT_TRUE(body->addToHttpBody(nlohmann::ordered_json{{"consultant", {{"id", 123}}}}));
+    ASSERT_TRUE(body->urlRequest().httpBody);
 }
 
 TEST(NotebookUrlCreator, TakesAnOriginsSchemeOnlyWhenItIsSafe) {
