@@ -57,7 +57,8 @@ std::string localized(const std::string& key, Country c, const sdk::Bundle& bund
             }
         }
     }
-    // Fallback: the bundle's own localisation, chosen from the device's preferred languages.
+    // Fallback: the bundle's own localisation, chosen from the device's preferred languages. The
+    // translators' note of this lookup is "Failed to translate by country."; the text never shows.
     return bundle.localizedString(key, "");
 }
 

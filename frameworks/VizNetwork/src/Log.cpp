@@ -48,7 +48,8 @@ std::vector<std::string> Log::requestLines(const sdk::URLRequest& request) {
     std::vector<std::string> lines;
     lines.push_back("Request: " + request.description());
 
-    // The shared session's extra headers, overridden by the request's own.
+    // Only for a request with headers of its own: the shared session's extra headers, overridden
+    // by the request's own.
     sdk::HTTPHeaderFields merged;
     for (const auto& [name, value] : sdk::URLSession::shared().configuration().httpAdditionalHeaders) {
         merged[name] = value;
@@ -57,7 +58,7 @@ std::vector<std::string> Log::requestLines(const sdk::URLRequest& request) {
         merged.erase(name);
         merged.emplace(name, value);
     }
-    if (!merged.empty()) lines.push_back("Request Headers: " + headerDescription(merged));
+    if (!request.allHTTPHeaderFields.empty() && !merged.empty()) lines.push_back("Request Headers: " + headerDescription(merged));
 
     if (request.httpBody) lines.push_back("Request Body: " + utf8Text(*request.httpBody).value_or(""));
     if (!request.httpMethod.empty()) lines.push_back("HTTP Request method: " + request.httpMethod);

@@ -102,7 +102,7 @@ public:
     virtual std::string getCountry() const { return country; }
     virtual void setCountry(const std::string& value) { country = value; }
     virtual std::optional<std::string> getPersonId() const { return personId; }
-    // Nothing clears the stored id.
+    // No value clears the stored id.
     virtual void setPersonId(std::optional<std::string> value) { personId = std::move(value); }
     virtual std::string getLanguage() const { return language; }
     virtual void setLanguage(const std::string& value) { language = value; }

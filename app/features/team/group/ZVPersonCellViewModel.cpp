@@ -37,7 +37,8 @@ std::optional<ZVUser> userFromGraphQLSeller(const GraphQLGroupMember& member) {
     user.code = *code;
     user.name = member.name;
     if (!member.origin.empty()) user.origin = member.origin;
-    if (const auto role = zv_person_cell_view_model::consultantCode(member.roleCode)) user.roleCode = ZVNumber(static_cast<long long>(*role));
+    // A role code that is no decimal number reads as 0: every row has one.
+    user.roleCode = ZVNumber(static_cast<long long>(zvDecimalInteger(member.roleCode).value_or(0)));
     if (!member.roleName.empty()) user.roleName = member.roleName;
     if (!member.situation.empty()) user.color = member.situation;
     if (!member.birthday.empty()) user.birthday = toDate(member.birthday);

@@ -62,6 +62,19 @@ TEST(ZVPersonCellViewModel, OnlyACodeOfDigitsMakesAUser) {
     for (const char* id : {"", "A1", "-5", "99999999999999999999", "12 3"}) EXPECT_FALSE(userFromGraphQLSeller(team_test::member(id, "Ana")));
 }
 
+TEST(ZVPersonCellViewModel, ARowsRoleCodeIsAlwaysThereAndZeroWhenNoNumber) {
+    struct Case {
+        const char* roleCode;
+        long long expected;
+    };
+    for (const Case c : {Case{"7", 7}, Case{"-3", -3}, Case{"", 0}, Case{"LNN", 0}, Case{"7a", 0}}) {
+        SCOPED_TRACE(c.roleCode);
+        const auto user = userFromGraphQLSeller(team_test::member("1001", "Ana", c.roleCode));
+        ASSERT_TRUE(user && user->roleCode);
+        EXPECT_EQ(user->roleCode->int64Value(), c.expected);
+    }
+}
+
 TEST(ZVPersonCellViewModel, AMembersBirthdayIsReadAsADate) {
     auto member = team_test::member("1001", "Ana");
     EXPECT_FALSE(userFromGraphQLSeller(member)->birthday);

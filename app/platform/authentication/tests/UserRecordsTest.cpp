@@ -119,6 +119,27 @@ TEST(UserRecord, IdentifiersAndProfilesReadExactly) {
     }
 }
 
+TEST(UserRecord, FromABackEndPersonTakesHerCodeNameAndFirstPicture) {
+    ZVDolmModelPerson person;
+    person.code = 4321;
+    const ZVUser bare = makeUser(person);
+    EXPECT_EQ(bare.code, 4321);
+    EXPECT_FALSE(bare.name);
+    EXPECT_FALSE(bare.mainPicture);
+
+    person.personalData = std::make_shared<ZVDolmPersonalData>();
+    person.personalData->name = "Ana Ruiz";
+    ZVDolmPersonPictures first, second;
+    first.urlPicture = "https://img.example/1.png";
+    second.urlPicture = "https://img.example/2.png";
+    person.peoplePictures = std::vector<ZVDolmPersonPictures>{first, second};
+    const ZVUser full = makeUser(person);
+    EXPECT_EQ(full.name, "Ana Ruiz");
+    EXPECT_EQ(full.mainPicture, "https://img.example/1.png");
+    EXPECT_FALSE(full.mainEmail);
+    EXPECT_FALSE(full.currentCycle);
+}
+
 TEST(UserRecord, TheStoredFormReadsBackTheSameValues) {
     User source;
     source.id = "1001";

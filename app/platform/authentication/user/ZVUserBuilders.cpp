@@ -163,6 +163,13 @@ ZVUser makeUser(const Leader& leader) {
     return user;
 }
 
+ZVUser makeUser(const ZVDolmModelPerson& person) {
+    ZVUser user(person.code);
+    if (person.personalData) user.name = person.personalData->name;
+    if (person.peoplePictures && !person.peoplePictures->empty()) user.mainPicture = person.peoplePictures->front().urlPicture;
+    return user;
+}
+
 ZVUser makeUser(const std::optional<ZVPeruIndicatorsModelPerson>& person) {
     ZVUser user(person ? person->code.value_or(0) : 0);
     user.name = person ? person->name.value_or("") : std::string();

@@ -1,5 +1,6 @@
 // ZVUserBuilders.h — the user record built from each of its sources (the GraphQL user, the
-// start-up user, a GraphQL leader, a code, a person of the group indicators), the stored
+// start-up user, a GraphQL leader, a person of the back end, a code, a person of the group
+// indicators), the stored
 // signed-in user, and the menu filter that depends on her.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include "platform/authentication/user/AppStartup.h"
 #include "platform/graphql/clients/GraphQLUserClient.h"
+#include "platform/rest/models/ZVSellerModels.h"
 #include "platform/rest/models/ZVUser.h"
 
 namespace Zadovov {
@@ -27,6 +29,8 @@ std::int64_t zvCodeFromText(const std::string& text);
 ZVUser makeUser(const User& graphQLUser);
 ZVUser makeUser(const AppStartup::User& appStartupUser);
 ZVUser makeUser(const Leader& leader);
+// A person of the commercial back end: her code, her name and her first picture.
+ZVUser makeUser(const ZVDolmModelPerson& person);
 ZVUser makeUser(const std::optional<ZVPeruIndicatorsModelPerson>& indicatorsPerson);
 
 // The preference the signed-in user is kept under.
