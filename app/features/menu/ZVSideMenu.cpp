@@ -11,6 +11,7 @@
 #include "features/menu/ZVMenuHomeSource.h"
 #include "features/menu/ZVMenuSelection.h"
 #include "features/menu/ZVMenuTabItem.h"
+#include "platform/uikit/AlertExtensions.h"
 #include "platform/uikit/ContainerViewController.h"
 #include "platform/uikit/MenuNavigation.h"
 #include "platform/uikit/TextFormatting.h"
@@ -119,18 +120,13 @@ void ExitMenuItemAction::perform(const std::shared_ptr<sdk::NavigationController
 }
 
 void ExitMenuItemAction::showLogoutConfirmation(sdk::ViewController& on) {
-    auto sheet = sdk::AlertController::make(menuText("logout.title", "¿Quieres cerrar sesión?"), "",
-                                            sdk::AlertController::Style::actionSheet);
     auto confirm = sdk::AlertAction::make(menuText("logout.action", "Cerrar sesión"), sdk::AlertAction::Style::destructive,
                                           [](sdk::AlertAction&) {
                                               if (auto& logout = ZVMenuEnvironment::shared().logout) logout();
                                           });
     confirm->accessibilityIdentifier = std::string(LogoutIdentifiers::confirm);
-    sheet->addAction(confirm);
-    auto cancel = sdk::AlertAction::make(menuText("cancel", "Cancelar"), sdk::AlertAction::Style::cancel);
-    cancel->accessibilityIdentifier = std::string(LogoutIdentifiers::cancel);
-    sheet->addAction(cancel);
-    on.present(sheet, true);
+    // The shared action sheet adds the cancel button and anchors itself for pop-over presentation.
+    showAlert(on, menuText("logout.title", "¿Quieres cerrar sesión?"), std::nullopt, {confirm});
 }
 
 void WebViewMenuItemAction::perform(const std::shared_ptr<sdk::NavigationController>& navigationController,

@@ -208,7 +208,9 @@ std::string dayAndHourTextCurrentTimezone(sdk::Date date, bool includingHour) {
 }
 
 std::string dayMonthYearText(sdk::Date date) {
-    // Day, month and year are all taken in the helper zone, so the three parts name one day.
+    // Day, month and year are all taken in the helper zone, so the three parts name one day: with
+    // the day in the device's zone, an instant early on 1 April in UTC read as "31 de abril" west
+    // of it, a date that does not exist.
     auto& h = DateHelper::shared();
     return h.dayOnlyFormatter().string(date) + " de " + h.monthStringFormatter().string(date) + " de " +
            h.yearStringFormatter().string(date);

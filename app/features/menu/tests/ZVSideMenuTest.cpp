@@ -11,6 +11,7 @@
 #include "features/menu/ZVMenuEnvironment.h"
 #include "features/menu/ZVSideMenu.h"
 #include "platform/rest/models/ZVUser.h"
+#include "platform/uikit/Localization.h"
 
 namespace Zadovov::zv_side_menu_test {
 namespace {
@@ -161,6 +162,11 @@ TEST_F(ZVSideMenuTest, TheExitActionAsksBeforeLoggingOut) {
     ASSERT_EQ(sheet->actions().size(), 2u);
     EXPECT_EQ(sheet->actions()[0]->style(), sdk::AlertAction::Style::destructive);
     EXPECT_EQ(sheet->actions()[1]->style(), sdk::AlertAction::Style::cancel);
+    EXPECT_EQ(sheet->actions()[1]->title(), localized("cancel"));
+    // Anchored at the middle of the screen it is shown on, for a pop-over presentation.
+    ASSERT_TRUE(sheet->popoverPresentationController());
+    EXPECT_EQ(sheet->popoverPresentationController()->sourceView.lock(), screen->view());
+    EXPECT_EQ(sheet->popoverPresentationController()->permittedArrowDirections, 0u);
     EXPECT_EQ(logouts, 0);
     sheet->actions()[0]->run();
     EXPECT_EQ(logouts, 1);

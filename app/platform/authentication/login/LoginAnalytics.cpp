@@ -77,12 +77,14 @@ void CurrentUserConfigurator::configure(const ZVUser& user) {
         defaults.synchronize();
     }
     if (!defaults.object("commercialStructureCode")) {
-        const auto* first = user.commercialStructure();
-        if (!first) {
+        // Her first structure's code; 0 when her record lists none. Only a record that carries no
+        // list of structures at all leaves nothing to choose from.
+        if (!user.structures) {
             if (auto& failed = onConfigurationFailed()) failed(authText("error_commecialStructure_selection"));
             return;
         }
-        defaults.set(sdk::PropertyValue(static_cast<long long>(first->code)), "commercialStructureCode");
+        const auto* first = user.commercialStructure();
+        defaults.set(sdk::PropertyValue(static_cast<long long>(first ? first->code : 0)), "commercialStructureCode");
         defaults.synchronize();
     }
     storeCurrentUser(user);

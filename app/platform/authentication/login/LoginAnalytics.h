@@ -61,9 +61,9 @@ public:
     static PushRegistration& pushRegistration();
 
     // Completes the stored profile ("ZK" when the record names none) and commercial-structure
-    // code, stores the user as the current one, registers her for pushes, records the sign-in
-    // and calls onConfigured. A record without structures while none is stored ends with
-    // onConfigurationFailed.
+    // code (0 for a record whose list of structures is empty), stores the user as the current
+    // one, registers her for pushes, records the sign-in and calls onConfigured. A record with no
+    // list of structures while none is stored ends with onConfigurationFailed.
     static void configure(const ZVUser& user);
     // Registers the user with the push controller, with the stored country's gateway code
     // ("sensediaCountryCode" of its entry in the environment file) as text.

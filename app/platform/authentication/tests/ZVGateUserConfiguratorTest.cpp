@@ -79,14 +79,30 @@ TEST_F(ZVGateUserConfiguratorTest, TheLoadedConsultantBecomesTheCurrentUserAndEn
     EXPECT_EQ(sdk::UserDefaults::standard().integer("commercialStructureCode"), 12);
 }
 
-TEST_F(ZVGateUserConfiguratorTest, AConsultantWithoutAStructureEndsInTheFailedHookOnceAndIsNotStored) {
+TEST_F(ZVGateUserConfiguratorTest, AConsultantWhoseStructureListIsEmptyIsConfiguredWithTheStructureCodeZero) {
+    auto configurator = std::make_shared<ZVGateUserConfigurator>(ZVService::make());
+    auto outcome = hook(*configurator);
+    const auto loaded = ZVGateUserConfigurator::loadedUser(graphQLUser({}));
+    configurator->configure(loaded);
+    configurator->loadGrowth(std::to_string(loaded.code));
+    ASSERT_TRUE(waitFor([&] { return !outcome->finished.empty(); }));
+    sdk::test::drainMainQueue();
+    EXPECT_EQ(outcome->finished.size(), 1u);
+    EXPECT_TRUE(outcome->failed.empty());
+    EXPECT_EQ(sdk::UserDefaults::standard().integer("commercialStructureCode"), 0);
+    EXPECT_EQ(loadStoredUser().value_or(ZVUser(0)).code, 1001);
+}
+
+TEST_F(ZVGateUserConfiguratorTest, ARecordWithoutAListOfStructuresEndsInTheFailedHookOnceAndIsNotStored) {
     auto configurator = std::make_shared<ZVGateUserConfigurator>(ZVService::make());
     auto outcome = hook(*configurator);
     Logins logins;
-    configurator->configure(ZVGateUserConfigurator::loadedUser(graphQLUser({})));
+    // A record that does not read back as a user: a bare code, with no structures to choose from.
+    configurator->configure(ZVLoadedUser{1001, nlohmann::json::array({1, 2})});
     ASSERT_EQ(outcome->failed.size(), 1u);
     EXPECT_TRUE(outcome->failed.front().has_value());
     EXPECT_FALSE(outcome->failed.front().value_or("").empty());
+    EXPECT_FALSE(sdk::UserDefaults::standard().object("commercialStructureCode"));
     // Her level is still asked for, and announces the login, but nothing is finished.
     configurator->loadGrowth(kDemoCode);
     ASSERT_TRUE(waitFor([&] { return logins.count > 0; }));

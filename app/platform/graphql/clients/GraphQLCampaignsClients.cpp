@@ -107,7 +107,8 @@ void GraphQLCampaignsResellersClient::fetchCampaignsResellers(const std::string&
                                               integer(d, "endCycle").value_or(0),
                                               text(d, "color").value_or(""),
                                               // Tags the gateway does not give stay absent: as an empty
-                                              // list the campaign would be listed under no tag at all.
+                                              // list the campaign would be hidden from the list under
+                                              // every filter, "Todas" included, and she could never open it.
                                               eachIfPresent<ZVTags>(d, "tags", [](const Json& t) {
                                                   return ZVTags{text(t, "label").value_or(""), text(t, "color").value_or(""),
                                                                 integer(t, "order").value_or(0)};

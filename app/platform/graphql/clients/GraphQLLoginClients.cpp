@@ -139,6 +139,8 @@ void GraphQLLogoutCognito::logout(const std::string& ssoToken, std::function<voi
 
 void GraphQLPasswordClient::changePassword(const ZVUpdatePasswordRequest& request,
                                            std::function<void(Result<bool>)> completion) {
+    // Her code, not the stored record: the record carries her name, birthday, phones, emails and address,
+    // which a failure report sent off the device must not hold.
     GraphQLFailure failure{"GraphQL-ChangePassword", {{"userId", storedUserCodeValue()}}, "menssage"};
     client()->perform(PasswordMutation(request.newPassword),
                       answerHandler<PasswordMutation::Data, bool>(

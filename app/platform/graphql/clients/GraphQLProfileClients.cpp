@@ -32,6 +32,8 @@ void GraphQLAccessKeyClient::fetchAccessKey(std::function<void(Result<AccessKey>
 
 void GraphQLDigitalSignatureClient::fetchDigitalSignature(const std::string& userId,
                                                           std::function<void(Result<DigitalSignature>)> completion) {
+    // An answer without the prompt is the generic failure, not an empty prompt: read as one, she
+    // would be stopped at sign-in by a signing prompt without texts whose button opens no page.
     client()->fetch(GetDigitalSignatureQuery(userId),
                     answerHandler<GetDigitalSignatureQuery::Data, DigitalSignature>(
                         std::move(completion), {}, [](const Json& data) -> std::optional<DigitalSignature> {

@@ -84,7 +84,7 @@ void ZVFilterV2ViewModel::fetch() {
         return;
     }
     if (!documentDatabaseClient) {
-        progress(false);
+        progress(false);  // nothing will answer: the spinner started above would otherwise turn for good
         return;
     }
     std::weak_ptr<ZVFilterV2ViewModel> weak = shared_from_this();
