@@ -268,6 +268,7 @@ void ZVTermsService::fetchPendingAgreements(
 void ZVTermsService::acceptAgreement(const std::string& agreementId, std::function<void(ZVTermsResult<bool>)> completion) {
     auto person = loginPersistenceManager_->personId();
     if (!person) return completion(description(ZVTermsServiceError::invalidPersonId));
+    // An empty id would send the acceptance to a path that names no agreement.
     if (agreementId.empty()) return completion(description(ZVTermsServiceError::invalidURL));
     auto url = address(*person, {"pending-agreements", agreementId, "accept"});
     if (!url) return completion(description(ZVTermsServiceError::invalidURL));

@@ -135,13 +135,16 @@ void ShowcaseInteractor::handleShowcase(const ShowcaseQueryWorker::Result& resul
     const auto& data = result.value().data;
     if (!isContextChange) consultant->update(data.consultantSection);
     ShowcaseModels::Response loaded{data.bannersSection, data.contextSelectorSection, cycle, data.categorySection};
-    response = loaded;
-    if (!presenter) return;
-    isContextChange ? presenter->presentContextChange(loaded) : presenter->presentShowcase(loaded);
-    if (!loaded.banner.banners.empty())
-        presenter->presentBanners(loaded.banner);
-    else
-        presenter->presentHiddenBanners();
+    // A load keeps its showcase before it is shown; a brand switch once its brand is shown.
+    if (!isContextChange) response = loaded;
+    if (presenter) {
+        isContextChange ? presenter->presentContextChange(loaded) : presenter->presentShowcase(loaded);
+        if (!loaded.banner.banners.empty())
+            presenter->presentBanners(loaded.banner);
+        else
+            presenter->presentHiddenBanners();
+    }
+    if (isContextChange) response = loaded;
 }
 
 void ShowcaseInteractor::fetchCards(const Category& category, bool resetPage, std::optional<std::string> sortBy,

@@ -32,7 +32,11 @@ public:
     std::optional<Context> context;
 
     void presentShowcase(const ShowcaseModels::Response& r) override { calls.push_back("showcase"), shown = r; }
-    void presentContextChange(const ShowcaseModels::Response& r) override { calls.push_back("contextChange"), shown = r; }
+    void presentContextChange(const ShowcaseModels::Response& r) override {
+        calls.push_back("contextChange"), shown = r;
+        if (onContextChange) onContextChange();
+    }
+    std::function<void()> onContextChange;
     void presentBanners(const BannersSection&) override { calls.push_back("banners"); }
     void presentHiddenBanners() override { calls.push_back("hiddenBanners"); }
     void presentShowcaseError() override { calls.push_back("showcaseError"); }
@@ -229,8 +233,12 @@ TEST_F(ShowcaseInteractorTest, AFailedLoadOrBrandSwitchShowsItsErrorAndHidesTheB
 TEST_F(ShowcaseInteractorTest, ABrandSwitchWritesTheSessionBrandAndKeepsTheSwitches) {
     make({kShowcase});
     consultant_.setSelectedSortOption(ConsultantSingleton::SortOption{"a", {}, true});
+    // The new brand's showcase is kept once it is shown, banners included.
+    std::optional<bool> keptWhileShown;
+    presenter_->onContextChange = [&] { keptWhileShown = interactor_->response.has_value(); };
     interactor_->changeContext(Context::vivozi);
     ASSERT_TRUE(waitFor([&] { return presented("contextChange"); }));
+    EXPECT_EQ(keptWhileShown, false);
     EXPECT_EQ(VirazEdad::VizSessionManager::shared().getBrand(), VirazEdad::VizBrand::vivozi);
     EXPECT_FALSE(consultant_.selectedSortOption());
     EXPECT_FALSE(consultant_.toggles());

@@ -12,7 +12,7 @@ namespace VizShowcase {
 CardSearchModels::ViewModel CardSearchConverter::viewModel(const CardSearchModels::CardPage& page) {
     CardSearchModels::ViewModel model;
     auto& offers = model.offersViewModel;
-    for (const auto& card : page.section.cards) offers.cards.push_back(OfferCardsModels::CardViewModel::make(card));
+    offers.cards = OfferCardsConverter::viewModels(page.section.cards);
     offers.rawCards = page.section.cards;
     offers.isLastPage = page.isLastPage;
     offers.loadMoreButton = Button{localizedShowcase("loadMoreButton"), page.isLastPage, true};

@@ -250,8 +250,6 @@ void CardSearchViewController::searchHistoryViewDidTapClear() {
 
 void CardSearchViewController::displayCards(const CardSearchModels::ViewModel& viewModel) {
     cardSearchView->showCards(viewModel);
-    cardSearchView->updateFilterLabel();
-    cardSearchView->updateSortLabel();
     endFilterLoading();
 }
 

@@ -188,7 +188,6 @@ void RangeSlider::setupViews(VizDS::AvailableTheme theme) {
     addSubview(minThumb);
     addSubview(maxThumb);
     setupConstraints();
-    updateValueFields();
 }
 
 void RangeSlider::setupConstraints() {

@@ -261,6 +261,7 @@ void CardSearchView::showSuggestions(bool hidesMoreResults, const std::vector<Au
     autocompleteView->moreResultsButton->setHidden(hidesMoreResults);
     autocompleteView->tableView->setHidden(hidesTable);
     autocompleteView->tableView->reloadData();
+    autocompleteView->layoutIfNeeded();
     clearContent();
     contentStack->addArrangedSubview(autocompleteView);
     // Laid out in the column, the list takes the height of all its rows.

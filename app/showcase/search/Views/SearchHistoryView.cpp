@@ -128,7 +128,8 @@ void SearchHistoryView::layoutSubviews() {
     sizing_ = true;
     layoutIfNeeded();
     if (tableHeight) {
-        const double height = 26.0 * searchHistoryTable->numberOfRows(0);
+        searchHistoryTable->layoutIfNeeded();
+        const double height = searchHistoryTable->contentSize().height;
         if (tableHeight->constant != height) {
             tableHeight->constant = height;
             setNeedsLayout();

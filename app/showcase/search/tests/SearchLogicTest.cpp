@@ -369,6 +369,8 @@ TEST_F(CardSearchLogic, ASinglePageHidesLoadMoreAndAFurtherPageCarriesTheCursor)
     EXPECT_TRUE(model.offersViewModel.isLastPage);
     EXPECT_TRUE(model.offersViewModel.loadMoreButton.isHidden);
     EXPECT_EQ(model.offersViewModel.cards.size(), 8u);
+    // The rows are the offer-card table's own, made as every other card list makes them.
+    EXPECT_EQ(model.offersViewModel.cards, OfferCardsConverter::viewModels(model.offersViewModel.rawCards));
     EXPECT_EQ(model.offersViewModel.category, (Category{"", "search results", std::string()}));
     EXPECT_EQ(model.total, 8);
     scene.interactor->loadMoreCards();
