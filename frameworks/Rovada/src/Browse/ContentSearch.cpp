@@ -34,6 +34,7 @@ void from_json(const nlohmann::json& json, ContentSearchFilterOptionsResponse& o
     sdk::json::require(json, "contentFilterTypes", out.contentFilterTypes);
 }
 
+// A configured brand that is no plain name goes in as an escaped string, so it cannot change the query.
 ContentSearchFilterOptionsRequest::ContentSearchFilterOptionsRequest()
     : text(R"({"query":"query { contentFilterTypes(brand: )" + ContentGateway::enumArgument(RovadaServices::upperCasedBrand()) +
            R"() { categories { name searchKey } subBrand { name searchKey } } }"})") {}

@@ -10,6 +10,8 @@
 
 namespace Rovada {
 
+// The brand goes in bare only when it is a plain name and the cycle as an escaped string: a
+// configured value can then not change what the query asks for.
 std::string HomeContentRequest::query() const {
     const auto brand = ContentGateway::enumArgument(RovadaServices::upperCasedBrand());
     const auto code = std::to_string(userId);

@@ -1,6 +1,9 @@
 // SmallViews.cpp — the colour swatch and the chip button.
 #include "SmallViews.h"
 
+#include <string>
+#include <string_view>
+
 #include <sdk/ui/Gestures.h>
 
 #include <VizDS/VizDS.h>
@@ -37,11 +40,14 @@ void SelectableColorView::setupAdditionalConfiguration() {
     }));
 }
 
+// The ring on the swatch's edges, the disc 4 points inside them.
+void SelectableColorView::setupConstraints() {
+    anchor(*selectionView, topAnchor(), leadingAnchor(), bottomAnchor(), trailingAnchor());
+    anchor(*coloredView, topAnchor(), leadingAnchor(), bottomAnchor(), trailingAnchor(), sdk::EdgeInsets{4, 4, 4, 4});
+}
+
 void SelectableColorView::layoutSubviews() {
     sdk::View::layoutSubviews();
-    const auto b = bounds();
-    selectionView->setFrame(b);
-    coloredView->setFrame({{b.origin.x + 4, b.origin.y + 4}, {b.size.width - 8, b.size.height - 8}});
     coloredView->setCornerRadius(coloredView->frame().size.height / 2);
     selectionView->setCornerRadius(selectionView->frame().size.height / 2);
 }
@@ -53,9 +59,18 @@ void SelectableColorView::didTap() {
 
 std::shared_ptr<ChipButton> ChipButton::make() { return std::make_shared<ChipButton>(); }
 
+namespace {
+// A chip picture of the framework's own bundle by its name; none when the bundle lacks it.
+std::optional<sdk::Image> chipImage(std::string_view name) {
+    auto picture = image::resource(name, "png");
+    if (picture) picture->assetName = std::string(name);
+    return picture;
+}
+}  // namespace
+
 void ChipButton::setupAdditionalConfiguration() {
-    const auto outline = sdk::Image::named("chip.background.outline");
-    const auto fill = sdk::Image::named("chip.background.fill");
+    const auto outline = chipImage("chip.background.outline");
+    const auto fill = chipImage("chip.background.fill");
     const auto dark = VizDS::VizColors::highEmphasis();
     const auto light = VizDS::VizColors::onPrimary();
     titleLabel()->font = VizDS::VizFonts::font(9, 0);

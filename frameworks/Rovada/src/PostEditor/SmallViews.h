@@ -31,7 +31,7 @@ public:
     bool isSelected = false;
 
     void buildViewHierarchy() override;
-    void setupConstraints() override {}
+    void setupConstraints() override;
     void setupAdditionalConfiguration() override;
     void layoutSubviews() override;
     // Shows the ring exactly when selected.
