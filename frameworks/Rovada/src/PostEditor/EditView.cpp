@@ -218,7 +218,7 @@ void EditView::setupConstraints() {
 
 void EditView::setupAdditionalConfiguration() {
     setBackgroundColor(sdk::Color::whiteColor());
-    // Without a solver, the view places its parts whenever its size changes.
+    // A size change lays the parts out at once, where their constraints put them.
     addBoundsObserver([](sdk::View& view) { view.layoutIfNeeded(); });
     std::weak_ptr<sdk::View> weak = shared_from_this();
     auto report = [weak](void (EditViewDelegate::*method)()) {
