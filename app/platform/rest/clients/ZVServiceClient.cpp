@@ -669,6 +669,7 @@ bool ZVServiceClient::requestDolmToken(std::function<void(const std::optional<ZV
     sdk::URLRequest request(*url, sdk::URLRequestCachePolicy::useProtocolCachePolicy, kRequestTimeout);
     request.httpMethod = "POST";
     request.setValue("application/x-www-form-urlencoded", "Content-Type");
+    // Written form-encoded: a secret holding "&" or "=" would otherwise break the form.
     request.setHTTPBody(zvFormBody(pairs));
     std::weak_ptr<ZVServiceClient> weak = weak_from_this();
     // A failure is only written to the console: the system token stored before, if any, stays.
