@@ -277,6 +277,7 @@ void ZVServiceClient::clearSession(std::function<void(bool, const std::optional<
     std::weak_ptr<ZVServiceClient> weak = weak_from_this();
     endpointMessages->deauthenticate([weak, completion](bool done, const std::optional<ZVNetworkError>& error) {
         auto self = weak.lock();
+        // With the client gone the caller still hears back: its log-out would otherwise wait for ever.
         if (!self || !self->endpointMessages) {
             if (completion) completion(done, error);
             return;
@@ -444,8 +445,9 @@ void ZVServiceClient::fetchCommercialIndicators(
             }
             if (completion) completion(std::move(out), std::nullopt);
         };
-        callback.onFailure = [completion](const std::optional<ZVNetworkError>& error) {
-            if (completion) completion(std::nullopt, error);
+        // A failure reaches the caller as the absence of indicators.
+        callback.onFailure = [completion](const std::optional<ZVNetworkError>&) {
+            if (completion) completion(std::nullopt, std::nullopt);
         };
         fetchStructureIndicators(std::move(callback));
         return;
@@ -667,6 +669,7 @@ bool ZVServiceClient::requestDolmToken(std::function<void(const std::optional<ZV
     sdk::URLRequest request(*url, sdk::URLRequestCachePolicy::useProtocolCachePolicy, kRequestTimeout);
     request.httpMethod = "POST";
     request.setValue("application/x-www-form-urlencoded", "Content-Type");
+    // Written form-encoded: a secret holding "&" or "=" would otherwise break the form.
     request.setHTTPBody(zvFormBody(pairs));
     std::weak_ptr<ZVServiceClient> weak = weak_from_this();
     // A failure is only written to the console: the system token stored before, if any, stays.

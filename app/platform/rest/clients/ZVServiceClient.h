@@ -149,7 +149,8 @@ public:
     void fetchMenu(ZVCallback<ZVProfileType, std::vector<ZVMenuItemResponse>> callback);
     void fetchSellerIndicators(const ZVParameters& parameters, IndicatorsCompletion completion);
     void fetchStructureIndicators(ZVCallback<ZVDolmModelCommercialIndicatorsRequest, std::vector<ZVDolmModelCommercialIndicator>> callback);
-    // Seller or structure indicators by the user's profile; errors reach the completion as errors.
+    // Seller or structure indicators by the user's profile. A seller request's error is passed on;
+    // a failed structure request reaches the completion as no indicators and no error.
     using ZVAnyIndicator = std::variant<ZVDolmModelSellerIndicator, ZVDolmModelCommercialIndicator>;
     void fetchCommercialIndicators(const std::optional<ZVUser>& user, const std::optional<ZVCycle>& cycle,
                                    const std::vector<std::int64_t>& kpiCodes,

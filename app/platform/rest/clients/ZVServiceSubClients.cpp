@@ -465,7 +465,10 @@ ZVServiceClientMalaysiaTraining::ZVServiceClientMalaysiaTraining(std::weak_ptr<Z
 std::string ZVServiceClientMalaysiaTraining::serverURLString() const {
     const auto environment = ZVRestSettings::infoString("ENVIRONMENT");
     const bool production = environment == "PRD" || environment == "STG";
-    return ZVRestSettings::secret(production ? productionURLKey : debugURLKey).value_or("");
+    std::lock_guard lock(addressMutex_);
+    auto& kept = production ? productionURL_ : debugURL_;
+    if (!kept) kept = ZVRestSettings::secret(production ? productionURLKey : debugURLKey).value_or("");
+    return *kept;
 }
 
 void ZVServiceClientMalaysiaTraining::executeRaw(const std::string& url, ZVHTTPMethod method,

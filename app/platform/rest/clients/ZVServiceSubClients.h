@@ -173,6 +173,12 @@ public:
     void executeReported(const std::string& url, ZVHTTPMethod method, const std::optional<ZVParameters>& parameters,
                          const ZVParameterEncoding& encoding, const std::optional<ZVHeaders>& headers,
                          ZVServiceHttp::ObjectCompletion<ZVModelMalaysiaTrainingResponse> completion);
+
+private:
+    // The production and debug addresses, each looked up on first use and kept.
+    mutable std::mutex addressMutex_;
+    mutable std::optional<std::string> productionURL_;
+    mutable std::optional<std::string> debugURL_;
 };
 
 // Forwards to the chat service when there is one; without one, nothing happens.

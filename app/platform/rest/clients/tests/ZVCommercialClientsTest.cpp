@@ -239,20 +239,34 @@ TEST_F(ZVCommercialClientsTest, IndicatorsByProfileAndDepth) {
     EXPECT_EQ(server.requestCount(), before);
 }
 
-TEST_F(ZVCommercialClientsTest, IndicatorErrorsReachTheCallerAsErrors) {
+// A seller request's error reaches the caller as the error; a failed structure request only as
+// the absence of indicators.
+TEST_F(ZVCommercialClientsTest, IndicatorErrorsReachTheCallerAsTheirRequestPassesThem) {
     server.route("GET", "/api/commercialStructures/0/kpis", CannedResponse::json(R"({"message":"down"})", 500));
-    ZVUser user;
-    user.userProfileString = "SV";
-    std::atomic<bool> done{false};
-    std::optional<ZVNetworkError> error;
-    client->fetchCommercialIndicators(user, std::nullopt, {1}, std::nullopt, [&](auto list, auto e) {
-        EXPECT_FALSE(list);
-        error = e;
-        done = true;
-    });
-    ASSERT_TRUE(waitFor([&] { return done.load(); }));
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message, "down");
+    server.route("GET", "/api/sellers/0/kpis", CannedResponse::json(R"({"message":"down"})", 500));
+    struct Case {
+        const char* profile;
+        bool errorPassed;
+    };
+    for (const Case& c : {Case{"ZKO", true}, Case{"SV", false}}) {
+        SCOPED_TRACE(c.profile);
+        ZVUser user;
+        user.userProfileString = c.profile;
+        std::atomic<bool> done{false};
+        std::optional<ZVNetworkError> error;
+        bool listGiven = true;
+        client->fetchCommercialIndicators(user, std::nullopt, {1}, std::nullopt, [&](auto list, auto e) {
+            listGiven = list.has_value();
+            error = e;
+            done = true;
+        });
+        ASSERT_TRUE(waitFor([&] { return done.load(); }));
+        EXPECT_FALSE(listGiven);
+        ASSERT_EQ(error.has_value(), c.errorPassed);
+        if (error) {
+            EXPECT_EQ(error->message, "down");
+        }
+    }
 }
 
 TEST_F(ZVCommercialClientsTest, TheDvFlavourSignsInOnceForParkedRequests) {

@@ -197,5 +197,28 @@ TEST_F(ZVContentSearchTest, TrainingSignOnPostsJSONAndReportsWithoutSecrets) {
     }
 }
 
+// The training sign-on's address is looked up once per environment kind and kept: a later change
+// of the remote secrets does not move the sign-on, while "STG" counts as production.
+TEST_F(ZVContentSearchTest, TrainingSignOnKeepsTheAddressItLookedUpFirst) {
+    setEnvironment("STG", {{"malaysia_training_url_prod", server.url("/prod/")},
+                           {"malaysia_training_url_debug", server.url("/debug/")}});
+    server.route("POST", "/prod/api/services/integrationLogin/sso",
+                 CannedResponse::json(R"({"Status":1,"Token":"t","Url":"https://t","Message":"ok"})"));
+    auto signOn = [&] {
+        std::atomic<bool> done{false};
+        ZVCallback<ZVModelMalaysiaTrainingRequest, ZVModelMalaysiaTrainingResponse> callback;
+        callback.input = ZVModelMalaysiaTrainingRequest("user-1", ZVModelUserData("Ana Lopez", "a@b.c", "ana", "c-1", ""));
+        callback.onSuccess = [&](const ZVModelMalaysiaTrainingResponse&) { done = true; };
+        callback.onFailure = [&](const std::optional<ZVNetworkError>&) { done = true; };
+        client->trainingSSOLogin(nullptr, callback);
+        return waitFor([&] { return done.load(); });
+    };
+    ASSERT_TRUE(signOn());
+    setEnvironment("STG", {{"malaysia_training_url_prod", server.url("/moved/")}});
+    ASSERT_TRUE(signOn());
+    ASSERT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(server.lastRequest()->path, "/prod/api/services/integrationLogin/sso");
+}
+
 }  // namespace
 }  // namespace Zadovov::zv_content_and_training_test
