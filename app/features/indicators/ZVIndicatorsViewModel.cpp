@@ -84,7 +84,8 @@ void ZVIndicatorsViewModel::checkPreviousCycle(std::int64_t cycle, std::uint64_t
             }
             const auto days = calendar.successValue()->daysToClose;
             if (!days || *days < 0) return self->requestForRole(cycle);
-            // Refused with its message: the load ends without a second, generic failure.
+            // Refused with its message: the load ends without a second, generic failure, and its
+            // loader stops (it would otherwise turn under the message for ever).
             self->outcome_ = Outcome::failure;
             if (self->onIndicatorsFailureWithMessage) self->onIndicatorsFailureWithMessage(std::string());
             if (self->onProgressStart) self->onProgressStart(false);
