@@ -54,6 +54,7 @@ void ZVIndicatorsViewModel::loadIndicators(std::int64_t cycle, bool isOwnCurrent
     if (onProgressStart) onProgressStart(true);
     if (!kpis_) return finish(true);
     if (!mexico_) {
+        reset();  // the indicator request starts from empty rows of its own
         if (earningsRules) loadCalculatorStatus(cycle, load);
         return requestDepths(cycle, load, {std::string()}, 0, false);
     }
@@ -83,7 +84,8 @@ void ZVIndicatorsViewModel::checkPreviousCycle(std::int64_t cycle, std::uint64_t
             }
             const auto days = calendar.successValue()->daysToClose;
             if (!days || *days < 0) return self->requestForRole(cycle);
-            // Refused with its message: the load ends without a second, generic failure.
+            // Refused with its message: the load ends without a second, generic failure, and its
+            // loader stops (it would otherwise turn under the message for ever).
             self->outcome_ = Outcome::failure;
             if (self->onIndicatorsFailureWithMessage) self->onIndicatorsFailureWithMessage(std::string());
             if (self->onProgressStart) self->onProgressStart(false);
@@ -93,6 +95,7 @@ void ZVIndicatorsViewModel::checkPreviousCycle(std::int64_t cycle, std::uint64_t
 
 void ZVIndicatorsViewModel::requestForRole(std::int64_t cycle) {
     const auto load = load_;
+    reset();  // the indicator request starts from empty rows of its own
     // The role path: without a stored role there is nothing to ask, which is reported.
     if (!roleName_) return finish(true);
     const auto role = UserRoleCode::fromRoleText(*roleName_);

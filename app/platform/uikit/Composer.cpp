@@ -6,6 +6,9 @@
 #include <mutex>
 #include <set>
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 #include <sdk/net/URL.h>
 #include <sdk/system/URLOpener.h>
 #include <sdk/ui/Screen.h>
@@ -156,6 +159,22 @@ std::map<std::string, ZVDataSourceBindable::CellFactory>& cellClasses() {
     return classes;
 }
 }  // namespace
+
+bool ascendingSectionOrder(const std::string& first, const std::string& second) {
+    if (first == second) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const auto* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return first < second;
+    auto composed = [&](const std::string& text) {
+        UErrorCode error = U_ZERO_ERROR;
+        const auto out = nfc->normalize(icu::UnicodeString::fromUTF8(text), error);
+        std::string utf8;
+        if (U_FAILURE(error)) return text;
+        return out.toUTF8String(utf8);
+    };
+    // UTF-8 bytes order as the scalars they encode.
+    return composed(first) < composed(second);
+}
 
 ZVDataSourceBindable::ZVDataSourceBindable(std::vector<Item> items, std::function<std::string(const Item&)> sectionForCell,
                                            std::function<bool(const std::string&, const std::string&)> criteria)

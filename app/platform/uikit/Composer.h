@@ -67,13 +67,17 @@ public:
     static std::optional<std::string> mailtoURL(std::string_view address);
 };
 
+// The default order of section titles: ascending by Unicode scalars, canonically equivalent
+// titles counting as the same text (neither goes before the other).
+bool ascendingSectionOrder(const std::string& first, const std::string& second);
+
 // A table and collection data source over cell items grouped into ordered, titled sections.
 class ZVDataSourceBindable final : public sdk::TableViewDataSource, public sdk::CollectionViewDataSource {
 public:
     using Item = std::shared_ptr<CellRepresentableType>;
     ZVDataSourceBindable(std::vector<Item> items, std::function<std::string(const Item&)> sectionForCell,
                          std::function<bool(const std::string&, const std::string&)> sectionsOrderCriteria =
-                             [](const std::string& a, const std::string& b) { return a < b; });
+                             &ascendingSectionOrder);
 
     std::vector<Item> items;
     std::function<std::string(const Item&)> sectionForCell;

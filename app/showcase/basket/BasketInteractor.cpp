@@ -104,16 +104,22 @@ void BasketInteractor::handleAdded(const AddToBasketMutationWorker::Result& resu
     const auto& answer = result.value();
     const auto& products = answer.data.basketProducts;
     setBasketBadgeCount(products ? products->total : 0);
-    if (!presenter) return;
-    if (answer.errors && !answer.errors->empty()) return presenter->presentAddProductError(answer.errors->front().message);
+    if (answer.errors && !answer.errors->empty()) {
+        if (presenter) presenter->presentAddProductError(answer.errors->front().message);
+        return;
+    }
     if (!products) return;
-    if (products->errorData) return presenter->presentAddProductError(products->errorData->message);
+    if (products->errorData) {
+        if (presenter) presenter->presentAddProductError(products->errorData->message);
+        return;
+    }
     if (!quantity) return;
     if (consultantSingleton_.isUnifiedBasketsEnabled()) {
         AnalyticsSingleton::shared().logAddToCartByCode(code, *quantity);
     } else {
         AnalyticsSingleton::shared().logAddProductsByCode(code, *quantity, Analytics::Param::AddProducts::code);
     }
+    if (!presenter) return;
     presenter->presentAddedProduct(*products);
     if (products->cart && products->cart->warningData) presenter->presentWarning(*products->cart->warningData);
 }

@@ -65,6 +65,17 @@ TEST(AttributedTextBuilder, MeasuresInWholePoints) {
     EXPECT_EQ(height, std::ceil(height));
 }
 
+TEST(AttributedTextBuilder, MeasuresEveryPiecesOwnFont) {
+    AttributedTextBuilder small;
+    small.styled("12 ", sdk::Font::systemFont(10)).styled("pts", sdk::Font::systemFont(10));
+    AttributedTextBuilder mixed;
+    mixed.styled("12 ", sdk::Font::systemFont(10)).styled("pts", sdk::Font::systemFont(40));
+    EXPECT_GT(AttributedTextBuilder::height(mixed.wholeAttributedText(), 300),
+              AttributedTextBuilder::height(small.wholeAttributedText(), 300));
+    EXPECT_GT(AttributedTextBuilder::width(mixed.wholeAttributedText(), 100),
+              AttributedTextBuilder::width(small.wholeAttributedText(), 100));
+}
+
 TEST(ShowcaseTexts, StrikesAndHighlightsTheFirstPartOnly) {
     const auto struck = strikethroughText("300 pts y 300 pts", "300 pts", 10);
     EXPECT_EQ(struck.attributes(0).strikethroughStyle, 1);

@@ -162,7 +162,7 @@ TEST(ShowcaseOperations, AnswersAreReadFromTheirOwnKeys) {
     EXPECT_EQ(add.value().errors->at(0).message, "partial");
 
     auto sync = decoded<SyncBasketRequest>(
-        R"({"data":{"syncBasket":{"synced":true}},"errors":[{"path":["syncBasket"],"message":"late",
+        R"({"data":{"syncBasket":{"total":1}},"errors":[{"path":["syncBasket"],"message":"late",
             "extensions":{"code":"X","error":{"errorMessage":"e"},"statusCode":409,"vtrErrCode":"V1","errorMessage":"m"}}]})");
     ASSERT_TRUE(sync) << sync.error();
     ASSERT_TRUE(sync.value().errors.has_value());
@@ -189,6 +189,10 @@ TEST(ShowcaseOperations, AnAnswerWithoutDataOrWithABadMemberFailsToDecode) {
         EXPECT_FALSE(decoded<ShowcaseQueryRequest>(text));
     }
     EXPECT_FALSE(decoded<SyncBasketRequest>(R"({"data":{},"errors":[{"message":1}]})"));
+    // The synchronised basket's count is a number and its cart id a text: either mistyped fails.
+    EXPECT_FALSE(decoded<SyncBasketRequest>(R"({"data":{"syncBasket":{"total":"2"}}})"));
+    EXPECT_FALSE(decoded<SyncBasketRequest>(R"({"data":{"syncBasket":{"cartId":7}}})"));
+    EXPECT_FALSE(decoded<SyncBasketRequest>(R"({"data":{"syncBasket":3}})"));
     EXPECT_FALSE(decoded<AddToBasketMutation>(
         R"({"data":{"addProductsToCart":{"total":1,"errorData":{"title":"T","message":"M","buttons":[{"title":"x","action":"dance"}]}}}})"));
 }

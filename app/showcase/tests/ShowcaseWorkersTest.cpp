@@ -20,7 +20,7 @@ using showcase_test_support::ScriptedService;
 using showcase_test_support::TestHost;
 using VirazEdad::NetworkError;
 
-const std::string kSyncAnswer = R"({"data":{"syncBasket":{"synced":true}}})";
+const std::string kSyncAnswer = R"({"data":{"syncBasket":{"total":4}}})";
 const std::string kAddAnswer = R"({"data":{"addProductsToCart":{"total":3}}})";
 
 SessionHeaders hostHeaders() {
@@ -94,7 +94,7 @@ TEST(QueryWorker, ARefusedQueryIsSentAgainOnceWithTheNewBearerToken) {
         run.run();
         ASSERT_EQ(run.awaited.count(), 1);
         ASSERT_TRUE(run.awaited.result()->isSuccess());
-        EXPECT_EQ(run.awaited.result()->value().data.syncBasket->at("synced"), true);
+        EXPECT_EQ(run.awaited.result()->value().data.syncBasket->total, 4);
         EXPECT_EQ(run.host->refreshCalls, 1);
         EXPECT_EQ(run.host->headerCalls, 1);
         const auto sent = run.service->sent();

@@ -77,7 +77,7 @@ TEST(ZVIndicatorsViewModel, OutsideMexicoOneFilteredRequestGivesTheRows) {
     kpis->answer({"a", "b"});
     EXPECT_EQ(vm->listCell().size(), 2u);
     EXPECT_EQ(vm->outcome(), ZVIndicatorsViewModel::Outcome::data);
-    EXPECT_EQ(probe.events, (std::vector<std::string>{"remove", "progress+", "load", "progress-"}));
+    EXPECT_EQ(probe.events, (std::vector<std::string>{"remove", "progress+", "remove", "load", "progress-"}));
 }
 
 TEST(ZVIndicatorsViewModel, EveryDepthOfTheRoleIsRequestedInOrder) {

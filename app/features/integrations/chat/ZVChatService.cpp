@@ -86,7 +86,7 @@ std::shared_ptr<ZVChatService> ZVChatService::make(const std::string& chatAppId,
     if (service->client_) {
         std::weak_ptr<ZVChatService> weak = service;
         service->observer_ = sdk::NotificationCenter::defaultCenter().addObserver(
-            sdk::chat::ChatClient::objectsDidChangeNotification, service->client_.get(), nullptr, [weak](const sdk::Notification&) {
+            sdk::chat::ChatClient::objectsDidChangeNotification, nullptr, nullptr, [weak](const sdk::Notification&) {
                 if (auto self = weak.lock()) self->reloadMessages();
             });
     }

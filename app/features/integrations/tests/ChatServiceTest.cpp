@@ -123,8 +123,10 @@ TEST_F(ChatServiceTest, AChallengeIsAnsweredAndChangesAreAnnounced) {
                                                                       [&](const sdk::Notification&) { ++announced; });
     chat->chatClient()->changeObjects();
     chat->chatClient()->changeObjects();
+    // The announcement is heard from any sender, not only from the service's own client.
+    sdk::NotificationCenter::defaultCenter().post(sdk::chat::ChatClient::objectsDidChangeNotification);
     sdk::NotificationCenter::defaultCenter().removeObserver(token);
-    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(announced, 3);
 }
 
 TEST_F(ChatServiceTest, LogoutDestroysTheSessionsWhenSigningOutFails) {

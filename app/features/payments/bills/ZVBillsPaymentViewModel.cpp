@@ -229,6 +229,7 @@ void ZVBillsPaymentViewModel::loadHelpArticle() {
 void ZVBillsPaymentViewModel::getOrder(const std::string& orderId, std::optional<double> balance,
                                        std::function<void(Order, std::optional<double>)> completion) {
     const auto stored = loadStoredUser();
+    // Nothing is asked without a signed-in consultant; it is said, so the loader shown before goes.
     if (!stored) {
         if (onDataNotFound) onDataNotFound(localized("error_order.no_data"));
         return;

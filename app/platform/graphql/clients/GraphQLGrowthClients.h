@@ -62,7 +62,7 @@ struct UserGrowth {
 struct ZVLevelBenefits {
     std::string id, title;
     int64_t requiredPoints = 0;
-    std::optional<std::vector<std::string>> benefits;
+    std::optional<std::vector<std::string>> benefits = std::vector<std::string>{};
     bool operator==(const ZVLevelBenefits&) const = default;
 };
 struct ZVLoyalty {

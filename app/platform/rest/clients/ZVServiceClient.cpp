@@ -681,13 +681,13 @@ bool ZVServiceClient::requestDolmToken(std::function<void(const std::optional<ZV
                                                                        std::shared_ptr<const sdk::URLResponse> response,
                                                                        std::optional<sdk::Error> error) {
         if (error) {
-            fail("Erro na requisição: " + error->localizedDescription, *zvTransportError(error));
+            fail("Erro na requisição: " + error->localizedDescription, *ZVServiceHttp::transportError(error));
             return;
         }
         if (auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response)) {
             std::clog << "Status Code: " << http->statusCode() << std::endl;
             if (http->statusCode() != 200) {
-                auto mapped = zvHTTPError(response, data).value_or(ZVNetworkError(ZVError::missingAuthorization()));
+                auto mapped = ZVServiceHttp::statusError(response, data).value_or(ZVNetworkError(ZVError::missingAuthorization()));
                 mapped.statusCode = http->statusCode();
                 fail("Erro na requisição. Status Code: " + std::to_string(http->statusCode()), mapped);
                 return;

@@ -1,6 +1,8 @@
 // ZVServiceHttp.cpp — request building and running, error mapping and reporting of answers.
 #include "platform/rest/clients/ZVServiceHttp.h"
 
+#include <algorithm>
+
 #include <sdk/foundation/AsciiCase.h>
 
 #include <sdk/foundation/JSON.h>
@@ -13,7 +15,7 @@ bool ZVResponse::operator==(const ZVResponse& other) const {
     return statusCode == other.statusCode && data == other.data && response == other.response;
 }
 
-std::optional<ZVNetworkError> zvTransportError(const std::optional<sdk::Error>& error) {
+std::optional<ZVNetworkError> ZVServiceHttp::transportError(const std::optional<sdk::Error>& error) {
     if (!error) return std::nullopt;
     if (error->code == sdk::URLError::notConnectedToInternet || error->code == sdk::URLError::unknown) {
         return ZVNetworkError(ZVServerError::zvService, zvLocalized("error_no_connection"), std::nullopt);
@@ -24,15 +26,19 @@ std::optional<ZVNetworkError> zvTransportError(const std::optional<sdk::Error>& 
     return ZVNetworkError(ZVServerError::unknown, error->localizedDescription, std::nullopt);
 }
 
-std::optional<ZVNetworkError> zvHTTPError(const std::shared_ptr<const sdk::URLResponse>& response,
-                                          const std::optional<sdk::Data>& data) {
+std::optional<ZVNetworkError> ZVServiceHttp::statusError(const std::shared_ptr<const sdk::URLResponse>& response,
+                                                         const std::optional<sdk::Data>& data) {
     auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
     if (!http || (http->statusCode() >= 200 && http->statusCode() <= 299)) return std::nullopt;
-    ZVJson body;
-    if (data) {
-        auto parsed = sdk::json::parse(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
-        if (parsed) body = parsed.value();
-    }
+    if (auto fromBody = errorFromBody(data)) return fromBody;
+    return ZVNetworkError(ZVServerError::unknown, zvLocalized("error_service_generic"), std::nullopt);
+}
+
+std::optional<ZVNetworkError> ZVServiceHttp::errorFromBody(const std::optional<sdk::Data>& data) {
+    if (!data) return std::nullopt;
+    auto parsed = sdk::json::parse(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    if (!parsed) return std::nullopt;
+    const ZVJson& body = parsed.value();
     if (body.is_object()) {
         if (auto m = body.find("message"); m != body.end() && m->is_string()) {
             return ZVNetworkError(ZVServerError::unknown, m->get<std::string>(), std::nullopt);
@@ -42,8 +48,9 @@ std::optional<ZVNetworkError> zvHTTPError(const std::shared_ptr<const sdk::URLRe
         if (d != body.end() && d->is_string() && e != body.end() && e->is_string()) {
             return ZVNetworkError(e->get<std::string>(), d->get<std::string>(), std::nullopt);
         }
-    } else if (body.is_array() &&
-               std::all_of(body.begin(), body.end(), [](const ZVJson& v) { return v.is_object(); })) {
+        return std::nullopt;
+    }
+    if (body.is_array() && std::all_of(body.begin(), body.end(), [](const ZVJson& v) { return v.is_object(); })) {
         for (const auto& element : body) {
             if (auto m = element.find("message"); m != element.end() && m->is_string()) {
                 return ZVNetworkError(ZVServerError::zvService, m->get<std::string>(), std::nullopt);
@@ -51,7 +58,7 @@ std::optional<ZVNetworkError> zvHTTPError(const std::shared_ptr<const sdk::URLRe
         }
         return ZVNetworkError(ZVServerError::zvService, zvLocalized("error_unknown"), std::nullopt);
     }
-    return ZVNetworkError(ZVServerError::unknown, zvLocalized("error_service_generic"), std::nullopt);
+    return std::nullopt;
 }
 
 namespace {
@@ -117,7 +124,7 @@ void ZVServiceHttp::perform(const sdk::URLRequest& request, Completion completio
             ZVResponse out;
             auto http = std::dynamic_pointer_cast<const sdk::HTTPURLResponse>(response);
             out.statusCode = http ? http->statusCode() : 500;
-            out.error = error ? zvTransportError(error) : zvHTTPError(response, data);
+            out.error = error ? transportError(error) : statusError(response, data);
             if (out.error) out.error->statusCode = out.statusCode;
             if (data && !data->empty()) out.data = std::move(data);
             out.request = request;

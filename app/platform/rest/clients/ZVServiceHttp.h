@@ -41,12 +41,6 @@ public:
     virtual void report(const std::string& event) = 0;
 };
 
-// The error of a failed data task: no connection, time-out or the platform's text.
-std::optional<ZVNetworkError> zvTransportError(const std::optional<sdk::Error>& error);
-// The error of an HTTP answer outside 200–299, from its body.
-std::optional<ZVNetworkError> zvHTTPError(const std::shared_ptr<const sdk::URLResponse>& response,
-                                          const std::optional<sdk::Data>& data);
-
 // What may be reported or logged of a text: JSON with secret-named members (tokens,
 // passwords, hashes, authorisation) replaced, any other text with credentials taken out.
 std::string zvRedactedForReport(const std::string& text);
@@ -56,6 +50,15 @@ class ZVServiceHttp : public ZVServiceConfig {
 public:
     using Completion = std::function<void(const ZVResponse&)>;
     static constexpr double kRequestTimeout = 60.0;
+
+    // The error of a failed data task: no connection, time-out or the platform's text.
+    static std::optional<ZVNetworkError> transportError(const std::optional<sdk::Error>& error);
+    // The error of an HTTP answer outside 200–299: the body's, else the generic service text.
+    static std::optional<ZVNetworkError> statusError(const std::shared_ptr<const sdk::URLResponse>& response,
+                                                     const std::optional<sdk::Data>& data);
+    // The error the commercial back end or the identity server wrote in a body; none when it
+    // holds none.
+    static std::optional<ZVNetworkError> errorFromBody(const std::optional<sdk::Data>& data);
 
     ZVServiceHttp(std::shared_ptr<ZVSessionStorage> storage, std::optional<ZVModelEnvironment> environment,
                   std::shared_ptr<sdk::URLSession> session = nullptr);

@@ -235,6 +235,10 @@ TEST(ZVDataSourceBindable, TheDefaultSectionOrderIsAscendingAndStrict) {
     EXPECT_FALSE(source.sectionsOrderCriteria("B", "A"));
     EXPECT_FALSE(source.sectionsOrderCriteria("A", "A"));
     EXPECT_TRUE(source.sectionsOrderCriteria("Z", "a"));
+    // "é" composed and "e" with a combining acute are one text: neither goes first.
+    EXPECT_FALSE(source.sectionsOrderCriteria("Caf\u00e9", "Cafe\u0301"));
+    EXPECT_FALSE(source.sectionsOrderCriteria("Cafe\u0301", "Caf\u00e9"));
+    EXPECT_TRUE(source.sectionsOrderCriteria("Cafe\u0301", "Caf\u00e9s"));
 }
 
 }  // namespace

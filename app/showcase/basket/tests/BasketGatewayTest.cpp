@@ -99,8 +99,8 @@ TEST_F(BasketGateway, TheBasketHoldsOneCartPerBrandWithItsLinesAndTotals) {
     auto sync = run<SyncBasketWorker>(SyncBasketRequest({202418}));
     ASSERT_TRUE(sync.isSuccess());
     ASSERT_TRUE(sync.value().data.syncBasket);
-    EXPECT_EQ(sync.value().data.syncBasket->value("total", 0), 2);
-    EXPECT_EQ(sync.value().data.syncBasket->value("cartId", std::string()), "cart-1001");
+    EXPECT_EQ(sync.value().data.syncBasket->total, 2);
+    EXPECT_EQ(sync.value().data.syncBasket->cartId, "cart-1001");
 }
 
 TEST_F(BasketGateway, AddUpdateAndRemoveChangeTheNextAnswer) {

@@ -118,6 +118,9 @@ TEST(BasketModel, EnumerationsFallBackEachByItsOwnRule) {
          std::nullopt},
         {"second brand in small letters", "", "vivozi", R"("brand":"zodod")", std::nullopt, Context::vivozi, ProductBrand::unknown,
          std::nullopt},
+        // Upper-cased as Unicode does it: the dotless i becomes I.
+        {"second brand with dotless i", "", "v\u0131voz\u0131", R"("brand":"VIVOZI")", std::nullopt, Context::vivozi, ProductBrand::vivozi,
+         std::nullopt},
         {"any other context text", "", "MULTIMARCA", R"("brand":null)", std::nullopt, Context::zodod, ProductBrand::unknown, std::nullopt},
         {"stock in capitals", "", "VIVOZI", R"("brand":"ZODOD","stockStatus":"DISPONÍVEL")", std::nullopt, Context::vivozi,
          ProductBrand::zodod, StockStatus::available},

@@ -100,6 +100,26 @@ inline constexpr std::string_view categorySelection = "category";
 inline constexpr std::string_view flowShowcase = "Showcase";
 inline constexpr std::string_view currencyValue = "BRL";
 inline constexpr std::string_view noActivePromotion = "Sem Promoção Ativa";
+// The rest of the fixed values, for the events the screens build themselves.
+inline constexpr std::string_view button = "button";
+inline constexpr std::string_view modal = "modal";
+inline constexpr std::string_view clickedReturnAction = "clicked return";
+inline constexpr std::string_view order = "order";
+inline constexpr std::string_view filter = "filter";
+inline constexpr std::string_view selectIcon = "select icon";
+inline constexpr std::string_view viewAutosuggest = "viewAutosuggest";
+inline constexpr std::string_view searchResults = "search results";
+inline constexpr std::string_view formatValue = "%@";
+inline constexpr std::string_view formatTwoValues = "%@ - %@";
+inline constexpr std::string_view errorShowcaseTitle = "Error Showcase";
+inline constexpr std::string_view searchResultsTitle = "Search Results";
+inline constexpr std::string_view tutorial = "Tutorial";
+inline constexpr std::string_view closeModalLabel = "close modal";
+inline constexpr std::string_view understand = "understand";
+inline constexpr std::string_view mutualBrands = "Mutuas";
+inline constexpr std::string_view noBrand = "Nenhuma";
+inline constexpr std::string_view zododBrand = "Zodod";
+inline constexpr std::string_view vivoziBrand = "Vivozi";
 
 // "Brinde - 18", "Desconto Simples - 6", "Desconto progressivo - 19", "Sem Promoção Ativa".
 std::string_view promotionDescription(PromotionType type);

@@ -29,6 +29,8 @@ void CardInteractor::updateBasket(const OfferCardsModels::CardViewModel& card, s
     sent.previousQuantity = card.quantity;
     sent.quantity = quantity;
     cardViewModel_ = sent;
+    // Each answer presents the card it was sent for (`sent`), not the latest one stored: an
+    // earlier answer would otherwise put a later card's product in place of its own in the list.
 
     const std::string context(rawValue(card.card.context));
     const std::string version(consultantSingleton_.isUnifiedBasketsEnabled() ? unifiedVersion : separateVersion);

@@ -97,12 +97,12 @@ bool AttributedTextBuilder::addLink(const std::string& text, const std::string& 
 
 double AttributedTextBuilder::height(const sdk::AttributedString& text, double width) {
     const auto font = text.length() ? text.attributes(0).font.value_or(sdk::Font::systemFont(17)) : sdk::Font::systemFont(17);
-    return std::ceil(sdk::TextMeasurement::measure(text.string(), font, width).height);
+    return std::ceil(sdk::TextMeasurement::measure(text, font, width).height);
 }
 
 double AttributedTextBuilder::width(const sdk::AttributedString& text, double) {
     const auto font = text.length() ? text.attributes(0).font.value_or(sdk::Font::systemFont(17)) : sdk::Font::systemFont(17);
-    return std::ceil(sdk::TextMeasurement::measure(text.string(), font).width);
+    return std::ceil(sdk::TextMeasurement::measure(text, font).width);
 }
 
 sdk::AttributedString strikethroughText(const std::string& text, const std::string& part, int fontSize) {

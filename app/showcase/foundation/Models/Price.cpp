@@ -41,7 +41,8 @@ sdk::Result<float, std::string> Price::amount(std::string_view fromText, const s
     const std::string decimal = formatter.decimalSeparator();
     const std::string grouping = formatter.groupingSeparator();
     // Digits and at most one decimal separator survive; blanks, grouping separators and the
-    // currency's symbol are taken out.
+    // currency's symbol are taken out. Only the locale's own grouping mark is dropped: dropping
+    // every full stop would read "RM 1,234.50" of a locale with decimal points as 123450.
     std::string number;
     bool negative = false;
     bool sawDecimal = false;

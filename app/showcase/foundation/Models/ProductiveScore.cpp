@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include <sdk/foundation/AsciiCase.h>
 #include <sdk/foundation/JSON.h>
 #include <sdk/foundation/StringFormat.h>
 
@@ -27,11 +26,6 @@ float fraction(std::int64_t done, std::int64_t span) {
     return static_cast<float>(done) / static_cast<float>(span);
 }
 
-// A cart's context: the second brand's text in any case is that brand, any other the main one.
-Context basketContext(const std::string& text) {
-    return sdk::ascii::uppercased(text) == rawValue(Context::vivozi) ? Context::vivozi : Context::zodod;
-}
-
 }  // namespace
 }  // namespace zv_productive_score
 
@@ -48,7 +42,7 @@ void from_json(const nlohmann::json& j, ProductiveScoreStatus& status) {
         status = ProductiveScoreStatus::unknown;
         return;
     }
-    const auto upper = sdk::ascii::uppercased(j.get_ref<const std::string&>());
+    const auto upper = contextUppercased(j.get_ref<const std::string&>());
     status = productiveScoreStatusFromRawValue(upper).value_or(ProductiveScoreStatus::unknown);
 }
 
@@ -63,9 +57,7 @@ void from_json(const nlohmann::json& j, Popover& value) {
 void from_json(const nlohmann::json& j, Basket& value) {
     sdk::json::detail::checkObject(j);
     sdk::json::require(j, "cartId", value.cartId);
-    std::string context;
-    sdk::json::require(j, "context", context);
-    value.context = zv_productive_score::basketContext(context);
+    sdk::json::require(j, "context", value.context);
     sdk::json::require(j, "totalPoints", value.totalPoints);
     sdk::json::require(j, "totalProducts", value.totalProducts);
     sdk::json::optional(j, "totalPrice", value.totalPrice);

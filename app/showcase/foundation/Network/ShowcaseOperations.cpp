@@ -100,6 +100,11 @@ void to_json(Json& j, const Request& value) {
 }
 ZV_SHOWCASE_VARIABLES_WRITER(Request);
 }  // namespace SyncBasketModels
+void from_json(const nlohmann::json& j, SyncBasket& value) {
+    sdk::json::detail::checkObject(j);
+    sdk::json::optional(j, "total", value.total);
+    sdk::json::optional(j, "cartId", value.cartId);
+}
 void from_json(const nlohmann::json& j, SyncBasketData& value) { sdk::json::optional(j, "syncBasket", value.syncBasket); }
 
 void from_json(const nlohmann::json& j, SyncBasketDataError::Inner& value) {

@@ -115,8 +115,14 @@ struct Request {
 template <class Json>
 void to_json(Json& j, const Request& value);
 }  // namespace SyncBasketModels
+// The synchronised basket: how many products it holds and the id of the cart.
+struct SyncBasket {
+    std::optional<std::int64_t> total;
+    std::optional<std::string> cartId;
+};
+void from_json(const nlohmann::json& j, SyncBasket& value);
 struct SyncBasketData {
-    std::optional<nlohmann::json> syncBasket;
+    std::optional<SyncBasket> syncBasket;
 };
 void from_json(const nlohmann::json& j, SyncBasketData& value);
 

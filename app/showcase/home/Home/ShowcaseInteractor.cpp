@@ -80,14 +80,12 @@ void ShowcaseInteractor::handleSync(const SyncBasketWorker::Result& result, bool
         return;
     }
     const auto& answer = result.value();
-    if (answer.data.syncBasket && answer.data.syncBasket->is_object()) {
+    if (answer.data.syncBasket) {
         const auto& sync = *answer.data.syncBasket;
-        const auto total = sync.find("total");
-        const bool hasTotal = total != sync.end() && total->is_number_integer();
-        const std::int64_t count = hasTotal ? total->get<std::int64_t>() : 0;
-        const auto cart = sync.find("cartId");
+        const bool hasTotal = sync.total.has_value();
+        const std::int64_t count = sync.total.value_or(0);
         setBasketBadgeCount(count);
-        consultant->setCartId(cart != sync.end() && cart->is_string() ? cart->get<std::string>() : std::string());
+        consultant->setCartId(sync.cartId.value_or(""));
         if (presenter) presenter->presentBasketTotal(count, !hasTotal);
         // One load answers both the sync's own load and the caller's: the two would be alike.
         fetchShowcase();

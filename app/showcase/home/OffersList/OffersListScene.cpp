@@ -183,14 +183,8 @@ void OffersListInteractor::reloadProducts() {
                 if (self->presenter) self->presenter->presentError(std::string(VirazEdad::errorDescription(result.error())));
             } else {
                 const auto& sync = result.value().data.syncBasket;
-                std::int64_t total = 0;
-                std::string cart;
-                if (sync && sync->is_object()) {
-                    if (auto t = sync->find("total"); t != sync->end() && t->is_number_integer()) total = t->get<std::int64_t>();
-                    if (auto c = sync->find("cartId"); c != sync->end() && c->is_string()) cart = c->get<std::string>();
-                }
-                setBasketBadgeCount(total);
-                ConsultantSingleton::shared().setCartId(cart);
+                setBasketBadgeCount(sync ? sync->total.value_or(0) : 0);
+                ConsultantSingleton::shared().setCartId(sync ? sync->cartId.value_or("") : std::string());
             }
             self->loadOfferCards();
         });

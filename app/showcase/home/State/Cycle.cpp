@@ -14,6 +14,8 @@ std::optional<Cycle> Cycle::fromSession(const VirazEdad::VizCycle* cycle) {
 }
 
 std::optional<std::string> Cycle::dateText(std::string_view text, std::string_view inputFormat, std::string_view outputFormat) {
+    // The gateway's fixed pattern is read in the POSIX locale, not the device's: a device set to
+    // another calendar or digits would otherwise read the cycle's dates wrong or not at all.
     sdk::DateFormatter reader;
     reader.setLocale(sdk::Locale("en_US_POSIX"));
     reader.setDateFormat(std::string(inputFormat));

@@ -127,14 +127,8 @@ void CardSearchInteractor::syncBasket() {
                                            return;
                                        }
                                        const auto& sync = result.value().data.syncBasket;
-                                       std::int64_t total = 0;
-                                       std::string cartId;
-                                       if (sync && sync->is_object()) {
-                                           if (auto t = sync->find("total"); t != sync->end() && t->is_number_integer()) total = t->get<std::int64_t>();
-                                           if (auto c = sync->find("cartId"); c != sync->end() && c->is_string()) cartId = c->get<std::string>();
-                                       }
-                                       setBasketBadgeCount(total);
-                                       ConsultantSingleton::shared().setCartId(cartId);
+                                       setBasketBadgeCount(sync ? sync->total.value_or(0) : 0);
+                                       ConsultantSingleton::shared().setCartId(sync ? sync->cartId.value_or("") : std::string());
                                        if (auto self = weak.lock()) self->presenter_->presentBasketCount();
                                    });
                                });

@@ -14,7 +14,7 @@ namespace {
 std::optional<ZVNetworkError> mapped(int status, const std::string& body) {
     auto response = std::make_shared<sdk::HTTPURLResponse>(*sdk::URL::fromString("https://api.test/x"), status, "HTTP/1.1",
                                                            sdk::HTTPHeaderFields{});
-    return zvHTTPError(response, sdk::Data(body.begin(), body.end()));
+    return ZVServiceHttp::statusError(response, sdk::Data(body.begin(), body.end()));
 }
 
 TEST(ZVResponseErrorMapping, StatusAndBodyGiveTheErrorTypeAndMessage) {
@@ -52,9 +52,9 @@ TEST(ZVResponseErrorMapping, StatusAndBodyGiveTheErrorTypeAndMessage) {
 }
 
 TEST(ZVResponseErrorMapping, NoHTTPAnswerGivesNoStatusError) {
-    EXPECT_FALSE(zvHTTPError(nullptr, std::nullopt));
+    EXPECT_FALSE(ZVServiceHttp::statusError(nullptr, std::nullopt));
     auto plain = std::make_shared<sdk::URLResponse>(*sdk::URL::fromString("https://api.test/x"), "text/plain", 0, std::nullopt);
-    EXPECT_FALSE(zvHTTPError(plain, std::nullopt));
+    EXPECT_FALSE(ZVServiceHttp::statusError(plain, std::nullopt));
 }
 
 }  // namespace

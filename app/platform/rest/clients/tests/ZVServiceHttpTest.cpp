@@ -204,15 +204,15 @@ sdk::Error urlError(long code, const char* text) {
 }
 
 TEST(ZVTransportErrors, PlatformErrorsMapToTheirTexts) {
-    auto offline = zvTransportError(urlError(sdk::URLError::notConnectedToInternet, "offline"));
+    auto offline = ZVServiceHttp::transportError(urlError(sdk::URLError::notConnectedToInternet, "offline"));
     EXPECT_EQ(offline->errorType, ZVServerError::zvService);
     EXPECT_EQ(offline->message, zvLocalized("error_no_connection"));
-    EXPECT_EQ(zvTransportError(urlError(sdk::URLError::unknown, "?"))->message,
+    EXPECT_EQ(ZVServiceHttp::transportError(urlError(sdk::URLError::unknown, "?"))->message,
               zvLocalized("error_no_connection"));
-    EXPECT_EQ(zvTransportError(urlError(sdk::URLError::timedOut, "t"))->message,
+    EXPECT_EQ(ZVServiceHttp::transportError(urlError(sdk::URLError::timedOut, "t"))->message,
               zvLocalized("error_timeout"));
-    EXPECT_EQ(zvTransportError(urlError(-1200, "TLS failed"))->message, "TLS failed");
-    EXPECT_FALSE(zvTransportError(std::nullopt));
+    EXPECT_EQ(ZVServiceHttp::transportError(urlError(-1200, "TLS failed"))->message, "TLS failed");
+    EXPECT_FALSE(ZVServiceHttp::transportError(std::nullopt));
 }
 
 TEST(ZVReporting, SecretsNeverReachTheReport) {
