@@ -68,6 +68,21 @@ struct Fixture {
     }
 };
 
+// The simulator's screen for a Mexican consultant, loaded and laid out in a navigation stack.
+struct OpenScreen {
+    std::shared_ptr<ZVSimulatorViewController> screen = std::make_shared<ZVSimulatorViewController>();
+    std::shared_ptr<sdk::NavigationController> navigation;
+    explicit OpenScreen(Fixture& f) {
+        f.model->countryCodeISO = [] { return std::string("MX"); };
+        screen->baseViewModel = f.model;
+        navigation = std::make_shared<sdk::NavigationController>(screen);
+        navigation->loadViewIfNeeded();
+        screen->loadViewIfNeeded();
+        screen->view()->layoutIfNeeded();
+    }
+    auto find(const std::string& id) const { return sdk::finder::findByIdentifier(screen->view(), id); }
+};
+
 TEST(ZVSimulator, TheCalculationNeedsALevelAndBothNumbersAboveZero) {
     Fixture f;
     f.model->setPoints("0");
@@ -127,14 +142,9 @@ TEST(ZVSimulator, WithoutAStoredCycleNothingIsSentAndOnlyTheLoaderStops) {
 TEST(ZVSimulatorScreen, AFailedCalculationOnlyStopsTheSpinner) {
     Fixture f;  // the screen binds the view model's outputs again
     auto client = f.client;
-    f.model->countryCodeISO = [] { return std::string("MX"); };
-    auto screen = std::make_shared<ZVSimulatorViewController>();
-    screen->baseViewModel = f.model;
-    auto navigation = std::make_shared<sdk::NavigationController>(screen);
-    navigation->loadViewIfNeeded();
-    screen->loadViewIfNeeded();
-    screen->view()->layoutIfNeeded();
-    auto find = [&](const std::string& id) { return sdk::finder::findByIdentifier(screen->view(), id); };
+    OpenScreen open(f);
+    auto screen = open.screen;
+    auto find = [&](const std::string& id) { return open.find(id); };
     auto results = screen->contentViewMoney;
     auto button = screen->calculateButton;
     ASSERT_TRUE(results && button);
@@ -185,14 +195,9 @@ TEST(ZVSimulatorScreen, AFailedCalculationOnlyStopsTheSpinner) {
 // away again, with the grey look.
 TEST(ZVSimulatorScreen, TheCalculateButtonLosesItsShadowWhenItTurnsOff) {
     Fixture f;
-    f.model->countryCodeISO = [] { return std::string("MX"); };
-    auto screen = std::make_shared<ZVSimulatorViewController>();
-    screen->baseViewModel = f.model;
-    auto navigation = std::make_shared<sdk::NavigationController>(screen);
-    navigation->loadViewIfNeeded();
-    screen->loadViewIfNeeded();
-    screen->view()->layoutIfNeeded();
-    auto find = [&](const std::string& id) { return sdk::finder::findByIdentifier(screen->view(), id); };
+    OpenScreen open(f);
+    auto screen = open.screen;
+    auto find = [&](const std::string& id) { return open.find(id); };
     auto button = screen->calculateButton;
     ASSERT_TRUE(button);
     ASSERT_TRUE(sdk::finder::tap(find("simulator.level.gold")));
@@ -214,14 +219,9 @@ TEST(ZVSimulatorScreen, TheCalculateButtonLosesItsShadowWhenItTurnsOff) {
 // and 10 more, as high as the bronze one); tapping another moves both to it.
 TEST(ZVSimulatorScreen, TheTappedLevelTakesTheBorderAndTheBand) {
     Fixture f;
-    f.model->countryCodeISO = [] { return std::string("MX"); };
-    auto screen = std::make_shared<ZVSimulatorViewController>();
-    screen->baseViewModel = f.model;
-    auto navigation = std::make_shared<sdk::NavigationController>(screen);
-    navigation->loadViewIfNeeded();
-    screen->loadViewIfNeeded();
-    screen->view()->layoutIfNeeded();
-    auto find = [&](const std::string& id) { return sdk::finder::findByIdentifier(screen->view(), id); };
+    OpenScreen open(f);
+    auto screen = open.screen;
+    auto find = [&](const std::string& id) { return open.find(id); };
     for (const char* level : {"gold", "silver"}) {
         SCOPED_TRACE(level);
         auto chosen = find(std::string("simulator.level.") + level);
